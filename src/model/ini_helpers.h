@@ -1,0 +1,34 @@
+#pragma once
+// The ini reader every setting goes through, and the small helpers around it.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/app.h"
+
+namespace model {
+
+// The value of key, the default when the key is missing, "" when the value is empty; the value is cut
+// to 1023 bytes of CP932 before it is converted.
+std::string ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
+                          const std::filesystem::path& file);
+
+// [TextureFolder] Folder1, Folder2, ... of the data folder's heimen.ini, followed by one empty entry.
+std::vector<std::string> GetTextureFolders(const App& app);
+
+// The folder path with each component spelled as the folder listing has it; "" when one is missing.
+std::string CanonicalPath(std::string_view path);
+
+// True when the path lies on a fixed (local, non-removable) drive.
+bool IsFixedDrive(std::string_view path);
+
+// Expands an LZ-compressed file into target, or copies a plain one: the target's length, or a
+// negative error code with no target left behind.
+int32_t CopyFileLZ(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Digit keys of numeric text boxes.
+bool IsDigitKey(int16_t code);
+
+}  // namespace model

@@ -1,0 +1,87 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+std::string SystemMessage(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path MakeTempFile(const std::filesystem::path& folder, std::string_view prefix) {
+    std::string pattern = (folder / (std::string(prefix) + "XXXXXX.tmp")).string();
+    int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0) return {};
+    ::close(fd);
+    return pattern;
+}
+
+Status AtomicSave(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& write) {
+    std::filesystem::path folder = target.parent_path();
+    std::string pattern =
+        ((folder.empty() ? std::filesystem::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX"))
+            .string();
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return Error{SystemMessage(target.string())};
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        return Error{SystemMessage(target.string())};
+    }
+    bool written = write(f);
+    bool flushed = written && std::fflush(f) == 0 && ::fsync(fd) == 0;
+    std::string failure = flushed ? "" : SystemMessage(target.string());
+    if (std::fclose(f) != 0 && flushed) {
+        flushed = false;
+        failure = SystemMessage(target.string());
+    }
+    if (!flushed) {
+        ::unlink(pattern.c_str());
+        return Error{written ? failure : target.string() + ": the data could not be written"};
+    }
+    // Keep the permissions of the file being replaced.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) ::chmod(pattern.c_str(), st.st_mode & 07777);
+    else ::chmod(pattern.c_str(), 0644);
+    if (::rename(pattern.c_str(), target.c_str()) != 0) {
+        std::string message = SystemMessage(target.string());
+        ::unlink(pattern.c_str());
+        return Error{message};
+    }
+    SyncFolder(folder);
+    return {};
+}
+
+Status AtomicSaveBytes(const std::filesystem::path& target, std::string_view bytes) {
+    return AtomicSave(target, [&](std::FILE* f) {
+        return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    });
+}
+
+Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Error{path.string() + ": cannot be opened"};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return Error{path.string() + ": cannot be read"};
+    return ss.str();
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/desktop.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The program named by a desktop entry's Exec line (its first word, without field codes).
+std::string ProgramOfDesktopEntry(const QString& desktopId) {
+    const QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    for (const QString& dir : dirs) {
+        QString path = QDir(dir).filePath(desktopId);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        while (!file.atEnd()) {
+            QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (!line.startsWith("Exec=")) continue;
+            QStringList words = QProcess::splitCommand(line.mid(5));
+            if (words.isEmpty()) return "";
+            QString program = QStandardPaths::findExecutable(words.first());
+            if (program.isEmpty() && QFile::exists(words.first())) program = words.first();
+            return program.toStdString();
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+bool MoveToTrash(const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path.string())); }
+
+std::string DefaultApplicationFor(std::string_view extension) {
+    if (extension.empty()) return "";
+    QMimeDatabase db;
+    QMimeType mime = db.mimeTypeForFile("x" + Q(extension), QMimeDatabase::MatchExtension);
+    if (!mime.isValid() || mime.isDefault()) return "";
+    QString tool = QStandardPaths::findExecutable("xdg-mime");
+    if (tool.isEmpty()) return "";
+    QProcess query;
+    query.start(tool, {"query", "default", mime.name()});
+    if (!query.waitForFinished(5000) || query.exitCode() != 0) return "";
+    QString desktopId = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    if (desktopId.isEmpty()) return "";
+    return ProgramOfDesktopEntry(desktopId);
+}
+
+bool OpenDocument(std::string_view pathOrUrl) {
+    QString s = Q(pathOrUrl);
+    QUrl url = s.contains("://") ? QUrl(s) : QUrl::fromLocalFile(s);
+    return QDesktopServices::openUrl(url);
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const auto& a : arguments) args << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(program), args);
+}
+
+std::vector<std::string> SystemFontFamilies() {
+    std::vector<std::string> out;
+    if (!QGuiApplication::instance()) return out;
+    for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
+    return out;
+}
+
+DriveType DriveTypeOf(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return DriveType::NoRootDirectory;
+    std::string target = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec).string();
+    std::ifstream mounts("/proc/self/mounts");
+    std::string line, bestPoint, bestType, bestDevice;
+    while (std::getline(mounts, line)) {
+        std::istringstream fields(line);
+        std::string device, point, type;
+        fields >> device >> point >> type;
+        bool covers = target == point || point == "/" ||
+                      (target.compare(0, point.size(), point) == 0 && target[point.size()] == '/');
+        if (covers && point.size() >= bestPoint.size()) {
+            bestPoint = point;
+            bestType = type;
+            bestDevice = device;
+        }
+    }
+    if (bestType.empty()) return DriveType::Unknown;
+    for (const char* remote : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "sshfs", "fuse.sshfs", "9p", "afs"})
+        if (bestType == remote) return DriveType::Remote;
+    if (bestType == "iso9660" || bestType == "udf") return DriveType::CdRom;
+    if (bestType == "tmpfs" || bestType == "ramfs") return DriveType::RamDisk;
+    if (bestPoint.rfind("/media/", 0) == 0 || bestPoint.rfind("/run/media/", 0) == 0) return DriveType::Removable;
+    return DriveType::Fixed;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// The desktop services the package uses: the trash, the default application of a file type, opening
+// documents, starting programs, the font families and the kind of drive a path lies on.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Moves a file or folder to the user's trash.
+bool MoveToTrash(const std::filesystem::path& path);
+
+// The program the desktop opens files of this extension (".pdf") with, or "" when none is known.
+std::string DefaultApplicationFor(std::string_view extension);
+
+// Opens a document or URL with the desktop's default application.
+bool OpenDocument(std::string_view pathOrUrl);
+
+// Starts a program with an argument vector (never through a shell); false when it cannot start.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// The font families the system can draw with, in the font database's order.
+std::vector<std::string> SystemFontFamilies();
+
+enum class DriveType { Unknown = 0, NoRootDirectory = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
+// What the Windows drive type would say of the filesystem holding path.
+DriveType DriveTypeOf(const std::filesystem::path& path);
+
+}  // namespace platform

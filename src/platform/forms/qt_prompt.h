@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes and choosers on Qt widgets.
+#include <QWidget>
+
+#include "platform/prompt.h"
+
+namespace platform {
+
+class QtPrompt : public Prompt {
+public:
+    explicit QtPrompt(QWidget* owner = nullptr) : owner_(owner) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+    PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
+                         std::string_view title) override;
+    std::string ChooseFolder(std::string_view title, std::string_view start) override;
+    std::string ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) override;
+    std::string ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) override;
+    void Beep() override;
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// The only way logic reaches the user: message boxes with the product title, questions and file
+// choosers. Forms implement it with Qt; tests use a scripted double.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr std::string_view kProductTitle = "Varnello";
+
+enum class PromptIcon { None, Information, Question, Warning, Error };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    // A message box titled with the product name (or `title` when given).
+    virtual PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons = PromptButtons::Ok,
+                                 std::string_view title = {}) = 0;
+    // A folder chooser; "" when cancelled.
+    virtual std::string ChooseFolder(std::string_view title, std::string_view start) = 0;
+    // File choosers with a Windows-style filter ("説明|*.jxz|..."); "" when cancelled.
+    virtual std::string ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) = 0;
+    virtual std::string ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) = 0;
+    // An audible signal.
+    virtual void Beep() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Conversion between the UTF-8 held in memory and the CP932 (Shift-JIS) of files and ini entries.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// UTF-8 to CP932; a character CP932 cannot hold becomes '?'.
+std::string ToCp932(std::string_view utf8);
+// CP932 to UTF-8; an invalid or cut-off byte becomes '?'.
+std::string FromCp932(std::string_view cp932);
+// Length of a UTF-8 text once written in CP932, in bytes.
+std::size_t Cp932Length(std::string_view utf8);
+// The first n bytes of a CP932 text, never splitting a double-byte character.
+std::string_view CutCp932(std::string_view cp932, std::size_t n);
+// True when the byte opens a double-byte CP932 character.
+bool IsCp932LeadByte(unsigned char c);
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "support/scripted_prompt.h"
+
+namespace testing_support {
+
+platform::PromptAnswer ScriptedPrompt::Message(std::string_view text, platform::PromptIcon icon,
+                                               platform::PromptButtons buttons, std::string_view title) {
+    shown.push_back({std::string(text), icon, buttons,
+                     std::string(title.empty() ? platform::kProductTitle : title)});
+    if (!answers.empty()) {
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (buttons) {
+        case platform::PromptButtons::YesNo:
+        case platform::PromptButtons::YesNoCancel: return platform::PromptAnswer::Yes;
+        case platform::PromptButtons::RetryCancel: return platform::PromptAnswer::Cancel;
+        case platform::PromptButtons::Ok:
+        case platform::PromptButtons::OkCancel: return platform::PromptAnswer::Ok;
+    }
+    return platform::PromptAnswer::Ok;
+}
+
+namespace {
+std::string Take(std::deque<std::string>& q) {
+    if (q.empty()) return "";
+    std::string s = q.front();
+    q.pop_front();
+    return s;
+}
+}  // namespace
+
+std::string ScriptedPrompt::ChooseFolder(std::string_view, std::string_view) { return Take(chosenPaths); }
+std::string ScriptedPrompt::ChooseOpenFile(std::string_view, std::string_view, std::string_view) {
+    return Take(chosenPaths);
+}
+std::string ScriptedPrompt::ChooseSaveFile(std::string_view, std::string_view, std::string_view) {
+    return Take(chosenPaths);
+}
+
+}  // namespace testing_support

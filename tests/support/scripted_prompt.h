@@ -1,0 +1,33 @@
+#pragma once
+// A Prompt for tests: records every message and answers from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/prompt.h"
+
+namespace testing_support {
+
+struct ShownMessage {
+    std::string text;
+    platform::PromptIcon icon;
+    platform::PromptButtons buttons;
+    std::string title;
+};
+
+class ScriptedPrompt : public platform::Prompt {
+public:
+    platform::PromptAnswer Message(std::string_view text, platform::PromptIcon icon, platform::PromptButtons buttons,
+                                   std::string_view title) override;
+    std::string ChooseFolder(std::string_view title, std::string_view start) override;
+    std::string ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) override;
+    std::string ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) override;
+    void Beep() override { ++beeps; }
+
+    std::vector<ShownMessage> shown;
+    std::deque<platform::PromptAnswer> answers;  // taken in order; Ok/Yes-like default when empty
+    std::deque<std::string> chosenPaths;         // answers of the choosers; "" when empty
+    int beeps = 0;
+};
+
+}  // namespace testing_support
