@@ -1,10 +1,14 @@
 #pragma once
-// The sheet document's tables: layers with their element lists, and the entity tables the entries
-// refer to. They belong to the open plan (fixture symbols and plan texts are sheet layers), so the
-// plan model reaches them directly; the sheet engine's procedures work on them in place.
+// The sheet document's tables: layers with their element lists, the entity tables the entries refer
+// to, fonts, books and the group being built. They belong to the open plan (fixture symbols and plan
+// texts are sheet layers), so the plan model reaches them directly; the sheet engine's procedures work
+// on them in place.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "model/point.h"
 
 namespace model {
 
@@ -35,6 +39,7 @@ struct SheetOp {
     int16_t AttrCode = 0;
 
     bool IsDeleted() const { return (OpCode & kSheetOpDeleted) != 0; }
+    bool operator==(const SheetOp&) const = default;
 };
 
 // Layer flags.
@@ -51,17 +56,247 @@ struct SheetLayer {
     int16_t Capacity = 0;
     std::vector<SheetOp> Ops;  // indices 0..Capacity
     int16_t UseCount = 0;      // 0: a free slot
+
+    bool operator==(const SheetLayer&) const = default;
 };
 
 struct SheetLayerTable {
     std::vector<SheetLayer> Layers = std::vector<SheetLayer>(1);  // indices 0..Capacity
     int16_t Count = 0;
     int16_t Capacity = 0;
+
+    bool operator==(const SheetLayerTable&) const = default;
+};
+
+// Points are sheet units (twips of the paper), y down. Colours are Windows RGB values, red in the low
+// byte. Booleans stored with a record are -1/0.
+
+struct SheetLine {
+    Point P1;  // P1.x links a free slot
+    Point P2;
+    int16_t Width = 0;
+    int16_t Sensyu = 0;
+    int32_t Color = 0;
+
+    bool operator==(const SheetLine&) const = default;
+};
+
+struct SheetText {
+    Point P1;  // P1.x links a free slot
+    Point P2;
+    std::string Text;
+    int16_t FontIndex = 0;
+    float FontSize = 0;
+    int32_t Color = 0;
+    float Reserved = 0;
+    int16_t Bold = 0;
+    int16_t Italic = 0;
+    int16_t Strikethrough = 0;
+    int16_t Underline = 0;
+    int16_t Align = 0;  // bits 0-1 horizontal; (Align / 8) And 3 vertical
+
+    bool operator==(const SheetText&) const = default;
+};
+
+// Polygon flags.
+inline constexpr int16_t kSheetPolyClosed = 1;
+inline constexpr int16_t kSheetPolyFilled = 2;
+inline constexpr int16_t kSheetPolyNoOutline = 8;
+
+struct SheetPolygon {
+    int16_t PointCount = 0;
+    std::vector<Point> Points;  // indices 0..PointCount, one spare
+    int16_t Width = 0;          // links a free slot
+    int32_t LineColor = 0;
+    int32_t FillColor = 0;
+    int16_t PolyFlags = 0;
+
+    bool operator==(const SheetPolygon&) const = default;
+};
+
+// Kept beside each polygon slot, same index; the spare fields are stored and copied only.
+struct SheetPolygonExtra {
+    int32_t Tag = 0;
+    int16_t Spare1 = 0;
+    std::vector<int16_t> VertexFlags;  // indices 0..PointCount
+    int32_t StartArrow = 0;            // 0 none, -1 dot, -2 filled head, -3 open head
+    int32_t StartArrowRatio = 0;
+    std::array<int32_t, 3> StartArrowExtra{};
+    int32_t EndArrow = 0;
+    int32_t EndArrowRatio = 0;
+    std::array<int32_t, 3> EndArrowExtra{};
+    int16_t Spare2 = 0;
+    int16_t DashStyle = 0;
+    int16_t Spare3 = 0;
+    int32_t Spare4 = 0;
+    int32_t Spare5 = 0;
+    int32_t Spare6 = 0;
+    int16_t Spare7 = 0;
+    int16_t StringCount = 0;
+    std::vector<std::string> Strings;
+
+    bool operator==(const SheetPolygonExtra&) const = default;
+};
+
+// The frame of a plan-derived figure; kept normalised (X1 <= X2, Y1 <= Y2).
+struct SheetArea {
+    int32_t X1 = 0;  // links a free slot
+    int32_t Y1 = 0;
+    int32_t X2 = 0;
+    int32_t Y2 = 0;
+
+    bool operator==(const SheetArea&) const = default;
+};
+
+struct SheetImage {
+    Point Pos;  // Pos.x links a free slot
+    int32_t Width = 0;
+    int32_t Height = 0;
+    float Reserved = 0;
+    std::string Path;  // native separators; relative to the data folder, absolute, or "" (pixels only)
+    int16_t Reserved2 = 0;
+    int32_t PixelWidth = 0;
+    int32_t PixelHeight = 0;
+    int32_t Reserved3 = 0;
+    std::vector<int32_t> Pixels;  // top row first, 0x00RRGGBB
+
+    bool operator==(const SheetImage&) const = default;
+};
+
+struct SheetSunpouItem {
+    float Position = 0;  // along the dimension
+    std::string Text;
+    int16_t Code = 0;  // read by the dimension drawing
+    int16_t Spare = 0;
+
+    bool operator==(const SheetSunpouItem&) const = default;
+};
+
+struct SheetSunpou {
+    Point Origin;  // Origin.x links a free slot
+    int16_t ItemCount = 0;
+    std::vector<SheetSunpouItem> Items;
+    int32_t Length = 0;
+    int32_t Offset = 0;
+    float Angle = 0;  // radians, clockwise on the page
+    int16_t Spare1 = 0;
+    int16_t Mode = 0;
+    float Value = 0;
+    Point Anchor;
+    int16_t Spare2 = 0;
+
+    bool operator==(const SheetSunpou&) const = default;
+};
+
+// A form object of a performance sheet; never stored in the plan file.
+struct SheetObject {
+    Point Pos;  // Pos.x links a free slot
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::string Kind;
+    std::string Text1;
+    std::string Text2;
+    std::string Text3;
+
+    bool operator==(const SheetObject&) const = default;
+};
+
+// One entity table: slots 0..Count-1 have been handed out, slot Capacity is never handed out.
+template <typename Record>
+struct SheetTable {
+    std::vector<Record> Records = std::vector<Record>(1);  // indices 0..Capacity
+    int32_t Count = 0;
+    int32_t Capacity = 0;
+    int32_t FreeHead = -1;
+
+    bool operator==(const SheetTable&) const = default;
+};
+
+struct SheetFontPool {
+    std::vector<std::string> Names = std::vector<std::string>(1);  // indices 0..Capacity
+    int16_t Count = 0;
+    int16_t Capacity = 0;
+    int16_t Spare = -1;  // stored with the pool, read by nothing
+
+    bool operator==(const SheetFontPool&) const = default;
+};
+
+// Entries appended while no layer is current.
+struct SheetOpList {
+    std::vector<SheetOp> Ops = std::vector<SheetOp>(1);  // indices 0..Capacity
+    int16_t Count = 0;
+    int16_t Capacity = 0;
+
+    bool operator==(const SheetOpList&) const = default;
+};
+
+// The open groups enclosing the one being built.
+struct SheetGroupStack {
+    std::vector<int16_t> Header = std::vector<int16_t>(6);  // indices 0..Capacity
+    std::vector<int16_t> Count = std::vector<int16_t>(6);
+    int16_t Depth = 0;
+    int16_t Capacity = 5;
+
+    bool operator==(const SheetGroupStack&) const = default;
+};
+
+struct SheetPage {
+    std::string LayerName;
+    int16_t Mode = 0;  // the book's mode when the page was added
+    std::vector<int16_t> Spare1;
+    int16_t Spare2 = 0;
+
+    bool operator==(const SheetPage&) const = default;
+};
+
+struct SheetBook {
+    std::vector<SheetPage> Pages = std::vector<SheetPage>(1);  // always one entry past PageCount
+    int16_t PageCount = 0;
+    std::string PaperSetup;  // "" none; else the paper code and the orientation digit
+    int16_t Slot = 0;
+    int16_t Mode = 0;  // the sheet window mode the book is shown in
+    std::string Name;  // "" marks a free entry
+
+    bool operator==(const SheetBook&) const = default;
+};
+
+struct SheetBookTable {
+    std::vector<SheetBook> Books = std::vector<SheetBook>(1);  // indices 0..Capacity
+    int16_t Count = 0;
+    int16_t Capacity = 0;
+
+    bool operator==(const SheetBookTable&) const = default;
 };
 
 struct SheetStore {
     SheetLayerTable LayerTable;
     int16_t CurSheetLayer = -1;
+
+    SheetTable<SheetLine> SheetLines;
+    SheetTable<SheetText> SheetTexts;
+    SheetTable<SheetPolygon> SheetPolygons;
+    std::vector<SheetPolygonExtra> SheetPolygonExtras = std::vector<SheetPolygonExtra>(1);  // as polygons
+    SheetTable<SheetArea> SheetAreas;
+    SheetTable<SheetImage> SheetImages;
+    SheetTable<SheetSunpou> SheetSunpous;
+    SheetTable<SheetObject> SheetObjects;
+
+    SheetFontPool FontPool;
+    SheetOpList OpList;
+    SheetBookTable BookTable;
+
+    // Group building: the open group's header entry and member count, and the groups around it.
+    bool GroupBuilding = false;
+    int16_t OpenHeader = 0;
+    int16_t OpenCount = 0;
+    SheetGroupStack GroupStack;
+
+    // The standing layers of a plan.
+    int16_t PaperFrameLayer = -1;  // 用紙枠
+    int16_t PaperLayer = -1;       // 用紙
+    int16_t SiteSheetLayer = -1;   // 敷地図
+
+    bool operator==(const SheetStore&) const = default;
 };
 
 }  // namespace model

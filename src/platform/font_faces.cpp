@@ -20,12 +20,21 @@ std::vector<std::string> WindowsFaceNames() {
     std::vector<std::string> names;
     for (const auto& [face, family] : kFaces) {
         names.emplace_back(face);
-        names.push_back("@" + std::string(face));
+        std::string vertical(1, '@');
+        vertical.append(face);
+        names.push_back(std::move(vertical));
     }
     return names;
 }
 
 bool IsVerticalFace(std::string_view faceName) { return !faceName.empty() && faceName[0] == '@'; }
+
+FaceKind FaceKindOf(std::string_view faceName) {
+    std::string_view plain = IsVerticalFace(faceName) ? faceName.substr(1) : faceName;
+    if (plain == "ＭＳ ゴシック" || plain == "ＭＳ Ｐゴシック") return FaceKind::Gothic;
+    if (plain == "ＭＳ 明朝" || plain == "ＭＳ Ｐ明朝") return FaceKind::Mincho;
+    return FaceKind::Other;
+}
 
 std::string SystemFamilyFor(std::string_view faceName) {
     std::string_view plain = IsVerticalFace(faceName) ? faceName.substr(1) : faceName;

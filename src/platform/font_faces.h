@@ -16,4 +16,8 @@ std::string SystemFamilyFor(std::string_view faceName);
 // True for the "@" names, which draw their text turned for vertical writing.
 bool IsVerticalFace(std::string_view faceName);
 
+// The kind of a Windows face name ("@" forms included): gothic, mincho, or a name of no known kind.
+enum class FaceKind { Gothic, Mincho, Other };
+FaceKind FaceKindOf(std::string_view faceName);
+
 }  // namespace platform

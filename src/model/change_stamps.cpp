@@ -1,0 +1,42 @@
+#include "model/change_stamps.h"
+
+#include "model/block_tags.h"
+#include "model/plan.h"
+
+namespace model {
+
+void BumpChangeStamp(Plan& plan, int16_t code) {
+    int32_t& live = plan.stamps.ChangeStamps.at(static_cast<size_t>(code));
+    live = static_cast<int32_t>((static_cast<uint32_t>(live) + 1u) & kStampMask);
+    if (live == 0) live = 1;
+}
+
+void BumpLayerStamps(Plan& plan, int16_t layer) {
+    if (layer >= 1 && layer <= 3) {
+        BumpChangeStamp(plan, TagRooms);
+    } else if (layer >= 4 && layer <= 6) {
+        BumpChangeStamp(plan, TagTategu);
+    } else if (layer >= 7 && layer <= 9) {
+        BumpChangeStamp(plan, TagKabe);
+    } else if (layer == 10) {
+        BumpChangeStamp(plan, TagYaneFaces);
+    } else if (layer == 11) {
+        BumpChangeStamp(plan, TagBihin);
+    }
+    BumpChangeStamp(plan, TagElements);
+}
+
+bool IsPlanModified(const Plan& plan) {
+    return plan.stamps.ChangeStamps != plan.stamps.SavedStamps;
+}
+
+void ResetChangeStamps(Plan& plan) {
+    plan.stamps.SavedStamps = plan.stamps.ChangeStamps;
+    plan.stamps.ChangeStamps.fill(0);
+}
+
+void MarkPlanSaved(Plan& plan) {
+    plan.stamps.SavedStamps = plan.stamps.ChangeStamps;
+}
+
+}  // namespace model

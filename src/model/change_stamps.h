@@ -1,0 +1,28 @@
+#pragma once
+// Change stamps: one counter per table code. Whoever caches something derived from a table remembers
+// the stamp it saw; the saved copy tells whether the plan is modified.
+#include <array>
+#include <cstdint>
+
+namespace model {
+
+struct Plan;
+
+inline constexpr int kChangeStampCount = 68;
+// A bumped stamp stays within 1..kStampMask, so 0 always means "not known".
+inline constexpr int32_t kStampMask = 0x3FFFFFFF;
+
+struct StampTable {
+    std::array<int32_t, kChangeStampCount> ChangeStamps{};
+    std::array<int32_t, kChangeStampCount> SavedStamps{};
+};
+
+void BumpChangeStamp(Plan& plan, int16_t code);
+// Bumps the table of the layer's family (rooms, fittings, walls, roofs, exterior) and the elements.
+void BumpLayerStamps(Plan& plan, int16_t layer);
+bool IsPlanModified(const Plan& plan);
+// After a new plan or a load: a plan counts as modified when some stamp was non-zero before.
+void ResetChangeStamps(Plan& plan);
+void MarkPlanSaved(Plan& plan);
+
+}  // namespace model

@@ -1,0 +1,112 @@
+#include "model/floor_levels.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/geometry_planes.h"
+#include "model/plan.h"
+#include "platform/numbers.h"
+
+namespace model {
+
+namespace {
+
+// Nearest Long, halves to even; values beyond the range saturate rather than wrap.
+int32_t ToLong(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = platform::RoundHalfEven(v);
+    if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(r);
+}
+
+float LevelValue(const Plan& plan, int16_t k) {
+    const BukkenRecord& b = plan.BukkenData;
+    switch (k) {
+        case 0:
+            return b.Kiso;
+        case 1:
+            return b.Noki1;
+        case 2:
+            return b.Noki2;
+        case 3:
+            return b.Noki3;
+        default:
+            return 0.0f;
+    }
+}
+
+}  // namespace
+
+int32_t GetKaiLevel(const Plan& plan, int16_t k) {
+    return ToLong(LevelValue(plan, k));
+}
+
+int32_t GetKaiHeight(const Plan& plan, int16_t k) {
+    if (k == 0) return ToLong(plan.BukkenData.Kiso);
+    if (k < 1 || k > 3) return 0;
+    const float height = LevelValue(plan, k) - LevelValue(plan, static_cast<int16_t>(k - 1));
+    return ToLong(height);
+}
+
+int32_t GetKaiFloorLevel(const Plan& plan, int16_t n) {
+    if (n == 1) return GetKaiLevel(plan, 0) + plan.DodaiHeight;
+    return GetKaiLevel(plan, static_cast<int16_t>(n - 1));
+}
+
+int16_t KaiToRoomLayer(int16_t k) {
+    return k == 1 ? LayerRoom1 : k == 2 ? LayerRoom2 : LayerRoom3;
+}
+
+int16_t KaiToTateguLayer(int16_t k) {
+    return k == 1 ? LayerTategu1 : k == 2 ? LayerTategu2 : LayerTategu3;
+}
+
+int16_t KaiToGaisyuLayer(int16_t k) {
+    return k == 1 ? LayerGaisyu1 : k == 2 ? LayerGaisyu2 : LayerGaisyu3;
+}
+
+int16_t LayerToKai(int16_t layer) {
+    switch (layer) {
+        case LayerRoom1:
+        case LayerTategu1:
+        case LayerGaisyu1:
+        case LayerGaikou:
+            return 1;
+        case LayerRoom2:
+        case LayerTategu2:
+        case LayerGaisyu2:
+            return 2;
+        case LayerRoom3:
+        case LayerTategu3:
+        case LayerGaisyu3:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+int16_t ElementKai(const Plan& plan, int16_t element) {
+    if (element == -1) return 0;
+    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    const int16_t kai = LayerToKai(e.Layer);
+    return kai != 0 ? kai : e.SubType;
+}
+
+int32_t YaneFaceHeightAt(const Plan& plan, Point p, int16_t element) {
+    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    const auto& plane = plan.records.YaneFaceRecords[e.KindIndex].Plane;
+    const double z = PlaneZAt(FacePlane{plane[0], plane[1], plane[2], plane[3]}, p);
+    return ToLong(z + GetKaiLevel(plan, e.SubType));
+}
+
+int16_t LayerForKai(int16_t layer, int16_t k) {
+    if (layer >= LayerRoom1 && layer <= LayerRoom3) return KaiToRoomLayer(k);
+    if (layer >= LayerTategu1 && layer <= LayerTategu3) return KaiToTateguLayer(k);
+    if (layer >= LayerGaisyu1 && layer <= LayerGaisyu3) return KaiToGaisyuLayer(k);
+    return layer;
+}
+
+}  // namespace model

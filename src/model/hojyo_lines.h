@@ -1,0 +1,46 @@
+#pragma once
+// The auxiliary-line table: construction lines beside the element pool, with their own free list
+// (through TypeOrNextFree) and selection list.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/byte_stream.h"
+#include "platform/result.h"
+
+namespace model {
+
+struct Plan;
+
+struct HojyoLineRecord {
+    int16_t Flags = 0;  // 1 added, 2 selected
+    int32_t X1 = 0;
+    int32_t Y1 = 0;
+    int32_t X2 = 0;
+    int32_t Y2 = 0;
+    std::string Label;
+    int16_t TypeOrNextFree = 0;  // 1 auxiliary line, 2 grid axis; the next free record while free
+    int16_t NextSelected = 0;
+    int16_t Floor = 0;  // 1-3, 0 all floors, -1 free
+};
+
+inline constexpr int16_t kHojyoInitialCapacity = 10;
+
+struct HojyoTable {
+    std::vector<HojyoLineRecord> HojyoLines = std::vector<HojyoLineRecord>(kHojyoInitialCapacity + 1);
+    int16_t HojyoCapacity = kHojyoInitialCapacity;
+    int16_t HojyoLineCount = 0;
+    int16_t HojyoFreeHead = -1;
+    int16_t HojyoHead = -1;
+};
+
+void InitHojyoTable(Plan& plan);
+
+// The payload of the plan file's auxiliary-line block: count, capacity, free head, then every record
+// 0..capacity, free and never-used ones included.
+void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& out);
+// Reads the payload back; the selection list stays as the plan reset left it. On a failure the table
+// is left as it was.
+platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in);
+
+}  // namespace model

@@ -1,0 +1,193 @@
+#pragma once
+// The kind records that elements refer to through KindIndex, fields in their stored order. Fields that
+// the plan model only carries are named by position; the subsystem that fills them gives the meaning.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/point.h"
+
+namespace model {
+
+struct RoomRecord {
+    int16_t Owner = 0;
+    Point LabelPos;
+    std::array<uint8_t, 8> Bytes10{};
+    std::string Name;  // the label text; an optional suffix after character 1 holds the label font
+    std::string Text2;
+    int16_t Int1 = 0;
+    int16_t Int2 = 0;
+    int32_t Long1 = 0;
+    int16_t Int3 = 0;
+    int32_t Long2 = 0;
+    double Menseki = 0.0;    // area, mm²
+    double Perimeter = 0.0;  // outline length, mm
+    int16_t Texture = 0;     // floor texture, -1 none
+    int16_t Flag = 0;
+    int16_t SheetID = 0;
+    int16_t Int4 = 0;
+    int16_t YukaHeight = 0;
+    int16_t Int5 = 0;
+    float YukaM = 0.0f;
+    float YukaMinus = 0.0f;
+    float TenjoM = 0.0f;
+    float TenjoMinus = 0.0f;
+    float KabeM = 0.0f;
+    float KetujoM = 0.0f;
+    float KetujoL = 0.0f;
+    int16_t HasSheet = 0;
+};
+
+struct TateguRecord {
+    int16_t Owner = 0;
+    int16_t Type = 0;  // fitting type 0-15
+    int16_t Maisu = 0;
+    int16_t Width = 0;
+    int16_t Kinzoku = 0;
+    int16_t Flags = 0;
+    std::string Text1;
+    int16_t Int1 = 0;
+    int32_t Long1 = 0;
+    std::array<uint8_t, 4> Bytes4{};
+    int16_t SheetID = 0;  // catalogue sheet, 0 or -1 none
+    int16_t Int2 = 0;
+    int16_t HasSheet = 0;
+    int16_t Int3 = 0;
+    Point KosyouPos;
+    std::string Kosyou;
+    std::string Text3;
+    int16_t Int4 = 0;
+    int16_t KosyouFlag = 0;
+};
+
+struct KabeRecord {
+    int16_t Owner = 0;
+    int16_t Type = 0;  // type 2 also owns a second set of rows under -(Owner + 1)
+    int32_t Height = 0;
+    int32_t Long1 = 0;
+    std::array<uint8_t, 8> Bytes12{};
+    int32_t Long2 = 0;
+    int16_t Sheet = 0;
+    int16_t HasSheet = 0;
+};
+
+struct YaneFaceRecord {
+    int16_t Owner = 0;
+    int16_t SuiheiNokiUra = 0;
+    std::array<Point, 2> BaseLine{};
+    Point ThirdPoint;
+    int32_t BaseHeight = 0;
+    double Koubai = 0.0;            // rise per unit run
+    std::array<double, 4> Plane{};  // a, b, c, d
+    std::array<uint8_t, 8> Bytes72{};
+    int16_t PlaneIndex = 0;
+};
+
+struct KerabaRecord {
+    int16_t Owner = 0;
+    int16_t KerabaType = 0;
+    int32_t KerabaNode = 0;
+    std::array<uint8_t, 8> Bytes8{};
+    float Koubai = 0.0f;
+};
+
+struct DoumaRecord {
+    int16_t Owner = 0;
+    int16_t Int2 = 0;
+    int16_t YaneFace = 0;
+    float YaneKoubai = 0.0f;
+    float Koubai = 0.0f;
+    int32_t Height = 0;
+    int32_t Width = 0;
+    int16_t Int22 = 0;
+    int16_t HasSheet = 0;
+};
+
+struct EntotuRecord {
+    int16_t Owner = 0;
+    int32_t Size = 0;
+    int32_t Height = 0;
+    int16_t Int10 = 0;
+    int16_t HasSheet = 0;
+};
+
+struct RoofWindowRecord {
+    int16_t Owner = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int16_t YaneFace = 0;
+    float YaneKoubai = 0.0f;
+    int16_t Int16 = 0;
+    int16_t HasSheet = 0;
+};
+
+struct KaidanRecord {
+    int16_t Owner = 0;
+    int16_t ShapeCode = 0;  // the element's SubType: shape in bits 0-3, mirror flag 0x10
+    int16_t Width = 0;
+    int16_t EndWidth = 0;
+    int16_t StepCount = 0;
+    int16_t Spare = 0;
+    int32_t StartHeight = 0;
+    int32_t EndHeight = 0;
+    int16_t SheetID = 0;  // default estimation sheet, -1 none
+    int16_t HasSheet = 0;
+};
+
+struct BihinPlaceRecord {
+    int16_t Owner = 0;
+    int32_t Width = 0;  // placed size; 0 = the catalogue size
+    int32_t Depth = 0;
+    int16_t SheetId = 0;
+    int16_t HasSheet = 0;
+};
+
+struct NokiBaseRecord {
+    int16_t Owner = 0;
+    int32_t NokiHeight = 0;
+    float NokiKoubai = 0.0f;
+    int32_t NokiNode = 0;
+    int16_t SuiheiNokiUra = 0;
+};
+
+struct GaikouPartRecord {
+    int16_t Owner = 0;
+    std::string ModelFile;
+    int16_t Int1 = 0;
+    int16_t SymbolSheet = 0;  // sheet layer of the plan symbol, -1 none
+    int16_t Int2 = 0;
+    std::array<Point, 2> PlacePoints{};
+    std::array<uint8_t, 8> Bytes8{};
+    std::array<Point, 2> MorePoints{};
+    int32_t Long1 = 0;
+    int32_t Long2 = 0;
+    int16_t Int3 = 0;
+    int16_t HasSheet = 0;
+};
+
+struct GaikouAreaRecord {
+    int16_t Owner = 0;
+    Point Point1;
+    int32_t Long1 = 0;
+    int32_t Long2 = 0;
+    std::array<uint8_t, 82> Bytes18{};
+    int16_t HasSheet = 0;
+};
+
+struct LineRecord {
+    int16_t Owner = 0;
+    int32_t LineWidth = 0;  // points; 0 the thinnest line
+    int16_t DashStyle = 0;
+    int32_t StartArrow = 0;
+    int32_t EndArrow = 0;
+    int32_t LineColor = 0;
+};
+
+struct SunpouRecord {
+    int16_t Owner = 0;
+    int16_t TextSizeMode = 0;
+    int16_t TextLevel = 0;
+    std::string Text;  // replaces the measured value; empty for none
+};
+
+}  // namespace model

@@ -1,0 +1,25 @@
+#pragma once
+// Pick lists (one singly linked list per layer, through PickNext) that collect elements for batch
+// operations, and the work marks of multi-step operations. No operation checks membership: callers pick
+// each element once between two emptyings of a list.
+#include <cstdint>
+
+namespace model {
+
+struct Plan;
+class SheetRowStore;
+
+void AddToPickList(Plan& plan, int16_t index);
+void PickGenerated(Plan& plan, int16_t layer);
+void PickKind(Plan& plan, int16_t layer, int16_t kind);
+void PickKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t subType);
+void PickGeneratedKind(Plan& plan, int16_t layer, int16_t kind);
+void PickGeneratedKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t subType);
+void DeletePickList(Plan& plan, SheetRowStore& rows, int16_t layer);
+// Deletes the listed elements of one kind and takes them off the list; the others stay.
+void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t kind);
+void ClearPickList(Plan& plan, int16_t layer);
+void ClearElementMarks(Plan& plan, int16_t layer);
+void DeleteMarkedElements(Plan& plan, SheetRowStore& rows, int16_t layer);
+
+}  // namespace model

@@ -1,0 +1,55 @@
+// Regions and clipping on a canvas.
+#include "platform/canvas.h"
+#include "platform/canvas_log_line.h"
+
+namespace platform {
+
+// ---- Regions and clipping ------------------------------------------------------------------------
+
+void Canvas::FillRgn(const CanvasRegion& region, const Brush& brush) {
+    if (Recording()) {
+        Record((LogLine("FillRgn") << brush).Take());
+    }
+    FillWith(region.Path(), brush);
+}
+
+void Canvas::PaintRgn(const CanvasRegion& region) {
+    if (Recording()) Record("PaintRgn");
+    FillWith(region.Path(), brush_);
+}
+
+void Canvas::SelectClipRgn(const CanvasRegion* region) {
+    if (Recording()) Record(region ? "SelectClipRgn region" : "SelectClipRgn none");
+    if (region) {
+        clip_ = *region;
+    } else {
+        clip_.reset();
+    }
+    device_.SetClip(clip_ ? std::optional<QPainterPath>(clip_->Path()) : std::nullopt);
+}
+
+void Canvas::ExtSelectClipRgn(const CanvasRegion* region, RegionCombine mode) {
+    if (Recording()) Record((LogLine("ExtSelectClipRgn") << static_cast<int32_t>(mode)).Take());
+    if (mode == RegionCombine::Copy || !region) {
+        if (mode == RegionCombine::Copy) {
+            clip_ = region ? std::optional<CanvasRegion>(*region) : std::nullopt;
+            device_.SetClip(clip_ ? std::optional<QPainterPath>(clip_->Path()) : std::nullopt);
+        }
+        return;
+    }
+    CanvasRegion current = clip_ ? *clip_ : CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
+    clip_ = current.Combined(*region, mode);
+    device_.SetClip(clip_->Path());
+}
+
+void Canvas::IntersectClipRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (Recording()) {
+        Record((LogLine("IntersectClipRect") << DevicePoint{left, top} << DevicePoint{right, bottom}).Take());
+    }
+    CanvasRegion box = CanvasRegion::FromRect(left, top, right, bottom);
+    CanvasRegion current = clip_ ? *clip_ : CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
+    clip_ = current.Combined(box, RegionCombine::And);
+    device_.SetClip(clip_->Path());
+}
+
+}  // namespace platform

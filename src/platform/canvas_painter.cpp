@@ -1,0 +1,304 @@
+#include "platform/canvas_painter.h"
+
+#include <QPaintEngine>
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+// Dash patterns: pixels for one-pixel pens, multiples of the width for geometric pens.
+QList<qreal> DashPattern(PenStyle style, PenType type) {
+    switch (style) {
+        case PenStyle::Dash:
+            return type == PenType::Cosmetic ? QList<qreal>{18, 6} : QList<qreal>{3, 1};
+        case PenStyle::Dot:
+            return type == PenType::Cosmetic ? QList<qreal>{3, 3} : QList<qreal>{1, 1};
+        case PenStyle::DashDot:
+            return type == PenType::Cosmetic ? QList<qreal>{9, 6, 3, 6} : QList<qreal>{3, 1, 1, 1};
+        case PenStyle::DashDotDot:
+            return type == PenType::Cosmetic ? QList<qreal>{9, 3, 3, 3, 3, 3}
+                                             : QList<qreal>{3, 1, 1, 1, 1, 1};
+        case PenStyle::Alternate:
+            return QList<qreal>{1, 1};
+        case PenStyle::Solid:
+        case PenStyle::Null:
+        case PenStyle::InsideFrame:
+            return {};
+    }
+    return {};
+}
+
+QPen ToQPen(const Pen& pen, float miterLimit) {
+    QPen q(ToQColor(pen.color));
+    switch (pen.type) {
+        case PenType::Cosmetic:
+            q.setWidth(0);
+            // A one-pixel line leaves out its last pixel.
+            q.setCapStyle(Qt::FlatCap);
+            q.setJoinStyle(Qt::MiterJoin);
+            break;
+        case PenType::Geometric:
+            q.setWidth(std::max(1, pen.width));
+            switch (pen.cap) {
+                case PenEndCap::Round:
+                    q.setCapStyle(Qt::RoundCap);
+                    break;
+                case PenEndCap::Square:
+                    q.setCapStyle(Qt::SquareCap);
+                    break;
+                case PenEndCap::Flat:
+                    q.setCapStyle(Qt::FlatCap);
+                    break;
+            }
+            switch (pen.join) {
+                case PenJoin::Round:
+                    q.setJoinStyle(Qt::RoundJoin);
+                    break;
+                case PenJoin::Bevel:
+                    q.setJoinStyle(Qt::BevelJoin);
+                    break;
+                case PenJoin::Miter:
+                    // Bevelled beyond the limit, the limit being miter length over width.
+                    q.setJoinStyle(Qt::SvgMiterJoin);
+                    q.setMiterLimit(miterLimit);
+                    break;
+            }
+            break;
+    }
+    QList<qreal> dashes = DashPattern(pen.style, pen.type);
+    if (!dashes.isEmpty()) q.setDashPattern(dashes);
+    return q;
+}
+
+Qt::BrushStyle PatternOf(HatchStyle h) {
+    switch (h) {
+        case HatchStyle::Horizontal:
+            return Qt::HorPattern;
+        case HatchStyle::Vertical:
+            return Qt::VerPattern;
+        case HatchStyle::FDiagonal:
+            return Qt::FDiagPattern;
+        case HatchStyle::BDiagonal:
+            return Qt::BDiagPattern;
+        case HatchStyle::Cross:
+            return Qt::CrossPattern;
+        case HatchStyle::DiagCross:
+            return Qt::DiagCrossPattern;
+    }
+    return Qt::HorPattern;
+}
+
+}  // namespace
+
+// ---- PainterDevice -------------------------------------------------------------------------------
+
+// A derived device ends painting before its surface goes.
+PainterDevice::~PainterDevice() = default;
+
+QPainter& PainterDevice::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&Surface());
+        // Device drawing is aliased, so that raster ops meet every pixel exactly once.
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        rasterOps_ =
+            painter_.paintEngine() && painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+        mode_ = QPainter::CompositionMode_SourceOver;
+        if (clip_) painter_.setClipPath(*clip_);
+    }
+    return painter_;
+}
+
+void PainterDevice::EndPainting() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QPainter::CompositionMode PainterDevice::ModeOf(RasterOp op) const {
+    if (!rasterOps_) return QPainter::CompositionMode_SourceOver;
+    switch (op) {
+        case RasterOp::Blackness:
+            return QPainter::RasterOp_ClearDestination;
+        case RasterOp::NotMergePen:
+            return QPainter::RasterOp_NotSourceAndNotDestination;
+        case RasterOp::MaskNotPen:
+            return QPainter::RasterOp_NotSourceAndDestination;
+        case RasterOp::NotCopyPen:
+            return QPainter::RasterOp_NotSource;
+        case RasterOp::MaskPenNot:
+            return QPainter::RasterOp_SourceAndNotDestination;
+        case RasterOp::Invert:
+            return QPainter::RasterOp_NotDestination;
+        case RasterOp::XorPen:
+            return QPainter::RasterOp_SourceXorDestination;
+        case RasterOp::NotMaskPen:
+            return QPainter::RasterOp_NotSourceOrNotDestination;
+        case RasterOp::MaskPen:
+            return QPainter::RasterOp_SourceAndDestination;
+        case RasterOp::NotXorPen:
+            return QPainter::RasterOp_NotSourceXorDestination;
+        case RasterOp::Nop:
+            return QPainter::CompositionMode_Destination;
+        case RasterOp::MergeNotPen:
+            return QPainter::RasterOp_NotSourceOrDestination;
+        case RasterOp::CopyPen:
+            return QPainter::CompositionMode_SourceOver;
+        case RasterOp::MergePenNot:
+            return QPainter::RasterOp_SourceOrNotDestination;
+        case RasterOp::MergePen:
+            return QPainter::RasterOp_SourceOrDestination;
+        case RasterOp::Whiteness:
+            return QPainter::RasterOp_SetDestination;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+void PainterDevice::ApplyOp(QPainter& painter, QPainter::CompositionMode mode) {
+    if (mode == mode_) return;
+    painter.setCompositionMode(mode);
+    mode_ = mode;
+}
+
+void PainterDevice::StrokePath(const QPainterPath& path, const Pen& pen, float miterLimit, RasterOp op) {
+    QPainter& p = Painter();
+    ApplyOp(p, ModeOf(op));
+    p.strokePath(path, ToQPen(pen, miterLimit));
+}
+
+void PainterDevice::FillPath(const QPainterPath& path, const Brush& brush, BkMode bkMode, Color bkColor,
+                             RasterOp op) {
+    QPainter& p = Painter();
+    ApplyOp(p, ModeOf(op));
+    switch (brush.style) {
+        case BrushStyle::Null:
+            return;
+        case BrushStyle::Solid:
+            p.fillPath(path, ToQColor(brush.color));
+            return;
+        case BrushStyle::Hatched:
+            if (bkMode == BkMode::Opaque) p.fillPath(path, ToQColor(bkColor));
+            p.fillPath(path, QBrush(ToQColor(brush.color), PatternOf(brush.hatch)));
+            return;
+    }
+}
+
+void PainterDevice::DrawText(const TextRun& run, RasterOp op) {
+    QPainter& p = Painter();
+    ApplyOp(p, ModeOf(op));
+    if (run.background) {
+        QPainterPath cell;
+        cell.addPolygon(*run.background);
+        p.fillPath(cell, ToQColor(run.backgroundColor));
+    }
+    p.setFont(run.qfont);
+    p.setPen(ToQColor(run.color));
+    for (const TextPiece& piece : run.pieces) {
+        p.setTransform(piece.placement);
+        p.drawText(QPointF(0, 0), piece.text);
+    }
+    p.resetTransform();
+}
+
+void PainterDevice::DrawImage(const ImageBlit& blit) {
+    QPainter& p = Painter();
+    switch (blit.op) {
+        case BlitOp::SrcCopy:
+            ApplyOp(p, QPainter::CompositionMode_SourceOver);
+            break;
+        case BlitOp::SrcInvert:
+            ApplyOp(p, ModeOf(RasterOp::XorPen));
+            break;
+        case BlitOp::SrcAnd:
+            ApplyOp(p, ModeOf(RasterOp::MaskPen));
+            break;
+        case BlitOp::SrcPaint:
+            ApplyOp(p, ModeOf(RasterOp::MergePen));
+            break;
+    }
+    QRect target = blit.target;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, blit.mode == StretchMode::HalfTone);
+    bool mirrorX = target.width() < 0;
+    bool mirrorY = target.height() < 0;
+    if (mirrorX || mirrorY) {
+        QImage source = blit.image->copy(blit.source).mirrored(mirrorX, mirrorY);
+        target = QRect(QPoint(std::min(target.left(), target.left() + target.width()),
+                              std::min(target.top(), target.top() + target.height())),
+                       QSize(std::abs(target.width()), std::abs(target.height())));
+        p.drawImage(target, source);
+    } else if (!target.isEmpty()) {
+        p.drawImage(target, *blit.image, blit.source);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void PainterDevice::SetClip(const std::optional<QPainterPath>& clip) {
+    clip_ = clip;
+    if (!painter_.isActive()) return;
+    if (clip_) {
+        painter_.setClipPath(*clip_);
+    } else {
+        painter_.setClipping(false);
+    }
+}
+
+void PainterDevice::Clear(Color color) {
+    QPainter& p = Painter();
+    ApplyOp(p, QPainter::CompositionMode_Source);
+    p.setClipping(false);
+    p.fillRect(QRect(QPoint(0, 0), PixelSize()), ToQColor(color));
+    if (clip_) p.setClipPath(*clip_);
+}
+
+// ---- ImageDevice ---------------------------------------------------------------------------------
+
+ImageDevice::ImageDevice(QSize size, Color background, double dpi)
+    : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32), dpi_(dpi > 0 ? dpi : 96.0) {
+    image_.fill(ToQColor(background));
+    int dotsPerMeter = static_cast<int>(dpi_ / 0.0254 + 0.5);
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
+}
+
+Color ImageDevice::PixelAt(int32_t x, int32_t y) {
+    if (!image_.rect().contains(x, y)) return -1;
+    QRgb rgb = image_.pixel(x, y);
+    return Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+void ImageDevice::Refresh() {
+    if (onRefresh_) onRefresh_();
+}
+
+const QImage& ImageDevice::Image() {
+    EndPainting();
+    return image_;
+}
+
+void ImageDevice::Resize(QSize size, Color background) {
+    EndPainting();
+    QImage resized(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    resized.fill(ToQColor(background));
+    resized.setDotsPerMeterX(image_.dotsPerMeterX());
+    resized.setDotsPerMeterY(image_.dotsPerMeterY());
+    {
+        QPainter p(&resized);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+}
+
+// ---- ImageCanvas ---------------------------------------------------------------------------------
+
+ImageCanvas::ImageCanvas(QSize size, Color background, double dpi, CanvasLog* log)
+    : detail::ImageCanvasDevice{ImageDevice(size, background, dpi)}, Canvas(device) {
+    SetBackColor(background);
+    AttachLog(log);
+}
+
+void ImageCanvas::Resize(QSize size) {
+    device.Resize(size, BackColor());
+    DeviceResized();
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// Books: named, ordered lists of pages, each page a sheet layer named by the book. Book indices move
+// when an earlier book is deleted, so callers look books up by name. An index outside the table is
+// std::out_of_range; lookups report absence with -1.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/sheet_store.h"
+
+namespace sheet {
+
+// Sheet window modes the standard books are shown in.
+inline constexpr int16_t kSheetModePlan = 0;
+inline constexpr int16_t kSheetModeSite = 2;
+inline constexpr int16_t kSheetModeLayout = 3;
+inline constexpr int16_t kSheetModePerspective = 6;
+inline constexpr int16_t kSheetModeElevation = 7;
+
+// The character that starts the layer name of a page kept in a sheet file under the data folder.
+inline constexpr char kSheetFilePageMark = '\x07';
+
+model::SheetBook& SheetBookAt(model::SheetStore& store, int16_t book);
+
+int16_t NewSheetBook(model::SheetStore& store);
+int16_t FindSheetBook(const model::SheetStore& store, std::string_view name);
+// The book of that name, made with a first page "<name>:ページ1" at 1/100 when it has no pages.
+int16_t GetSheetBook(model::SheetStore& store, std::string_view name);
+// A layer becomes page 1 of a book of its own name (the layer is renamed "<name>:ページ1").
+int16_t MakeSheetBookOfLayer(model::SheetStore& store, int16_t layer);
+
+// The layer's page index, adding it (and making it visible) when it is not in the book yet.
+int16_t AddSheetPage(model::SheetStore& store, int16_t book, int16_t layer);
+int16_t FindSheetPage(const model::SheetStore& store, int16_t book, const model::SheetLayer& layer);
+bool IsSheetPage(const model::SheetStore& store, int16_t book, int16_t layer);
+// 0 when the layer is not a page of the book.
+int16_t GetSheetPageIndex(const model::SheetStore& store, int16_t book, int16_t layer);
+// Removes the layer's page, the later pages moving up whole; the layer itself stays.
+void RemoveSheetPage(model::SheetStore& store, int16_t book, int16_t layer);
+int16_t FindSheetBookOfLayer(const model::SheetStore& store, int16_t layer);
+int16_t GetSheetBookPageCount(const model::SheetStore& store, int16_t book);
+// "ページn", followed by the file path for a page kept in a sheet file.
+std::string GetSheetPageCaption(const model::SheetStore& store, int16_t book, int16_t page);
+
+struct SheetBookListItem {
+    std::string Name;
+    int16_t Mode = 0;
+
+    bool operator==(const SheetBookListItem&) const = default;
+};
+// The books in table order, for a list box whose item data is the mode.
+std::vector<SheetBookListItem> FillSheetBookList(const model::SheetStore& store);
+
+// Removes every page and drops one use of each page's layer.
+void ClearSheetBookPages(model::SheetStore& store, int16_t book);
+void DeleteSheetBook(model::SheetStore& store, int16_t book);
+// Renames a layer and every page of a named book that refers to it.
+void RenameSheetLayer(model::SheetStore& store, int16_t layer, std::string_view newName);
+
+}  // namespace sheet

@@ -1,0 +1,36 @@
+#pragma once
+// Sheet layers over the layer slots: emptying every table, the standing layers of a plan, layer flags
+// and scale, and whole-layer copies.
+#include <cstdint>
+
+#include "model/sheet_store.h"
+#include "sheet/engine/sheet_options.h"
+
+namespace sheet {
+
+// The layer at index, or std::out_of_range for an index outside the table (-1 included).
+model::SheetLayer& SheetLayerAt(model::SheetStore& store, int16_t layer);
+const model::SheetLayer& SheetLayerAt(const model::SheetStore& store, int16_t layer);
+model::SheetLayer& CurrentSheetLayer(model::SheetStore& store);
+
+// Sets the element list's highest index, keeping the entries below it; std::overflow_error past
+// 16 bits.
+void ResizeSheetLayer(model::SheetLayer& layer, int32_t capacity);
+
+// Empties every sheet table and ends any group being built.
+void ClearSheetData(model::SheetStore& store);
+// Empties the tables and creates 用紙枠, 用紙 and 敷地図 at slots 0, 1 and 2.
+void InitStandingSheetLayers(model::SheetStore& store);
+// The sheet workspace of a new plan; the floors with a drawing are forgotten as well.
+void ResetSheetWorkspace(model::SheetStore& store, int16_t& floorMask);
+
+void ShowSheetLayer(model::SheetStore& store, int16_t layer);
+void HideSheetLayer(model::SheetStore& store, int16_t layer);
+void SetSheetLayerTemplate(model::SheetStore& store, int16_t layer, OnOff on);
+int16_t GetSheetElementCount(const model::SheetStore& store, int16_t layer);
+float GetCurSheetScale(const model::SheetStore& store);
+
+// Dst takes every field of Src (the list copied, the entities shared) but keeps its own name.
+void CopySheetLayer(model::SheetStore& store, int16_t src, int16_t dst);
+
+}  // namespace sheet

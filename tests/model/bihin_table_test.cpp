@@ -1,0 +1,71 @@
+#include "model/bihin_table.h"
+
+#include <gtest/gtest.h>
+
+#include "model/plan.h"
+#include "model/sheet_layer_slots.h"
+
+namespace {
+
+using namespace model;
+
+Plan CatalogPlan() {
+    Plan plan;
+    plan.bihin.BihinTable.resize(11);
+    plan.bihin.BihinCapacity = 10;
+    plan.bihin.BihinCount = 3;
+    plan.bihin.BihinTable[0].Code = 15;  // a built-in outline
+    plan.bihin.BihinTable[1].Code = 205;
+    plan.bihin.BihinTable[2].Code = 230;
+    plan.bihin.BihinTable[2].Kind = BihinKindText;
+    plan.bihin.BihinTable[3].Code = 240;  // beyond the count: not in the table
+    return plan;
+}
+
+TEST(BihinTable, UsesCountUpAndDownAndTheLastReleasesTheSymbol) {
+    Plan plan = CatalogPlan();
+    const int16_t symbol = NewSheetLayer(plan.sheet, ":b205");
+    ChangeBihinUseCount(plan, 205, BihinUse::Add);
+    ChangeBihinUseCount(plan, 205, BihinUse::Add);
+    EXPECT_EQ(plan.bihin.BihinTable[1].Uses, 2);
+    ChangeBihinUseCount(plan, 205, BihinUse::Remove);
+    EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), symbol);
+    ChangeBihinUseCount(plan, 205, BihinUse::Remove);
+    EXPECT_EQ(plan.bihin.BihinTable[1].Uses, 0);
+    EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), -1);
+    // At 0 a removal leaves 0 and releases no layer that a drawing has built again meanwhile.
+    const int16_t rebuilt = NewSheetLayer(plan.sheet, ":b205");
+    ChangeBihinUseCount(plan, 205, BihinUse::Remove);
+    EXPECT_EQ(plan.bihin.BihinTable[1].Uses, 0);
+    EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), rebuilt);
+}
+
+TEST(BihinTable, TextsLowCodesAndUnknownCodesAreNotCounted) {
+    Plan plan = CatalogPlan();
+    for (int16_t code : {-1, 15, 199, 230, 240, 999}) {
+        ChangeBihinUseCount(plan, code, BihinUse::Add);
+        ChangeBihinUseCount(plan, code, BihinUse::Add);
+    }
+    for (const BihinRecord& r : plan.bihin.BihinTable) EXPECT_EQ(r.Uses, 0) << r.Code;
+    EXPECT_EQ(FindBihinByCode(plan, 230), 2);
+    EXPECT_EQ(FindBihinByCode(plan, 240), -1);
+}
+
+TEST(BihinTable, ATextIsAFixtureElementWhoseCodeIsOfTheTextKind) {
+    Plan plan = CatalogPlan();
+    struct Case {
+        int16_t flags, subType;
+        bool text;
+    };
+    for (const Case& c : {Case{KindBihin, 230, true}, Case{KindBihin | FlagSelected, 230, true},
+                          Case{KindBihin | FlagHidden, 230, false}, Case{KindBihin, 205, false},
+                          Case{KindRoom, 230, false}, Case{KindBihin, 777, false}}) {
+        int16_t e = NewElement(plan, LayerRoom1);
+        plan.elements.ElementPool[e].Flags = c.flags;
+        plan.elements.ElementPool[e].SubType = c.subType;
+        EXPECT_EQ(IsTextBihin(plan, e), c.text) << c.flags << " " << c.subType;
+    }
+    EXPECT_FALSE(IsTextBihin(plan, -1));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "model/hojyo_lines.h"
+#include "model/kind_records.h"
+#include "model/plan.h"
+#include "model/roof_thickness_records.h"
+#include "model/stairs_step_records.h"
+
+namespace {
+
+using namespace model;
+
+TEST(RoofThicknessRecords, FollowTheirTableAndStartAtTheDefaultThickness) {
+    Plan plan;
+    plan.roofThickness.DefaultYaneAtumi = 180;
+    for (int i = 0; i < 11; ++i) NewYaneFaceRecord(plan);
+    EXPECT_EQ(plan.roofThickness.YaneAtumiRecords.size(), 21u);  // 0..capacity 20
+    EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[10], (YaneAtumiRecord{180, 180, 0, 0}));
+    plan.roofThickness.YaneAtumiRecords[2] = {90, 90, 1, 2};
+    CopyYaneFaceAtumi(plan, 2, 7);
+    EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[7], (YaneAtumiRecord{90, 90, 1, 2}));
+
+    NewNokiBaseRecord(plan);
+    EXPECT_EQ(plan.roofThickness.NokiAtumiRecords.size(), 11u);
+    EXPECT_EQ(plan.roofThickness.NokiAtumiRecords[0].Atumi, 180);
+
+    InitNokiAtumi(plan, 3);
+    ASSERT_EQ(plan.roofThickness.NokiAtumiRecords.size(), 4u);
+    EXPECT_EQ(plan.roofThickness.NokiAtumiRecords[2], (YaneAtumiRecord{180, 180, 0, 0}));
+    EXPECT_EQ(plan.roofThickness.NokiAtumiRecords[3], YaneAtumiRecord{});
+    InitYaneFaceAtumi(plan, 0);
+    EXPECT_EQ(plan.roofThickness.YaneAtumiRecords.size(), 1u);
+}
+
+TEST(StairsStepRecords, NewStairsGetTwoStepValuesPerVertex) {
+    Plan plan;
+    int16_t e = NewElement(plan, LayerRoom1);
+    plan.elements.ElementPool[e].Count = 4;
+    int16_t k = NewKaidanRecord(plan, e);
+    EXPECT_EQ(plan.stairsSteps.KaidanStepRecords.size(), 11u);  // 0..KaidanCapacity
+    const KaidanStepRecord& r = plan.stairsSteps.KaidanStepRecords[k];
+    EXPECT_EQ(r.StepPairs, (std::vector<int16_t>{-1, -1, -1, -1, -1, -1, -1, -1, 0}));
+    EXPECT_EQ(r.LandingAngle, 30.0f);
+    EXPECT_EQ(r.Landing, 0);
+}
+
+TEST(StairsStepRecords, SizingKeepsValuesAndMarksNewOnes) {
+    struct Case {
+        std::vector<int16_t> before;
+        int16_t vertices;
+        std::vector<int16_t> after;
+    };
+    const Case cases[] = {
+        {{5, 6, 7}, 2, {5, 6, -1, -1, 0}},  // the old last entry is marked too
+        {{5, 6, 7, 8, 9}, 2, {5, 6, 7, 8, 9}},
+        {{5, 6, 7, 8, 9, 1, 2}, 2, {5, 6, 7, 8, 9}},
+        {{}, 1, {-1, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        Plan plan;
+        int16_t e = NewElement(plan, LayerRoom1);
+        plan.elements.ElementPool[e].Count = c.vertices;
+        int16_t k = NewKaidanRecord(plan, e);
+        plan.stairsSteps.KaidanStepRecords[k].StepPairs = c.before;
+        SizeKaidanStepPairs(plan, k);
+        EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[k].StepPairs, c.after);
+    }
+}
+
+TEST(StairsStepRecords, InitResetsTheEntriesBelowN) {
+    Plan plan;
+    plan.stairsSteps.KaidanStepRecords.resize(2);
+    plan.stairsSteps.KaidanStepRecords[0].Landing = 500;
+    InitKaidanStep(plan, 3);
+    ASSERT_EQ(plan.stairsSteps.KaidanStepRecords.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        const KaidanStepRecord& r = plan.stairsSteps.KaidanStepRecords[i];
+        EXPECT_EQ(r.Landing, 0);
+        EXPECT_EQ(r.LandingAngle, 30.0f);
+        EXPECT_EQ(r.StepPairs, (std::vector<int16_t>{0}));
+    }
+    EXPECT_TRUE(plan.stairsSteps.KaidanStepRecords[3].StepPairs.empty());
+    InitKaidanStep(plan, 0);
+    EXPECT_EQ(plan.stairsSteps.KaidanStepRecords.size(), 1u);
+}
+
+TEST(HojyoLines, InitEmptiesTheTableToElevenRecords) {
+    Plan plan;
+    plan.hojyo.HojyoLines.resize(40);
+    plan.hojyo.HojyoLines[3].Label = "A";
+    plan.hojyo.HojyoCapacity = 39;
+    plan.hojyo.HojyoLineCount = 12;
+    plan.hojyo.HojyoFreeHead = 2;
+    plan.hojyo.HojyoHead = 3;
+    InitHojyoTable(plan);
+    EXPECT_EQ(plan.hojyo.HojyoLines.size(), 11u);
+    EXPECT_EQ(plan.hojyo.HojyoLines[3].Label, "");
+    EXPECT_EQ(plan.hojyo.HojyoCapacity, 10);
+    EXPECT_EQ(plan.hojyo.HojyoLineCount, 0);
+    EXPECT_EQ(plan.hojyo.HojyoFreeHead, -1);
+    EXPECT_EQ(plan.hojyo.HojyoHead, -1);
+}
+
+TEST(HojyoLines, TheBlockRoundTripsEveryRecord) {
+    Plan plan;
+    platform::ByteWriter empty;
+    WriteHojyoBlock(plan, empty);
+    EXPECT_EQ(empty.Size(), 6u + 11u * 26u);  // with the tag, the 294 bytes of an empty table
+
+    plan.hojyo.HojyoLines[0] = {1, 0, 910, 9100, 910, "1", 2, -1, 0};
+    plan.hojyo.HojyoLines[1] = {3, 0, 0, 0, 0, "", -1, 0, -1};
+    plan.hojyo.HojyoLines[2] = {1, -5, 0, 5, 0, "通り", 1, 7, 2};
+    plan.hojyo.HojyoLineCount = 3;
+    plan.hojyo.HojyoFreeHead = 1;
+    platform::ByteWriter out;
+    WriteHojyoBlock(plan, out);
+
+    Plan read;
+    read.hojyo.HojyoHead = 4;
+    platform::ByteReader in(out.Bytes(), "block 42");
+    ASSERT_TRUE(ReadHojyoBlock(read, in).ok());
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(read.hojyo.HojyoLineCount, 3);
+    EXPECT_EQ(read.hojyo.HojyoCapacity, 10);
+    EXPECT_EQ(read.hojyo.HojyoFreeHead, 1);
+    EXPECT_EQ(read.hojyo.HojyoHead, 4);
+    ASSERT_EQ(read.hojyo.HojyoLines.size(), 11u);
+    for (size_t i = 0; i < 11; ++i) {
+        const HojyoLineRecord& a = plan.hojyo.HojyoLines[i];
+        const HojyoLineRecord& b = read.hojyo.HojyoLines[i];
+        EXPECT_EQ(
+            std::tie(a.Flags, a.X1, a.Y1, a.X2, a.Y2, a.Label, a.TypeOrNextFree, a.NextSelected, a.Floor),
+            std::tie(b.Flags, b.X1, b.Y1, b.X2, b.Y2, b.Label, b.TypeOrNextFree, b.NextSelected, b.Floor))
+            << i;
+    }
+}
+
+TEST(HojyoLines, AMalformedBlockLeavesTheTableAsItWas) {
+    struct Case {
+        const char* name;
+        int16_t count, capacity, freeHead;
+        size_t records;  // records present after the header
+    };
+    const Case cases[] = {
+        {"negative capacity", 0, -1, -1, 0},
+        {"count beyond the capacity", 12, 10, -1, 11},
+        {"free head beyond the table", 2, 10, 10, 11},
+        {"records cut short", 0, 10, -1, 4},
+        {"a capacity the block cannot hold", 0, 30000, -1, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ByteWriter out;
+        out.WriteInt16(c.count);
+        out.WriteInt16(c.capacity);
+        out.WriteInt16(c.freeHead);
+        for (size_t i = 0; i < c.records; ++i) out.WriteBytes(std::string(26, '\0'));
+        Plan plan;
+        plan.hojyo.HojyoLines[0].Label = "A";
+        platform::ByteReader in(out.Bytes(), "block 42");
+        EXPECT_FALSE(ReadHojyoBlock(plan, in).ok());
+        EXPECT_EQ(plan.hojyo.HojyoLines[0].Label, "A");
+        EXPECT_EQ(plan.hojyo.HojyoCapacity, 10);
+    }
+}
+
+}  // namespace

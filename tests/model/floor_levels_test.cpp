@@ -1,0 +1,94 @@
+#include "model/floor_levels.h"
+
+#include <gtest/gtest.h>
+
+#include "model/kind_records.h"
+#include "model/plan.h"
+
+namespace {
+
+using namespace model;
+
+Plan LevelPlan() {
+    Plan plan;
+    plan.BukkenData.Kiso = 400;
+    plan.BukkenData.Noki1 = 3400;
+    plan.BukkenData.Noki2 = 6200;
+    plan.BukkenData.Noki3 = 9000;
+    plan.DodaiHeight = 105;
+    return plan;
+}
+
+TEST(FloorLevels, LevelsHeightsAndFloorLevels) {
+    const Plan plan = LevelPlan();
+    struct Case {
+        int16_t k;
+        int32_t level, height, floorLevel;
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 0},         {0, 400, 400, 0}, {1, 3400, 3000, 505}, {2, 6200, 2800, 3400},
+        {3, 9000, 2800, 6200}, {4, 0, 0, 9000},  {5, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetKaiLevel(plan, c.k), c.level) << c.k;
+        EXPECT_EQ(GetKaiHeight(plan, c.k), c.height) << c.k;
+        EXPECT_EQ(GetKaiFloorLevel(plan, c.k), c.floorLevel) << c.k;
+    }
+}
+
+TEST(FloorLevels, FractionalLevelsRoundHalfToEven) {
+    Plan plan = LevelPlan();
+    plan.BukkenData.Noki1 = 3400.5f;
+    plan.BukkenData.Noki2 = 6201.5f;
+    EXPECT_EQ(GetKaiLevel(plan, 1), 3400);
+    EXPECT_EQ(GetKaiLevel(plan, 2), 6202);
+    EXPECT_EQ(GetKaiHeight(plan, 2), 2801);  // 2801.0 taken on the Single values
+}
+
+TEST(FloorLevels, FloorsMapToLayersAndBack) {
+    struct Case {
+        int16_t k, room, tategu, gaisyu;
+    };
+    for (const Case& c :
+         {Case{1, 1, 4, 7}, Case{2, 2, 5, 8}, Case{3, 3, 6, 9}, Case{0, 3, 6, 9}, Case{-4, 3, 6, 9}}) {
+        EXPECT_EQ(KaiToRoomLayer(c.k), c.room);
+        EXPECT_EQ(KaiToTateguLayer(c.k), c.tategu);
+        EXPECT_EQ(KaiToGaisyuLayer(c.k), c.gaisyu);
+    }
+    const int16_t kaiOfLayer[] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 0, 1, 0, 0, 0, 0};
+    for (int16_t layer = 0; layer < 16; ++layer) EXPECT_EQ(LayerToKai(layer), kaiOfLayer[layer]) << layer;
+    struct Move {
+        int16_t layer, k, result;
+    };
+    for (const Move& m : {Move{1, 2, 2}, Move{5, 3, 6}, Move{8, 1, 7}, Move{10, 1, 10}, Move{11, 2, 11}}) {
+        EXPECT_EQ(LayerForKai(m.layer, m.k), m.result) << m.layer << " to " << m.k;
+    }
+}
+
+TEST(FloorLevels, ElementFloorComesFromTheLayerOrTheSubType) {
+    Plan plan;
+    struct Case {
+        int16_t layer, subType, kai;
+    };
+    for (const Case& c : {Case{LayerYane, 2, 2}, Case{LayerGaikou, 3, 1}, Case{LayerYaneParts, 3, 3},
+                          Case{LayerTategu2, 3, 2}, Case{-1, 1, 1}}) {
+        int16_t e = NewElement(plan, c.layer);
+        plan.elements.ElementPool[e].SubType = c.subType;
+        EXPECT_EQ(ElementKai(plan, e), c.kai) << c.layer;
+    }
+    EXPECT_EQ(ElementKai(plan, -1), 0);
+}
+
+TEST(FloorLevels, RoofFaceHeightAddsTheFloorLevel) {
+    Plan plan = LevelPlan();
+    int16_t e = NewElement(plan, LayerYane);
+    plan.elements.ElementPool[e].Flags = KindYaneFace;
+    plan.elements.ElementPool[e].SubType = 2;
+    int16_t r = NewYaneFaceRecord(plan);
+    plan.elements.ElementPool[e].KindIndex = r;
+    // Height = -(a·x + c·y + d) / b: rises 0.4 per mm of y from 100 at y = 0.
+    plan.records.YaneFaceRecords[r].Plane = {0.0, 1.0, -0.4, -100.0};
+    EXPECT_EQ(YaneFaceHeightAt(plan, Point{500, 1000}, e), 6200 + 500);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "model/pick_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "model/plan.h"
+#include "model/recording_sheet_rows.h"
+
+namespace {
+
+using namespace model;
+using model_test::RecordingSheetRows;
+
+struct ElementSpec {
+    int16_t flags;
+    int16_t subType;
+    int16_t generated;
+};
+
+// Elements 0.. in the rooms layer of floor 1 (the list holds them newest first).
+void Fill(Plan& plan, const std::vector<ElementSpec>& elements) {
+    for (const ElementSpec& s : elements) {
+        PlanElement& e = plan.elements.ElementPool[NewElement(plan, LayerRoom1)];
+        e.Flags = s.flags;
+        e.SubType = s.subType;
+        e.Generated = s.generated;
+    }
+}
+
+std::vector<int16_t> Picked(const Plan& plan, int16_t layer) {
+    std::vector<int16_t> out;
+    for (int16_t i = plan.elements.PickHeads[layer].Head; i != -1;
+         i = plan.elements.ElementPool[i].PickNext) {
+        out.push_back(i);
+    }
+    EXPECT_EQ(static_cast<size_t>(plan.elements.PickHeads[layer].Count), out.size());
+    return out;
+}
+
+const std::vector<ElementSpec> kMixed = {
+    {KindRoom, 3, 0},                             // 0
+    {KindRoom | FlagSelected | FlagMark, 3, -1},  // 1: selected and marked still have the kind
+    {KindRoom | FlagHidden, 3, -1},               // 2: hidden has none
+    {KindBihin, 3, -1},                           // 3
+    {KindRoom, 4, -1},                            // 4
+};
+
+TEST(PickLists, EachPickTakesTheMatchingElementsOfTheLayer) {
+    struct Case {
+        const char* name;
+        void (*pick)(Plan&);
+        std::vector<int16_t> picked;  // last pushed first
+    };
+    const Case cases[] = {
+        {"generated", [](Plan& p) { PickGenerated(p, LayerRoom1); }, {1, 2, 3, 4}},
+        {"kind", [](Plan& p) { PickKind(p, LayerRoom1, KindRoom); }, {0, 1, 4}},
+        {"kind and subtype", [](Plan& p) { PickKindSubType(p, LayerRoom1, KindRoom, 3); }, {0, 1}},
+        {"generated kind", [](Plan& p) { PickGeneratedKind(p, LayerRoom1, KindRoom); }, {1, 4}},
+        {"generated kind and subtype",
+         [](Plan& p) { PickGeneratedKindSubType(p, LayerRoom1, KindRoom, 4); },
+         {4}},
+        {"other layer", [](Plan& p) { PickKind(p, LayerRoom2, KindRoom); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plan plan;
+        Fill(plan, kMixed);
+        c.pick(plan);
+        EXPECT_EQ(Picked(plan, LayerRoom1), c.picked);
+        EXPECT_EQ(plan.elements.ElementPool[0].Flags & FlagSelected, 0);  // picking selects nothing
+    }
+}
+
+TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
+    Plan plan;
+    int16_t a = NewElement(plan, LayerTategu3);
+    int16_t b = NewElement(plan, LayerTategu3);
+    AddToPickList(plan, a);
+    AddToPickList(plan, -1);
+    AddToPickList(plan, b);
+    EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b, a}));
+}
+
+TEST(PickLists, DeletePickedOfKindKeepsTheOthersListed) {
+    Plan plan;
+    RecordingSheetRows rows;
+    Fill(plan, {{KindRoom, 0, 0}, {KindBihin, 0, 0}, {KindRoom, 0, 0}, {KindRoom, 0, 0}, {KindBihin, 0, 0}});
+    for (int16_t i : {0, 1, 2, 3, 4}) AddToPickList(plan, i);  // list: 4 3 2 1 0
+    DeletePickedOfKind(plan, rows, LayerRoom1, KindRoom);
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{4, 1}));
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
+    DeletePickList(plan, rows, LayerRoom1);
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{}));
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, -1);
+}
+
+TEST(PickLists, ClearPickListClearsSelectionOnlyWhenItCountsElements) {
+    Plan plan;
+    Fill(plan, {{KindRoom | FlagSelected, 0, 0}, {KindRoom | FlagSelected, 0, 0}});
+    AddToPickList(plan, 0);
+    AddToPickList(plan, 1);
+    plan.elements.PickHeads[LayerRoom1].Count = 0;  // a chain the count does not know of
+    ClearPickList(plan, LayerRoom1);
+    EXPECT_EQ(plan.elements.ElementPool[0].Flags, KindRoom | FlagSelected);
+    EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Head, -1);
+
+    AddToPickList(plan, 0);
+    AddToPickList(plan, 1);
+    ClearPickList(plan, LayerRoom1);
+    EXPECT_EQ(plan.elements.ElementPool[0].Flags, KindRoom);
+    EXPECT_EQ(plan.elements.ElementPool[1].Flags, KindRoom);
+    EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
+}
+
+TEST(PickLists, MarksAreClearedAndDeleteMarkedElementsDeletesThem) {
+    Plan plan;
+    RecordingSheetRows rows;
+    Fill(plan, {{KindRoom | FlagDeleteMark, 0, 0},
+                {KindRoom | FlagMark | FlagSelected, 0, 0},
+                {KindRoom | FlagDeleteMark | FlagHidden, 0, 0},
+                {KindRoom, 0, 0}});
+    AddToPickList(plan, 1);
+    DeleteMarkedElements(plan, rows, LayerRoom1);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, 3);
+    EXPECT_EQ(plan.elements.ElementPool[1].Flags, KindRoom | FlagMark);  // its pick list was cleared first
+    ClearElementMarks(plan, LayerRoom1);
+    EXPECT_EQ(plan.elements.ElementPool[1].Flags, KindRoom);
+}
+
+}  // namespace

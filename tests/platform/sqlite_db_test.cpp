@@ -1,0 +1,189 @@
+#include "platform/sqlite_db.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::DbValue;
+using platform::SqliteCreate;
+using platform::SqliteDb;
+using platform::SqliteTransaction;
+using testing_support::TempDir;
+
+SqliteDb NewDb(const std::filesystem::path& file) {
+    auto db = SqliteDb::Open(file, {.create = SqliteCreate::Yes});
+    EXPECT_TRUE(db) << (db ? "" : db.error().message);
+    return std::move(db.value());
+}
+
+std::vector<DbValue> Column(SqliteDb& db, const std::string& sql) {
+    auto s = db.Prepare(sql);
+    EXPECT_TRUE(s);
+    std::vector<DbValue> values;
+    while (s.value().Step().value()) values.push_back(s.value().Column(0));
+    return values;
+}
+
+TEST(SqliteDb, OpensSharedInWalModeAndRefusesWhatIsNoDatabase) {
+    TempDir dir;
+    EXPECT_FALSE(SqliteDb::Open(dir / "missing.db"));  // never created behind the caller's back
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing.db"));
+    {
+        SqliteDb db = NewDb(dir / "a.db");
+        EXPECT_EQ(Column(db, "PRAGMA journal_mode"), std::vector<DbValue>{DbValue("wal")});
+        ASSERT_TRUE(db.Exec("CREATE TABLE t (x INTEGER)"));
+    }
+    testing_support::WriteFile(dir / "text.db", std::string(4096, 'x'));
+    auto bad = SqliteDb::Open(dir / "text.db");
+    ASSERT_FALSE(bad);
+    EXPECT_NE(bad.error().message.find("not a database"), std::string::npos);
+
+    // Two connections on one file: a reader sees the last committed state while a writer works, and a
+    // second writer gives up after its busy timeout instead of hanging.
+    SqliteDb writer = std::move(SqliteDb::Open(dir / "a.db").value());
+    SqliteDb other = std::move(SqliteDb::Open(dir / "a.db", {.busyTimeoutMs = 50}).value());
+    auto tx = SqliteTransaction::Begin(writer);
+    ASSERT_TRUE(tx);
+    ASSERT_TRUE(writer.Exec("INSERT INTO t VALUES (1)"));
+    EXPECT_TRUE(Column(other, "SELECT x FROM t").empty());
+    EXPECT_FALSE(SqliteTransaction::Begin(other));
+    ASSERT_TRUE(tx.value().Commit());
+    EXPECT_EQ(Column(other, "SELECT x FROM t"), std::vector<DbValue>{DbValue(int64_t{1})});
+}
+
+TEST(SqliteDb, ValuesTravelOnlyAsBoundParameters) {
+    TempDir dir;
+    SqliteDb db = NewDb(dir / "a.db");
+    ASSERT_TRUE(db.Exec("CREATE TABLE t (name TEXT, n INTEGER, f REAL)"));
+    const std::string hostile = "x'); DROP TABLE t; --";
+    ASSERT_TRUE(
+        db.Exec("INSERT INTO t VALUES (?1, ?2, ?3)", {DbValue(hostile), DbValue(int16_t{-3}), DbValue(2.5)}));
+    auto named = db.Prepare("INSERT INTO t (name, n) VALUES (:名前, :数)");
+    ASSERT_TRUE(named);
+    named.value().Bind(":名前", DbValue::TextOrNull("")).Bind(":数", DbValue(int32_t{7}));
+    ASSERT_TRUE(named.value().Run());
+    EXPECT_EQ(Column(db, "SELECT name FROM t ORDER BY rowid"),
+              (std::vector<DbValue>{DbValue(hostile), DbValue()}));
+
+    auto unknown = db.Prepare("SELECT ?1");
+    unknown.value().Bind(":nope", DbValue(int64_t{1}));
+    EXPECT_FALSE(unknown.value().Step());
+    EXPECT_FALSE(db.Exec("SELEKT 1"));
+}
+
+TEST(SqliteDb, TypedReadsKeepTheFirstFailureUntilReset) {
+    TempDir dir;
+    SqliteDb db = NewDb(dir / "a.db");
+    auto s = db.Prepare("SELECT NULL AS 種別, 40000 AS 部位ID, 2.5 AS a, 3.5 AS b, 'x' AS c, '12' AS d");
+    ASSERT_TRUE(s.value().Step().value());
+    auto& r = s.value();
+    EXPECT_EQ(r.Int16Or(0, -1), -1);
+    EXPECT_EQ(r.Int32Or(1, 0), 40000);
+    EXPECT_EQ(r.Int16(2), 2);  // halves to even
+    EXPECT_EQ(r.Int16(3), 4);
+    EXPECT_EQ(r.FloatOr(0, 0.5f), 0.5f);
+    EXPECT_EQ(r.TextOrEmpty(0), "");
+    EXPECT_EQ(r.Int32(5), 12);
+    EXPECT_TRUE(r.ReadStatus());
+
+    EXPECT_EQ(r.Int16(1), 0);
+    EXPECT_EQ(r.ReadStatus().error().message, "field 部位ID: value out of range");
+    r.Int16(0);
+    r.Int32(4);
+    EXPECT_EQ(r.ReadStatus().error().message, "field 部位ID: value out of range");
+    r.Reset();
+    ASSERT_TRUE(r.Step().value());
+    r.Int16(0);
+    EXPECT_EQ(r.ReadStatus().error().message, "field 種別: Null where a value is required");
+    r.Reset();
+    ASSERT_TRUE(r.Step().value());
+    EXPECT_EQ(r.DoubleOr(5, 0), 12.0);
+    r.DoubleOr(4, 0);
+    EXPECT_EQ(r.ReadStatus().error().message, "field c: \"x\" is not a number");
+}
+
+TEST(SqliteDb, TransactionsRollBackUnlessCommittedAndNestAsSavepoints) {
+    TempDir dir;
+    SqliteDb db = NewDb(dir / "a.db");
+    ASSERT_TRUE(db.Exec("CREATE TABLE t (x INTEGER)"));
+    {
+        auto outer = SqliteTransaction::Begin(db);
+        ASSERT_TRUE(db.Exec("INSERT INTO t VALUES (1)"));
+        {
+            auto inner = SqliteTransaction::Begin(db);
+            ASSERT_TRUE(db.Exec("INSERT INTO t VALUES (2)"));
+        }  // the inner one rolls back alone
+        {
+            auto inner = SqliteTransaction::Begin(db);
+            ASSERT_TRUE(db.Exec("INSERT INTO t VALUES (3)"));
+            ASSERT_TRUE(inner.value().Commit());
+        }
+        ASSERT_TRUE(outer.value().Commit());
+        EXPECT_FALSE(outer.value().Commit());
+    }
+    EXPECT_EQ(Column(db, "SELECT x FROM t ORDER BY x"),
+              (std::vector<DbValue>{DbValue(int64_t{1}), DbValue(int64_t{3})}));
+    {
+        auto dropped = SqliteTransaction::Begin(db);
+        ASSERT_TRUE(db.Exec("DELETE FROM t"));
+    }
+    EXPECT_EQ(Column(db, "SELECT COUNT(*) FROM t"), std::vector<DbValue>{DbValue(int64_t{2})});
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST(SqliteDb, CachedStatementsAreLentOutOneAtATime) {
+    TempDir dir;
+    SqliteDb db = NewDb(dir / "a.db");
+    ASSERT_TRUE(db.ExecScript("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2), (3);"));
+    const char* sql = "SELECT x FROM t WHERE x >= ?1 ORDER BY x";
+    {
+        auto a = db.Cached(sql);
+        a.value()->Bind(1, DbValue(int64_t{1}));
+        ASSERT_TRUE(a.value()->Step().value());
+        auto b = db.Cached(sql);  // still leased: b gets a statement of its own
+        b.value()->Bind(1, DbValue(int64_t{3}));
+        ASSERT_TRUE(b.value()->Step().value());
+        EXPECT_EQ(b.value()->Int32(0), 3);
+        ASSERT_TRUE(a.value()->Step().value());
+        EXPECT_EQ(a.value()->Int32(0), 2);
+    }
+    // Ended leases reset their statement: the bindings are cleared and no read stays open, so the
+    // table can be dropped.
+    EXPECT_FALSE(db.Cached(sql).value()->Step().value());
+    EXPECT_TRUE(db.Exec("DROP TABLE t"));
+}
+
+TEST(SqliteDb, AttachesByBoundPathAndHandlesTables) {
+    TempDir dir;
+    SqliteDb db = NewDb(dir / "a.db");
+    ASSERT_TRUE(
+        db.ExecScript("CREATE TABLE 部屋リスト (部屋ID INT16 NOT NULL, 部屋名 TEXT(50));"
+                      "CREATE TABLE \"odd\"\"name\" (x);"));
+    auto names = db.TableNames();
+    EXPECT_EQ(names.value(), (std::vector<std::string>{"部屋リスト", "odd\"name"}));
+    auto columns = db.Columns("部屋リスト");
+    ASSERT_TRUE(columns);
+    ASSERT_EQ(columns.value().size(), 2u);
+    EXPECT_EQ(columns.value()[0].declaredType, "INT16");
+    EXPECT_TRUE(columns.value()[0].notNull);
+    EXPECT_EQ(columns.value()[1].definedSize, 50);
+    EXPECT_FALSE(db.Columns("none"));
+
+    ASSERT_TRUE(db.RenameTable("odd\"name", "Temp部屋リスト"));
+    EXPECT_TRUE(db.TableExists("Temp部屋リスト").value());
+    ASSERT_TRUE(db.DropTable("Temp部屋リスト"));
+    EXPECT_FALSE(db.TableExists("Temp部屋リスト").value());
+
+    // A file name with a quote cannot change the statement that attaches it.
+    auto setFile = dir / "it's a set'; DROP TABLE 部屋リスト; --.hzf";
+    { SqliteDb set = NewDb(setFile); }
+    ASSERT_TRUE(db.Attach(setFile, "set file"));
+    ASSERT_TRUE(db.Exec("CREATE TABLE \"set file\".部屋リスト AS SELECT * FROM main.部屋リスト"));
+    EXPECT_TRUE(db.TableExists("部屋リスト", "set file").value());
+    ASSERT_TRUE(db.Detach("set file"));
+    EXPECT_TRUE(db.TableExists("部屋リスト").value());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "sheet/engine/sheet_images.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "model/ini_helpers.h"
+#include "sheet_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace sheet;
+namespace fs = std::filesystem;
+
+// 2 x 2: red, green / blue, white.
+QImage Sample() {
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 255, 0));
+    image.setPixel(0, 1, qRgb(0, 0, 255));
+    image.setPixel(1, 1, qRgba(255, 255, 255, 255));
+    return image;
+}
+
+void SaveSample(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(Sample().save(QString::fromStdString(file.string()), "PNG"));
+}
+
+TEST(SheetImages, PixelsAreTopDownRgbRows) {
+    std::vector<int32_t> pixels{7};
+    int32_t w = -1, h = -1;
+    ReadPictureBits(QImage(), pixels, w, h);
+    EXPECT_EQ(pixels, std::vector<int32_t>{7});
+    EXPECT_EQ(w, -1);
+    ReadPictureBits(Sample(), pixels, w, h);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(pixels, (std::vector<int32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
+}
+
+TEST(SheetImages, StoredPathsFollowTheDataFolderAndTheDrive) {
+    testing_support::TempDir tmp;
+    fs::path data = tmp / "data";
+    SaveSample(data / "sub" / "a.png");
+    SaveSample(tmp / "data2" / "a.png");
+    fs::path shm = fs::path("/dev/shm") / ("kestrum-sheet-" + std::to_string(getpid()) + ".png");
+    bool haveRamDisk = fs::is_directory("/dev/shm") && !model::IsFixedDrive("/dev/shm");
+    if (haveRamDisk) SaveSample(shm);
+
+    struct Case {
+        fs::path file;
+        std::string expected;
+    } cases[] = {
+        {data / "sub" / "a.png", "sub/a.png"},
+        {data / "sub" / ".." / "sub" / "a.png", "sub/a.png"},
+        {tmp / "data2" / "a.png", (tmp / "data2" / "a.png").string()},  // a sibling that shares the prefix
+    };
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        int16_t entry = AddSheetImage(s, data, {0, 0}, 100, 100, c.file.string(), Sample());
+        const model::SheetImage& r = s.SheetImages.Records.at(static_cast<size_t>(entry));
+        EXPECT_EQ(r.Path, c.expected);
+        EXPECT_EQ(r.Pixels.size(), 4u);
+    }
+    if (haveRamDisk) {
+        int16_t entry = AddSheetImage(s, data, {0, 0}, 100, 100, shm.string(), Sample());
+        EXPECT_EQ(s.SheetImages.Records.at(static_cast<size_t>(entry)).Path, "");
+        fs::remove(shm);
+    }
+    const model::SheetStore before = s;
+    EXPECT_EQ(AddSheetImage(s, data, {0, 0}, 0, 100, "", Sample()), -1);
+    EXPECT_EQ(AddSheetImage(s, data, {0, 0}, 100, -1, "", Sample()), -1);
+    EXPECT_EQ(s, before);
+}
+
+TEST(SheetImages, ReloadingTakesOnlyFilesUnderTheDataFolderOrOnFixedDrives) {
+    testing_support::TempDir tmp;
+    fs::path data = tmp / "data";
+    SaveSample(data / "sub" / "a.png");
+    SaveSample(tmp / "outside" / "b.png");
+    struct Case {
+        std::string path;
+        size_t pixels;
+    } cases[] = {
+        {"sub/a.png", 4},        {"sub\\a.png", 4},      {(tmp / "outside" / "b.png").string(), 4},
+        {"../outside/b.png", 0}, {"sub/missing.png", 0}, {"/dev/zero", 0},
+        {data.string(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        model::SheetStore s;
+        s.SheetImages.Count = 1;
+        s.SheetImages.Records[0].Path = c.path;
+        ReloadSheetImage(s, 0, data);
+        EXPECT_EQ(s.SheetImages.Records[0].Pixels.size(), c.pixels);
+        EXPECT_EQ(s.SheetImages.Records[0].Path, c.path);
+    }
+    model::SheetStore s;
+    s.SheetImages.Count = 1;
+    s.SheetImages.Records[0].Path = "sub/a.png";
+    s.SheetImages.Records[0].Pixels = {1, 2};
+    ReloadSheetImage(s, 0, data);
+    EXPECT_EQ(s.SheetImages.Records[0].Pixels, (std::vector<int32_t>{1, 2}));
+}
+
+}  // namespace
