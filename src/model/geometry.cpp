@@ -106,9 +106,11 @@ double VectorAngle(Vector u, Vector v) {
     return a;
 }
 
+// Exact in 64 bits: the same coefficients wherever 32 bits held them, and no failure for plans drawn
+// far from the origin (site plans).
 LineEquation LineCoefficients(Point p, Point q) {
-    return {double(SubLong(q.y, p.y)), double(SubLong(p.x, q.x)),
-            double(SubLong(MulLong(q.x, p.y), MulLong(p.x, q.y)))};
+    const int64_t c = int64_t{q.x} * p.y - int64_t{p.x} * q.y;
+    return {double(int64_t{q.y} - p.y), double(int64_t{p.x} - q.x), double(c)};
 }
 
 float PointLineDistance(float x, float y, Point p, Point q) {

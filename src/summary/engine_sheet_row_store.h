@@ -23,14 +23,14 @@ class EngineSheetRowStore : public model::SheetRowStore {
 
     // Before a plan file is written: the rows of 物件シート as block 15. The row table is emptied
     // again afterwards, whatever the outcome.
-    platform::Status SaveSheetRowBlock(platform::ByteWriter& out);
+    platform::Status SaveSheetRowBlock(platform::ByteWriter& out) override;
     // While a plan file is read: block 15 into the row table; the database is not touched yet.
-    platform::Status LoadSheetRowBlock(platform::ByteReader& in);
+    platform::Status LoadSheetRowBlock(platform::ByteReader& in) override;
     // Once the whole plan file has been read: the loaded rows replace those of 物件シート (when the
     // block held any) and files of version 13 or older get the new part numbering, in one transaction.
-    platform::Status ApplyLoadedSheetRows(int16_t fileVersion);
+    platform::Status ApplyLoadedSheetRows(int16_t fileVersion) override;
     // After a failed read: forgets the loaded rows.
-    void DiscardLoadedSheetRows();
+    void DiscardLoadedSheetRows() override;
 
     const std::optional<platform::Error>& lastError() const { return lastError_; }
 

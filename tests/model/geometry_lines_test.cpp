@@ -95,7 +95,11 @@ TEST(PointFunctions, RoundHalvesToEvenAndOverflowIsAnError) {
     EXPECT_EQ(fault([] { model::Midpoint({INT32_MAX, 0}, {1, 0}); }), GeometryFault::Overflow);
     EXPECT_EQ(fault([] { model::Distance({INT32_MIN, 0}, {1, 0}); }), GeometryFault::Overflow);
     EXPECT_EQ(fault([] { model::ManhattanDistance({0, 0}, {INT32_MAX, 1}); }), GeometryFault::Overflow);
-    EXPECT_EQ(fault([] { model::LineCoefficients({50'000, 50'000}, {60'000, 0}); }), GeometryFault::Overflow);
+    // Line coefficients are exact far from the origin too (edge picks on site plans).
+    const model::LineEquation far = model::LineCoefficients({50'000, 50'000}, {60'000, 0});
+    EXPECT_EQ(far.a, -50'000.0);
+    EXPECT_EQ(far.b, -10'000.0);
+    EXPECT_EQ(far.c, 3'000'000'000.0);
     EXPECT_EQ(fault([] {
                   model::PointSideOfLine({0, 0}, {50'000, 0}, {0, 50'000});
               }),

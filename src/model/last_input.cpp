@@ -1,0 +1,48 @@
+#include "model/last_input.h"
+
+#include "model/element_store.h"
+#include "model/plan.h"
+
+namespace model {
+namespace {
+
+// Appends at Count, growing by three when full. A list that cannot grow past 16 bits keeps what it has.
+void Append(LastInputList& list, int16_t element) {
+    if (list.Count >= list.Capacity) {
+        if (list.Capacity > INT16_MAX - kLastInputGrowth) return;
+        list.Capacity = static_cast<int16_t>(list.Capacity + kLastInputGrowth);
+        list.Elements.resize(static_cast<size_t>(list.Capacity) + 1);
+    }
+    list.Elements[static_cast<size_t>(list.Count)] = element;
+    ++list.Count;
+}
+
+}  // namespace
+
+void RecordLastInput(LastInputList& list, int16_t element) {
+    ClearLastInput(list);
+    list.LastInputFlag = 1;
+    Append(list, element);
+}
+
+bool IsLastInputRecorded(const LastInputList& list) { return list.LastInputFlag != 0; }
+
+void ClearLastInput(LastInputList&) {}
+
+void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer) {
+    list.Count = 0;
+    ElementLayerHead& pick = plan.elements.PickHeads[static_cast<size_t>(layer)];
+    const std::vector<PlanElement>& pool = plan.elements.ElementPool;
+    size_t steps = 0;  // a damaged chain must not loop
+    for (int16_t i = pick.Head; i >= 0 && static_cast<size_t>(i) < pool.size() && steps <= pool.size();
+         i = pool[static_cast<size_t>(i)].PickNext, ++steps)
+        Append(list, i);
+    pick = ElementLayerHead{-1, 0};
+    for (int16_t k = 0; k < list.Count; ++k) DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]);
+    list.Elements.clear();
+    list.Count = 0;
+    list.Capacity = 0;
+    list.LastInputFlag = 0;
+}
+
+}  // namespace model

@@ -1,0 +1,20 @@
+#pragma once
+// The steps that run once the block loop of a plan-file read has ended normally: table sizes, the
+// texture table and marks, the change stamps and the label fonts, in their order.
+#include "model/app.h"
+#include "model/plan.h"
+#include "platform/result.h"
+
+namespace model {
+
+// What the block loop saw that the steps after it ask about.
+struct PlanReadFacts {
+    bool hadNokiBase = false;     // block 32 (or its older form)
+    bool hadTextureList = false;  // block 31
+};
+
+// Fails when the layer heads or the links of a walked layer lead out of the element pool; the plan
+// is then partly changed and must not be used.
+platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts);
+
+}  // namespace model

@@ -1,0 +1,84 @@
+#include "model/undo_ring.h"
+
+#include "model/plan.h"
+#include "model/undo_ring_texts.h"
+
+namespace model {
+namespace {
+
+// Calls copy(slotField, planField) for every table a snapshot holds, in the order of the slot's fields.
+template <typename Copy>
+void ForEachSnapshotTable(UndoSlot& s, Plan& p, Copy copy) {
+    copy(s.ElementCapacity, p.elements.ElementCapacity);
+    copy(s.ElementPool, p.elements.ElementPool);
+    copy(s.LayerHeads, p.elements.LayerHeads);
+    copy(s.PickHeads, p.elements.PickHeads);
+    copy(s.RoomRecords, p.records.RoomRecords);
+    copy(s.TateguRecords, p.records.TateguRecords);
+    copy(s.BihinPlaceRecords, p.records.BihinPlaceRecords);
+    copy(s.KabeRecords, p.records.KabeRecords);
+    copy(s.GaikouAreaRecords, p.records.GaikouAreaRecords);
+    copy(s.LineRecords, p.records.LineRecords);
+    copy(s.KaidanRecords, p.records.KaidanRecords);
+    copy(s.KaidanStepRecords, p.stairsSteps.KaidanStepRecords);
+    copy(s.SunpouRecords, p.records.SunpouRecords);
+    copy(s.GaikouPartRecords, p.records.GaikouPartRecords);
+}
+
+UndoSlot& SlotAt(UndoRing& ring, int16_t position) {
+    return ring.Slots[static_cast<size_t>(ring.UndoOrder[static_cast<size_t>(position)])];
+}
+
+}  // namespace
+
+void InitUndoRing(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+    for (UndoSlot& s : ring.Slots) s = UndoSlot{};
+    for (int16_t i = 0; i < kUndoSlotCount; ++i) ring.UndoOrder[static_cast<size_t>(i)] = i;
+    ring.UndoPosition = -1;
+    ring.RedoCount = 0;
+    if (ReleaseKeptTextLayers(plan.sheet, KeptLayers::AllSlots, 0) > 0) layers.ReclaimEntities(plan.sheet);
+}
+
+int16_t NextUndoSlot(UndoRing& ring) {
+    if (ring.UndoPosition != kUndoSlotCount - 1) return ++ring.UndoPosition;
+    const int16_t oldest = ring.UndoOrder[0];
+    for (size_t i = 0; i + 1 < ring.UndoOrder.size(); ++i) ring.UndoOrder[i] = ring.UndoOrder[i + 1];
+    ring.UndoOrder[kUndoSlotCount - 1] = oldest;
+    return ring.UndoPosition;
+}
+
+void TakeUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+    ring.RedoCount = 0;
+    const int16_t position = NextUndoSlot(ring);
+    const int16_t slot = ring.UndoOrder[static_cast<size_t>(position)];
+    // The copies the slot kept for the snapshot it held before go now, so each name stays unique.
+    if (ReleaseKeptTextLayers(plan.sheet, KeptLayers::OneSlot, slot) > 0) layers.ReclaimEntities(plan.sheet);
+    ForEachSnapshotTable(SlotAt(ring, position), plan, [](auto& s, const auto& p) { s = p; });
+    KeepTextLayers(plan, layers, slot);
+}
+
+void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, int16_t position) {
+    const int16_t slot = ring.UndoOrder[static_cast<size_t>(position)];
+    ForEachSnapshotTable(SlotAt(ring, position), plan, [](const auto& s, auto& p) { p = s; });
+    RestoreTextLayers(plan, layers, slot);
+}
+
+void UndoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+    if (ring.UndoPosition <= 0) return;
+    --ring.UndoPosition;
+    ++ring.RedoCount;
+    RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
+}
+
+void RedoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+    if (ring.RedoCount <= 0) return;
+    --ring.RedoCount;
+    ++ring.UndoPosition;
+    RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
+}
+
+bool CanUndo(const UndoRing& ring) { return ring.UndoPosition > 0; }
+
+bool CanRedo(const UndoRing& ring) { return ring.RedoCount > 0; }
+
+}  // namespace model

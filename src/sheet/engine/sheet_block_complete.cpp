@@ -1,0 +1,125 @@
+#include "sheet/engine/sheet_block_complete.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/sheet_layer_slots.h"
+#include "sheet/engine/sheet_block_old.h"
+#include "sheet/engine/sheet_books.h"
+#include "sheet/engine/sheet_layers.h"
+#include "sheet/engine/sheet_regroup.h"
+#include "sheet/engine/sheet_tables.h"
+
+namespace sheet {
+namespace {
+
+// In the order the books are made.
+constexpr std::array<std::string_view, 5> kDefaultBooks{"平面図", "パース", "立面図", "敷地図", "配置図"};
+constexpr std::string_view kSiteBook = "敷地図";
+
+template <typename Record>
+void RepairFreeHead(model::SheetTable<Record>& t) {
+    if (t.FreeHead == -1) return;
+    if (t.FreeHead < 0 || t.FreeHead >= t.Capacity ||
+        static_cast<std::size_t>(t.FreeHead) >= t.Records.size() ||
+        FreeLinkOf(t.Records[static_cast<std::size_t>(t.FreeHead)]) >= t.Capacity)
+        t.FreeHead = -1;
+}
+
+// The count of the table an entry's kind refers to; -1 for kinds that are not tested.
+int32_t CheckedTableCount(const model::SheetStore& s, int16_t opCode) {
+    switch (static_cast<model::SheetOpCode>(opCode)) {
+        case model::SheetOpLine:
+            return s.SheetLines.Count;
+        case model::SheetOpText:
+            return s.SheetTexts.Count;
+        case model::SheetOpPolygon:
+            return s.SheetPolygons.Count;
+        case model::SheetOpArea:
+            return s.SheetAreas.Count;
+        case model::SheetOpImage:
+            return s.SheetImages.Count;
+        case model::SheetOpObject:
+            return s.SheetObjects.Count;
+        case model::SheetOpGroup:
+        case model::SheetOpSunpou:
+            return -1;
+    }
+    return -1;  // deleted entries and unknown kinds
+}
+
+bool MarkLayer(const model::SheetStore& s, model::SheetLayer& layer, std::string& failure) {
+    std::array<int64_t, kSheetMaxGroupDepth> ends{};  // one past the last member of each open group
+    int32_t depth = 0;
+    const int32_t count = std::min<int32_t>(layer.Count, static_cast<int32_t>(layer.Ops.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        while (depth > 0 && i >= ends[static_cast<std::size_t>(depth - 1)]) --depth;
+        model::SheetOp& e = layer.Ops[static_cast<std::size_t>(i)];
+        if (depth == 0) e.OpFlags &= static_cast<int16_t>(~model::kSheetOpMember);
+        if (e.OpCode == model::SheetOpGroup) {
+            if (e.EntityIndex <= 0) continue;
+            if (depth == kSheetMaxGroupDepth) {
+                failure = "sheet block: layer \"" + layer.Name + "\" nests groups deeper than " +
+                          std::to_string(kSheetMaxGroupDepth) + " levels at entry " + std::to_string(i);
+                return false;
+            }
+            ends[static_cast<std::size_t>(depth++)] = int64_t{i} + 1 + e.EntityIndex;
+            continue;
+        }
+        int32_t tableCount = CheckedTableCount(s, e.OpCode);
+        if (tableCount >= 0 && (e.EntityIndex < 0 || e.EntityIndex >= tableCount))
+            e.OpCode = static_cast<int16_t>(e.OpCode | model::kSheetOpDeleted);
+    }
+    return true;
+}
+
+}  // namespace
+
+void MakeDefaultSheetBooks(model::SheetStore& store) {
+    for (std::string_view name : kDefaultBooks) {
+        int16_t layer = model::FindSheetLayer(store, name);
+        if (layer == -1) continue;
+        if (name == kSiteBook && SheetLayerAt(store, layer).Count == 0) {
+            model::ReleaseSheetLayer(store, layer);
+            continue;
+        }
+        int16_t book = MakeSheetBookOfLayer(store, layer);
+        SheetBookAt(store, book).Mode = StandardSheetBookMode(std::string(name));
+    }
+}
+
+void RepairSheetFreeLists(model::SheetStore& store) {
+    RepairFreeHead(store.SheetLines);
+    RepairFreeHead(store.SheetTexts);
+    RepairFreeHead(store.SheetPolygons);
+    RepairFreeHead(store.SheetAreas);
+    RepairFreeHead(store.SheetImages);
+    RepairFreeHead(store.SheetSunpous);
+    RepairFreeHead(store.SheetObjects);
+}
+
+bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure) {
+    for (model::SheetLayer& layer : store.LayerTable.Layers) {
+        if (layer.UseCount == 0) continue;
+        if (!MarkLayer(store, layer, failure)) return false;
+    }
+    return true;
+}
+
+bool CompleteSheetBlock(model::SheetStore& store, std::string& failure) {
+    if (store.BookTable.Capacity == 0) MakeDefaultSheetBooks(store);
+    if (store.LayerTable.Count == 0 && store.LayerTable.Capacity == 0) {
+        ClearSheetData(store);
+        return true;
+    }
+    RepairSheetFreeLists(store);
+    if (store.BookTable.Capacity > 0)
+        store.BookTable.Books.resize(static_cast<std::size_t>(store.BookTable.Capacity) + 1);
+    return MarkDanglingSheetEntries(store, failure);
+}
+
+}  // namespace sheet

@@ -1,0 +1,23 @@
+#pragma once
+// The steps after the sheet block's tables were read: books for plans that had none, an empty store
+// for a block without layers, free lists cut where their head is out of range, and entries whose
+// record is missing marked dangling.
+#include <string>
+
+#include "model/sheet_store.h"
+
+namespace sheet {
+
+// Each layer of a standard book's name becomes page 1 of that book; an empty 敷地図 is released.
+void MakeDefaultSheetBooks(model::SheetStore& store);
+// A free head outside its table, or one whose link leads outside it, empties the free list.
+void RepairSheetFreeLists(model::SheetStore& store);
+// In every layer in use: an entry outside any group loses its member flag, and an entry whose record
+// is not a handed-out slot of its table is marked deleted. False, with failure set, when a layer opens
+// more groups at once than a stored sheet can hold.
+bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure);
+
+// All of the above in order; false, with failure set, when the block must count as unreadable.
+bool CompleteSheetBlock(model::SheetStore& store, std::string& failure);
+
+}  // namespace sheet

@@ -1,0 +1,55 @@
+#include "sheet/engine/sheet_block_load.h"
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "sheet/engine/sheet_block_complete.h"
+#include "sheet/engine/sheet_block_format.h"
+#include "sheet/engine/sheet_block_read.h"
+
+namespace sheet {
+namespace {
+
+platform::Status Unreadable(const std::string& cause) {
+    return platform::Error{"the sheet block could not be read (error " +
+                           std::to_string(kSheetBlockReadError) + "): " + cause};
+}
+
+// What the block does not hold stays as it was: the indices of the standing layers, and the current
+// layer while the loaded table has its slot (a block without layers leaves none current).
+void KeepWorkspaceState(const model::SheetStore& live, model::SheetStore& loaded) {
+    loaded.PaperFrameLayer = live.PaperFrameLayer;
+    loaded.PaperLayer = live.PaperLayer;
+    loaded.SiteSheetLayer = live.SiteSheetLayer;
+    const model::SheetLayerTable& t = loaded.LayerTable;
+    bool emptied = t.Count == 0 && t.Capacity == 0;
+    bool inTable = live.CurSheetLayer >= 0 && static_cast<std::size_t>(live.CurSheetLayer) < t.Layers.size();
+    loaded.CurSheetLayer = !emptied && inTable ? live.CurSheetLayer : int16_t{-1};
+}
+
+}  // namespace
+
+platform::Status LoadSheetBlock(model::SheetStore& store, platform::ByteReader& in, int16_t fileVersion) {
+    if (!in.ok()) return Unreadable(in.error()->message);
+    const std::size_t start = in.Offset();
+    std::string_view bytes = in.ReadBytes(in.Remaining(), "sheet block");
+    in.Seek(start);
+
+    model::SheetStore loaded;
+    SheetBlockTables tables = ReadSheetBlockTables(bytes, fileVersion, loaded);
+    if (!tables.read) return Unreadable(tables.failure);
+    std::string failure;
+    try {  // an allocation or overflow in the completing steps
+        if (!CompleteSheetBlock(loaded, failure)) return Unreadable(failure);
+    } catch (const std::exception& e) {
+        return Unreadable(e.what());
+    }
+    KeepWorkspaceState(store, loaded);
+    store = std::move(loaded);
+    in.Seek(start + tables.end);
+    return {};
+}
+
+}  // namespace sheet

@@ -1,0 +1,203 @@
+#include "model/floor_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/plan.h"
+#include "model/sheet_row_store.h"
+#include "model/texture_marks.h"
+
+namespace {
+
+using namespace model;
+using Polygon = std::vector<Point>;
+
+Polygon Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+int16_t AddRoom(Plan& plan, int16_t layer, Polygon points, int16_t subType = 0) {
+    const int16_t i = NewElement(plan, layer);
+    PlanElement& e = plan.elements.ElementPool[size_t(i)];
+    e.Flags = KindRoom;
+    e.SubType = subType;
+    e.Count = static_cast<int16_t>(points.size());
+    e.Points = std::move(points);
+    return i;
+}
+
+Polygon OutlineOf(const Plan& plan, int16_t storey) {
+    const int16_t i = FindGaisyuElement(plan, storey);
+    if (i == -1) return {};
+    const PlanElement& e = plan.elements.ElementPool[size_t(i)];
+    return Polygon(e.Points.begin(), e.Points.begin() + e.Count);
+}
+
+class FloorOutline : public ::testing::Test {
+  protected:
+    // Rooms of floor 1 into walls layer 7.
+    platform::Status Update() { return UpdateGaisyuElement(plan, rows, LayerRoom1, LayerGaisyu1); }
+    PlanElement& Element(int16_t i) { return plan.elements.ElementPool[size_t(i)]; }
+
+    Plan plan;
+    NoSheetRows rows;
+};
+
+TEST_F(FloorOutline, OutlinesOfRoomSets) {
+    struct Room {
+        Polygon points;
+        int16_t subType;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Room> rooms;  // in the order drawn
+        Polygon outline;
+    };
+    const Case cases[] = {
+        {"one room", {{Rect(0, 0, 100, 100), 0}}, Rect(0, 0, 100, 100)},
+        {"a shared wall goes",
+         {{Rect(0, 0, 100, 100), 0}, {Rect(100, 0, 200, 100), 0}},
+         Rect(0, 0, 200, 100)},
+        {"a T-junction",
+         {{Rect(0, 0, 200, 100), 0}, {Rect(0, 100, 100, 200), 0}, {Rect(100, 100, 200, 150), 0}},
+         {{0, 0}, {200, 0}, {200, 150}, {100, 150}, {100, 200}, {0, 200}}},
+        {"bit 0x80 leaves a room out",
+         {{Rect(0, 0, 100, 100), 0}, {Rect(100, 0, 200, 100), 0x80}},
+         Rect(0, 0, 100, 100)},
+        {"subtypes 12 and 13 are left out",
+         {{Rect(0, 0, 100, 100), 12}, {Rect(100, 0, 200, 100), 0x20 | 13}, {Rect(0, 100, 100, 200), 0}},
+         Rect(0, 100, 100, 200)},
+        // The chain turns at (100,100) onto the first room's edge and closes; the second room is left over.
+        {"rooms touching at a corner",
+         {{Rect(0, 0, 100, 100), 0}, {Rect(100, 100, 200, 200), 0}},
+         Rect(0, 0, 100, 100)},
+        // The chain starts at the topmost start that is not right of the current one.
+        {"a diamond starts at its left vertex",
+         {{{{50, 0}, {100, 50}, {50, 100}, {0, 50}}, 0}},
+         {{0, 50}, {50, 0}, {100, 50}, {50, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plan fresh;
+        plan = std::move(fresh);
+        for (const Room& r : c.rooms) AddRoom(plan, LayerRoom1, r.points, r.subType);
+        ASSERT_TRUE(Update().ok());
+        EXPECT_EQ(OutlineOf(plan, 1), c.outline);
+        const int16_t outline = FindGaisyuElement(plan, 1);
+        ASSERT_NE(outline, -1);
+        EXPECT_EQ(Element(outline).Flags, KindGaisyu);
+        EXPECT_EQ(Element(outline).Generated, -1);
+        EXPECT_EQ(Element(outline).Layer, LayerGaisyu1);
+    }
+}
+
+TEST_F(FloorOutline, EachChoiceOfRoomsHasItsOwnOutline) {
+    AddRoom(plan, LayerRoom2, Rect(0, 0, 100, 100));
+    AddRoom(plan, LayerRoom2, Rect(100, 0, 200, 100), kRoomNoCeiling);
+    AddRoom(plan, LayerRoom2, Rect(0, 100, 100, 200), 12);
+    AddRoom(plan, LayerRoom2, Rect(100, 100, 200, 200), kRoomNotInOutline);
+
+    ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom2, LayerGaisyu2).ok());
+    EXPECT_EQ(OutlineOf(plan, 2), Rect(0, 0, 200, 100));
+    EXPECT_EQ(FindGaisyuElement(plan, 1), -1);
+
+    Polygon polygon;
+    int16_t n = -1;
+    ASSERT_TRUE(RoomsOutlinePoints(plan, LayerRoom2, polygon, n).ok());
+    EXPECT_EQ(Polygon(polygon.begin(), polygon.begin() + n),
+              (Polygon{{0, 0}, {100, 0}, {100, 100}, {200, 100}, {200, 200}, {0, 200}}));
+    ASSERT_TRUE(AllRoomsOutlinePoints(plan, LayerRoom2, polygon, n).ok());
+    EXPECT_EQ(Polygon(polygon.begin(), polygon.begin() + n),
+              (Polygon{{0, 0}, {200, 0}, {200, 200}, {100, 200}, {100, 100}, {0, 100}}));
+
+    ASSERT_TRUE(RoomsOutlinePoints(plan, LayerRoom3, polygon, n).ok());
+    EXPECT_EQ(n, 0);
+}
+
+TEST_F(FloorOutline, ALoopOfFewerThanFourVerticesIsPassedOver) {
+    // The triangle's start lies above and left of the square's, so it is chained first.
+    AddRoom(plan, LayerRoom1, {{-500, -500}, {-400, -500}, {-400, -400}});
+    AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    Polygon polygon;
+    int16_t n = 0;
+    ASSERT_TRUE(RoomsOutlinePoints(plan, LayerRoom1, polygon, n).ok());
+    EXPECT_EQ(Polygon(polygon.begin(), polygon.begin() + n), Rect(0, 0, 100, 100));
+}
+
+TEST_F(FloorOutline, FindGaisyuElementTakesStoreysOneToThree) {
+    AddRoom(plan, LayerRoom3, Rect(0, 0, 100, 100));
+    ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom3, LayerGaisyu3).ok());
+    for (int16_t storey : {0, 1, 2, 4, -1}) EXPECT_EQ(FindGaisyuElement(plan, storey), -1) << storey;
+    EXPECT_NE(FindGaisyuElement(plan, 3), -1);
+}
+
+TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVertexCountChanges) {
+    const int16_t room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    ASSERT_TRUE(Update().ok());
+    const int16_t outline = FindGaisyuElement(plan, 1);
+    auto markOutline = [&] {
+        const int16_t m = AllocTextureMark(plan);
+        plan.textureMarks.TextureMarks[size_t(m)].PartSource = outline;
+        plan.textureMarks.TextureMarks[size_t(m)].InUse = -1;
+        LinkTextureMark(plan, m);
+    };
+    auto marked = [&] { return FindTextureMark(plan, outline, 0, 0) != -1; };
+    markOutline();
+
+    ASSERT_TRUE(Update().ok());
+    EXPECT_EQ(FindGaisyuElement(plan, 1), outline);
+    EXPECT_TRUE(marked()) << "unchanged rooms";
+
+    Element(room).Points = Rect(50, 0, 150, 100);
+    ASSERT_TRUE(Update().ok());
+    EXPECT_EQ(OutlineOf(plan, 1), Rect(50, 0, 150, 100));
+    EXPECT_TRUE(marked()) << "moved, still four vertices";
+
+    AddRoom(plan, LayerRoom1, Rect(50, 100, 100, 200));
+    ASSERT_TRUE(Update().ok());
+    EXPECT_EQ(FindGaisyuElement(plan, 1), outline);
+    EXPECT_EQ(Element(outline).Count, 6);
+    EXPECT_FALSE(marked()) << "six vertices now";
+}
+
+TEST_F(FloorOutline, WithoutCountingRoomsEveryGeneratedElementOfTheWallsLayerGoes) {
+    const int16_t room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    ASSERT_TRUE(Update().ok());
+    const int16_t generatedWall = NewElement(plan, LayerGaisyu1);
+    Element(generatedWall).Flags = KindKabe;
+    Element(generatedWall).Generated = -1;
+    const int16_t drawnWall = NewElement(plan, LayerGaisyu1);
+    Element(drawnWall).Flags = KindKabe;
+
+    Element(room).SubType = 13;
+    ASSERT_TRUE(Update().ok());
+    EXPECT_EQ(FindGaisyuElement(plan, 1), -1);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerGaisyu1].Head, drawnWall);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerGaisyu1].Count, 1);
+}
+
+TEST_F(FloorOutline, AFullPoolOrAnOverfullSegmentSetFailsCleanly) {
+    AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    {
+        Plan full = plan;
+        full.elements.ElementCapacity = kElementCapacityLimit + kElementGrowth;  // refuses to grow
+        const platform::Status s = UpdateGaisyuElement(full, rows, LayerRoom1, LayerGaisyu1);
+        EXPECT_FALSE(s.ok());
+        EXPECT_EQ(FindGaisyuElement(full, 1), -1);
+        EXPECT_EQ(full.elements.LayerHeads[LayerGaisyu1].Count, 0);
+    }
+
+    ASSERT_TRUE(Update().ok());
+    Polygon zigzag;
+    for (int32_t i = 0; i < INT16_MAX; ++i) zigzag.push_back({i * 10, 500 + (i % 2) * 10});
+    AddRoom(plan, LayerRoom1, zigzag);
+    EXPECT_FALSE(Update().ok());
+    EXPECT_EQ(OutlineOf(plan, 1), Rect(0, 0, 100, 100));
+    Polygon polygon{{1, 1}};
+    int16_t n = -1;
+    EXPECT_FALSE(RoomsOutlinePoints(plan, LayerRoom1, polygon, n).ok());
+    EXPECT_EQ(n, 0);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "model/block_tags.h"
+#include "model/plan_file.h"
+#include "plan_file_fixture.h"
+#include "sheet/engine/sheet_services_impl.h"
+
+namespace plan_file_test {
+namespace {
+
+using model::Plan;
+
+// One damage of a few kinds: bytes overwritten at random, a 16-bit value set to a boundary, the file
+// cut, a run of bytes removed or repeated. Half of the places lie outside the element table, which
+// takes most of the file.
+std::string Damage(const std::string& bytes, std::mt19937& random) {
+    std::string d = bytes;
+    const size_t tableStart = BlockOffset(bytes, model::TagElements);
+    const size_t tableLength = BlockOffset(bytes, model::TagSheetData) - tableStart;
+    auto at = [&](size_t size) {
+        size_t p = std::uniform_int_distribution<size_t>(0, size - 1)(random);
+        if (random() % 2 == 0 && p >= tableStart && size > tableStart + tableLength)
+            p = tableStart + tableLength + (p - tableStart) % (size - tableStart - tableLength);
+        return p;
+    };
+    switch (random() % 5) {
+        case 0:
+            for (unsigned n = 1 + random() % 4; n > 0; --n) d[at(d.size())] = static_cast<char>(random());
+            break;
+        case 1: {
+            static constexpr int16_t kBoundaries[] = {0, 1, -1, 0x7FFF, -0x8000, 30100, 30101};
+            PutInt16(d, at(d.size() - 1) & ~size_t{1}, kBoundaries[random() % 7]);
+            break;
+        }
+        case 2:
+            d.resize(at(d.size()));
+            break;
+        case 3:
+            d.erase(at(d.size()), 1 + random() % 64);
+            break;
+        case 4: {
+            const size_t from = at(d.size());
+            d.insert(at(d.size()), d.substr(from, 1 + random() % 64));
+            break;
+        }
+    }
+    return d;
+}
+
+// Thousands of damaged copies of the sample plan: each read ends, and a failed one leaves the plan
+// that was open exactly as it was.
+TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrTouchTheOpenPlan) {
+    TestRun run;
+    sheet::SheetEngineServices sheet;
+    model::NoSheetRows rows;
+    const std::string sample = SamplePlanBytes(run, sheet, SheetContent::Pages);
+    Plan open;
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, open, sample, sheet, rows));
+    const platform::Result<std::string> openBytes = model::MakePlanFileBytes(open, sheet, rows);
+    ASSERT_TRUE(openBytes);
+
+    std::mt19937 random(20240611);
+    Plan target = open;
+    int failures = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string damaged = Damage(sample, random);
+        if (model::ReadPlanBytes(run.app, target, damaged, sheet, rows)) {
+            target = open;
+            continue;
+        }
+        ++failures;
+        ASSERT_EQ(target.BukkenData, open.BukkenData) << i;
+        ASSERT_EQ(target.sheet, open.sheet) << i;
+        ASSERT_EQ(target.elements.ElementPool.size(), open.elements.ElementPool.size()) << i;
+        if (i % 300 == 0) {
+            platform::Result<std::string> now = model::MakePlanFileBytes(target, sheet, rows);
+            ASSERT_TRUE(now && now.value() == openBytes.value()) << i;
+        }
+    }
+    EXPECT_GT(failures, 200);  // the damage reaches the checks, not only the padding
+}
+
+}  // namespace
+}  // namespace plan_file_test

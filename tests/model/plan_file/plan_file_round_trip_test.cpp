@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "model/block_tags.h"
+#include "model/new_plan.h"
+#include "model/plan_file.h"
+#include "model/sheet_layer_slots.h"
+#include "plan_file_fixture.h"
+#include "platform/atomic_file.h"
+#include "sheet/engine/sheet_services_impl.h"
+#include "support/temp_dir.h"
+
+namespace plan_file_test {
+namespace {
+
+using model::Plan;
+
+std::string Save(Plan& plan, model::SheetServices& sheet) {
+    model::NoSheetRows rows;
+    platform::Result<std::string> bytes = model::MakePlanFileBytes(plan, sheet, rows);
+    EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().message);
+    return bytes ? bytes.value() : std::string();
+}
+
+// With a sheet block that reads back as it was written, every block of the writer is read back
+// field for field: the second save repeats the first but for the unused layer entry 15, which a
+// new plan leaves at 0 and every read empties.
+TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
+    TestRun run;
+    FakeSheetServices sheet;
+    Plan plan;
+    BuildSamplePlan(run, plan, sheet, SheetContent::None);
+    plan.elements.LayerHeads[15] = model::ElementLayerHead{-1, 0};
+    const std::string first = Save(plan, sheet);
+
+    Plan read;
+    model::NoSheetRows rows;
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, read, first, sheet, rows));
+    EXPECT_EQ(Save(read, sheet), first);
+
+    // A few values in the memory of the plan read, texts in CP932 included.
+    EXPECT_EQ(read.wide.FileVersion, 28);
+    EXPECT_EQ(read.wide.UpgradeFlags, 16390);
+    EXPECT_EQ(read.records.RoomRecords[0].Name, "ＬＤＫ\x01ＭＳ Ｐゴシック,9");
+    EXPECT_EQ(read.BukkenData.Texts[15], "予備");
+    EXPECT_EQ(read.wide.Kouhou.DefaultSheetTable[0].SheetName, "洋室 標準");
+    EXPECT_EQ(read.exteriorTextures.SurfaceTextures[29], "外観\\面29.bmp");
+    EXPECT_EQ(read.textures.TextureEntries[1].FileName, "瓦.bmp");
+    EXPECT_EQ(read.bihin.BihinTable[0].Part, "備品\\kitchen.jx3");
+    EXPECT_EQ(read.hojyo.HojyoLines[1].Label, "Y1");
+    EXPECT_EQ(read.textureMarks.TextureMarks[0].AxisPoints[5], 6);
+    EXPECT_NE(read.textureMarks.TextureMarkBuckets, model::TextureMarkTable::EmptyBuckets());
+    EXPECT_FALSE(model::IsPlanModified(read));
+}
+
+// A new plan holds every table empty: pools without records, no marks, no steps.
+TEST(PlanFileRoundTrip, ANewPlanReadsBack) {
+    TestRun run;
+    sheet::SheetEngineServices sheet;
+    Plan plan;
+    model::ResetPlanData(run.app, plan, sheet);
+    const std::string first = Save(plan, sheet);
+    Plan read;
+    model::NoSheetRows rows;
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, read, first, sheet, rows));
+    const std::string second = Save(read, sheet);
+    Plan again;
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, again, second, sheet, rows));
+    EXPECT_EQ(Save(again, sheet), second);
+    EXPECT_EQ(read.textureMarks.TextureMarkCapacity, 0);
+    EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, -1);
+}
+
+// The real sheet engine repacks its layers on the first save; from the second save on the bytes
+// repeat.
+TEST(PlanFileRoundTrip, SecondSaveGivesTheSameBytesWithTheSheetEngine) {
+    TestRun run;
+    sheet::SheetEngineServices sheet;
+    const std::string first = SamplePlanBytes(run, sheet, SheetContent::Pages);
+    Plan once;
+    Plan twice;
+    model::NoSheetRows rows;
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, once, first, sheet, rows));
+    const std::string second = Save(once, sheet);
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, twice, second, sheet, rows));
+    EXPECT_EQ(Save(twice, sheet), second);
+    EXPECT_NE(model::FindSheetLayer(twice.sheet, "平面図:ページ1"), -1);
+    EXPECT_NE(model::FindSheetLayer(twice.sheet, ":b205"), -1);
+}
+
+// An independent reader, written from the layout of the file alone, checks the header and the
+// directory, the version and the order of the blocks.
+TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
+    TestRun run;
+    sheet::SheetEngineServices sheet;
+    Plan plan;
+    BuildSamplePlan(run, plan, sheet, SheetContent::Pages);
+    const std::filesystem::path file = run.dir / "物件" / "検査.jxz";
+    std::filesystem::create_directories(file.parent_path());
+    model::NoSheetRows rows;
+    ASSERT_EQ(model::WritePlanFile(run.app, plan, file, sheet, rows), 0);
+    const std::string script = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/check_plan_file.py";
+    const std::string command = "python3 '" + script + "' '" + file.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+
+    // And it refuses a file whose directory names the wrong place for a block.
+    std::string bytes = testing_support::ReadFile(file);
+    const size_t directory = BlockOffset(bytes, model::TagDirectory);
+    const size_t entry = directory + 4 + 4 * (model::TagKabe - 20);
+    bytes[entry] = static_cast<char>(bytes[entry] + 2);
+    testing_support::WriteFile(file, bytes);
+    EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace plan_file_test

@@ -1,0 +1,80 @@
+#pragma once
+// Small plans for the undo ring tests: rooms, a roof face and plan texts, and a digest of the tables a
+// snapshot holds.
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/bihin_table.h"
+#include "model/element_store.h"
+#include "model/kind_records.h"
+#include "model/plan.h"
+
+namespace undo_testing {
+
+inline constexpr int16_t kTextCode = 201;
+inline constexpr int16_t kOtherTextCode = 202;
+
+// A plan whose fixture catalogue knows two text codes.
+inline model::Plan PlanWithTextCatalogue() {
+    model::Plan plan;
+    plan.bihin.BihinTable.resize(3);
+    plan.bihin.BihinCapacity = 2;
+    plan.bihin.BihinCount = 2;
+    plan.bihin.BihinTable[0].Code = kTextCode;
+    plan.bihin.BihinTable[0].Kind = model::BihinKindText;
+    plan.bihin.BihinTable[1].Code = kOtherTextCode;
+    plan.bihin.BihinTable[1].Kind = model::BihinKindText;
+    return plan;
+}
+
+inline int16_t AddElement(model::Plan& plan, int16_t layer, int16_t kind, std::vector<model::Point> points,
+                          int16_t subType = 0) {
+    const int16_t e = model::NewElement(plan, layer);
+    if (e == -1) throw std::runtime_error("element pool full");
+    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    el.Count = static_cast<int16_t>(points.size());
+    el.Points = std::move(points);
+    el.Flags = kind;
+    el.SubType = subType;
+    return e;
+}
+
+inline int16_t AddRoom(model::Plan& plan, const std::string& name, int32_t x) {
+    const int16_t e = AddElement(plan, model::LayerRoom1, model::KindRoom,
+                                 {{x, 0}, {x + 910, 0}, {x + 910, 910}, {x, 910}});
+    const int16_t r = model::NewRoomRecord(plan, e);
+    plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+    plan.records.RoomRecords[r].Name = name;
+    return e;
+}
+
+// A fixture element of a text code; its sheet layer is the caller's.
+inline int16_t AddPlanText(model::Plan& plan, int16_t code) {
+    return AddElement(plan, model::LayerGaikou, model::KindBihin, {{0, 0}, {500, 0}, {500, 300}, {0, 300}}, code);
+}
+
+// Every field of the snapshot's tables that the tests edit, as one text.
+inline std::string Digest(const model::Plan& p) {
+    std::ostringstream o;
+    o << "cap " << p.elements.ElementCapacity << "\n";
+    for (size_t l = 0; l < p.elements.LayerHeads.size(); ++l) {
+        o << "layer " << l << ' ' << p.elements.LayerHeads[l].Head << ' ' << p.elements.LayerHeads[l].Count << ' '
+          << p.elements.PickHeads[l].Head << ' ' << p.elements.PickHeads[l].Count << "\n";
+    }
+    for (const model::PlanElement& e : p.elements.ElementPool) {
+        o << e.Flags << ',' << e.Layer << ',' << e.LayerNext << ',' << e.LayerPrev << ',' << e.PickNext << ','
+          << e.KindIndex << ',' << e.SubType << ',' << e.Count << ':';
+        for (const model::Point& pt : e.Points) o << pt.x << ' ' << pt.y << ' ';
+        o << "\n";
+    }
+    const model::RecordPool<model::RoomRecord>& rooms = p.records.RoomRecords;
+    o << "rooms " << rooms.Header.Count << ' ' << rooms.Header.Capacity << ' ' << rooms.Header.FreeHead << "\n";
+    for (const model::RoomRecord& r : rooms.Records) o << r.Owner << ' ' << r.Name << "\n";
+    return o.str();
+}
+
+}  // namespace undo_testing

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheet/engine/sheet_block_complete.h"
+#include "sheet_block_fixture.h"
+
+namespace {
+
+using namespace sheet_testing;
+
+TEST(SheetBlockRepair, AFreeHeadOutsideItsTableOrLinkingOutsideItIsDropped) {
+    struct Case {
+        int32_t head;
+        int32_t link;  // stored in the head's slot
+        int32_t kept;
+    };
+    const std::vector<Case> cases{{-1, 0, -1}, {3, 5, 3}, {3, -1, 3}, {10, -1, -1}, {3, 10, -1}, {-7, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.head) + " -> " + std::to_string(c.link));
+        model::SheetStore s;
+        auto prepare = [&](auto& table) {
+            sheet::ResizeSheetTable(table, 10);
+            table.Count = 8;
+            table.FreeHead = c.head;
+            if (c.head >= 0 && c.head <= 10)
+                sheet::SetFreeLink(table.Records[static_cast<size_t>(c.head)], c.link);
+        };
+        prepare(s.SheetLines);
+        prepare(s.SheetTexts);
+        prepare(s.SheetPolygons);
+        prepare(s.SheetAreas);
+        prepare(s.SheetImages);
+        prepare(s.SheetSunpous);
+        sheet::RepairSheetFreeLists(s);
+        EXPECT_EQ((std::vector{s.SheetLines.FreeHead, s.SheetTexts.FreeHead, s.SheetPolygons.FreeHead,
+                               s.SheetAreas.FreeHead, s.SheetImages.FreeHead, s.SheetSunpous.FreeHead}),
+                  std::vector<int32_t>(6, c.kept));
+    }
+}
+
+TEST(SheetBlockRepair, ADamagedFreeHeadInAStoredBlockIsDropped) {
+    model::SheetStore s;
+    sheet::InitStandingSheetLayers(s);
+    model::SetCurSheetLayer(s, s.PaperLayer);
+    sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
+    std::string block = WriteBlock(s);
+    block.replace(18, 4, Bytes().I32(7).str());  // the lines' free head
+    model::SheetStore read;
+    ASSERT_TRUE(ReadBlock(read, block).ok());
+    EXPECT_EQ(read.SheetLines.FreeHead, -1);
+    EXPECT_EQ(sheet::AllocSheetLine(read), 1);
+}
+
+TEST(SheetBlockRepair, EntriesWithoutARecordAreDanglingAndStrayMemberFlagsAreCleared) {
+    model::SheetStore s;
+    sheet::InitStandingSheetLayers(s);
+    model::SetCurSheetLayer(s, s.PaperLayer);
+    sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
+    int16_t stray = sheet::AddSheetArea(s, {0, 0}, {5, 5});
+    int16_t missing = sheet::AddSheetLine(s, {0, 0}, {2, 2}, 1, 0, 0);
+    int16_t object = sheet::AddSheetObject(s, {0, 0}, 10, 10, "TextBox");
+    int16_t dim = sheet::AppendSheetOp(s, model::SheetOpSunpou, 42);
+    sheet::BeginSheetGroup(s);
+    int16_t member = sheet::AddSheetText(s, {0, 0}, {5, 5}, "字", {"ＭＳ ゴシック", 9}, 0, 0);
+    sheet::EndSheetGroup(s);
+    model::SheetLayer& page = sheet::CurrentSheetLayer(s);
+    page.Ops.at(static_cast<size_t>(stray)).OpFlags = model::kSheetOpMember | model::kSheetOpSelected;
+    page.Ops.at(static_cast<size_t>(missing)).EntityIndex = 99;
+
+    model::SheetStore read;
+    ASSERT_TRUE(ReadBlock(read, WriteBlock(s)).ok());
+    const model::SheetLayer& l = read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer));
+    auto at = [&](int16_t i) { return l.Ops.at(static_cast<size_t>(i)); };
+    EXPECT_FALSE(at(0).IsDeleted());
+    EXPECT_EQ(at(stray).OpFlags, model::kSheetOpSelected);
+    EXPECT_TRUE(at(missing).IsDeleted());
+    EXPECT_TRUE(at(object).IsDeleted());  // objects are not stored
+    EXPECT_FALSE(at(dim).IsDeleted());    // dimensions are not tested
+    EXPECT_EQ(at(member).OpFlags, model::kSheetOpMember);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+#include "sheet/engine/sheet_text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sheet_fixture.h"
+#include "sheet_text_file_fixture.h"
+
+namespace {
+
+using namespace sheet;
+using namespace jxp_testing;
+using sheet_testing::Entries;
+
+struct JxpTest : ::testing::Test {
+    testing_support::TempDir dir;
+    fs::path data = dir / "data";
+    fs::path elsewhere = dir / "other" / "b.png";
+    PartSettings part;
+
+    // Loads a file into a fresh layer of a fresh store.
+    platform::Status Load(model::SheetStore& s, const fs::path& file, int16_t& layer, std::string_view name = "copy") {
+        layer = model::NewSheetLayer(s, name);
+        return LoadSheetFile(s, file, layer, data, part);
+    }
+    fs::path WriteText(std::string_view name, std::string_view utf8) {
+        const fs::path file = dir / name;
+        testing_support::WriteFile(file, platform::ToCp932(utf8));
+        return file;
+    }
+};
+
+std::string FontName(const model::SheetStore& s, int16_t font) { return s.FontPool.Names.at(static_cast<size_t>(font)); }
+
+// The entity of an entry of one store against that of another, field by field where the file keeps it.
+void ExpectSameEntity(const model::SheetStore& a, const model::SheetOp& ea, const model::SheetStore& b,
+                      const model::SheetOp& eb) {
+    ASSERT_EQ(ea.OpCode, eb.OpCode);
+    const auto i = static_cast<size_t>(ea.EntityIndex);
+    const auto j = static_cast<size_t>(eb.EntityIndex);
+    switch (ea.OpCode) {
+        case model::SheetOpLine:
+            EXPECT_EQ(a.SheetLines.Records[i], b.SheetLines.Records[j]);
+            break;
+        case model::SheetOpText: {
+            model::SheetText ta = a.SheetTexts.Records[i];
+            model::SheetText tb = b.SheetTexts.Records[j];
+            EXPECT_EQ(FontName(a, ta.FontIndex), FontName(b, tb.FontIndex));
+            ta.FontIndex = tb.FontIndex = 0;
+            EXPECT_EQ(ta, tb);
+            break;
+        }
+        case model::SheetOpPolygon: {
+            EXPECT_EQ(a.SheetPolygons.Records[i], b.SheetPolygons.Records[j]);
+            model::SheetPolygonExtra xa = a.SheetPolygonExtras[i];
+            const model::SheetPolygonExtra& xb = b.SheetPolygonExtras[j];
+            EXPECT_EQ(xb.VertexFlags, std::vector<int16_t>(xb.VertexFlags.size(), 0));
+            EXPECT_EQ(std::vector<std::string>(xb.Strings.begin(), xb.Strings.begin() + xb.StringCount), xa.Strings);
+            xa.VertexFlags = xb.VertexFlags;
+            xa.Strings = xb.Strings;
+            xa.StartArrowExtra[2] = xb.StartArrowExtra[2];  // only two of three are stored
+            xa.EndArrowExtra[2] = xb.EndArrowExtra[2];
+            xa.Spare1 = xb.Spare1;
+            xa.Spare6 = xb.Spare6;
+            EXPECT_EQ(xa, xb);
+            break;
+        }
+        case model::SheetOpArea:
+            EXPECT_EQ(a.SheetAreas.Records[i], b.SheetAreas.Records[j]);
+            break;
+        case model::SheetOpImage:
+            EXPECT_EQ(a.SheetImages.Records[i], b.SheetImages.Records[j]);
+            break;
+        case model::SheetOpSunpou:
+            EXPECT_EQ(a.SheetSunpous.Records[i], b.SheetSunpous.Records[j]);
+            break;
+        case model::SheetOpObject:
+            EXPECT_EQ(a.SheetObjects.Records[i], b.SheetObjects.Records[j]);
+            break;
+        case model::SheetOpGroup:
+            break;
+    }
+}
+
+TEST_F(JxpTest, EveryEntityKindRoundTripsAndASecondWriteIsIdentical) {
+    model::SheetStore s;
+    const int16_t page = EveryKindPage(s, data, elsewhere);
+    ASSERT_TRUE(SaveSheetFile(s, dir / "a.jxp", page));
+
+    model::SheetStore t;
+    int16_t copy = -1;
+    ASSERT_TRUE(Load(t, dir / "a.jxp", copy, "平面図:ページ1"));
+    EXPECT_EQ(SheetLayerAt(t, copy).Scale, 0.01f);
+
+    std::vector<model::SheetOp> written;
+    for (const model::SheetOp& e : Entries(s, page)) {
+        if (!e.IsDeleted()) written.push_back(e);
+    }
+    const std::vector<model::SheetOp> read = Entries(t, copy);
+    ASSERT_EQ(read.size(), written.size());
+    for (size_t k = 0; k < read.size(); ++k) {
+        SCOPED_TRACE("entry " + std::to_string(k));
+        EXPECT_EQ(read[k].OpFlags, written[k].OpFlags);
+        EXPECT_EQ(read[k].AttrCode, written[k].AttrCode);
+        ExpectSameEntity(s, written[k], t, read[k]);
+    }
+    // Groups count the members that were written; the reference shares the line's record.
+    EXPECT_EQ(read[3].OpCode, model::SheetOpGroup);
+    EXPECT_EQ(read[3].EntityIndex, 4);
+    EXPECT_EQ(read[5].EntityIndex, 2);
+    EXPECT_EQ(read[8].EntityIndex, read[0].EntityIndex);
+    // Both pictures were loaded again from their files.
+    for (size_t k : {9u, 10u}) {
+        const model::SheetImage& r = t.SheetImages.Records.at(static_cast<size_t>(read[k].EntityIndex));
+        EXPECT_EQ(r.Pixels, (std::vector<int32_t>{0xFF0000, 0x0000FF}));
+    }
+
+    ASSERT_TRUE(SaveSheetFile(t, dir / "b.jxp", copy));
+    EXPECT_EQ(testing_support::ReadFile(dir / "b.jxp"), testing_support::ReadFile(dir / "a.jxp"));
+}
+
+TEST_F(JxpTest, TheFileIsShiftJisWithCrLfInTheSequentialConventions) {
+    model::SheetStore s;
+    const int16_t page = EveryKindPage(s, data, elsewhere);
+    ASSERT_TRUE(SaveSheetFile(s, dir / "a.jxp", page));
+    const std::string raw = testing_support::ReadFile(dir / "a.jxp");
+    EXPECT_NE(raw.find(platform::ToCp932("\"name\",\"平面図:ページ1\"\r\n")), std::string::npos);
+    for (size_t lf = raw.find('\n'); lf != std::string::npos; lf = raw.find('\n', lf + 1))
+        ASSERT_EQ(raw[lf - 1], '\r') << "a bare line feed at " << lf;
+
+    const std::string text = Cp932File(dir / "a.jxp");
+    for (const char* line : {
+             "\"infon\",1\r\n\"scale\",.01\r\n\"infos\",1\r\n",
+             "\"xline\",1\r\n0,0,1000,-50,2,255,1\r\n",
+             "\"居間\r\n8帖\",\"ＭＳ ゴシック\",10.5,1122867,#TRUE#,#FALSE#,#FALSE#,#FALSE#,10,0\r\n",
+             "\"He said \"\"hi\"\", then left\",\"ＭＳ 明朝\",9,0,#FALSE#,#TRUE#,#TRUE#,#TRUE#,1,0\r\n",
+             "\"xpoly\",10\r\n65280,15658734,1,3,4\r\n 0 , 0 , 500 , 0 , 500 ,-400 , 0 ,-400 \r\n"
+             "77,0,3,0,0,-5,0,0,0,1,2,0,0,0,0\r\n 0 , 0 , 0 , 0 \r\n3,\"壁,東\",\"\"\"引用\"\"\",b\r\n",
+             "\"rrend\",13\r\n\"ln\",0,0,0\r\n",
+             "\"gr\",4,0,0\r\n",
+             "\"xdim\",1\r\n10,10,3640,300,.5,0,2,1.5,5,6,0,2,0,\"1,820\",1,0,1820,\"\"\"1820\"\"\",1,3\r\n",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(text.find("#TRUE#,#FALSE#,#FALSE#,#FALSE#,10,0\r\n\"xtext\""), std::string::npos);
+}
+
+TEST_F(JxpTest, OlderSectionsUnknownSectionsAndUnknownKeysAreRead) {
+    const fs::path file = WriteText("old.jxp",
+                                    "\"infon\", 2\r\n\"scale\",6.666667E-03\r\n\"basep\",2.5\r\n"
+                                    "\"zzz\",2\r\nanything, at all\r\n\"more\"\r\n"
+                                    "\"line\",2\r\n1, 2 ,3,4,1,255\r\n5,6,7,8,2,0\r\n"
+                                    "\"rtext\",1\r\n0,0,10,10,\"和室\",\"ＭＳ 明朝\",9,0,#TRUE#,#FALSE#,0,-1\r\n"
+                                    "\"rpoly\",3\r\n1,2,3,0,3\r\n 0 , 0 , 10 , 0 , 10 , 10 \r\n\"robj\",1\r\n0,0,5,5,\"k\",\"t\"\r\n"
+                                    "\"rend\",5\r\n\"rl\",1\r\n\"rt\",0\r\n\"gr\",1\r\n\"ln\",0\r\n\"po\",0\r\n");
+    model::SheetStore s;
+    int16_t layer = -1;
+    ASSERT_TRUE(Load(s, file, layer));
+    EXPECT_EQ(SheetLayerAt(s, layer).Scale, 6.666667E-03f);
+    EXPECT_EQ(part.PartBasePoint, 2);
+    const std::vector<model::SheetOp> e = Entries(s, layer);
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0], (model::SheetOp{model::SheetOpLine, 1, 0, 0}));
+    EXPECT_EQ(e[1], (model::SheetOp{model::SheetOpText, 0, 0, 0}));
+    EXPECT_EQ(e[2], (model::SheetOp{model::SheetOpGroup, 1, 0, 0}));
+    EXPECT_EQ(e[3], (model::SheetOp{model::SheetOpLine, 0, 0, 0}));
+    EXPECT_EQ(e[4].OpCode, -1);  // the older list knows no polygons: a deleted entry
+    EXPECT_TRUE(e[4].IsDeleted());
+    EXPECT_EQ(s.SheetLines.Records[0].P1, (model::Point{1, 2}));
+    EXPECT_EQ(s.SheetTexts.Records[0].Text, "和室");
+    EXPECT_EQ(s.SheetTexts.Records[0].Underline, -1);
+    EXPECT_EQ(s.SheetPolygons.Count, 1);
+    EXPECT_EQ(s.SheetPolygons.Records[0].Points[2], (model::Point{10, 10}));
+    EXPECT_EQ(s.SheetObjects.Records[0].Text1, "t");
+}
+
+TEST_F(JxpTest, PartFilesCarryTheBasePointAndWallFlagRoundedHalfToEven) {
+    model::SheetStore s;
+    const int16_t layer = model::NewSheetLayer(s, "部品");
+    ASSERT_TRUE(SaveBuhinFile(s, dir / "p.jxp", layer, 3, -1));
+    EXPECT_EQ(Cp932File(dir / "p.jxp"), "\"infon\",3\r\n\"scale\",1\r\n\"basep\",3\r\n\"kabef\",-1\r\n\"infos\",1\r\n"
+                                         "\"name\",\"部品\"\r\n");
+    int16_t copy = -1;
+    ASSERT_TRUE(Load(s, dir / "p.jxp", copy));
+    EXPECT_EQ(part.PartBasePoint, 3);
+    EXPECT_EQ(part.PartKabeFlag, -1);
+    for (auto [text, expected] : {std::pair{"2.5", 2}, {"3.5", 4}, {"1.4999", 1}}) {
+        const fs::path file = WriteText("r.jxp", std::string("\"infon\",1\r\n\"basep\",") + text + "\r\n");
+        ASSERT_TRUE(Load(s, file, copy));
+        EXPECT_EQ(part.PartBasePoint, expected) << text;
+    }
+}
+
+TEST_F(JxpTest, ALayerOfDeletedEntriesWritesOnlyItsHeaderAndAddsNothing) {
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    const int16_t line = AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
+    CurrentSheetLayer(s).Ops.at(static_cast<size_t>(line)).OpCode |= model::kSheetOpDeleted;
+    ASSERT_TRUE(SaveSheetFile(s, dir / "d.jxp", 0));
+    EXPECT_EQ(Cp932File(dir / "d.jxp"), "\"infon\",1\r\n\"scale\",1\r\n\"infos\",1\r\n\"name\",\"page\"\r\n");
+    int16_t copy = -1;
+    ASSERT_TRUE(Load(s, dir / "d.jxp", copy));
+    EXPECT_EQ(SheetLayerAt(s, copy).Count, 0);
+}
+
+TEST_F(JxpTest, AMissingOrRefusedPictureLoadsAsAPlaceholder) {
+    const fs::path file = WriteText("img.jxp",
+                                    "\"rfig\",3\r\n"
+                                    "0,0,10,10,0,\"画像\\none.png\",0,4,4\r\n"
+                                    "0,0,10,10,0,\"..\\other\\b.png\",0,1,2\r\n"
+                                    "0,0,10,10,0,\"\",0,1,1\r\n"
+                                    "\"rrend\",3\r\n\"fg\",0,0,0\r\n\"fg\",1,0,0\r\n\"fg\",2,0,0\r\n");
+    SavePicture(elsewhere);
+    model::SheetStore s;
+    int16_t layer = -1;
+    ASSERT_TRUE(Load(s, file, layer));
+    ASSERT_EQ(SheetLayerAt(s, layer).Count, 3);
+    EXPECT_EQ(s.SheetImages.Records[0].Path, "画像/none.png");
+    for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(s.SheetImages.Records[static_cast<size_t>(i)].Pixels.empty()) << i;
+    EXPECT_EQ(s.SheetImages.Records[0].PixelWidth, 4);
+}
+
+TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::string lines = "\"xline\",2\r\n1,2,3,4,1,0,0\r\n5,6,7,8,1,0,0\r\n";
+    for (const Case& c : {
+             Case{"corrupt text", lines + "\"xtext\",1\r\n0,0,1,1,\"a\",\"新フォント\",9,0,#TRUE#,#FALSE#,#FALSE#,x,0,0\r\n"},
+             Case{"short file", lines + "\"xtext\",2\r\n0,0,1,1,\"a\",\"新フォント\",9,0,0,0,0,0,0,0\r\n"},
+             Case{"count past 16 bits", lines + "\"xline\",40000\r\n"},
+             Case{"unclosed string", lines + "\"xtext\",1\r\n0,0,1,1,\"a,\"新フォント\r\n"},
+             Case{"entry past its section", lines + "\"rrend\",1\r\n\"ln\",2,0,0\r\n"},
+             Case{"group past the layer", lines + "\"rrend\",2\r\n\"gr\",2,0,0\r\n\"ln\",0,0,0\r\n"},
+             Case{"too few points", "\"xpoly\",5\r\n0,0,1,0,3\r\n 1 , 2 \r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n\r\n0\r\n"},
+         }) {
+        SCOPED_TRACE(c.what);
+        model::SheetStore s = sheet_testing::StoreWithPage();
+        AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
+        AddSheetText(s, {0, 0}, {9, 9}, "既存", {"ＭＳ ゴシック", 9}, 0, 0);
+        const fs::path file = WriteText("bad.jxp", c.text);
+        EXPECT_FALSE(LoadSheetFile(s, file, 0, data, part));
+        EXPECT_EQ(SheetLayerAt(s, 0).Count, 2);
+        EXPECT_EQ(s.SheetLines.Count, 1);
+        EXPECT_EQ(s.SheetTexts.Count, 1);
+        EXPECT_EQ(s.SheetPolygons.Count, 0);
+    }
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    EXPECT_FALSE(LoadSheetFile(s, dir / "none.jxp", 0, data, part));
+}
+
+TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
+    const fs::path file = WriteText("p.jxp", "\"xpoly\",7\r\n0,0,1,0,2\r\n 1 , 2 , 3 , 4 \r\n"
+                                             "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n 5 , 6 \r\n1,x\r\n"
+                                             "\"rrend\",1\r\n\"po\",0,0,0\r\n");
+    model::SheetStore s;
+    int16_t layer = -1;
+    ASSERT_TRUE(Load(s, file, layer));
+    EXPECT_EQ(s.SheetPolygons.Count, 1);
+    EXPECT_EQ(s.SheetPolygonExtras[0].VertexFlags, (std::vector<int16_t>{5, 6, 0}));
+    EXPECT_EQ(s.SheetPolygonExtras[0].Strings.at(0), "x");
+    EXPECT_EQ(SheetLayerAt(s, layer).Count, 1);
+}
+
+TEST_F(JxpTest, ALayerBeyondWhatTheReaderTakesIsRefusedAndTheOldFileKept) {
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    ASSERT_TRUE(SaveSheetFile(s, dir / "big.jxp", 0));
+    const std::string before = testing_support::ReadFile(dir / "big.jxp");
+    const std::array<model::Point, 3> tri{{{0, 0}, {10, 0}, {0, 10}}};
+    for (int i = 0; i < kMaxSectionCount / 5 + 1; ++i) AddSheetPolygon(s, tri, 3, 0, 0, 1, model::kSheetPolyClosed);
+    const platform::Status saved = SaveSheetFile(s, dir / "big.jxp", 0);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.error().message, "図形が多すぎるため、このファイルには保存できません。");
+    EXPECT_EQ(testing_support::ReadFile(dir / "big.jxp"), before);
+    const model::SheetStore small = sheet_testing::StoreWithPage();
+    EXPECT_FALSE(SaveSheetFile(small, dir / "no such folder" / "x.jxp", 0));
+}
+
+}  // namespace
