@@ -12,6 +12,7 @@
 #include "platform/canvas_gdi.h"
 #include "platform/canvas_painter.h"
 #include "platform/font_faces.h"
+#include "support/gui_app.h"
 
 namespace {
 
@@ -22,15 +23,7 @@ constexpr Color kWhite = 0xFFFFFF;
 const std::string kJapanese = "木造２階建て「平面図」、縮尺１：１００。ーＡｂｃ";
 
 // Fonts need a GUI application; one is made for the test when none runs.
-struct GuiApp {
-    GuiApp() {
-        if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    int argc = 1;
-    char name[16] = "canvas_test";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-};
+using testing_support::GuiApp;
 
 int Ink(const QImage& image, QRect area) {
     int n = 0;

@@ -7,20 +7,13 @@
 #include "platform/canvas_font.h"
 #include "platform/canvas_gdi.h"
 #include "platform/canvas_painter.h"
+#include "support/gui_app.h"
 
 namespace {
 
 using namespace platform;
 
-struct GuiApp {
-    GuiApp() {
-        if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    int argc = 1;
-    char name[16] = "canvas_test";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-};
+using testing_support::GuiApp;
 
 QRect InkBox(const QImage& image) {
     QRect box;

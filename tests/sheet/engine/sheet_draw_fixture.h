@@ -18,19 +18,11 @@
 #include "sheet/engine/sheet_figure_frames.h"
 #include "sheet/engine/sheet_page_render.h"
 #include "sheet/engine/sheet_text_codes.h"
+#include "support/gui_app.h"
 
 namespace sheet_testing {
 
-// Fonts need a GUI application; one is made for the test when none runs, and closed after it.
-struct GuiApp {
-    GuiApp() {
-        if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    int argc = 1;
-    char name[16] = "sheet_draw_test";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-};
+using testing_support::GuiApp;
 
 // A printer's page kept as an image, so that printed output can be looked at.
 class PrinterPageDevice final : public platform::PainterDevice {

@@ -9,6 +9,7 @@
 #include "sheet/engine/sheet_text_surface_qt.h"
 #include "sheet_edit_fixture.h"
 #include "sheet_fixture.h"
+#include "support/gui_app.h"
 
 namespace {
 
@@ -38,15 +39,7 @@ class PageCodes : public SheetTextExpander {
 };
 
 // Fonts need a GUI application; one is made for the test when none runs.
-struct GuiApp {
-    GuiApp() {
-        if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    int argc = 1;
-    char name[16] = "text_fit_test";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-};
+using testing_support::GuiApp;
 
 int32_t TextIndex(model::SheetStore& s, int16_t entry) {
     return EntryOf(s, entry).EntityIndex;

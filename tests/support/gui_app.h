@@ -1,0 +1,18 @@
+#pragma once
+// Fonts and images need a GUI application; tests that draw hold one of these (offscreen platform).
+#include <QGuiApplication>
+#include <memory>
+
+namespace testing_support {
+
+struct GuiApp {
+    GuiApp() {
+        if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    int argc = 1;
+    char name[16] = "kestrum_test";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+};
+
+}  // namespace testing_support
