@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "model/bihin_table.h"
 #include "model/element_store.h"

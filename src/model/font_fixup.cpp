@@ -63,7 +63,8 @@ struct FontNameSet {
     FontNameSet() { heads.fill(-1); }
 
     int32_t Find(const std::string& name) const {
-        for (int32_t j = heads[static_cast<size_t>(HashFontName(name))]; j != -1; j = links[static_cast<size_t>(j)]) {
+        for (int32_t j = heads[static_cast<size_t>(HashFontName(name))]; j != -1;
+             j = links[static_cast<size_t>(j)]) {
             if (names[static_cast<size_t>(j)] == name) return j;
         }
         return -1;
@@ -106,7 +107,8 @@ void FixTextFonts(Plan& plan, App& app) {
 
 void FixTextFonts(Plan& plan, const ScreenFontSearch& isScreenFont) {
     RecordPool<RoomRecord>& rooms = plan.records.RoomRecords;
-    const size_t count = std::min(static_cast<size_t>(std::max<int16_t>(rooms.Header.Count, 0)), rooms.Records.size());
+    const size_t count =
+        std::min(static_cast<size_t>(std::max<int16_t>(rooms.Header.Count, 0)), rooms.Records.size());
     FontNameSet set;
     size_t mark = 0;
     std::vector<std::string> items;

@@ -25,7 +25,9 @@ void RecordLastInput(LastInputList& list, int16_t element) {
     Append(list, element);
 }
 
-bool IsLastInputRecorded(const LastInputList& list) { return list.LastInputFlag != 0; }
+bool IsLastInputRecorded(const LastInputList& list) {
+    return list.LastInputFlag != 0;
+}
 
 void ClearLastInput(LastInputList&) {}
 

@@ -77,8 +77,12 @@ void RedoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
     RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
 }
 
-bool CanUndo(const UndoRing& ring) { return ring.UndoPosition > 0; }
+bool CanUndo(const UndoRing& ring) {
+    return ring.UndoPosition > 0;
+}
 
-bool CanRedo(const UndoRing& ring) { return ring.RedoCount > 0; }
+bool CanRedo(const UndoRing& ring) {
+    return ring.RedoCount > 0;
+}
 
 }  // namespace model

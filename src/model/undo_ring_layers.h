@@ -9,7 +9,7 @@
 namespace model {
 
 class UndoSheetLayers {
-public:
+  public:
     virtual ~UndoSheetLayers() = default;
     // Dst's entries become copies of Src's live entries, each with an entity of its own, so that an
     // edit of either layer leaves the other as it was; Dst takes Src's scale.

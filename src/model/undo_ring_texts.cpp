@@ -13,7 +13,9 @@
 namespace model {
 namespace {
 
-std::string LiveTextLayerName(int16_t code) { return ":b" + std::to_string(code); }
+std::string LiveTextLayerName(int16_t code) {
+    return ":b" + std::to_string(code);
+}
 
 bool IsDecimal(std::string_view s) {
     if (!s.empty() && s[0] == '-') s.remove_prefix(1);

@@ -22,8 +22,8 @@ TEST(FontFixup, HashFontNameUsesTheAnsiCodesOfTheName) {
         int16_t bucket;
     };
     for (const Case& c : {Case{"", 0}, Case{"A", 65}, Case{"~", 126}, Case{"AB", 65 * 3 + 66},
-                          Case{"ｱ", 177},                     // a single-byte kana counts unsigned
-                          Case{"あ", 383},                    // 0x82A0 as a signed 16-bit value: -32096
+                          Case{"ｱ", 177},                      // a single-byte kana counts unsigned
+                          Case{"あ", 383},                     // 0x82A0 as a signed 16-bit value: -32096
                           Case{std::string(25, 'z'), 374}}) {  // past 32 bits a character leaves h as it was
         EXPECT_EQ(HashFontName(c.text), c.bucket) << c.text;
     }
@@ -32,15 +32,16 @@ TEST(FontFixup, HashFontNameUsesTheAnsiCodesOfTheName) {
 TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
     Plan plan;
     const std::vector<std::string> names = {
-        "居間",                         // no font suffix
-        "寝室\x01MS Gothic,12,1",       // installed
-        "和室\x01NoSuch,10,0",          // missing
-        "洋室\x01NoSuch,9",             // the same missing name
-        "納戸\x01,8",                   // an empty font name
-        "台所\x01ms gothic,10",         // differs only in case
-        "浴室\x01NoSuch",               // no further items
+        "居間",                    // no font suffix
+        "寝室\x01MS Gothic,12,1",  // installed
+        "和室\x01NoSuch,10,0",     // missing
+        "洋室\x01NoSuch,9",        // the same missing name
+        "納戸\x01,8",              // an empty font name
+        "台所\x01ms gothic,10",    // differs only in case
+        "浴室\x01NoSuch",          // no further items
     };
-    for (size_t i = 0; i < names.size(); ++i) plan.records.RoomRecords[NewRoomRecord(plan, 0)].Name = names[i];
+    for (size_t i = 0; i < names.size(); ++i)
+        plan.records.RoomRecords[NewRoomRecord(plan, 0)].Name = names[i];
     // A released record is fixed as well: the walk goes to the high-water mark.
     NoSheetRows rows;
     FreeRoomRecord(plan, rows, 6);
@@ -53,11 +54,18 @@ TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
 
     const std::string d(kDefaultLabelFont);
     const std::vector<std::string> expected = {
-        "居間",          "寝室\x01MS Gothic,12,1", "和室\x01" + d + ",10,0", "洋室\x01" + d + ",9",
-        "納戸\x01" + d + ",8", "台所\x01" + d + ",10", "浴室\x01" + d,
+        "居間",
+        "寝室\x01MS Gothic,12,1",
+        "和室\x01" + d + ",10,0",
+        "洋室\x01" + d + ",9",
+        "納戸\x01" + d + ",8",
+        "台所\x01" + d + ",10",
+        "浴室\x01" + d,
     };
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(plan.records.RoomRecords[static_cast<int16_t>(i)].Name, expected[i]);
-    EXPECT_EQ(searched, (std::map<std::string, int>{{"MS Gothic", 1}, {"NoSuch", 1}, {"", 1}, {"ms gothic", 1}}));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(plan.records.RoomRecords[static_cast<int16_t>(i)].Name, expected[i]);
+    EXPECT_EQ(searched,
+              (std::map<std::string, int>{{"MS Gothic", 1}, {"NoSuch", 1}, {"", 1}, {"ms gothic", 1}}));
 }
 
 TEST(FontFixup, TheScreenFontListOfTheRunDecides) {

@@ -41,7 +41,8 @@ TEST(LastInput, DeleteSelectedElementsDeletesThePickListAndClearsTheFlag) {
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
     std::vector<int16_t> left;
-    for (int16_t i = plan.elements.LayerHeads[LayerRoom1].Head; i != -1; i = plan.elements.ElementPool[i].LayerNext)
+    for (int16_t i = plan.elements.LayerHeads[LayerRoom1].Head; i != -1;
+         i = plan.elements.ElementPool[i].LayerNext)
         left.push_back(i);
     EXPECT_EQ(left, (std::vector<int16_t>{rooms[2], rooms[0]}));
     // Picked last, deleted first: the free list shows the order.

@@ -54,7 +54,8 @@ inline int16_t AddRoom(model::Plan& plan, const std::string& name, int32_t x) {
 
 // A fixture element of a text code; its sheet layer is the caller's.
 inline int16_t AddPlanText(model::Plan& plan, int16_t code) {
-    return AddElement(plan, model::LayerGaikou, model::KindBihin, {{0, 0}, {500, 0}, {500, 300}, {0, 300}}, code);
+    return AddElement(plan, model::LayerGaikou, model::KindBihin, {{0, 0}, {500, 0}, {500, 300}, {0, 300}},
+                      code);
 }
 
 // Every field of the snapshot's tables that the tests edit, as one text.
@@ -62,8 +63,8 @@ inline std::string Digest(const model::Plan& p) {
     std::ostringstream o;
     o << "cap " << p.elements.ElementCapacity << "\n";
     for (size_t l = 0; l < p.elements.LayerHeads.size(); ++l) {
-        o << "layer " << l << ' ' << p.elements.LayerHeads[l].Head << ' ' << p.elements.LayerHeads[l].Count << ' '
-          << p.elements.PickHeads[l].Head << ' ' << p.elements.PickHeads[l].Count << "\n";
+        o << "layer " << l << ' ' << p.elements.LayerHeads[l].Head << ' ' << p.elements.LayerHeads[l].Count
+          << ' ' << p.elements.PickHeads[l].Head << ' ' << p.elements.PickHeads[l].Count << "\n";
     }
     for (const model::PlanElement& e : p.elements.ElementPool) {
         o << e.Flags << ',' << e.Layer << ',' << e.LayerNext << ',' << e.LayerPrev << ',' << e.PickNext << ','
@@ -72,7 +73,8 @@ inline std::string Digest(const model::Plan& p) {
         o << "\n";
     }
     const model::RecordPool<model::RoomRecord>& rooms = p.records.RoomRecords;
-    o << "rooms " << rooms.Header.Count << ' ' << rooms.Header.Capacity << ' ' << rooms.Header.FreeHead << "\n";
+    o << "rooms " << rooms.Header.Count << ' ' << rooms.Header.Capacity << ' ' << rooms.Header.FreeHead
+      << "\n";
     for (const model::RoomRecord& r : rooms.Records) o << r.Owner << ' ' << r.Name << "\n";
     return o.str();
 }

@@ -7,8 +7,8 @@
 #include "model/block_tags.h"
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
-#include "model/undo_ring_texts.h"
 #include "model/undo_plan_fixture.h"
+#include "model/undo_ring_texts.h"
 
 namespace {
 
@@ -145,14 +145,17 @@ struct TextRingTest : RingTest {
         InitUndoRing(ring, plan, layers);
     }
     void SetContent(int32_t content) {
-        SheetLayer& l = plan.sheet.LayerTable.Layers[static_cast<size_t>(FindSheetLayer(plan.sheet, ":b201"))];
+        SheetLayer& l =
+            plan.sheet.LayerTable.Layers[static_cast<size_t>(FindSheetLayer(plan.sheet, ":b201"))];
         l.Ops.assign(2, SheetOp{});
         l.Ops[0] = SheetOp{SheetOpText, content, 0, 0};
         l.Count = 1;
         l.Capacity = 1;
     }
     int32_t Content() const {
-        return plan.sheet.LayerTable.Layers[static_cast<size_t>(FindSheetLayer(plan.sheet, ":b201"))].Ops[0].EntityIndex;
+        return plan.sheet.LayerTable.Layers[static_cast<size_t>(FindSheetLayer(plan.sheet, ":b201"))]
+            .Ops[0]
+            .EntityIndex;
     }
     int KeptCopies() const {
         int n = 0;
@@ -216,12 +219,12 @@ TEST(UndoRingNames, KeptLayerNamesAreTheSlotAndTheCode) {
         int16_t slot;
         bool kept;
     };
-    for (const Case& c : {Case{":3:201", KeptLayers::OneSlot, 3, true}, Case{":3:201", KeptLayers::OneSlot, 4, false},
-                          Case{":3:201", KeptLayers::AllSlots, 0, true}, Case{":3:-7", KeptLayers::AllSlots, 0, true},
-                          Case{":b201", KeptLayers::AllSlots, 0, false}, Case{":3:", KeptLayers::AllSlots, 0, false},
-                          Case{":3:20a", KeptLayers::AllSlots, 0, false},
-                          Case{":12:201", KeptLayers::AllSlots, 0, false},
-                          Case{"平面図:ページ1", KeptLayers::AllSlots, 0, false}}) {
+    for (const Case& c :
+         {Case{":3:201", KeptLayers::OneSlot, 3, true}, Case{":3:201", KeptLayers::OneSlot, 4, false},
+          Case{":3:201", KeptLayers::AllSlots, 0, true}, Case{":3:-7", KeptLayers::AllSlots, 0, true},
+          Case{":b201", KeptLayers::AllSlots, 0, false}, Case{":3:", KeptLayers::AllSlots, 0, false},
+          Case{":3:20a", KeptLayers::AllSlots, 0, false}, Case{":12:201", KeptLayers::AllSlots, 0, false},
+          Case{"平面図:ページ1", KeptLayers::AllSlots, 0, false}}) {
         EXPECT_EQ(IsKeptTextLayerName(c.name, c.which, c.slot), c.kept) << c.name;
     }
 }

@@ -24,10 +24,11 @@ inline constexpr int32_t kMaxSectionCount = 32767;
 
 // A sheet file of the layer. The old file stays when the write fails or the layer holds more than a
 // section can carry; the error then says why.
-platform::Status SaveSheetFile(const model::SheetStore& store, const std::filesystem::path& path, int16_t layer);
+platform::Status SaveSheetFile(const model::SheetStore& store, const std::filesystem::path& path,
+                               int16_t layer);
 // A part file of the layer, with its base point kind and wall flag.
-platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesystem::path& path, int16_t layer,
-                               int16_t basePoint, int16_t kabeFlag);
+platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesystem::path& path,
+                               int16_t layer, int16_t basePoint, int16_t kabeFlag);
 // The entity sections and the element list of a layer.
 platform::Status WriteSheetEntities(const model::SheetStore& store, int16_t layer, SequentialWriter& out);
 

@@ -13,8 +13,12 @@ namespace {
 constexpr std::string_view kTrue = "#TRUE#";
 constexpr std::string_view kFalse = "#FALSE#";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -55,12 +59,16 @@ std::string FormatSingle(float v) {
         s[e] = 'E';
         if (s[e + 1] != '-' && s[e + 1] != '+') s.insert(e + 1, "+");
     }
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
     return s;
 }
 
-std::string PrintedNumber(int32_t v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; }
+std::string PrintedNumber(int32_t v) {
+    return (v < 0 ? "" : " ") + std::to_string(v) + " ";
+}
 
 bool ParseInteger(std::string_view text, int32_t& out) {
     int64_t v = 0;
@@ -147,7 +155,9 @@ void SequentialReader::SkipBlanks() {
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 }
 
-bool SequentialReader::AtLineEnd() const { return pos_ >= text_.size() || IsLineEnd(text_[pos_]); }
+bool SequentialReader::AtLineEnd() const {
+    return pos_ >= text_.size() || IsLineEnd(text_[pos_]);
+}
 
 void SequentialReader::TakeLineEnd() {
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
@@ -189,20 +199,27 @@ SequentialReader::Field SequentialReader::NextField() {
         if (!QuotedField(f.text)) Fail("a string has no closing quote");
         f.quoted = true;
         SkipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
-        else if (AtLineEnd()) TakeLineEnd();
-        else Fail("unexpected text after a string");
+        if (pos_ < text_.size() && text_[pos_] == ',')
+            ++pos_;
+        else if (AtLineEnd())
+            TakeLineEnd();
+        else
+            Fail("unexpected text after a string");
         return f;
     }
     const size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
     f.text = std::string(Trim(text_.substr(start, pos_ - start)));
-    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
-    else TakeLineEnd();
+    if (pos_ < text_.size() && text_[pos_] == ',')
+        ++pos_;
+    else
+        TakeLineEnd();
     return f;
 }
 
-std::string SequentialReader::String() { return NextField().text; }
+std::string SequentialReader::String() {
+    return NextField().text;
+}
 
 int32_t SequentialReader::Int32() {
     const Field f = NextField();
@@ -241,7 +258,9 @@ float SequentialReader::Single() {
     return v;
 }
 
-int16_t SequentialReader::Boolean() { return Int32() != 0 ? -1 : 0; }
+int16_t SequentialReader::Boolean() {
+    return Int32() != 0 ? -1 : 0;
+}
 
 std::string SequentialReader::Line() {
     if (pos_ >= text_.size()) Fail("the file ends early");
@@ -260,7 +279,8 @@ std::vector<int32_t> SequentialReader::IntegerLine() {
     while (true) {
         const size_t comma = line.find(',', start);
         int32_t v = 0;
-        if (!ParseInteger(std::string_view(line).substr(start, comma - start), v)) Fail("a number is malformed");
+        if (!ParseInteger(std::string_view(line).substr(start, comma - start), v))
+            Fail("a number is malformed");
         out.push_back(v);
         if (comma == std::string::npos) break;
         start = comma + 1;

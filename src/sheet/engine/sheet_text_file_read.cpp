@@ -184,7 +184,8 @@ int32_t SheetFileLoad::BaseOf(int16_t op) const {
 void SheetFileLoad::ReadEntries(int32_t n, JxpEntrySection section) {
     model::SheetLayer& l = Layer();
     if (l.Count + n >= l.Capacity) {
-        if (l.Capacity + n > std::numeric_limits<int16_t>::max()) in_.Fail("the layer cannot take so many entries");
+        if (l.Capacity + n > std::numeric_limits<int16_t>::max())
+            in_.Fail("the layer cannot take so many entries");
         ResizeSheetLayer(l, l.Capacity + n);
     }
     if (l.Ops.size() < static_cast<size_t>(l.Capacity) + 1) ResizeSheetLayer(l, l.Capacity);
@@ -202,7 +203,8 @@ void SheetFileLoad::ReadEntries(int32_t n, JxpEntrySection section) {
         }
         e.OpCode = JxpOpOfKey(key, section);
         const int64_t base = e.OpCode == model::SheetOpGroup ? 0 : BaseOf(e.OpCode);
-        if (e.OpCode != model::SheetOpGroup && e.OpCode != kJxpUnknownOp) previousBase_ = static_cast<int32_t>(base);
+        if (e.OpCode != model::SheetOpGroup && e.OpCode != kJxpUnknownOp)
+            previousBase_ = static_cast<int32_t>(base);
         const int64_t entity = base + index;
         if (entity > std::numeric_limits<int32_t>::max()) in_.Fail("an element index is out of range");
         e.EntityIndex = static_cast<int32_t>(entity);
@@ -265,7 +267,9 @@ platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::
                                const std::filesystem::path& dataFolder, PartSettings& part) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return platform::Error{path.string() + ": no such file"};
-    if (layer < 0 || layer >= store.LayerTable.Count) return platform::Error{"no such sheet layer"};
+    if (layer < 0 || layer >= store.LayerTable.Count ||
+        static_cast<size_t>(layer) >= store.LayerTable.Layers.size())
+        return platform::Error{"no such sheet layer"};
     platform::Result<std::string> bytes = platform::ReadWholeFile(path);
     if (!bytes) return bytes.error();
     const std::string text = platform::FromCp932(bytes.value());

@@ -29,7 +29,8 @@ std::string StringLine(const model::SheetPolygonExtra& x) {
     std::string line = std::to_string(n);
     for (int32_t i = 0; i < n; ++i) {
         const std::string none;
-        const std::string& s = static_cast<size_t>(i) < x.Strings.size() ? x.Strings[static_cast<size_t>(i)] : none;
+        const std::string& s =
+            static_cast<size_t>(i) < x.Strings.size() ? x.Strings[static_cast<size_t>(i)] : none;
         line += ',' + SequentialWriter::FreeTextField(s);
     }
     return line;
@@ -38,7 +39,10 @@ std::string StringLine(const model::SheetPolygonExtra& x) {
 void WriteExtra(SequentialWriter& out, const model::SheetPolygonExtra& x) {
     out.Integer(x.Tag).Integer(x.Spare2).Integer(x.DashStyle).Integer(x.Spare7).Integer(x.Spare3);
     out.Integer(x.Spare4).Integer(x.Spare5);
-    out.Integer(x.StartArrow).Integer(x.StartArrowRatio).Integer(x.StartArrowExtra[0]).Integer(x.StartArrowExtra[1]);
+    out.Integer(x.StartArrow)
+        .Integer(x.StartArrowRatio)
+        .Integer(x.StartArrowExtra[0])
+        .Integer(x.StartArrowExtra[1]);
     out.Integer(x.EndArrow).Integer(x.EndArrowRatio).Integer(x.EndArrowExtra[0]).Integer(x.EndArrowExtra[1]);
     out.EndRecord();
 }
@@ -63,14 +67,17 @@ void ReadExtra(SequentialReader& in, model::SheetPolygonExtra& x) {
 
 void ReadPoints(SequentialReader& in, model::SheetPolygon& r) {
     const std::vector<int32_t> values = in.IntegerLine();
-    if (values.size() < static_cast<size_t>(r.PointCount) * 2) in.Fail("a polygon has fewer points than it says");
+    if (values.size() < static_cast<size_t>(r.PointCount) * 2)
+        in.Fail("a polygon has fewer points than it says");
     r.Points.assign(static_cast<size_t>(r.PointCount) + 1, model::Point{});
-    for (size_t k = 0; k < static_cast<size_t>(r.PointCount); ++k) r.Points[k] = {values[2 * k], values[2 * k + 1]};
+    for (size_t k = 0; k < static_cast<size_t>(r.PointCount); ++k)
+        r.Points[k] = {values[2 * k], values[2 * k + 1]};
 }
 
 void ReadVertexFlags(SequentialReader& in, int16_t pointCount, model::SheetPolygonExtra& x) {
     const std::vector<int32_t> values = in.IntegerLine();
-    if (values.size() < static_cast<size_t>(pointCount)) in.Fail("a polygon has fewer vertex flags than points");
+    if (values.size() < static_cast<size_t>(pointCount))
+        in.Fail("a polygon has fewer vertex flags than points");
     for (size_t k = 0; k < static_cast<size_t>(pointCount); ++k) {
         if (values[k] < INT16_MIN || values[k] > INT16_MAX) in.Fail("a vertex flag is out of range");
         x.VertexFlags[k] = static_cast<int16_t>(values[k]);
@@ -80,7 +87,8 @@ void ReadVertexFlags(SequentialReader& in, int16_t pointCount, model::SheetPolyg
 void ReadStrings(SequentialReader& in, model::SheetPolygonExtra& x) {
     const std::vector<std::string> fields = in.StringLine();
     int32_t n = 0;
-    if (!ParseInteger(fields.front(), n) || n < 0 || n > INT16_MAX) in.Fail("a polygon's string count is malformed");
+    if (!ParseInteger(fields.front(), n) || n < 0 || n > INT16_MAX)
+        in.Fail("a polygon's string count is malformed");
     if (fields.size() < static_cast<size_t>(n) + 1) in.Fail("a polygon has fewer strings than it says");
     x.StringCount = static_cast<int16_t>(n);
     x.Strings.clear();

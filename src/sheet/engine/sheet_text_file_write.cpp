@@ -87,7 +87,8 @@ bool EntityExists(const model::SheetStore& s, int16_t op, int32_t i) {
 }
 
 // Deleted entries, and entries whose entity is not there, are left out of the file.
-std::vector<bool> WrittenEntries(const model::SheetStore& s, const std::vector<model::SheetOp>& ops, int32_t n) {
+std::vector<bool> WrittenEntries(const model::SheetStore& s, const std::vector<model::SheetOp>& ops,
+                                 int32_t n) {
     std::vector<bool> written(static_cast<size_t>(n), false);
     for (int32_t i = 0; i < n; ++i) {
         const model::SheetOp& e = ops[static_cast<size_t>(i)];
@@ -140,7 +141,9 @@ void WriteSection(SequentialWriter& out, std::string_view keyword, const model::
 
 std::string FontName(const model::SheetStore& s, int16_t fontIndex) {
     const std::vector<std::string>& names = s.FontPool.Names;
-    return fontIndex >= 0 && static_cast<size_t>(fontIndex) < names.size() ? names[static_cast<size_t>(fontIndex)] : "";
+    return fontIndex >= 0 && static_cast<size_t>(fontIndex) < names.size()
+               ? names[static_cast<size_t>(fontIndex)]
+               : "";
 }
 
 void WritePolygons(SequentialWriter& out, const model::SheetStore& s, const Collected& c) {
@@ -148,8 +151,9 @@ void WritePolygons(SequentialWriter& out, const model::SheetStore& s, const Coll
     SectionHeader(out, kJxpPolygons, c.order.size() * kJxpLinesPerPolygon);
     for (int32_t i : c.order) {
         const model::SheetPolygonExtra none;
-        const model::SheetPolygonExtra& x =
-            static_cast<size_t>(i) < s.SheetPolygonExtras.size() ? s.SheetPolygonExtras[static_cast<size_t>(i)] : none;
+        const model::SheetPolygonExtra& x = static_cast<size_t>(i) < s.SheetPolygonExtras.size()
+                                                ? s.SheetPolygonExtras[static_cast<size_t>(i)]
+                                                : none;
         WriteJxpRecord(out, s.SheetPolygons.Records[static_cast<size_t>(i)], x);
     }
 }
@@ -164,7 +168,8 @@ void WriteEntries(SequentialWriter& out, const std::vector<EntryOut>& entries) {
 }
 
 bool IsLayer(const model::SheetStore& s, int16_t layer) {
-    return layer >= 0 && layer < s.LayerTable.Count && static_cast<size_t>(layer) < s.LayerTable.Layers.size();
+    return layer >= 0 && layer < s.LayerTable.Count &&
+           static_cast<size_t>(layer) < s.LayerTable.Layers.size();
 }
 
 struct PartHeader {
@@ -207,12 +212,13 @@ platform::Status WriteSheetEntities(const model::SheetStore& s, int16_t layer, S
     return {};
 }
 
-platform::Status SaveSheetFile(const model::SheetStore& store, const std::filesystem::path& path, int16_t layer) {
+platform::Status SaveSheetFile(const model::SheetStore& store, const std::filesystem::path& path,
+                               int16_t layer) {
     return SaveLayerFile(store, path, layer, nullptr);
 }
 
-platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesystem::path& path, int16_t layer,
-                               int16_t basePoint, int16_t kabeFlag) {
+platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesystem::path& path,
+                               int16_t layer, int16_t basePoint, int16_t kabeFlag) {
     const PartHeader part{basePoint, kabeFlag};
     return SaveLayerFile(store, path, layer, &part);
 }

@@ -9,6 +9,8 @@ void EngineUndoSheetLayers::CopyLayerEntities(model::SheetStore& store, int16_t 
     ReplaceSheetLayerContents(store, src, dst, EntityCopy::Duplicated);
 }
 
-void EngineUndoSheetLayers::ReclaimEntities(model::SheetStore& store) { CompactSheetTables(store); }
+void EngineUndoSheetLayers::ReclaimEntities(model::SheetStore& store) {
+    CompactSheetTables(store);
+}
 
 }  // namespace sheet

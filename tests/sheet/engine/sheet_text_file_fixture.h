@@ -60,7 +60,8 @@ inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const f
     model::SetCurSheetLayer(s, page);
     sheet::SheetLayerAt(s, page).Scale = 0.01f;
     sheet::AddSheetLine(s, {0, 0}, {1000, -50}, 2, 0x0000FF, 1);
-    sheet::AddSheetText(s, {0, 0}, {900, 300}, kMultiLineText, {"ＭＳ ゴシック", 10.5, true}, 0x112233, 2 + 8);
+    sheet::AddSheetText(s, {0, 0}, {900, 300}, kMultiLineText, {"ＭＳ ゴシック", 10.5, true}, 0x112233,
+                        2 + 8);
     sheet::AddSheetText(s, {10, 10}, {90, 30}, kQuotedText, {"ＭＳ 明朝", 9, false, true, true, true}, 0, 1);
     sheet::BeginSheetGroup(s);
     const std::array<Point, 4> quad{{{0, 0}, {500, 0}, {500, -400}, {0, -400}}};
@@ -107,6 +108,8 @@ inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const f
     return page;
 }
 
-inline std::string Cp932File(const fs::path& file) { return platform::FromCp932(testing_support::ReadFile(file)); }
+inline std::string Cp932File(const fs::path& file) {
+    return platform::FromCp932(testing_support::ReadFile(file));
+}
 
 }  // namespace jxp_testing

@@ -20,7 +20,8 @@ struct JxpTest : ::testing::Test {
     PartSettings part;
 
     // Loads a file into a fresh layer of a fresh store.
-    platform::Status Load(model::SheetStore& s, const fs::path& file, int16_t& layer, std::string_view name = "copy") {
+    platform::Status Load(model::SheetStore& s, const fs::path& file, int16_t& layer,
+                          std::string_view name = "copy") {
         layer = model::NewSheetLayer(s, name);
         return LoadSheetFile(s, file, layer, data, part);
     }
@@ -31,7 +32,9 @@ struct JxpTest : ::testing::Test {
     }
 };
 
-std::string FontName(const model::SheetStore& s, int16_t font) { return s.FontPool.Names.at(static_cast<size_t>(font)); }
+std::string FontName(const model::SheetStore& s, int16_t font) {
+    return s.FontPool.Names.at(static_cast<size_t>(font));
+}
 
 // The entity of an entry of one store against that of another, field by field where the file keeps it.
 void ExpectSameEntity(const model::SheetStore& a, const model::SheetOp& ea, const model::SheetStore& b,
@@ -56,7 +59,8 @@ void ExpectSameEntity(const model::SheetStore& a, const model::SheetOp& ea, cons
             model::SheetPolygonExtra xa = a.SheetPolygonExtras[i];
             const model::SheetPolygonExtra& xb = b.SheetPolygonExtras[j];
             EXPECT_EQ(xb.VertexFlags, std::vector<int16_t>(xb.VertexFlags.size(), 0));
-            EXPECT_EQ(std::vector<std::string>(xb.Strings.begin(), xb.Strings.begin() + xb.StringCount), xa.Strings);
+            EXPECT_EQ(std::vector<std::string>(xb.Strings.begin(), xb.Strings.begin() + xb.StringCount),
+                      xa.Strings);
             xa.VertexFlags = xb.VertexFlags;
             xa.Strings = xb.Strings;
             xa.StartArrowExtra[2] = xb.StartArrowExtra[2];  // only two of three are stored
@@ -147,13 +151,14 @@ TEST_F(JxpTest, TheFileIsShiftJisWithCrLfInTheSequentialConventions) {
 }
 
 TEST_F(JxpTest, OlderSectionsUnknownSectionsAndUnknownKeysAreRead) {
-    const fs::path file = WriteText("old.jxp",
-                                    "\"infon\", 2\r\n\"scale\",6.666667E-03\r\n\"basep\",2.5\r\n"
-                                    "\"zzz\",2\r\nanything, at all\r\n\"more\"\r\n"
-                                    "\"line\",2\r\n1, 2 ,3,4,1,255\r\n5,6,7,8,2,0\r\n"
-                                    "\"rtext\",1\r\n0,0,10,10,\"和室\",\"ＭＳ 明朝\",9,0,#TRUE#,#FALSE#,0,-1\r\n"
-                                    "\"rpoly\",3\r\n1,2,3,0,3\r\n 0 , 0 , 10 , 0 , 10 , 10 \r\n\"robj\",1\r\n0,0,5,5,\"k\",\"t\"\r\n"
-                                    "\"rend\",5\r\n\"rl\",1\r\n\"rt\",0\r\n\"gr\",1\r\n\"ln\",0\r\n\"po\",0\r\n");
+    const fs::path file = WriteText(
+        "old.jxp",
+        "\"infon\", 2\r\n\"scale\",6.666667E-03\r\n\"basep\",2.5\r\n"
+        "\"zzz\",2\r\nanything, at all\r\n\"more\"\r\n"
+        "\"line\",2\r\n1, 2 ,3,4,1,255\r\n5,6,7,8,2,0\r\n"
+        "\"rtext\",1\r\n0,0,10,10,\"和室\",\"ＭＳ 明朝\",9,0,#TRUE#,#FALSE#,0,-1\r\n"
+        "\"rpoly\",3\r\n1,2,3,0,3\r\n 0 , 0 , 10 , 0 , 10 , 10 \r\n\"robj\",1\r\n0,0,5,5,\"k\",\"t\"\r\n"
+        "\"rend\",5\r\n\"rl\",1\r\n\"rt\",0\r\n\"gr\",1\r\n\"ln\",0\r\n\"po\",0\r\n");
     model::SheetStore s;
     int16_t layer = -1;
     ASSERT_TRUE(Load(s, file, layer));
@@ -179,8 +184,9 @@ TEST_F(JxpTest, PartFilesCarryTheBasePointAndWallFlagRoundedHalfToEven) {
     model::SheetStore s;
     const int16_t layer = model::NewSheetLayer(s, "部品");
     ASSERT_TRUE(SaveBuhinFile(s, dir / "p.jxp", layer, 3, -1));
-    EXPECT_EQ(Cp932File(dir / "p.jxp"), "\"infon\",3\r\n\"scale\",1\r\n\"basep\",3\r\n\"kabef\",-1\r\n\"infos\",1\r\n"
-                                         "\"name\",\"部品\"\r\n");
+    EXPECT_EQ(Cp932File(dir / "p.jxp"),
+              "\"infon\",3\r\n\"scale\",1\r\n\"basep\",3\r\n\"kabef\",-1\r\n\"infos\",1\r\n"
+              "\"name\",\"部品\"\r\n");
     int16_t copy = -1;
     ASSERT_TRUE(Load(s, dir / "p.jxp", copy));
     EXPECT_EQ(part.PartBasePoint, 3);
@@ -216,7 +222,8 @@ TEST_F(JxpTest, AMissingOrRefusedPictureLoadsAsAPlaceholder) {
     ASSERT_TRUE(Load(s, file, layer));
     ASSERT_EQ(SheetLayerAt(s, layer).Count, 3);
     EXPECT_EQ(s.SheetImages.Records[0].Path, "画像/none.png");
-    for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(s.SheetImages.Records[static_cast<size_t>(i)].Pixels.empty()) << i;
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(s.SheetImages.Records[static_cast<size_t>(i)].Pixels.empty()) << i;
     EXPECT_EQ(s.SheetImages.Records[0].PixelWidth, 4);
 }
 
@@ -227,13 +234,15 @@ TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
     };
     const std::string lines = "\"xline\",2\r\n1,2,3,4,1,0,0\r\n5,6,7,8,1,0,0\r\n";
     for (const Case& c : {
-             Case{"corrupt text", lines + "\"xtext\",1\r\n0,0,1,1,\"a\",\"新フォント\",9,0,#TRUE#,#FALSE#,#FALSE#,x,0,0\r\n"},
+             Case{"corrupt text",
+                  lines + "\"xtext\",1\r\n0,0,1,1,\"a\",\"新フォント\",9,0,#TRUE#,#FALSE#,#FALSE#,x,0,0\r\n"},
              Case{"short file", lines + "\"xtext\",2\r\n0,0,1,1,\"a\",\"新フォント\",9,0,0,0,0,0,0,0\r\n"},
              Case{"count past 16 bits", lines + "\"xline\",40000\r\n"},
              Case{"unclosed string", lines + "\"xtext\",1\r\n0,0,1,1,\"a,\"新フォント\r\n"},
              Case{"entry past its section", lines + "\"rrend\",1\r\n\"ln\",2,0,0\r\n"},
              Case{"group past the layer", lines + "\"rrend\",2\r\n\"gr\",2,0,0\r\n\"ln\",0,0,0\r\n"},
-             Case{"too few points", "\"xpoly\",5\r\n0,0,1,0,3\r\n 1 , 2 \r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n\r\n0\r\n"},
+             Case{"too few points",
+                  "\"xpoly\",5\r\n0,0,1,0,3\r\n 1 , 2 \r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n\r\n0\r\n"},
          }) {
         SCOPED_TRACE(c.what);
         model::SheetStore s = sheet_testing::StoreWithPage();
@@ -251,9 +260,10 @@ TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
 }
 
 TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
-    const fs::path file = WriteText("p.jxp", "\"xpoly\",7\r\n0,0,1,0,2\r\n 1 , 2 , 3 , 4 \r\n"
-                                             "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n 5 , 6 \r\n1,x\r\n"
-                                             "\"rrend\",1\r\n\"po\",0,0,0\r\n");
+    const fs::path file = WriteText("p.jxp",
+                                    "\"xpoly\",7\r\n0,0,1,0,2\r\n 1 , 2 , 3 , 4 \r\n"
+                                    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n 5 , 6 \r\n1,x\r\n"
+                                    "\"rrend\",1\r\n\"po\",0,0,0\r\n");
     model::SheetStore s;
     int16_t layer = -1;
     ASSERT_TRUE(Load(s, file, layer));
@@ -268,7 +278,8 @@ TEST_F(JxpTest, ALayerBeyondWhatTheReaderTakesIsRefusedAndTheOldFileKept) {
     ASSERT_TRUE(SaveSheetFile(s, dir / "big.jxp", 0));
     const std::string before = testing_support::ReadFile(dir / "big.jxp");
     const std::array<model::Point, 3> tri{{{0, 0}, {10, 0}, {0, 10}}};
-    for (int i = 0; i < kMaxSectionCount / 5 + 1; ++i) AddSheetPolygon(s, tri, 3, 0, 0, 1, model::kSheetPolyClosed);
+    for (int i = 0; i < kMaxSectionCount / 5 + 1; ++i)
+        AddSheetPolygon(s, tri, 3, 0, 0, 1, model::kSheetPolyClosed);
     const platform::Status saved = SaveSheetFile(s, dir / "big.jxp", 0);
     EXPECT_FALSE(saved);
     EXPECT_EQ(saved.error().message, "図形が多すぎるため、このファイルには保存できません。");

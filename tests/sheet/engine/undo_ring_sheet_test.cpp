@@ -33,7 +33,8 @@ void MakeTextLayer(Plan& plan, int16_t code, const std::string& text) {
 }
 
 SheetText& LiveText(Plan& plan, int16_t code) {
-    const SheetLayer& l = sheet::SheetLayerAt(plan.sheet, FindSheetLayer(plan.sheet, ":b" + std::to_string(code)));
+    const SheetLayer& l =
+        sheet::SheetLayerAt(plan.sheet, FindSheetLayer(plan.sheet, ":b" + std::to_string(code)));
     return plan.sheet.SheetTexts.Records.at(static_cast<size_t>(l.Ops.at(1).EntityIndex));
 }
 
