@@ -21,4 +21,14 @@ for ((i = 0; i < ${#layers[@]}; i++)); do
     fi
   done
 done
+# Siblings above the model: the sheet engine and the design summary reach each other only through
+# interfaces declared below them.
+for pair in "sheet/engine:summary" "summary:sheet/engine"; do
+  from=${pair%%:*}; to=${pair##*:}
+  [ -d "$src/$from" ] || continue
+  hits=$(grep -rn -E "#include \"$to/" "$src/$from" | grep -v '/forms/')
+  if [ -n "$hits" ]; then
+    echo "$from includes its sibling $to:"; echo "$hits"; status=1
+  fi
+done
 exit $status
