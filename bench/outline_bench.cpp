@@ -3,14 +3,6 @@
 // Boost.Geometry's union of the same rooms runs beside it as the reference.
 #include <benchmark/benchmark.h>
 
-// Boost.Geometry trips GCC's optimised-build uninitialised-use warning in its own headers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/multi/geometries/multi_polygon.hpp>
-#pragma GCC diagnostic pop
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,28 +10,12 @@
 #include "model/floor_outline.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
+#include "room_floors.h"
 
 namespace {
 
-using model::Point;
-using Polygon = std::vector<Point>;
+using namespace room_floors;
 
-// Rooms of about 3.6 m by 2.7 m; an odd row holds one room more, and each row ends 0, 0.9 or 1.8 m further.
-std::vector<Polygon> Floor(int rooms) {
-    const int perRow = std::max(2, int(std::lround(std::sqrt(double(rooms)))));
-    const int32_t depth = 2730;
-    std::vector<Polygon> out;
-    for (int row = 0; int(out.size()) < rooms; ++row) {
-        const int k = row % 2 == 0 ? perRow : perRow + 1;
-        const int32_t width = 3640 * perRow + (row % 3) * 910;
-        const int32_t y0 = row * depth, y1 = y0 + depth;
-        for (int i = 0; i < k && int(out.size()) < rooms; ++i) {
-            const int32_t x0 = i * width / k, x1 = (i + 1) * width / k;
-            out.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
-        }
-    }
-    return out;
-}
 
 model::Plan PlanOf(const std::vector<Polygon>& rooms) {
     model::Plan plan;
@@ -54,7 +30,7 @@ model::Plan PlanOf(const std::vector<Polygon>& rooms) {
 
 void BM_UpdateGaisyuElement(benchmark::State& state) {
     const int rooms = int(state.range(0));
-    model::Plan plan = PlanOf(Floor(rooms));
+    model::Plan plan = PlanOf(Floor(rooms, RowEnds::Stepped));
     model::NoSheetRows rows;
     for (auto _ : state) {
         const platform::Status s =
@@ -65,29 +41,9 @@ void BM_UpdateGaisyuElement(benchmark::State& state) {
     state.SetComplexityN(rooms);
 }
 
-namespace bg = boost::geometry;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
-
-// Pairwise merging, the fair way to union many polygons.
-BMulti UnionOf(const std::vector<BMulti>& parts, size_t from, size_t to) {
-    if (to - from == 1) return parts[from];
-    const size_t mid = (from + to) / 2;
-    BMulti out;
-    bg::union_(UnionOf(parts, from, mid), UnionOf(parts, mid, to), out);
-    return out;
-}
-
 void BM_BoostUnion(benchmark::State& state) {
     const int rooms = int(state.range(0));
-    std::vector<BMulti> parts;
-    for (const auto& r : Floor(rooms)) {
-        BPolygon p;
-        for (const Point& v : r) bg::append(p.outer(), BPoint(v.x, v.y));
-        bg::correct(p);
-        parts.push_back(BMulti{p});
-    }
+    const std::vector<BMulti> parts = BoostParts(Floor(rooms, RowEnds::Stepped));
     size_t vertices = 0;
     for (auto _ : state) {
         BMulti all = UnionOf(parts, 0, parts.size());
