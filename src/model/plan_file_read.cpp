@@ -14,7 +14,11 @@
 #include "model/plan_file_elements.h"
 #include "model/plan_file_kind_records.h"
 #include "model/plan_file_layout.h"
+#include "model/plan_file_old_blocks.h"
+#include "model/plan_file_old_gaibu.h"
 #include "model/plan_file_wide_blocks.h"
+#include "model/plan_upgrade_rows.h"
+#include "model/plan_upgrade_steps.h"
 
 namespace model {
 
@@ -49,6 +53,8 @@ class PlanFileReader {
     std::optional<Step> ReadPoolOrRecord(int16_t tag);
     std::optional<Step> ReadWideBlock(int16_t tag);
     std::optional<Step> ReadOtherBlock(int16_t tag);
+    std::optional<Step> ReadOldBlock(int16_t tag);
+    Step ReadOldGaibu();
     Step ReadSheetBlock();
     Step ReadDirectory();
     Step ReadTextureMarks();
@@ -97,6 +103,7 @@ Step PlanFileReader::ReadBlock(int16_t tag) {
     if (std::optional<Step> step = ReadPoolOrRecord(tag)) return *step;
     if (std::optional<Step> step = ReadWideBlock(tag)) return *step;
     if (std::optional<Step> step = ReadOtherBlock(tag)) return *step;
+    if (std::optional<Step> step = ReadOldBlock(tag)) return *step;
     // Every other tag, the end tag included, ends reading.
     return Step::Stop;
 }
@@ -223,22 +230,45 @@ std::optional<Step> PlanFileReader::ReadOtherBlock(int16_t tag) {
             return SkipBlockByDirectory(tag);
         case kTagEmpty:
             return Step::Continue;
-        // Blocks of older versions that need converting.
-        case 1:
-        case 4:
-        case 7:
-        case 14:
-        case 16:
-        case 18:
-        case 23:
-        case 26:
-        case 30:
-            in_.Fail("block tag",
-                     "block " + std::to_string(tag) + " of an older version cannot be converted");
-            return Step::Continue;
         default:
             return std::nullopt;
     }
+}
+
+// Blocks of older versions, converted into the current tables.
+std::optional<Step> PlanFileReader::ReadOldBlock(int16_t tag) {
+    KindRecordTables& r = plan_.records;
+    switch (tag) {
+        case TagOldLayerHeads:
+            return Check(ReadOldLayerHeads(plan_.elements.LayerHeads, in_));
+        case TagOldTategu:
+            return Check(ReadOldTateguBlock(r.TateguRecords, in_));
+        case TagOldBihin:
+            return Check(ReadOldBihinBlock(r.BihinPlaceRecords, in_));
+        case TagOldKabe:
+            return Check(ReadOldKabeBlock(r.KabeRecords, in_));
+        case TagOldGaibu:
+            return ReadOldGaibu();
+        case TagOldNokiBase:
+            facts_.hadNokiBase = true;
+            return Check(ReadOldNokiBaseBlock(r.NokiBaseRecords, in_));
+        case TagOldKabe2:
+            return Check(ReadOldKabe2Block(r.KabeRecords, in_));
+        case TagOldBukkenTexts:
+            return Check(ReadOldBukkenTexts(plan_.BukkenData, in_));
+        case TagOldTextureMarks:
+            return Check(ReadOldTextureMarks(plan_, in_));
+        default:
+            return std::nullopt;
+    }
+}
+
+// The names of the common items come from the engine database when the row store reaches it.
+Step PlanFileReader::ReadOldGaibu() {
+    platform::Result<OldGaibuRecord> old = ReadOldGaibuBlock(in_);
+    if (!old) return Check(old.error());
+    return Check(
+        UpgradeGaibuRecord(old.value(), plan_.wide.Kouhou, dynamic_cast<ExteriorNameLookup*>(&rows_)));
 }
 
 Step PlanFileReader::ReadDirectory() {
@@ -349,9 +379,12 @@ Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices
     fresh->wide.TateguKeyFilter = -1;
     fresh->wide.FileVersion = 1;
     Status s;
+    // The upgrade steps change rows only once the file's rows are in place.
+    DeferredSheetRows upgradeRows;
     try {
         PlanFileReader reader(*fresh, bytes, sheet, rows);
         s = reader.ReadBlocks();
+        if (s) s = RunUpgradeSteps(app, *fresh, upgradeRows);
         if (s) s = RunStepsAfterReading(app, *fresh, reader.facts());
     } catch (const std::exception& e) {
         s = platform::Error{std::string("plan file: ") + e.what()};
@@ -361,6 +394,7 @@ Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices
         rows.DiscardLoadedSheetRows();
         return s;
     }
+    upgradeRows.ReplayOnto(rows);
     plan = std::move(*fresh);
     return {};
 }
