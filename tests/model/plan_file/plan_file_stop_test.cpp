@@ -122,7 +122,7 @@ TEST(PlanFileStops, ACutOrDamagedFileFailsAndLeavesThePlan) {
     std::vector<std::pair<std::string, std::string>> cases = {
         {"cut inside the element table", r.sample.substr(0, elements + 500)},
         {"a stray byte after a block", r.Upto(model::TagHoui) + "\x01"},
-        {"a block of an older version", r.Upto(model::TagHoui) + Tag(4)},
+        {"an old block cut short after its tag", r.Upto(model::TagHoui) + Tag(4)},
     };
     std::string negative = r.sample;
     PutInt16(negative, BlockOffset(negative, model::TagKabe) + 4, -3);
