@@ -172,6 +172,21 @@ void PlanRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
 }
 
+// The same with each read plan destroyed outside the timing: what reading alone costs, apart from
+// freeing the plan it replaces.
+void PlanReadAlone(benchmark::State& state) {
+    Bench& b = Shared();
+    for (auto _ : state) {
+        auto plan = std::make_unique<Plan>();
+        if (!ReadPlanFile(b.app, *plan, b.file, b.sheet, b.rows)) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(plan->elements.ElementCapacity);
+        state.PauseTiming();
+        plan.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
+}
+
 void BufferedRead(benchmark::State& state) {
     Bench& b = Shared();
     std::string buffer(b.bytes.size(), '\0');
@@ -190,4 +205,5 @@ BENCHMARK(PlanWriteWithoutSheetBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BufferedWrite, unsynced, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BufferedWrite, synced, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanReadAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BufferedRead)->Unit(benchmark::kMillisecond);

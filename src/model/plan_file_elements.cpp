@@ -12,23 +12,46 @@ namespace {
 
 // An element without points: the dimension count 0 and the 30 bytes behind it.
 constexpr size_t kMinElementBytes = 2 + 30;
+// The fields behind the points: twelve integers, the work value and the extra value.
+constexpr size_t kElementTailBytes = 12 * 2 + 4 + 2;
 
-void WriteElement(FieldPacker& out, const PlanElement& e) {
-    WritePointArray(out, e.Points);
-    for (int16_t v : {e.Count, e.Link, e.GroupNext, e.GroupParent, e.LayerNext, e.LayerPrev, e.PickNext,
-                      e.Layer, e.Flags, e.SubType, e.Generated, e.KindIndex})
-        out.WriteInt16(v);
-    out.WriteInt32(e.Work);
-    out.WriteInt16(e.Extra);
+char* StoreInt16(char* at, int16_t v) {
+    platform::StoreLittle(at, static_cast<uint16_t>(v));
+    return at + 2;
 }
 
-void ReadElement(FieldCursor& in, PlanElement& e) {
-    e.Points = ReadPointArray(in, "element points");
-    for (int16_t* v : {&e.Count, &e.Link, &e.GroupNext, &e.GroupParent, &e.LayerNext, &e.LayerPrev,
-                       &e.PickNext, &e.Layer, &e.Flags, &e.SubType, &e.Generated, &e.KindIndex})
-        *v = in.ReadInt16("element field");
-    e.Work = in.ReadInt32("element work");
-    e.Extra = in.ReadInt16("element extra");
+char* StoreInt32(char* at, int32_t v) {
+    platform::StoreLittle(at, static_cast<uint32_t>(v));
+    return at + 4;
+}
+
+// The element in one piece: the array header and points as WritePointArray writes them, then the rest.
+void WriteElement(FieldPacker& out, const PlanElement& e) {
+    const size_t n = e.Points.size();
+    char* at = out.Extend((n == 0 ? 2 : 10) + 8 * n + kElementTailBytes);
+    if (n == 0) {
+        at = StoreInt16(at, 0);
+    } else {
+        at = StoreInt16(at, 1);
+        at = StoreInt32(at, static_cast<int32_t>(n));
+        at = StoreInt32(at, 0);
+    }
+    for (const Point& p : e.Points) at = StoreInt32(StoreInt32(at, p.x), p.y);
+    for (int16_t v : {e.Count, e.Link, e.GroupNext, e.GroupParent, e.LayerNext, e.LayerPrev, e.PickNext,
+                      e.Layer, e.Flags, e.SubType, e.Generated, e.KindIndex})
+        at = StoreInt16(at, v);
+    StoreInt16(StoreInt32(at, e.Work), e.Extra);
+}
+
+void ReadElement(FieldCursor& cursor, PlanElement& e) {
+    e.Points = ReadPointArray(cursor, "element points");
+    ReadFixedFields(cursor, kElementTailBytes, [&](auto& in) {
+        for (int16_t* v : {&e.Count, &e.Link, &e.GroupNext, &e.GroupParent, &e.LayerNext, &e.LayerPrev,
+                           &e.PickNext, &e.Layer, &e.Flags, &e.SubType, &e.Generated, &e.KindIndex})
+            *v = in.ReadInt16("element field");
+        e.Work = in.ReadInt32("element work");
+        e.Extra = in.ReadInt16("element extra");
+    });
 }
 
 }  // namespace
@@ -36,9 +59,10 @@ void ReadElement(FieldCursor& in, PlanElement& e) {
 void WriteElementTable(const ElementStore& store, platform::ByteWriter& writer) {
     FieldPacker out(writer);
     out.WriteInt16(store.ElementCapacity);
+    const PlanElement empty;
     for (int i = 0; i <= store.ElementCapacity; ++i) {
         const size_t at = static_cast<size_t>(i);
-        WriteElement(out, at < store.ElementPool.size() ? store.ElementPool[at] : PlanElement{});
+        WriteElement(out, at < store.ElementPool.size() ? store.ElementPool[at] : empty);
     }
 }
 

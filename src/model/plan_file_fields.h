@@ -7,6 +7,7 @@
 // calls inline for the large tables of elements and kind records.
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,40 +22,24 @@
 
 namespace model {
 
-// Collects the numbers of many records and hands them to the writer in one piece; texts go to the
-// writer directly, so a text too long for its field stays the writer's failure.
+// Writes the fields of many records straight into the writer's buffer.
 class FieldPacker {
   public:
     explicit FieldPacker(platform::ByteWriter& out) : out_(out) {}
-    ~FieldPacker() { Flush(); }
     FieldPacker(const FieldPacker&) = delete;
     FieldPacker& operator=(const FieldPacker&) = delete;
 
-    void WriteInt16(int16_t v) { Put(static_cast<uint16_t>(v)); }
-    void WriteInt32(int32_t v) { Put(static_cast<uint32_t>(v)); }
-    void WriteFloat(float v) { Put(std::bit_cast<uint32_t>(v)); }
-    void WriteDouble(double v) { Put(std::bit_cast<uint64_t>(v)); }
-    void WriteBytes(std::string_view bytes) { buffer_.append(bytes); }
-    void WriteText(std::string_view utf8, std::string_view field) {
-        Flush();
-        out_.WriteText(utf8, field);
-    }
-    void Flush() {
-        if (buffer_.empty()) return;
-        out_.WriteBytes(buffer_);
-        buffer_.clear();
-    }
+    void WriteInt16(int16_t v) { out_.WriteInt16(v); }
+    void WriteInt32(int32_t v) { out_.WriteInt32(v); }
+    void WriteFloat(float v) { out_.WriteFloat(v); }
+    void WriteDouble(double v) { out_.WriteDouble(v); }
+    void WriteBytes(std::string_view bytes) { out_.WriteBytes(bytes); }
+    void WriteText(std::string_view utf8, std::string_view field) { out_.WriteText(utf8, field); }
+    // n bytes for the caller to fill at once.
+    char* Extend(size_t n) { return out_.Extend(n); }
 
   private:
-    template <typename U>
-    void Put(U u) {
-        char b[sizeof(U)];
-        for (size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-        buffer_.append(b, sizeof(U));
-    }
-
     platform::ByteWriter& out_;
-    std::string buffer_;
 };
 
 // Reads the fields of many records from the bytes the reader has left, with the checks of the
@@ -62,8 +47,12 @@ class FieldPacker {
 // happened.
 class FieldCursor {
   public:
-    explicit FieldCursor(platform::ByteReader& in)
-        : in_(in), start_(in.Offset()), bytes_(in.ReadBytes(in.Remaining(), "fields")) {}
+    explicit FieldCursor(platform::ByteReader& in) : in_(in), start_(in.Offset()) {
+        std::string_view rest = in.ReadBytes(in.Remaining(), "fields");
+        begin_ = rest.data();
+        at_ = begin_;
+        end_ = begin_ + rest.size();
+    }
     FieldCursor(const FieldCursor&) = delete;
     FieldCursor& operator=(const FieldCursor&) = delete;
 
@@ -72,18 +61,28 @@ class FieldCursor {
     float ReadFloat(std::string_view field) { return std::bit_cast<float>(Get<uint32_t>(field)); }
     double ReadDouble(std::string_view field) { return std::bit_cast<double>(Get<uint64_t>(field)); }
     std::string_view ReadBytes(size_t count, std::string_view field) {
-        if (!Take(count, field)) return {};
-        return bytes_.substr(pos_ - count, count);
+        const char* at = Take(count, field);
+        return at ? std::string_view(at, count) : std::string_view();
     }
     std::string ReadText(std::string_view field) {
         const int16_t length = ReadInt16(field);
         if (ok() && length < 0) {
-            pos_ -= 2;
+            at_ -= 2;
             Fail(field, "negative text length " + std::to_string(length));
         }
         if (!ok()) return {};
         return platform::FromCp932(ReadBytes(static_cast<size_t>(length), field));
     }
+    // The next n bytes when they are there, for fields read without a check each; else nullptr and
+    // nothing read, so the fields can be read one by one to find the one that runs short.
+    const char* TakeRun(size_t n) {
+        const char* at = PeekRun(n);
+        if (at != nullptr) at_ += n;
+        return at;
+    }
+    // The same without moving on; Skip then moves on by bytes PeekRun showed.
+    const char* PeekRun(size_t n) const { return ok_ && n <= Remaining() ? at_ : nullptr; }
+    void Skip(size_t n) { at_ += n; }
     void Fail(std::string_view field, std::string_view what) {
         if (!ok_) return;
         ok_ = false;
@@ -91,45 +90,90 @@ class FieldCursor {
         failWhat_ = what;
     }
     bool ok() const { return ok_; }
-    size_t Remaining() const { return bytes_.size() - pos_; }
+    size_t Remaining() const { return static_cast<size_t>(end_ - at_); }
 
     // Back to the reader: its position behind what was read, or its failure at the field that failed.
     platform::Status Finish() {
-        in_.Seek(start_ + pos_);
+        in_.Seek(start_ + static_cast<size_t>(at_ - begin_));
         if (!ok_) in_.Fail(failField_, failWhat_);
         return in_.status();
     }
 
   private:
-    bool Take(size_t count, std::string_view field) {
+    // After a failure every read gets zeros from here and the position stays where it failed.
+    static constexpr char kZeros[8] = {};
+
+    const char* Take(size_t count, std::string_view field) {
         if (ok_ && count <= Remaining()) [[likely]] {
-            pos_ += count;
-            return true;
+            const char* at = at_;
+            at_ += count;
+            return at;
         }
         FailShort(count, field);
-        return false;
+        return nullptr;
     }
     [[gnu::noinline, gnu::cold]] void FailShort(size_t count, std::string_view field) {
         Fail(field, "needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) + " left");
     }
     template <typename U>
     U Get(std::string_view field) {
-        if (!Take(sizeof(U), field)) return 0;
-        U u = 0;
-        for (size_t i = 0; i < sizeof(U); ++i)
-            u = static_cast<U>(u | static_cast<U>(static_cast<unsigned char>(bytes_[pos_ - sizeof(U) + i]))
-                                       << (8 * i));
-        return u;
+        const char* at = ok_ && sizeof(U) <= Remaining() ? at_ : Short(sizeof(U), field);
+        at_ += ok_ ? sizeof(U) : 0;
+        return platform::LoadLittle<U>(at);
+    }
+    [[gnu::noinline, gnu::cold]] const char* Short(size_t count, std::string_view field) {
+        FailShort(count, field);
+        return kZeros;
     }
 
     platform::ByteReader& in_;
     size_t start_;
-    std::string_view bytes_;
-    size_t pos_ = 0;
+    const char* begin_ = nullptr;
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
     bool ok_ = true;
     std::string failField_;
     std::string failWhat_;
 };
+
+// Fields of bytes already taken from a FieldCursor in one piece, read without a check each; it offers
+// the cursor's reads, so one template reads a record's fields either way.
+class FieldRun {
+  public:
+    explicit FieldRun(const char* at) : at_(at) {}
+
+    int16_t ReadInt16(std::string_view) { return static_cast<int16_t>(Get<uint16_t>()); }
+    int32_t ReadInt32(std::string_view) { return static_cast<int32_t>(Get<uint32_t>()); }
+    float ReadFloat(std::string_view) { return std::bit_cast<float>(Get<uint32_t>()); }
+    double ReadDouble(std::string_view) { return std::bit_cast<double>(Get<uint64_t>()); }
+    std::string_view ReadBytes(size_t count, std::string_view) {
+        std::string_view bytes(at_, count);
+        at_ += count;
+        return bytes;
+    }
+    const char* At() const { return at_; }
+
+  private:
+    template <typename U>
+    U Get() {
+        U u = platform::LoadLittle<U>(at_);
+        at_ += sizeof(U);
+        return u;
+    }
+
+    const char* at_;
+};
+
+// Reads fields of n bytes in all: with one check when they are all there, else one by one, so that a
+// failure names the field that runs short. read takes a FieldRun or the FieldCursor.
+template <typename ReadFields>
+void ReadFixedFields(FieldCursor& in, size_t n, ReadFields read) {
+    const char* at = in.TakeRun(n);
+    if (at == nullptr) return read(in);
+    FieldRun run(at);
+    read(run);
+    assert(run.At() == at + n);
+}
 
 // Fails the reader unless count more items of at least minBytes each fit in the bytes left.
 template <typename Reader>
@@ -213,6 +257,37 @@ template <typename Reader>
 std::vector<Point> ReadPointArray(Reader& in, std::string_view field) {
     std::vector<Point> points(ReadArrayHeader(in, 8, field));
     for (Point& p : points) p = ReadPoint(in, field);
+    return points;
+}
+
+// The header and points of the shapes the program writes are read with one check; any other shape, or
+// too few bytes, is read as ReadArrayHeader reads it, which names the failure.
+inline std::vector<Point> ReadPointArray(FieldCursor& in, std::string_view field) {
+    std::vector<Point> points;
+    const char* at = in.PeekRun(10);
+    const int16_t dimensions = at == nullptr ? -1 : static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
+    const int32_t count = at == nullptr ? -1 : static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 2));
+    if (dimensions == 0) {
+        in.Skip(2);
+        return points;
+    }
+    if (dimensions == 1 && count >= 0 && static_cast<size_t>(count) <= (in.Remaining() - 10) / 8) {
+        in.Skip(10);
+        points.resize(static_cast<size_t>(count));
+        at = in.TakeRun(8 * points.size());
+    } else {
+        points.resize(ReadArrayHeader(in, 8, field));
+        at = in.TakeRun(8 * points.size());
+    }
+    if (at == nullptr) {
+        for (Point& p : points) p = ReadPoint(in, field);
+        return points;
+    }
+    for (Point& p : points) {
+        p.x = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at));
+        p.y = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 4));
+        at += 8;
+    }
     return points;
 }
 

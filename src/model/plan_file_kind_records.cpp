@@ -26,29 +26,38 @@ void RecordLayout<RoomRecord>::Write(FieldPacker& out, const RoomRecord& r) {
     out.WriteInt16(r.HasSheet);
 }
 
-RoomRecord RecordLayout<RoomRecord>::Read(FieldCursor& in) {
+// The fixed fields before the two texts and behind them.
+constexpr size_t kRoomHeadBytes = 2 + 8 + 8;
+constexpr size_t kRoomTailBytes = 2 + 2 + 4 + 2 + 4 + 8 + 8 + 6 * 2 + 7 * 4 + 2;
+static_assert(kRoomHeadBytes + 2 + 2 + kRoomTailBytes == RecordLayout<RoomRecord>::kMinBytes);
+
+RoomRecord RecordLayout<RoomRecord>::Read(FieldCursor& cursor) {
     RoomRecord r;
-    r.Owner = in.ReadInt16("room owner");
-    r.LabelPos = ReadPoint(in, "room point");
-    r.Bytes10 = ReadByteRun<8>(in, "room fields");
-    r.Name = in.ReadText("room name");
-    r.Text2 = in.ReadText("room text");
-    r.Int1 = in.ReadInt16("room field");
-    r.Int2 = in.ReadInt16("room field");
-    r.Long1 = in.ReadInt32("room field");
-    r.Int3 = in.ReadInt16("room field");
-    r.Long2 = in.ReadInt32("room field");
-    r.Menseki = in.ReadDouble("room area");
-    r.Perimeter = in.ReadDouble("room perimeter");
-    r.Texture = in.ReadInt16("room texture");
-    r.Flag = in.ReadInt16("room flags");
-    r.SheetID = in.ReadInt16("room sheet");
-    r.Int4 = in.ReadInt16("room field");
-    r.YukaHeight = in.ReadInt16("room floor height");
-    r.Int5 = in.ReadInt16("room field");
-    for (float* v : {&r.YukaM, &r.YukaMinus, &r.TenjoM, &r.TenjoMinus, &r.KabeM, &r.KetujoM, &r.KetujoL})
-        *v = in.ReadFloat("room finish");
-    r.HasSheet = in.ReadInt16("room has sheet");
+    ReadFixedFields(cursor, kRoomHeadBytes, [&](auto& in) {
+        r.Owner = in.ReadInt16("room owner");
+        r.LabelPos = ReadPoint(in, "room point");
+        r.Bytes10 = ReadByteRun<8>(in, "room fields");
+    });
+    r.Name = cursor.ReadText("room name");
+    r.Text2 = cursor.ReadText("room text");
+    ReadFixedFields(cursor, kRoomTailBytes, [&](auto& in) {
+        r.Int1 = in.ReadInt16("room field");
+        r.Int2 = in.ReadInt16("room field");
+        r.Long1 = in.ReadInt32("room field");
+        r.Int3 = in.ReadInt16("room field");
+        r.Long2 = in.ReadInt32("room field");
+        r.Menseki = in.ReadDouble("room area");
+        r.Perimeter = in.ReadDouble("room perimeter");
+        r.Texture = in.ReadInt16("room texture");
+        r.Flag = in.ReadInt16("room flags");
+        r.SheetID = in.ReadInt16("room sheet");
+        r.Int4 = in.ReadInt16("room field");
+        r.YukaHeight = in.ReadInt16("room floor height");
+        r.Int5 = in.ReadInt16("room field");
+        for (float* v : {&r.YukaM, &r.YukaMinus, &r.TenjoM, &r.TenjoMinus, &r.KabeM, &r.KetujoM, &r.KetujoL})
+            *v = in.ReadFloat("room finish");
+        r.HasSheet = in.ReadInt16("room has sheet");
+    });
     return r;
 }
 
@@ -313,16 +322,18 @@ void RecordLayout<KabeRecord>::Write(FieldPacker& out, const KabeRecord& r) {
     out.WriteInt16(r.HasSheet);
 }
 
-KabeRecord RecordLayout<KabeRecord>::Read(FieldCursor& in) {
+KabeRecord RecordLayout<KabeRecord>::Read(FieldCursor& cursor) {
     KabeRecord r;
-    r.Owner = in.ReadInt16("wall owner");
-    r.Type = in.ReadInt16("wall type");
-    r.Height = in.ReadInt32("wall height");
-    r.Long1 = in.ReadInt32("wall field");
-    r.Bytes12 = ReadByteRun<8>(in, "wall fields");
-    r.Long2 = in.ReadInt32("wall field");
-    r.Sheet = in.ReadInt16("wall sheet");
-    r.HasSheet = in.ReadInt16("wall has sheet");
+    ReadFixedFields(cursor, kMinBytes, [&](auto& in) {
+        r.Owner = in.ReadInt16("wall owner");
+        r.Type = in.ReadInt16("wall type");
+        r.Height = in.ReadInt32("wall height");
+        r.Long1 = in.ReadInt32("wall field");
+        r.Bytes12 = ReadByteRun<8>(in, "wall fields");
+        r.Long2 = in.ReadInt32("wall field");
+        r.Sheet = in.ReadInt16("wall sheet");
+        r.HasSheet = in.ReadInt16("wall has sheet");
+    });
     return r;
 }
 
@@ -335,14 +346,16 @@ void RecordLayout<LineRecord>::Write(FieldPacker& out, const LineRecord& r) {
     out.WriteInt32(r.LineColor);
 }
 
-LineRecord RecordLayout<LineRecord>::Read(FieldCursor& in) {
+LineRecord RecordLayout<LineRecord>::Read(FieldCursor& cursor) {
     LineRecord r;
-    r.Owner = in.ReadInt16("line owner");
-    r.LineWidth = in.ReadInt32("line width");
-    r.DashStyle = in.ReadInt16("line style");
-    r.StartArrow = in.ReadInt32("line start arrow");
-    r.EndArrow = in.ReadInt32("line end arrow");
-    r.LineColor = in.ReadInt32("line colour");
+    ReadFixedFields(cursor, kMinBytes, [&](auto& in) {
+        r.Owner = in.ReadInt16("line owner");
+        r.LineWidth = in.ReadInt32("line width");
+        r.DashStyle = in.ReadInt16("line style");
+        r.StartArrow = in.ReadInt32("line start arrow");
+        r.EndArrow = in.ReadInt32("line end arrow");
+        r.LineColor = in.ReadInt32("line colour");
+    });
     return r;
 }
 

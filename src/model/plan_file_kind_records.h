@@ -53,9 +53,10 @@ void WritePoolBlock(platform::ByteWriter& writer, const RecordPool<Record>& pool
     FieldPacker out(writer);
     WritePoolHeader(out, pool.Header);
     if (pool.Header.Capacity == 0) return;
+    const Record empty{};
     for (int i = 0; i <= pool.Header.Capacity; ++i) {
         const size_t at = static_cast<size_t>(i);
-        RecordLayout<Record>::Write(out, at < pool.Records.size() ? pool.Records[at] : Record{});
+        RecordLayout<Record>::Write(out, at < pool.Records.size() ? pool.Records[at] : empty);
     }
 }
 
@@ -67,9 +68,12 @@ platform::Status ReadPoolBlock(platform::ByteReader& reader, RecordPool<Record>&
     const PoolHeader h = ReadPoolHeader(in, RecordLayout<Record>::kMinBytes, table);
     std::vector<Record> records;
     if (in.ok()) {
-        records.resize(static_cast<size_t>(h.Capacity) + 1);
-        if (h.Capacity != 0) {
-            for (Record& r : records) r = RecordLayout<Record>::Read(in);
+        const size_t n = static_cast<size_t>(h.Capacity) + 1;
+        if (h.Capacity == 0) {
+            records.resize(n);
+        } else {
+            records.reserve(n);
+            for (size_t i = 0; i < n; ++i) records.push_back(RecordLayout<Record>::Read(in));
         }
     }
     if (platform::Status s = in.Finish(); !s) return s;

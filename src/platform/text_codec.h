@@ -15,6 +15,8 @@ std::size_t Cp932Length(std::string_view utf8);
 // The first n bytes of a CP932 text, never splitting a double-byte character.
 std::string_view CutCp932(std::string_view cp932, std::size_t n);
 // True when the byte opens a double-byte CP932 character.
-bool IsCp932LeadByte(unsigned char c);
+inline bool IsCp932LeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 }  // namespace platform

@@ -68,7 +68,10 @@ void WriteTables(ByteWriter& out, const model::SheetStore& s) {
 }  // namespace
 
 model::SheetStore SheetBlockContents(const model::SheetStore& live) {
-    model::SheetStore s = RepackSheetLayers(live);
+    return SheetBlockContentsOfRepacked(RepackSheetLayers(live));
+}
+
+model::SheetStore SheetBlockContentsOfRepacked(model::SheetStore s) {
     NumberSheetEntitiesInListOrder(s);
     DropFileBackedPixels(s);
     s.SheetPolygonExtras.resize(static_cast<std::size_t>(s.SheetPolygons.Capacity) + 1);
@@ -76,7 +79,10 @@ model::SheetStore SheetBlockContents(const model::SheetStore& live) {
 }
 
 void SaveSheetBlock(const model::SheetStore& live, ByteWriter& out) {
-    const model::SheetStore s = SheetBlockContents(live);
+    WriteSheetBlockContents(SheetBlockContents(live), out);
+}
+
+void WriteSheetBlockContents(const model::SheetStore& s, ByteWriter& out) {
     out.WriteBytes(kSheetBlockVersionTag);
     out.WriteInt16(kSheetBlockVersion);
     out.WriteBytes(kSheetBlockTablesTag);

@@ -12,4 +12,9 @@ void SaveSheetBlock(const model::SheetStore& live, platform::ByteWriter& out);
 // The copy SaveSheetBlock writes.
 model::SheetStore SheetBlockContents(const model::SheetStore& live);
 
+// The two halves of SaveSheetBlock after the repacking: the copy made from RepackSheetLayers's result,
+// and its bytes.
+model::SheetStore SheetBlockContentsOfRepacked(model::SheetStore repacked);
+void WriteSheetBlockContents(const model::SheetStore& contents, platform::ByteWriter& out);
+
 }  // namespace sheet

@@ -256,5 +256,8 @@ void CompactSheetSunpous(model::SheetStore& store) {
 void CompactSheetObjects(model::SheetStore& store) {
     CompactObjects(store, MarkedFlags(store, model::SheetOpObject, store.SheetObjects.Count));
 }
+void CompactSheetObjects(model::SheetStore& store, const std::vector<int16_t>& flags) {
+    CompactObjects(store, flags);
+}
 
 }  // namespace sheet

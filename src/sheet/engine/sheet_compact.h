@@ -28,5 +28,8 @@ void CompactSheetPolygons(model::SheetStore& store);
 void CompactSheetImages(model::SheetStore& store);
 void CompactSheetSunpous(model::SheetStore& store);
 void CompactSheetObjects(model::SheetStore& store);
+// The same with the marks already made: flags as MarkUsedSheetEntities fills them for objects, at
+// least Count entries.
+void CompactSheetObjects(model::SheetStore& store, const std::vector<int16_t>& flags);
 
 }  // namespace sheet
