@@ -1,6 +1,6 @@
-// Compaction and the repack before a save, on sheets of many layers and entities. The repack compacts
-// every table once per layer, so its cost grows with layers x (entries + entities); the single
-// mark-and-sweep pass is the peer it is compared with.
+// Compaction and the repack before a save, on sheets of many layers and entities. The repack builds the
+// stored tables in one pass over the layers' lists when the sheet is sound (and falls back to compacting
+// once per layer otherwise); the single mark-and-sweep pass is the peer it is compared with.
 #include <benchmark/benchmark.h>
 
 #include <array>
