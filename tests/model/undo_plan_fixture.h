@@ -12,6 +12,7 @@
 #include "model/element_store.h"
 #include "model/kind_records.h"
 #include "model/plan.h"
+#include "element_builders.h"
 
 namespace undo_testing {
 
@@ -31,17 +32,7 @@ inline model::Plan PlanWithTextCatalogue() {
     return plan;
 }
 
-inline int16_t AddElement(model::Plan& plan, int16_t layer, int16_t kind, std::vector<model::Point> points,
-                          int16_t subType = 0) {
-    const int16_t e = model::NewElement(plan, layer);
-    if (e == -1) throw std::runtime_error("element pool full");
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
-    el.Count = static_cast<int16_t>(points.size());
-    el.Points = std::move(points);
-    el.Flags = kind;
-    el.SubType = subType;
-    return e;
-}
+using model_testing::AddElement;
 
 inline int16_t AddRoom(model::Plan& plan, const std::string& name, int32_t x) {
     const int16_t e = AddElement(plan, model::LayerRoom1, model::KindRoom,

@@ -18,6 +18,7 @@
 #include "platform/text_codec.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
+#include "../element_builders.h"
 
 namespace plan_file_test {
 
@@ -47,16 +48,7 @@ platform::Status FakeSheetServices::LoadSheetBlock(Plan&, platform::ByteReader& 
 
 namespace {
 
-int16_t AddElement(Plan& plan, int16_t layer, int16_t kind, std::vector<Point> points, int16_t subType = 0) {
-    const int16_t e = model::NewElement(plan, layer);
-    if (e == -1) throw std::runtime_error("element pool full");
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
-    el.Count = static_cast<int16_t>(points.size());
-    el.Points = std::move(points);
-    el.Flags = kind;
-    el.SubType = subType;
-    return e;
-}
+using model_testing::AddElement;
 
 std::vector<Point> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};

@@ -205,16 +205,6 @@ OldFileWriter& OldFileWriter::SheetRows(model::SheetRowStore& rows) {
     return *this;
 }
 
-int16_t AddElement(Plan& plan, int16_t layer, int16_t flags, std::vector<Point> points, int16_t subType) {
-    const int16_t e = model::NewElement(plan, layer);
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
-    el.Count = static_cast<int16_t>(points.size());
-    el.Points = std::move(points);
-    el.Flags = flags;
-    el.SubType = subType;
-    return e;
-}
-
 bool InLayer(const Plan& plan, int16_t layer, int16_t element) {
     const auto& pool = plan.elements.ElementPool;
     for (int16_t i = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; i != -1;

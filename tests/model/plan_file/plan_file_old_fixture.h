@@ -12,6 +12,7 @@
 #include "model/sheet_row_store.h"
 #include "plan_file_fixture.h"
 #include "platform/byte_stream.h"
+#include "../element_builders.h"
 
 namespace plan_file_test {
 
@@ -80,9 +81,7 @@ std::string OldHouseFile(const OldHouse& house, int16_t version,
                          std::optional<int16_t> upgradeFlags = std::nullopt,
                          model::SheetRowStore* rows = nullptr);
 
-// Adds an element of the kind (flags) with its points to a layer.
-int16_t AddElement(model::Plan& plan, int16_t layer, int16_t flags, std::vector<model::Point> points,
-                   int16_t subType = 0);
+using model_testing::AddElement;
 // True when the element is on the layer's list.
 bool InLayer(const model::Plan& plan, int16_t layer, int16_t element);
 

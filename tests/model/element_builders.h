@@ -1,0 +1,26 @@
+#pragma once
+// Puts elements straight into a plan for tests that need a plan of a given shape.
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "model/element_store.h"
+#include "model/plan.h"
+
+namespace model_testing {
+
+// Adds an element of the kind (flags) with its points to a layer.
+inline int16_t AddElement(model::Plan& plan, int16_t layer, int16_t kind, std::vector<model::Point> points,
+                          int16_t subType = 0) {
+    const int16_t e = model::NewElement(plan, layer);
+    if (e == -1) throw std::runtime_error("element pool full");
+    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    el.Count = static_cast<int16_t>(points.size());
+    el.Points = std::move(points);
+    el.Flags = kind;
+    el.SubType = subType;
+    return e;
+}
+
+}  // namespace model_testing
