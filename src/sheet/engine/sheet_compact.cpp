@@ -4,6 +4,7 @@
 
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_tables.h"
+#include "sheet/engine/sheet_per_kind.h"
 
 namespace sheet {
 namespace {
@@ -16,31 +17,7 @@ constexpr int32_t kLineTrimRun = 11;  // unreferenced line slots at the end befo
 constexpr int32_t kPolygonLinkLimit = 32768;
 
 // The flag arrays of all seven tables, filled in one walk over the layers.
-struct UseMarks {
-    Flags lines, texts, areas, polygons, images, sunpous, objects;
-
-    Flags* For(int16_t op) {
-        switch (op) {
-            case model::SheetOpLine:
-                return &lines;
-            case model::SheetOpText:
-                return &texts;
-            case model::SheetOpPolygon:
-                return &polygons;
-            case model::SheetOpArea:
-                return &areas;
-            case model::SheetOpImage:
-                return &images;
-            case model::SheetOpSunpou:
-                return &sunpous;
-            case model::SheetOpObject:
-                return &objects;
-            case model::SheetOpGroup:
-                return nullptr;
-        }
-        return nullptr;
-    }
-};
+using UseMarks = PerSheetKind<Flags>;
 
 Flags NewFlags(int32_t lastIndex) {
     return Flags(static_cast<size_t>(std::max(lastIndex, 0)) + 1, 0);

@@ -7,6 +7,7 @@
 #include "sheet/engine/sheet_text_file.h"
 #include "sheet/engine/sheet_text_file_format.h"
 #include "sheet/engine/sheet_text_file_records.h"
+#include "sheet/engine/sheet_per_kind.h"
 
 namespace sheet {
 namespace {
@@ -32,31 +33,8 @@ struct EntryOut {
     int16_t attr = 0;
 };
 
-struct LayerOut {
-    Collected lines, texts, areas, polygons, images, objects, sunpous;
+struct LayerOut : PerSheetKind<Collected> {
     std::vector<EntryOut> entries;
-
-    Collected* For(int16_t op) {
-        switch (op) {
-            case model::SheetOpLine:
-                return &lines;
-            case model::SheetOpText:
-                return &texts;
-            case model::SheetOpPolygon:
-                return &polygons;
-            case model::SheetOpArea:
-                return &areas;
-            case model::SheetOpImage:
-                return &images;
-            case model::SheetOpSunpou:
-                return &sunpous;
-            case model::SheetOpObject:
-                return &objects;
-            case model::SheetOpGroup:
-                return nullptr;
-        }
-        return nullptr;
-    }
 };
 
 template <typename Record>
