@@ -176,7 +176,7 @@ CREATE TABLE その他マスタ (
     シート名 TEXT(50) NOT NULL
 );
 
--- ---- Exterior specification masters ----
+-- ---- Exterior finish masters ----
 
 -- シート属性: 1 common items (any number of sheets), 3 roof, 4 eaves soffit finish, 5 eaves soffit
 -- base, 6 outer wall, 7 outer wall finish, 8 foundation, 9 column, 10 accessories.

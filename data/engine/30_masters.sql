@@ -39,7 +39,7 @@ INSERT INTO その他リスト (項目ID, デフォルト) VALUES
     (5, 3),
     (6, 4);
 
--- ---- Exterior specifications ----
+-- ---- Exterior finishes ----
 -- 外部ID and シート属性: 1 common items, 3 roof, 4 eaves soffit finish, 5 eaves soffit base,
 -- 6 outer wall, 7 outer wall finish, 8 foundation, 9 column, 10 accessories.
 INSERT INTO 外部リスト (外部ID, 外部項目) VALUES

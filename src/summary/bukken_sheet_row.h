@@ -8,7 +8,7 @@
 namespace summary {
 
 // 種別 of a row; the owner (シートNo) of kinds 2 to 5 is the index of the owning plan element.
-inline constexpr int16_t kSheetKindGaibu = 1;  // exterior specification; シートNo is the exterior sheet
+inline constexpr int16_t kSheetKindGaibu = 1;  // exterior finish; シートNo is the exterior sheet
 inline constexpr int16_t kSheetKindHeya = 2;
 inline constexpr int16_t kSheetKindTategu = 3;
 inline constexpr int16_t kSheetKindBihin = 4;  // fixtures, parts, dormers, chimneys, roof windows, stairs
