@@ -56,6 +56,8 @@ void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& out) {
     out.WriteInt16(t.HojyoLineCount);
     out.WriteInt16(t.HojyoCapacity);
     out.WriteInt16(t.HojyoFreeHead);
+    // As the reader: a table of capacity 0 stores no record.
+    if (t.HojyoCapacity == 0) return;
     for (int i = 0; i <= t.HojyoCapacity; ++i) {
         const size_t at = static_cast<size_t>(i);
         WriteRecord(at < t.HojyoLines.size() ? t.HojyoLines[at] : HojyoLineRecord{}, out);

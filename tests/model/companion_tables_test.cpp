@@ -167,4 +167,20 @@ TEST(HojyoLines, AMalformedBlockLeavesTheTableAsItWas) {
     }
 }
 
+// A table read with capacity 0 is saved so that it reads back, and what follows it stays in place.
+TEST(HojyoLines, AnEmptyCapacityTableRoundTrips) {
+    Plan plan;
+    plan.hojyo.HojyoCapacity = 0;
+    plan.hojyo.HojyoLines.resize(1);
+    platform::ByteWriter out;
+    WriteHojyoBlock(plan, out);
+    out.WriteInt16(-9);
+    Plan read;
+    platform::ByteReader in(out.Bytes(), "block 42");
+    ASSERT_TRUE(ReadHojyoBlock(read, in).ok());
+    EXPECT_EQ(read.hojyo.HojyoCapacity, 0);
+    EXPECT_EQ(in.ReadInt16("next tag"), -9);
+    EXPECT_EQ(in.Remaining(), 0u);
+}
+
 }  // namespace
