@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/point.h"
+#include "model/point_list.h"
 
 namespace model {
 
@@ -67,7 +68,10 @@ enum LayerNumber : int16_t {
 inline constexpr int kLayerHeadCount = 16;
 
 struct PlanElement {
-    std::vector<Point> Points;
+    // Provided, so that a new element is not cleared as a whole before its fields are set.
+    PlanElement() noexcept {}
+
+    PointList Points;
     int16_t Count = 0;
     int16_t Link = 0;
     int16_t GroupNext = 0;

@@ -104,7 +104,9 @@ platform::Status StoreOutline(Plan& plan, int16_t layer, GaisyuSet& set) {
     PlanElement& e = plan.elements.ElementPool[size_t(outline)];
     e.Flags = KindGaisyu;
     e.Generated = -1;
-    ChainGaisyuPolygon(set, e.Points, e.Count);
+    std::vector<Point> outlinePoints;
+    ChainGaisyuPolygon(set, outlinePoints, e.Count);
+    e.Points = outlinePoints;
     // Faces built along the outline change with its vertices; their texture settings no longer fit.
     if (previousCount != e.Count) DeleteTextureMarksOf(plan, outline);
     return {};

@@ -44,7 +44,7 @@ void WriteElement(FieldPacker& out, const PlanElement& e) {
 }
 
 void ReadElement(FieldCursor& cursor, PlanElement& e) {
-    e.Points = ReadPointArray(cursor, "element points");
+    ReadPointArray(cursor, e.Points, "element points");
     ReadFixedFields(cursor, kElementTailBytes, [&](auto& in) {
         for (int16_t* v : {&e.Count, &e.Link, &e.GroupNext, &e.GroupParent, &e.LayerNext, &e.LayerPrev,
                            &e.PickNext, &e.Layer, &e.Flags, &e.SubType, &e.Generated, &e.KindIndex})
@@ -73,11 +73,10 @@ platform::Status ReadElementTable(ElementStore& store, platform::ByteReader& rea
         in.Fail("element capacity", std::to_string(capacity) + " is not a capacity of the element pool");
     std::vector<PlanElement> pool;
     if (CheckRoomFor(in, static_cast<size_t>(capacity) + 1, kMinElementBytes, "element table")) {
-        pool.resize(static_cast<size_t>(capacity) + 1);
-        for (PlanElement& e : pool) {
-            ReadElement(in, e);
-            if (!in.ok()) break;
-        }
+        // Each element is made where it is read, so the pool's memory is written once.
+        const size_t n = static_cast<size_t>(capacity) + 1;
+        pool.reserve(n);
+        for (size_t i = 0; i < n && in.ok(); ++i) ReadElement(in, pool.emplace_back());
     }
     if (platform::Status s = in.Finish(); !s) return s;
     store.ElementCapacity = capacity;

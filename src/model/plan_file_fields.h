@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/point.h"
+#include "model/point_list.h"
 #include "model/record_pool.h"
 #include "platform/byte_stream.h"
 #include "platform/text_codec.h"
@@ -262,33 +263,29 @@ std::vector<Point> ReadPointArray(Reader& in, std::string_view field) {
 
 // The header and points of the shapes the program writes are read with one check; any other shape, or
 // too few bytes, is read as ReadArrayHeader reads it, which names the failure.
-inline std::vector<Point> ReadPointArray(FieldCursor& in, std::string_view field) {
-    std::vector<Point> points;
+inline void ReadPointArray(FieldCursor& in, PointList& points, std::string_view field) {
     const char* at = in.PeekRun(10);
     const int16_t dimensions = at == nullptr ? -1 : static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
     const int32_t count = at == nullptr ? -1 : static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 2));
+    size_t n = 0;
     if (dimensions == 0) {
         in.Skip(2);
-        return points;
-    }
-    if (dimensions == 1 && count >= 0 && static_cast<size_t>(count) <= (in.Remaining() - 10) / 8) {
+    } else if (dimensions == 1 && count >= 0 && static_cast<size_t>(count) <= (in.Remaining() - 10) / 8) {
         in.Skip(10);
-        points.resize(static_cast<size_t>(count));
-        at = in.TakeRun(8 * points.size());
+        n = static_cast<size_t>(count);
     } else {
-        points.resize(ReadArrayHeader(in, 8, field));
-        at = in.TakeRun(8 * points.size());
+        n = ReadArrayHeader(in, 8, field);
     }
+    Point* p = points.resize_for_overwrite(n);
+    at = in.TakeRun(8 * n);
     if (at == nullptr) {
-        for (Point& p : points) p = ReadPoint(in, field);
-        return points;
+        for (size_t i = 0; i < n; ++i) p[i] = ReadPoint(in, field);
+        return;
     }
-    for (Point& p : points) {
-        p.x = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at));
-        p.y = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 4));
-        at += 8;
+    for (size_t i = 0; i < n; ++i, at += 8) {
+        p[i].x = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at));
+        p[i].y = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 4));
     }
-    return points;
 }
 
 template <typename Writer, size_t N>

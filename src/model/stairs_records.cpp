@@ -17,7 +17,7 @@ int16_t ToInteger(double v) {
     return static_cast<int16_t>(v);
 }
 
-int16_t Span(const std::vector<Point>& p, int a, int b) {
+int16_t Span(const PointList& p, int a, int b) {
     return ToInteger(Distance(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)]));
 }
 
@@ -37,7 +37,7 @@ void MakeKaidanRecord(Plan& plan, int16_t element) {
     r.ShapeCode = e.SubType;
     r.Spare = 0;
     const int16_t shape = static_cast<int16_t>(e.SubType & 0xF);
-    const std::vector<Point>& p = e.Points;
+    const PointList& p = e.Points;
     if (shape > 9 || p.size() < 4) return;
     switch (shape) {
         case 0:
