@@ -16,9 +16,9 @@ namespace {
 constexpr size_t kIniBuffer = 1024;
 
 // The first `buffer - 1` bytes of a value, as the profile reader copies it into its buffer.
-std::string ProfileValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
+std::string ProfileValue(const platform::IniSnapshot& ini, std::string_view section, std::string_view key,
                          std::string_view fallback, size_t buffer) {
-    auto raw = platform::IniGetRaw(platform::FindNoCase(file), section, key);
+    auto raw = ini.GetRaw(section, key);
     std::string bytes = raw ? *raw : platform::ToCp932(fallback);
     if (!raw) {
         while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
@@ -37,14 +37,23 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 std::string ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                           const std::filesystem::path& file) {
-    return ProfileValue(file, section, key, fallback, kIniBuffer);
+    return ReadIniString(section, key, fallback, OpenIni(file));
+}
+
+std::string ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
+                          const platform::IniSnapshot& ini) {
+    return ProfileValue(ini, section, key, fallback, kIniBuffer);
+}
+
+platform::IniSnapshot OpenIni(const std::filesystem::path& file) {
+    return platform::IniSnapshot(platform::FindNoCase(file));
 }
 
 std::vector<std::string> GetTextureFolders(const App& app) {
     std::vector<std::string> list;
-    std::filesystem::path file = app.dataFolder / "Heimen.ini";
+    const platform::IniSnapshot ini = OpenIni(app.dataFolder / "Heimen.ini");
     for (int i = 1;; ++i) {
-        std::string value = ProfileValue(file, "TextureFolder", "Folder" + std::to_string(i), "", 255);
+        std::string value = ProfileValue(ini, "TextureFolder", "Folder" + std::to_string(i), "", 255);
         if (value.empty()) break;
         list.push_back(value);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/app.h"
+#include "platform/ini_file.h"
 
 namespace model {
 
@@ -14,6 +15,11 @@ namespace model {
 // to 1023 bytes of CP932 before it is converted.
 std::string ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                           const std::filesystem::path& file);
+// The same from one reading of the file, for many keys at once.
+std::string ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
+                          const platform::IniSnapshot& ini);
+// One reading of an ini file, found without regard to the case of its name.
+platform::IniSnapshot OpenIni(const std::filesystem::path& file);
 
 // [TextureFolder] Folder1, Folder2, ... of the data folder's heimen.ini, followed by one empty entry.
 std::vector<std::string> GetTextureFolders(const App& app);

@@ -40,7 +40,7 @@ void ResetKindRecordPools(Plan& plan) {
 }  // namespace
 
 void ResetPlanData(App& app, Plan& plan, SheetServices& sheet) {
-    const std::filesystem::path heimen = app.dataFolder / "heimen.ini";
+    const platform::IniSnapshot heimen = OpenIni(app.dataFolder / "heimen.ini");
     PlanWideRecords& w = plan.wide;
     ResetPlanRecords(app, plan);
     plan.roofThickness.DefaultYaneAtumi = WholeNumberOr(ReadIniString("Yane", "atumi", "200", heimen), 200);

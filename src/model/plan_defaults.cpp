@@ -15,7 +15,7 @@ namespace {
 
 constexpr int16_t kDefaultGridModule = 1000;
 
-std::optional<double> IniNumber(const std::filesystem::path& file, std::string_view section,
+std::optional<double> IniNumber(const platform::IniSnapshot& file, std::string_view section,
                                 std::string_view key, std::string_view fallback) {
     const std::string text = ReadIniString(section, key, fallback, file);
     const double v = platform::ParseNumberOr(text.c_str(), std::numeric_limits<double>::quiet_NaN());
@@ -24,13 +24,13 @@ std::optional<double> IniNumber(const std::filesystem::path& file, std::string_v
 }
 
 // The whole numbers of an ini value; empty when the value is no number or does not fit.
-std::optional<int16_t> IniInt16(const std::filesystem::path& file, std::string_view section,
+std::optional<int16_t> IniInt16(const platform::IniSnapshot& file, std::string_view section,
                                 std::string_view key, std::string_view fallback) {
     std::optional<double> v = IniNumber(file, section, key, fallback);
     return v ? platform::ToInt16(*v) : std::nullopt;
 }
 
-std::optional<int32_t> IniInt32(const std::filesystem::path& file, std::string_view section,
+std::optional<int32_t> IniInt32(const platform::IniSnapshot& file, std::string_view section,
                                 std::string_view key, std::string_view fallback) {
     std::optional<double> v = IniNumber(file, section, key, fallback);
     return v ? platform::ToInt32(*v) : std::nullopt;
@@ -38,7 +38,7 @@ std::optional<int32_t> IniInt32(const std::filesystem::path& file, std::string_v
 
 // Keys defaulted to "-1" change their value only when they hold another number.
 template <typename T>
-void SetUnlessMinusOne(const std::filesystem::path& file, std::string_view key, T& value) {
+void SetUnlessMinusOne(const platform::IniSnapshot& file, std::string_view key, T& value) {
     std::optional<int16_t> v = IniInt16(file, "INIT", key, "-1");
     if (v && *v != -1) value = static_cast<T>(*v);
 }
@@ -57,6 +57,10 @@ void SelectDefaultGrid(Plan& plan) {
 }  // namespace
 
 void LoadPlanDefaults(Plan& plan, const std::filesystem::path& iniFile) {
+    LoadPlanDefaults(plan, OpenIni(iniFile));
+}
+
+void LoadPlanDefaults(Plan& plan, const platform::IniSnapshot& iniFile) {
     SelectDefaultGrid(plan);
     BukkenRecord& b = plan.BukkenData;
     PlanWideRecords& w = plan.wide;

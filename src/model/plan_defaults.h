@@ -6,12 +6,14 @@
 
 #include "model/app.h"
 #include "model/plan.h"
+#include "platform/ini_file.h"
 
 namespace model {
 
 // Selects the first grid type of 1000 mm, then reads the [INIT] and [Yane] keys. A key that is
 // missing, or whose value is not a number, keeps the value it would set.
 void LoadPlanDefaults(Plan& plan, const std::filesystem::path& iniFile);
+void LoadPlanDefaults(Plan& plan, const platform::IniSnapshot& iniFile);
 
 // The data folder, the folder of the construction method (初期設定/在来工法 for methods 0 and 1,
 // 初期設定/2X4工法 for 2) and the plan's construction-set name. Empty for any other method, an empty

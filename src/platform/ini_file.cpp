@@ -91,17 +91,22 @@ Range FindSection(const std::vector<std::string>& lines, std::string_view sectio
 
 }  // namespace
 
-std::optional<std::string> IniGetRaw(const std::filesystem::path& file, std::string_view section,
-                                     std::string_view key) {
-    auto lines = ReadLines(file);
+IniSnapshot::IniSnapshot(const std::filesystem::path& file) : lines_(ReadLines(file)) {}
+
+std::optional<std::string> IniSnapshot::GetRaw(std::string_view section, std::string_view key) const {
     std::string sec = ToCp932(section), k = ToCp932(key);
-    Range r = FindSection(lines, sec);
+    Range r = FindSection(lines_, sec);
     if (r.header == std::string::npos) return std::nullopt;
     for (size_t i = r.header + 1; i < r.end; ++i) {
-        auto name = KeyName(lines[i]);
-        if (name && SameName(*name, k)) return std::string(ValueOf(lines[i]));
+        auto name = KeyName(lines_[i]);
+        if (name && SameName(*name, k)) return std::string(ValueOf(lines_[i]));
     }
     return std::nullopt;
+}
+
+std::optional<std::string> IniGetRaw(const std::filesystem::path& file, std::string_view section,
+                                     std::string_view key) {
+    return IniSnapshot(file).GetRaw(section, key);
 }
 
 std::string IniGet(const std::filesystem::path& file, std::string_view section, std::string_view key,

@@ -13,6 +13,17 @@
 
 namespace platform {
 
+// One reading of an ini file, for callers that look up many keys at once.
+class IniSnapshot {
+  public:
+    explicit IniSnapshot(const std::filesystem::path& file);
+    // As IniGetRaw, from the file as it was read.
+    std::optional<std::string> GetRaw(std::string_view section, std::string_view key) const;
+
+  private:
+    std::vector<std::string> lines_;
+};
+
 // The value of key in section, as the CP932 bytes on disk; empty optional when the file, section or
 // key is missing. Section and key are UTF-8.
 std::optional<std::string> IniGetRaw(const std::filesystem::path& file, std::string_view section,
