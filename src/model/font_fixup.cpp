@@ -112,14 +112,18 @@ void FixTextFonts(Plan& plan, const ScreenFontSearch& isScreenFont) {
     FontNameSet set;
     size_t mark = 0;
     std::vector<std::string> items;
+    // Few rooms name a font; the second pass visits only those.
+    std::vector<size_t> withFont;
     for (size_t i = 0; i < count; ++i) {
-        if (FontItems(rooms.Records[i].Name, mark, items)) set.Add(items.front());
+        if (!FontItems(rooms.Records[i].Name, mark, items)) continue;
+        set.Add(items.front());
+        withFont.push_back(i);
     }
     for (const std::string& name : set.names)
         set.replacements.push_back(isScreenFont(name) ? name : std::string(kDefaultLabelFont));
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i : withFont) {
         std::string& roomName = rooms.Records[i].Name;
-        if (!FontItems(roomName, mark, items)) continue;
+        FontItems(roomName, mark, items);
         items.front() = set.replacements[static_cast<size_t>(set.Find(items.front()))];
         roomName = roomName.substr(0, mark + 1) + JoinWithComma(items);
     }

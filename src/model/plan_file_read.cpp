@@ -356,15 +356,21 @@ std::unique_ptr<Plan> FreshPlanFor(const Plan& current) {
     return fresh;
 }
 
-// The whole file in one read; empty when it is no file or cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+// The whole file in one read, into memory not cleared first; empty when it is no file or cannot be read.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     if (ec || !in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)), static_cast<size_t>(size)};
+    in.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
     if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
     return bytes;
 }
@@ -410,12 +416,12 @@ bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, Sheet
                 break;
         }
     };
-    std::optional<std::string> bytes = ReadFileBytes(path);
+    std::optional<FileBytes> bytes = ReadFileBytes(path);
     if (!bytes) {
         tell("「" + path.string() + "」を開くことができません");
         return false;
     }
-    if (!ReadPlanBytes(app, plan, *bytes, sheet, rows)) {
+    if (!ReadPlanBytes(app, plan, bytes->view(), sheet, rows)) {
         tell("読み込みに失敗しました");
         return false;
     }
