@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +15,16 @@ namespace platform {
 namespace {
 
 bool IsAscii(std::string_view s) {
-    bool ascii = true;
-    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    return ascii;
+    const char* p = s.data();
+    size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
 }
 
 size_t Utf8Step(std::string_view s) {
@@ -28,42 +37,85 @@ size_t Cp932Step(std::string_view s) {
     return IsCp932LeadByte(static_cast<unsigned char>(s[0])) && s.size() >= 2 ? 2 : 1;
 }
 
-// What iconv makes of one character, kept once asked: its bytes (up to three) with their count in the
-// top byte, '?' for a character the other side cannot hold, or the mark that the text has to go
-// through iconv whole. 0 is not asked yet.
+// What iconv makes of one character, kept once asked: its bytes (one to three, '?' for a character
+// the other side cannot hold) in the low bytes, first byte lowest, with their count in the top byte;
+// or the mark that the text has to go through iconv whole. 0 is not asked yet.
 using Unit = uint32_t;
 constexpr Unit kNotAsked = 0;
-constexpr Unit kQuestionMark = 0xFF000000;
+constexpr Unit kQuestionMark = Unit{1} << 24 | '?';
 constexpr Unit kWholeText = 0xFE000000;
 
-// Writes four bytes and keeps the unit's count of them; the output has room for that.
-char* PutUnit(char* out, Unit u) {
-    if (u == kQuestionMark) {
-        *out = '?';
-        return out + 1;
-    }
-    const char bytes[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                           static_cast<char>((u >> 16) & 0xFF), 0};
-    std::memcpy(out, bytes, 4);
-    return out + (u >> 24);
+size_t UnitLength(Unit u) {
+    return u >> 24;
 }
 
-// Runs convert(in, out), which makes at most three bytes per input byte (PutUnit may touch one more)
-// and returns their end, or nullptr when the text has to go to iconv whole; short texts are put
-// together on the stack.
-template <typename Convert>
-bool ConvertByUnits(std::string_view in, Convert convert, std::string& result) {
-    char stack[1024];
-    std::string heap;
-    char* out = stack;
-    if (in.size() * 3 + 3 > sizeof stack) {
-        heap.resize(in.size() * 3 + 3);
-        out = heap.data();
+// Puts the unit's bytes at `out` in one four-byte store; the caller gives room for four. The extra
+// bytes are overwritten by the next unit or lie past the text.
+char* PutUnit(char* out, Unit u) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &u, 4);
+    } else {
+        for (size_t k = 0; k < 4; ++k) out[k] = static_cast<char>((u >> (8 * k)) & 0xFF);
     }
-    const char* end = convert(in, out);
-    if (end == nullptr) return false;
-    result.assign(out, static_cast<size_t>(end - out));
+    return out + UnitLength(u);
+}
+
+// A text too long to fit inside the string is put together in a buffer with room for three bytes
+// per input byte (the most a character gives, by the tables) and a spare one, then copied once.
+template <typename Coder>
+[[gnu::noinline]] void ConvertBuffered(Coder& coder, std::string_view in, std::string& out) {
+    if (in.size() > (SIZE_MAX - 1) / 3) {
+        out = coder.Whole(in);
+        return;
+    }
+    char stack[1024];
+    std::vector<char> heap;
+    char* start = stack;
+    if (in.size() * 3 + 1 > sizeof stack) {
+        heap.resize(in.size() * 3 + 1);
+        start = heap.data();
+    }
+    char* to = start;
+    if (!coder.Walk(in, [&](Unit u) {
+            to = PutUnit(to, u);
+            return true;
+        })) {
+        out = coder.Whole(in);
+        return;
+    }
+    out.assign(start, static_cast<size_t>(to - start));
+}
+
+// Most texts fit inside the string itself; they are written there in one walk, each unit in one
+// store, which needs room for four bytes. False, with `out` to be written again, when the text does
+// not fit or needs iconv whole.
+template <typename Coder>
+bool ConvertInPlace(Coder& coder, std::string_view in, std::string& out) {
+    const size_t room = out.capacity();
+    out.assign(room, '\0');
+    char* const start = out.data();
+    char* to = start;
+    const char* end = start + room;
+    const auto put = [&](Unit u) {
+        to = PutUnit(to, u);
+        return true;
+    };
+    const auto putWithinRoom = [&](Unit u) { return end - to >= 4 && put(u); };
+    // The room is checked only for a text that might outgrow it.
+    const bool fits = in.size() * 3 + 1 <= room ? coder.Walk(in, put) : coder.Walk(in, putWithinRoom);
+    if (!fits) return false;
+    out.resize(static_cast<size_t>(to - start));
     return true;
+}
+
+// One string throughout, returned as it is: copying bytes just written costs a short text more
+// than converting it.
+template <typename Coder>
+std::string Convert(Coder& coder, std::string_view in) {
+    std::string out;
+    if (Coder::LikelyLength(in.size()) > out.capacity() || !ConvertInPlace(coder, in, out))
+        ConvertBuffered(coder, in, out);
+    return out;
 }
 
 // One converter per direction and thread; iconv_open is too slow to repeat per string, and iconv
@@ -104,21 +156,18 @@ class Converter {
         return out;
     }
 
-    // The table entry of the character `bytes`, asking iconv the first time. A character iconv takes
-    // in part, or turns into more than three bytes, sends the text to iconv whole.
-    Unit Ask(Unit& entry, std::string_view bytes) {
-        if (entry != kNotAsked) return entry;
+    // The unit of the character `bytes`. A character iconv takes in part, or turns into more than
+    // three bytes, sends the text to iconv whole.
+    Unit Ask(std::string_view bytes) {
         const Answer a = Convert(bytes);
         if (a.converted && a.left == 0 && a.made >= 1 && a.made <= 3) {
-            entry = static_cast<Unit>(a.made) << 24;
+            Unit u = static_cast<Unit>(a.made) << 24;
             for (size_t i = 0; i < a.made; ++i)
-                entry |= static_cast<Unit>(static_cast<unsigned char>(a.bytes[i])) << (8 * i);
-        } else if (!a.converted && a.error == EILSEQ && a.left == bytes.size() && a.made == 0) {
-            entry = kQuestionMark;
-        } else {
-            entry = kWholeText;
+                u |= static_cast<Unit>(static_cast<unsigned char>(a.bytes[i])) << (8 * i);
+            return u;
         }
-        return entry;
+        if (!a.converted && a.error == EILSEQ && a.left == bytes.size() && a.made == 0) return kQuestionMark;
+        return kWholeText;
     }
 
     // True when iconv refuses the bytes from their first one, as incomplete or invalid.
@@ -153,108 +202,124 @@ class Converter {
     iconv_t cd_;
 };
 
-// CP932 to UTF-8.
+constexpr size_t kLeadCount = 0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1;
+
+// The row of a lead byte in the table of pairs; kLeadCount or more for a byte that opens no pair.
+constexpr size_t LeadRow(unsigned c) {
+    if (c <= 0x9F) return c - 0x81;  // below 0x81 wraps round to a large value
+    return c >= 0xE0 ? c - 0xE0 + 0x1F : kLeadCount;
+}
+
+// CP932 to UTF-8. Single bytes, and lead bytes cut off at the end, are asked when the decoder is
+// made; pairs when first met.
 class Cp932Decoder {
   public:
-    std::string Run(std::string_view in) {
-        std::string out;
-        if (!ConvertByUnits(
-                in, [&](std::string_view s, char* to) { return Decode(s, to); }, out))
-            return iconv_.Run(in, Cp932Step);
-        return out;
+    Cp932Decoder() {
+        for (unsigned c = 0; c < 256; ++c) {
+            const char byte = static_cast<char>(c);
+            const std::string_view alone(&byte, 1);
+            // A lead byte cut off at the end gives '?'; one that iconv takes alone is no lead byte to
+            // it, and texts with it go to iconv whole.
+            if (LeadRow(c) < kLeadCount)
+                first_[c] = iconv_.Refuses(alone) ? kQuestionMark : kWholeText;
+            else
+                first_[c] = iconv_.Ask(alone);
+        }
+    }
+
+    std::string Whole(std::string_view in) { return iconv_.Run(in, Cp932Step); }
+    // Japanese text grows by half.
+    static size_t LikelyLength(size_t n) { return n * 3 / 2; }
+
+    // Calls put(unit) for each character; false, having stopped, at one that needs the whole text or
+    // when put says false.
+    template <typename Put>
+    bool Walk(std::string_view in, Put put) {
+        const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+        const size_t n = in.size();
+        const Unit* first = first_.data();
+        const Unit* pairs = pairs_.data();
+        for (size_t i = 0; i < n;) {
+            const unsigned c = p[i];
+            const size_t row = LeadRow(c);
+            Unit u;
+            if (row < kLeadCount && i + 1 < n) {
+                u = pairs[row * 256 + p[i + 1]];
+                if (u == kNotAsked) u = AskPair(in.substr(i, 2), row);
+                i += 2;
+            } else {
+                u = first[c];
+                i += 1;
+            }
+            if (u == kWholeText || !put(u)) return false;
+        }
+        return true;
     }
 
   private:
-    // A lead byte cut off at the end gives '?'; one that iconv takes alone is no lead byte to it, and
-    // texts with it go to iconv whole.
-    Unit LoneLead(unsigned char c, std::string_view bytes) {
-        Unit& entry = loneLead_[c];
-        if (entry == kNotAsked) entry = iconv_.Refuses(bytes) ? kQuestionMark : kWholeText;
-        return entry;
-    }
-
-    // A character of one or two bytes gives at most three (Ask keeps no longer answer).
-    char* Decode(std::string_view in, char* out) {
-        for (size_t i = 0; i < in.size();) {
-            const unsigned char c = static_cast<unsigned char>(in[i]);
-            Unit u;
-            if (!IsCp932LeadByte(c)) {
-                u = iconv_.Ask(single_[c], in.substr(i, 1));
-                i += 1;
-            } else if (i + 1 < in.size()) {
-                u = Pair(c, static_cast<unsigned char>(in[i + 1]), in.substr(i, 2));
-                i += 2;
-            } else {
-                u = LoneLead(c, in.substr(i, 1));
-                i += 1;
-            }
-            if (u == kWholeText) return nullptr;
-            out = PutUnit(out, u);
-        }
-        return out;
-    }
-
-    Unit Pair(unsigned char lead, unsigned char trail, std::string_view bytes) {
-        Unit& entry = pairs_[size_t{lead} * 256 + trail];
-        if (entry != kNotAsked) return entry;
-        if (LoneLead(lead, bytes.substr(0, 1)) == kWholeText) return entry = kWholeText;
-        return iconv_.Ask(entry, bytes);
+    [[gnu::noinline, gnu::cold]] Unit AskPair(std::string_view bytes, size_t row) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[0]);
+        const unsigned char trail = static_cast<unsigned char>(bytes[1]);
+        return pairs_[row * 256 + trail] = first_[lead] == kWholeText ? kWholeText : iconv_.Ask(bytes);
     }
 
     Converter iconv_{"UTF-8", "CP932"};
-    std::array<Unit, 256> single_{};
-    std::array<Unit, 256> loneLead_{};
-    std::vector<Unit> pairs_ = std::vector<Unit>(size_t{256} * 256, kNotAsked);
+    std::array<Unit, 256> first_{};
+    std::vector<Unit> pairs_ = std::vector<Unit>(kLeadCount * 256, kNotAsked);
 };
 
 // UTF-8 to CP932. Only well-formed characters of the basic plane go through the table; anything
 // else sends the text to iconv whole, whose handling of it stays the rule.
 class Cp932Encoder {
   public:
-    std::string Run(std::string_view in) {
-        std::string out;
-        if (!ConvertByUnits(
-                in, [&](std::string_view s, char* to) { return Encode(s, to); }, out))
-            return iconv_.Run(in, Utf8Step);
-        return out;
+    std::string Whole(std::string_view in) { return iconv_.Run(in, Utf8Step); }
+    // Japanese text shrinks by a third; anything else keeps its length.
+    static size_t LikelyLength(size_t n) { return n; }
+
+    // Calls put(unit) for each character; false, having stopped, at one that needs the whole text or
+    // when put says false.
+    template <typename Put>
+    bool Walk(std::string_view in, Put put) {
+        const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+        const size_t n = in.size();
+        for (size_t i = 0; i < n;) {
+            size_t step = 0;
+            const uint32_t cp = CodePoint(p + i, n - i, step);
+            if (step == 0) return false;
+            Unit u = points_[cp];
+            if (u == kNotAsked) u = AskPoint(in.substr(i, step), cp);
+            if (u == kWholeText || !put(u)) return false;
+            i += step;
+        }
+        return true;
     }
 
   private:
     static bool Continues(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-    // The length of the character at the front when it is a well-formed one of one to three bytes
-    // (no overlong forms, no surrogates), else 0.
-    static size_t WellFormedLength(std::string_view s) {
-        const unsigned char c = static_cast<unsigned char>(s[0]);
-        if (c < 0x80) return 1;
-        if (c >= 0xC2 && c <= 0xDF)
-            return s.size() >= 2 && Continues(static_cast<unsigned char>(s[1])) ? 2 : 0;
-        if (c < 0xE0 || c > 0xEF || s.size() < 3) return 0;
-        const unsigned char c1 = static_cast<unsigned char>(s[1]);
+    // The code point of the character at the front and its length in `step` when it is a well-formed
+    // one of one to three bytes (no overlong forms, no surrogates); else `step` stays 0.
+    static uint32_t CodePoint(const unsigned char* s, size_t left, size_t& step) {
+        const unsigned char c = s[0];
+        if (c < 0x80) {
+            step = 1;
+            return c;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (left < 2 || !Continues(s[1])) return 0;
+            step = 2;
+            return (uint32_t{c} & 0x1F) << 6 | (s[1] & 0x3F);
+        }
+        if (c < 0xE0 || c > 0xEF || left < 3) return 0;
         const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
         const unsigned char hi = c == 0xED ? 0x9F : 0xBF;
-        return c1 >= lo && c1 <= hi && Continues(static_cast<unsigned char>(s[2])) ? 3 : 0;
+        if (s[1] < lo || s[1] > hi || !Continues(s[2])) return 0;
+        step = 3;
+        return (uint32_t{c} & 0x0F) << 12 | (uint32_t{s[1]} & 0x3F) << 6 | (s[2] & 0x3F);
     }
 
-    // A character of one to three bytes gives at most three (Ask keeps no longer answer).
-    char* Encode(std::string_view in, char* out) {
-        for (size_t i = 0; i < in.size();) {
-            const size_t n = WellFormedLength(in.substr(i));
-            if (n == 0) return nullptr;
-            const Unit u = iconv_.Ask(points_[CodePoint(in.substr(i, n))], in.substr(i, n));
-            if (u == kWholeText) return nullptr;
-            out = PutUnit(out, u);
-            i += n;
-        }
-        return out;
-    }
-
-    static size_t CodePoint(std::string_view s) {
-        const unsigned char c = static_cast<unsigned char>(s[0]);
-        if (s.size() == 1) return c;
-        if (s.size() == 2) return (size_t{c} & 0x1F) << 6 | (static_cast<unsigned char>(s[1]) & 0x3F);
-        return (size_t{c} & 0x0F) << 12 | (size_t{static_cast<unsigned char>(s[1])} & 0x3F) << 6 |
-               (static_cast<unsigned char>(s[2]) & 0x3F);
+    [[gnu::noinline, gnu::cold]] Unit AskPoint(std::string_view bytes, uint32_t cp) {
+        return points_[cp] = iconv_.Ask(bytes);
     }
 
     Converter iconv_{"CP932", "UTF-8"};
@@ -266,13 +331,13 @@ class Cp932Encoder {
 std::string ToCp932(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
     thread_local Cp932Encoder encoder;
-    return encoder.Run(utf8);
+    return Convert(encoder, utf8);
 }
 
 std::string FromCp932(std::string_view cp932) {
     if (IsAscii(cp932)) return std::string(cp932);
     thread_local Cp932Decoder decoder;
-    return decoder.Run(cp932);
+    return Convert(decoder, cp932);
 }
 
 std::size_t Cp932Length(std::string_view utf8) {

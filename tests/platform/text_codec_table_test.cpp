@@ -126,4 +126,29 @@ TEST(TextCodecTables, InvalidAndRandomTextsConvertAsIconvConvertsThem) {
     }
 }
 
+// Texts from empty to past a kilobyte of output, built of characters that grow by different amounts
+// (ASCII, half-width kana, two-byte characters giving two or three bytes, user-defined and unassigned
+// pairs, a cut-off lead byte at the end), and of half-width kana alone, which grows the most, so a
+// result is put together at every length each way.
+TEST(TextCodecTables, MixedTextsOfEveryLengthConvertAsIconvConvertsThem) {
+    WholeText iconvRead("UTF-8", "CP932");
+    WholeText iconvWrite("CP932", "UTF-8");
+    const std::vector<std::vector<std::string>> pools = {
+        {"a", "\xB1", "\x82\xA0", "\x83\x9F", "\x87\x40", "\xF0\x40", "\x85\x40"},
+        {"\xB1", "\xDF"},
+    };
+    std::mt19937 rng(11);
+    for (const std::vector<std::string>& pool : pools) {
+        std::uniform_int_distribution<size_t> piece(0, pool.size() - 1);
+        for (size_t count = 0; count <= 480; ++count) {
+            std::string text;
+            for (size_t k = 0; k < count; ++k) text += pool[piece(rng)];
+            if (count % 7 == 3) text += "\x82";
+            ASSERT_EQ(platform::FromCp932(text), iconvRead.Run(text, Cp932Unit)) << count;
+            const std::string utf8 = iconvRead.Run(text, Cp932Unit);
+            ASSERT_EQ(platform::ToCp932(utf8), iconvWrite.Run(utf8, Utf8Unit)) << count;
+        }
+    }
+}
+
 }  // namespace
