@@ -60,6 +60,14 @@ void WritePoolBlock(platform::ByteWriter& writer, const RecordPool<Record>& pool
     }
 }
 
+// A record read where it is stored: emplaced through this conversion, the record Read returns is
+// built in the table itself, not built aside and moved in.
+template <typename Record>
+struct RecordFromCursor {
+    FieldCursor& in;
+    operator Record() const { return RecordLayout<Record>::Read(in); }
+};
+
 // Replaces the pool with the block's; on a failure the pool is left as it was.
 template <typename Record>
 platform::Status ReadPoolBlock(platform::ByteReader& reader, RecordPool<Record>& pool,
@@ -73,7 +81,7 @@ platform::Status ReadPoolBlock(platform::ByteReader& reader, RecordPool<Record>&
             records.resize(n);
         } else {
             records.reserve(n);
-            for (size_t i = 0; i < n; ++i) records.push_back(RecordLayout<Record>::Read(in));
+            for (size_t i = 0; i < n; ++i) records.emplace_back(RecordFromCursor<Record>{in});
         }
     }
     if (platform::Status s = in.Finish(); !s) return s;
