@@ -52,8 +52,29 @@ int32_t CheckedTableCount(const model::SheetStore& s, int16_t opCode) {
     return -1;  // deleted entries and unknown kinds
 }
 
-bool MarkLayer(const model::SheetStore& s, model::SheetLayer& layer, std::string& failure) {
-    std::array<int64_t, kSheetMaxGroupDepth> ends{};  // one past the last member of each open group
+// For each op code, the first entity index without a record, worked out once for all entries: the
+// count of the kind's table, or past every index for kinds that are not tested. Read unsigned, a
+// negative index lies past it too.
+class EntityLimits {
+  public:
+    explicit EntityLimits(const model::SheetStore& s) {
+        for (std::size_t code = 0; code < limits_.size(); ++code) {
+            const int32_t count = CheckedTableCount(s, static_cast<int16_t>(code));
+            limits_[code] = count >= 0 ? static_cast<uint64_t>(count) : kUnchecked;
+        }
+    }
+    bool Dangling(const model::SheetOp& e) const {
+        const auto code = static_cast<uint16_t>(e.OpCode);
+        return code < limits_.size() && static_cast<uint32_t>(e.EntityIndex) >= limits_[code];
+    }
+
+  private:
+    static constexpr uint64_t kUnchecked = uint64_t{1} << 32;
+    std::array<uint64_t, 16> limits_{};
+};
+
+bool MarkLayer(const EntityLimits& limits, model::SheetLayer& layer, std::string& failure) {
+    std::array<int64_t, kSheetMaxGroupDepth> ends;  // one past the last member of each open group
     int32_t depth = 0;
     const int32_t count = std::min<int32_t>(layer.Count, static_cast<int32_t>(layer.Ops.size()));
     for (int32_t i = 0; i < count; ++i) {
@@ -70,18 +91,34 @@ bool MarkLayer(const model::SheetStore& s, model::SheetLayer& layer, std::string
             ends[static_cast<std::size_t>(depth++)] = int64_t{i} + 1 + e.EntityIndex;
             continue;
         }
-        int32_t tableCount = CheckedTableCount(s, e.OpCode);
-        if (tableCount >= 0 && (e.EntityIndex < 0 || e.EntityIndex >= tableCount))
-            e.OpCode = static_cast<int16_t>(e.OpCode | model::kSheetOpDeleted);
+        if (limits.Dangling(e)) e.OpCode = static_cast<int16_t>(e.OpCode | model::kSheetOpDeleted);
     }
     return true;
+}
+
+// The first layer in use named after each standard book, in one pass over the layers. Making a book
+// renames only the layer found for it and releasing 敷地図 touches only that one, so the layers found
+// for the other names stay what a search at their turn would find.
+std::array<int16_t, kDefaultBooks.size()> FindDefaultBookLayers(const model::SheetStore& store) {
+    std::array<int16_t, kDefaultBooks.size()> found;
+    found.fill(-1);
+    const model::SheetLayerTable& t = store.LayerTable;
+    for (int16_t i = 0; i < t.Count; ++i) {
+        const model::SheetLayer& l = t.Layers[static_cast<std::size_t>(i)];
+        for (std::size_t k = 0; k < kDefaultBooks.size(); ++k) {
+            if (found[k] == -1 && l.Name == kDefaultBooks[k] && l.UseCount > 0) found[k] = i;
+        }
+    }
+    return found;
 }
 
 }  // namespace
 
 void MakeDefaultSheetBooks(model::SheetStore& store) {
-    for (std::string_view name : kDefaultBooks) {
-        int16_t layer = model::FindSheetLayer(store, name);
+    const std::array<int16_t, kDefaultBooks.size()> layers = FindDefaultBookLayers(store);
+    for (std::size_t k = 0; k < kDefaultBooks.size(); ++k) {
+        const std::string_view name = kDefaultBooks[k];
+        const int16_t layer = layers[k];
         if (layer == -1) continue;
         if (name == kSiteBook && SheetLayerAt(store, layer).Count == 0) {
             model::ReleaseSheetLayer(store, layer);
@@ -103,9 +140,10 @@ void RepairSheetFreeLists(model::SheetStore& store) {
 }
 
 bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure) {
+    const EntityLimits limits(store);
     for (model::SheetLayer& layer : store.LayerTable.Layers) {
         if (layer.UseCount == 0) continue;
-        if (!MarkLayer(store, layer, failure)) return false;
+        if (!MarkLayer(limits, layer, failure)) return false;
     }
     return true;
 }

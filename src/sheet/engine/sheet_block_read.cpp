@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/byte_stream.h"
+#include "sheet/engine/sheet_block_fields.h"
 #include "sheet/engine/sheet_block_format.h"
 #include "sheet/engine/sheet_block_old.h"
 #include "sheet/engine/sheet_block_records.h"
@@ -53,7 +54,7 @@ bool ReadOpList(ByteReader& in, model::SheetOpList& list) {
     list.Count = in.ReadInt16("loose entries");
     list.Capacity = in.ReadInt16("loose entries");
     if (!CheckTableCounters(in, list.Count, list.Capacity, kOpBytes, "loose entries")) return false;
-    ReadSheetSlots(in, list.Ops, list.Capacity, [&](model::SheetOp& op) { ReadSheetOp(in, op); });
+    ReadSheetSlots(in, list.Ops, list.Capacity);
     return in.ok();
 }
 
@@ -63,7 +64,7 @@ bool ReadFontPool(ByteReader& in, model::SheetFontPool& pool) {
     pool.Spare = in.ReadInt16("fonts");
     if (!CheckTableCounters(in, pool.Count, pool.Capacity, kTextFieldBytes, "fonts")) return false;
     ReadSheetSlots(in, pool.Names, pool.Capacity,
-                   [&](std::string& name) { name = in.ReadText("font name"); });
+                   [&](std::string& name) { ReadTextInto(in, name, "font name"); });
     return in.ok();
 }
 
@@ -88,8 +89,7 @@ bool ReadLayerTable(ByteReader& in, model::SheetLayerTable& table, Layout layout
             table.Count = in.ReadInt16("layers");
             table.Capacity = in.ReadInt16("layers");
             if (!CheckTableCounters(in, table.Count, table.Capacity, kLayerMinBytes, "layers")) return false;
-            ReadSheetSlots(in, table.Layers, table.Capacity,
-                           [&](model::SheetLayer& r) { ReadSheetRecord(in, r); });
+            ReadSheetSlots(in, table.Layers, table.Capacity);
             if (!in.ok()) return false;
             break;
         case Layout::V2:
@@ -102,7 +102,7 @@ bool ReadLayerTable(ByteReader& in, model::SheetLayerTable& table, Layout layout
 
 bool ReadBookRecords(ByteReader& in, model::SheetBookTable& table) {
     if (!CheckTableCounters(in, table.Count, table.Capacity, kBookMinBytes, "books")) return false;
-    ReadSheetSlots(in, table.Books, table.Capacity, [&](model::SheetBook& r) { ReadSheetRecord(in, r); });
+    ReadSheetSlots(in, table.Books, table.Capacity);
     return in.ok();
 }
 
@@ -204,8 +204,7 @@ bool ReadTables(Pass& p, model::SheetStore& s, Layout layout) {
 bool ReadPolygonExtras(ByteReader& in, model::SheetStore& s) {
     int32_t capacity = s.SheetPolygons.Capacity;
     if (!CheckTableCounters(in, 0, capacity, kPolygonExtraMinBytes, "polygon extras")) return false;
-    ReadSheetSlots(in, s.SheetPolygonExtras, capacity,
-                   [&](model::SheetPolygonExtra& r) { ReadSheetRecord(in, r); });
+    ReadSheetSlots(in, s.SheetPolygonExtras, capacity);
     return in.ok();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet/engine/sheet_block_fields.h"
 #include "sheet/engine/sheet_block_format.h"
 
 namespace sheet {
@@ -11,16 +12,22 @@ namespace {
 using platform::ByteReader;
 using platform::ByteWriter;
 
+// Bytes of the fixed runs between a record's texts and arrays.
+constexpr std::size_t kTwoPointsBytes = 16;
+constexpr std::size_t kTextTailBytes = 24;
+constexpr std::size_t kPolygonTailBytes = 12;
+constexpr std::size_t kImageHeadBytes = 20;
+constexpr std::size_t kImageMiddleBytes = 14;
+constexpr std::size_t kSunpouHeadBytes = 10;
+constexpr std::size_t kSunpouTailBytes = 30;
+constexpr std::size_t kExtraHeadBytes = 6;
+constexpr std::size_t kExtraMiddleBytes = 62;
+constexpr std::size_t kLayerFixedBytes = 12;
+constexpr std::size_t kBookFixedBytes = 4;
+
 void WritePoint(ByteWriter& out, model::Point p) {
     out.WriteInt32(p.x);
     out.WriteInt32(p.y);
-}
-
-model::Point ReadPoint(ByteReader& in, std::string_view field) {
-    model::Point p;
-    p.x = in.ReadInt32(field);
-    p.y = in.ReadInt32(field);
-    return p;
 }
 
 template <typename T, typename WriteOne>
@@ -29,14 +36,30 @@ void WriteArray(ByteWriter& out, const std::vector<T>& v, WriteOne writeOne) {
     for (const T& e : v) writeOne(e);
 }
 
-// Elements are added one by one, so a count that passed the bound still allocates no more than
-// the bytes that were actually there.
+// ReadArrayLength with the shapes the writer makes read inline: an array never dimensioned, or one
+// dimension whose elements fit. Any other shape is read again from its start by ReadArrayLength.
+std::size_t ReadArrayCount(ByteReader& in, std::size_t minElementBytes, std::string_view field) {
+    const std::size_t start = in.Offset();
+    if (const char* at = TakeRun(in, 2)) {
+        const auto dimensions = static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
+        if (dimensions == 0) return 0;
+        const char* bounds = dimensions == 1 ? TakeRun(in, 8) : nullptr;
+        if (bounds != nullptr) {
+            const auto count = static_cast<int32_t>(platform::LoadLittle<uint32_t>(bounds));
+            if (count >= 0 && static_cast<std::size_t>(count) * minElementBytes <= in.Remaining())
+                return static_cast<std::size_t>(count);
+        }
+        in.Seek(start);
+    }
+    return static_cast<std::size_t>(ReadArrayLength(in, minElementBytes, field));
+}
+
+// A count that passed its bound allocates no more than the bytes left can hold.
 template <typename T, typename ReadOne>
 void ReadArray(ByteReader& in, std::vector<T>& v, std::size_t minElementBytes, std::string_view field,
                ReadOne readOne) {
     v.clear();
-    int32_t n = ReadArrayLength(in, minElementBytes, field);
-    v.resize(static_cast<std::size_t>(n));
+    v.resize(ReadArrayCount(in, minElementBytes, field));
     for (T& e : v) {
         readOne(e);
         if (!in.ok()) return;
@@ -47,15 +70,61 @@ void WriteText(ByteWriter& out, const std::string& text, std::string_view field)
     out.WriteText(text, field);
 }
 
+// Elements of exactly elementBytes each: a count that passed its bound has them all there, one run.
+template <typename T, typename ReadOne>
+void ReadFixedArray(ByteReader& in, std::vector<T>& v, std::size_t elementBytes, std::string_view field,
+                    ReadOne readOne) {
+    v.clear();
+    v.resize(ReadArrayCount(in, elementBytes, field));
+    ReadFixedFields(in, v.size() * elementBytes, [&](auto& f) {
+        for (T& e : v) readOne(f, e);
+    });
+}
+
+template <typename Reader>
+void ReadOpFields(Reader& in, model::SheetOp& op) {
+    op.OpCode = in.ReadInt16("entry");
+    op.EntityIndex = in.ReadInt32("entry");
+    op.OpFlags = in.ReadInt16("entry");
+    op.AttrCode = in.ReadInt16("entry");
+}
+
+template <typename Reader>
+void ReadOldOpFields(Reader& in, model::SheetOp& op) {
+    op.OpCode = in.ReadInt16("entry");
+    op.EntityIndex = in.ReadInt16("entry");
+    op.OpFlags = in.ReadInt16("entry");
+    op.AttrCode = in.ReadInt16("entry");
+}
+
+template <typename Reader>
+void ReadLineFields(Reader& in, model::SheetLine& r) {
+    r.P1 = model::ReadPoint(in, "line");
+    r.P2 = model::ReadPoint(in, "line");
+    r.Width = in.ReadInt16("line");
+    r.Sensyu = in.ReadInt16("line");
+    r.Color = in.ReadInt32("line");
+}
+
+template <typename Reader>
+void ReadAreaFields(Reader& in, model::SheetArea& r) {
+    r.X1 = in.ReadInt32("area");
+    r.Y1 = in.ReadInt32("area");
+    r.X2 = in.ReadInt32("area");
+    r.Y2 = in.ReadInt32("area");
+}
+
 template <typename ReadEntry>
 void ReadLayerFields(ByteReader& in, model::SheetLayer& r, std::size_t entryBytes, ReadEntry readEntry) {
-    r.Name = in.ReadText("layer name");
-    r.Flags = in.ReadInt16("layer");
-    r.Scale = in.ReadFloat("layer");
-    r.Count = in.ReadInt16("layer");
-    r.LoadMark = in.ReadInt16("layer");
-    r.Capacity = in.ReadInt16("layer");
-    ReadArray(in, r.Ops, entryBytes, "layer entries", [&](model::SheetOp& op) { readEntry(in, op); });
+    ReadTextInto(in, r.Name, "layer name");
+    ReadFixedFields(in, kLayerFixedBytes, [&](auto& f) {
+        r.Flags = f.ReadInt16("layer");
+        r.Scale = f.ReadFloat("layer");
+        r.Count = f.ReadInt16("layer");
+        r.LoadMark = f.ReadInt16("layer");
+        r.Capacity = f.ReadInt16("layer");
+    });
+    ReadFixedArray(in, r.Ops, entryBytes, "layer entries", readEntry);
     r.UseCount = in.ReadInt16("layer");
 }
 
@@ -63,10 +132,29 @@ template <typename ReadPage>
 void ReadBookFields(ByteReader& in, model::SheetBook& r, std::size_t pageBytes, ReadPage readPage) {
     ReadArray(in, r.Pages, pageBytes, "book pages", readPage);
     r.PageCount = in.ReadInt16("book");
-    r.PaperSetup = in.ReadText("paper set-up");
-    r.Slot = in.ReadInt16("book");
-    r.Mode = in.ReadInt16("book");
-    r.Name = in.ReadText("book name");
+    ReadTextInto(in, r.PaperSetup, "paper set-up");
+    ReadFixedFields(in, kBookFixedBytes, [&](auto& f) {
+        r.Slot = f.ReadInt16("book");
+        r.Mode = f.ReadInt16("book");
+    });
+    ReadTextInto(in, r.Name, "book name");
+}
+
+// Records of recordBytes each, read as one run.
+template <typename Record, typename ReadFields>
+void ReadFixedRecords(ByteReader& in, std::span<Record> slots, std::size_t recordBytes,
+                      ReadFields readFields) {
+    ReadFixedFields(in, slots.size() * recordBytes, [&](auto& f) {
+        for (Record& r : slots) readFields(f, r);
+    });
+}
+
+template <typename Record>
+void ReadEachRecord(ByteReader& in, std::span<Record> slots) {
+    for (Record& r : slots) {
+        ReadSheetRecord(in, r);
+        if (!in.ok()) return;
+    }
 }
 
 }  // namespace
@@ -123,17 +211,11 @@ void WriteSheetOp(ByteWriter& out, const model::SheetOp& op) {
 }
 
 void ReadSheetOp(ByteReader& in, model::SheetOp& op) {
-    op.OpCode = in.ReadInt16("entry");
-    op.EntityIndex = in.ReadInt32("entry");
-    op.OpFlags = in.ReadInt16("entry");
-    op.AttrCode = in.ReadInt16("entry");
+    ReadFixedFields(in, kOpBytes, [&](auto& f) { ReadOpFields(f, op); });
 }
 
 void ReadOldSheetOp(ByteReader& in, model::SheetOp& op) {
-    op.OpCode = in.ReadInt16("entry");
-    op.EntityIndex = in.ReadInt16("entry");
-    op.OpFlags = in.ReadInt16("entry");
-    op.AttrCode = in.ReadInt16("entry");
+    ReadFixedFields(in, kOldOpBytes, [&](auto& f) { ReadOldOpFields(f, op); });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetLine& r) {
@@ -145,11 +227,7 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetLine& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetLine& r) {
-    r.P1 = ReadPoint(in, "line");
-    r.P2 = ReadPoint(in, "line");
-    r.Width = in.ReadInt16("line");
-    r.Sensyu = in.ReadInt16("line");
-    r.Color = in.ReadInt32("line");
+    ReadFixedFields(in, kLineBytes, [&](auto& f) { ReadLineFields(f, r); });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetText& r) {
@@ -168,18 +246,22 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetText& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetText& r) {
-    r.P1 = ReadPoint(in, "text");
-    r.P2 = ReadPoint(in, "text");
-    r.Text = in.ReadText("text");
-    r.FontIndex = in.ReadInt16("text");
-    r.FontSize = in.ReadFloat("text");
-    r.Color = in.ReadInt32("text");
-    r.Reserved = in.ReadFloat("text");
-    r.Bold = in.ReadInt16("text");
-    r.Italic = in.ReadInt16("text");
-    r.Strikethrough = in.ReadInt16("text");
-    r.Underline = in.ReadInt16("text");
-    r.Align = in.ReadInt16("text");
+    ReadFixedFields(in, kTwoPointsBytes, [&](auto& f) {
+        r.P1 = model::ReadPoint(f, "text");
+        r.P2 = model::ReadPoint(f, "text");
+    });
+    ReadTextInto(in, r.Text, "text");
+    ReadFixedFields(in, kTextTailBytes, [&](auto& f) {
+        r.FontIndex = f.ReadInt16("text");
+        r.FontSize = f.ReadFloat("text");
+        r.Color = f.ReadInt32("text");
+        r.Reserved = f.ReadFloat("text");
+        r.Bold = f.ReadInt16("text");
+        r.Italic = f.ReadInt16("text");
+        r.Strikethrough = f.ReadInt16("text");
+        r.Underline = f.ReadInt16("text");
+        r.Align = f.ReadInt16("text");
+    });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetPolygon& r) {
@@ -193,12 +275,14 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetPolygon& r) {
 
 void ReadSheetRecord(ByteReader& in, model::SheetPolygon& r) {
     r.PointCount = in.ReadInt16("polygon");
-    ReadArray(in, r.Points, kPointBytes, "polygon points",
-              [&](model::Point& p) { p = ReadPoint(in, "point"); });
-    r.Width = in.ReadInt16("polygon");
-    r.LineColor = in.ReadInt32("polygon");
-    r.FillColor = in.ReadInt32("polygon");
-    r.PolyFlags = in.ReadInt16("polygon");
+    ReadFixedArray(in, r.Points, kPointBytes, "polygon points",
+                   [](auto& f, model::Point& p) { p = model::ReadPoint(f, "point"); });
+    ReadFixedFields(in, kPolygonTailBytes, [&](auto& f) {
+        r.Width = f.ReadInt16("polygon");
+        r.LineColor = f.ReadInt32("polygon");
+        r.FillColor = f.ReadInt32("polygon");
+        r.PolyFlags = f.ReadInt16("polygon");
+    });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetArea& r) {
@@ -209,10 +293,7 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetArea& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetArea& r) {
-    r.X1 = in.ReadInt32("area");
-    r.Y1 = in.ReadInt32("area");
-    r.X2 = in.ReadInt32("area");
-    r.Y2 = in.ReadInt32("area");
+    ReadFixedFields(in, kAreaBytes, [&](auto& f) { ReadAreaFields(f, r); });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetImage& r) {
@@ -229,16 +310,20 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetImage& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetImage& r) {
-    r.Pos = ReadPoint(in, "image");
-    r.Width = in.ReadInt32("image");
-    r.Height = in.ReadInt32("image");
-    r.Reserved = in.ReadFloat("image");
-    r.Path = in.ReadText("image path");
-    r.Reserved2 = in.ReadInt16("image");
-    r.PixelWidth = in.ReadInt32("image");
-    r.PixelHeight = in.ReadInt32("image");
-    r.Reserved3 = in.ReadInt32("image");
-    ReadArray(in, r.Pixels, 4, "image pixels", [&](int32_t& v) { v = in.ReadInt32("pixel"); });
+    ReadFixedFields(in, kImageHeadBytes, [&](auto& f) {
+        r.Pos = model::ReadPoint(f, "image");
+        r.Width = f.ReadInt32("image");
+        r.Height = f.ReadInt32("image");
+        r.Reserved = f.ReadFloat("image");
+    });
+    ReadTextInto(in, r.Path, "image path");
+    ReadFixedFields(in, kImageMiddleBytes, [&](auto& f) {
+        r.Reserved2 = f.ReadInt16("image");
+        r.PixelWidth = f.ReadInt32("image");
+        r.PixelHeight = f.ReadInt32("image");
+        r.Reserved3 = f.ReadInt32("image");
+    });
+    ReadFixedArray(in, r.Pixels, 4, "image pixels", [](auto& f, int32_t& v) { v = f.ReadInt32("pixel"); });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetSunpou& r) {
@@ -261,22 +346,26 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetSunpou& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetSunpou& r) {
-    r.Origin = ReadPoint(in, "dimension");
-    r.ItemCount = in.ReadInt16("dimension");
+    ReadFixedFields(in, kSunpouHeadBytes, [&](auto& f) {
+        r.Origin = model::ReadPoint(f, "dimension");
+        r.ItemCount = f.ReadInt16("dimension");
+    });
     ReadArray(in, r.Items, kSunpouItemMinBytes, "dimension items", [&](model::SheetSunpouItem& item) {
         item.Position = in.ReadFloat("dimension item");
-        item.Text = in.ReadText("dimension item");
+        ReadTextInto(in, item.Text, "dimension item");
         item.Code = in.ReadInt16("dimension item");
         item.Spare = in.ReadInt16("dimension item");
     });
-    r.Length = in.ReadInt32("dimension");
-    r.Offset = in.ReadInt32("dimension");
-    r.Angle = in.ReadFloat("dimension");
-    r.Spare1 = in.ReadInt16("dimension");
-    r.Mode = in.ReadInt16("dimension");
-    r.Value = in.ReadFloat("dimension");
-    r.Anchor = ReadPoint(in, "dimension");
-    r.Spare2 = in.ReadInt16("dimension");
+    ReadFixedFields(in, kSunpouTailBytes, [&](auto& f) {
+        r.Length = f.ReadInt32("dimension");
+        r.Offset = f.ReadInt32("dimension");
+        r.Angle = f.ReadFloat("dimension");
+        r.Spare1 = f.ReadInt16("dimension");
+        r.Mode = f.ReadInt16("dimension");
+        r.Value = f.ReadFloat("dimension");
+        r.Anchor = model::ReadPoint(f, "dimension");
+        r.Spare2 = f.ReadInt16("dimension");
+    });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetPolygonExtra& r) {
@@ -301,25 +390,30 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetPolygonExtra& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetPolygonExtra& r) {
-    r.Tag = in.ReadInt32("polygon extra");
-    r.Spare1 = in.ReadInt16("polygon extra");
-    ReadArray(in, r.VertexFlags, 2, "vertex flags", [&](int16_t& v) { v = in.ReadInt16("vertex flag"); });
-    r.StartArrow = in.ReadInt32("polygon extra");
-    r.StartArrowRatio = in.ReadInt32("polygon extra");
-    for (int32_t& v : r.StartArrowExtra) v = in.ReadInt32("polygon extra");
-    r.EndArrow = in.ReadInt32("polygon extra");
-    r.EndArrowRatio = in.ReadInt32("polygon extra");
-    for (int32_t& v : r.EndArrowExtra) v = in.ReadInt32("polygon extra");
-    r.Spare2 = in.ReadInt16("polygon extra");
-    r.DashStyle = in.ReadInt16("polygon extra");
-    r.Spare3 = in.ReadInt16("polygon extra");
-    r.Spare4 = in.ReadInt32("polygon extra");
-    r.Spare5 = in.ReadInt32("polygon extra");
-    r.Spare6 = in.ReadInt32("polygon extra");
-    r.Spare7 = in.ReadInt16("polygon extra");
-    r.StringCount = in.ReadInt16("polygon extra");
+    ReadFixedFields(in, kExtraHeadBytes, [&](auto& f) {
+        r.Tag = f.ReadInt32("polygon extra");
+        r.Spare1 = f.ReadInt16("polygon extra");
+    });
+    ReadFixedArray(in, r.VertexFlags, 2, "vertex flags",
+                   [](auto& f, int16_t& v) { v = f.ReadInt16("vertex flag"); });
+    ReadFixedFields(in, kExtraMiddleBytes, [&](auto& f) {
+        r.StartArrow = f.ReadInt32("polygon extra");
+        r.StartArrowRatio = f.ReadInt32("polygon extra");
+        for (int32_t& v : r.StartArrowExtra) v = f.ReadInt32("polygon extra");
+        r.EndArrow = f.ReadInt32("polygon extra");
+        r.EndArrowRatio = f.ReadInt32("polygon extra");
+        for (int32_t& v : r.EndArrowExtra) v = f.ReadInt32("polygon extra");
+        r.Spare2 = f.ReadInt16("polygon extra");
+        r.DashStyle = f.ReadInt16("polygon extra");
+        r.Spare3 = f.ReadInt16("polygon extra");
+        r.Spare4 = f.ReadInt32("polygon extra");
+        r.Spare5 = f.ReadInt32("polygon extra");
+        r.Spare6 = f.ReadInt32("polygon extra");
+        r.Spare7 = f.ReadInt16("polygon extra");
+        r.StringCount = f.ReadInt16("polygon extra");
+    });
     ReadArray(in, r.Strings, kTextFieldBytes, "polygon strings",
-              [&](std::string& s) { s = in.ReadText("polygon string"); });
+              [&](std::string& s) { ReadTextInto(in, s, "polygon string"); });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetLayer& r) {
@@ -334,11 +428,11 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetLayer& r) {
 }
 
 void ReadSheetRecord(ByteReader& in, model::SheetLayer& r) {
-    ReadLayerFields(in, r, kOpBytes, ReadSheetOp);
+    ReadLayerFields(in, r, kOpBytes, [](auto& f, model::SheetOp& op) { ReadOpFields(f, op); });
 }
 
 void ReadOldSheetLayer(ByteReader& in, model::SheetLayer& r) {
-    ReadLayerFields(in, r, kOldOpBytes, ReadOldSheetOp);
+    ReadLayerFields(in, r, kOldOpBytes, [](auto& f, model::SheetOp& op) { ReadOldOpFields(f, op); });
 }
 
 void WriteSheetRecord(ByteWriter& out, const model::SheetBook& r) {
@@ -357,18 +451,59 @@ void WriteSheetRecord(ByteWriter& out, const model::SheetBook& r) {
 
 void ReadSheetRecord(ByteReader& in, model::SheetBook& r) {
     ReadBookFields(in, r, kPageMinBytes, [&](model::SheetPage& p) {
-        p.LayerName = in.ReadText("page layer");
+        ReadTextInto(in, p.LayerName, "page layer");
         p.Mode = in.ReadInt16("page");
-        ReadArray(in, p.Spare1, 2, "page spare", [&](int16_t& v) { v = in.ReadInt16("page spare"); });
+        ReadFixedArray(in, p.Spare1, 2, "page spare",
+                       [](auto& f, int16_t& v) { v = f.ReadInt16("page spare"); });
         p.Spare2 = in.ReadInt16("page");
     });
 }
 
 void ReadOldSheetBook(ByteReader& in, model::SheetBook& r) {
     ReadBookFields(in, r, kOldPageMinBytes, [&](model::SheetPage& p) {
-        p.LayerName = in.ReadText("page layer");
+        ReadTextInto(in, p.LayerName, "page layer");
         p.Mode = in.ReadInt16("page");
     });
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetOp> slots) {
+    ReadFixedRecords(in, slots, kOpBytes, [](auto& f, model::SheetOp& op) { ReadOpFields(f, op); });
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetLine> slots) {
+    ReadFixedRecords(in, slots, kLineBytes, [](auto& f, model::SheetLine& r) { ReadLineFields(f, r); });
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetArea> slots) {
+    ReadFixedRecords(in, slots, kAreaBytes, [](auto& f, model::SheetArea& r) { ReadAreaFields(f, r); });
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetText> slots) {
+    ReadEachRecord(in, slots);
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetPolygon> slots) {
+    ReadEachRecord(in, slots);
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetImage> slots) {
+    ReadEachRecord(in, slots);
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetSunpou> slots) {
+    ReadEachRecord(in, slots);
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetPolygonExtra> slots) {
+    ReadEachRecord(in, slots);
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetLayer> slots) {
+    ReadEachRecord(in, slots);
+}
+
+void ReadSheetRecords(ByteReader& in, std::span<model::SheetBook> slots) {
+    ReadEachRecord(in, slots);
 }
 
 }  // namespace sheet

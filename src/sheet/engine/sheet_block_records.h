@@ -4,6 +4,7 @@
 // and lower bound as 32-bit values, then the elements. A reader leaves its failure in the ByteReader.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "model/sheet_store.h"
@@ -48,5 +49,17 @@ void ReadSheetRecord(platform::ByteReader& in, model::SheetBook& r);
 void ReadOldSheetLayer(platform::ByteReader& in, model::SheetLayer& r);
 // The book record of the oldest layout: its pages hold only a layer name and a mode.
 void ReadOldSheetBook(platform::ByteReader& in, model::SheetBook& r);
+
+// Reads a record into each slot in turn, up to the first failure.
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetOp> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetLine> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetText> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetPolygon> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetArea> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetImage> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetSunpou> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetPolygonExtra> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetLayer> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetBook> slots);
 
 }  // namespace sheet

@@ -3,6 +3,7 @@
 // records of every slot 0..capacity, free and unused slots included.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,14 @@ void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_
     }
 }
 
+// The same with the records of the current layout.
+template <typename Record>
+void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_t capacity) {
+    slots.clear();
+    slots.resize(static_cast<std::size_t>(capacity) + 1);
+    if (capacity > 0) ReadSheetRecords(in, std::span<Record>(slots));
+}
+
 template <typename Record>
 bool ReadSheetTableSection(platform::ByteReader& in, model::SheetTable<Record>& t, CounterWidth width,
                            std::size_t minRecordBytes, std::string_view field) {
@@ -60,7 +69,7 @@ bool ReadSheetTableSection(platform::ByteReader& in, model::SheetTable<Record>& 
             break;
     }
     if (!CheckTableCounters(in, t.Count, t.Capacity, minRecordBytes, field)) return false;
-    ReadSheetSlots(in, t.Records, t.Capacity, [&](Record& r) { ReadSheetRecord(in, r); });
+    ReadSheetSlots(in, t.Records, t.Capacity);
     return in.ok();
 }
 

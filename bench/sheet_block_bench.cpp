@@ -1,0 +1,82 @@
+// Saving and loading the sheet block alone, for the sheet of plan_file_bench: 1,000 layers of 4 lines
+// and 1 text each. Goal: the load within 0.05 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "model/sheet_layer_slots.h"
+#include "model/sheet_store.h"
+#include "platform/byte_stream.h"
+#include "sheet/engine/sheet_block_load.h"
+#include "sheet/engine/sheet_block_write.h"
+#include "sheet/engine/sheet_create.h"
+
+namespace {
+
+constexpr int kSheetLayers = 1000;
+constexpr int16_t kFileVersion = 28;
+
+model::SheetStore MakeSheet() {
+    model::SheetStore s;
+    for (int i = 0; i < kSheetLayers; ++i) {
+        model::SetCurSheetLayer(s, model::NewSheetLayer(s, ":b" + std::to_string(200 + i)));
+        for (int k = 0; k < 4; ++k) sheet::AddSheetLine(s, {0, k * 100}, {1000, k * 100}, 1, 0, 1);
+        sheet::AddSheetText(s, {0, 0}, {900, 300}, "備品", {"ＭＳ ゴシック", 9, false}, 0, 0);
+    }
+    model::SetCurSheetLayer(s, -1);
+    return s;
+}
+
+struct Bench {
+    model::SheetStore sheet = MakeSheet();
+    std::string bytes;
+
+    Bench() {
+        platform::ByteWriter out;
+        sheet::SaveSheetBlock(sheet, out);
+        bytes = out.Take();
+        model::SheetStore check;
+        platform::ByteReader in(bytes);
+        if (!sheet::LoadSheetBlock(check, in, kFileVersion))
+            throw std::runtime_error("the block does not read");
+    }
+};
+
+Bench& Shared() {
+    static Bench bench;
+    return bench;
+}
+
+void SheetBlockSave(benchmark::State& state) {
+    Bench& b = Shared();
+    for (auto _ : state) {
+        platform::ByteWriter out;
+        sheet::SaveSheetBlock(b.sheet, out);
+        benchmark::DoNotOptimize(out.Size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
+}
+
+// Into a fresh store, as a plan is read; making and freeing the store are not timed.
+void SheetBlockLoad(benchmark::State& state) {
+    Bench& b = Shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<model::SheetStore>();
+        platform::ByteReader in(b.bytes);
+        state.ResumeTiming();
+        if (!sheet::LoadSheetBlock(*store, in, kFileVersion)) state.SkipWithError("the block does not read");
+        benchmark::DoNotOptimize(store->LayerTable.Count);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
+}
+
+}  // namespace
+
+BENCHMARK(SheetBlockSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SheetBlockLoad)->Unit(benchmark::kMicrosecond);
