@@ -6,7 +6,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -198,6 +200,30 @@ void BufferedRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
 }
 
+// The least a reader of this plan model can do: the buffered read into memory of its own, then every
+// byte of the element table and the large record tables written once, copied from the file's bytes.
+// Reading is bound by this memory traffic, not by decoding.
+void ReadIntoTablesFloor(benchmark::State& state) {
+    Bench& b = Shared();
+    const Plan& p = *b.plan;
+    const size_t tableBytes = p.elements.ElementPool.size() * sizeof(PlanElement) +
+                              p.records.RoomRecords.Records.size() * sizeof(RoomRecord) +
+                              p.records.KabeRecords.Records.size() * sizeof(KabeRecord) +
+                              p.records.LineRecords.Records.size() * sizeof(LineRecord);
+    for (auto _ : state) {
+        auto buffer = std::make_unique_for_overwrite<char[]>(b.bytes.size());
+        std::FILE* f = std::fopen(b.file.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer.get(), 1, b.bytes.size(), f));
+        std::fclose(f);
+        auto tables = std::make_unique_for_overwrite<char[]>(tableBytes);
+        for (size_t at = 0; at < tableBytes; at += b.bytes.size())
+            std::memcpy(tables.get() + at, buffer.get(), std::min(b.bytes.size(), tableBytes - at));
+        benchmark::DoNotOptimize(tables.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
+}
+
 }  // namespace
 
 BENCHMARK(PlanWrite)->Unit(benchmark::kMillisecond);
@@ -207,3 +233,4 @@ BENCHMARK_CAPTURE(BufferedWrite, synced, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanReadAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BufferedRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadIntoTablesFloor)->Unit(benchmark::kMillisecond);
