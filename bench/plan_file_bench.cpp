@@ -202,7 +202,7 @@ void BufferedRead(benchmark::State& state) {
 
 // The least a reader of this plan model can do: the buffered read into memory of its own, then every
 // byte of the element table and the large record tables written once, copied from the file's bytes.
-// Reading is bound by this memory traffic, not by decoding.
+// What PlanRead takes beyond this is decoding.
 void ReadIntoTablesFloor(benchmark::State& state) {
     Bench& b = Shared();
     const Plan& p = *b.plan;
