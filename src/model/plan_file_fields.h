@@ -66,13 +66,22 @@ class FieldCursor {
         return at ? std::string_view(at, count) : std::string_view();
     }
     std::string ReadText(std::string_view field) {
+        std::string text;
+        ReadText(text, field);
+        return text;
+    }
+    // The same into a string of the caller's: plain texts, most of a plan's, are copied as they stand.
+    void ReadText(std::string& out, std::string_view field) {
         const int16_t length = ReadInt16(field);
         if (ok() && length < 0) {
             at_ -= 2;
             Fail(field, "negative text length " + std::to_string(length));
         }
-        if (!ok()) return {};
-        return platform::FromCp932(ReadBytes(static_cast<size_t>(length), field));
+        const std::string_view bytes = ok() ? ReadBytes(static_cast<size_t>(length), field) : std::string_view();
+        if (platform::IsAsciiText(bytes))
+            out.assign(bytes);
+        else
+            out = platform::FromCp932(bytes);
     }
     // The next n bytes when they are there, for fields read without a check each; else nullptr and
     // nothing read, so the fields can be read one by one to find the one that runs short.

@@ -38,8 +38,8 @@ RoomRecord RecordLayout<RoomRecord>::Read(FieldCursor& cursor) {
         r.LabelPos = ReadPoint(in, "room point");
         r.Bytes10 = ReadByteRun<8>(in, "room fields");
     });
-    r.Name = cursor.ReadText("room name");
-    r.Text2 = cursor.ReadText("room text");
+    cursor.ReadText(r.Name, "room name");
+    cursor.ReadText(r.Text2, "room text");
     ReadFixedFields(cursor, kRoomTailBytes, [&](auto& in) {
         r.Int1 = in.ReadInt16("room field");
         r.Int2 = in.ReadInt16("room field");

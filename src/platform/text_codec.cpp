@@ -14,19 +14,6 @@
 namespace platform {
 namespace {
 
-bool IsAscii(std::string_view s) {
-    const char* p = s.data();
-    size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (word & 0x8080808080808080u) return false;
-    }
-    for (; n > 0; ++p, --n)
-        if (static_cast<unsigned char>(*p) >= 0x80) return false;
-    return true;
-}
-
 size_t Utf8Step(std::string_view s) {
     unsigned char c = static_cast<unsigned char>(s[0]);
     size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
@@ -329,13 +316,13 @@ class Cp932Encoder {
 }  // namespace
 
 std::string ToCp932(std::string_view utf8) {
-    if (IsAscii(utf8)) return std::string(utf8);
+    if (IsAsciiText(utf8)) return std::string(utf8);
     thread_local Cp932Encoder encoder;
     return Convert(encoder, utf8);
 }
 
 std::string FromCp932(std::string_view cp932) {
-    if (IsAscii(cp932)) return std::string(cp932);
+    if (IsAsciiText(cp932)) return std::string(cp932);
     thread_local Cp932Decoder decoder;
     return Convert(decoder, cp932);
 }

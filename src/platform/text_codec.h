@@ -1,6 +1,8 @@
 #pragma once
 // Conversion between the UTF-8 held in memory and the CP932 (Shift-JIS) of files and ini entries.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,21 @@ std::string FromCp932(std::string_view cp932);
 std::size_t Cp932Length(std::string_view utf8);
 // The first n bytes of a CP932 text, never splitting a double-byte character.
 std::string_view CutCp932(std::string_view cp932, std::size_t n);
+// True when every byte is below 0x80: such a text is the same in CP932 and UTF-8. Inline, as most
+// texts of a file are empty or plain and a call costs more than the look.
+inline bool IsAsciiText(std::string_view s) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
 // True when the byte opens a double-byte CP932 character.
 inline bool IsCp932LeadByte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);

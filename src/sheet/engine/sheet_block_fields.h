@@ -33,12 +33,6 @@ void ReadFixedFields(platform::ByteReader& in, std::size_t n, ReadFields read) {
     read(in);
 }
 
-inline bool IsAsciiText(std::string_view bytes) {
-    unsigned char any = 0;
-    for (char c : bytes) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
 // A text field into out, reusing its room; the same as out = in.ReadText(field).
 inline void ReadTextInto(platform::ByteReader& in, std::string& out, std::string_view field) {
     const std::size_t start = in.Offset();
@@ -46,7 +40,7 @@ inline void ReadTextInto(platform::ByteReader& in, std::string& out, std::string
         const auto length = static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
         if (length >= 0 && static_cast<std::size_t>(length) <= in.Remaining()) {
             const std::string_view bytes = in.ReadBytes(static_cast<std::size_t>(length), field);
-            if (IsAsciiText(bytes)) {
+            if (platform::IsAsciiText(bytes)) {
                 out.assign(bytes);
             } else {
                 out = platform::FromCp932(bytes);
