@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/element_store.h"
-#include "model/kind_records.h"
-#include "model/line_records.h"
+#include "model/records/kind_records.h"
+#include "model/records/line_records.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
-#include "model/sunpou_records.h"
+#include "model/records/sunpou_records.h"
 
 namespace {
 

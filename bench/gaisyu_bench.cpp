@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "model/gaisyu_set.h"
-#include "model/gaisyu_set_chain.h"
-#include "model/gaisyu_set_steps.h"
+#include "model/outline/gaisyu_set.h"
+#include "model/outline/gaisyu_set_chain.h"
+#include "model/outline/gaisyu_set_steps.h"
 #include "room_floors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/floor_outline.h"
+#include "model/outline/floor_outline.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
 #include "room_floors.h"

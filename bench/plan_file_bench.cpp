@@ -15,11 +15,11 @@
 #include <string>
 
 #include "model/app.h"
-#include "model/kind_records.h"
-#include "model/line_records.h"
+#include "model/records/kind_records.h"
+#include "model/records/line_records.h"
 #include "model/new_plan.h"
 #include "model/plan.h"
-#include "model/plan_file.h"
+#include "model/plan_file/plan_file.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/atomic_file.h"
 #include "platform/prompt.h"

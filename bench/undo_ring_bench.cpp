@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "model/bihin_table.h"
+#include "model/records/bihin_table.h"
 #include "model/element_store.h"
-#include "model/kind_records.h"
-#include "model/line_records.h"
+#include "model/records/kind_records.h"
+#include "model/records/line_records.h"
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_ring.h"

@@ -1,8 +1,13 @@
 # One library target per source folder; its forms/ subfolder is a separate target.
-# kest_library(<target> <folder under src> [DEPS targets...] [FORMS_DEPS targets...])
+# kest_library(<target> <folder under src> [SUBDIRS folders...] [DEPS targets...] [FORMS_DEPS targets...])
+# SUBDIRS are concern folders of the same library (model/plan_file, model/outline...).
 function(kest_library target folder)
-  cmake_parse_arguments(K "" "" "DEPS;FORMS_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  cmake_parse_arguments(K "" "" "SUBDIRS;DEPS;FORMS_DEPS" ${ARGN})
+  set(globs ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  foreach(sub ${K_SUBDIRS})
+    list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${folder}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(NOT sources)
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "model/change_stamps.h"
 
-#include "model/block_tags.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan.h"
 
 namespace model {

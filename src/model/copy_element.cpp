@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/bihin_table.h"
-#include "model/kind_records.h"
-#include "model/line_records.h"
+#include "model/records/bihin_table.h"
+#include "model/records/kind_records.h"
+#include "model/records/line_records.h"
 #include "model/plan.h"
-#include "model/roof_thickness_records.h"
+#include "model/records/roof_thickness_records.h"
 #include "model/sheet_row_store.h"
-#include "model/stairs_step_records.h"
-#include "model/sunpou_records.h"
+#include "model/records/stairs_step_records.h"
+#include "model/records/sunpou_records.h"
 
 namespace model {
 

@@ -1,11 +1,11 @@
 #include "model/element_store.h"
 
-#include "model/bihin_table.h"
-#include "model/block_tags.h"
+#include "model/records/bihin_table.h"
+#include "model/plan_file/block_tags.h"
 #include "model/change_stamps.h"
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
-#include "model/texture_marks.h"
+#include "model/textures/texture_marks.h"
 
 namespace model {
 

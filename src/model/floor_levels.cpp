@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/geometry_planes.h"
+#include "model/geometry/geometry_planes.h"
 #include "model/plan.h"
 #include "platform/numbers.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "model/ini_helpers.h"
-#include "model/line_records.h"
+#include "model/records/line_records.h"
 #include "model/plan_defaults.h"
-#include "model/sunpou_records.h"
+#include "model/records/sunpou_records.h"
 #include "platform/numbers.h"
 
 namespace model {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 #include "platform/canvas_gdi.h"
 
 namespace model {

@@ -3,21 +3,21 @@
 // reference.
 #include <cstdint>
 
-#include "model/bihin_blocks.h"
-#include "model/bihin_table.h"
+#include "model/plan_file/bihin_blocks.h"
+#include "model/records/bihin_table.h"
 #include "model/change_stamps.h"
 #include "model/element_store.h"
-#include "model/exterior_textures.h"
+#include "model/textures/exterior_textures.h"
 #include "model/grid_pitch.h"
-#include "model/hojyo_lines.h"
-#include "model/kind_records.h"
-#include "model/plan_wide_records.h"
+#include "model/records/hojyo_lines.h"
+#include "model/records/kind_records.h"
+#include "model/records/plan_wide_records.h"
 #include "model/property_record.h"
-#include "model/roof_thickness_records.h"
+#include "model/records/roof_thickness_records.h"
 #include "model/sheet_store.h"
-#include "model/stairs_step_records.h"
-#include "model/texture_list.h"
-#include "model/texture_marks.h"
+#include "model/records/stairs_step_records.h"
+#include "model/textures/texture_list.h"
+#include "model/textures/texture_marks.h"
 
 namespace model {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/block_tags.h"
-#include "model/plan_file_fields.h"
+#include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_file_fields.h"
 
 namespace model {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/element_store.h"
-#include "model/kind_record_types.h"
-#include "model/record_pool.h"
-#include "model/stairs_step_records.h"
+#include "model/records/kind_record_types.h"
+#include "model/records/record_pool.h"
+#include "model/records/stairs_step_records.h"
 #include "model/undo_ring_layers.h"
 
 namespace model {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/bihin_table.h"
+#include "model/records/bihin_table.h"
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_ring.h"

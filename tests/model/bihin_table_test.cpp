@@ -1,4 +1,4 @@
-#include "model/bihin_table.h"
+#include "model/records/bihin_table.h"
 
 #include <gtest/gtest.h>
 

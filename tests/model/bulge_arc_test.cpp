@@ -1,4 +1,4 @@
-#include "model/bulge_arc.h"
+#include "model/geometry/bulge_arc.h"
 
 #include <gtest/gtest.h>
 

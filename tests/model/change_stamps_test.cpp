@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/block_tags.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan.h"
 
 namespace {

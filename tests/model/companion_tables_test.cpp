@@ -3,11 +3,11 @@
 #include <string>
 #include <tuple>
 
-#include "model/hojyo_lines.h"
-#include "model/kind_records.h"
+#include "model/records/hojyo_lines.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
-#include "model/roof_thickness_records.h"
-#include "model/stairs_step_records.h"
+#include "model/records/roof_thickness_records.h"
+#include "model/records/stairs_step_records.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"
 #include "model/sheet_layer_slots.h"
-#include "model/stairs_step_records.h"
-#include "model/sunpou_records.h"
+#include "model/records/stairs_step_records.h"
+#include "model/records/sunpou_records.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/edge_pick.h"
+#include "model/geometry/edge_pick.h"
 
 #include <gtest/gtest.h>
 

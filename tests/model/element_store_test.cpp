@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/block_tags.h"
-#include "model/kind_records.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/kind_records.h"
 #include "model/pick_lists.h"
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
 
 namespace {

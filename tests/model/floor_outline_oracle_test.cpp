@@ -1,7 +1,7 @@
 // Floor outlines of random room grids checked against Boost.Geometry's union of the same rooms.
 #include <gtest/gtest.h>
 
-#include "model/floor_outline.h"
+#include "model/outline/floor_outline.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
 #include "room_grid_oracle.h"

@@ -1,4 +1,4 @@
-#include "model/floor_outline.h"
+#include "model/outline/floor_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
-#include "model/texture_marks.h"
+#include "model/textures/texture_marks.h"
 
 namespace {
 

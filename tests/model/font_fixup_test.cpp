@@ -1,11 +1,11 @@
-#include "model/font_fixup.h"
+#include "model/plan_file/font_fixup.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
 #include "platform/settings_store.h"

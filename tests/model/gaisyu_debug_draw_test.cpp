@@ -1,4 +1,4 @@
-#include "model/gaisyu_debug_draw.h"
+#include "model/outline/gaisyu_debug_draw.h"
 
 #include <gtest/gtest.h>
 

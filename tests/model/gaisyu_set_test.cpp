@@ -1,12 +1,12 @@
-#include "model/gaisyu_set.h"
+#include "model/outline/gaisyu_set.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
-#include "model/gaisyu_set_chain.h"
-#include "model/gaisyu_set_steps.h"
+#include "model/outline/gaisyu_set_chain.h"
+#include "model/outline/gaisyu_set_steps.h"
 
 namespace {
 

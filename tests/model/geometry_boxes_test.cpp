@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 
 namespace {
 

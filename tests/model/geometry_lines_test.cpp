@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 
 #include <gtest/gtest.h>
 
-#include "model/block_tags.h"
-#include "model/line_records.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/line_records.h"
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"
 #include "model/sheet_layer_slots.h"
-#include "model/sunpou_records.h"
+#include "model/records/sunpou_records.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/polygon_booleans.h"
+#include "model/geometry/polygon_booleans.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/gaisyu_set_chain.h"
+#include "model/outline/gaisyu_set_chain.h"
 
 namespace {
 

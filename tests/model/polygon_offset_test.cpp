@@ -1,10 +1,10 @@
-#include "model/polygon_offset.h"
+#include "model/geometry/polygon_offset.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/roof_lines.h"
+#include "model/outline/roof_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/mune_line.h"
+#include "model/outline/mune_line.h"
 #include "model/plan.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/stairs_records.h"
+#include "model/records/stairs_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "model/sunpou_records.h"
+#include "model/records/sunpou_records.h"
 
 #include <gtest/gtest.h>
 
-#include "model/block_tags.h"
-#include "model/line_records.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/line_records.h"
 #include "model/plan.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/texture_marks.h"
+#include "model/textures/texture_marks.h"
 
 #include <gtest/gtest.h>
 

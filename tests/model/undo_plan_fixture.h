@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/bihin_table.h"
+#include "model/records/bihin_table.h"
 #include "model/element_store.h"
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
 #include "element_builders.h"
 

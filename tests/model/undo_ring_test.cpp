@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/block_tags.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_plan_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/plan_file_fields.h"
+#include "model/plan_file/plan_file_fields.h"
 #include "platform/byte_stream.h"
 #include "platform/text_codec.h"
 

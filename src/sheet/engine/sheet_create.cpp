@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_layers.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 #include "platform/canvas_gdi.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_draw_primitives.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "model/geometry_boxes.h"
+#include "model/geometry/geometry_boxes.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_groups.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "model/geometry_types.h"
+#include "model/geometry/geometry_types.h"
 #include "model/sheet_store.h"
 
 namespace sheet {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "model/geometry_boxes.h"
+#include "model/geometry/geometry_boxes.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_extents.h"
 #include "sheet/engine/sheet_layers.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/geometry_boxes.h"
+#include "model/geometry/geometry_boxes.h"
 #include "platform/numbers.h"
 
 namespace sheet {

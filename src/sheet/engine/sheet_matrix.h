@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "model/geometry_types.h"
+#include "model/geometry/geometry_types.h"
 
 namespace sheet {
 

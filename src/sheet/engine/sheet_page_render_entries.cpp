@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_draw_primitives.h"
 #include "sheet/engine/sheet_entity_lookup.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/geometry.h"
+#include "model/geometry/geometry.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_groups.h"

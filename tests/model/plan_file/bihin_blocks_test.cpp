@@ -1,4 +1,4 @@
-#include "model/bihin_blocks.h"
+#include "model/plan_file/bihin_blocks.h"
 
 #include <gtest/gtest.h>
 

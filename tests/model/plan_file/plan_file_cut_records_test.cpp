@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/plan_file_elements.h"
-#include "model/plan_file_fields.h"
-#include "model/plan_file_kind_records.h"
+#include "model/plan_file/plan_file_elements.h"
+#include "model/plan_file/plan_file_fields.h"
+#include "model/plan_file/plan_file_kind_records.h"
 #include "platform/byte_stream.h"
 
 namespace plan_file_test {

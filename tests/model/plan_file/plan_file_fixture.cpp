@@ -6,15 +6,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/block_tags.h"
+#include "model/plan_file/block_tags.h"
 #include "model/element_store.h"
-#include "model/kind_records.h"
-#include "model/line_records.h"
+#include "model/records/kind_records.h"
+#include "model/records/line_records.h"
 #include "model/new_plan.h"
-#include "model/plan_file.h"
-#include "model/plan_file_layout.h"
+#include "model/plan_file/plan_file.h"
+#include "model/plan_file/plan_file_layout.h"
 #include "model/sheet_layer_slots.h"
-#include "model/sunpou_records.h"
+#include "model/records/sunpou_records.h"
 #include "platform/text_codec.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "model/block_tags.h"
-#include "model/plan_file.h"
+#include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_file.h"
 #include "plan_file_fixture.h"
 #include "sheet/engine/sheet_services_impl.h"
 

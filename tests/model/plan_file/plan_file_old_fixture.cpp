@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "model/block_tags.h"
-#include "model/kind_records.h"
-#include "model/plan_file_elements.h"
-#include "model/plan_file_fields.h"
-#include "model/plan_file_wide_blocks.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/kind_records.h"
+#include "model/plan_file/plan_file_elements.h"
+#include "model/plan_file/plan_file_fields.h"
+#include "model/plan_file/plan_file_wide_blocks.h"
 #include "platform/text_codec.h"
 #include "support/temp_dir.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/plan.h"
-#include "model/plan_file_kind_records.h"
-#include "model/plan_file_old_gaibu.h"
+#include "model/plan_file/plan_file_kind_records.h"
+#include "model/upgrade/plan_file_old_gaibu.h"
 #include "model/sheet_row_store.h"
 #include "plan_file_fixture.h"
 #include "platform/byte_stream.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/plan_file.h"
+#include "model/plan_file/plan_file.h"
 #include "plan_file_fixture.h"
 #include "plan_file_old_fixture.h"
 #include "summary/engine_db.h"

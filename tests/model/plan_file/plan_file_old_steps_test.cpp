@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/kind_records.h"
-#include "model/plan_upgrade_parts.h"
-#include "model/plan_upgrade_stairs.h"
+#include "model/records/kind_records.h"
+#include "model/upgrade/plan_upgrade_parts.h"
+#include "model/upgrade/plan_upgrade_stairs.h"
 #include "plan_file_fixture.h"
 #include "plan_file_old_fixture.h"
 

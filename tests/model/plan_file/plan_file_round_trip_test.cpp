@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/block_tags.h"
+#include "model/plan_file/block_tags.h"
 #include "model/new_plan.h"
-#include "model/plan_file.h"
+#include "model/plan_file/plan_file.h"
 #include "model/sheet_layer_slots.h"
 #include "plan_file_fixture.h"
 #include "platform/atomic_file.h"

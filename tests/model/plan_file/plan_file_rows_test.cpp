@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/block_tags.h"
-#include "model/plan_file.h"
+#include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_file.h"
 #include "plan_file_fixture.h"
 #include "summary/engine_db.h"
 #include "summary/engine_sheet_row_store.h"

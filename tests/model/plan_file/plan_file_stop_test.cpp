@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/block_tags.h"
-#include "model/plan_file.h"
-#include "model/plan_file_kind_records.h"
+#include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_file.h"
+#include "model/plan_file/plan_file_kind_records.h"
 #include "plan_file_fixture.h"
 #include "support/temp_dir.h"
 

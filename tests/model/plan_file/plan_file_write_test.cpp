@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/block_tags.h"
-#include "model/plan_file.h"
+#include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_file.h"
 #include "plan_file_fixture.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/plan_file.h"
+#include "model/plan_file/plan_file.h"
 #include "plan_file_fixture.h"
 #include "platform/atomic_file.h"
 #include "sheet/engine/sheet_services_impl.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/exterior_textures.h"
-#include "model/texture_levels.h"
-#include "model/texture_list.h"
+#include "model/textures/exterior_textures.h"
+#include "model/textures/texture_levels.h"
+#include "model/textures/texture_list.h"
 #include "plan_file_fixture.h"
 #include "platform/text_codec.h"
 #include "support/temp_dir.h"

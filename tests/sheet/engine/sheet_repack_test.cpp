@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "model/kind_records.h"
+#include "model/records/kind_records.h"
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_books.h"

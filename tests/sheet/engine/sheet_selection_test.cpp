@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "model/geometry_boxes.h"
+#include "model/geometry/geometry_boxes.h"
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_extents.h"

@@ -4,7 +4,7 @@
 
 #include "model/new_plan.h"
 #include "model/plan.h"
-#include "model/plan_file.h"
+#include "model/plan_file/plan_file.h"
 #include "model/sheet_layer_slots.h"
 #include "model/sheet_row_store.h"
 #include "model/undo_plan_fixture.h"

@@ -1,0 +1,177 @@
+#include "model/outline/floor_outline.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "model/outline/gaisyu_set.h"
+#include "model/outline/gaisyu_set_chain.h"
+#include "model/outline/gaisyu_set_steps.h"
+#include "model/pick_lists.h"
+#include "model/plan.h"
+#include "model/textures/texture_marks.h"
+
+namespace model {
+namespace {
+
+// Which rooms of a layer make the outline.
+enum class RoomChoice {
+    Counting,   // the floor outline: bit 0x80 clear, subtype neither 12 nor 13
+    Roofed,     // bit 0x100 clear
+    AllButVoid  // subtype neither 12 nor 13
+};
+
+enum class Duplicates { Remove, Keep };
+
+bool IsVoidSubtype(int16_t subType) {
+    const int16_t k = static_cast<int16_t>(subType & kRoomSubtypeMask);
+    return k == 12 || k == 13;
+}
+
+bool Chosen(const PlanElement& e, RoomChoice choice) {
+    if (e.Kind() != KindRoom) return false;
+    switch (choice) {
+        case RoomChoice::Counting:
+            return (e.SubType & kRoomNotInOutline) == 0 && !IsVoidSubtype(e.SubType);
+        case RoomChoice::Roofed:
+            return (e.SubType & kRoomNoCeiling) == 0;
+        case RoomChoice::AllButVoid:
+            return !IsVoidSubtype(e.SubType);
+    }
+    return false;
+}
+
+bool ValidLayer(int16_t layer) {
+    return layer > LayerFree && layer < kLayerHeadCount;
+}
+
+// The chosen rooms' polygons in list order. They point into the element pool: no element may be made
+// while they are in use.
+std::vector<std::span<const Point>> RoomPolygons(const Plan& plan, int16_t layer, RoomChoice choice) {
+    std::vector<std::span<const Point>> rooms;
+    if (!ValidLayer(layer)) return rooms;
+    const auto& pool = plan.elements.ElementPool;
+    for (int16_t i = plan.elements.LayerHeads[size_t(layer)].Head; i >= 0 && size_t(i) < pool.size();
+         i = pool[size_t(i)].LayerNext) {
+        const PlanElement& e = pool[size_t(i)];
+        if (!Chosen(e, choice)) continue;
+        const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
+        rooms.emplace_back(e.Points.data(), n);
+    }
+    return rooms;
+}
+
+// Fills the set with the rooms' edges and reduces it to the outer boundary of their union; false when the
+// rooms gave no edges at all.
+bool OutlineSegments(GaisyuSet& set, const std::vector<std::span<const Point>>& rooms, int16_t tag,
+                     Duplicates duplicates) {
+    InitGaisyu(set);
+    for (const auto& room : rooms) AddGaisyuPolygon(set, room, tag);
+    if (set.count == 0) return false;
+    SplitGaisyuSegments(set);
+    switch (duplicates) {
+        case Duplicates::Remove:
+            RemoveDuplicateGaisyuSegments(set);
+            break;
+        case Duplicates::Keep:
+            break;
+    }
+    CancelOpposedGaisyuSegments(set);
+    for (const auto& room : rooms) RemoveGaisyuInside(set, room, 0);
+    return true;
+}
+
+int16_t FirstOutlineIn(const Plan& plan, int16_t layer) {
+    const auto& pool = plan.elements.ElementPool;
+    for (int16_t i = plan.elements.LayerHeads[size_t(layer)].Head; i >= 0 && size_t(i) < pool.size();
+         i = pool[size_t(i)].LayerNext)
+        if (pool[size_t(i)].Kind() == KindGaisyu) return i;
+    return -1;
+}
+
+platform::Status StoreOutline(Plan& plan, int16_t layer, GaisyuSet& set) {
+    int16_t outline = FirstOutlineIn(plan, layer);
+    int16_t previousCount = 0;
+    if (outline != -1) {
+        PlanElement& e = plan.elements.ElementPool[size_t(outline)];
+        previousCount = e.Count;
+        e.Count = 0;
+        e.Points = {};
+    } else {
+        outline = NewElement(plan, layer);
+        if (outline == -1) return platform::Error{"no room in the element pool for the floor outline"};
+    }
+    PlanElement& e = plan.elements.ElementPool[size_t(outline)];
+    e.Flags = KindGaisyu;
+    e.Generated = -1;
+    std::vector<Point> outlinePoints;
+    ChainGaisyuPolygon(set, outlinePoints, e.Count);
+    e.Points = outlinePoints;
+    // Faces built along the outline change with its vertices; their texture settings no longer fit.
+    if (previousCount != e.Count) DeleteTextureMarksOf(plan, outline);
+    return {};
+}
+
+platform::Error SetFailure(const GeometryError& e) {
+    return platform::Error{std::string("floor outline: ") + e.what()};
+}
+
+// Chains until a loop of at least four vertices comes out or the set runs empty.
+void ChainFirstOutline(GaisyuSet& set, std::vector<Point>& polygon, int16_t& n) {
+    while (set.count > 0) {
+        ChainGaisyuPolygon(set, polygon, n);
+        if (n >= 4) return;
+    }
+}
+
+platform::Status OutlinePoints(const Plan& plan, int16_t layer, RoomChoice choice, Duplicates duplicates,
+                               std::vector<Point>& polygon, int16_t& n) {
+    n = 0;
+    GaisyuSet set;
+    try {
+        OutlineSegments(set, RoomPolygons(plan, layer, choice), layer, duplicates);
+    } catch (const GeometryError& e) {
+        return SetFailure(e);
+    }
+    ChainFirstOutline(set, polygon, n);
+    return {};
+}
+
+}  // namespace
+
+platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, int16_t roomsLayer,
+                                     int16_t wallsLayer) {
+    if (!ValidLayer(roomsLayer) || !ValidLayer(wallsLayer))
+        return platform::Error{"floor outline: no such layer"};
+    GaisyuSet set;
+    bool anyEdges = false;
+    try {
+        anyEdges = OutlineSegments(set, RoomPolygons(plan, roomsLayer, RoomChoice::Counting), roomsLayer,
+                                   Duplicates::Remove);
+    } catch (const GeometryError& e) {
+        return SetFailure(e);
+    }
+    if (!anyEdges) {
+        PickGenerated(plan, wallsLayer);
+        DeletePickList(plan, rows, wallsLayer);
+        return {};
+    }
+    return StoreOutline(plan, wallsLayer, set);
+}
+
+int16_t FindGaisyuElement(const Plan& plan, int16_t storey) {
+    if (storey < 1 || storey > 3) return -1;
+    return FirstOutlineIn(plan, static_cast<int16_t>(LayerGaisyu1 + storey - 1));
+}
+
+platform::Status RoomsOutlinePoints(const Plan& plan, int16_t roomsLayer, std::vector<Point>& polygon,
+                                    int16_t& n) {
+    return OutlinePoints(plan, roomsLayer, RoomChoice::Roofed, Duplicates::Remove, polygon, n);
+}
+
+platform::Status AllRoomsOutlinePoints(const Plan& plan, int16_t roomsLayer, std::vector<Point>& polygon,
+                                       int16_t& n) {
+    return OutlinePoints(plan, roomsLayer, RoomChoice::AllButVoid, Duplicates::Keep, polygon, n);
+}
+
+}  // namespace model

@@ -1,0 +1,431 @@
+#include <array>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "model/plan_file/block_tags.h"
+#include "model/new_plan.h"
+#include "model/plan_file/plan_file.h"
+#include "model/plan_file/plan_file_after_read.h"
+#include "model/plan_file/plan_file_elements.h"
+#include "model/plan_file/plan_file_kind_records.h"
+#include "model/plan_file/plan_file_layout.h"
+#include "model/upgrade/plan_file_old_blocks.h"
+#include "model/upgrade/plan_file_old_gaibu.h"
+#include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/upgrade/plan_upgrade_rows.h"
+#include "model/upgrade/plan_upgrade_steps.h"
+
+namespace model {
+
+namespace {
+
+using platform::ByteReader;
+using platform::Status;
+
+// Tags of older files that only the reader knows.
+constexpr int16_t kTagJump43 = 41;
+constexpr int16_t kTagOldEditSettings = 44;
+constexpr int16_t kTagEmpty = 55;
+// Blocks of files before the checkpoints; a second one of these ends such a file.
+constexpr int16_t kVersionWithCheckpoints = 18;
+constexpr int16_t kLastSeenTag = 20;
+
+enum class Step { Continue, Stop };
+
+class PlanFileReader {
+  public:
+    PlanFileReader(Plan& plan, std::string_view bytes, SheetServices& sheet, SheetRowStore& rows)
+        : plan_(plan), bytes_(bytes), in_(bytes, "plan file"), sheet_(sheet), rows_(rows) {}
+
+    // The block loop; a failure leaves its error in the result.
+    Status ReadBlocks();
+    const PlanReadFacts& facts() const { return facts_; }
+
+  private:
+    Step Next();
+    bool StopsOldFile(int16_t tag);
+    Step ReadBlock(int16_t tag);
+    std::optional<Step> ReadPoolOrRecord(int16_t tag);
+    std::optional<Step> ReadWideBlock(int16_t tag);
+    std::optional<Step> ReadOtherBlock(int16_t tag);
+    std::optional<Step> ReadOldBlock(int16_t tag);
+    Step ReadOldGaibu();
+    Step ReadSheetBlock();
+    Step ReadDirectory();
+    Step ReadTextureMarks();
+    Step SeekForward(int32_t position, std::string_view why);
+    Step SkipBlockByDirectory(int16_t tag);
+    Step Check(const Status& s) {
+        if (!s && in_.ok()) in_.Fail("block", s.error().message);
+        return Step::Continue;
+    }
+
+    Plan& plan_;
+    std::string_view bytes_;
+    ByteReader in_;
+    SheetServices& sheet_;
+    SheetRowStore& rows_;
+    PlanFileHeader header_{};
+    std::vector<int32_t> directory_;
+    std::array<bool, kLastSeenTag + 1> seen_{};
+    PlanReadFacts facts_;
+};
+
+Status PlanFileReader::ReadBlocks() {
+    while (in_.ok() && Next() == Step::Continue) {
+    }
+    return in_.status();
+}
+
+Step PlanFileReader::Next() {
+    if (in_.Remaining() == 0) return Step::Stop;
+    const int16_t tag = in_.ReadInt16("block tag");
+    if (!in_.ok() || StopsOldFile(tag)) return Step::Stop;
+    if (tag >= 0 && tag <= kLastSeenTag) seen_[static_cast<size_t>(tag)] = true;
+    return ReadBlock(tag);
+}
+
+// Files written before the checkpoints existed end at a negative tag or a repeated early block.
+bool PlanFileReader::StopsOldFile(int16_t tag) {
+    if (plan_.wide.FileVersion >= kVersionWithCheckpoints) return false;
+    if (tag < 0) return true;
+    return tag < kLastSeenTag && seen_[static_cast<size_t>(tag)];
+}
+
+Step PlanFileReader::ReadBlock(int16_t tag) {
+    if (std::optional<int16_t> version = CheckpointVersion(tag))
+        return plan_.wide.FileVersion >= *version ? Step::Continue : Step::Stop;
+    if (std::optional<Step> step = ReadPoolOrRecord(tag)) return *step;
+    if (std::optional<Step> step = ReadWideBlock(tag)) return *step;
+    if (std::optional<Step> step = ReadOtherBlock(tag)) return *step;
+    if (std::optional<Step> step = ReadOldBlock(tag)) return *step;
+    // Every other tag, the end tag included, ends reading.
+    return Step::Stop;
+}
+
+std::optional<Step> PlanFileReader::ReadPoolOrRecord(int16_t tag) {
+    KindRecordTables& r = plan_.records;
+    switch (tag) {
+        case TagRooms:
+            return Check(ReadPoolBlock(in_, r.RoomRecords, "rooms"));
+        case TagYaneFaces:
+            return Check(ReadPoolBlock(in_, r.YaneFaceRecords, "roof faces"));
+        case TagKeraba:
+            return Check(ReadPoolBlock(in_, r.KerabaRecords, "verges"));
+        case TagDouma:
+            return Check(ReadPoolBlock(in_, r.DoumaRecords, "dormers"));
+        case TagEntotu:
+            return Check(ReadPoolBlock(in_, r.EntotuRecords, "chimneys"));
+        case TagRoofWindows:
+            return Check(ReadPoolBlock(in_, r.RoofWindowRecords, "roof windows"));
+        case TagKaidan:
+            return Check(ReadPoolBlock(in_, r.KaidanRecords, "stairs"));
+        case TagBihin:
+            return Check(ReadPoolBlock(in_, r.BihinPlaceRecords, "fixtures"));
+        case TagNokiBase:
+            facts_.hadNokiBase = true;
+            return Check(ReadPoolBlock(in_, r.NokiBaseRecords, "eaves bases"));
+        case TagGaikouParts:
+            return Check(ReadPoolBlock(in_, r.GaikouPartRecords, "exterior parts"));
+        case TagTategu:
+            return Check(ReadPoolBlock(in_, r.TateguRecords, "fittings"));
+        case TagGaikouAreas:
+            return Check(ReadPoolBlock(in_, r.GaikouAreaRecords, "exterior areas"));
+        case TagKabe:
+            return Check(ReadPoolBlock(in_, r.KabeRecords, "walls"));
+        case TagLines:
+            return Check(ReadPoolBlock(in_, r.LineRecords, "lines"));
+        case TagSunpou:
+            return Check(ReadPoolBlock(in_, r.SunpouRecords, "dimensions"));
+        case TagTextureMarks:
+            return ReadTextureMarks();
+        case TagElements:
+            return Check(ReadElementTable(plan_.elements, in_));
+        case TagKaidanSteps:
+            return Check(ReadStairsStepTable(plan_.stairsSteps, in_));
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Step> PlanFileReader::ReadWideBlock(int16_t tag) {
+    PlanWideRecords& w = plan_.wide;
+    switch (tag) {
+        case TagHeader:
+            for (int32_t& v : header_) v = in_.ReadInt32("header entry");
+            return Step::Continue;
+        case TagDirectory:
+            return ReadDirectory();
+        case TagVersion:
+            w.FileVersion = in_.ReadInt16("version");
+            return Step::Continue;
+        case TagHoui:
+            w.NorthAngle = in_.ReadFloat("compass angle");
+            return Step::Continue;
+        case TagUpgradeFlags:
+            w.UpgradeFlags = in_.ReadInt16("upgrade flags");
+            return Step::Continue;
+        case TagTateguKey:
+            w.TateguKeyFilter = in_.ReadInt16("fitting key");
+            return Step::Continue;
+        case TagSpareText: {
+            std::string_view spare = in_.ReadBytes(kSpareTextBytes, "spare text");
+            if (in_.ok()) w.SpareText = std::string(spare);
+            return Step::Continue;
+        }
+        case TagBukkenBase:
+            return Check(ReadBukkenBase(plan_.BukkenData, in_));
+        case TagBukken:
+            return Check(ReadBukken(plan_.BukkenData, in_));
+        case TagKouhou:
+            return Check(ReadKouhou(w.Kouhou, in_));
+        case TagGrids:
+            return Check(ReadGrids(plan_.grid, in_));
+        case TagLayerHeads:
+            return Check(ReadLayerHeads(plan_.elements.LayerHeads, in_));
+        case TagMensekiTexts:
+            return Check(ReadAreaTexts(w.AreaValueStrings, in_));
+        case TagExteriorTextures:
+            return Check(ReadExteriorTextureSet(plan_.exteriorTextures, in_));
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Step> PlanFileReader::ReadOtherBlock(int16_t tag) {
+    switch (tag) {
+        case TagSheetData:
+            // The row store reads the block from its tag.
+            in_.Seek(in_.Offset() - 2);
+            return Check(rows_.LoadSheetRowBlock(in_));
+        case TagTextures:
+            facts_.hadTextureList = true;
+            return Check(ReadTextureList(plan_.textures, in_));
+        case TagSheetBlock:
+            return ReadSheetBlock();
+        case TagBihinKinds:
+            return Check(ReadBihinKindTable(plan_, in_));
+        case TagHojyoLines:
+            return Check(ReadHojyoBlock(plan_, in_));
+        case TagBihinBlock:
+            return Check(ReadBihinBlock(plan_, in_));
+        case kTagJump43:
+            if (directory_.size() <= static_cast<size_t>(TagGaikouAreas - kFirstDirectoryTag))
+                in_.Fail("jump", "no directory entry for block 43");
+            return in_.ok() ? SeekForward(directory_[TagGaikouAreas - kFirstDirectoryTag], "jump to block 43")
+                            : Step::Continue;
+        case kTagOldEditSettings:
+            for (int i = 0; i < 3; ++i) in_.ReadText("edit setting");
+            return Step::Continue;
+        // Blocks of older files that are passed over through the directory.
+        case 46:
+        case 47:
+        case 48:
+        case 56:
+            return SkipBlockByDirectory(tag);
+        case kTagEmpty:
+            return Step::Continue;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Blocks of older versions, converted into the current tables.
+std::optional<Step> PlanFileReader::ReadOldBlock(int16_t tag) {
+    KindRecordTables& r = plan_.records;
+    switch (tag) {
+        case TagOldLayerHeads:
+            return Check(ReadOldLayerHeads(plan_.elements.LayerHeads, in_));
+        case TagOldTategu:
+            return Check(ReadOldTateguBlock(r.TateguRecords, in_));
+        case TagOldBihin:
+            return Check(ReadOldBihinBlock(r.BihinPlaceRecords, in_));
+        case TagOldKabe:
+            return Check(ReadOldKabeBlock(r.KabeRecords, in_));
+        case TagOldGaibu:
+            return ReadOldGaibu();
+        case TagOldNokiBase:
+            facts_.hadNokiBase = true;
+            return Check(ReadOldNokiBaseBlock(r.NokiBaseRecords, in_));
+        case TagOldKabe2:
+            return Check(ReadOldKabe2Block(r.KabeRecords, in_));
+        case TagOldBukkenTexts:
+            return Check(ReadOldBukkenTexts(plan_.BukkenData, in_));
+        case TagOldTextureMarks:
+            return Check(ReadOldTextureMarks(plan_, in_));
+        default:
+            return std::nullopt;
+    }
+}
+
+// The names of the common items come from the engine database when the row store reaches it.
+Step PlanFileReader::ReadOldGaibu() {
+    platform::Result<OldGaibuRecord> old = ReadOldGaibuBlock(in_);
+    if (!old) return Check(old.error());
+    return Check(
+        UpgradeGaibuRecord(old.value(), plan_.wide.Kouhou, dynamic_cast<ExteriorNameLookup*>(&rows_)));
+}
+
+Step PlanFileReader::ReadDirectory() {
+    const int16_t bound = in_.ReadInt16("directory bound");
+    if (in_.ok() && bound < 0) in_.Fail("directory bound", "negative bound " + std::to_string(bound));
+    if (!CheckRoomFor(in_, static_cast<size_t>(bound) + 1, 4, "directory")) return Step::Continue;
+    std::vector<int32_t> entries(static_cast<size_t>(bound) + 1);
+    for (int32_t& v : entries) v = in_.ReadInt32("directory entry");
+    if (in_.ok()) directory_ = std::move(entries);
+    return Step::Continue;
+}
+
+Step PlanFileReader::ReadTextureMarks() {
+    FieldCursor in(in_);
+    TextureMarkTable t;
+    t.TextureMarkCount = in.ReadInt16("texture mark count");
+    t.TextureMarkCapacity = in.ReadInt16("texture mark capacity");
+    in.ReadInt16("texture mark free head");
+    if (in.ok() &&
+        (t.TextureMarkCapacity < 0 || t.TextureMarkCount < 0 || t.TextureMarkCount > t.TextureMarkCapacity))
+        in.Fail("texture marks", "count " + std::to_string(t.TextureMarkCount) + " and capacity " +
+                                     std::to_string(t.TextureMarkCapacity) + " do not fit");
+    if (in.ok() && t.TextureMarkCapacity > 0)
+        CheckRoomFor(in, static_cast<size_t>(t.TextureMarkCapacity) + 1, RecordLayout<TextureMark>::kMinBytes,
+                     "texture marks");
+    if (in.ok()) {
+        t.TextureMarks.assign(static_cast<size_t>(t.TextureMarkCapacity) + 1, TextureMark{});
+        t.TextureMarkLinks.assign(t.TextureMarks.size(), TextureMarkLink{});
+        if (t.TextureMarkCapacity > 0) {
+            for (TextureMark& m : t.TextureMarks) m = RecordLayout<TextureMark>::Read(in);
+        }
+    }
+    if (in.Finish()) plan_.textureMarks = std::move(t);
+    return Step::Continue;
+}
+
+// A damaged sheet block leaves the plan without sheets; reading resumes at the first block the
+// directory places behind the damage. Without such a block the file cannot be read on.
+Step PlanFileReader::ReadSheetBlock() {
+    ByteReader block(bytes_.substr(in_.Offset()), "sheet block");
+    Status loaded;
+    try {
+        loaded = sheet_.LoadSheetBlock(plan_, block);
+    } catch (const std::exception& e) {
+        loaded = platform::Error{std::string("sheet block: ") + e.what()};
+    }
+    const size_t reached = in_.Offset() + block.Offset();
+    if (loaded) {
+        in_.Seek(reached);
+        return Step::Continue;
+    }
+    sheet_.ResetSheetWorkspace(plan_);
+    std::optional<int32_t> next = NextDirectoryPosition(directory_, static_cast<int32_t>(reached) + 1);
+    if (!next) {
+        in_.Fail("sheet block", loaded.error().message);
+        return Step::Continue;
+    }
+    return SeekForward(*next, "resume after the sheet block");
+}
+
+Step PlanFileReader::SkipBlockByDirectory(int16_t tag) {
+    const size_t entry = static_cast<size_t>(tag - kFirstDirectoryTag);
+    if (entry >= directory_.size()) return Step::Continue;
+    std::optional<int32_t> next = NextDirectoryPosition(directory_, directory_[entry]);
+    return next ? SeekForward(*next, "skip block " + std::to_string(tag)) : Step::Continue;
+}
+
+// Positions come from the file: only a forward move inside it is taken, so reading always ends.
+Step PlanFileReader::SeekForward(int32_t position, std::string_view why) {
+    const size_t offset = static_cast<size_t>(position) - 1;
+    if (position <= 0 || offset <= in_.Offset() - 2 || offset > bytes_.size()) {
+        in_.Fail(why, "position " + std::to_string(position) + " does not lie ahead in the file");
+        return Step::Continue;
+    }
+    in_.Seek(offset);
+    return Step::Continue;
+}
+
+// The run-wide tables a plan reset leaves alone come over to the plan being read.
+std::unique_ptr<Plan> FreshPlanFor(const Plan& current) {
+    auto fresh = std::make_unique<Plan>();
+    fresh->grid = current.grid;
+    fresh->bihin = current.bihin;
+    fresh->bihinKinds = current.bihinKinds;
+    return fresh;
+}
+
+// The whole file in one read, into memory not cleared first; empty when it is no file or cannot be read.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) return std::nullopt;
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)), static_cast<size_t>(size)};
+    in.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices& sheet,
+                     SheetRowStore& rows) {
+    std::unique_ptr<Plan> fresh = FreshPlanFor(plan);
+    ResetPlanData(app, *fresh, sheet);
+    fresh->wide.UpgradeFlags = -1;
+    fresh->wide.TateguKeyFilter = -1;
+    fresh->wide.FileVersion = 1;
+    Status s;
+    // The upgrade steps change rows only once the file's rows are in place.
+    DeferredSheetRows upgradeRows;
+    try {
+        PlanFileReader reader(*fresh, bytes, sheet, rows);
+        s = reader.ReadBlocks();
+        if (s) s = RunUpgradeSteps(app, *fresh, upgradeRows);
+        if (s) s = RunStepsAfterReading(app, *fresh, reader.facts());
+    } catch (const std::exception& e) {
+        s = platform::Error{std::string("plan file: ") + e.what()};
+    }
+    if (s) s = rows.ApplyLoadedSheetRows(fresh->wide.FileVersion);
+    if (!s) {
+        rows.DiscardLoadedSheetRows();
+        return s;
+    }
+    upgradeRows.ReplayOnto(rows);
+    plan = std::move(*fresh);
+    return {};
+}
+
+bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
+                  SheetRowStore& rows, ErrorDisplay display) {
+    auto tell = [&](const std::string& text) {
+        switch (display) {
+            case ErrorDisplay::Show:
+                app.prompt.Message(text, platform::PromptIcon::Error);
+                break;
+            case ErrorDisplay::Silent:
+                break;
+        }
+    };
+    std::optional<FileBytes> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        tell("「" + path.string() + "」を開くことができません");
+        return false;
+    }
+    if (!ReadPlanBytes(app, plan, bytes->view(), sheet, rows)) {
+        tell("読み込みに失敗しました");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace model

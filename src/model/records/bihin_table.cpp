@@ -1,0 +1,45 @@
+#include "model/records/bihin_table.h"
+
+#include <string>
+
+#include "model/plan.h"
+#include "model/sheet_layer_slots.h"
+
+namespace model {
+
+int16_t FindBihinByCode(const Plan& plan, int16_t code) {
+    const BihinCatalog& c = plan.bihin;
+    for (int16_t i = 0; i < c.BihinCount && static_cast<size_t>(i) < c.BihinTable.size(); ++i) {
+        if (c.BihinTable[static_cast<size_t>(i)].Code == code) return i;
+    }
+    return -1;
+}
+
+void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change) {
+    if (code < kFirstCatalogueBihinCode) return;
+    const int16_t i = FindBihinByCode(plan, code);
+    if (i == -1) return;
+    BihinRecord& r = plan.bihin.BihinTable[static_cast<size_t>(i)];
+    if (r.Kind == BihinKindText) return;
+    switch (change) {
+        case BihinUse::Add:
+            ++r.Uses;
+            return;
+        case BihinUse::Remove:
+            if (r.Uses <= 0) return;
+            if (--r.Uses > 0) return;
+            // The next drawing rebuilds the symbol from the catalogue.
+            ReleaseSheetLayer(plan.sheet, FindSheetLayer(plan.sheet, ":b" + std::to_string(code)));
+            return;
+    }
+}
+
+bool IsTextBihin(const Plan& plan, int16_t element) {
+    if (element == -1) return false;
+    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    if (e.Kind() != KindBihin) return false;
+    const int16_t i = FindBihinByCode(plan, e.SubType);
+    return i != -1 && plan.bihin.BihinTable[static_cast<size_t>(i)].Kind == BihinKindText;
+}
+
+}  // namespace model

@@ -1,0 +1,88 @@
+#include "model/records/hojyo_lines.h"
+
+#include <string>
+
+#include "model/plan.h"
+
+namespace model {
+
+namespace {
+
+// A record without its label.
+constexpr size_t kHojyoRecordBytes = 26;
+
+void WriteRecord(const HojyoLineRecord& r, platform::ByteWriter& out) {
+    out.WriteInt16(r.Flags);
+    out.WriteInt32(r.X1);
+    out.WriteInt32(r.Y1);
+    out.WriteInt32(r.X2);
+    out.WriteInt32(r.Y2);
+    out.WriteText(r.Label, "auxiliary line label");
+    out.WriteInt16(r.TypeOrNextFree);
+    out.WriteInt16(r.NextSelected);
+    out.WriteInt16(r.Floor);
+}
+
+HojyoLineRecord ReadRecord(platform::ByteReader& in) {
+    HojyoLineRecord r;
+    r.Flags = in.ReadInt16("Flags");
+    r.X1 = in.ReadInt32("X1");
+    r.Y1 = in.ReadInt32("Y1");
+    r.X2 = in.ReadInt32("X2");
+    r.Y2 = in.ReadInt32("Y2");
+    r.Label = in.ReadText("Label");
+    r.TypeOrNextFree = in.ReadInt16("TypeOrNextFree");
+    r.NextSelected = in.ReadInt16("NextSelected");
+    r.Floor = in.ReadInt16("Floor");
+    return r;
+}
+
+// Counts that later allocation would index with must lie inside the table.
+bool HeaderFits(const HojyoTable& t, const platform::ByteReader& in) {
+    if (t.HojyoCapacity < 0 || t.HojyoLineCount < 0 || t.HojyoLineCount > t.HojyoCapacity) return false;
+    if (t.HojyoFreeHead < -1 || t.HojyoFreeHead >= t.HojyoLineCount) return false;
+    return t.HojyoCapacity == 0 ||
+           (static_cast<size_t>(t.HojyoCapacity) + 1) * kHojyoRecordBytes <= in.Remaining();
+}
+
+}  // namespace
+
+void InitHojyoTable(Plan& plan) {
+    plan.hojyo = HojyoTable{};
+}
+
+void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& out) {
+    const HojyoTable& t = plan.hojyo;
+    out.WriteInt16(t.HojyoLineCount);
+    out.WriteInt16(t.HojyoCapacity);
+    out.WriteInt16(t.HojyoFreeHead);
+    // As the reader: a table of capacity 0 stores no record.
+    if (t.HojyoCapacity == 0) return;
+    for (int i = 0; i <= t.HojyoCapacity; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        WriteRecord(at < t.HojyoLines.size() ? t.HojyoLines[at] : HojyoLineRecord{}, out);
+    }
+}
+
+platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in) {
+    HojyoTable t;
+    t.HojyoLineCount = in.ReadInt16("auxiliary line count");
+    t.HojyoCapacity = in.ReadInt16("auxiliary line capacity");
+    t.HojyoFreeHead = in.ReadInt16("auxiliary line free head");
+    if (in.ok() && !HeaderFits(t, in)) {
+        in.Fail("auxiliary line table", "count " + std::to_string(t.HojyoLineCount) + ", capacity " +
+                                            std::to_string(t.HojyoCapacity) + ", free head " +
+                                            std::to_string(t.HojyoFreeHead) + " do not fit");
+    }
+    if (!in.ok()) return in.status();
+    t.HojyoLines.assign(static_cast<size_t>(t.HojyoCapacity) + 1, HojyoLineRecord{});
+    if (t.HojyoCapacity != 0) {
+        for (HojyoLineRecord& r : t.HojyoLines) r = ReadRecord(in);
+    }
+    if (!in.ok()) return in.status();
+    t.HojyoHead = plan.hojyo.HojyoHead;
+    plan.hojyo = std::move(t);
+    return {};
+}
+
+}  // namespace model

@@ -1,0 +1,72 @@
+#pragma once
+// The pooled tables of kind records, their allocate and release operations and the release by kind
+// that element deletion uses. Each allocation and release bumps the table's change stamp; a record's
+// own estimation rows follow it (copied with the element, deleted with the record).
+#include <cstdint>
+
+#include "model/records/kind_record_types.h"
+#include "model/records/record_pool.h"
+
+namespace model {
+
+struct Plan;
+class SheetRowStore;
+
+struct KindRecordTables {
+    RecordPool<RoomRecord> RoomRecords;
+    RecordPool<TateguRecord> TateguRecords;
+    RecordPool<KabeRecord> KabeRecords;
+    RecordPool<YaneFaceRecord> YaneFaceRecords;
+    RecordPool<BihinPlaceRecord> BihinPlaceRecords;
+    RecordPool<DoumaRecord> DoumaRecords;
+    RecordPool<NokiBaseRecord> NokiBaseRecords;
+    RecordPool<KerabaRecord> KerabaRecords;
+    RecordPool<EntotuRecord> EntotuRecords;
+    RecordPool<RoofWindowRecord> RoofWindowRecords;
+    RecordPool<KaidanRecord> KaidanRecords;
+    RecordPool<GaikouPartRecord> GaikouPartRecords;
+    RecordPool<GaikouAreaRecord> GaikouAreaRecords;
+    RecordPool<LineRecord> LineRecords;
+    RecordPool<SunpouRecord> SunpouRecords;
+};
+
+int16_t NewRoomRecord(Plan& plan, int16_t owner);
+int16_t NewTateguRecord(Plan& plan);
+int16_t NewKabeRecord(Plan& plan);
+int16_t NewYaneFaceRecord(Plan& plan);
+int16_t NewBihinPlaceRecord(Plan& plan);
+int16_t NewDoumaRecord(Plan& plan);
+int16_t NewNokiBaseRecord(Plan& plan);
+int16_t NewKerabaRecord(Plan& plan);
+int16_t NewEntotuRecord(Plan& plan);
+int16_t NewRoofWindowRecord(Plan& plan);
+// The owner must already have its vertices: the step pairs are sized by them.
+int16_t NewKaidanRecord(Plan& plan, int16_t owner);
+int16_t NewGaikouPartRecord(Plan& plan, int16_t owner);
+int16_t NewGaikouAreaRecord(Plan& plan, int16_t owner);
+
+void FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeYaneFaceRecord(Plan& plan, int16_t index);
+void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeNokiBaseRecord(Plan& plan, int16_t index);
+void FreeKerabaRecord(Plan& plan, int16_t index);
+void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+// Releases the part's symbol layer too once no placed part of the exterior layer refers to it.
+void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+// Exterior areas are released like the others, so their rows do not pass to a later element that
+// reuses the index.
+void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+
+// Releases the record of an element of the given kind (Flags And KindMask); kinds without a table
+// release nothing.
+void FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind);
+
+// True when a placed part of the exterior layer has its symbol on the sheet layer.
+bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);
+
+}  // namespace model

@@ -1,0 +1,57 @@
+#include "model/records/roof_thickness_records.h"
+
+#include "model/plan.h"
+
+namespace model {
+
+namespace {
+
+YaneAtumiRecord DefaultAtumi(const Plan& plan) {
+    const int32_t d = plan.roofThickness.DefaultYaneAtumi;
+    return YaneAtumiRecord{d, d, 0, 0};
+}
+
+void ResetEntry(const Plan& plan, std::vector<YaneAtumiRecord>& table, int16_t capacity, int16_t index) {
+    // Sized after the companion kind-record table, which may have grown since.
+    if (table.size() != static_cast<size_t>(capacity) + 1) table.resize(static_cast<size_t>(capacity) + 1);
+    table[static_cast<size_t>(index)] = DefaultAtumi(plan);
+}
+
+void CopyEntry(std::vector<YaneAtumiRecord>& table, int16_t from, int16_t to) {
+    table[static_cast<size_t>(to)] = table[static_cast<size_t>(from)];
+}
+
+void InitTable(const Plan& plan, std::vector<YaneAtumiRecord>& table, int16_t n) {
+    table.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, YaneAtumiRecord{});
+    for (int16_t i = 0; i < n; ++i) table[static_cast<size_t>(i)] = DefaultAtumi(plan);
+}
+
+}  // namespace
+
+void ResetYaneFaceAtumi(Plan& plan, int16_t index) {
+    ResetEntry(plan, plan.roofThickness.YaneAtumiRecords, plan.records.YaneFaceRecords.Header.Capacity,
+               index);
+}
+
+void CopyYaneFaceAtumi(Plan& plan, int16_t from, int16_t to) {
+    CopyEntry(plan.roofThickness.YaneAtumiRecords, from, to);
+}
+
+void InitYaneFaceAtumi(Plan& plan, int16_t n) {
+    InitTable(plan, plan.roofThickness.YaneAtumiRecords, n);
+}
+
+void ResetNokiAtumi(Plan& plan, int16_t index) {
+    ResetEntry(plan, plan.roofThickness.NokiAtumiRecords, plan.records.NokiBaseRecords.Header.Capacity,
+               index);
+}
+
+void CopyNokiAtumi(Plan& plan, int16_t from, int16_t to) {
+    CopyEntry(plan.roofThickness.NokiAtumiRecords, from, to);
+}
+
+void InitNokiAtumi(Plan& plan, int16_t n) {
+    InitTable(plan, plan.roofThickness.NokiAtumiRecords, n);
+}
+
+}  // namespace model
