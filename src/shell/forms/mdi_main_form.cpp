@@ -7,6 +7,7 @@
 
 #include "platform/forms/palette_background.h"
 #include "shell/forms/editor_icons.h"
+#include "shell/forms/version_form.h"
 #include "shell/mode_palette.h"
 
 namespace shell {
@@ -37,7 +38,7 @@ QButtonGroup* GroupOf(platform::RibbonButton* ribbon) {
 mdiMainForm::mdiMainForm(const std::filesystem::path& programFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("mdiMainForm");
     setWindowTitle(QStringLiteral("Varnello"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(VersionForm::Icon());
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName("FrameSplitter");

@@ -51,15 +51,12 @@ WaitForm::WaitForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWind
     });
     Timer1->start();
     // Every window, this one included: a click on the wait window does nothing either.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        enabledBefore_.emplace_back(window, window->isEnabled());
-        window->setEnabled(false);
-    }
+    for (QWidget* window : QApplication::topLevelWidgets()) window->setEnabled(false);
 }
 
 WaitForm::~WaitForm() {
-    for (const auto& [window, enabled] : enabledBefore_)
-        if (window && window != this) window->setEnabled(enabled);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this) window->setEnabled(true);
 }
 
 void WaitForm::SetMessage(const QString& text) {

@@ -3,13 +3,10 @@
 // other window of the editor is disabled, so the events it lets through cannot start a second
 // command; a caller that never shows it sees it appear by itself after a moment.
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 namespace shell {
 
@@ -21,7 +18,7 @@ class WaitForm : public QWidget {
 
     // The owner is the window the wait window belongs to.
     explicit WaitForm(QWidget* owner);
-    // Gives every window the enabled state it had before.
+    // Enables every window of the editor again.
     ~WaitForm() override;
 
     void SetMessage(const QString& text);
@@ -47,7 +44,6 @@ class WaitForm : public QWidget {
 
     int16_t max_ = 0;
     int16_t value_ = 0;
-    std::vector<std::pair<QPointer<QWidget>, bool>> enabledBefore_;
 };
 
 }  // namespace shell

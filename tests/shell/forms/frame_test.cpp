@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "forms_fixture.h"
 #include "platform/forms/palette_background.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/menu_layout.h"
+#include "shell/forms/version_form.h"
 #include "shell/mode_palette.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -151,6 +153,21 @@ TEST(Frame, APlanWindowThatStaysKeepsTheFrameOpen) {
     EXPECT_TRUE(f.frame.close());
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(waited, 1);
+}
+
+TEST(Frame, TheVersionItemShowsTheAboutBoxUntilItIsClicked) {
+    Frame f;
+    QString shown;
+    QTimer::singleShot(0, f.zumen, [&f, &shown] {
+        shell::VersionForm* box = f.zumen->findChild<shell::VersionForm*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isModal());
+        shown = box->Label2->text();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10));
+    });
+    f.zumen->MenuItem("mnuVersion")->trigger();
+    EXPECT_TRUE(shown.startsWith("Version ")) << shown.toStdString();
+    EXPECT_EQ(f.zumen->findChild<shell::VersionForm*>(), nullptr);  // unloaded after it closed
 }
 
 TEST(Frame, ARaiseRequestBringsBackAMinimisedFrame) {

@@ -41,9 +41,10 @@ TEST(WaitForm, BlocksEveryWindowWhileItExistsAndShowsItself) {
         QTest::qWait(shell::WaitForm::kShowDelayMs + 200);
         EXPECT_TRUE(wait.isVisible());
     }
+    // Every window is enabled again, also one that was disabled before.
     EXPECT_TRUE(owner.isEnabled());
     EXPECT_TRUE(other.isEnabled());
-    EXPECT_FALSE(disabledBefore.isEnabled());
+    EXPECT_TRUE(disabledBefore.isEnabled());
 }
 
 TEST(ProgressDlg, PercentagesAndAMaximumOfNothing) {
