@@ -1,5 +1,6 @@
 #include "elements/rooms/heya_zokusei_sets.h"
 
+#include <algorithm>
 #include <cctype>
 #include <system_error>
 
@@ -125,17 +126,21 @@ Status ImportHeyaZokuseiSet(platform::SqliteDb& engineDb, const fs::path& progra
     return s;
 }
 
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    std::string_view extension = pattern.starts_with("*") ? pattern.substr(1) : std::string_view();
+    if (name.size() < extension.size()) return false;
+    std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
 std::optional<std::string> SaveBoxFileName(std::string_view typed, std::string_view pattern) {
     std::string name(typed);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     if (!IsBareSetName(name) || name.find_first_of("*?\"<>|") != std::string::npos) return std::nullopt;
-    std::string_view extension = pattern.starts_with("*") ? pattern.substr(1) : std::string_view();
-    auto lower = [](std::string_view s) {
-        std::string out(s);
-        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    if (!extension.empty() && !lower(name).ends_with(lower(extension))) name += extension;
+    if (!MatchesPattern(name, pattern))
+        name += pattern.starts_with("*") ? pattern.substr(1) : std::string_view();
     return name;
 }
 

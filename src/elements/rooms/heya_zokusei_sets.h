@@ -49,6 +49,9 @@ class FileSaveBox {
                                             std::string_view fileName) = 0;
 };
 
+// True when the name ends with the pattern's extension (after its "*"), letters without regard to case.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
 // The name a save box takes for the typed text: the text with the pattern's extension (after its "*")
 // added when it lacks it; none for a name that is not bare or holds a character names refuse.
 std::optional<std::string> SaveBoxFileName(std::string_view typed, std::string_view pattern);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace rooms {
@@ -67,16 +66,11 @@ std::string dlgFileSave::FileName() const {
 void dlgFileSave::FillFileList() {
     files_->clear();
     if (folder_.empty()) return;
-    std::string extension = pattern_.starts_with("*") ? pattern_.substr(1) : std::string();
-    auto lower = [](std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
     std::vector<std::string> names;
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(folder_, ec)) {
         std::string name = e.path().filename().string();
-        if (e.is_regular_file(ec) && !name.starts_with(".") && lower(name).ends_with(lower(extension)))
+        if (e.is_regular_file(ec) && !name.starts_with(".") && MatchesPattern(name, pattern_))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

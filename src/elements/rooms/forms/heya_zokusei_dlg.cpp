@@ -79,6 +79,8 @@ HeyaZokuseiDlg::HeyaZokuseiDlg(HeyaZokuseiContext context, QWidget* parent)
     grid_->setModel(gridModel_);
     // The wall and floor heights are edited on other pages; the name takes their room.
     grid_->setColumnWidth(1, grid_->columnWidth(1) + grid_->columnWidth(2));
+    grid_->setColumnWidth(0, 52);
+    grid_->setColumnWidth(5, 76);
     grid_->setColumnHidden(2, true);
     grid_->setColumnHidden(3, true);
     OpenHeyaWorkRecordsets();

@@ -199,7 +199,7 @@ QWidget* HeyaZokuseiDlg::BuildListTab() {
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_->verticalHeader()->setDefaultSectionSize(20);
-    grid_->horizontalHeader()->setDefaultSectionSize(64);
+    grid_->horizontalHeader()->setDefaultSectionSize(56);
     auto* side = new QVBoxLayout;
     const char* const captions[2] = {"追加(&N)", "削除(&D)"};
     for (int i = 0; i < 2; ++i) {

@@ -146,7 +146,9 @@ void RoomSelectForm::BuildControls() {
 
     list_ = new QListWidget(this);
     list_->setObjectName("List1");
-    list_->setFont(QFont(QString::fromStdString(platform::SystemFamilyFor("ＭＳ ゴシック")), 9.75));
+    QFont listFont(QString::fromStdString(platform::SystemFamilyFor("ＭＳ ゴシック")));
+    listFont.setPointSizeF(9.75);
+    list_->setFont(listFont);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Nothing may be dropped on the list: a dragged room shows the no-drop pointer over it.
     list_->setAcceptDrops(false);
