@@ -28,7 +28,6 @@ struct Function {
     int bodyLines = 0;
     bool failed = false;  // a formula line did not parse; the rest of the body is skipped
     int16_t firstClause = -1;
-    int16_t lastClause = -1;
     int clauses = 0;
 };
 
@@ -119,11 +118,10 @@ platform::Status ReadBodyLine(FormulaTables& t, Function& f, std::string_view li
     }
     t.pool.nodes[clause].type = FormulaNodeType::Seq;
     t.pool.nodes[clause].A = root;
-    if (f.lastClause == -1)
+    if (f.firstClause == -1)
         f.firstClause = clause;
     else
-        t.pool.nodes[f.lastClause].B = clause;
-    f.lastClause = clause;
+        AppendFormulaListNode(t, f.firstClause, clause);
     ++f.clauses;
     return {};
 }
