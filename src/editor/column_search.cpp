@@ -49,7 +49,7 @@ int16_t PickHasira(const Plan& plan, model::Point p, int16_t layer, double zoomX
 int16_t PickHasiraWithin(const Plan& plan, model::Point p, int16_t layer, int32_t tolerance) {
     using namespace model;
     int16_t found = FirstColumnNear(plan, p, layer, tolerance,
-                                    [](int16_t type) { return IsHasiraKind(type, HasiraSet::AllColumns); });
+                                    [](int16_t type) { return IsHasiraKind(type, HasiraQuery::AllColumns); });
     if (found != -1) return found;
     if (layer == LayerGaisyu2)
         return ThroughColumnNear(plan, p, LayerGaisyu1, tolerance,

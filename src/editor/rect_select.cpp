@@ -73,7 +73,7 @@ std::vector<int16_t> HasiraInRect(const Plan& plan, int16_t floor, Point first, 
                   [&walls](const PlanElement& e) {
                       const model::KabeRecord* r = KindRecordOf(walls, e);
                       return e.Kind() == model::KindKabe && r != nullptr &&
-                             model::IsHasiraKind(r->Type, model::HasiraSet::AllColumns);
+                             model::IsHasiraKind(r->Type, model::HasiraQuery::AllColumns);
                   });
 }
 

@@ -31,7 +31,7 @@ class SmallFloor : public ::testing::Test {
         line2 = AddElement(plan, LayerRoom1, KindLine, {{0, 5200}, {4000, 5200}});
         dimension = AddElement(plan, LayerRoom1, KindSunpou, {{0, 7000}, {3000, 7000}, {0, 7500}});
         fittings = AddFittingPair(plan, LayerTategu1, {1000, 0}, {1800, 0}, {2600, 0});
-        wall = AddWall(plan, LayerGaisyu1, KabeTypeKabe, {0, 0}, {6000, 0});
+        wall = AddWall(plan, LayerGaisyu1, KabeTypeWall, {0, 0}, {6000, 0});
         column = AddColumn(plan, LayerGaisyu1, KabeTypeKudaHasira, {1000, 1000});
         through2 = AddColumn(plan, LayerGaisyu1, KabeTypeToosiHasira2, {3000, 3000});
         through3 = AddColumn(plan, LayerGaisyu1, KabeTypeToosiHasira3, {5000, 3000});
