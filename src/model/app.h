@@ -18,7 +18,6 @@ struct HeimenDefaults {
     int16_t BihinSizeModify = 0;    // non-zero: every fixture may be resized, not only general ones
     int16_t KabeWidth = 120;        // default wall thickness, mm
     int16_t KabeHalfWidth = 60;
-    std::string JyousuFormula;  // the tatami-count formula of room labels
 };
 
 struct App {

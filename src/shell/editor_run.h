@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "summary/engine_db.h"
 #include "summary/engine_sheet_row_store.h"
+#include "summary/formula_tables.h"
 
 namespace shell {
 
@@ -24,6 +25,8 @@ struct EditorRun {
     sheet::SheetEngineServices sheetServices;
     summary::EngineDatabase engine;
     summary::EngineSheetRowStore sheetRows{engine};
+    // The formula language: keisan.txt's functions and the tatami-count formula of room labels.
+    summary::FormulaTables formulas;
 
     CommandLine commandLine;
     // An expanded plan the user chose to open unnamed; removed once it has been read.

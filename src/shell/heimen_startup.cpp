@@ -56,8 +56,8 @@ void ReadKabeWidth(model::App& app) {
     app.heimen.KabeHalfWidth = static_cast<int16_t>(app.heimen.KabeWidth / 2);
 }
 
-void ReadJyousuFormula(model::App& app) {
-    app.heimen.JyousuFormula = ReadDataKey(app, "PROGRAM", "jyousuu", "");
+std::string ReadJyousuFormula(const model::App& app) {
+    return ReadDataKey(app, "PROGRAM", "jyousuu", "");
 }
 
 }  // namespace shell

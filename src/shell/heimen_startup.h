@@ -3,6 +3,7 @@
 // file, and the fitting, fixture, wall and tatami-count defaults from the data folder's.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "model/app.h"
 
@@ -19,6 +20,7 @@ int16_t ReadTateguWidthModify(const model::App& app);
 int16_t ReadBihinSizeModify(const model::App& app);
 // KabeWidth and its half, truncated.
 void ReadKabeWidth(model::App& app);
-void ReadJyousuFormula(model::App& app);
+// The tatami-count formula of room labels.
+std::string ReadJyousuFormula(const model::App& app);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "elements/rooms/heya_zokusei_sets.h"
 #include "model/env_settings.h"
 #include "model/grid_pitch.h"
 #include "model/ini_helpers.h"
@@ -13,6 +14,7 @@
 #include "shell/compressed_plan.h"
 #include "shell/heimen_startup.h"
 #include "summary/engine_db.h"
+#include "summary/keisan_file.h"
 
 namespace shell {
 namespace {
@@ -55,13 +57,20 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
     model::UpdateGridPitch(run.plan);
 }
 
-// Steps of the start sequence that wait for the formula language, the grid table and the fixture
-// catalogue; the plan then starts without formulas, with the built-in grid and no catalogue fixtures.
-void LoadKeisanFiles(EditorRun&) {}
+// Steps of the start sequence that wait for the grid table and the fixture catalogue; the plan then
+// starts with the grid it has and no catalogue fixtures.
 void LoadGridTypes(EditorRun&) {}
 void InitBihinCatalog(EditorRun&) {}
-// Waits for the room-attribute set files; the engine database keeps the rooms it has.
-void ImportHeyaZokuseiSet(EditorRun&) {}
+
+// The chosen room-attribute set replaces the rooms of the engine database; without the database there
+// is nothing to replace.
+void ImportHeyaZokuseiSet(EditorRun& run) {
+    model::App& app = run.app;
+    platform::Result<platform::SqliteDb*> db = summary::MainConnectionOf(run.engine);
+    if (!db) return;
+    static_cast<void>(
+        rooms::ImportHeyaZokuseiSet(*db.value(), app.programFolder, app.env.EnvHeyaZokuseiFile, app.prompt));
+}
 
 }  // namespace
 
@@ -108,13 +117,13 @@ void InitDataPaths(EditorRun& run) {
     model::App& app = run.app;
     app.dataFolderCanon = model::CanonicalPath(app.dataFolder.string());
     model::ResetPlanData(app, run.plan, run.sheetServices);
-    LoadKeisanFiles(run);
+    summary::LoadKeisanFiles(run.formulas, app.programFolder);
     LoadGridTypes(run);
     InitBihinCatalog(run);
     // A database that cannot be opened leaves the features that need it to report it when used.
     static_cast<void>(summary::InitEngineDatabase(run.engine, app.dataFolder, app.prompt));
     ReadKabeWidth(app);
-    ReadJyousuFormula(app);
+    run.formulas.JyousuFormula = ReadJyousuFormula(app);
 }
 
 void ReadEnvironment(EditorRun& run) {

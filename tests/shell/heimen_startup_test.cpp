@@ -67,10 +67,9 @@ TEST(HeimenStartup, DefaultsOfTheDataFolder) {
         EXPECT_EQ(shell::ReadTateguWidthModify(app), c.wModify) << c.body;
         EXPECT_EQ(shell::ReadBihinSizeModify(app), c.sModify) << c.body;
         shell::ReadKabeWidth(app);
-        shell::ReadJyousuFormula(app);
         EXPECT_EQ(app.heimen.KabeWidth, c.kabe) << c.body;
         EXPECT_EQ(app.heimen.KabeHalfWidth, c.half) << c.body;
-        EXPECT_EQ(app.heimen.JyousuFormula, c.jyousuu) << c.body;
+        EXPECT_EQ(shell::ReadJyousuFormula(app), c.jyousuu) << c.body;
     }
 }
 

@@ -33,6 +33,9 @@ TEST(Startup, AloneItStartsAnEmptyNewPlanWithTheSettingsRead) {
     shell_test::GuiApp();
     ProgramFolder p;
     WriteFile(p.dir / "kestrum.ini", "[EnvSave]\r\nBackupMinuts=7\r\n");
+    WriteFile(p.dir / "keisan.txt", ReadFile(fs::path(KEST_SOURCE_DIR) / "data" / "keisan.txt"));
+    WriteFile(p.dir / "data" / "Heimen.ini",
+              platform::ToCp932("[Default]\r\nKabeatu=125\r\n[PROGRAM]\r\njyousuu=床面積/1.62\r\n"));
     EXPECT_EQ(p.Start(""), shell::StartOutcome::Interactive);
     EXPECT_EQ(p.windows.calls, kInteractiveCalls);
     EXPECT_EQ(p.windows.fileName, "");
@@ -44,6 +47,8 @@ TEST(Startup, AloneItStartsAnEmptyNewPlanWithTheSettingsRead) {
     EXPECT_EQ(app.heimen.KabeWidth, 125);
     EXPECT_EQ(app.heimen.KabeHalfWidth, 62);
     EXPECT_EQ(app.env.AutoSaveInterval, 7);
+    EXPECT_GT(p.run.formulas.symbols.count, 0);
+    EXPECT_EQ(p.run.formulas.JyousuFormula, "床面積/1.62");
     EXPECT_TRUE(app.sheetMenusHidden);
     EXPECT_EQ(app.startDir, fs::current_path());
     EXPECT_EQ(p.run.engine.EngineDbPath, p.dir / "data" / "jx_Engine3.mfl");
