@@ -15,7 +15,7 @@ enum class EditorState : int16_t {
     StateTateguInput = 5,
     StateYaneOutlineBox = 6,
     StateYaneOutlinePolygon = 7,
-    StateKabeAttr = 8,  // pick walls for a wall-spec change
+    StateKabeAttr = 8,  // pick walls for a change of wall finish
     StateYaneSelect = 10,
     StateTateguSelect = 11,
     StateDouma = 14,

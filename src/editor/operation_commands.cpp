@@ -15,7 +15,7 @@ struct OperationEntry {
     std::string_view resetKey;
     OperationClass kind;
     std::optional<int16_t> mode;
-    RedrawBackground background;
+    RedrawBackground background = RedrawBackground::Grid;
 };
 
 // An object is reused while the next command wants its class (line, rectangle and polyline share
@@ -27,10 +27,15 @@ void EnterOperation(Editor& e, const OperationEntry& entry) {
     if (e.CurOperation) e.CurOperation->InitCommand(entry.mode);
 }
 
+void RunOperation(Editor& e, const OperationEntry& entry) {
+    EnterOperation(e, entry);
+    DrawZumen(e);
+}
+
 }  // namespace
 
 void CmdInputKaidanPattern(Editor& e) {
-    EnterOperation(e, {"kInputKaidan", OperationClass::OpKaidanClass, 0, RedrawBackground::Grid});
+    EnterOperation(e, {"kInputKaidan", OperationClass::OpKaidanClass, 0});
     SidePalette& pattern = e.windows.Palette(SideWindow::PatternSelectForm);
     pattern.Hide();
     e.windows.Dock(SideWindow::PatternSelectForm);
@@ -40,28 +45,19 @@ void CmdInputKaidanPattern(Editor& e) {
 }
 
 void CmdInputSunpou(Editor& e) {
-    EnterOperation(e, {"kSunpou", OperationClass::OpSunpouClass, 0, RedrawBackground::Grid});
-    DrawZumen(e);
+    RunOperation(e, {"kSunpou", OperationClass::OpSunpouClass, 0});
 }
-
 void CmdInputLine(Editor& e) {
-    EnterOperation(e, {"kLine", OperationClass::OpLineClass, 0, RedrawBackground::Grid});
-    DrawZumen(e);
+    RunOperation(e, {"kLine", OperationClass::OpLineClass, 0});
 }
-
 void CmdInputLineC(Editor& e) {
-    EnterOperation(e, {"kLineC", OperationClass::OpLineClass, 2, RedrawBackground::Grid});
-    DrawZumen(e);
+    RunOperation(e, {"kLineC", OperationClass::OpLineClass, 2});
 }
-
 void CmdInputRect(Editor& e) {
-    EnterOperation(e, {"", OperationClass::OpLineClass, 1, RedrawBackground::Grid});
-    DrawZumen(e);
+    RunOperation(e, {"", OperationClass::OpLineClass, 1});
 }
-
 void CmdKabeatu(Editor& e) {
-    EnterOperation(e, {"kKabeatu", OperationClass::OpKabeatuClass, std::nullopt, RedrawBackground::Keep});
-    DrawZumen(e);
+    RunOperation(e, {"kKabeatu", OperationClass::OpKabeatuClass, std::nullopt, RedrawBackground::Keep});
 }
 
 void PatternEnd(Editor& e, bool /*leftSide*/, int16_t /*width*/, bool /*alongWall*/) {

@@ -76,7 +76,7 @@ void CleanUpGaikouInput(Editor& e, EditorState next) {
 }
 
 void CleanUpKabeAttr(Editor&, EditorState) {
-    // FIXME: remove the highlight of the picked wall once the wall-spec pick draws one.
+    // FIXME: remove the highlight of the picked wall once the wall-finish pick draws one.
 }
 
 void EraseRoofAttachmentEcho(Editor&, EditorState) {
