@@ -42,4 +42,20 @@ bool IsTextBihin(const Plan& plan, int16_t element) {
     return i != -1 && plan.bihin.BihinTable[static_cast<size_t>(i)].Kind == BihinKindText;
 }
 
+int16_t GetBihinKindIndex(const Plan& plan, int16_t code) {
+    if (code < kFirstCatalogueBihinCode) return 0;
+    const int16_t i = FindBihinByCode(plan, code);
+    return i == -1 ? int16_t{0} : plan.bihin.BihinTable[static_cast<size_t>(i)].Kind;
+}
+
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, int16_t element) {
+    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    const RecordPool<BihinPlaceRecord>& pool = plan.records.BihinPlaceRecords;
+    if (e.KindIndex < 0 || e.KindIndex > pool.Header.Capacity ||
+        static_cast<size_t>(e.KindIndex) >= pool.Records.size())
+        return {};
+    const BihinPlaceRecord& r = pool[e.KindIndex];
+    return {r.Width, r.Depth};
+}
+
 }  // namespace model
