@@ -60,6 +60,21 @@ struct DrawContext {
 // it back when it ends.
 ZumenDrawMode SetZumenDrawMode(DrawContext& ctx, ZumenDrawMode mode);
 
+// Holds a draw mode for a scope: the screen redraw reads the mode, so a highlight or an output drawing
+// must give it back on every way out.
+class ZumenDrawModeScope {
+  public:
+    ZumenDrawModeScope(DrawContext& ctx, ZumenDrawMode mode)
+        : ctx_(ctx), previous_(SetZumenDrawMode(ctx, mode)) {}
+    ~ZumenDrawModeScope() { SetZumenDrawMode(ctx_, previous_); }
+    ZumenDrawModeScope(const ZumenDrawModeScope&) = delete;
+    ZumenDrawModeScope& operator=(const ZumenDrawModeScope&) = delete;
+
+  private:
+    DrawContext& ctx_;
+    ZumenDrawMode previous_;
+};
+
 // A width in plan millimetres as a pen width in pixels: the nearest whole number, made odd so that a
 // band lies centred on its line.
 int32_t PenWidthOf(const DrawContext& ctx, double millimetres);
