@@ -2,8 +2,7 @@
 
 #include "editor/cancel_steps.h"
 #include "editor/overlay_upkeep.h"
-#include "model/element_store.h"
-#include "model/pick_lists.h"
+#include "editor/selection_lists.h"
 
 namespace editor {
 
@@ -11,8 +10,7 @@ void ClearAllSelect(Editor& e) {
     CloseInPlaceText(e);
     e.view.Overlay().txtInput.Tag.clear();
     DisposeHandleMark(e.view.Overlay());
-    for (int16_t layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
-        model::ClearPickList(e.plan, layer);
+    ClearSelectionLists(e.plan);
     e.MoveVertices.assign(2, model::Point{});
     e.MoveVertexCount = 0;
 }

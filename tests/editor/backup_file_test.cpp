@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "../model/element_builders.h"
 #include "editor/cancel_command.h"
 #include "editor/mitumori_watch.h"
 #include "editor_fixture.h"
 #include "model/change_stamps.h"
+#include "model/element_builders.h"
 #include "model/plan_file/plan_file.h"
 
 namespace editor_testing {

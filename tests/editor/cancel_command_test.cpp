@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../model/element_builders.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "model/element_builders.h"
 #include "model/element_store.h"
 #include "model/pick_lists.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "../model/element_builders.h"
 #include "editor/canvas_entry.h"
 #include "editor/floor_switch.h"
 #include "editor/simple_commands.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "model/element_builders.h"
 #include "model/pick_lists.h"
 
 namespace editor_testing {
