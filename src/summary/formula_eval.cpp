@@ -1,5 +1,6 @@
 #include "summary/formula_eval.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>

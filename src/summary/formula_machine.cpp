@@ -140,15 +140,6 @@ void FormulaMachine::Fail(FormulaFault fault, int16_t detail) {
     detail_ = detail;
 }
 
-double FormulaMachine::Quantity(int16_t n) {
-    double q;
-    if (!values_.GetFormulaQuantity(n, q)) {
-        Fail(FormulaFault::QuantityUnavailable, n);
-        return 0;
-    }
-    return Checked(q);
-}
-
 double FormulaMachine::Root(double a) {
     if (a < 0) {
         Fail(FormulaFault::NegativeRoot);

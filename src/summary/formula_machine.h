@@ -122,6 +122,15 @@ inline double FormulaMachine::ParamValue(int16_t slot) const {
     return stack_.values[stack_.frameBase + slot];
 }
 
+inline double FormulaMachine::Quantity(int16_t n) {
+    double q;
+    if (!values_.GetFormulaQuantity(n, q)) {
+        Fail(FormulaFault::QuantityUnavailable, n);
+        return 0;
+    }
+    return Checked(q);
+}
+
 // A divisor of 0 fails, 0 / 0 too.
 inline double FormulaMachine::Divide(double a, double b) {
     if (b == 0) {
