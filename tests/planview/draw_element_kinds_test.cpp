@@ -17,22 +17,8 @@ using model::Point;
 using planview::DrawElement;
 using planview::GroupDraw;
 using planview::ZumenDrawMode;
+using planview_testing::InOrder;
 using planview_testing::PlanDraw;
-
-// True when the wanted lines occur in the log in this order (others may lie between them).
-bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& wanted,
-             std::string& missing) {
-    auto at = log.begin();
-    for (const std::string& w : wanted) {
-        at = std::find(at, log.end(), w);
-        if (at == log.end()) {
-            missing = w;
-            return false;
-        }
-        ++at;
-    }
-    return true;
-}
 
 enum class Look { Plain, Selected, Faint, Highlight };
 
