@@ -13,6 +13,7 @@
 #include "platform/canvas_gdi.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_pixel_matrix.h"
+#include "summary/formula_eval.h"
 
 namespace planview {
 namespace {
@@ -134,6 +135,16 @@ void DrawTatamiLines(DrawContext& ctx, int16_t layout, model::Point p0, model::P
         t.LineTo(b.x, b.y);
     }
     model::PopPen(ctx.pens, t);
+}
+
+platform::Result<float> CalcRoomJyousu(JyousuFormulaRun run, const model::Plan& plan, double area,
+                                       int16_t element) {
+    const std::string& formula = run.tables.JyousuFormula;
+    if (element != -1)
+        return summary::EvalHeyaFormula(run.tables, run.values, run.current, plan, formula, element);
+    const auto module = static_cast<float>(plan.grid.GridModule / 1000.0);
+    const std::array<float, 7> values{static_cast<float>(area / 1e6), module, module, 0, 0, 0, 0};
+    return summary::EvalFormulaWithValues(run.tables, run.values, kJyousuNames, values, formula);
 }
 
 }  // namespace planview
