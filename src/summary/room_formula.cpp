@@ -1,8 +1,5 @@
 #include "summary/room_formula.h"
 
-#include <cmath>
-#include <limits>
-
 #include "summary/formula_eval.h"
 #include "summary/formula_nodes.h"
 #include "summary/formula_parser.h"
@@ -21,10 +18,7 @@ platform::Result<float> EvalHeyaFormula(FormulaTables& t, FormulaValues& values,
     if (root == -1) return 0.0f;
     const platform::Result<double> v = EvalFormulaNode(t, values, root);
     FreeFormulaNode(t, root);
-    if (!v) return v.error();
-    if (std::fabs(v.value()) > std::numeric_limits<float>::max())
-        return platform::Error{"formula: numeric overflow"};
-    return static_cast<float>(v.value());
+    return SingleFormulaResult(v);
 }
 
 }  // namespace summary

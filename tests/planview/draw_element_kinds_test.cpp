@@ -17,7 +17,6 @@ using model::Point;
 using planview::DrawElement;
 using planview::GroupDraw;
 using planview::ZumenDrawMode;
-using planview_testing::InOrder;
 using planview_testing::PlanDraw;
 
 enum class Look { Plain, Selected, Faint, Highlight };
@@ -278,11 +277,7 @@ TEST(DrawElementKinds, EachKindByItsRules) {
         f.canvas.ClearLog();
         const platform::LineStyle style = f.canvas.DrawStyle();
         DrawElement(f.ctx, f.plan, e, GroupDraw::Alone);
-        std::string missing;
-        EXPECT_TRUE(InOrder(f.Lines(), c.wanted, missing)) << c.what << ": no \"" << missing << "\" in\n"
-                                                           << f.canvas.Text();
-        for (const std::string& a : c.absent)
-            EXPECT_TRUE(f.Calls(a).empty()) << c.what << ": unexpected " << a << "\n" << f.canvas.Text();
+        planview_testing::ExpectCalls(f, c.what, c.wanted, c.absent);
         EXPECT_EQ(f.canvas.DrawStyle(), style) << c.what;
         EXPECT_EQ(f.canvas.CurrentPen(), platform::Pen{}) << c.what;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A plan, a recording canvas at zoom 27 with its origin at (0, 0), and painters that write each call
 // into the canvas's log, so that one log shows the canvas calls and the subsystem calls in order.
+#include <gtest/gtest.h>
+
 #include <QSize>
 #include <algorithm>
 #include <cstdint>
@@ -139,5 +141,15 @@ struct PlanDraw {
     LoggingPainters painters;
     planview::DrawContext ctx{canvas, painters};
 };
+
+// The wanted lines in this order and none of the absent calls, the log shown on a failure.
+inline void ExpectCalls(const PlanDraw& f, const std::string& what, const std::vector<std::string>& wanted,
+                        const std::vector<std::string>& absent) {
+    std::string missing;
+    EXPECT_TRUE(InOrder(f.Lines(), wanted, missing)) << what << ": no \"" << missing << "\" in\n"
+                                                     << f.canvas.Text();
+    for (const std::string& a : absent)
+        EXPECT_TRUE(f.Calls(a).empty()) << what << ": unexpected " << a << "\n" << f.canvas.Text();
+}
 
 }  // namespace planview_testing

@@ -269,11 +269,7 @@ TEST(DrawRoomElement, OutcomesBySituationSchemeTypeAndTexture) {
         f.canvas.SetDrawMode(platform::RasterOp::XorPen);
         f.canvas.ClearLog();
         DrawElement(f.ctx, f.plan, e, GroupDraw::Alone);
-        std::string missing;
-        EXPECT_TRUE(InOrder(f.Lines(), c.wanted, missing)) << c.what << ": no \"" << missing << "\" in\n"
-                                                           << f.canvas.Text();
-        for (const std::string& a : c.absent)
-            EXPECT_TRUE(f.Calls(a).empty()) << c.what << ": unexpected " << a << "\n" << f.canvas.Text();
+        planview_testing::ExpectCalls(f, c.what, c.wanted, c.absent);
         EXPECT_EQ(f.canvas.DrawMode(), platform::RasterOp::CopyPen) << c.what;
         EXPECT_FALSE(f.canvas.GetClipRgn().has_value()) << c.what;
     }
