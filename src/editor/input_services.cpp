@@ -46,10 +46,6 @@ std::string InputServices::TateguTexture(int16_t) {
 
 void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
 
-int16_t InputServices::LoadTexture(Editor&, std::string_view) {
-    return -1;
-}
-
 float InputServices::RectJyousu(const Editor&, double) {
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "model/point.h"
 
@@ -81,8 +80,6 @@ class InputServices {
     // ---- Rooms ----
     // After a room's outline or name changed: outline order, area, name label. Default: nothing.
     virtual void UpdateRoomInfo(Editor& e, int16_t room);
-    // The index in the plan's texture table of the floor texture of that name. Default: -1, none.
-    virtual int16_t LoadTexture(Editor& e, std::string_view name);
     // The tatami count of a room of the area (mm²) in the current module by the tatami formula.
     // Default: 0, which hides the tatami label.
     virtual float RectJyousu(const Editor& e, double area);

@@ -3,6 +3,7 @@
 #include "editor/record_fields.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
+#include "planview/texture_store.h"
 #include "platform/paths.h"
 
 namespace editor {
@@ -35,10 +36,9 @@ void ApplyRoomInfo(Editor& e, int16_t element, RoomFixture fixture) {
     r.Texture = -1;
     el.SubType = r.Flag;
     const std::string picture = e.services->HeyaImageName(info.listId);
-    if (ProgramFolderPicture(e, picture)) {
-        const int16_t texture = e.services->LoadTexture(e, picture);
-        e.plan.records.RoomRecords[index].Texture = texture;
-    }
+    planview::TextureStore* textures = e.view.PlanContext().textures;
+    if (textures != nullptr && ProgramFolderPicture(e, picture))
+        e.plan.records.RoomRecords[index].Texture = textures->LoadTexture(picture);
     e.services->UpdateRoomInfo(e, element);
     if (fixture == RoomFixture::Add && info.bihin != -1) e.services->AddRoomBihin(e, info.bihin, element);
 }

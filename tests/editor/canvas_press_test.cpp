@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/area_zoom.h"
 #include "editor/element_makers.h"
 #include "editor/rubber_band.h"
+#include "editor/tategu_maker.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
 #include "model/records/kind_records.h"
+#include "planview/folder_texture_store.h"
 #include "pointer_fixture.h"
 
 namespace editor_testing {
@@ -406,6 +410,105 @@ TEST(MakeArcRoom, ListsTheArcFromTheBulgesSideAndKeepsEveryPointOnTheCircle) {
         const auto side = [&](model::Point p) { return cx * (p.y - c.first.y) - cy * (p.x - c.first.x); };
         for (size_t i = 1; i + 1 < points.size(); ++i) EXPECT_GT(side(points[i]) * side(points[1]), 0) << i;
     }
+}
+
+// ---- Pictures from the catalogues ----
+
+void WritePicture(const std::filesystem::path& path) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+TEST(CataloguePictures, OnlyABareNameOfTheProgramFolderGivesATexture) {
+    struct Case {
+        std::string name;
+        bool texture;
+    };
+    const Case cases[] = {
+        {"floor.png", true},      {"", false},
+        {"missing.png", false},   {"../floor.png", false},
+        {"sub/floor.png", false}, {"sub\\floor.png", false},
+        {"C:floor.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerFixture f;
+        WritePicture(f.dir / "floor.png");
+        std::filesystem::create_directories(f.dir / "sub");
+        WritePicture(f.dir / "sub" / "floor.png");
+        planview::FolderTextureStore store(f.plan.textures, f.dir.path(), f.dir / "textures");
+        f.view.context.textures = &store;
+        f.services.heyaImage = c.name;
+        f.services.tateguImage = c.name;
+        f.Enter(StateRoomBox);
+        f.Click(0, 0);
+        f.Click(910, 910);
+        const std::vector<int16_t> rooms = f.Layer(RoomLayer(f));
+        ASSERT_EQ(rooms.size(), 1u);
+        const int16_t texture =
+            f.plan.records.RoomRecords[static_cast<size_t>(f.El(rooms[0]).KindIndex)].Texture;
+        EXPECT_EQ(texture != -1, c.texture) << texture;
+
+        f.editor.FirstPoint = {0, 0};
+        f.editor.SecondPoint = {910, 0};
+        const int16_t fitting = editor::MakeTategu(f.editor);
+        const model::TateguRecord& r =
+            f.plan.records.TateguRecords[static_cast<size_t>(f.El(fitting).KindIndex)];
+        EXPECT_EQ(r.Text1, c.texture ? c.name : "");
+    }
+}
+
+TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
+    PointerFixture f;
+    WritePicture(f.dir / "list.png");
+    WritePicture(f.dir / "sheet.png");
+    f.services.tateguImage = "list.png";
+    f.services.tateguSheet = 5;
+    f.services.sheetWidth = 780;
+    f.services.sheetHeight = 2000;
+    f.editor.CurTategu.Width = 600;
+    f.editor.CurTategu.Type = 1;
+    f.editor.TateguSide = 2;
+    f.editor.FirstPoint = {0, 0};
+    f.editor.SecondPoint = {910, 0};
+    for (const std::string& sheetPicture : {std::string("sheet.png"), std::string("../sheet.png")}) {
+        SCOPED_TRACE(sheetPicture);
+        f.services.sheetTexture = sheetPicture;
+        const int16_t e = editor::MakeTategu(f.editor);
+        ASSERT_NE(e, -1);
+        const model::PlanElement& el = f.El(e);
+        EXPECT_EQ(el.Flags, model::KindTategu);
+        EXPECT_EQ(PointsOf(f, e), (Points{{0, 0}, {910, 0}}));
+        EXPECT_EQ(el.SubType, 2);
+        const model::TateguRecord& r = f.plan.records.TateguRecords[static_cast<size_t>(el.KindIndex)];
+        EXPECT_EQ(r.Owner, e);
+        EXPECT_EQ(r.SheetID, 5);
+        EXPECT_EQ(r.Width, 780);
+        EXPECT_EQ(r.Int2, 2000);
+        EXPECT_EQ(r.HasSheet, 0);
+        EXPECT_EQ(r.Text1, sheetPicture == "sheet.png" ? "sheet.png" : "list.png");
+        // The designation label is placed only in one room unless the user's setting says otherwise.
+        EXPECT_EQ(f.services.kosyou.back(), (std::pair<int16_t, bool>{e, true}));
+    }
+
+    f.services.tateguSheet = 9;
+    f.services.sheetWidth = 1690;
+    f.services.sheetHeight = 1800;
+    const int16_t e = editor::MakeTategu(f.editor);
+    model::TateguRecord& r = f.plan.records.TateguRecords[static_cast<size_t>(f.El(e).KindIndex)];
+    r.HasSheet = 1;
+    f.services.tateguSheet = 11;
+    f.services.sheetWidth = 1200;
+    editor::SetTateguSheet(f.editor, e, 11);
+    EXPECT_EQ(r.SheetID, 11);
+    EXPECT_EQ(r.Width, 1200);
+    EXPECT_EQ(r.Int2, 1800);
+    EXPECT_EQ(r.HasSheet, 0);
+    // No such sheet: the size stays.
+    editor::SetTateguSheet(f.editor, e, 12);
+    EXPECT_EQ(r.SheetID, 12);
+    EXPECT_EQ(r.Width, 1200);
 }
 
 }  // namespace

@@ -67,10 +67,6 @@ class RecordingServices : public editor::InputServices {
     }
     std::string TateguTexture(int16_t) override { return sheetTexture; }
     void UpdateRoomInfo(editor::Editor&, int16_t room) override { refreshedRooms.push_back(room); }
-    int16_t LoadTexture(editor::Editor&, std::string_view name) override {
-        textures.emplace_back(name);
-        return 7;
-    }
     float RectJyousu(const editor::Editor&, double area) override { return jyousu ? jyousu(area) : 0.0f; }
 
     // Answers.
@@ -95,7 +91,6 @@ class RecordingServices : public editor::InputServices {
     std::vector<std::pair<int16_t, bool>> kosyou;
     std::vector<int16_t> tateguCodes;
     std::vector<int16_t> refreshedRooms;
-    std::vector<std::string> textures;
 };
 
 }  // namespace editor_testing
