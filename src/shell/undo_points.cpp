@@ -27,7 +27,10 @@ void UndoPoint(PlanWindow& w) {
 }
 
 void NoUndoPoint(PlanWindow& w) {
-    EditorRun& run = w.run;
+    RestartUndoHistory(w.run);
+}
+
+void RestartUndoHistory(EditorRun& run) {
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers);
 }

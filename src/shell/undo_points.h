@@ -16,6 +16,8 @@ bool BackupDue(int16_t intervalMinutes, float lastBackup, float now);
 void UndoPoint(PlanWindow& w);
 // The history holds the current state only; no backup is considered.
 void NoUndoPoint(PlanWindow& w);
+// The same for a run whose plan window is not at work yet, as start-up opens its plan.
+void RestartUndoHistory(EditorRun& run);
 
 // One step back and the selections cleared; the text being typed in place is dropped first.
 void UndoStepCommand(PlanWindow& w);

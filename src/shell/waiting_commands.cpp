@@ -1,5 +1,7 @@
 #include "shell/waiting_commands.h"
 
+#include "editor/group_commands.h"
+
 namespace shell {
 
 // Waits for the fittings.
@@ -38,11 +40,13 @@ void CmdDeleteSelected(PlanWindow&) {}
 // Waits for the selection commands.
 void CmdCopy(PlanWindow&) {}
 
-// Waits for the group commands.
-void CmdGroup(PlanWindow&) {}
+void CmdGroup(PlanWindow& w) {
+    editor::CmdGroup(w.editor);
+}
 
-// Waits for the group commands.
-void CmdUnGroup(PlanWindow&) {}
+void CmdUnGroup(PlanWindow& w) {
+    editor::CmdUnGroup(w.editor);
+}
 
 // Waits for the floor copy.
 void CmdCopyKaiToKai(PlanWindow&, int16_t, int16_t) {}
