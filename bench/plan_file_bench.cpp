@@ -15,11 +15,11 @@
 #include <string>
 
 #include "model/app.h"
-#include "model/records/kind_records.h"
-#include "model/records/line_records.h"
 #include "model/new_plan.h"
 #include "model/plan.h"
 #include "model/plan_file/plan_file.h"
+#include "model/records/kind_records.h"
+#include "model/records/line_records.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/atomic_file.h"
 #include "platform/prompt.h"
@@ -74,7 +74,7 @@ struct Bench {
         ResetPlanData(app, *plan, sheet);
         AddElements();
         AddSheetLayers();
-        if (WritePlanFile(app, *plan, file, sheet, rows, SaveMode::KeepModified) != 0)
+        if (!WritePlanFile(app, *plan, file, sheet, rows, SaveMode::KeepModified))
             throw std::runtime_error("the plan could not be written");
         bytes = platform::ReadWholeFile(file).value();
         Plan check;

@@ -7,18 +7,24 @@
 namespace platform {
 
 class QtPrompt : public Prompt {
-public:
+  public:
     explicit QtPrompt(QWidget* owner = nullptr) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
     PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                          std::string_view title) override;
+    PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) override;
     std::string ChooseFolder(std::string_view title, std::string_view start) override;
-    std::string ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) override;
-    std::string ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) override;
+    std::string ChooseOpenFile(std::string_view title, std::string_view folder,
+                               std::string_view filter) override;
+    std::string ChooseSaveFile(std::string_view title, std::string_view folder,
+                               std::string_view filter) override;
     void Beep() override;
 
-private:
+  private:
+    PromptAnswer Show(std::string_view text, std::string_view detail, PromptIcon icon, PromptButtons buttons,
+                      std::string_view title);
+
     QWidget* owner_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/run_time_error.h"
+
 namespace sheet {
 
 void SetIdentityMatrix(SheetMatrix& m) {
@@ -27,8 +29,10 @@ void MultPixelMatrix(const platform::Canvas& target, SheetMatrix& m) {
 
 std::vector<model::Point> TransformPoints(const SheetMatrix& m, std::span<const model::Point> points,
                                           int16_t count) {
+    // A damaged file's polygon may count more points than it holds.
     if (count < 0 || static_cast<size_t>(count) > points.size())
-        throw std::out_of_range("polygon has fewer points than its count");
+        throw platform::RunTimeError(platform::RunTimeCode::Subscript,
+                                     "polygon has fewer points than its count");
     std::vector<model::Point> out;
     out.reserve(static_cast<size_t>(count));
     for (int16_t i = 0; i < count; ++i) {
