@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk
   libboost-dev
   python3 locales
+  clang-14 clang-format-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
