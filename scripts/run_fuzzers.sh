@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for a bounded time on a scratch copy of its checked-in corpus, all at once.
-# A crash, leak or timeout fails the run and leaves the input under build/fuzz-findings/<target>/.
+# Refusals are not logged: they are what most inputs meet. A crash, leak or timeout fails the run and leaves the input under build/fuzz-findings/<target>/.
 # usage: run_fuzzers.sh FUZZ_BIN_DIR SECONDS
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +16,7 @@ for target in "$bin"/*_fuzz; do
   name=$(basename "$target")
   mkdir -p "$work/$name/corpus" "$findings/$name"
   cp -r "$here/fuzz/corpus/$name/." "$work/$name/corpus/" 2>/dev/null || true
-  (cd "$work/$name" && TMPDIR="$work/$name" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$work/$name" && TMPDIR="$work/$name" QT_LOGGING_RULES="kest.*=false" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/$name/" -print_final_stats=1 corpus \
     > "$work/$name.log" 2>&1) &
   pids+=($!)
