@@ -9,6 +9,7 @@ packages=(
   libmspack-dev mscompress
   fonts-noto-cjk
   libboost-dev
+  libmuparser-dev
   python3 locales
   clang-14 clang-format-14 libclang-rt-14-dev
 )

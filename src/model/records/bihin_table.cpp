@@ -15,6 +15,23 @@ int16_t FindBihinByCode(const Plan& plan, int16_t code) {
     return -1;
 }
 
+std::string GetBihinName(const Plan& plan, int16_t code) {
+    switch (code) {
+        case 100:
+            return "階段";
+        case 101:
+            return "ドーマ";
+        case 102:
+            return "煙突";
+        case 103:
+            return "天窓";
+        default:
+            break;
+    }
+    int16_t i = FindBihinByCode(plan, code);
+    return i < 0 ? "不明" : plan.bihin.BihinTable[static_cast<size_t>(i)].Name;
+}
+
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change) {
     if (code < kFirstCatalogueBihinCode) return;
     const int16_t i = FindBihinByCode(plan, code);
@@ -40,6 +57,22 @@ bool IsTextBihin(const Plan& plan, int16_t element) {
     if (e.Kind() != KindBihin) return false;
     const int16_t i = FindBihinByCode(plan, e.SubType);
     return i != -1 && plan.bihin.BihinTable[static_cast<size_t>(i)].Kind == BihinKindText;
+}
+
+int16_t GetBihinKindIndex(const Plan& plan, int16_t code) {
+    if (code < kFirstCatalogueBihinCode) return 0;
+    const int16_t i = FindBihinByCode(plan, code);
+    return i == -1 ? int16_t{0} : plan.bihin.BihinTable[static_cast<size_t>(i)].Kind;
+}
+
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, int16_t element) {
+    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    const RecordPool<BihinPlaceRecord>& pool = plan.records.BihinPlaceRecords;
+    if (e.KindIndex < 0 || e.KindIndex > pool.Header.Capacity ||
+        static_cast<size_t>(e.KindIndex) >= pool.Records.size())
+        return {};
+    const BihinPlaceRecord& r = pool[e.KindIndex];
+    return {r.Width, r.Depth};
 }
 
 }  // namespace model

@@ -47,9 +47,21 @@ enum class BihinUse { Add, Remove };
 
 // The first record with the code, or -1.
 int16_t FindBihinByCode(const Plan& plan, int16_t code);
+// The display name of a fixture code: the built-in 100 "階段", 101 "ドーマ", 102 "煙突", 103 "天窓", else
+// the name of the fixture record with the code, "不明" when there is none.
+std::string GetBihinName(const Plan& plan, int16_t code);
 // Counts one use more or less of a catalogue fixture (never below 0); the last use going releases the
 // symbol layer ":b" + code. Texts, codes below 200 and unknown codes are left alone.
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change);
 bool IsTextBihin(const Plan& plan, int16_t element);
+// The catalogue kind of a fixture code; 0 for built-in codes and codes without an entry.
+int16_t GetBihinKindIndex(const Plan& plan, int16_t code);
+
+struct BihinPlacedSize {
+    int32_t width = 0;  // 0 = the catalogue size
+    int32_t depth = 0;  // negative mirrors
+};
+// The placed size of a fixture element; both 0 when it has no place record.
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, int16_t element);
 
 }  // namespace model
