@@ -4,6 +4,7 @@
 // the windows work on it until the editor ends.
 #include <filesystem>
 
+#include "editor/mitumori_watch.h"
 #include "model/app.h"
 #include "model/plan.h"
 #include "sheet/engine/sheet_services_impl.h"
@@ -27,6 +28,8 @@ struct EditorRun {
     summary::EngineSheetRowStore sheetRows{engine};
     // The formula language: keisan.txt's functions and the tatami-count formula of room labels.
     summary::FormulaTables formulas;
+    // An estimate program the editor started, which the frame waits for before it goes.
+    editor::MitumoriWatch mitumori;
 
     CommandLine commandLine;
     // An expanded plan the user chose to open unnamed; removed once it has been read.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "editor/grid_types_file.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "model/env_settings.h"
 #include "model/grid_pitch.h"
@@ -57,9 +58,7 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
     model::UpdateGridPitch(run.plan);
 }
 
-// Steps of the start sequence that wait for the grid table and the fixture catalogue; the plan then
-// starts with the grid it has and no catalogue fixtures.
-void LoadGridTypes(EditorRun&) {}
+// Waits for the fixture catalogue; the plan starts without catalogue fixtures.
 void InitBihinCatalog(EditorRun&) {}
 
 // The chosen room-attribute set replaces the rooms of the engine database; without the database there
@@ -118,7 +117,7 @@ void InitDataPaths(EditorRun& run) {
     app.dataFolderCanon = model::CanonicalPath(app.dataFolder.string());
     model::ResetPlanData(app, run.plan, run.sheetServices);
     summary::LoadKeisanFiles(run.formulas, app.programFolder);
-    LoadGridTypes(run);
+    editor::LoadGridTypes(app, run.plan.grid);
     InitBihinCatalog(run);
     // A database that cannot be opened leaves the features that need it to report it when used.
     static_cast<void>(summary::InitEngineDatabase(run.engine, app.dataFolder, app.prompt));

@@ -33,6 +33,7 @@ TEST(Startup, AloneItStartsAnEmptyNewPlanWithTheSettingsRead) {
     shell_test::GuiApp();
     ProgramFolder p;
     WriteFile(p.dir / "kestrum.ini", "[EnvSave]\r\nBackupMinuts=7\r\n");
+    WriteFile(p.dir / "data" / "grid.txt", "1000\r\n0,0\r\n 1\r\n 2\r\n910\r\n0,0\r\n 1\r\n");
     WriteFile(p.dir / "keisan.txt", ReadFile(fs::path(KEST_SOURCE_DIR) / "data" / "keisan.txt"));
     WriteFile(p.dir / "data" / "Heimen.ini",
               platform::ToCp932("[Default]\r\nKabeatu=125\r\n[PROGRAM]\r\njyousuu=床面積/1.62\r\n"));
@@ -48,6 +49,7 @@ TEST(Startup, AloneItStartsAnEmptyNewPlanWithTheSettingsRead) {
     EXPECT_EQ(app.heimen.KabeHalfWidth, 62);
     EXPECT_EQ(app.env.AutoSaveInterval, 7);
     EXPECT_GT(p.run.formulas.symbols.count, 0);
+    EXPECT_EQ(p.run.plan.grid.GridModule, 1000);  // the first type of grid.txt
     EXPECT_EQ(p.run.formulas.JyousuFormula, "床面積/1.62");
     EXPECT_TRUE(app.sheetMenusHidden);
     EXPECT_EQ(app.startDir, fs::current_path());

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "editor/mitumori_watch.h"
 #include "shell/forms/menu_layout.h"
 #include "shell/mode_palette.h"
 
 namespace shell {
 
-FrameStartup::FrameStartup(EditorRun& run) : run_(run), frame_(run.app.programFolder) {}
+FrameStartup::FrameStartup(EditorRun& run) : run_(run), frame_(run.app.programFolder) {
+    frame_.waitMitumoriExit = [&run] { editor::WaitMitumoriExit(run.mitumori); };
+}
 
 void FrameStartup::SetApplicationTitle(std::string_view title) {
     QCoreApplication::setApplicationName(
