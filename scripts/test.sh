@@ -3,7 +3,8 @@
 #   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them)
 #   format   clang-format 14 on the C++ files touched since formatting became a check
 #   release  optimised build (invariant checks stay on), every test again
-#   fuzz     clang 14 build of everything with libFuzzer, each fuzz target run for KEST_FUZZ_SECONDS
+#   fuzz     clang 14 build of the program and the fuzz targets with libFuzzer, each target run for
+#            KEST_FUZZ_SECONDS
 # KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
