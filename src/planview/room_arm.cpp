@@ -13,6 +13,7 @@
 #include "planview/room_fills.h"
 #include "planview/tatami.h"
 #include "platform/canvas_gdi.h"
+#include "platform/canvas_state.h"
 
 namespace planview {
 namespace {
@@ -142,10 +143,9 @@ void PaintInside(const ElementDraw& d, std::span<const model::Point> dev, const 
     } else {
         t.FillPath();
     }
-    model::PushPen(d.ctx.pens, t, platform::PS_SOLID, k.outline, ThinLinePixels(t));
+    model::PushedPen pen(d.ctx.pens, t, platform::PS_SOLID, k.outline, ThinLinePixels(t));
     BuildRoomPath(t, dev);
     t.StrokePath();
-    model::PopPen(d.ctx.pens, t);
 }
 
 // Two thin lines 100 mm apart along the edge, white between them.
@@ -155,7 +155,7 @@ void DoubleBand(const ElementDraw& d, std::span<const model::Point> dev, platfor
     Canvas& t = d.Target();
     const int32_t w = PenWidthOf(d.ctx, kDoubleBandMillimetres);
     BuildRoomPath(t, dev);
-    const Pen previous = t.SelectPen(ExtCreatePen(kRound, w, CreateSolidBrush(outline)));
+    SelectedPen band(t, ExtCreatePen(kRound, w, CreateSolidBrush(outline)));
     t.StrokePath();
     // Zoomed out to a one-pixel band there is no room for a core.
     if (w > 2) {
@@ -164,7 +164,6 @@ void DoubleBand(const ElementDraw& d, std::span<const model::Point> dev, platfor
         t.StrokePath();
     }
     t.AbortPath();
-    t.SelectPen(previous);
 }
 
 }  // namespace
@@ -183,22 +182,23 @@ void DrawRoomElement(const ElementDraw& d) {
 
     if (!d.Faint() && !highlight) PaintGround(d, dev, k);
     BuildRoomPath(t, dev);
-    const platform::Brush previousBrush = t.SelectBrush(FillBrush(d, k));
-    t.SetMiterLimit(2.0f);
-    using namespace platform;
-    const Pen previousPen =
-        t.SelectPen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER, BandWidth(d),
-                                 CreateSolidBrush(k.outline)));
-    if (d.Faint()) {
-        t.StrokePath();
-    } else if (highlight) {
-        t.FillPath();
-    } else {
-        PaintInside(d, dev, k, *r);
+    {
+        platform::SelectedBrush fill(t, FillBrush(d, k));
+        t.SetMiterLimit(2.0f);
+        {
+            using namespace platform;
+            SelectedPen band(t, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER,
+                                             BandWidth(d), CreateSolidBrush(k.outline)));
+            if (d.Faint()) {
+                t.StrokePath();
+            } else if (highlight) {
+                t.FillPath();
+            } else {
+                PaintInside(d, dev, k, *r);
+            }
+        }
+        if ((r->Flag & kRoomTypeMask) == kRoomTypeDoubleBand) DoubleBand(d, dev, k.outline);
     }
-    t.SelectPen(previousPen);
-    if ((r->Flag & kRoomTypeMask) == kRoomTypeDoubleBand) DoubleBand(d, dev, k.outline);
-    t.SelectBrush(previousBrush);
 
     const DisplaySettings& s = Shown(d);
     if (ForOutput(d) ? s.FigDispTatami : s.EnvDispTatamimoyou) DrawTatami(d.ctx, d.plan, d.index);

@@ -126,7 +126,7 @@ void DrawTatamiLines(DrawContext& ctx, int16_t layout, model::Point p0, model::P
 
     platform::Canvas& t = ctx.target;
     const int32_t style = t.DrawStyle() == platform::LineStyle::Dot ? platform::PS_DASH : platform::PS_SOLID;
-    model::PushPen(ctx.pens, t, style, kBlack, 1);
+    model::PushedPen pen(ctx.pens, t, style, kBlack, 1);
     const double m = module;
     for (const Joint& j : JointsOf(layout, std::abs(length - m) < 0.1)) {
         const model::Point a = sheet::PixelPoint(q, j.x0 * m, j.y0 * m);
@@ -134,7 +134,6 @@ void DrawTatamiLines(DrawContext& ctx, int16_t layout, model::Point p0, model::P
         t.MoveToEx(a.x, a.y);
         t.LineTo(b.x, b.y);
     }
-    model::PopPen(ctx.pens, t);
 }
 
 platform::Result<float> CalcRoomJyousu(JyousuFormulaRun run, const model::Plan& plan, double area,
