@@ -2,7 +2,7 @@
 # Builds and checks everything CI checks, stage by stage:
 #   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them)
 #   format   clang-format 14 on the C++ files touched since formatting became a check
-#   release  optimised build (invariant checks stay on), every test again
+#   release  optimised build (invariant checks stay on) of the reader and model tests, run again
 #   fuzz     clang 14 build of the program and the fuzz targets with libFuzzer, each target run for
 #            KEST_FUZZ_SECONDS
 # KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
@@ -37,7 +37,15 @@ build_and_test() {
 
 stage_asan() { build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON; }
 stage_format() { "$here/scripts/check_format.sh"; }
-stage_release() { build_and_test "$here/build/release" -DCMAKE_BUILD_TYPE=Release; }
+# The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
+# above them run in the asan stage.
+release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests malformed_input_tests)
+stage_release() {
+  local build="$here/build/release"
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}"
+  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
+}
 stage_fuzz() {
   local build="$here/build/fuzz"
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
