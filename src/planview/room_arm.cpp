@@ -25,8 +25,8 @@ constexpr double kDoubleBandMillimetres = 100;
 
 // Colour schemes of a room's style.
 constexpr int16_t kSchemeColouredLines = 0;  // lines in the room colour on white
-constexpr int16_t kSchemeBlackLines = 1;     // black lines on the room colour
 constexpr int16_t kSchemeWhiteLines = 2;     // white lines on the room colour
+// Scheme 1 draws black lines on the room colour, and so does scheme 3, which has none of its own.
 
 // What one drawing of a room derives from its element, its record and the target.
 struct RoomLook {
@@ -97,8 +97,7 @@ platform::Brush FillBrush(const ElementDraw& d, const RoomLook& k) {
     return CreateSolidBrush(k.colour);
 }
 
-// Scheme 3 has no colour of its own: it hatches like scheme 1, black on the room colour, which is
-// what its ground already shows.
+// Schemes 1 and 3 hatch black on the room colour, which is what their ground already shows.
 platform::Color HatchColour(const RoomLook& k) {
     if (k.scheme == kSchemeColouredLines) return k.white ? kBlack : k.colour;
     if (k.scheme == kSchemeWhiteLines) return k.white ? kBlack : kWhite;
