@@ -12,6 +12,7 @@
 #include "editor/input_operation.h"
 #include "editor/side_windows.h"
 #include "model/app.h"
+#include "model/last_input.h"
 #include "model/plan.h"
 #include "model/point.h"
 #include "model/records/kind_record_types.h"
@@ -67,6 +68,7 @@ struct Editor {
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input
     int16_t CurStep = StepIdle;                        // an EditStep, or the points entered so far
     int16_t CurKai = 1;                                // the current floor, 1 to 3
+    model::LastInputList LastInput;                    // the elements of the latest inputs
     std::unique_ptr<InputOperation> CurOperation;      // only in StateOperation
     SavedStateRecord SavedState;
 

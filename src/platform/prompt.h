@@ -12,6 +12,16 @@ enum class PromptIcon { None, Information, Question, Warning, Error };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 
+// A save chooser: where it starts, the name it proposes and what it checks before it accepts a name.
+struct SaveChoice {
+    std::string_view title;
+    std::string_view folder;
+    std::string_view fileName;  // "" proposes none
+    std::string_view filter;    // "説明|*.jxz|..."; a name typed without extension gets the first one
+    bool askOverwrite = true;
+    bool folderMustExist = true;
+};
+
 class Prompt {
   public:
     virtual ~Prompt() = default;
@@ -29,8 +39,7 @@ class Prompt {
     // File choosers with a Windows-style filter ("説明|*.jxz|..."); "" when cancelled.
     virtual std::string ChooseOpenFile(std::string_view title, std::string_view folder,
                                        std::string_view filter) = 0;
-    virtual std::string ChooseSaveFile(std::string_view title, std::string_view folder,
-                                       std::string_view filter) = 0;
+    virtual std::string ChooseSaveFile(const SaveChoice& choice) = 0;
     // An audible signal.
     virtual void Beep() = 0;
 };

@@ -43,10 +43,14 @@ std::string Take(std::deque<std::string>& q) {
 std::string ScriptedPrompt::ChooseFolder(std::string_view, std::string_view) {
     return Take(chosenPaths);
 }
-std::string ScriptedPrompt::ChooseOpenFile(std::string_view, std::string_view, std::string_view) {
+std::string ScriptedPrompt::ChooseOpenFile(std::string_view, std::string_view folder,
+                                           std::string_view filter) {
+    choosers.push_back({"open", std::string(folder), "", std::string(filter)});
     return Take(chosenPaths);
 }
-std::string ScriptedPrompt::ChooseSaveFile(std::string_view, std::string_view, std::string_view) {
+std::string ScriptedPrompt::ChooseSaveFile(const platform::SaveChoice& choice) {
+    choosers.push_back(
+        {"save", std::string(choice.folder), std::string(choice.fileName), std::string(choice.filter)});
     return Take(chosenPaths);
 }
 

@@ -1,7 +1,8 @@
 #include "platform/forms/qt_prompt.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -22,7 +23,42 @@ QString QtFilter(std::string_view filter) {
     return out.join(";;");
 }
 
+// The extension of the filter's first pattern, "jxz" of "*.jxz"; "" when it names none.
+QString FirstExtension(std::string_view filter) {
+    const QStringList parts = Q(filter).split('|');
+    if (parts.size() < 2) return {};
+    const QString pattern = parts[1].split(';').first().trimmed();
+    if (!pattern.startsWith("*.") || pattern.mid(1).contains('*')) return {};
+    return pattern.mid(2);
+}
+
+void ApplyCommon(QFileDialog& dialog, std::string_view folder, std::string_view filter) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(QtFilter(filter).split(";;"));
+    if (!folder.empty()) dialog.setDirectory(Q(folder));
+}
+
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* owner, std::string_view title, std::string_view folder,
+                                            std::string_view filter) {
+    auto dialog = std::make_unique<QFileDialog>(owner, Q(title));
+    ApplyCommon(*dialog, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* owner, const SaveChoice& choice) {
+    auto dialog = std::make_unique<QFileDialog>(owner, Q(choice.title));
+    ApplyCommon(*dialog, choice.folder, choice.filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !choice.askOverwrite);
+    dialog->setDefaultSuffix(FirstExtension(choice.filter));
+    if (!choice.fileName.empty()) dialog->selectFile(Q(choice.fileName));
+    return dialog;
+}
 
 PromptAnswer QtPrompt::Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                                std::string_view title) {
@@ -93,12 +129,20 @@ std::string QtPrompt::ChooseFolder(std::string_view title, std::string_view star
 
 std::string QtPrompt::ChooseOpenFile(std::string_view title, std::string_view folder,
                                      std::string_view filter) {
-    return QFileDialog::getOpenFileName(owner_, Q(title), Q(folder), QtFilter(filter)).toStdString();
+    const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(owner_, title, folder, filter);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return "";
+    return dialog->selectedFiles().first().toStdString();
 }
 
-std::string QtPrompt::ChooseSaveFile(std::string_view title, std::string_view folder,
-                                     std::string_view filter) {
-    return QFileDialog::getSaveFileName(owner_, Q(title), Q(folder), QtFilter(filter)).toStdString();
+std::string QtPrompt::ChooseSaveFile(const SaveChoice& choice) {
+    const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(owner_, choice);
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return "";
+        const QString chosen = dialog->selectedFiles().first();
+        if (!choice.folderMustExist || QFileInfo(chosen).absoluteDir().exists()) return chosen.toStdString();
+        Message("「" + QFileInfo(chosen).absolutePath().toStdString() + "」が見つかりません。",
+                PromptIcon::Warning, PromptButtons::Ok, {});
+    }
 }
 
 void QtPrompt::Beep() {
