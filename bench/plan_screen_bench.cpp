@@ -68,7 +68,7 @@ model::Plan& ThreeFloors() {
         std::mt19937 rng(23);
         std::uniform_int_distribution<int32_t> x(0, int32_t(kWidth * kZoom)), y(0, int32_t(kHeight * kZoom)),
             len(900, 5400);
-        const int16_t types[] = {model::KabeTypeWall, model::KabeTypeWall, model::KabeTypeWall,
+        const int16_t types[] = {model::KabeTypeWall,   model::KabeTypeWall,       model::KabeTypeWall,
                                  model::KabeTypeTesuri, model::KabeTypeSagarikabe, model::KabeTypeKudaHasira};
         for (int16_t floor = 1; floor <= 3; ++floor) {
             for (int i = 0; i < 700; ++i) {
@@ -82,8 +82,9 @@ model::Plan& ThreeFloors() {
             for (int i = 0; i < 400; ++i) {
                 const Point a{x(rng), y(rng)};
                 const int32_t w = len(rng), h = len(rng);
-                const int16_t e = Add(p, model::KaiToRoomLayer(floor), model::KindRoom,
-                                      {a, {a.x + w, a.y}, {a.x + w, a.y + h}, {a.x, a.y + h}}, int16_t(i % 5 ? 1 : 0x81));
+                const int16_t e =
+                    Add(p, model::KaiToRoomLayer(floor), model::KindRoom,
+                        {a, {a.x + w, a.y}, {a.x + w, a.y + h}, {a.x, a.y + h}}, int16_t(i % 5 ? 1 : 0x81));
                 const int16_t r = model::NewRoomRecord(p, e);
                 p.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
             }
@@ -95,9 +96,11 @@ model::Plan& ThreeFloors() {
                 const Point a{x(rng), y(rng)};
                 Add(p, model::KaiToRoomLayer(floor), model::KindBihin, {a, {a.x + 900, a.y}}, 15);
             }
-            for (int i = 0; i < 100; ++i) Add(p, model::KaiToRoomLayer(floor), model::KindKaidan, {{0, 0}}, 0);
             for (int i = 0; i < 100; ++i)
-                Add(p, model::KaiToRoomLayer(floor), i % 2 ? model::KindLine : model::KindSunpou, {{0, 0}, {9, 9}}, 0);
+                Add(p, model::KaiToRoomLayer(floor), model::KindKaidan, {{0, 0}}, 0);
+            for (int i = 0; i < 100; ++i)
+                Add(p, model::KaiToRoomLayer(floor), i % 2 ? model::KindLine : model::KindSunpou,
+                    {{0, 0}, {9, 9}}, 0);
         }
         return p;
     }();
