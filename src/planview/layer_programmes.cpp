@@ -7,6 +7,8 @@
 #include "planview/element_draw.h"
 #include "planview/layer_passes.h"
 #include "planview/layer_walk.h"
+#include "planview/room_fills.h"
+#include "planview/room_names.h"
 #include "planview/same_kind_passes.h"
 
 namespace planview {
@@ -99,7 +101,7 @@ void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
             return el.Kind() == model::KindGaikouPart || el.Kind() == model::KindGaikouArea;
         });
     }
-    d.services.DrawRoomNames(d.ctx, d.plan, rooms, kFaintGrey);
+    DrawRoomNames(d.ctx, d.plan, rooms, kFaintGrey);
 }
 
 // The walls, their bands and the thick-wall display of the current floor.
@@ -117,7 +119,7 @@ void DrawWallsOfFloor(ProgrammeDraw& d, int16_t f) {
     WalkForward(d.plan, Head(d.plan, rooms), [&](int16_t e) {
         const model::PlanElement& el = d.plan.elements.ElementPool[static_cast<size_t>(e)];
         if (el.Kind() == model::KindRoom && (el.SubType & kRoomFlagNoKabe) == 0)
-            d.services.DrawRoomOutline(d.ctx, d.plan, e);
+            DrawRoomOutline(d.ctx, d.plan, e);
     });
     DrawWhere(d, rooms, OfKind(model::KindKabeatu));
     d.services.MakeKabeatuJoints(d.ctx, d.plan, f);
@@ -192,8 +194,8 @@ void DrawReferenceView(ProgrammeDraw& d) {
     SetStyle(d, LineStyle::Solid);
     d.services.DrawHasiraOfKai(d.ctx, d.plan, f, 0);
     if (d.request.ExteriorArea) DrawGaikou(d.ctx, d.plan);
-    d.services.DrawRoomNames(d.ctx, d.plan, rooms, kFaintGrey);
-    d.services.DrawTateguKosyou(d.ctx, d.plan, fittings, kFaintGrey, d.ctx.target.BackColor(),
+    DrawRoomNames(d.ctx, d.plan, rooms, kFaintGrey);
+    DrawTateguKosyou(d.ctx, d.plan, fittings, kFaintGrey, d.ctx.target.BackColor(),
                                 ScreenUnitZoom());
     if (d.request.HojyoSnapOn) {
         d.services.DrawHojyoLines(d.ctx, d.plan, f, 0);
@@ -220,8 +222,8 @@ void DrawPlanView(ProgrammeDraw& d) {
         return (el.Kind() == model::KindLine && (el.SubType & kLineNotRedrawn) == 0) ||
                el.Kind() == model::KindSunpou;
     });
-    d.services.DrawRoomNames(d.ctx, d.plan, rooms, kBlack);
-    d.services.DrawTateguKosyou(d.ctx, d.plan, fittings, kBlack, d.ctx.target.BackColor(), ScreenUnitZoom());
+    DrawRoomNames(d.ctx, d.plan, rooms, kBlack);
+    DrawTateguKosyou(d.ctx, d.plan, fittings, kBlack, d.ctx.target.BackColor(), ScreenUnitZoom());
     if (d.request.HojyoSnapOn) d.services.DrawHojyoLines(d.ctx, d.plan, f, 0);
     if (d.request.gDispSunpouFlag) {
         if (d.request.HojyoSnapOn)

@@ -144,10 +144,6 @@ void RedrawServices::DrawHojyoLines(DrawContext&, const model::Plan&, int16_t, i
 void RedrawServices::DrawSelectedHojyo(DrawContext&, const model::Plan&, int16_t) {}
 void RedrawServices::DrawOuterSunpou(DrawContext&, const model::Plan&, int16_t) {}
 void RedrawServices::DrawHojyoSunpou(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::DrawRoomOutline(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::DrawRoomNames(DrawContext&, const model::Plan&, int16_t, platform::Color) {}
-void RedrawServices::DrawTateguKosyou(DrawContext&, const model::Plan&, int16_t, platform::Color,
-                                      platform::Color, int32_t) {}
 void RedrawServices::GetHojyoExtents(const model::Plan&, int16_t, model::Point&, model::Point&) {}
 
 RedrawServices& NoRedrawServices() {

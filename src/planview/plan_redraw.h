@@ -53,12 +53,6 @@ class RedrawServices {
     virtual void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, int16_t floor);
     virtual void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, int16_t floor);
     virtual void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, int16_t floor);
-    // Room wall bands, room names and fitting designations.
-    virtual void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, int16_t element);
-    virtual void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, int16_t layer,
-                               platform::Color colour);
-    virtual void DrawTateguKosyou(DrawContext& ctx, const model::Plan& plan, int16_t layer,
-                                  platform::Color textColour, platform::Color haloColour, int32_t unitZoom);
     // Widens the box by the auxiliary lines of the floor and those of every floor.
     virtual void GetHojyoExtents(const model::Plan& plan, int16_t floor, model::Point& min,
                                  model::Point& max);

@@ -218,9 +218,7 @@ TEST(PlanRedraw, PlanViewDrawsTheFloorBelowFaintThenTheFloor) {
               "Bihin 1\n"
               "GaikouPart 7\n"
               "Sunpou 3\n"
-              "Line 2\n"
-              "RoomNames 1 black s0\n"
-              "TateguKosyou 4 black 26 s0\n");
+              "Line 2\n");
     EXPECT_EQ(f.Programme(LayerProgramme::Plan, 2),
               "GaikouPart 7 faint\n"
               "Kaidan 0 faint\n"
@@ -229,7 +227,6 @@ TEST(PlanRedraw, PlanViewDrawsTheFloorBelowFaintThenTheFloor) {
               "Column 101\n"
               "Bihin 1 faint\n"
               "HasiraOfKai 1 s0\n"
-              "RoomNames 1 grey s0\n"
               "Column 201\n"
               "MakeKabeatuJoints 2 s0\n"
               "DrawKabeatuJoints s0\n"
@@ -240,9 +237,7 @@ TEST(PlanRedraw, PlanViewDrawsTheFloorBelowFaintThenTheFloor) {
               "HasiraOfKai 2 s0\n"
               "Bihin 2\n"
               "Sunpou 10\n"
-              "Line 9\n"
-              "RoomNames 2 black s0\n"
-              "TateguKosyou 5 black 26 s0\n");
+              "Line 9\n");
 }
 
 TEST(PlanRedraw, PlanViewOptionalPasses) {
@@ -254,14 +249,11 @@ TEST(PlanRedraw, PlanViewOptionalPasses) {
     const std::string floor2 = f.Programme(LayerProgramme::Plan, 2);
     // The exterior layer at full strength over the faint floor below, then the auxiliary lines and
     // their dimensions; no white pass for the fittings.
-    EXPECT_NE(floor2.find("RoomNames 1 grey"), std::string::npos);
-    EXPECT_NE(floor2.find("HasiraOfKai 1 s0\nGaikouPart 7\nRoomNames 1 grey"), std::string::npos);
+    EXPECT_NE(floor2.find("HasiraOfKai 1 s0\nGaikouPart 7\nColumn 201"), std::string::npos);
     EXPECT_EQ(floor2.find("white"), std::string::npos);
-    EXPECT_NE(floor2.find("TateguKosyou 5 black 26 s0\nHojyoLines 2 s0\nHojyoSunpou 2 s0\n"),
-              std::string::npos);
+    EXPECT_NE(floor2.find("Line 9\nHojyoLines 2 s0\nHojyoSunpou 2 s0\n"), std::string::npos);
     f.request.HojyoSnapOn = false;
-    EXPECT_NE(f.Programme(LayerProgramme::Plan, 2).find("TateguKosyou 5 black 26 s0\nOuterSunpou 2 s0\n"),
-              std::string::npos);
+    EXPECT_NE(f.Programme(LayerProgramme::Plan, 2).find("Line 9\nOuterSunpou 2 s0\n"), std::string::npos);
 }
 
 TEST(PlanRedraw, RoofViewKeepsTheDashedStyleOnTheTopFloor) {
@@ -283,8 +275,6 @@ TEST(PlanRedraw, ReferenceViewShowsTheFloorFaintAndItsStructureFull) {
               "Column 101\n"
               "Bihin 1 faint\n"
               "HasiraOfKai 1 s0\n"
-              "RoomNames 1 grey s0\n"
-              "TateguKosyou 4 grey 26 s0\n"
               "HojyoLines 1 s0\n"
               "HojyoSunpou 1 s0\n"
               "SelectedHojyo 1 s0\n");
@@ -292,7 +282,7 @@ TEST(PlanRedraw, ReferenceViewShowsTheFloorFaintAndItsStructureFull) {
     f.request.HojyoSelect = false;
     f.request.ExteriorArea = true;
     EXPECT_NE(
-        f.Programme(LayerProgramme::Reference, 2).find("HasiraOfKai 2 s0\nGaikouPart 7\nRoomNames 2 grey"),
+        f.Programme(LayerProgramme::Reference, 2).find("HasiraOfKai 2 s0\nGaikouPart 7"),
         std::string::npos);
 }
 

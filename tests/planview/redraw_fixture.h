@@ -105,14 +105,6 @@ class TraceServices final : public planview::RedrawServices {
     }
     void DrawOuterSunpou(Ctx& c, const Plan&, int16_t floor) override { Trace(c, "OuterSunpou " + N(floor)); }
     void DrawHojyoSunpou(Ctx& c, const Plan&, int16_t floor) override { Trace(c, "HojyoSunpou " + N(floor)); }
-    void DrawRoomOutline(Ctx& c, const Plan&, int16_t e) override { Trace(c, "RoomOutline " + N(e)); }
-    void DrawRoomNames(Ctx& c, const Plan&, int16_t layer, platform::Color colour) override {
-        Trace(c, "RoomNames " + N(layer) + (colour == 0 ? " black" : " grey"));
-    }
-    void DrawTateguKosyou(Ctx& c, const Plan&, int16_t layer, platform::Color text, platform::Color,
-                          int32_t unitZoom) override {
-        Trace(c, "TateguKosyou " + N(layer) + (text == 0 ? " black " : " grey ") + N(unitZoom));
-    }
     void GetHojyoExtents(const Plan&, int16_t, model::Point& min, model::Point& max) override {
         for (const model::Point& p : hojyoEnds) {
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
