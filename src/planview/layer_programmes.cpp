@@ -195,8 +195,7 @@ void DrawReferenceView(ProgrammeDraw& d) {
     d.services.DrawHasiraOfKai(d.ctx, d.plan, f, 0);
     if (d.request.ExteriorArea) DrawGaikou(d.ctx, d.plan);
     DrawRoomNames(d.ctx, d.plan, rooms, kFaintGrey);
-    DrawTateguKosyou(d.ctx, d.plan, fittings, kFaintGrey, d.ctx.target.BackColor(),
-                                ScreenUnitZoom());
+    DrawTateguKosyou(d.ctx, d.plan, fittings, kFaintGrey, d.ctx.target.BackColor(), ScreenUnitZoom());
     if (d.request.HojyoSnapOn) {
         d.services.DrawHojyoLines(d.ctx, d.plan, f, 0);
         d.services.DrawHojyoSunpou(d.ctx, d.plan, f);

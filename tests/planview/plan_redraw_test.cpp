@@ -281,9 +281,8 @@ TEST(PlanRedraw, ReferenceViewShowsTheFloorFaintAndItsStructureFull) {
     f.request.HojyoSnapOn = false;
     f.request.HojyoSelect = false;
     f.request.ExteriorArea = true;
-    EXPECT_NE(
-        f.Programme(LayerProgramme::Reference, 2).find("HasiraOfKai 2 s0\nGaikouPart 7"),
-        std::string::npos);
+    EXPECT_NE(f.Programme(LayerProgramme::Reference, 2).find("HasiraOfKai 2 s0\nGaikouPart 7"),
+              std::string::npos);
 }
 
 }  // namespace
