@@ -76,21 +76,28 @@ void DrawRoofSideWallsForDebug(ProgrammeDraw& d, int16_t f) {
     });
 }
 
-// The floor below the current one, faint, under the plan view of floors 2 and 3.
-void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
-    const int16_t rooms = model::KaiToRoomLayer(b);
-    const int16_t walls = model::KaiToGaisyuLayer(b);
-    SetStyle(d, LineStyle::Dot);
-    DrawGaikou(d.ctx, d.plan);
+// A floor as the background of other work: rooms, stairs, walls and fittings faint, then its columns
+// and handrails at full strength over them.
+void DrawFaintFloor(ProgrammeDraw& d, int16_t floor) {
+    const int16_t rooms = model::KaiToRoomLayer(floor);
+    const int16_t walls = model::KaiToGaisyuLayer(floor);
     DrawLayerRooms(d.ctx, d.plan, rooms);
     DrawWhere(d, rooms, OfKind(model::KindKaidan));
     SetStyle(d, LineStyle::Dot);
     DrawWhere(d, walls, OfKind(model::KindKabe));
     d.ctx.target.SetForeColor(kFaintGrey);
     SetStyle(d, LineStyle::Dot);
-    DrawWhere(d, model::KaiToTateguLayer(b), [](const model::PlanElement&) { return true; });
+    DrawWhere(d, model::KaiToTateguLayer(floor), [](const model::PlanElement&) { return true; });
     SetStyle(d, LineStyle::Solid);
     DrawWhere(d, walls, [&](const model::PlanElement& el) { return IsColumnOrHandrail(d.plan, el); });
+}
+
+// The floor below the current one, faint, under the plan view of floors 2 and 3.
+void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
+    const int16_t rooms = model::KaiToRoomLayer(b);
+    SetStyle(d, LineStyle::Dot);
+    DrawGaikou(d.ctx, d.plan);
+    DrawFaintFloor(d, b);
     SetStyle(d, LineStyle::Dot);
     DrawLayerBihin(d.ctx, d.plan, rooms);
     SetStyle(d, LineStyle::Solid);
@@ -174,15 +181,7 @@ void DrawReferenceView(ProgrammeDraw& d) {
     const int16_t walls = model::KaiToGaisyuLayer(f);
     const int16_t fittings = model::KaiToTateguLayer(f);
     SetStyle(d, LineStyle::Dot);
-    DrawLayerRooms(d.ctx, d.plan, rooms);
-    DrawWhere(d, rooms, OfKind(model::KindKaidan));
-    SetStyle(d, LineStyle::Dot);
-    DrawWhere(d, walls, OfKind(model::KindKabe));
-    d.ctx.target.SetForeColor(kFaintGrey);
-    SetStyle(d, LineStyle::Dot);
-    DrawWhere(d, fittings, [](const model::PlanElement&) { return true; });
-    SetStyle(d, LineStyle::Solid);
-    DrawWhere(d, walls, [&](const model::PlanElement& el) { return IsColumnOrHandrail(d.plan, el); });
+    DrawFaintFloor(d, f);
     if (d.request.KabeAttr) {
         DrawWhere(d, walls, [&](const model::PlanElement& el) {
             const model::KabeRecord* r = el.Kind() == model::KindKabe ? WallRecord(d.plan, el) : nullptr;

@@ -10,6 +10,7 @@
 
 #include "model/grid_pitch.h"
 #include "model/records/kabe_types.h"
+#include "planview/grid_fixture.h"
 #include "planview/redraw_fixture.h"
 #include "platform/canvas_log_line.h"
 
@@ -32,19 +33,7 @@ std::vector<double> VerticalGridLines(const RedrawFixture& f, platform::Color co
     return xs;
 }
 
-void SetGrid(model::Plan& plan, int16_t module, std::vector<int16_t> divisors, int16_t current) {
-    model::GridRecord t;
-    t.BaseSize = module;
-    t.DivCount = static_cast<int16_t>(divisors.size());
-    t.Divisors = divisors;
-    t.Divisors.push_back(0);
-    t.OriginCount = 1;
-    t.Origins = {{0, 0}};
-    t.CurDiv = current;
-    plan.grid.GridTypes = {t};
-    plan.grid.CurGridType = 0;
-    model::UpdateGridPitch(plan);
-}
+using planview_testing::SetGrid;
 
 TEST(PlanRedraw, GateBelowZeroLeavesCanvasScaleAndValuesAlone) {
     RedrawFixture f;
@@ -69,7 +58,9 @@ TEST(PlanRedraw, SetUpScalesFromTheZoomAndKeepsTheOrigin) {
     EXPECT_EQ(f.screen.gDxAPI, 4);
     EXPECT_EQ(f.screen.gDyAPI, 4);
     // Canvas text keeps its size in millimetres: 9.8 points at zoom 27, 66 at zoom 4.
-    EXPECT_NEAR(f.canvas.Font().size, 66.14, 0.01);
+    const auto fonts = f.Calls("Font");
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_NE(fonts.front().find(" 66.137"), std::string::npos) << fonts.front();
     EXPECT_EQ(f.canvas.DrawMode(), platform::RasterOp::CopyPen);
 }
 

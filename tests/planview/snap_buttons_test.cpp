@@ -10,6 +10,7 @@
 
 #include "model/grid_pitch.h"
 #include "model/plan.h"
+#include "planview/grid_fixture.h"
 #include "planview/snap_step_text.h"
 
 namespace {
@@ -72,19 +73,7 @@ class FakeRow final : public planview::SnapButtonRow {
     const Button& At(int16_t i) const { return buttons.at(static_cast<size_t>(i)); }
 };
 
-void SetGrid(model::Plan& plan, int16_t module, std::vector<int16_t> divisors, int16_t current) {
-    model::GridRecord t;
-    t.BaseSize = module;
-    t.DivCount = static_cast<int16_t>(divisors.size());
-    t.Divisors = divisors;
-    t.Divisors.push_back(0);
-    t.OriginCount = 1;
-    t.Origins = {{0, 0}};
-    t.CurDiv = current;
-    plan.grid.GridTypes = {t};
-    plan.grid.CurGridType = 0;
-    model::UpdateGridPitch(plan);
-}
+using planview_testing::SetGrid;
 
 TEST(SnapButtons, PressSpaceAndSelectOnDivisorsOneTwoFour) {
     model::Plan plan;
