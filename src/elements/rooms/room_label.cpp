@@ -1,25 +1,41 @@
 #include "elements/rooms/room_label.h"
 
-#include <string>
-
 #include "elements/rooms/room_refresh.h"
+#include "planview/label_font.h"
 
 namespace rooms {
 
-// FIXME: switch to the label-font helpers of the plan view once they land; until then the label
-// takes the environment's font every time.
+RoomLabelParts SplitRoomLabel(std::string_view label) {
+    size_t pos = 0;
+    const std::vector<std::string> fields = planview::SplitLabelFont(label, pos);
+    const planview::LabelFont read = planview::ReadLabelFont(label);
+    RoomLabelParts parts{read.plainText, read.font, read.colour};
+    // Fewer than three fields is no font at all, not a damaged one.
+    if (fields.size() < 3) {
+        parts.font = platform::CanvasFont{.name = std::string(planview::kDefaultLabelFace),
+                                          .size = planview::kDefaultLabelPoints};
+        parts.colour = 0;
+    }
+    return parts;
+}
+
+std::string JoinRoomLabel(std::string_view text, const platform::CanvasFont& font, platform::Color colour) {
+    return planview::JoinLabelFont(text, font, colour);
+}
+
 std::string ComposeRoomLabel(const RoomEnvSettings& env, std::string_view oldLabel, std::string_view visible,
                              float jyousu) {
-    (void)oldLabel;
-    const platform::CanvasFont& f = env.EnvRoomFont;
-    const float size = env.EnvRoomNameSize ? JyousuFontSize(jyousu) : f.size;
-    auto flag = [](bool b) { return b ? std::string("True") : std::string("False"); };
-    std::string sizeText = std::to_string(size);
-    while (sizeText.back() == '0') sizeText.pop_back();
-    if (sizeText.back() == '.') sizeText.pop_back();
-    return std::string(visible) + '\x01' + f.name + ',' + sizeText + ',' + flag(f.bold) + ',' +
-           flag(f.italic) + ',' + flag(f.strikethrough) + ',' + flag(f.underline) + ',' +
-           std::to_string(env.EnvRoomFontColor);
+    platform::CanvasFont font = env.EnvRoomFont;
+    platform::Color colour = env.EnvRoomFontColor;
+    // A font part standing first belongs to a label without text, which takes the environment's.
+    const size_t mark = oldLabel.find(planview::kLabelFontMark);
+    if (mark != std::string_view::npos && mark > 0) {
+        const planview::LabelFont own = planview::ReadLabelFont(oldLabel);
+        font = own.font;
+        colour = own.colour;
+    }
+    font.size = env.EnvRoomNameSize ? JyousuFontSize(jyousu) : env.EnvRoomFont.size;
+    return planview::JoinLabelFont(visible, font, colour);
 }
 
 }  // namespace rooms

@@ -113,6 +113,29 @@ TEST(UpdateRoomInfo, SizesLabelsByTheMatCountWhenAsked) {
     }
 }
 
+// A font the user gave the label stays through a refresh; its size is the environment's again. A
+// label that is only a font part keeps nothing of it.
+TEST(UpdateRoomInfo, KeepsAnEditedLabelFontButNotItsSize) {
+    struct Case {
+        const char* old;
+        const char* composed;
+    };
+    const std::vector<Case> cases = {
+        {"寝室\x01ＭＳ 明朝,20,True,False,False,True,255", "洋室\x01ＭＳ 明朝,11,True,False,False,True,255"},
+        {"\x01ＭＳ 明朝,20,True,False,False,True,255",
+         "洋室\x01ＭＳ Ｐゴシック,11,False,False,False,False,0"},
+        {"寝室", "洋室\x01ＭＳ Ｐゴシック,11,False,False,False,False,0"},
+    };
+    for (const Case& c : cases) {
+        RoomPlan t;
+        t.env.EnvRoomFont.size = 11;
+        const int16_t e = t.AddRoom(Box(0, 0, 3640, 2730));
+        rooms::LabelText(t.room(e)) = c.old;
+        rooms::UpdateRoomInfo(t.refresh, e);
+        EXPECT_EQ(rooms::LabelText(t.room(e)), c.composed) << c.old;
+    }
+}
+
 // Two points give no label point: the refresh puts the label at the origin.
 TEST(UpdateRoomInfo, PutsTheLabelOfADegenerateRoomAtTheOrigin) {
     RoomPlan t;
