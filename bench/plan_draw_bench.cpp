@@ -22,6 +22,7 @@
 #include "planview/plan_painters.h"
 #include "planview/same_kind_passes.h"
 #include "platform/canvas_painter.h"
+#include "primitive_capture.h"
 
 namespace {
 
@@ -167,50 +168,6 @@ void SetUp(platform::Canvas& c) {
     c.Scale(0, 0, float(kWidth * kZoom), float(kHeight * kZoom));
 }
 
-// Keeps each stroke and fill as the canvas hands it to its device, turned into QPainter's terms once.
-class CaptureDevice final : public platform::CanvasDevice {
-  public:
-    struct Call {
-        QPainterPath path;
-        bool stroke = false;
-        QPen pen;
-        QBrush brush;
-    };
-    platform::DeviceKind Kind() const override { return platform::DeviceKind::Picture; }
-    QSize PixelSize() const override { return {kWidth, kHeight}; }
-    QPointF Dpi() const override { return {96, 96}; }
-    void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
-        QPen q(platform::ToQColor(pen.color));
-        q.setWidth(pen.type == platform::PenType::Geometric ? std::max(1, pen.width) : 0);
-        q.setCapStyle(pen.type == platform::PenType::Cosmetic  ? Qt::FlatCap
-                      : pen.cap == platform::PenEndCap::Square ? Qt::SquareCap
-                      : pen.cap == platform::PenEndCap::Flat   ? Qt::FlatCap
-                                                               : Qt::RoundCap);
-        q.setJoinStyle(Qt::RoundJoin);
-        if (pen.style == platform::PenStyle::Dot) q.setDashPattern({3, 3});
-        calls.push_back({path, true, q, {}});
-    }
-    void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode, platform::Color,
-                  platform::RasterOp) override {
-        switch (brush.style) {
-            case platform::BrushStyle::Null:
-                return;
-            case platform::BrushStyle::Solid:
-                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color))});
-                return;
-            case platform::BrushStyle::Hatched:
-                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color), Qt::BDiagPattern)});
-                return;
-        }
-    }
-    void DrawText(const platform::TextRun&, platform::RasterOp) override {}
-    void DrawImage(const platform::ImageBlit&) override {}
-    void SetClip(const std::optional<QPainterPath>&) override {}
-    void Clear(platform::Color) override {}
-
-    std::vector<Call> calls;
-};
-
 void BM_PlanPassesThroughElementDrawing(benchmark::State& state) {
     EnsureApp();
     platform::ImageCanvas canvas(QSize(kWidth, kHeight));
@@ -225,7 +182,7 @@ void BM_PlanPassesThroughElementDrawing(benchmark::State& state) {
 
 void BM_SamePrimitivesStraightQPainter(benchmark::State& state) {
     EnsureApp();
-    CaptureDevice capture;
+    bench_support::CaptureDevice capture(QSize(kWidth, kHeight));
     platform::Canvas canvas(capture);
     SetUp(canvas);
     planview::NoPainters painters;
@@ -234,15 +191,7 @@ void BM_SamePrimitivesStraightQPainter(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {
-        QPainter p(&image);
-        for (const CaptureDevice::Call& call : capture.calls) {
-            if (call.stroke) {
-                p.strokePath(call.path, call.pen);
-            } else {
-                p.fillPath(call.path, call.brush);
-            }
-        }
-        p.end();
+        capture.Replay(image);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["primitives"] = double(capture.calls.size());

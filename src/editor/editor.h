@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/side_windows.h"
 #include "model/app.h"
@@ -93,6 +94,9 @@ struct Editor {
     int16_t DragHandle = -1;   // the handle label being dragged
     std::vector<model::Point> MoveVertices;  // vertices marked for the vertex move
     int16_t MoveVertexCount = 0;
+
+    // ---- The grid-origin mode ----
+    GridBaseState GridBase;
 };
 
 // The full redraw of the current floor.
