@@ -2,7 +2,7 @@
 // faint, then this floor) onto a 1920x1080 picture, beside the same primitives captured once from the
 // canvas device and drawn straight with QPainter: the cost of the element drawing over the raster
 // work it asks for. The subsystem painters draw nothing here, so fittings, stairs, columns, fixture
-// bodies, lines and dimensions add only their colour rules; rooms are walked but not yet painted.
+// bodies, lines and dimensions add only their colour rules; its rooms have no records and are not painted.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

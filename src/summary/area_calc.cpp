@@ -8,7 +8,6 @@
 #include "model/outline/floor_outline.h"
 #include "summary/area_texts.h"
 #include "summary/element_measures.h"
-#include "summary/record_measures.h"
 
 namespace summary {
 namespace {
@@ -70,7 +69,7 @@ void AddRoomByType(AreaItemTable& items, int floor, int16_t type, const model::R
     if (t.areaFloor != -1) Item(items, t.areaFloor + floor) += r.Menseki;
     if (t.count != -1) Item(items, t.count) += 1;
     // A room without a stored module has no tatami count: it would make the count inf or NaN.
-    const double module = RoomModule(r);
+    const double module = r.Module;
     if (type == kWashitsu && module > 0)
         Item(items, ItemTatami1 + floor) += r.Menseki / (2 * module * module);
 }
@@ -84,7 +83,7 @@ void AddRoom(AreaItemTable& items, int floor, int16_t flags, const model::RoomRe
     if ((flags & model::kRoomNotInOutline) != 0) {
         if ((flags & kYuka) != 0) Item(items, floor) += r.Menseki;
     } else {
-        Item(items, ItemPerimeter1 + floor) += RoomSyuiL(r);
+        Item(items, ItemPerimeter1 + floor) += r.SyuiL;
         if ((flags & kYuka) != 0 && OutOfOutline(type)) Item(items, floor) += r.Menseki;
         if ((flags & kYuka) == 0 && !OutOfOutline(type)) Item(items, floor) -= r.Menseki;
     }

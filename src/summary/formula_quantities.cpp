@@ -1,15 +1,8 @@
 #include "summary/formula_quantities.h"
 
-#include <cmath>
-#include <limits>
-
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "summary/element_measures.h"
-#include "summary/formula_eval.h"
-#include "summary/formula_nodes.h"
-#include "summary/formula_parser.h"
-#include "summary/record_measures.h"
 #include "summary/sys_values.h"
 
 namespace summary {
@@ -68,11 +61,11 @@ double RoomQuantity(const model::Plan& plan, const QuantityState& state, int16_t
         case 1003:
             return r->KetujoM / 1e6;
         case 1004:
-            return RoomSyuiL(*r) / 1000;
+            return r->SyuiL / 1000;
         case 1005:
             return r->KetujoL / 1000.0;
         case 1006:
-            return RoomModule(*r) / 1000.0;
+            return r->Module / 1000.0;
         default:
             return 0;
     }
@@ -84,8 +77,7 @@ double WallQuantity(const model::Plan& plan, const QuantityState& state, const m
     const model::KabeRecord* k = CurrentRecord(plan.records.KabeRecords, state);
     if (k == nullptr) return 0;
     if (n == 1210) return k->Height / 1000.0;
-    if (e.Kind() == model::KindKabe && e.SubType == 1)
-        return (double{KabeMenseki2(*k)} - KabeMenseki1(*k)) / 1e6;
+    if (e.Kind() == model::KindKabe && e.SubType == 1) return (double{k->Menseki2} - k->Menseki1) / 1e6;
     if (!TwoPoints(e)) return 0;
     // The length and the height are whole millimetres: their product is kept whole, in 64 bits.
     const int64_t area = int64_t{model::Distance(e.Points[0], e.Points[1])} * k->Height;
@@ -99,7 +91,7 @@ double ElementQuantity(const model::Plan& plan, const QuantityState& state, int1
     if (n == 1100 || n == 1101) {
         const model::TateguRecord* t = CurrentRecord(plan.records.TateguRecords, state);
         if (t == nullptr) return 0;
-        return (n == 1100 ? t->Width : TateguHeight(*t)) / 1000.0;
+        return (n == 1100 ? t->Width : t->Height) / 1000.0;
     }
     if (n == 1200 || n == 1210 || n == 1220) return WallQuantity(plan, state, *e, n);
     if (n >= 1300 && n <= 1308) {
@@ -216,23 +208,6 @@ bool PlanQuantities::GetSysValue(int16_t n, double& value) {
     if (!v) return false;
     value = *v;
     return true;
-}
-
-platform::Result<float> EvalHeyaFormula(FormulaTables& t, PlanQuantities& values, std::string_view text,
-                                        int16_t element) {
-    QuantityState& state = values.state();
-    state.CurFormulaElement = element;
-    state.CurFormulaRecord = model::IsElementSlot(values.plan(), element)
-                                 ? model::ElementAt(values.plan(), element).KindIndex
-                                 : -1;
-    const int16_t root = ParseFormulaText(t, text);
-    if (root == -1) return 0.0f;
-    const platform::Result<double> v = EvalFormulaNode(t, values, root);
-    FreeFormulaNode(t, root);
-    if (!v) return v.error();
-    if (std::fabs(v.value()) > std::numeric_limits<float>::max())
-        return platform::Error{"formula: numeric overflow"};
-    return static_cast<float>(v.value());
 }
 
 }  // namespace summary

@@ -1,17 +1,15 @@
 #pragma once
-// The numbered system values of the open plan ("k" followed by a number) and room formulas evaluated
-// for one element. Numbers 0 to 202 read the area table of the last area calculation, 500 the grid
-// module, 1000 and above the current formula element and its kind record; a number without a meaning
-// is 0. The element and record numbers are 0 while the current element is no live element (freed, or
-// its slot now holds another element) and the record numbers also while its record index lies outside
-// the table read.
+// The numbered system values of the open plan ("k" followed by a number); EvalHeyaFormula
+// (summary/room_formula.h) with a QuantityState evaluates a formula for one element. Numbers 0 to 202 read
+// the area table of the last area calculation, 500 the grid module, 1000 and above the current formula
+// element and its kind record; a number without a meaning is 0. The element and record numbers are 0 while
+// the current element is no live element (freed, or its slot now holds another element) and the record
+// numbers also while its record index lies outside the table read.
 #include <cstdint>
-#include <string_view>
 
 #include "model/plan.h"
 #include "platform/result.h"
 #include "platform/settings_store.h"
-#include "summary/formula_tables.h"
 #include "summary/formula_values.h"
 #include "summary/quantity_state.h"
 
@@ -39,10 +37,5 @@ class PlanQuantities final : public FormulaValues {
     const platform::SettingsStore& settings_;
     QuantityState& state_;
 };
-
-// The formula text's value for the element, which becomes the current formula element and stays so;
-// 0 when the text does not parse. An evaluation failure comes back as the error.
-platform::Result<float> EvalHeyaFormula(FormulaTables& t, PlanQuantities& values, std::string_view text,
-                                        int16_t element);
 
 }  // namespace summary

@@ -41,8 +41,8 @@ inline int16_t AddRoom(model::Plan& plan, int16_t floor, std::vector<Point> poin
     const int16_t r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
     room.Menseki = area;
-    room.Perimeter = perimeter;
-    room.Long2 = module;
+    room.SyuiL = perimeter;
+    room.Module = module;
     room.YukaM = static_cast<float>(area);
     room.TenjoM = (flags & NoCeiling) != 0 ? 0.0f : static_cast<float>(area);
     plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;

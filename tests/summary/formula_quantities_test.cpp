@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "area_fixture.h"
@@ -185,8 +184,8 @@ TEST(FormulaQuantities, WallNumbers) {
         model::KabeRecord& rec = run.plan.records.KabeRecords[k];
         rec.Owner = e;
         rec.Height = height;
-        std::memcpy(rec.Bytes12.data(), &m1, 4);
-        std::memcpy(rec.Bytes12.data() + 4, &m2, 4);
+        rec.Menseki1 = m1;
+        rec.Menseki2 = m2;
         model::ElementAt(run.plan, e).KindIndex = k;
         return e;
     };
@@ -203,6 +202,15 @@ TEST(FormulaQuantities, WallNumbers) {
     EXPECT_EQ(run.K(1200, stub), 0.0);
     EXPECT_EQ(run.K(1220, stub), 0.0);
     EXPECT_DOUBLE_EQ(run.K(1210, stub), 2.4);
+
+    // A fitting's size, from the fitting table under the same record index.
+    const int16_t window = AddElement(run.plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {1690, 0}});
+    const int16_t t = model::NewTateguRecord(run.plan);
+    run.plan.records.TateguRecords[t].Width = 1690;
+    run.plan.records.TateguRecords[t].Height = 1170;
+    model::ElementAt(run.plan, window).KindIndex = t;
+    EXPECT_DOUBLE_EQ(run.K(1100, window), 1.69);
+    EXPECT_DOUBLE_EQ(run.K(1101, window), 1.17);
 }
 
 // The parts of one flight, in ring order: part code, steps.
@@ -267,13 +275,14 @@ TEST(FormulaQuantities, DamagedFlightRingEndsAndOverflowHasNoValue) {
     EXPECT_TRUE(run.values.GetFormulaQuantity(1303, v));
 }
 
-TEST(EvalHeyaFormula, EvaluatesForTheElementWhichStaysCurrent) {
+TEST(PlanFormula, RoomFormulaReadsTheElementWhichStaysCurrent) {
     QuantityRun run;
     const int16_t small = AddRoom(run.plan, 1, Box(0, 0, 1000, 1000), Living);
     const int16_t room = AddRoom(run.plan, 1, Box(0, 0, 4000, 2500), Living);
     RoomOf(run.plan, room).YukaM = 10e6f;
 
-    platform::Result<float> v = summary::EvalHeyaFormula(run.tables, run.values, "k1002*2", room);
+    platform::Result<float> v =
+        summary::EvalHeyaFormula(run.tables, run.values, run.state, run.plan, "k1002*2", room);
     ASSERT_TRUE(v);
     EXPECT_EQ(v.value(), 20.0f);
     EXPECT_EQ(run.state.CurFormulaElement, room);
@@ -285,11 +294,11 @@ TEST(EvalHeyaFormula, EvaluatesForTheElementWhichStaysCurrent) {
     ASSERT_TRUE(later);
     EXPECT_EQ(later.value(), 10.0);
 
-    v = summary::EvalHeyaFormula(run.tables, run.values, "k1002*(", small);
+    v = summary::EvalHeyaFormula(run.tables, run.values, run.state, run.plan, "k1002*(", small);
     ASSERT_TRUE(v);
     EXPECT_EQ(v.value(), 0.0f) << "a text that does not parse";
     EXPECT_EQ(run.state.CurFormulaElement, small);
-    EXPECT_FALSE(summary::EvalHeyaFormula(run.tables, run.values, "k1002/0", small));
+    EXPECT_FALSE(summary::EvalHeyaFormula(run.tables, run.values, run.state, run.plan, "k1002/0", small));
     EXPECT_EQ(summary::LiveFormulaNodes(run.tables), 0);
 }
 
