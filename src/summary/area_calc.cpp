@@ -95,7 +95,10 @@ void RoomPass(const model::Plan& plan, AreaItemTable& items) {
         for (int16_t i : model::LayerElements(plan, static_cast<int16_t>(model::LayerRoom1 + floor))) {
             const model::PlanElement& e = model::ElementAt(plan, i);
             const model::RoomRecord* r = e.Kind() == model::KindRoom ? RoomRecordOf(plan, e) : nullptr;
-            if (r != nullptr) AddRoom(items, floor, e.SubType, *r);
+            if (r == nullptr) continue;
+            AddRoom(items, floor, e.SubType, *r);
+            // The ceilings read nothing the other items change: they are summed in the same walk.
+            Item(items, ItemCeiling1 + floor) += double{r->TenjoM} - r->TenjoMinus;
         }
     }
 }
@@ -106,16 +109,6 @@ void OutlinePass(const model::Plan& plan, AreaItemTable& items) {
             const model::PlanElement& e = model::ElementAt(plan, i);
             if (e.Kind() == model::KindGaisyu)
                 Item(items, floor) += std::abs(model::TwicePolygonArea(ElementVertices(e)) * 0.5);
-        }
-    }
-}
-
-void CeilingPass(const model::Plan& plan, AreaItemTable& items) {
-    for (int floor = 0; floor < kFloorCount; ++floor) {
-        for (int16_t i : model::LayerElements(plan, static_cast<int16_t>(model::LayerRoom1 + floor))) {
-            const model::PlanElement& e = model::ElementAt(plan, i);
-            const model::RoomRecord* r = e.Kind() == model::KindRoom ? RoomRecordOf(plan, e) : nullptr;
-            if (r != nullptr) Item(items, ItemCeiling1 + floor) += double{r->TenjoM} - r->TenjoMinus;
         }
     }
 }
@@ -153,7 +146,6 @@ void WriteTexts(model::BukkenRecord& b, const AreaItemTable& items, double siteA
 void SumMensekiItems(model::Plan& plan, AreaItemTable& items, double siteArea) {
     RoomPass(plan, items);
     OutlinePass(plan, items);
-    CeilingPass(plan, items);
     Totals(items);
     WriteTexts(plan.BukkenData, items, siteArea);
 }

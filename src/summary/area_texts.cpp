@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -29,12 +30,22 @@ std::string CutAreaText(double x) {
 }
 
 std::string AreaText(double x) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", x);
-    std::string text = buffer;
+    // Written from whole hundredths: the texts are made on every calculation, and a general decimal
+    // conversion costs more than the measuring of a whole house.
+    const double hundredths = std::nearbyint(x * 100);
+    if (!(std::abs(hundredths) < 1e15)) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.2f", x);
+        return buffer;
+    }
+    const auto h = static_cast<int64_t>(hundredths);
+    const uint64_t magnitude = h < 0 ? static_cast<uint64_t>(-h) : static_cast<uint64_t>(h);
+    std::string text = std::to_string(magnitude / 100);
+    text += '.';
+    text += static_cast<char>('0' + magnitude % 100 / 10);
+    text += static_cast<char>('0' + magnitude % 10);
     // A value cut or rounded to zero from below is written without its sign.
-    if (text == "-0.00") text = "0.00";
-    return text;
+    return h < 0 ? "-" + text : text;
 }
 
 float ValIfNumeric(std::string_view text) {
