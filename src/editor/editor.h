@@ -9,6 +9,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/gaisyu_refresh.h"
 #include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/side_windows.h"
@@ -99,6 +100,9 @@ struct Editor {
 
     // ---- The grid-origin mode ----
     GridBaseState GridBase;
+
+    // ---- Derived data ----
+    GaisyuStamps gaisyuStamps;  // the stamps the floor outlines were last rebuilt from
 };
 
 // The full redraw of the current floor.

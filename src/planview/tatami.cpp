@@ -104,7 +104,7 @@ void DrawTatami(DrawContext& ctx, const model::Plan& plan, int16_t element) {
     const auto v = Vertices(e);
     if (r == nullptr || (r->Flag & 0xF) != kRoomTypeTatami || !v || v->size() != 4) return;
     // A module beyond 16 bits was never stored by a grid; no mats for it, nor for none.
-    const int32_t module = RoomModule(*r);
+    const int32_t module = r->Module;
     if (module <= 0 || module > INT16_MAX) return;
     const auto found = PlanOf(*v, r->Menseki, module);
     if (!found) return;
