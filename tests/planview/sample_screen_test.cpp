@@ -98,7 +98,7 @@ void Complete(model::Plan& plan) {
             r.Flag = int16_t((r.Flag & ~0xF) | planview::kRoomTypeTatami);
             el.SubType = r.Flag;
             r.Menseki = tatamiArea;
-            r.Long2 = plan.grid.GridModule > 0 ? plan.grid.GridModule : 910;
+            r.Module = plan.grid.GridModule > 0 ? plan.grid.GridModule : 910;
             r.Long1 = platform::Rgb(230, 240, 190);
         }
         if (hasWalls) continue;

@@ -108,8 +108,10 @@ void GiveOutline(model::Plan& plan, int16_t element, const Outline& outline) {
 
 // A copy takes the room's ring link, but a half is a room of its own, outside the room's group.
 int16_t CopyOutOfRing(model::Plan& plan, model::SheetRowStore& rows, int16_t room) {
-    const int16_t copy = model::CopyElement(plan, rows, room, -1);
-    if (copy == -1) return -1;
+    // A copy whose estimation rows could not be copied still stands as a room.
+    const platform::Result<int16_t> copied = model::CopyElement(plan, rows, room, -1);
+    if (!copied.has_value() || copied.value() == -1) return -1;
+    const int16_t copy = copied.value();
     model::PlanElement& e = plan.elements.ElementPool[size_t(copy)];
     e.GroupNext = -1;
     e.GroupParent = -1;

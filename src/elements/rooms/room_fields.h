@@ -43,10 +43,10 @@ inline int16_t HeyaID(const model::RoomRecord& r) {
 }
 // The grid module in force when the area was last stored.
 inline int32_t& Module(model::RoomRecord& r) {
-    return r.Long2;
+    return r.Module;
 }
 inline int32_t Module(const model::RoomRecord& r) {
-    return r.Long2;
+    return r.Module;
 }
 
 // The measured extent of the label's visible text, two 32-bit values in file order.

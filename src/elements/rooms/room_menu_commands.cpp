@@ -33,7 +33,7 @@ RoomAttrData GetRoomAttrData(const model::Plan& plan, int16_t room) {
     RoomAttrData d;
     d.DataHeyaNo = room;
     d.DataHeyaID = HeyaID(r);
-    d.DataSyuiL = static_cast<float>(r.Perimeter);
+    d.DataSyuiL = static_cast<float>(r.SyuiL);
     d.DataKetujoL = r.KetujoL;
     d.DataYukaH = r.YukaHeight;
     d.DataKabeH = r.Int5;  // the wall height follows the floor height in the record

@@ -93,7 +93,7 @@ void UpdateRoomInfo(RoomRefresh& refresh, int16_t element) {
         room.Menseki = area;
         Module(room) = plan.grid.GridModule;
     }
-    room.Perimeter = model::PolygonPerimeter(Outline(e));
+    room.SyuiL = model::PolygonPerimeter(Outline(e));
     refresh.quantities.UpdateRoomSekisan(plan, element);
 
     // The quantities may have grown the record table: take the record again.

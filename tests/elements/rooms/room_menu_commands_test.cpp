@@ -54,7 +54,7 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     EXPECT_FALSE(rooms::ChangeSelectedRoomAttr(t.refresh, window, 1, dialog));
     EXPECT_TRUE(dialog.shown.empty());
     model::RoomRecord& r = t.room(room);
-    r.Perimeter = 12740;
+    r.SyuiL = 12740;
     r.KetujoL = 1690;
     r.YukaHeight = 450;
     r.Int5 = 2400;

@@ -25,7 +25,7 @@ TEST(UpdateRoomInfo, StoresOutlinesInPositiveOrder) {
     EXPECT_EQ(t.outline(cw), Box(0, 0, 4000, 3000));
     for (int16_t e : {ccw, cw}) {
         EXPECT_DOUBLE_EQ(t.room(e).Menseki, 12e6);
-        EXPECT_DOUBLE_EQ(t.room(e).Perimeter, 14000);
+        EXPECT_DOUBLE_EQ(t.room(e).SyuiL, 14000);
         EXPECT_EQ(rooms::Module(t.room(e)), 910);
         EXPECT_EQ(t.room(e).LabelPos, (Point{2000, 1500}));
     }
