@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "model/plan_file/block_tags.h"
-#include "model/records/kind_records.h"
 #include "model/plan_file/plan_file_elements.h"
 #include "model/plan_file/plan_file_fields.h"
 #include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/records/kind_records.h"
 #include "platform/text_codec.h"
 #include "support/temp_dir.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/plan_file/block_tags.h"
 #include "model/change_stamps.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "plan_file_fixture.h"
 #include "plan_file_old_fixture.h"
