@@ -16,6 +16,7 @@
 #include "model/floor_levels.h"
 #include "model/plan.h"
 #include "model/records/kabe_types.h"
+#include "plan_bench_setup.h"
 #include "planview/draw_element.h"
 #include "planview/layer_passes.h"
 #include "planview/layer_walk.h"
@@ -32,23 +33,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kZoom = 27;
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "plan_draw_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
-int16_t Add(model::Plan& plan, int16_t layer, int16_t kind, std::vector<Point> pts, int16_t sub) {
-    const int16_t e = model::NewElement(plan, layer);
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
-    el.Count = static_cast<int16_t>(pts.size());
-    el.Points = pts;
-    el.Flags = kind;
-    el.SubType = sub;
-    return e;
-}
+using bench_support::Add;
+using bench_support::EnsureApp;
 
 // Floors 1 and 2 spread over the view: per floor 450 wall lines, 150 rooms, 100 fittings, 100
 // fixtures, 30 stairs, 20 lines and dimensions; 300 exterior areas. 2,000 elements in all.

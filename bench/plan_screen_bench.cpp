@@ -17,6 +17,7 @@
 #include "model/plan.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
+#include "plan_bench_setup.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_redraw.h"
 #include "planview/plan_screen.h"
@@ -31,23 +32,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kZoom = 27;
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "plan_screen_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
-int16_t Add(model::Plan& plan, int16_t layer, int16_t kind, std::vector<Point> pts, int16_t sub) {
-    const int16_t e = model::NewElement(plan, layer);
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
-    el.Count = static_cast<int16_t>(pts.size());
-    el.Points = pts;
-    el.Flags = kind;
-    el.SubType = sub;
-    return e;
-}
+using bench_support::Add;
+using bench_support::EnsureApp;
 
 // Per floor: 700 wall lines, 400 rooms, 400 fittings, 300 fixtures, 100 stairs, 100 lines and
 // dimensions, spread over the view; the 910 grid halved.

@@ -26,7 +26,7 @@ struct RedrawRequest {
     bool DebugMode = false;
     // The exterior-area inputs: the site-plan underlay and the exterior layer in the reference view.
     bool ExteriorArea = false;
-    // The wall-specification pick: its segments at full strength in the reference view.
+    // The wall-finish pick: its segments at full strength in the reference view.
     bool KabeAttr = false;
     // The auxiliary-line selection: the selected lines in red.
     bool HojyoSelect = false;
