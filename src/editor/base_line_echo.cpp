@@ -89,20 +89,11 @@ void RenewGaikouPart(Editor& e) {
     if (e.CurStep == 2 && e.EditElement != -1) DrawHighlightedFitting(e);
 }
 
-void MoveGridBase(Editor& e, const PointerEvent&, const PointerPoints& points) {
-    if (e.CurStep != 1) return;
-    if (points.snapped == e.FirstPoint) return;
-    e.services->DrawGridBaseMark(e, e.FirstPoint);
-    e.FirstPoint = points.snapped;
-    e.services->DrawGridBaseMark(e, e.FirstPoint);
-}
-
 constexpr std::array kEchoes{
     MoveEcho{StateBihinInput, MoveFixture, RenewFixture},
     MoveEcho{StateHoui, MoveFixture, RenewFixture},
     MoveEcho{StateSymbol, MoveFixture, RenewFixture},
     MoveEcho{StateGaikouInput, MoveGaikouPart, RenewGaikouPart},
-    MoveEcho{StateGridBase, MoveGridBase, nullptr},
 };
 
 }  // namespace

@@ -40,5 +40,7 @@ std::span<const MoveEcho> HojyoEchoes();
 std::span<const MoveEcho> TateguEchoes();
 std::span<const MoveEcho> EdgeEchoes();
 std::span<const MoveEcho> RoofPartEchoes();
+std::span<const PressArm> GridBasePresses();
+std::span<const MoveEcho> GridBaseEchoes();
 
 }  // namespace editor

@@ -34,10 +34,10 @@ using PressTable = std::span<const PressArm> (*)();
 using EchoTable = std::span<const MoveEcho> (*)();
 
 // The command files that serve presses and moves; a state found in none does nothing.
-constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
-                                     LineInputEchoes, BaseLineEchoes,     HojyoEchoes,
-                                     TateguEchoes,    EdgeEchoes,         RoofPartEchoes};
+constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses, GridBasePresses};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
+                                     BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
+                                     RoofPartEchoes, GridBaseEchoes};
 
 const PressArm* FindPress(EditorState state) {
     for (PressTable table : kPressTables)

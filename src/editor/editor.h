@@ -9,6 +9,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/gaisyu_refresh.h"
+#include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/input_services.h"
 #include "editor/side_windows.h"
@@ -112,6 +114,12 @@ struct Editor {
     int16_t DragHandle = -1;   // the handle label being dragged
     std::vector<model::Point> MoveVertices;  // vertices marked for the vertex move
     int16_t MoveVertexCount = 0;
+
+    // ---- The grid-origin mode ----
+    GridBaseState GridBase;
+
+    // ---- Derived data ----
+    GaisyuStamps gaisyuStamps;  // the stamps the floor outlines were last rebuilt from
 };
 
 // The full redraw of the current floor.

@@ -64,15 +64,15 @@ void LeaveRing(Plan& plan, int16_t element) {
 
 }  // namespace
 
-void DeleteElementOutOfGroup(Plan& plan, model::SheetRowStore& rows, int16_t element) {
-    if (!model::IsElementSlot(plan, element)) return;
+platform::Status DeleteElementOutOfGroup(Plan& plan, model::SheetRowStore& rows, int16_t element) {
+    if (!model::IsElementSlot(plan, element)) return {};
     UnlistWhere(plan, [element](int16_t i) { return i == element; });
     LeaveRing(plan, element);
-    model::DeleteElement(plan, rows, element);
+    return model::DeleteElement(plan, rows, element);
 }
 
-void DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, int16_t element) {
-    if (!model::IsElementSlot(plan, element)) return;
+platform::Status DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, int16_t element) {
+    if (!model::IsElementSlot(plan, element)) return {};
     std::vector<int16_t> ring;
     std::vector<bool> goes(plan.elements.ElementPool.size());
     for (int16_t m : model::GroupRing(plan, element)) {
@@ -81,11 +81,13 @@ void DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, int16_t element
         goes[static_cast<size_t>(m)] = true;
     }
     UnlistWhere(plan, [&goes](int16_t i) { return goes[static_cast<size_t>(i)]; });
+    platform::Status deleted;
     for (int16_t m : ring) {
         ElementAt(plan, m).GroupNext = -1;
         ElementAt(plan, m).GroupParent = -1;
-        model::DeleteElement(plan, rows, m);
+        deleted.Join(model::DeleteElement(plan, rows, m));
     }
+    return deleted;
 }
 
 }  // namespace editor

@@ -8,8 +8,6 @@ int16_t InputServices::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
     return -1;
 }
 
-void InputServices::DrawGridBaseMark(Editor&, model::Point) {}
-
 std::optional<model::Point> InputServices::SnapToHojyo(const Editor&, model::Point, int16_t, int16_t) {
     return std::nullopt;
 }

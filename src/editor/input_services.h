@@ -42,10 +42,6 @@ class InputServices {
     // The highest roof face of the floor containing the point. Default: none (-1).
     virtual int16_t FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
 
-    // ---- The plan view ----
-    // The moving grid-origin mark at p, in XOR: drawn twice it is gone. Default: nothing is drawn.
-    virtual void DrawGridBaseMark(Editor& e, model::Point p);
-
     // ---- Auxiliary lines ----
     // The nearest crossing of two auxiliary lines of the floor (or of all floors) within tolerance
     // tenths of a pixel. Default: none, so the point stays where it is.

@@ -36,7 +36,7 @@ inline std::string& TateguTexture(model::TateguRecord& r) {
     return r.Text1;
 }
 inline int16_t& TateguHeight(model::TateguRecord& r) {
-    return r.Int2;
+    return r.Height;
 }
 
 // Exterior areas.

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/plan.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "model/records/line_records.h"
-#include "model/plan.h"
 #include "model/records/roof_thickness_records.h"
-#include "model/sheet_row_store.h"
 #include "model/records/stairs_step_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_row_store.h"
 
 namespace model {
 
@@ -49,26 +49,38 @@ int16_t CopyRecord(Plan& plan, RecordPool<Record>& pool, int16_t from, int16_t c
     return to;
 }
 
+// The row copies a copy asks for; the first failure goes to the caller of CopyElement, the others
+// are still made.
+struct RowCopies {
+    SheetRowStore& store;
+    platform::Status status;
+
+    void Copy(SheetRowKind kind, int16_t from, int16_t to) {
+        status.Join(store.CopySheetRows(kind, from, to));
+    }
+};
+
 // The record with the estimation rows of its sheet kind, when it has some.
 template <typename Record, typename Allocate>
-int16_t CopyRecordWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, int16_t element,
+int16_t CopyRecordWithRows(Plan& plan, RowCopies& rows, RecordPool<Record>& pool, int16_t element,
                            int16_t copy, SheetRowKind kind, Allocate allocate) {
     const int16_t to = CopyRecord(plan, pool, At(plan, element).KindIndex, copy, allocate);
-    if (pool[to].HasSheet != 0) rows.CopySheetRows(kind, element, copy);
+    if (pool[to].HasSheet != 0) rows.Copy(kind, element, copy);
     return to;
 }
 
-void CopyKabe(Plan& plan, SheetRowStore& rows, int16_t element, int16_t copy) {
+void CopyKabe(Plan& plan, RowCopies& rows, int16_t element, int16_t copy) {
     auto& pool = plan.records.KabeRecords;
     const int16_t to = CopyRecordWithRows(plan, rows, pool, element, copy, SheetRowKind::Other,
                                           [&] { return NewKabeRecord(plan); });
     // The second face of a type-2 wall has rows of its own; the copy keeps Type 2 and needs them.
     if (pool[to].HasSheet != 0 && pool[to].Type == 2) {
-        CopyOtherSheetRows(rows, static_cast<int16_t>(-(element + 1)), static_cast<int16_t>(-(copy + 1)));
+        rows.Copy(SheetRowKind::Other, static_cast<int16_t>(-(element + 1)),
+                  static_cast<int16_t>(-(copy + 1)));
     }
 }
 
-void CopyKindRecord(Plan& plan, SheetRowStore& rows, int16_t element, int16_t copy) {
+void CopyKindRecord(Plan& plan, RowCopies& rows, int16_t element, int16_t copy) {
     KindRecordTables& t = plan.records;
     const int16_t from = At(plan, element).KindIndex;
     constexpr SheetRowKind kFour = SheetRowKind::Bihin;
@@ -147,12 +159,14 @@ void CopyKindRecord(Plan& plan, SheetRowStore& rows, int16_t element, int16_t co
 
 }  // namespace
 
-int16_t CopyElement(Plan& plan, SheetRowStore& rows, int16_t element, int16_t layer) {
+platform::Result<int16_t> CopyElement(Plan& plan, SheetRowStore& rows, int16_t element, int16_t layer) {
     if (layer == -1) layer = At(plan, element).Layer;
     const int16_t copy = NewElement(plan, layer);
-    if (copy == -1) return -1;
+    if (copy == -1) return int16_t{-1};
     CopyElementFields(plan, element, copy);
-    if (At(plan, element).KindIndex != -1) CopyKindRecord(plan, rows, element, copy);
+    RowCopies copies{rows, {}};
+    if (At(plan, element).KindIndex != -1) CopyKindRecord(plan, copies, element, copy);
+    if (!copies.status) return platform::Result<int16_t>::Partial(copy, copies.status.error());
     return copy;
 }
 

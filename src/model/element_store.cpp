@@ -1,10 +1,10 @@
 #include "model/element_store.h"
 
-#include "model/records/bihin_table.h"
-#include "model/plan_file/block_tags.h"
 #include "model/change_stamps.h"
-#include "model/records/kind_records.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/bihin_table.h"
+#include "model/records/kind_records.h"
 #include "model/textures/texture_marks.h"
 
 namespace model {
@@ -82,8 +82,8 @@ int16_t NewElement(Plan& plan, int16_t layer) {
     return index;
 }
 
-void DeleteElement(Plan& plan, SheetRowStore& rows, int16_t index) {
-    if (index == -1) return;
+platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, int16_t index) {
+    if (index == -1) return {};
     if (At(plan, index).Generated == 0) BumpChangeStamp(plan, TagElements);
     const int16_t layer = At(plan, index).Layer;
     DeleteTextureMarksOf(plan, index);
@@ -91,11 +91,14 @@ void DeleteElement(Plan& plan, SheetRowStore& rows, int16_t index) {
     const int16_t kind = static_cast<int16_t>(At(plan, index).Flags & KindMask);
     if (kind == KindBihin) ChangeBihinUseCount(plan, At(plan, index).SubType, BihinUse::Remove);
     // Released while still linked: a release that walks the layer still sees this element.
-    if (At(plan, index).KindIndex != -1) FreeKindRecord(plan, rows, At(plan, index).KindIndex, kind);
+    platform::Status released;
+    if (At(plan, index).KindIndex != -1)
+        released = FreeKindRecord(plan, rows, At(plan, index).KindIndex, kind);
     if (layer != -1) UnlinkFromLayer(plan, index, layer);
     ElementLayerHead& free = plan.elements.LayerHeads[LayerFree];
     At(plan, index).LayerNext = free.Head;
     free.Head = index;
+    return released;
 }
 
 }  // namespace model

@@ -31,7 +31,7 @@ bool IsLastInputRecorded(const LastInputList& list) {
 
 void ClearLastInput(LastInputList&) {}
 
-void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer) {
+platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer) {
     list.Count = 0;
     ElementLayerHead& pick = plan.elements.PickHeads[static_cast<size_t>(layer)];
     const std::vector<PlanElement>& pool = plan.elements.ElementPool;
@@ -40,11 +40,14 @@ void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list
          i = pool[static_cast<size_t>(i)].PickNext, ++steps)
         Append(list, i);
     pick = ElementLayerHead{-1, 0};
-    for (int16_t k = 0; k < list.Count; ++k) DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]);
+    platform::Status deleted;
+    for (int16_t k = 0; k < list.Count; ++k)
+        deleted.Join(DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]));
     list.Elements.clear();
     list.Count = 0;
     list.Capacity = 0;
     list.LastInputFlag = 0;
+    return deleted;
 }
 
 }  // namespace model

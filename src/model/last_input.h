@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace model {
 
 struct Plan;
@@ -25,6 +27,6 @@ void ClearLastInput(LastInputList& list);
 
 // Deletes every element on the layer's pick list, in pick-list order, and empties the list; the
 // last-input flag is cleared as well.
-void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer);
+platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer);
 
 }  // namespace model

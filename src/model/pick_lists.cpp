@@ -59,18 +59,21 @@ void PickGeneratedKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t s
     });
 }
 
-void DeletePickList(Plan& plan, SheetRowStore& rows, int16_t layer) {
+platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, int16_t layer) {
     ElementLayerHead& pick = PickHead(plan, layer);
+    platform::Status deleted;
     for (int16_t i = pick.Head; i != -1;) {
         const int16_t next = At(plan, i).PickNext;
-        DeleteElement(plan, rows, i);
+        deleted.Join(DeleteElement(plan, rows, i));
         i = next;
     }
     pick = ElementLayerHead{-1, 0};
+    return deleted;
 }
 
-void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t kind) {
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t kind) {
     ElementLayerHead& pick = PickHead(plan, layer);
+    platform::Status deleted;
     int16_t previous = -1;
     for (int16_t i = pick.Head; i != -1;) {
         const int16_t next = At(plan, i).PickNext;
@@ -80,13 +83,14 @@ void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t 
             } else {
                 At(plan, previous).PickNext = next;
             }
-            DeleteElement(plan, rows, i);
+            deleted.Join(DeleteElement(plan, rows, i));
             --pick.Count;
         } else {
             previous = i;
         }
         i = next;
     }
+    return deleted;
 }
 
 void ClearPickList(Plan& plan, int16_t layer) {
@@ -106,13 +110,15 @@ void ClearElementMarks(Plan& plan, int16_t layer) {
     }
 }
 
-void DeleteMarkedElements(Plan& plan, SheetRowStore& rows, int16_t layer) {
+platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, int16_t layer) {
     ClearPickList(plan, layer);
+    platform::Status deleted;
     for (int16_t i = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; i != -1;) {
         const int16_t next = At(plan, i).LayerNext;
-        if ((At(plan, i).Flags & FlagDeleteMark) != 0) DeleteElement(plan, rows, i);
+        if ((At(plan, i).Flags & FlagDeleteMark) != 0) deleted.Join(DeleteElement(plan, rows, i));
         i = next;
     }
+    return deleted;
 }
 
 }  // namespace model

@@ -4,6 +4,8 @@
 // each element once between two emptyings of a list.
 #include <cstdint>
 
+#include "platform/result.h"
+
 namespace model {
 
 struct Plan;
@@ -15,11 +17,11 @@ void PickKind(Plan& plan, int16_t layer, int16_t kind);
 void PickKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t subType);
 void PickGeneratedKind(Plan& plan, int16_t layer, int16_t kind);
 void PickGeneratedKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t subType);
-void DeletePickList(Plan& plan, SheetRowStore& rows, int16_t layer);
+platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, int16_t layer);
 // Deletes the listed elements of one kind and takes them off the list; the others stay.
-void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t kind);
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t kind);
 void ClearPickList(Plan& plan, int16_t layer);
 void ClearElementMarks(Plan& plan, int16_t layer);
-void DeleteMarkedElements(Plan& plan, SheetRowStore& rows, int16_t layer);
+platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, int16_t layer);
 
 }  // namespace model

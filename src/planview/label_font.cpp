@@ -116,26 +116,31 @@ float ScaleFontSize(const platform::Canvas& target, float size) {
     return points < 1.0 ? 1.0f : static_cast<float>(points);
 }
 
-LabelFont ApplyLabelFont(const platform::Canvas& target, std::string_view text) {
+LabelFont ReadLabelFont(std::string_view text) {
     size_t pos = 0;
     const std::vector<std::string> fields = SplitLabelFont(text, pos);
     LabelFont out;
     out.font.name = std::string(kDefaultLabelFace);
-    out.font.size = ScaleFontSize(target, kDefaultLabelPoints);
+    out.font.size = kDefaultLabelPoints;
     if (pos == 0) {
         out.plainText = std::string(text);
         return out;
     }
     out.plainText = std::string(text.substr(0, pos - 1));
     if (!FieldOf(fields, kFace).empty()) out.font.name = std::string(FieldOf(fields, kFace));
-    if (const auto size = NumberIn(FieldOf(fields, kSize)))
-        out.font.size = ScaleFontSize(target, static_cast<float>(*size));
+    if (const auto size = NumberIn(FieldOf(fields, kSize))) out.font.size = static_cast<float>(*size);
     out.font.bold = FlagIn(FieldOf(fields, kBold)).value_or(false);
     out.font.italic = FlagIn(FieldOf(fields, kItalic)).value_or(false);
     out.font.strikethrough = FlagIn(FieldOf(fields, kStrike)).value_or(false);
     out.font.underline = FlagIn(FieldOf(fields, kUnderline)).value_or(false);
     out.colour = ColourIn(FieldOf(fields, kColour)).value_or(0);
     return out;
+}
+
+LabelFont ApplyLabelFont(const platform::Canvas& target, std::string_view text) {
+    LabelFont label = ReadLabelFont(text);
+    label.font.size = ScaleFontSize(target, label.font.size);
+    return label;
 }
 
 LabelFont ApplyTargetLabelFont(platform::Canvas& target, std::string_view text) {

@@ -31,9 +31,13 @@ float ScaleFontSize(const platform::Canvas& target, float size);
 
 struct LabelFont {
     std::string plainText;      // the text before character 1
-    platform::CanvasFont font;  // its size already scaled for the target
+    platform::CanvasFont font;  // its size scaled for the target, except from ReadLabelFont
     platform::Color colour = 0;
 };
+
+// The label's text, font and colour as stored, the size in points at 1:100. A label without a font
+// takes the default font and colour 0; a missing or unreadable field takes that field's default.
+LabelFont ReadLabelFont(std::string_view text);
 
 // The label's text, font and colour for the target. A label without a font takes the default font
 // and colour 0; a missing or unreadable field takes that field's default, so a label damaged in a file

@@ -13,6 +13,7 @@
 #include "planview/room_fills.h"
 #include "planview/tatami.h"
 #include "platform/canvas_gdi.h"
+#include "platform/canvas_state.h"
 
 namespace planview {
 namespace {
@@ -24,8 +25,8 @@ constexpr double kDoubleBandMillimetres = 100;
 
 // Colour schemes of a room's style.
 constexpr int16_t kSchemeColouredLines = 0;  // lines in the room colour on white
-constexpr int16_t kSchemeBlackLines = 1;     // black lines on the room colour
 constexpr int16_t kSchemeWhiteLines = 2;     // white lines on the room colour
+// Scheme 1 draws black lines on the room colour, and so does scheme 3, which has none of its own.
 
 // What one drawing of a room derives from its element, its record and the target.
 struct RoomLook {
@@ -96,8 +97,7 @@ platform::Brush FillBrush(const ElementDraw& d, const RoomLook& k) {
     return CreateSolidBrush(k.colour);
 }
 
-// Scheme 3 has no colour of its own: it hatches like scheme 1, black on the room colour, which is
-// what its ground already shows.
+// Schemes 1 and 3 hatch black on the room colour, which is what their ground already shows.
 platform::Color HatchColour(const RoomLook& k) {
     if (k.scheme == kSchemeColouredLines) return k.white ? kBlack : k.colour;
     if (k.scheme == kSchemeWhiteLines) return k.white ? kBlack : kWhite;
@@ -142,10 +142,9 @@ void PaintInside(const ElementDraw& d, std::span<const model::Point> dev, const 
     } else {
         t.FillPath();
     }
-    model::PushPen(d.ctx.pens, t, platform::PS_SOLID, k.outline, ThinLinePixels(t));
+    model::PushedPen pen(d.ctx.pens, t, platform::PS_SOLID, k.outline, ThinLinePixels(t));
     BuildRoomPath(t, dev);
     t.StrokePath();
-    model::PopPen(d.ctx.pens, t);
 }
 
 // Two thin lines 100 mm apart along the edge, white between them.
@@ -155,7 +154,7 @@ void DoubleBand(const ElementDraw& d, std::span<const model::Point> dev, platfor
     Canvas& t = d.Target();
     const int32_t w = PenWidthOf(d.ctx, kDoubleBandMillimetres);
     BuildRoomPath(t, dev);
-    const Pen previous = t.SelectPen(ExtCreatePen(kRound, w, CreateSolidBrush(outline)));
+    SelectedPen band(t, ExtCreatePen(kRound, w, CreateSolidBrush(outline)));
     t.StrokePath();
     // Zoomed out to a one-pixel band there is no room for a core.
     if (w > 2) {
@@ -164,7 +163,6 @@ void DoubleBand(const ElementDraw& d, std::span<const model::Point> dev, platfor
         t.StrokePath();
     }
     t.AbortPath();
-    t.SelectPen(previous);
 }
 
 }  // namespace
@@ -183,22 +181,23 @@ void DrawRoomElement(const ElementDraw& d) {
 
     if (!d.Faint() && !highlight) PaintGround(d, dev, k);
     BuildRoomPath(t, dev);
-    const platform::Brush previousBrush = t.SelectBrush(FillBrush(d, k));
-    t.SetMiterLimit(2.0f);
-    using namespace platform;
-    const Pen previousPen =
-        t.SelectPen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER, BandWidth(d),
-                                 CreateSolidBrush(k.outline)));
-    if (d.Faint()) {
-        t.StrokePath();
-    } else if (highlight) {
-        t.FillPath();
-    } else {
-        PaintInside(d, dev, k, *r);
+    {
+        platform::SelectedBrush fill(t, FillBrush(d, k));
+        t.SetMiterLimit(2.0f);
+        {
+            using namespace platform;
+            SelectedPen band(t, ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER,
+                                             BandWidth(d), CreateSolidBrush(k.outline)));
+            if (d.Faint()) {
+                t.StrokePath();
+            } else if (highlight) {
+                t.FillPath();
+            } else {
+                PaintInside(d, dev, k, *r);
+            }
+        }
+        if ((r->Flag & kRoomTypeMask) == kRoomTypeDoubleBand) DoubleBand(d, dev, k.outline);
     }
-    t.SelectPen(previousPen);
-    if ((r->Flag & kRoomTypeMask) == kRoomTypeDoubleBand) DoubleBand(d, dev, k.outline);
-    t.SelectBrush(previousBrush);
 
     const DisplaySettings& s = Shown(d);
     if (ForOutput(d) ? s.FigDispTatami : s.EnvDispTatamimoyou) DrawTatami(d.ctx, d.plan, d.index);

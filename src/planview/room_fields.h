@@ -19,10 +19,6 @@ inline int16_t RoomSizeDisplay(const model::RoomRecord& r) {
 inline platform::Color RoomDrawColor(const model::RoomRecord& r) {
     return r.Long1;
 }
-// The grid module (mm) in force when the room's area was last stored.
-inline int32_t RoomModule(const model::RoomRecord& r) {
-    return r.Long2;
-}
 
 inline constexpr int16_t kRoomSizeDisplayNone = 3;
 inline constexpr int16_t kNoTexture = -1;

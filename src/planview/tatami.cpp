@@ -104,7 +104,7 @@ void DrawTatami(DrawContext& ctx, const model::Plan& plan, int16_t element) {
     const auto v = Vertices(e);
     if (r == nullptr || (r->Flag & 0xF) != kRoomTypeTatami || !v || v->size() != 4) return;
     // A module beyond 16 bits was never stored by a grid; no mats for it, nor for none.
-    const int32_t module = RoomModule(*r);
+    const int32_t module = r->Module;
     if (module <= 0 || module > INT16_MAX) return;
     const auto found = PlanOf(*v, r->Menseki, module);
     if (!found) return;
@@ -126,7 +126,7 @@ void DrawTatamiLines(DrawContext& ctx, int16_t layout, model::Point p0, model::P
 
     platform::Canvas& t = ctx.target;
     const int32_t style = t.DrawStyle() == platform::LineStyle::Dot ? platform::PS_DASH : platform::PS_SOLID;
-    model::PushPen(ctx.pens, t, style, kBlack, 1);
+    model::PushedPen pen(ctx.pens, t, style, kBlack, 1);
     const double m = module;
     for (const Joint& j : JointsOf(layout, std::abs(length - m) < 0.1)) {
         const model::Point a = sheet::PixelPoint(q, j.x0 * m, j.y0 * m);
@@ -134,7 +134,6 @@ void DrawTatamiLines(DrawContext& ctx, int16_t layout, model::Point p0, model::P
         t.MoveToEx(a.x, a.y);
         t.LineTo(b.x, b.y);
     }
-    model::PopPen(ctx.pens, t);
 }
 
 platform::Result<float> CalcRoomJyousu(JyousuFormulaRun run, const model::Plan& plan, double area,

@@ -28,6 +28,8 @@ struct CanvasSnapshot {
     Brush brush;
     RasterOp drawMode = RasterOp::CopyPen;
     std::optional<CanvasRegion> clip;
+    DeviceFont font;
+    TextAlign textAlign{};
     ScaleUnits scaleMode = ScaleUnits::Twips;
     float scaleLeft = 0;
     float scaleTop = 0;

@@ -28,6 +28,12 @@ class Prompt {
     // A message box titled with the product name (or `title` when given).
     virtual PromptAnswer Message(std::string_view text, PromptIcon icon,
                                  PromptButtons buttons = PromptButtons::Ok, std::string_view title = {}) = 0;
+    // A message box with the reason behind its text (a file's block and offset), shown on request.
+    // Prompts that have no place for it show the text alone.
+    virtual PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) {
+        static_cast<void>(detail);
+        return Message(text, icon);
+    }
     // A folder chooser; "" when cancelled.
     virtual std::string ChooseFolder(std::string_view title, std::string_view start) = 0;
     // File choosers with a Windows-style filter ("説明|*.jxz|..."); "" when cancelled.

@@ -38,9 +38,12 @@ void LeaveInput(PlanWindow& w) {
     editor::CancelCommand(w.editor, w.editor.CurState);
 }
 
+// 0, or the run-time error value of the failed write that the save commands hand on.
 int32_t WritePlan(PlanWindow& w, const std::string& path) {
     EditorRun& run = w.run;
-    return model::WritePlanFile(run.app, run.plan, path, run.sheetServices, run.sheetRows);
+    const platform::Status written =
+        model::WritePlanFile(run.app, run.plan, path, run.sheetServices, run.sheetRows);
+    return written ? 0 : written.error().code;
 }
 
 // The record is the launcher's convenience; a plan that was written stays written without it.

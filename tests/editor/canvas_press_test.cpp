@@ -485,7 +485,7 @@ TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
         EXPECT_EQ(r.Owner, e);
         EXPECT_EQ(r.SheetID, 5);
         EXPECT_EQ(r.Width, 780);
-        EXPECT_EQ(r.Int2, 2000);
+        EXPECT_EQ(r.Height, 2000);
         EXPECT_EQ(r.HasSheet, 0);
         EXPECT_EQ(r.Text1, sheetPicture == "sheet.png" ? "sheet.png" : "list.png");
         // The designation label is placed only in one room unless the user's setting says otherwise.
@@ -503,7 +503,7 @@ TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
     editor::SetTateguSheet(f.editor, e, 11);
     EXPECT_EQ(r.SheetID, 11);
     EXPECT_EQ(r.Width, 1200);
-    EXPECT_EQ(r.Int2, 1800);
+    EXPECT_EQ(r.Height, 1800);
     EXPECT_EQ(r.HasSheet, 0);
     // No such sheet: the size stays.
     editor::SetTateguSheet(f.editor, e, 12);

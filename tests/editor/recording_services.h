@@ -34,7 +34,6 @@ class RecordingServices : public editor::InputServices {
         ++faceSearches;
         return faceAt ? faceAt(p) : int16_t{-1};
     }
-    void DrawGridBaseMark(editor::Editor&, model::Point p) override { gridMarks.push_back(p); }
     std::optional<model::Point> SnapToHojyo(const editor::Editor&, model::Point p, int16_t,
                                             int16_t) override {
         return hojyoCrossing ? hojyoCrossing(p) : std::nullopt;
@@ -84,7 +83,6 @@ class RecordingServices : public editor::InputServices {
     // Calls.
     std::vector<RecordedFace> faces;
     int faceSearches = 0;
-    std::vector<model::Point> gridMarks;
     std::vector<int32_t> offsetDistances;
     std::vector<std::pair<int16_t, int16_t>> roomFixtures;
     std::vector<std::pair<model::Point, model::Point>> partPreviews;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/records/kind_records.h"
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"
-#include "model/sheet_layer_slots.h"
+#include "model/records/kind_records.h"
 #include "model/records/stairs_step_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_layer_slots.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST(CopyElement, CopiesFieldsIntoTheGivenLayerUnselected) {
     s.Generated = -1;
     s.Work = 70000;
     s.Extra = 8;
-    int16_t same = CopyElement(plan, rows, src, -1);
-    int16_t other = CopyElement(plan, rows, src, LayerRoom2);
+    int16_t same = CopyElement(plan, rows, src, -1).value();
+    int16_t other = CopyElement(plan, rows, src, LayerRoom2).value();
     const PlanElement& c = plan.elements.ElementPool[same];
     EXPECT_EQ(c.Layer, LayerRoom1);
     EXPECT_EQ(plan.elements.ElementPool[other].Layer, LayerRoom2);
@@ -62,7 +62,7 @@ TEST(CopyElement, AHiddenSourceCopiesNoRecord) {
     int16_t src = MakeElement(plan, LayerRoom1, KindRoom | FlagHidden, {{0, 0}, {5, 0}, {5, 5}});
     plan.elements.ElementPool[src].KindIndex = NewRoomRecord(plan, src);
     plan.records.RoomRecords[0].HasSheet = -1;
-    int16_t copy = CopyElement(plan, rows, src, -1);
+    int16_t copy = CopyElement(plan, rows, src, -1).value();
     EXPECT_EQ(plan.elements.ElementPool[copy].KindIndex, -1);
     EXPECT_EQ(plan.elements.ElementPool[copy].Count, 3);
     EXPECT_EQ(plan.records.RoomRecords.Header.Count, 1);
@@ -78,7 +78,7 @@ TEST(CopyElement, ARecordIsDuplicatedWithItsNewOwnerAndRows) {
     plan.records.RoomRecords[r].Name = "洋室";
     plan.records.RoomRecords[r].Menseki = 12.5;
     plan.records.RoomRecords[r].HasSheet = -1;
-    int16_t copy = CopyElement(plan, rows, src, -1);
+    int16_t copy = CopyElement(plan, rows, src, -1).value();
     const int16_t k = plan.elements.ElementPool[copy].KindIndex;
     ASSERT_NE(k, r);
     const RoomRecord& c = plan.records.RoomRecords[k];
@@ -96,9 +96,21 @@ TEST(CopyElement, AWallOfTypeTwoCopiesBothRowSets) {
     int16_t r = NewKabeRecord(plan);
     plan.elements.ElementPool[src].KindIndex = r;
     plan.records.KabeRecords[r] = KabeRecord{.Owner = src, .Type = 2, .HasSheet = -1};
-    int16_t copy = CopyElement(plan, rows, src, -1);
+    int16_t copy = CopyElement(plan, rows, src, -1).value();
     EXPECT_EQ(plan.records.KabeRecords[plan.elements.ElementPool[copy].KindIndex].Type, 2);
     EXPECT_EQ(rows.calls, (Calls{"copy 5 0>1", "copy 5 -1>-2"}));
+
+    // Rows that cannot be copied leave the copy standing; the caller gets it with the reason, and
+    // the second row set is still tried.
+    rows.calls.clear();
+    rows.failWith = "database is locked";
+    platform::Result<int16_t> failed = CopyElement(plan, rows, src, -1);
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed.error().message, "database is locked");
+    EXPECT_EQ(plan.records.KabeRecords[plan.elements.ElementPool[failed.value()].KindIndex].Owner,
+              failed.value());
+    EXPECT_EQ(rows.calls.size(), 2u);
 }
 
 TEST(CopyElement, AFixtureCopyCountsOneMoreUse) {
@@ -123,7 +135,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     int16_t fr = NewYaneFaceRecord(plan);
     plan.elements.ElementPool[face].KindIndex = fr;
     plan.roofThickness.YaneAtumiRecords[fr] = {150, 150, 0, 0};
-    int16_t faceCopy = CopyElement(plan, rows, face, -1);
+    int16_t faceCopy = CopyElement(plan, rows, face, -1).value();
     EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[plan.elements.ElementPool[faceCopy].KindIndex],
               (YaneAtumiRecord{150, 150, 0, 0}));
     // Stairs with their step values.
@@ -132,7 +144,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     plan.elements.ElementPool[stairs].KindIndex = sr;
     plan.stairsSteps.KaidanStepRecords[sr].StepPairs[3] = 4;
     plan.stairsSteps.KaidanStepRecords[sr].LandingAngle = -15.0f;
-    int16_t stairsCopy = CopyElement(plan, rows, stairs, -1);
+    int16_t stairsCopy = CopyElement(plan, rows, stairs, -1).value();
     const int16_t sc = plan.elements.ElementPool[stairsCopy].KindIndex;
     EXPECT_EQ(plan.records.KaidanRecords[sc].Owner, stairsCopy);
     EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[sc], plan.stairsSteps.KaidanStepRecords[sr]);
@@ -141,7 +153,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     int16_t dr = AllocSunpouRecord(plan, dim);
     plan.elements.ElementPool[dim].KindIndex = dr;
     plan.records.SunpouRecords[dr].Text = "1,820";
-    int16_t dimCopy = CopyElement(plan, rows, dim, -1);
+    int16_t dimCopy = CopyElement(plan, rows, dim, -1).value();
     const SunpouRecord& dc = plan.records.SunpouRecords[plan.elements.ElementPool[dimCopy].KindIndex];
     EXPECT_EQ(dc.Text, "1,820");
     EXPECT_EQ(dc.Owner, dimCopy);
@@ -153,7 +165,7 @@ TEST(CopyElement, AFullPoolCopiesNothing) {
     while (NewElement(plan, -1) != -1) {
     }
     plan.elements.ElementPool[0].Flags = KindLine;
-    EXPECT_EQ(CopyElement(plan, rows, 0, LayerRoom1), -1);
+    EXPECT_EQ(CopyElement(plan, rows, 0, LayerRoom1).value(), -1);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/plan_file/block_tags.h"
-#include "model/records/line_records.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
 #include "model/recording_sheet_rows.h"
-#include "model/sheet_layer_slots.h"
+#include "model/records/line_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_layer_slots.h"
 
 namespace {
 
@@ -181,12 +181,23 @@ TEST(KindRecords, DeletingAnExteriorAreaReleasesItsRecordAndRows) {
     int16_t r = NewGaikouAreaRecord(plan, e);
     plan.elements.ElementPool[e].KindIndex = r;
     plan.records.GaikouAreaRecords[r].HasSheet = -1;
-    DeleteElement(plan, rows, e);
+    EXPECT_TRUE(DeleteElement(plan, rows, e));
     EXPECT_EQ(rows.calls, (Calls{"delete 4 " + std::to_string(e)}));
     EXPECT_EQ(plan.records.GaikouAreaRecords.Header.FreeHead, r);
     // A new element at the same index starts without the old rows and reuses the record.
     EXPECT_EQ(NewElement(plan, LayerGaikou), e);
     EXPECT_EQ(NewGaikouAreaRecord(plan, e), r);
+
+    // Rows that cannot be deleted do not keep the element: it goes, and the caller hears why.
+    plan.elements.ElementPool[e].Flags = KindGaikouArea;
+    plan.elements.ElementPool[e].KindIndex = r;
+    plan.records.GaikouAreaRecords[r].HasSheet = -1;
+    rows.failWith = "disk I/O error";
+    platform::Status deleted = DeleteElement(plan, rows, e);
+    ASSERT_FALSE(deleted);
+    EXPECT_EQ(deleted.error().message, "disk I/O error");
+    EXPECT_EQ(plan.records.GaikouAreaRecords.Header.FreeHead, r);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerFree].Head, e);
 }
 
 }  // namespace

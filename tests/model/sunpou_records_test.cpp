@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/line_records.h"
-#include "model/plan.h"
+#include "platform/run_time_error.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(SunpouRecords, ClearingStartsTheTableOver) {
 TEST(SunpouRecords, TheSixteenBitCapacityCannotOverflow) {
     Plan plan;
     plan.records.SunpouRecords.Header = PoolHeader{32760, 32760, -1};
-    EXPECT_THROW(AllocSunpouRecord(plan, 1), std::overflow_error);
+    EXPECT_THROW(AllocSunpouRecord(plan, 1), platform::RunTimeError);
     EXPECT_EQ(plan.records.SunpouRecords.Header.Capacity, 32760);
 }
 

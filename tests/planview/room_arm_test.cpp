@@ -307,7 +307,7 @@ TEST(DrawRoomElement, TatamiFollowTheirSettingAndDashWhenFaint) {
         const int16_t e = AddRoom(f, {Rect(0, 0, 1820, 1820), 6, kColour, 11});
         model::RoomRecord& r = f.plan.records.RoomRecords.Records.back();
         r.Menseki = 1820.0 * 1820.0;
-        r.Long2 = 910;
+        r.Module = 910;
         f.ctx.display.EnvDispTatamimoyou = c.shown;
         if (c.faint) f.canvas.SetDrawStyle(platform::LineStyle::Dot);
         f.canvas.ClearLog();

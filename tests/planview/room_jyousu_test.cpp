@@ -24,7 +24,7 @@ class RoomValues final : public summary::FormulaValues {
         if (current_.CurFormulaRecord < 0 || static_cast<size_t>(current_.CurFormulaRecord) >= rooms.size())
             return false;
         const model::RoomRecord& r = rooms[static_cast<size_t>(current_.CurFormulaRecord)];
-        value = n == 1002 ? r.Menseki / 1e6 : n == 1006 ? r.Long2 / 1000.0 : 0;
+        value = n == 1002 ? r.Menseki / 1e6 : n == 1006 ? r.Module / 1000.0 : 0;
         return true;
     }
     bool GetSysValue(int16_t, double& value) override {
@@ -78,7 +78,7 @@ TEST(CalcRoomJyousu, ARoomElementIsTheCurrentFormulaElement) {
     const int16_t room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
     model::RoomRecord& r = run.f.plan.records.RoomRecords.Records.back();
     r.Menseki = 2730.0 * 3640.0;
-    r.Long2 = 910;
+    r.Module = 910;
     const platform::Result<float> v =
         planview::CalcRoomJyousu(run.Formula("k1002/(2*k1006*k1006)"), run.f.plan, 0, room);
     ASSERT_TRUE(v);

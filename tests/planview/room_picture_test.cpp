@@ -155,7 +155,7 @@ TEST(RoomPicture, HatchesSchemesTexturesTatamiAndLabelsAtZoom27) {
         const int16_t e = r.Room(model::LayerRoom1, planview_testing::Rect(x, 9450, x + w, 9450 + h), 6,
                                  platform::Rgb(200, 230, 160), 11);
         r.Record(e).Menseki = double(w) * h;
-        r.Record(e).Long2 = 910;
+        r.Record(e).Module = 910;
         tatami.push_back(e);
         x += w + 1350;
     }

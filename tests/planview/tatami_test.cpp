@@ -100,7 +100,7 @@ TEST(DrawTatami, ArrangementsByAreaAndShortestSide) {
         PlanDraw f;
         const int16_t e = AddRoom(f, {c.room, 6, 0, c.type});
         model::RoomRecord& r = f.plan.records.RoomRecords.Records.back();
-        r.Long2 = c.module;
+        r.Module = c.module;
         // Tenfold mats of the 910 module: area / (910 x 910 x 0.2).
         r.Menseki = c.tenfoldMats * 910.0 * 910.0 * 0.2;
         planview_testing::SetZoom(f, 10);

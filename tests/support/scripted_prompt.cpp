@@ -5,7 +5,7 @@ namespace testing_support {
 platform::PromptAnswer ScriptedPrompt::Message(std::string_view text, platform::PromptIcon icon,
                                                platform::PromptButtons buttons, std::string_view title) {
     shown.push_back(
-        {std::string(text), icon, buttons, std::string(title.empty() ? platform::kProductTitle : title)});
+        {std::string(text), icon, buttons, std::string(title.empty() ? platform::kProductTitle : title), {}});
     if (!answers.empty()) {
         auto a = answers.front();
         answers.pop_front();
@@ -22,6 +22,13 @@ platform::PromptAnswer ScriptedPrompt::Message(std::string_view text, platform::
             return platform::PromptAnswer::Ok;
     }
     return platform::PromptAnswer::Ok;
+}
+
+platform::PromptAnswer ScriptedPrompt::MessageWithDetail(std::string_view text, std::string_view detail,
+                                                         platform::PromptIcon icon) {
+    platform::PromptAnswer a = Message(text, icon, platform::PromptButtons::Ok, {});
+    shown.back().detail = std::string(detail);
+    return a;
 }
 
 namespace {

@@ -21,12 +21,15 @@ struct ShownMessage {
     platform::PromptIcon icon;
     platform::PromptButtons buttons;
     std::string title;
+    std::string detail;
 };
 
 class ScriptedPrompt : public platform::Prompt {
   public:
     platform::PromptAnswer Message(std::string_view text, platform::PromptIcon icon,
                                    platform::PromptButtons buttons, std::string_view title) override;
+    platform::PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail,
+                                             platform::PromptIcon icon) override;
     std::string ChooseFolder(std::string_view title, std::string_view start) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view folder,
                                std::string_view filter) override;

@@ -12,9 +12,9 @@ void RecordLayout<RoomRecord>::Write(FieldPacker& out, const RoomRecord& r) {
     out.WriteInt16(r.Int2);
     out.WriteInt32(r.Long1);
     out.WriteInt16(r.Int3);
-    out.WriteInt32(r.Long2);
+    out.WriteInt32(r.Module);
     out.WriteDouble(r.Menseki);
-    out.WriteDouble(r.Perimeter);
+    out.WriteDouble(r.SyuiL);
     out.WriteInt16(r.Texture);
     out.WriteInt16(r.Flag);
     out.WriteInt16(r.SheetID);
@@ -45,9 +45,9 @@ RoomRecord RecordLayout<RoomRecord>::Read(FieldCursor& cursor) {
         r.Int2 = in.ReadInt16("room field");
         r.Long1 = in.ReadInt32("room field");
         r.Int3 = in.ReadInt16("room field");
-        r.Long2 = in.ReadInt32("room field");
+        r.Module = in.ReadInt32("room module");
         r.Menseki = in.ReadDouble("room area");
-        r.Perimeter = in.ReadDouble("room perimeter");
+        r.SyuiL = in.ReadDouble("room perimeter");
         r.Texture = in.ReadInt16("room texture");
         r.Flag = in.ReadInt16("room flags");
         r.SheetID = in.ReadInt16("room sheet");
@@ -266,7 +266,7 @@ void RecordLayout<TateguRecord>::Write(FieldPacker& out, const TateguRecord& r) 
     out.WriteInt16(r.Int1);
     out.WriteInt32(r.Long1);
     WriteByteRun(out, r.Bytes4);
-    for (int16_t v : {r.SheetID, r.Int2, r.HasSheet, r.Int3}) out.WriteInt16(v);
+    for (int16_t v : {r.SheetID, r.Height, r.HasSheet, r.Int3}) out.WriteInt16(v);
     WritePoint(out, r.KosyouPos);
     out.WriteText(r.Kosyou, "fitting name");
     out.WriteText(r.Text3, "fitting text");
@@ -282,7 +282,7 @@ TateguRecord RecordLayout<TateguRecord>::Read(FieldCursor& in) {
     r.Int1 = in.ReadInt16("fitting field");
     r.Long1 = in.ReadInt32("fitting field");
     r.Bytes4 = ReadByteRun<4>(in, "fitting field");
-    for (int16_t* v : {&r.SheetID, &r.Int2, &r.HasSheet, &r.Int3}) *v = in.ReadInt16("fitting field");
+    for (int16_t* v : {&r.SheetID, &r.Height, &r.HasSheet, &r.Int3}) *v = in.ReadInt16("fitting field");
     r.KosyouPos = ReadPoint(in, "fitting name position");
     r.Kosyou = in.ReadText("fitting name");
     r.Text3 = in.ReadText("fitting text");
@@ -316,7 +316,8 @@ void RecordLayout<KabeRecord>::Write(FieldPacker& out, const KabeRecord& r) {
     out.WriteInt16(r.Type);
     out.WriteInt32(r.Height);
     out.WriteInt32(r.Long1);
-    WriteByteRun(out, r.Bytes12);
+    out.WriteFloat(r.Menseki1);
+    out.WriteFloat(r.Menseki2);
     out.WriteInt32(r.Long2);
     out.WriteInt16(r.Sheet);
     out.WriteInt16(r.HasSheet);
@@ -329,7 +330,8 @@ KabeRecord RecordLayout<KabeRecord>::Read(FieldCursor& cursor) {
         r.Type = in.ReadInt16("wall type");
         r.Height = in.ReadInt32("wall height");
         r.Long1 = in.ReadInt32("wall field");
-        r.Bytes12 = ReadByteRun<8>(in, "wall fields");
+        r.Menseki1 = in.ReadFloat("wall face area");
+        r.Menseki2 = in.ReadFloat("wall face area");
         r.Long2 = in.ReadInt32("wall field");
         r.Sheet = in.ReadInt16("wall sheet");
         r.HasSheet = in.ReadInt16("wall has sheet");

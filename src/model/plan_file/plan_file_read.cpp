@@ -1,5 +1,4 @@
 #include <array>
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -7,18 +6,21 @@
 #include <system_error>
 #include <vector>
 
-#include "model/plan_file/block_tags.h"
+#include "model/geometry/geometry_types.h"
+#include "model/model_log.h"
 #include "model/new_plan.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_after_read.h"
 #include "model/plan_file/plan_file_elements.h"
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
+#include "model/plan_file/plan_file_wide_blocks.h"
 #include "model/upgrade/plan_file_old_blocks.h"
 #include "model/upgrade/plan_file_old_gaibu.h"
-#include "model/plan_file/plan_file_wide_blocks.h"
 #include "model/upgrade/plan_upgrade_rows.h"
 #include "model/upgrade/plan_upgrade_steps.h"
+#include "platform/log.h"
 
 namespace model {
 
@@ -60,8 +62,15 @@ class PlanFileReader {
     Step ReadTextureMarks();
     Step SeekForward(int32_t position, std::string_view why);
     Step SkipBlockByDirectory(int16_t tag);
+    // A block reader's refusal is damage of the file, placed where reading stood when it is not
+    // placed already.
     Step Check(const Status& s) {
-        if (!s && in_.ok()) in_.Fail("block", s.error().message);
+        if (s || !in_.ok()) return Step::Continue;
+        platform::Error e = s.error();
+        if (e.kind == platform::ErrorKind::Failed) e.kind = platform::ErrorKind::Damaged;
+        if (e.format.empty()) e.format = "plan file";
+        if (!e.offset) e.offset = in_.Offset();
+        in_.Fail(std::move(e));
         return Step::Continue;
     }
 
@@ -87,7 +96,9 @@ Step PlanFileReader::Next() {
     const int16_t tag = in_.ReadInt16("block tag");
     if (!in_.ok() || StopsOldFile(tag)) return Step::Stop;
     if (tag >= 0 && tag <= kLastSeenTag) seen_[static_cast<size_t>(tag)] = true;
-    return ReadBlock(tag);
+    const Step step = ReadBlock(tag);
+    in_.FailedInBlock(tag);
+    return step;
 }
 
 // Files written before the checkpoints existed end at a negative tag or a repeated early block.
@@ -306,24 +317,22 @@ Step PlanFileReader::ReadTextureMarks() {
 }
 
 // A damaged sheet block leaves the plan without sheets; reading resumes at the first block the
-// directory places behind the damage. Without such a block the file cannot be read on.
+// directory places behind the damage. Without such a block the file cannot be read on. A fault of the
+// program inside the block reader is no damage and is not caught here.
 Step PlanFileReader::ReadSheetBlock() {
-    ByteReader block(bytes_.substr(in_.Offset()), "sheet block");
-    Status loaded;
-    try {
-        loaded = sheet_.LoadSheetBlock(plan_, block);
-    } catch (const std::exception& e) {
-        loaded = platform::Error{std::string("sheet block: ") + e.what()};
-    }
-    const size_t reached = in_.Offset() + block.Offset();
+    ByteReader block(bytes_, "sheet block");
+    block.Seek(in_.Offset());
+    Status loaded = sheet_.LoadSheetBlock(plan_, block);
+    const size_t reached = block.Offset();
     if (loaded) {
         in_.Seek(reached);
         return Step::Continue;
     }
+    platform::LogRefusal(LogCategory(), "sheet block", loaded.error());
     sheet_.ResetSheetWorkspace(plan_);
     std::optional<int32_t> next = NextDirectoryPosition(directory_, static_cast<int32_t>(reached) + 1);
     if (!next) {
-        in_.Fail("sheet block", loaded.error().message);
+        in_.Fail(loaded.error());
         return Step::Continue;
     }
     return SeekForward(*next, "resume after the sheet block");
@@ -369,10 +378,46 @@ std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     if (ec || !in) return std::nullopt;
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)), static_cast<size_t>(size)};
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)),
+                    static_cast<size_t>(size)};
     in.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
     if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
     return bytes;
+}
+
+// Rows of block 15 wait in the row store until the whole file was read; a read that does not reach
+// that point, by an error or a fault, forgets them.
+class LoadedRowsGuard {
+  public:
+    explicit LoadedRowsGuard(SheetRowStore& rows) : rows_(rows) {}
+    ~LoadedRowsGuard() {
+        if (!applied_) rows_.DiscardLoadedSheetRows();
+    }
+    LoadedRowsGuard(const LoadedRowsGuard&) = delete;
+    LoadedRowsGuard& operator=(const LoadedRowsGuard&) = delete;
+    Status Apply(int16_t fileVersion) {
+        Status s = rows_.ApplyLoadedSheetRows(fileVersion);
+        applied_ = s.ok();
+        return s;
+    }
+
+  private:
+    SheetRowStore& rows_;
+    bool applied_ = false;
+};
+
+Status ReadFreshPlan(App& app, Plan& fresh, std::string_view bytes, SheetServices& sheet, SheetRowStore& rows,
+                     DeferredSheetRows& upgradeRows) {
+    PlanFileReader reader(fresh, bytes, sheet, rows);
+    Status s = reader.ReadBlocks();
+    // Overflows of an upgrade's arithmetic come from the file's numbers.
+    try {
+        if (s) s = RunUpgradeSteps(app, fresh, upgradeRows);
+        if (s) s = RunStepsAfterReading(app, fresh, reader.facts());
+    } catch (const GeometryError& e) {
+        s = platform::Error(std::string("plan file: ") + e.what(), platform::ErrorKind::Damaged);
+    }
+    return s;
 }
 
 }  // namespace
@@ -384,33 +429,30 @@ Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices
     fresh->wide.UpgradeFlags = -1;
     fresh->wide.TateguKeyFilter = -1;
     fresh->wide.FileVersion = 1;
-    Status s;
+    LoadedRowsGuard loadedRows(rows);
     // The upgrade steps change rows only once the file's rows are in place.
     DeferredSheetRows upgradeRows;
-    try {
-        PlanFileReader reader(*fresh, bytes, sheet, rows);
-        s = reader.ReadBlocks();
-        if (s) s = RunUpgradeSteps(app, *fresh, upgradeRows);
-        if (s) s = RunStepsAfterReading(app, *fresh, reader.facts());
-    } catch (const std::exception& e) {
-        s = platform::Error{std::string("plan file: ") + e.what()};
-    }
-    if (s) s = rows.ApplyLoadedSheetRows(fresh->wide.FileVersion);
+    Status s = ReadFreshPlan(app, *fresh, bytes, sheet, rows, upgradeRows);
+    if (s) s = loadedRows.Apply(fresh->wide.FileVersion);
     if (!s) {
-        rows.DiscardLoadedSheetRows();
+        platform::LogRefusal(LogCategory(), "plan file", s.error());
         return s;
     }
-    upgradeRows.ReplayOnto(rows);
+    s = upgradeRows.ReplayOnto(rows);
+    if (!s) {
+        platform::LogRefusal(LogCategory(), "plan file", s.error());
+        return s;
+    }
     plan = std::move(*fresh);
     return {};
 }
 
-bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                  SheetRowStore& rows, ErrorDisplay display) {
-    auto tell = [&](const std::string& text) {
+Status ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
+                    SheetRowStore& rows, ErrorDisplay display) {
+    auto tell = [&](const std::string& text, const platform::Error& why) {
         switch (display) {
             case ErrorDisplay::Show:
-                app.prompt.Message(text, platform::PromptIcon::Error);
+                app.prompt.MessageWithDetail(text, why.message, platform::PromptIcon::Error);
                 break;
             case ErrorDisplay::Silent:
                 break;
@@ -418,14 +460,18 @@ bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, Sheet
     };
     std::optional<FileBytes> bytes = ReadFileBytes(path);
     if (!bytes) {
-        tell("「" + path.string() + "」を開くことができません");
-        return false;
+        platform::Error e(path.string() + ": the file cannot be opened or read", platform::ErrorKind::Access);
+        e.format = "plan file";
+        platform::LogRefusal(LogCategory(), "plan file", e);
+        tell("「" + path.string() + "」を開くことができません", e);
+        return e;
     }
-    if (!ReadPlanBytes(app, plan, bytes->view(), sheet, rows)) {
-        tell("読み込みに失敗しました");
-        return false;
+    Status s = ReadPlanBytes(app, plan, bytes->view(), sheet, rows);
+    if (!s) {
+        s.error().message = path.string() + ": " + s.error().message;
+        tell("読み込みに失敗しました", s.error());
     }
-    return true;
+    return s;
 }
 
 }  // namespace model

@@ -1,14 +1,14 @@
 #include "model/records/kind_records.h"
 
-#include "model/plan_file/block_tags.h"
 #include "model/change_stamps.h"
-#include "model/records/line_records.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/line_records.h"
 #include "model/records/roof_thickness_records.h"
-#include "model/sheet_layer_slots.h"
-#include "model/sheet_row_store.h"
 #include "model/records/stairs_step_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_layer_slots.h"
+#include "model/sheet_row_store.h"
 
 namespace model {
 
@@ -21,12 +21,15 @@ int16_t Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
 }
 
 // The common release of a record whose rows are of one sheet kind.
+// The record is released whether or not its rows could be deleted.
 template <typename Record>
-void ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, int16_t index, int16_t stamp,
-                     SheetRowKind kind) {
+platform::Status ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, int16_t index,
+                                 int16_t stamp, SheetRowKind kind) {
     BumpChangeStamp(plan, stamp);
-    if (pool[index].HasSheet != 0) rows.DeleteSheetRows(kind, pool[index].Owner);
+    platform::Status deleted;
+    if (pool[index].HasSheet != 0) deleted = rows.DeleteSheetRows(kind, pool[index].Owner);
     PushPoolRecord(pool, index);
+    return deleted;
 }
 
 template <typename Record>
@@ -124,34 +127,36 @@ int16_t NewGaikouAreaRecord(Plan& plan, int16_t owner) {
     return i;
 }
 
-void FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.RoomRecords, index, TagRooms, SheetRowKind::Heya);
+platform::Status FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.RoomRecords, index, TagRooms, SheetRowKind::Heya);
 }
 
-void FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.TateguRecords, index, TagTategu, SheetRowKind::Tategu);
+platform::Status FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.TateguRecords, index, TagTategu, SheetRowKind::Tategu);
 }
 
-void FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+platform::Status FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
     BumpChangeStamp(plan, TagKabe);
     const KabeRecord& r = plan.records.KabeRecords[index];
+    platform::Status deleted;
     if (r.HasSheet != 0) {
-        DeleteOtherSheetRows(rows, r.Owner);
-        if (r.Type == 2) DeleteOtherSheetRows(rows, static_cast<int16_t>(-(r.Owner + 1)));
+        deleted.Join(DeleteOtherSheetRows(rows, r.Owner));
+        if (r.Type == 2) deleted.Join(DeleteOtherSheetRows(rows, static_cast<int16_t>(-(r.Owner + 1))));
     }
     PushPoolRecord(plan.records.KabeRecords, index);
+    return deleted;
 }
 
 void FreeYaneFaceRecord(Plan& plan, int16_t index) {
     ReleasePlain(plan, plan.records.YaneFaceRecords, index, TagYaneFaces);
 }
 
-void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.BihinPlaceRecords, index, TagBihin, SheetRowKind::Bihin);
+platform::Status FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.BihinPlaceRecords, index, TagBihin, SheetRowKind::Bihin);
 }
 
-void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.DoumaRecords, index, TagDouma, SheetRowKind::Bihin);
+platform::Status FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.DoumaRecords, index, TagDouma, SheetRowKind::Bihin);
 }
 
 void FreeNokiBaseRecord(Plan& plan, int16_t index) {
@@ -162,79 +167,73 @@ void FreeKerabaRecord(Plan& plan, int16_t index) {
     ReleasePlain(plan, plan.records.KerabaRecords, index, TagKeraba);
 }
 
-void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.EntotuRecords, index, TagEntotu, SheetRowKind::Bihin);
+platform::Status FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.EntotuRecords, index, TagEntotu, SheetRowKind::Bihin);
 }
 
-void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.RoofWindowRecords, index, TagRoofWindows, SheetRowKind::Bihin);
+platform::Status FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.RoofWindowRecords, index, TagRoofWindows,
+                           SheetRowKind::Bihin);
 }
 
-void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.KaidanRecords, index, TagKaidan, SheetRowKind::Bihin);
+platform::Status FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.KaidanRecords, index, TagKaidan, SheetRowKind::Bihin);
 }
 
-void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
     BumpChangeStamp(plan, TagGaikouParts);
     const GaikouPartRecord& r = plan.records.GaikouPartRecords[index];
-    if (r.HasSheet != 0) DeleteBihinSheetRows(rows, r.Owner);
+    platform::Status deleted;
+    if (r.HasSheet != 0) deleted = DeleteBihinSheetRows(rows, r.Owner);
     if (r.SymbolSheet != -1 && !IsGaikouSymbolUsed(plan, r.SymbolSheet)) {
         ReleaseSheetLayer(plan.sheet, r.SymbolSheet);
     }
     PushPoolRecord(plan.records.GaikouPartRecords, index);
+    return deleted;
 }
 
-void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
-    ReleaseWithRows(plan, rows, plan.records.GaikouAreaRecords, index, TagGaikouParts, SheetRowKind::Bihin);
+platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+    return ReleaseWithRows(plan, rows, plan.records.GaikouAreaRecords, index, TagGaikouParts,
+                           SheetRowKind::Bihin);
 }
 
-void FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind) {
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind) {
     switch (static_cast<ElementKind>(kind)) {
         case KindRoom:
-            FreeRoomRecord(plan, rows, index);
-            return;
+            return FreeRoomRecord(plan, rows, index);
         case KindTategu:
-            FreeTateguRecord(plan, rows, index);
-            return;
+            return FreeTateguRecord(plan, rows, index);
         case KindKabe:
-            FreeKabeRecord(plan, rows, index);
-            return;
+            return FreeKabeRecord(plan, rows, index);
         case KindYaneFace:
             FreeYaneFaceRecord(plan, index);
-            return;
+            return {};
         case KindBihin:
-            FreeBihinPlaceRecord(plan, rows, index);
-            return;
+            return FreeBihinPlaceRecord(plan, rows, index);
         case KindDouma:
-            FreeDoumaRecord(plan, rows, index);
-            return;
+            return FreeDoumaRecord(plan, rows, index);
         case KindNokiBase:
             FreeNokiBaseRecord(plan, index);
-            return;
+            return {};
         case KindKeraba:
             FreeKerabaRecord(plan, index);
-            return;
+            return {};
         case KindEntotu:
-            FreeEntotuRecord(plan, rows, index);
-            return;
+            return FreeEntotuRecord(plan, rows, index);
         case KindRoofWindow:
-            FreeRoofWindowRecord(plan, rows, index);
-            return;
+            return FreeRoofWindowRecord(plan, rows, index);
         case KindKaidan:
-            FreeKaidanRecord(plan, rows, index);
-            return;
+            return FreeKaidanRecord(plan, rows, index);
         case KindGaikouPart:
-            FreeGaikouPartRecord(plan, rows, index);
-            return;
+            return FreeGaikouPartRecord(plan, rows, index);
         case KindGaikouArea:
-            FreeGaikouAreaRecord(plan, rows, index);
-            return;
+            return FreeGaikouAreaRecord(plan, rows, index);
         case KindLine:
             FreeLineRecord(plan, index);
-            return;
+            return {};
         case KindSunpou:
             FreeSunpouRecord(plan, index);
-            return;
+            return {};
         case KindYaneOutline:
         case KindNokiLine:
         case KindYaneKabe:
@@ -243,8 +242,9 @@ void FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind
         case KindYaneLine:
         case KindKabeatu:
         case KindGroup:
-            return;
+            return {};
     }
+    return {};
 }
 
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {

@@ -6,6 +6,7 @@
 
 #include "model/records/kind_record_types.h"
 #include "model/records/record_pool.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -45,26 +46,27 @@ int16_t NewKaidanRecord(Plan& plan, int16_t owner);
 int16_t NewGaikouPartRecord(Plan& plan, int16_t owner);
 int16_t NewGaikouAreaRecord(Plan& plan, int16_t owner);
 
-void FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index);
 void FreeYaneFaceRecord(Plan& plan, int16_t index);
-void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
 void FreeNokiBaseRecord(Plan& plan, int16_t index);
 void FreeKerabaRecord(Plan& plan, int16_t index);
-void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index);
 // Releases the part's symbol layer too once no placed part of the exterior layer refers to it.
-void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index);
 // Exterior areas are released like the others, so their rows do not pass to a later element that
 // reuses the index.
-void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
 
 // Releases the record of an element of the given kind (Flags And KindMask); kinds without a table
-// release nothing.
-void FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind);
+// release nothing. A release with estimation rows releases the record even when deleting the rows
+// fails; the failure is returned.
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind);
 
 // True when a placed part of the exterior layer has its symbol on the sheet layer.
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/run_time_error.h"
+
 namespace model {
 
 struct PoolHeader {
@@ -36,7 +38,7 @@ int16_t TakePoolRecord(RecordPool<Record>& pool) {
         return index;
     }
     if (h.Count == h.Capacity) {
-        if (h.Capacity > INT16_MAX - kRecordGrowth) throw std::overflow_error("kind record table is full");
+        if (h.Capacity > INT16_MAX - kRecordGrowth) platform::ThrowTableFull("kind record table is full");
         h.Capacity = static_cast<int16_t>(h.Capacity + kRecordGrowth);
         pool.Records.resize(static_cast<size_t>(h.Capacity) + 1);
     }

@@ -62,7 +62,17 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* owner, const SaveChoice& ch
 
 PromptAnswer QtPrompt::Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                                std::string_view title) {
+    return Show(text, {}, icon, buttons, title);
+}
+
+PromptAnswer QtPrompt::MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) {
+    return Show(text, detail, icon, PromptButtons::Ok, {});
+}
+
+PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, PromptIcon icon,
+                            PromptButtons buttons, std::string_view title) {
     QMessageBox box(owner_);
+    if (!detail.empty()) box.setDetailedText(Q(detail));
     box.setWindowTitle(Q(title.empty() ? kProductTitle : title));
     box.setText(Q(text));
     switch (icon) {

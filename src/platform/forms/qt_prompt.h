@@ -20,6 +20,7 @@ class QtPrompt : public Prompt {
 
     PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                          std::string_view title) override;
+    PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) override;
     std::string ChooseFolder(std::string_view title, std::string_view start) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view folder,
                                std::string_view filter) override;
@@ -27,6 +28,9 @@ class QtPrompt : public Prompt {
     void Beep() override;
 
   private:
+    PromptAnswer Show(std::string_view text, std::string_view detail, PromptIcon icon, PromptButtons buttons,
+                      std::string_view title);
+
     QWidget* owner_;
 };
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "model/plan_file/block_tags.h"
-#include "model/records/kind_records.h"
 #include "model/plan_file/plan_file_elements.h"
 #include "model/plan_file/plan_file_fields.h"
 #include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/records/kind_records.h"
 #include "platform/text_codec.h"
 #include "support/temp_dir.h"
 
@@ -76,7 +76,7 @@ OldFileWriter& OldFileWriter::OldTategu(const model::RecordPool<model::TateguRec
         out_.WriteInt16(r.Int1);
         out_.WriteInt32(r.Long1);
         out_.WriteBytes("\xAA\xAA\xAA\xAA");
-        for (int16_t v : {r.SheetID, r.Int2, r.HasSheet}) out_.WriteInt16(v);
+        for (int16_t v : {r.SheetID, r.Height, r.HasSheet}) out_.WriteInt16(v);
         out_.WriteInt16(0x5555);
     });
     return *this;
@@ -253,7 +253,7 @@ int16_t AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a, Point b) {
 int16_t AddWall(Plan& plan, Point a, Point b) {
     const int16_t e = AddElement(plan, model::LayerGaisyu1, model::KindKabe, {a, b});
     const int16_t r = model::NewKabeRecord(plan);
-    plan.records.KabeRecords[r] = model::KabeRecord{kWrongOwner, 1, 2400, 2400, {}, 0, 3, -1};
+    plan.records.KabeRecords[r] = model::KabeRecord{kWrongOwner, 1, 2400, 2400, 0, 0, 0, 3, -1};
     At(plan, e).KindIndex = r;
     return e;
 }

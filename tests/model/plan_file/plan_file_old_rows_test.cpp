@@ -71,7 +71,6 @@ TEST(PlanFileOldRows, WallRowsFollowTheUpgradedWallsOnceTheFileRowsAreIn) {
             version < 4 ? std::vector<Row>{{2, h.room, 30}, {5, h.wall, 1}}
                         : std::vector<Row>{{2, h.room, 30}, {5, h.wall, 1}, {5, h.zeroWall, 1}, {5, 40, 1}};
         EXPECT_EQ(e.Rows(), expected);
-        EXPECT_FALSE(e.rows.lastError());
     }
 
     EngineRun e;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/plan_file/block_tags.h"
 #include "model/new_plan.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/sheet_layer_slots.h"
 #include "plan_file_fixture.h"
@@ -100,7 +100,7 @@ TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
     const std::filesystem::path file = run.dir / "物件" / "検査.jxz";
     std::filesystem::create_directories(file.parent_path());
     model::NoSheetRows rows;
-    ASSERT_EQ(model::WritePlanFile(run.app, plan, file, sheet, rows), 0);
+    ASSERT_TRUE(model::WritePlanFile(run.app, plan, file, sheet, rows));
     const std::string script = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/check_plan_file.py";
     const std::string command = "python3 '" + script + "' '" + file.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -65,7 +65,7 @@ TEST(SheetLayers, FlagsAndWholeLayerCopies) {
     EXPECT_EQ(s.SheetLines.Count, 1);
     EXPECT_EQ(GetCurSheetScale(s), 0.02f);
     EXPECT_EQ(GetSheetElementCount(s, copy), 1);
-    EXPECT_THROW(ShowSheetLayer(s, -1), std::out_of_range);
+    EXPECT_DEATH(ShowSheetLayer(s, -1), "check failed");
 }
 
 TEST(SheetLayers, EntryAccessorsReadTheCurrentLayer) {
@@ -97,7 +97,7 @@ TEST(SheetLayers, EntryAccessorsReadTheCurrentLayer) {
     SetSheetElementLocked(s, 1, OnOff::Off);
     EXPECT_EQ(GetSheetElementFlags(s, 1), model::kSheetOpSelected);
     EXPECT_EQ(GetSheetElementIndex(s, 2), 2);
-    EXPECT_THROW(GetSheetElementAttr(s, page.Capacity + 1), std::out_of_range);
+    EXPECT_DEATH(GetSheetElementAttr(s, page.Capacity + 1), "check failed");
 }
 
 // Page: line0, G(line1, line2), G*(line3), line4 where G* is selected and line1 (a member) is selected.

@@ -1,0 +1,88 @@
+#include "elements/rooms/tategu_marks.h"
+
+#include <algorithm>
+#include <span>
+
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/geometry/polygon_offset.h"
+#include "model/pick_lists.h"
+
+namespace rooms {
+namespace {
+
+model::PlanElement& At(model::Plan& plan, int16_t i) {
+    return plan.elements.ElementPool[static_cast<size_t>(i)];
+}
+
+std::span<const model::Point> Vertices(const model::PlanElement& e) {
+    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
+    return {e.Points.data(), n};
+}
+
+// The room grown by the margin; a degenerate outline gives no region, on which nothing lies.
+platform::PolygonRegion RoomRegion(const model::PlanElement& room) {
+    return model::MakePolygonRegion(Vertices(room), kTateguMargin);
+}
+
+bool LiesOn(const platform::PolygonRegion& region, const model::PlanElement& fitting) {
+    const std::span<const model::Point> p = Vertices(fitting);
+    if (p.empty() || !region.Valid()) return false;
+    bool previous = model::PointInRegion(region, p.back().x, p.back().y);
+    for (const model::Point& q : p) {
+        const bool inside = model::PointInRegion(region, q.x, q.y);
+        if (previous && inside) return true;
+        previous = inside;
+    }
+    return false;
+}
+
+// A fitting seen on one room gets 0x80, seen on a second 0x100 as well.
+void CountSelectedRooms(model::Plan& plan, int16_t roomLayer, int16_t tateguLayer) {
+    for (int16_t room : model::PickedElements(plan, roomLayer)) {
+        if (At(plan, room).Kind() != model::KindRoom) continue;
+        const platform::PolygonRegion region = RoomRegion(At(plan, room));
+        if (!region.Valid()) continue;
+        for (int16_t f : model::LayerElements(plan, tateguLayer)) {
+            model::PlanElement& fitting = At(plan, f);
+            if (!LiesOn(region, fitting)) continue;
+            fitting.Flags |= (fitting.Flags & model::FlagMark) != 0 ? model::FlagDeleteMark : model::FlagMark;
+        }
+    }
+}
+
+bool IsRemainingRoom(const model::PlanElement& e) {
+    constexpr int16_t kTested = model::KindMask | model::FlagSelected | model::FlagHidden;
+    return (e.Flags & kTested) == model::KindRoom;
+}
+
+}  // namespace
+
+void MarkTateguBetweenRooms(model::Plan& plan, int16_t floor) {
+    const int16_t tateguLayer = model::KaiToTateguLayer(floor);
+    model::ClearElementMarks(plan, tateguLayer);
+    CountSelectedRooms(plan, model::KaiToRoomLayer(floor), tateguLayer);
+}
+
+void MarkTateguOfDeletedRooms(model::Plan& plan, int16_t floor) {
+    const int16_t roomLayer = model::KaiToRoomLayer(floor);
+    const int16_t tateguLayer = model::KaiToTateguLayer(floor);
+    model::ClearElementMarks(plan, tateguLayer);
+    CountSelectedRooms(plan, roomLayer, tateguLayer);
+    for (int16_t room : model::LayerElements(plan, roomLayer)) {
+        if (!IsRemainingRoom(At(plan, room))) continue;
+        const platform::PolygonRegion region = RoomRegion(At(plan, room));
+        for (int16_t f : model::LayerElements(plan, tateguLayer)) {
+            model::PlanElement& fitting = At(plan, f);
+            if ((fitting.Flags & model::FlagMark) != 0 && LiesOn(region, fitting))
+                fitting.Flags &= static_cast<int16_t>(~model::FlagMark);
+        }
+    }
+    for (int16_t f : model::LayerElements(plan, tateguLayer)) {
+        model::PlanElement& fitting = At(plan, f);
+        if (fitting.Kind() == model::KindTategu && (fitting.Flags & model::FlagMark) != 0)
+            fitting.Flags |= model::FlagDeleteMark;
+    }
+}
+
+}  // namespace rooms
