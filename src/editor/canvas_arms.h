@@ -33,6 +33,7 @@ std::span<const PressArm> BoxInputPresses();
 std::span<const MoveEcho> BoxInputEchoes();
 std::span<const PressArm> PolygonInputPresses();
 std::span<const MoveEcho> PolygonInputEchoes();
+std::span<const PressArm> SelectPresses();
 std::span<const MoveEcho> SelectEchoes();
 std::span<const MoveEcho> LineInputEchoes();
 std::span<const MoveEcho> BaseLineEchoes();

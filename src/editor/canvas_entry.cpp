@@ -3,7 +3,7 @@
 #include "editor/area_zoom.h"
 #include "editor/cancel_command.h"
 #include "editor/canvas_arms.h"
-#include "editor/echo_hooks.h"
+#include "editor/drag_move.h"
 #include "editor/rubber_band.h"
 #include "editor/snapping.h"
 #include "editor/state_table.h"
@@ -34,7 +34,7 @@ using PressTable = std::span<const PressArm> (*)();
 using EchoTable = std::span<const MoveEcho> (*)();
 
 // The command files that serve presses and moves; a state found in none does nothing.
-constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses, GridBasePresses};
+constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses, SelectPresses, GridBasePresses};
 constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
                                      BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
                                      RoofPartEchoes, GridBaseEchoes};

@@ -20,6 +20,29 @@ void InputServices::AddRoomBihin(Editor&, int16_t, int16_t) {}
 
 void InputServices::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
 
+int16_t InputServices::PickBihin(const Editor&, model::Point, int16_t) {
+    return -1;
+}
+
+int16_t InputServices::PickGaikouPart(const Editor&, model::Point) {
+    return -1;
+}
+
+int16_t InputServices::BihinDefaultSheet(int16_t) {
+    return -1;
+}
+
+int16_t InputServices::PickKaidan(const Editor&, model::Point, int16_t) {
+    return -1;
+}
+
+void InputServices::ChangeNokiBaseInfo(Editor&) {}
+void InputServices::ChangeYaneInfo(Editor&) {}
+void InputServices::mnuNokiChange_Click(Editor&) {}
+void InputServices::CmdChangeYane(Editor&) {}
+void InputServices::ChangeGaikouInfo(Editor&) {}
+void InputServices::CmdChangeGaikou(Editor&) {}
+
 void InputServices::UpdateTateguKosyou(Editor&, int16_t, bool) {}
 
 std::string InputServices::HeyaImageName(int16_t) {
@@ -40,6 +63,14 @@ bool InputServices::TateguSheetName(int16_t, int16_t&, int16_t&) {
 
 std::string InputServices::TateguTexture(int16_t) {
     return {};
+}
+
+std::optional<RoomInfo> InputServices::HeyaListRow(int16_t) {
+    return std::nullopt;
+}
+
+int16_t InputServices::FindRoomNameAt(const Editor&, model::Point, int16_t, int16_t) {
+    return -1;
 }
 
 void InputServices::UpdateRoomInfo(Editor&, int16_t) {}

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "editor/side_windows.h"
 #include "model/point.h"
 
 namespace editor {
@@ -57,6 +58,29 @@ class InputServices {
     // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
     virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);
 
+    // The fixture (kind 5) of the layer whose footprint holds the point. Default: none (-1).
+    virtual int16_t PickBihin(const Editor& e, model::Point p, int16_t layer);
+    // The placed exterior part (kind 20) of layer 11 whose footprint holds the point. Default: none.
+    virtual int16_t PickGaikouPart(const Editor& e, model::Point p);
+    // The default finish sheet of a fixture code; -1 for none, the default.
+    virtual int16_t BihinDefaultSheet(int16_t code);
+
+    // ---- Stairs ----
+    // The stairs (kind 17) of the layer whose outline holds the point. Default: none (-1).
+    virtual int16_t PickKaidan(const Editor& e, model::Point p, int16_t layer);
+
+    // ---- Roof and exterior windows of the select states ----
+    // The roof window's pending eaves or roof values applied to the selection. Default: nothing.
+    virtual void ChangeNokiBaseInfo(Editor& e);
+    virtual void ChangeYaneInfo(Editor& e);
+    // The one selected eaves base or roof face loaded into the roof window. Default: nothing.
+    virtual void mnuNokiChange_Click(Editor& e);
+    virtual void CmdChangeYane(Editor& e);
+    // The exterior window's height applied to the selection; the one selected exterior element loaded
+    // into it. Default: nothing.
+    virtual void ChangeGaikouInfo(Editor& e);
+    virtual void CmdChangeGaikou(Editor& e);
+
     // ---- Fittings ----
     // Places or clears the designation label of a fitting. Default: nothing.
     virtual void UpdateTateguKosyou(Editor& e, int16_t element, bool placeOnlyInOneRoom);
@@ -73,7 +97,12 @@ class InputServices {
     // The texture of a fitting sheet; "" for none.
     virtual std::string TateguTexture(int16_t sheet);
 
+    // The row of the room list with the id, its listId and name left for the caller. Default: none.
+    virtual std::optional<RoomInfo> HeyaListRow(int16_t listId);
+
     // ---- Rooms ----
+    // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
+    virtual int16_t FindRoomNameAt(const Editor& e, model::Point p, int16_t layer, int16_t kind);
     // After a room's outline or name changed: outline order, area, name label. Default: nothing.
     virtual void UpdateRoomInfo(Editor& e, int16_t room);
     // The tatami count of a room of the area (mm²) in the current module by the tatami formula.

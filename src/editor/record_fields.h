@@ -38,6 +38,9 @@ inline std::string& TateguTexture(model::TateguRecord& r) {
 inline int16_t& TateguHeight(model::TateguRecord& r) {
     return r.Height;
 }
+inline int32_t& TateguUwaba(model::TateguRecord& r) {
+    return r.Long1;
+}
 
 // Exterior areas.
 inline int32_t& GaikouAreaHeight(model::GaikouAreaRecord& r) {

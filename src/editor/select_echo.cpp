@@ -4,6 +4,7 @@
 #include <array>
 
 #include "editor/canvas_arms.h"
+#include "editor/drag_move.h"
 #include "editor/echo_hooks.h"
 #include "editor/pointer_picks.h"
 #include "editor/rubber_band.h"

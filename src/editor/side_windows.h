@@ -57,9 +57,22 @@ class RoomPalette : public SidePalette {
     virtual RoomInfo GetRoomInfo() = 0;
 };
 
+// The options of the fitting palette that a fitting takes.
+struct TateguChoice {
+    int16_t kinzoku = 0;     // metal frame
+    bool amido = false;      // insect screen
+    bool amado = false;      // storm shutter
+    bool hisashi = false;    // hood
+    bool amadoType = false;  // the shutter variant
+    bool kousi = false;      // lattice
+    int16_t height = 0;
+    int32_t uwaba = 0;  // head height
+};
+
 // The fitting palette.
 class TateguPalette : public SidePalette {
   public:
+    virtual TateguChoice GetChoice() = 0;
     // Each takes True to lock or set, False to release.
     virtual void LockSize(bool locked) = 0;
     virtual void LockPanel(bool locked) = 0;

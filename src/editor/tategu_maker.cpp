@@ -15,19 +15,17 @@
 namespace editor {
 namespace {
 
-// The per-user setting of designation labels: 0 (the default) places a label only on a fitting that
-// lies in exactly one room.
-bool PlaceKosyouInOneRoomOnly(const Editor& e) {
-    const std::string value = e.app.settings.Get("BRASKOPRO", "Heimen", "TateguKosyou", "0");
-    return platform::ParseNumberOr(value.c_str(), 0) == 0;
-}
-
 // Catalogue rows name their picture; only a picture of the program folder is taken.
 std::string BarePicture(const Editor& e, std::string name) {
     return ProgramFolderPicture(e, name) ? std::move(name) : std::string();
 }
 
 }  // namespace
+
+bool PlaceKosyouInOneRoomOnly(const Editor& e) {
+    const std::string value = e.app.settings.Get("BRASKOPRO", "Heimen", "TateguKosyou", "0");
+    return platform::ParseNumberOr(value.c_str(), 0) == 0;
+}
 
 int16_t MakeTategu(Editor& e) {
     const int16_t element = model::NewElement(e.plan, model::KaiToTateguLayer(e.CurKai));

@@ -6,6 +6,10 @@
 
 namespace editor {
 
+// The per-user setting of designation labels: 0 (the default) places a label only on a fitting that
+// lies in exactly one room.
+bool PlaceKosyouInOneRoomOnly(const Editor& e);
+
 // A fitting (kind 2) on FirstPoint-SecondPoint in the current floor's fittings layer, opening to
 // TateguSide, with a copy of CurTategu as its record: the picture of its fitting kind, and, when the
 // fitting master holds a sheet of its kind and size, that sheet with its size and texture. -1 for a

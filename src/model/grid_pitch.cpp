@@ -54,6 +54,10 @@ int32_t OnYGrid(const GridState& grid, float y) {
     return SnapCoordinate(grid, y, grid.GridOrigin.y);
 }
 
+int32_t OnGridDistance(const GridState& grid, float d) {
+    return SnapCoordinate(grid, d, 0);
+}
+
 void UpdateGridPitch(Plan& plan) {
     GridRecord* t = CurrentType(plan);
     if (t == nullptr) return;

@@ -43,5 +43,7 @@ void PrevGridDivision(Plan& plan);
 // then only rounded.
 int32_t OnXGrid(const GridState& grid, float x);
 int32_t OnYGrid(const GridState& grid, float y);
+// The same for a distance rather than a position: counted from 0, whatever the grid origin.
+int32_t OnGridDistance(const GridState& grid, float d);
 
 }  // namespace model

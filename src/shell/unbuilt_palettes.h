@@ -24,6 +24,7 @@ class UnbuiltPalette : public Base {
 
 class UnbuiltTateguPalette final : public UnbuiltPalette<editor::TateguPalette> {
   public:
+    editor::TateguChoice GetChoice() override { return {}; }
     void LockSize(bool) override {}
     void LockPanel(bool) override {}
     void SetModifyMode(bool) override {}

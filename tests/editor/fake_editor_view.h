@@ -20,6 +20,8 @@ class FakeEditorView : public editor::EditorView {
     std::function<void()> afterDraw;
     // The toolbar's dispatcher: runs the command of an enabled button.
     std::function<void(std::string_view)> toolbarClick;
+    // What an undo point keeps, for a test that undoes; none only counts.
+    std::function<void()> onUndoPoint;
 
     void DrawZumen() override {
         if (drawLevel < 0) return;
@@ -78,6 +80,7 @@ class FakeEditorView : public editor::EditorView {
     void UndoPoint() override {
         ++undoPoints;
         Log("UndoPoint");
+        if (onUndoPoint) onUndoPoint();
     }
     void NoUndoPoint() override {
         ++noUndoPoints;

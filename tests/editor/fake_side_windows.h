@@ -63,6 +63,8 @@ class FakeTateguPalette : public FakePalette<editor::TateguPalette> {
     void LockPanel(bool locked) override { Log(std::string("LockPanel ") + (locked ? "1" : "0")); }
     void SetModifyMode(bool on) override { Log(std::string("SetModifyMode ") + (on ? "1" : "0")); }
     void InputMode(int16_t mode) override { Log("InputMode " + std::to_string(mode)); }
+    editor::TateguChoice GetChoice() override { return choice; }
+    editor::TateguChoice choice;
 };
 
 class FakeRoomPalette : public FakePalette<editor::RoomPalette> {

@@ -1,0 +1,94 @@
+#include "editor/drag_move.h"
+
+#include "editor/element_access.h"
+#include "editor/overlay_upkeep.h"
+#include "editor/selection_lists.h"
+#include "editor/tategu_maker.h"
+#include "model/change_stamps.h"
+#include "model/element_chain.h"
+#include "model/grid_pitch.h"
+
+namespace editor {
+namespace {
+
+// The stamps of the tables that a drag changes, by kind; 0 for kinds whose tables hold no points.
+constexpr int16_t kRoomStamp = 2;
+constexpr int16_t kTateguStamp = 35;
+constexpr int16_t kKabeStamp = 50;
+constexpr int16_t kElementStamp = 6;
+
+void BumpMoved(Editor& e, int16_t element, bool kosyouInOneRoom) {
+    switch (model::ElementAt(e.plan, element).Kind()) {
+        case model::KindRoom:
+            return model::BumpChangeStamp(e.plan, kRoomStamp);
+        case model::KindTategu:
+            e.services->UpdateTateguKosyou(e, element, kosyouInOneRoom);
+            return model::BumpChangeStamp(e.plan, kTateguStamp);
+        case model::KindKabe:
+            return model::BumpChangeStamp(e.plan, kKabeStamp);
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void StartDragMove(Editor& e, int16_t element, model::Point press) {
+    e.DragElement = element;
+    e.FirstPoint = press;
+    e.DragOffset = {};
+    e.view.Overlay().GhostLineCount = 0;
+    MakeSelectGhostLines(e);
+    e.CurStep = StepDragMove;
+}
+
+void MakeSelectGhostLines(Editor& e) {
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (int16_t element : model::PickedElements(e.plan, layer)) {
+            // FIXME: MakeGhostLines (element) once the selection handles bring the ghost lines.
+            (void)element;
+        }
+}
+
+void MoveSelectedBy(Editor& e, model::Point back) {
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (int16_t element : model::PickedElements(e.plan, layer)) {
+            model::PlanElement& el = model::ElementAt(e.plan, element);
+            for (model::Point& p : el.Points) {
+                p.x -= back.x;
+                p.y -= back.y;
+            }
+            if (el.Kind() == model::KindRoom && KindRecordOf(e.plan.records.RoomRecords, el) != nullptr) {
+                model::Point& label = e.plan.records.RoomRecords[el.KindIndex].LabelPos;
+                label.x -= back.x;
+                label.y -= back.y;
+            }
+            // FIXME: MoveGhostLines from the element's first line once the ghost lines are there.
+        }
+}
+
+void TrackDragMove(Editor& e, const PointerEvent& event) {
+    if (e.DragElement == -1) return;
+    const model::Point s{model::OnGridDistance(e.plan.grid, event.x - static_cast<float>(e.FirstPoint.x)),
+                         model::OnGridDistance(e.plan.grid, event.y - static_cast<float>(e.FirstPoint.y))};
+    const model::Point back{e.DragOffset.x - s.x, e.DragOffset.y - s.y};
+    e.DragOffset = s;
+    if (back.x != 0 || back.y != 0) MoveSelectedBy(e, back);
+}
+
+void EndDragMove(Editor& e) {
+    e.CurStep = StepIdle;
+    if (e.DragElement < 0) return;
+    const bool kosyouInOneRoom = PlaceKosyouInOneRoomOnly(e);
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (int16_t element : model::PickedElements(e.plan, layer)) BumpMoved(e, element, kosyouInOneRoom);
+    model::BumpChangeStamp(e.plan, kElementStamp);
+    e.plan.wide.Model3DReady = 0;
+    e.DragElement = -1;
+    ClearLineShapes(e.view.Overlay());
+    e.view.UndoPoint();
+    DrawZumen(e);
+    e.plan.wide.PlaneCount = 0;
+}
+
+}  // namespace editor

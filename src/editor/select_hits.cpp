@@ -1,0 +1,207 @@
+#include "editor/select_hits.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "editor/column_search.h"
+#include "editor/hit_tests.h"
+#include "editor/selection_lists.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/geometry/geometry.h"
+#include "platform/numbers.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+// What one search needs: the press and the layers of the current floor.
+struct Hit {
+    Editor& e;
+    model::Point p;
+    double zoom;
+    int16_t rooms;
+    int16_t fittings;
+    int16_t walls;
+};
+
+using Search = int16_t (*)(Hit& h);
+
+int16_t Edge(Hit& h, int16_t layer, int16_t kind, int16_t subType) {
+    Segment edge;
+    return PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
+}
+
+int16_t KindLine(Hit& h, int16_t flags) {
+    Segment picked;
+    return PickNearestKindLine(h.e.plan, h.p, h.rooms, flags, h.zoom, picked);
+}
+
+int16_t Sunpou(Hit& h) {
+    return PickSunpou(h.e.plan, h.p, h.rooms, h.zoom);
+}
+int16_t LineEdge(Hit& h) {
+    return Edge(h, h.rooms, model::KindLine, 0);
+}
+int16_t LineSegment(Hit& h) {
+    return KindLine(h, model::KindLine);
+}
+int16_t Hasira(Hit& h) {
+    return PickHasira(h.e.plan, h.p, h.walls, h.zoom);
+}
+int16_t WallEdge(Hit& h) {
+    return Edge(h, h.walls, model::KindKabe, 0);
+}
+int16_t Fitting(Hit& h) {
+    return PickNearestLine(h.e.plan, h.p, h.fittings, 0, h.zoom);
+}
+int16_t Kabeatu(Hit& h) {
+    return KindLine(h, model::KindKabeatu);
+}
+int16_t RoomBihin(Hit& h) {
+    return h.e.services->PickBihin(h.e, h.p, h.rooms);
+}
+int16_t Kaidan(Hit& h) {
+    return h.e.services->PickKaidan(h.e, h.p, h.rooms);
+}
+int16_t GaikouBihin(Hit& h) {
+    return h.e.services->PickBihin(h.e, h.p, model::LayerGaikou);
+}
+int16_t GaikouPart(Hit& h) {
+    return h.e.services->PickGaikouPart(h.e, h.p);
+}
+int16_t Room(Hit& h) {
+    return PickElementOfKind(h.e.plan, h.p, h.rooms, model::KindRoom);
+}
+int16_t AnyOfRooms(Hit& h) {
+    return PickElement(h.e.plan, h.p, h.rooms);
+}
+int16_t RoomName(Hit& h) {
+    return h.e.services->FindRoomNameAt(h.e, h.p, h.rooms, model::KindRoom);
+}
+int16_t GaikouArea(Hit& h) {
+    return PickElementOfKind(h.e.plan, h.p, model::LayerGaikou, model::KindGaikouArea);
+}
+int16_t YaneBuhin(Hit& h) {
+    return PickYaneBuhin(h.e.plan, h.p, h.e.CurKai);
+}
+int16_t YaneOfFloor(Hit& h) {
+    return PickElementOfSub(h.e.plan, h.p, model::LayerYane, h.e.CurKai);
+}
+
+constexpr std::array<Search, 15> kSelectSearches{
+    Sunpou, LineEdge,    LineSegment, Hasira, WallEdge,   Fitting,  Kabeatu,    RoomBihin,
+    Kaidan, GaikouBihin, GaikouPart,  Room,   AnyOfRooms, RoomName, GaikouArea,
+};
+constexpr std::array<Search, 1> kRoomSearches{AnyOfRooms};
+constexpr std::array<Search, 2> kYaneSearches{YaneBuhin, YaneOfFloor};
+constexpr std::array<Search, 1> kTateguSearches{Fitting};
+constexpr std::array<Search, 2> kKabeSearches{Hasira, WallEdge};
+constexpr std::array<Search, 3> kGaikouSearches{GaikouPart, GaikouBihin, GaikouArea};
+
+int16_t FirstFound(Hit& h, std::span<const Search> searches) {
+    for (Search search : searches)
+        if (const int16_t found = search(h); found != -1) return found;
+    return -1;
+}
+
+// The Alt press: the nearest outline edge of the kind; a selected outline gets the vertex.
+int16_t PickEdgeForVertex(Hit& h, int16_t layer, int16_t kind, int16_t subType) {
+    Segment edge;
+    const int16_t found = PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
+    if (found != -1 && IsSelected(model::ElementAt(h.e.plan, found)))
+        InsertVertexAtFoot(h.e.plan, found, edge, h.p);
+    return found;
+}
+
+// The roof window's values wait for the next press to be applied to what it loaded.
+void ApplyPendingYane(Editor& e) {
+    if (e.EditElement == -1) return;
+    const int16_t mode = e.windows.Yane().GetChangeMode();
+    if (mode == 1) e.services->ChangeNokiBaseInfo(e);
+    if (mode == 2) e.services->ChangeYaneInfo(e);
+    e.EditElement = -1;
+}
+
+int16_t PickSelect(Hit& h, bool alt) {
+    if (alt)
+        if (const int16_t found = PickEdgeForVertex(h, h.rooms, model::KindRoom, -1); found != -1)
+            return found;
+    return FirstFound(h, kSelectSearches);
+}
+
+int16_t PickYane(Hit& h, bool alt) {
+    if (alt) return PickEdgeForVertex(h, model::LayerYane, model::KindYaneFace, h.e.CurKai);
+    ApplyPendingYane(h.e);
+    return FirstFound(h, kYaneSearches);
+}
+
+int16_t PickRoomSelect(Hit& h, bool) {
+    return FirstFound(h, kRoomSearches);
+}
+int16_t PickTategu(Hit& h, bool) {
+    return FirstFound(h, kTateguSearches);
+}
+int16_t PickKabe(Hit& h, bool) {
+    return FirstFound(h, kKabeSearches);
+}
+
+int16_t PickGaikou(Hit& h, bool) {
+    const int16_t found = FirstFound(h, kGaikouSearches);
+    if (h.e.EditElement != -1) {
+        h.e.services->ChangeGaikouInfo(h.e);
+        h.e.EditElement = -1;
+    }
+    return found;
+}
+
+struct StatePick {
+    EditorState state;
+    int16_t (*pick)(Hit& h, bool alt);
+};
+
+constexpr std::array kStatePicks{
+    StatePick{StateSelect, PickSelect},   StatePick{StateRoomSelect, PickRoomSelect},
+    StatePick{StateYaneSelect, PickYane}, StatePick{StateTateguSelect, PickTategu},
+    StatePick{StateKabeSelect, PickKabe}, StatePick{StateGaikouSelect, PickGaikou},
+};
+
+}  // namespace
+
+int16_t PickOfSelectState(Editor& e, model::Point p, bool alt) {
+    Hit h{e,
+          p,
+          e.view.PlanContext().ZoomX,
+          model::KaiToRoomLayer(e.CurKai),
+          model::KaiToTateguLayer(e.CurKai),
+          model::KaiToGaisyuLayer(e.CurKai)};
+    for (const StatePick& row : kStatePicks)
+        if (row.state == e.CurState) return row.pick(h, alt);
+    return -1;
+}
+
+bool InsertVertexAtFoot(model::Plan& plan, int16_t element, const Segment& edge, model::Point p) {
+    const model::LineEquation line = model::LineCoefficients(edge.a, edge.b);
+    const double a = line.a, b = line.b, c = line.c;
+    const double n = a * a + b * b;
+    if (std::abs(n) <= 0.001) return false;
+    const double x = p.x, y = p.y;
+    const model::Point foot{
+        static_cast<int32_t>(platform::RoundHalfEven((b * b * x - a * b * y - a * c) / n)),
+        static_cast<int32_t>(platform::RoundHalfEven((a * a * y - a * b * x - b * c) / n))};
+    model::PlanElement& el = model::ElementAt(plan, element);
+    const size_t count = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
+    const auto start = std::find(el.Points.begin(), el.Points.begin() + count, edge.a);
+    if (start == el.Points.begin() + count) return false;
+    const size_t at = static_cast<size_t>(start - el.Points.begin()) + 1;
+    if (el.Points.size() < count + 1) el.Points.resize(count + 1);
+    std::copy_backward(el.Points.begin() + at, el.Points.begin() + count, el.Points.begin() + count + 1);
+    el.Points[at] = foot;
+    ++el.Count;
+    return true;
+}
+
+}  // namespace editor
