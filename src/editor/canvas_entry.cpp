@@ -34,7 +34,8 @@ using PressTable = std::span<const PressArm> (*)();
 using EchoTable = std::span<const MoveEcho> (*)();
 
 // The command files that serve presses and moves; a state found in none does nothing.
-constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses, SelectPresses, GridBasePresses};
+constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
+                                       RoomDividePresses, RoomArcPresses,      GridBasePresses};
 constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
                                      BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
                                      RoofPartEchoes, GridBaseEchoes};

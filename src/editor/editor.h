@@ -13,6 +13,7 @@
 #include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/input_services.h"
+#include "editor/room_services.h"
 #include "editor/side_windows.h"
 #include "model/app.h"
 #include "model/last_input.h"
@@ -66,6 +67,8 @@ struct Editor {
     OperationFactory& operations;
     model::SheetServices& sheet;  // for the backup file
     model::SheetRowStore& rows;
+    // The room refresh and the subsystems the transforms call; the program sets its own.
+    RoomServices* roomServices = &NoRoomServices();
     // The subsystems above the editor that the canvas inputs call; the program sets its own.
     InputServices* services = &NoInputServices();
 
@@ -86,6 +89,7 @@ struct Editor {
     model::Point SlopeStartPoint;    // the first slope point of a single roof face
     float ArcBulge = 0;              // signed bulge of the arc side of a room
     int16_t EditElement = -1;        // the element under edit or highlighted
+    int16_t DivideRoomTarget = -1;   // the room the divide's first segment lies in
     int16_t TateguInputMode = 0;     // fitting input: 0 click on a wall, 1 two width points
     int16_t TateguSide = 0;          // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;

@@ -73,6 +73,8 @@ int16_t InputServices::FindRoomNameAt(const Editor&, model::Point, int16_t, int1
     return -1;
 }
 
+void InputServices::CmdRoomConnectSub(Editor&, int16_t, const std::string&) {}
+
 void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
 
 float InputServices::RectJyousu(const Editor&, double) {

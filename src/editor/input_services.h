@@ -101,6 +101,9 @@ class InputServices {
     virtual std::optional<RoomInfo> HeyaListRow(int16_t listId);
 
     // ---- Rooms ----
+    // Unites the selected rooms of the current floor into rooms of the room-list entry. Default:
+    // nothing, the rooms stay as they are.
+    virtual void CmdRoomConnectSub(Editor& e, int16_t listId, const std::string& name);
     // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
     virtual int16_t FindRoomNameAt(const Editor& e, model::Point p, int16_t layer, int16_t kind);
     // After a room's outline or name changed: outline order, area, name label. Default: nothing.

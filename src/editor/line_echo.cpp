@@ -6,9 +6,7 @@
 #include "editor/canvas_arms.h"
 #include "editor/rubber_band.h"
 #include "editor/size_labels.h"
-#include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
-#include "platform/canvas_state.h"
 
 namespace editor {
 namespace {
@@ -41,17 +39,6 @@ void MoveHasira(Editor& e, const PointerEvent&, const PointerPoints& points) {
     FollowWithLine(e, points, false);
 }
 
-void DrawArc(Editor& e) {
-    platform::Canvas& canvas = e.view.PlanCanvas();
-    platform::CanvasState keep(canvas);
-    canvas.SetDrawMode(platform::RasterOp::XorPen);
-    canvas.SetForeColor(kRubberYellow);
-    platform::Pen pen;
-    pen.color = kRubberYellow;
-    canvas.SelectPen(pen);
-    model::DrawBulgeArc(canvas, e.FirstPoint, e.SecondPoint, e.ArcBulge);
-}
-
 void MoveRoomArc(Editor& e, const PointerEvent&, const PointerPoints& points) {
     const model::Point s = points.snapped;
     switch (e.CurStep) {
@@ -71,9 +58,9 @@ void MoveRoomArc(Editor& e, const PointerEvent&, const PointerPoints& points) {
             // The bulge follows every move, also one that keeps the snapped point.
             const model::LineEquation chord = model::LineCoefficients(e.FirstPoint, e.SecondPoint);
             const double norm = std::sqrt(chord.a * chord.a + chord.b * chord.b);
-            DrawArc(e);
+            DrawArcPreview(e);
             if (norm > 0) e.ArcBulge = static_cast<float>(-(chord.a * s.x + chord.b * s.y + chord.c) / norm);
-            DrawArc(e);
+            DrawArcPreview(e);
             e.view.Refresh();
             return;
         }
@@ -84,7 +71,7 @@ void MoveRoomArc(Editor& e, const PointerEvent&, const PointerPoints& points) {
 
 void RenewRoomArc(Editor& e) {
     if (e.CurStep != 2) return;
-    DrawArc(e);
+    DrawArcPreview(e);
     e.view.Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
 #include "model/records/bihin_table.h"
 #include "planview/plan_painters.h"
@@ -153,6 +154,17 @@ void DrawBihinPreview(Editor& e, model::Point p, model::Point q) {
         ctx.painters->DrawBihin(ctx, e.plan, e.CurBihinCode, p, end, kPreviewBlue, PreviewSize(e));
     }
     e.view.Refresh();
+}
+
+void DrawArcPreview(Editor& e) {
+    platform::Canvas& canvas = e.view.PlanCanvas();
+    platform::CanvasState keep(canvas);
+    canvas.SetDrawMode(platform::RasterOp::XorPen);
+    canvas.SetForeColor(kRubberYellow);
+    platform::Pen pen;
+    pen.color = kRubberYellow;
+    canvas.SelectPen(pen);
+    model::DrawBulgeArc(canvas, e.FirstPoint, e.SecondPoint, e.ArcBulge);
 }
 
 }  // namespace editor

@@ -41,6 +41,10 @@ void SetLineEnd(Editor& e, int16_t n, model::Point q);
 model::Point LineStart(Editor& e, int16_t n);
 model::Point LineEnd(Editor& e, int16_t n);
 
+// The arc of a room with an arc side on the chord FirstPoint-SecondPoint with ArcBulge, in XOR yellow:
+// drawn a second time, it is gone.
+void DrawArcPreview(Editor& e);
+
 // The three size labels hidden.
 void HideSizeLabels(Editor& e);
 

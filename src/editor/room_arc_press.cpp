@@ -1,0 +1,143 @@
+// The presses of the room with an arc side.
+#include <array>
+#include <string>
+
+#include "editor/canvas_arms.h"
+#include "editor/editing_helpers.h"
+#include "editor/element_access.h"
+#include "editor/element_makers.h"
+#include "editor/record_fields.h"
+#include "editor/room_arc.h"
+#include "editor/room_maker.h"
+#include "editor/rubber_band.h"
+#include "editor/selection.h"
+#include "editor/selection_clear.h"
+#include "editor/snapping.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/geometry/edge_pick.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+// Thirty pixels, in tenths of a pixel.
+constexpr int16_t kNeighbourTenths = 300;
+constexpr float kFirstBulge = 100;
+
+int16_t RoomNear(const Editor& e, int16_t layer, model::Point p) {
+    model::EdgePick pick;
+    pick.x = p.x;
+    pick.y = p.y;
+    pick.pixels = kNeighbourTenths;
+    pick.zoomX = e.view.PlanContext().ZoomX;
+    model::Point a, b;
+    return model::FindNearestRoomOrWallEdge(e.plan, layer, pick, a, b, model::WallSearch::RoomsOnly);
+}
+
+bool Named(Editor& e, int16_t room, std::string_view name) {
+    model::PlanElement& el = model::ElementAt(e.plan, room);
+    if (KindRecordOf(e.plan.records.RoomRecords, el) == nullptr) return false;
+    return GetLabelPlainText(RoomName(e.plan.records.RoomRecords[el.KindIndex])) == GetLabelPlainText(name);
+}
+
+void HideChord(Editor& e) {
+    e.view.Overlay().LineShape[0].Visible = false;
+}
+
+// The selection holds the neighbour of the same name and the new room only, so only they merge.
+void MakeArcRoomAndMerge(Editor& e) {
+    e.CurStep = StepIdle;
+    HideChord(e);
+    const int16_t layer = model::KaiToRoomLayer(e.CurKai);
+    const RoomInfo entry = e.windows.Room().GetRoomInfo();
+    ClearAllSelect(e);
+    SelectRoomsByWall(e, layer, entry.name, e.FirstPoint, e.SecondPoint);
+    const int16_t room = MakeArcRoom(e, layer);
+    if (room == -1) return;
+    ApplyRoomInfo(e, room, RoomFixture::Add);
+    SetSelect(e, room);
+    e.services->CmdRoomConnectSub(e, entry.listId, entry.name);
+    e.view.UndoPoint();
+    ClearAllSelect(e);
+    model::ClearLastInput(e.LastInput);
+    DrawZumen(e);
+    e.view.Refresh();
+}
+
+void PressChordStart(Editor& e, const PointerEvent& event) {
+    e.FirstPoint = SnapPoint(e, event.x, event.y);
+    if (event.button != MouseButton::Left) return;
+    SetLineShape(e, 0, e.FirstPoint, e.FirstPoint);
+    e.SecondPoint = e.FirstPoint;
+    e.CurStep = 1;
+}
+
+void PressChordEnd(Editor& e, const PointerEvent& event) {
+    e.SecondPoint = SnapPoint(e, event.x, event.y);
+    if (event.button == MouseButton::Left) {
+        if (e.SecondPoint == e.FirstPoint) {
+            e.view.Beep();
+        } else {
+            e.view.Overlay().rectShape.Visible = false;
+            SetLineShape(e, 0, e.FirstPoint, e.SecondPoint);
+            e.ArcBulge = kFirstBulge;
+            DrawArcPreview(e);
+            e.CurStep = 2;
+        }
+    } else if (event.button == MouseButton::Right) {
+        HideChord(e);
+        e.CurStep = StepIdle;
+    }
+    e.view.Overlay().SizeLabel[0].Visible = false;
+}
+
+// A press of another button keeps the arc as it is shown.
+void PressBulge(Editor& e, const PointerEvent& event) {
+    if (event.button != MouseButton::Left && event.button != MouseButton::Right) return;
+    DrawArcPreview(e);  // drawn again, it is gone
+    e.view.Refresh();
+    if (event.button == MouseButton::Right) {
+        e.CurStep = 1;
+        return;
+    }
+    if (e.ArcBulge != 0) return MakeArcRoomAndMerge(e);
+    e.view.Beep();
+    DrawArcPreview(e);
+    e.view.Refresh();
+}
+
+void PressArc(Editor& e, const PointerEvent& event) {
+    switch (e.CurStep) {
+        case StepIdle:
+            return PressChordStart(e, event);
+        case 1:
+            return PressChordEnd(e, event);
+        case 2:
+            return PressBulge(e, event);
+        default:
+            return;
+    }
+}
+
+constexpr std::array kPresses{PressArm{StateRoomArc, PressArc}};
+
+}  // namespace
+
+void SelectRoomsByWall(Editor& e, int16_t layer, std::string_view name, model::Point p, model::Point q) {
+    const int16_t r1 = RoomNear(e, layer, p);
+    const int16_t r2 = RoomNear(e, layer, q);
+    if (r1 == r2) {
+        if (r1 != -1 && Named(e, r1, name)) SetSelect(e, r1);
+        return;
+    }
+    for (int16_t r : {r1, r2})
+        if (r != -1 && Named(e, r, name)) SetSelect(e, r);
+}
+
+std::span<const PressArm> RoomArcPresses() {
+    return kPresses;
+}
+
+}  // namespace editor
