@@ -1,0 +1,83 @@
+#include "editor/room_drop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/record_fields.h"
+#include "model/records/kind_records.h"
+#include "pointer_fixture.h"
+#include "selection_fixture.h"
+#include "undo_fixture.h"
+
+namespace editor_testing {
+namespace {
+
+using editor::DragState;
+using editor::DropPointer;
+
+constexpr int16_t kNoKabe = 0x80;
+
+// A room with walls, one without, and the palette's entry, a kind with walls.
+struct DropFloor : PointerFixture {
+    DropFloor() {
+        open = AddRoom(Box(4000, 0, 1820, 1820), kNoKabe, "ポーチ");
+        walled = AddRoom(Box(0, 0, 3640, 2730), 0, "洋室");
+        windows.room.roomInfo.listId = 5;
+        windows.room.roomInfo.name = "和室";
+        windows.room.roomInfo.flags = 0;
+    }
+    int16_t AddRoom(std::vector<model::Point> outline, int16_t flags, std::string name) {
+        const int16_t e = Add(model::LayerRoom1, model::KindRoom, std::move(outline), flags);
+        El(e).KindIndex = model::NewRoomRecord(plan, e);
+        editor::RoomName(Record(e)) = std::move(name);
+        return e;
+    }
+    model::RoomRecord& Record(int16_t e) { return plan.records.RoomRecords[El(e).KindIndex]; }
+
+    int16_t walled = -1;
+    int16_t open = -1;
+};
+
+TEST(RoomDrop, TheDragShowsWhereADropIsTaken) {
+    struct Case {
+        std::string name;
+        float x, y;
+        DragState state;
+        DropPointer pointer;
+    };
+    const std::vector<Case> cases{
+        {"over a room of the entry's class", 1000, 1000, DragState::Enter, DropPointer::Default},
+        {"moving over it", 1000, 1000, DragState::Over, DropPointer::Default},
+        {"over a room of the other class", 4500, 500, DragState::Over, DropPointer::NoDrop},
+        {"over empty canvas", 8000, 8000, DragState::Over, DropPointer::NoDrop},
+        {"leaving the canvas", 8000, 8000, DragState::Leave, DropPointer::Default},
+    };
+    DropFloor f;
+    for (const Case& c : cases)
+        EXPECT_EQ(editor::mainCanvas_DragOver(f.editor, c.x, c.y, c.state), c.pointer) << c.name;
+}
+
+TEST(RoomDrop, ADropGivesTheRoomTheEntryKeepsItsOutlineAndUndoes) {
+    DropFloor f;
+    UndoFixture undo(f.view, f.plan);
+    undo.Snapshot();
+    editor::mainCanvas_DragDrop(f.editor, 4500, 500);
+    editor::mainCanvas_DragDrop(f.editor, 8000, 8000);
+    EXPECT_EQ(f.view.undoPoints, 0) << "the other class and empty canvas take nothing";
+    EXPECT_EQ(editor::RoomName(f.Record(f.open)), "ポーチ");
+
+    editor::mainCanvas_DragDrop(f.editor, 1000, 1000);
+    EXPECT_EQ(editor::RoomName(f.Record(f.walled)), "和室");
+    EXPECT_EQ(editor::RoomListID(f.Record(f.walled)), 5);
+    EXPECT_EQ(f.El(f.walled).Points, Box(0, 0, 3640, 2730));
+    EXPECT_TRUE(f.services.roomFixtures.empty()) << "a dropped kind brings no fixture";
+    EXPECT_EQ(f.view.undoPoints, 1);
+
+    undo.Undo();
+    EXPECT_EQ(editor::RoomName(f.Record(f.walled)), "洋室");
+}
+
+}  // namespace
+}  // namespace editor_testing
