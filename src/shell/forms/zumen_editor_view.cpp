@@ -77,6 +77,10 @@ void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
     if (QMenu* popup = zumen_.Menus().Menu(menu)) popup->popup(QCursor::pos());
 }
 
+void ZumenEditorView::ClickMenuItem(std::string_view item) {
+    if (QAction* action = zumen_.MenuItem(item)) action->trigger();
+}
+
 bool ZumenEditorView::SnapToggleValue() const {
     return zumen_.SSRibbon1->isChecked();
 }

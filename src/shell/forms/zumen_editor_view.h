@@ -34,6 +34,7 @@ class ZumenEditorView final : public editor::EditorView {
     void SetPointer(editor::PointerShape shape) override;
     void Beep() override;
     void ShowPopupMenu(std::string_view menu) override;
+    void ClickMenuItem(std::string_view item) override;
 
     bool SnapToggleValue() const override;
     void SetSnapToggleValue(bool on) override;
