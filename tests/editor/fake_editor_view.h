@@ -31,7 +31,7 @@ class FakeEditorView : public editor::EditorView {
     }
     int16_t& gDrawLevel() override { return drawLevel; }
     void Refresh() override { Log("Refresh"); }
-    platform::Canvas& PlanCanvas() override { return canvas; }
+    platform::Canvas& PlanCanvas() override { return planCanvas != nullptr ? *planCanvas : canvas; }
     planview::OverlayItems& Overlay() override { return overlay; }
     planview::DrawContext& PlanContext() override { return context; }
     // Every character of a caption is kLabelCharWidth wide; a label is kLabelHeight high.
@@ -62,6 +62,7 @@ class FakeEditorView : public editor::EditorView {
         Log("Beep");
     }
     void ShowPopupMenu(std::string_view menu) override { Log("ShowPopupMenu " + std::string(menu)); }
+    void ClickMenuItem(std::string_view item) override { Log("ClickMenuItem " + std::string(item)); }
 
     bool SnapToggleValue() const override { return snapToggleValue; }
     void SetSnapToggleValue(bool on) override { snapToggleValue = on; }
@@ -104,6 +105,7 @@ class FakeEditorView : public editor::EditorView {
     int beeps = 0;
     planview::OverlayItems overlay;
     platform::RecordingCanvas canvas;
+    platform::Canvas* planCanvas = nullptr;  // a window's canvas in place of the recording one
     planview_testing::LoggingPainters painters;
     planview::DrawContext context{canvas, painters};
     bool areaZoomButton = false;
