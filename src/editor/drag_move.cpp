@@ -1,6 +1,7 @@
 #include "editor/drag_move.h"
 
 #include "editor/element_access.h"
+#include "editor/ghost_lines.h"
 #include "editor/overlay_upkeep.h"
 #include "editor/selection_lists.h"
 #include "editor/tategu_maker.h"
@@ -44,13 +45,11 @@ void StartDragMove(Editor& e, int16_t element, model::Point press) {
 
 void MakeSelectGhostLines(Editor& e) {
     for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t element : model::PickedElements(e.plan, layer)) {
-            // FIXME: MakeGhostLines (element) once the selection handles bring the ghost lines.
-            (void)element;
-        }
+        for (int16_t element : model::PickedElements(e.plan, layer)) MakeGhostLines(e, element);
 }
 
 void MoveSelectedBy(Editor& e, model::Point back) {
+    int16_t ghost = 0;
     for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (int16_t element : model::PickedElements(e.plan, layer)) {
             model::PlanElement& el = model::ElementAt(e.plan, element);
@@ -63,7 +62,8 @@ void MoveSelectedBy(Editor& e, model::Point back) {
                 label.x -= back.x;
                 label.y -= back.y;
             }
-            // FIXME: MoveGhostLines from the element's first line once the ghost lines are there.
+            MoveGhostLines(e, ghost, element);
+            ghost = static_cast<int16_t>(ghost + GhostLinesOf(e.plan, element));
         }
 }
 

@@ -82,6 +82,12 @@ TEST(DragMove, TheSelectionFollowsWholeSnapStepsOfTheDisplacementWithoutRedrawin
         EXPECT_EQ(f.Label(f.roomA), (model::Point{100 + c.moved.x, 200 + c.moved.y}));
         EXPECT_EQ(f.view.redraws, redraws);
         EXPECT_EQ(f.view.undoPoints, 0);
+        // The ghost lines by pick list: the rooms' layer (the last selected first), then the fitting's.
+        ASSERT_EQ(f.Overlay().GhostLineCount, 9);
+        const planview::OverlayLine& fittingLine = f.Overlay().LineShape[8];
+        EXPECT_EQ(fittingLine.X1, float(500 + c.moved.x));
+        EXPECT_EQ(fittingLine.X2, float(1000 + c.moved.x));
+        EXPECT_EQ(f.Overlay().LineShape[4].X1, float(c.moved.x)) << "roomA's first edge";
     }
 }
 
@@ -104,6 +110,8 @@ TEST(DragMove, TheReleaseBumpsByKindTakesOneUndoPointAndRedrawsOnce) {
     EXPECT_EQ(f.view.redraws, redraws + 1);
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
     EXPECT_EQ(f.editor.DragElement, -1);
+    EXPECT_EQ(f.Overlay().GhostLineCount, 0);
+    EXPECT_FALSE(f.Overlay().LineShape[0].Visible);
     EXPECT_TRUE(editor::IsSelected(f.El(f.roomA)));
 
     f.Release(1470, 1490);

@@ -100,13 +100,22 @@ platform::Result<std::vector<int16_t>> UniteSelectedRooms(RoomUnion& u, int16_t 
     } catch (const model::GeometryError& e) {
         return platform::Error{std::string("room merge: ") + e.what()};
     }
+    // The merged rooms come first, unselected: when the pool cannot take them all, the plan stays as
+    // it was. The marks then see the selected rooms only.
+    std::vector<int16_t> fresh;
+    for (const std::vector<Point>& loop : loops) {
+        const int16_t e = MakeRoom(u, layer, loop, entry);
+        if (e < 0) {
+            for (int16_t made : fresh) (void)editor::DeleteElementOutOfGroup(plan, u.rows, made);
+            return platform::Error{"room merge: no room in the element pool"};
+        }
+        fresh.push_back(e);
+    }
     MarkTateguBetweenRooms(plan, floor);
     for (int16_t e : rooms)
         if (platform::Status s = editor::DeleteElementOutOfGroup(plan, u.rows, e); !s) return s.error();
     std::vector<int16_t> made;
-    for (const std::vector<Point>& loop : loops) {
-        const int16_t e = MakeRoom(u, layer, loop, entry);
-        if (e < 0) return platform::Error{"room merge: no room in the element pool"};
+    for (int16_t e : fresh) {
         const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
         if (plan.records.RoomRecords[el.KindIndex].Menseki < kSmallestRoomArea) {
             if (platform::Status s = editor::DeleteElementOutOfGroup(plan, u.rows, e); !s) return s.error();

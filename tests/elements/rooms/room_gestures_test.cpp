@@ -1,4 +1,5 @@
-// The room gestures of the plan canvas run against the real room operations: the divide press.
+// The room gestures of the plan canvas run against the real room operations: the divide press and the
+// room with an arc side, whose merge is the room merge of the plan window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "editor/selection_lists.h"
 #include "editor/undo_fixture.h"
 #include "elements/rooms/plan_room_services.h"
+#include "elements/rooms/room_union.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 #include "room_plan_fixture.h"
@@ -20,8 +22,25 @@ using enum editor::EditorState;
 using rooms_testing::Box;
 using Points = std::vector<model::Point>;
 
+// The plan window's merge of the selected rooms, as the program wires it.
+class MergingServices : public editor_testing::RecordingServices {
+  public:
+    explicit MergingServices(rooms::RoomUnion u) : u_(u) {}
+    void CmdRoomConnectSub(editor::Editor& e, int16_t listId, const std::string& name) override {
+        ASSERT_TRUE(rooms::UniteSelectedRooms(u_, e.CurKai, {listId, name, {}, {}}).has_value());
+    }
+
+  private:
+    rooms::RoomUnion u_;
+};
+
 struct RoomGestures : editor_testing::PointerFixture {
-    RoomGestures() { editor.roomServices = &roomServices; }
+    RoomGestures() {
+        editor.roomServices = &roomServices;
+        editor.services = &merging;
+        windows.room.roomInfo.listId = 3;
+        windows.room.roomInfo.name = "洋室";
+    }
 
     int16_t AddRoom(Points outline, std::string name = "洋室") {
         const int16_t e = Add(model::LayerRoom1, model::KindRoom, std::move(outline));
@@ -43,6 +62,7 @@ struct RoomGestures : editor_testing::PointerFixture {
     rooms_testing::FakeQuantities quantities;
     rooms::RoomRefresh refresh{plan, env, metrics, quantities};
     rooms::PlanRoomServices roomServices{refresh, rows};
+    MergingServices merging{rooms::RoomUnion{refresh, rows, nullptr}};
     editor_testing::UndoFixture undo{view, plan};
 };
 
@@ -101,6 +121,65 @@ TEST(RoomDividePress, CutsTheRoomUnderTheFirstSegmentAndDeletesOnlyIt) {
             EXPECT_EQ(f.Rooms().front(), Box(0, 0, 3640, 2730));
         }
     }
+}
+
+// ---- Room with an arc side ----
+
+struct ArcCase {
+    std::string name;
+    model::Point chordStart;
+    bool otherSelectedBefore;
+    size_t roomsAfter;
+};
+
+// The chord on the right edge of a room named as the palette's entry, or away from it; the bulge pulled
+// out to the right; a room of the same name elsewhere, selected before the input or not.
+TEST(RoomArcPress, MergesTheNewRoomWithItsNeighbourOnlyAndUndoesAsOne) {
+    const std::vector<ArcCase> cases{
+        {"from a corner of the room", {3640, 0}, false, 2},
+        {"with another room selected before", {3640, 0}, true, 2},
+        {"away from any room", {9100, 0}, false, 3},
+    };
+    for (const ArcCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomGestures f;
+        const int16_t other = f.AddRoom(Box(5460, 0, 1820, 2730));
+        f.AddRoom(Box(0, 0, 3640, 2730));
+        f.Enter(StateRoomArc);
+        if (c.otherSelectedBefore) editor::SetSelect(f.editor, other);
+        f.undo.Snapshot();
+        const std::vector<Points> before = f.Rooms();
+        f.Click(float(c.chordStart.x), float(c.chordStart.y));
+        f.Click(float(c.chordStart.x), float(c.chordStart.y + 2730));
+        EXPECT_EQ(f.editor.CurStep, 2);
+        f.Click(float(c.chordStart.x + 455), float(c.chordStart.y + 1365));
+        EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
+        EXPECT_EQ(f.Rooms().size(), c.roomsAfter);
+        EXPECT_TRUE(model::IsElementSlot(f.plan, other) && f.El(other).Kind() == model::KindRoom &&
+                    f.Rooms().back() == Box(5460, 0, 1820, 2730))
+            << "the other room is not merged";
+        EXPECT_EQ(f.view.undoPoints, 1);
+        f.undo.Undo();
+        EXPECT_EQ(f.Rooms(), before);
+    }
+}
+
+TEST(RoomArcPress, ABulgeOfNothingBeepsAndTheRightPressGoesBackAStep) {
+    RoomGestures f;
+    f.AddRoom(Box(0, 0, 3640, 2730));
+    f.Enter(StateRoomArc);
+    f.Click(3640, 0);
+    f.Click(3640, 0);
+    EXPECT_EQ(f.view.beeps, 1) << "a chord of no length";
+    EXPECT_EQ(f.editor.CurStep, 1);
+    f.Click(3640, 2730);
+    f.Click(3640, 1365);
+    EXPECT_EQ(f.view.beeps, 2) << "the pointer on the chord";
+    EXPECT_EQ(f.editor.CurStep, 2);
+    f.Click(4095, 1365, MouseButton::Right);
+    EXPECT_EQ(f.editor.CurStep, 1);
+    EXPECT_EQ(f.Rooms().size(), 1u);
+    EXPECT_EQ(f.view.undoPoints, 0);
 }
 
 }  // namespace
