@@ -16,6 +16,7 @@
 #include "editor/input_services.h"
 #include "editor/room_services.h"
 #include "editor/side_windows.h"
+#include "editor/transform_services.h"
 #include "model/app.h"
 #include "model/last_input.h"
 #include "model/plan.h"
@@ -79,6 +80,7 @@ struct Editor {
     model::SheetRowStore& rows;
     // The room refresh and the subsystems the transforms call; the program sets its own.
     RoomServices* roomServices = &NoRoomServices();
+    TransformServices* transformServices = &NoTransformServices();
     // The subsystems above the editor that the canvas inputs call; the program sets its own.
     InputServices* services = &NoInputServices();
 
