@@ -35,7 +35,8 @@ using EchoTable = std::span<const MoveEcho> (*)();
 
 // The command files that serve presses and moves; a state found in none does nothing.
 constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
-                                       RoomDividePresses, RoomArcPresses,      GridBasePresses};
+                                       RoomDividePresses, RoomArcPresses,      PointMovePresses,
+                                       GridBasePresses};
 constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
                                      BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
                                      RoofPartEchoes, GridBaseEchoes};

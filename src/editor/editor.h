@@ -14,6 +14,7 @@
 #include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/input_services.h"
+#include "editor/plan_dialogs.h"
 #include "editor/room_services.h"
 #include "editor/side_windows.h"
 #include "editor/transform_services.h"
@@ -83,6 +84,8 @@ struct Editor {
     TransformServices* transformServices = &NoTransformServices();
     // The subsystems above the editor that the canvas inputs call; the program sets its own.
     InputServices* services = &NoInputServices();
+    // The plan window's small dialogs; none opens nothing.
+    PlanDialogs* dialogs = nullptr;
 
     // ---- The command ----
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input

@@ -3,10 +3,14 @@
 // and keeps its outline. Rooms with walls take only kinds with walls, rooms without only kinds without.
 // The view translates its drag events into plan units, as it does the pointer.
 #include <cstdint>
+#include <string_view>
 
 #include "editor/editor.h"
 
 namespace editor {
+
+// The data type of a dragged room-palette entry; the drop reads the entry from the palette itself.
+inline constexpr std::string_view kRoomEntryMime = "application/x-kestrum-room-entry";
 
 enum class DragState { Enter, Leave, Over };
 // What the dragged entry shows over the canvas.

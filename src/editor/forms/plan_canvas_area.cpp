@@ -1,11 +1,14 @@
 #include "editor/forms/plan_canvas_area.h"
 
+#include <QDropEvent>
 #include <QGridLayout>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "editor/canvas_entry.h"
 #include "editor/forms/overlay_paint.h"
 #include "editor/name_label.h"
+#include "editor/room_drop.h"
 #include "planview/view_zoom.h"
 
 namespace editor {
@@ -50,6 +53,7 @@ PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent
     Picture3->setObjectName("Picture3");
     mainCanvas->SetBorder(platform::BorderStyle::FixedSingle, platform::Appearance::ThreeD);
     mainCanvas->setMouseTracking(true);
+    mainCanvas->setAcceptDrops(true);
     mainCanvas->installEventFilter(this);
     mainCanvas->SetOverlayPainter([this](QPainter& p) {
         if (editor_ != nullptr) PaintOverlay(p, editor_->view.Overlay(), screen_.Canvas());
@@ -156,8 +160,49 @@ bool PlanCanvasArea::RouteToLabel(QEvent* event) {
     return true;
 }
 
+// A room-palette entry dragged over the canvas: the editor says where it may drop. The enter is taken
+// so that the moves follow; each move shows the no-drop sign by being refused.
+bool PlanCanvasArea::RouteDrag(QEvent* event) {
+    if (event->type() == QEvent::DragLeave) {
+        mainCanvas_DragOver(*editor_, 0, 0, DragState::Leave);
+        return true;
+    }
+    auto* d = static_cast<QDropEvent*>(event);
+    if (!d->mimeData()->hasFormat(QString::fromLatin1(kRoomEntryMime.data(), kRoomEntryMime.size())))
+        return false;
+    const QPointF p = PlanPoint(d->position());
+    const float x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
+    switch (event->type()) {
+        case QEvent::DragEnter:
+            d->acceptProposedAction();
+            return true;
+        case QEvent::DragMove:
+            if (mainCanvas_DragOver(*editor_, x, y, DragState::Over) == DropPointer::Default)
+                d->acceptProposedAction();
+            else
+                d->ignore();
+            return true;
+        case QEvent::Drop:
+            mainCanvas_DragDrop(*editor_, x, y);
+            d->acceptProposedAction();
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool PlanCanvasArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mainCanvas || editor_ == nullptr) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            if (RouteDrag(event)) return true;
+            return QWidget::eventFilter(watched, event);
+        default:
+            break;
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

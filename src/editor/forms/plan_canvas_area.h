@@ -55,6 +55,7 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     };
     LabelHit LabelAt(QPointF plan) const;
     bool RouteToLabel(QEvent* event);
+    bool RouteDrag(QEvent* event);
     void ShowLabelPointer(bool overLabel);
     void BarMoved(QScrollBar* bar, int value);
 
