@@ -1,7 +1,5 @@
 #include "editor/echo_hooks.h"
 
-#include <string>
-
 namespace editor {
 
 void TrackDragMove(Editor&, const PointerEvent&) {
@@ -14,15 +12,6 @@ void EndDragMove(Editor& e) {
     // FIXME: bump the stamps of the moved elements, take the undo point and redraw once the drag-move
     // starts from a press.
     e.DragElement = -1;
-}
-
-void MakeRoomNameMark(Editor& e, int16_t room) {
-    // FIXME: size the handle to the drawn name and place it on the label point once the selection
-    // handles are built.
-    planview::OverlayLabel& label = e.view.Overlay().NameLabel;
-    label.Tag = std::to_string(room);
-    label.Enabled = true;
-    label.Visible = true;
 }
 
 void DrawKabesiyouHenkouSelect(Editor& e, int16_t element) {

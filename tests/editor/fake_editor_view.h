@@ -29,7 +29,7 @@ class FakeEditorView : public editor::EditorView {
     }
     int16_t& gDrawLevel() override { return drawLevel; }
     void Refresh() override { Log("Refresh"); }
-    platform::Canvas& PlanCanvas() override { return canvas; }
+    platform::Canvas& PlanCanvas() override { return planCanvas != nullptr ? *planCanvas : canvas; }
     planview::OverlayItems& Overlay() override { return overlay; }
     planview::DrawContext& PlanContext() override { return context; }
     // Every character of a caption is kLabelCharWidth wide; a label is kLabelHeight high.
@@ -60,6 +60,7 @@ class FakeEditorView : public editor::EditorView {
         Log("Beep");
     }
     void ShowPopupMenu(std::string_view menu) override { Log("ShowPopupMenu " + std::string(menu)); }
+    void ClickMenuItem(std::string_view item) override { Log("ClickMenuItem " + std::string(item)); }
 
     bool SnapToggleValue() const override { return snapToggleValue; }
     void SetSnapToggleValue(bool on) override { snapToggleValue = on; }
@@ -104,6 +105,7 @@ class FakeEditorView : public editor::EditorView {
     planview_testing::LoggingPainters painters;
     planview::DrawContext context{canvas, painters};
     bool areaZoomButton = false;
+    platform::Canvas* planCanvas = nullptr;  // a window's canvas in place of the recording one
     std::map<editor::StatusPanel, std::string> statusText;
     std::map<editor::StatusPanel, std::string> statusToolTip;
     std::string canvasToolTip = "<unset>";

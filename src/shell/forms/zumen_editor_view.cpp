@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "editor/canvas_entry.h"
+#include "planview/view_zoom.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -21,13 +22,17 @@ QLabel* PanelOf(ZumenForm& zumen, editor::StatusPanel panel) {
     return zumen.StatusPanels[static_cast<size_t>(panel) - 1];
 }
 
-Qt::CursorShape CursorOf(editor::PointerShape shape) {
+// The area zoom shows the magnifier of the zoom-in button, or a cross where the button has no icon.
+QCursor CursorOf(ZumenForm& zumen, editor::PointerShape shape) {
     switch (shape) {
         case editor::PointerShape::Default:
         case editor::PointerShape::Arrow:
             return Qt::ArrowCursor;
         case editor::PointerShape::Cross:
+            return Qt::CrossCursor;
         case editor::PointerShape::AreaZoom:
+            if (QAction* zoomUp = zumen.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
+                return QCursor(zoomUp->icon().pixmap(32, 32));
             return Qt::CrossCursor;
         case editor::PointerShape::SizeAll:
             return Qt::SizeAllCursor;
@@ -39,7 +44,7 @@ Qt::CursorShape CursorOf(editor::PointerShape shape) {
 
 }  // namespace
 
-ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen)
+ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, ZumenScreen& screen)
     : zumen_(zumen), frame_(frame), screen_(screen) {}
 
 void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
@@ -48,11 +53,7 @@ void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
 }
 
 void ZumenEditorView::DrawZumen() {
-    if (zumen_.gDrawLevel < 0) return;
     screen_.DrawZumen();
-    if (window_) UpdateUndoControls(*window_);
-    if (editor_) editor::AfterPlanDrawn(*editor_);
-    zumen_.mainCanvas->update();
 }
 
 void ZumenEditorView::Refresh() {
@@ -73,13 +74,11 @@ void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
     pointer_ = shape;
-    zumen_.mainCanvas->setCursor(CursorOf(shape));
+    zumen_.mainCanvas->setCursor(CursorOf(zumen_, shape));
 }
 
 planview::DrawContext& ZumenEditorView::PlanContext() {
-    if (!context_) context_.emplace(zumen_.mainCanvas->Canvas(), painters_);
-    context_->ZoomX = screen_.ZoomX();
-    return *context_;
+    return screen_.Screen().ctx;
 }
 
 // The labels are painted in the canvas widget's font at one pixel per pixel, whatever the zoom.
@@ -90,8 +89,9 @@ void ZumenEditorView::FitLabelToCaption(planview::OverlayLabel& label) {
     label.Height = static_cast<float>(metrics.height() * zoom);
 }
 
-// The plain plan screen keeps its own zoom; the canvas area zooms to the rectangle when it comes.
-void ZumenEditorView::ZoomToRect(model::Point, model::Point) {}
+void ZumenEditorView::ZoomToRect(model::Point p, model::Point q) {
+    planview::ZoomToRect(screen_.Screen(), p, q);
+}
 
 void ZumenEditorView::SetAreaZoomButton(bool pressed) {
     if (window_ == nullptr) return;
@@ -105,6 +105,10 @@ void ZumenEditorView::Beep() {
 
 void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
     if (QMenu* popup = zumen_.Menus().Menu(menu)) popup->popup(QCursor::pos());
+}
+
+void ZumenEditorView::ClickMenuItem(std::string_view item) {
+    if (QAction* action = zumen_.MenuItem(item)) action->trigger();
 }
 
 bool ZumenEditorView::SnapToggleValue() const {
