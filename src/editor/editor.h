@@ -13,7 +13,9 @@
 #include "editor/gaisyu_refresh.h"
 #include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
+#include "editor/room_services.h"
 #include "editor/side_windows.h"
+#include "editor/transform_services.h"
 #include "model/app.h"
 #include "model/last_input.h"
 #include "model/plan.h"
@@ -75,6 +77,9 @@ struct Editor {
     OperationFactory& operations;
     model::SheetServices& sheet;  // for the backup file
     model::SheetRowStore& rows;
+    // The room refresh and the subsystems the transforms call; the program sets its own.
+    RoomServices* roomServices = &NoRoomServices();
+    TransformServices* transformServices = &NoTransformServices();
 
     // ---- The command ----
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input
