@@ -80,6 +80,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       popupDialogs_(&zumen, run.app) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
+    run.editor->jyousuFormula = &run.jyousu;
     window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
     roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
     roomPalette_.SetCommands(roomCommands_.get());
