@@ -134,10 +134,7 @@ void SelectCopies(Editor& e, const CopyChains& chains) {
             SetSelect(e, c, HandleMarks::Make);
 }
 
-void CmdCopy(Editor& e) {
-    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return;
-    const int32_t g = e.plan.grid.GridModule;
-    const TransformMatrix t = TranslationMatrix(g, g);
+CopyChains CopySelection(Editor& e, const TransformMatrix& t, const std::function<void(int16_t)>& made) {
     CopyChains chains;
     for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         std::vector<int16_t> sources;
@@ -145,12 +142,20 @@ void CmdCopy(Editor& e) {
         for (int16_t s : sources) {
             const int16_t c = CopySub(e, s, t);
             if (c == -1) continue;
-            if (model::IsTextBihin(e.plan, c)) GiveTextOwnCode(e, c);
+            made(c);
             chains.Push(e.plan, layer, c);
         }
         model::ClearPickList(e.plan, layer);
     }
-    SelectCopies(e, chains);
+    return chains;
+}
+
+void CmdCopy(Editor& e) {
+    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return;
+    const int32_t g = e.plan.grid.GridModule;
+    SelectCopies(e, CopySelection(e, TranslationMatrix(g, g), [&e](int16_t c) {
+                     if (model::IsTextBihin(e.plan, c)) GiveTextOwnCode(e, c);
+                 }));
     e.view.UndoPoint();
     DrawZumen(e);
 }

@@ -2,6 +2,7 @@
 // Copies of elements and groups through a transform, and the duplicate command built on them.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "editor/editor.h"
 #include "editor/transform_matrix.h"
@@ -33,6 +34,10 @@ struct CopyChains {
     CopyChains() { head.fill(-1); }
     void Push(model::Plan& plan, int16_t layer, int16_t copy);
 };
+// Copies every listed element of layers 1 to 14 through the matrix into its own layer, layer by layer
+// in list order, and deselects each layer's sources; `made` sees each copy of a listed element.
+CopyChains CopySelection(Editor& e, const TransformMatrix& t, const std::function<void(int16_t)>& made);
+
 // Selects every chained copy (a copied group whole), with handles and one redraw: each pick list then
 // holds its copies in the order of their sources.
 void SelectCopies(Editor& e, const CopyChains& chains);

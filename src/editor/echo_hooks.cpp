@@ -1,17 +1,6 @@
 #include "editor/echo_hooks.h"
 
-#include <string>
-
 namespace editor {
-
-void MakeRoomNameMark(Editor& e, int16_t room) {
-    // FIXME: size the handle to the drawn name and place it on the label point once the selection
-    // handles are built.
-    planview::OverlayLabel& label = e.view.Overlay().NameLabel;
-    label.Tag = std::to_string(room);
-    label.Enabled = true;
-    label.Visible = true;
-}
 
 void DrawKabesiyouHenkouSelect(Editor& e, int16_t element) {
     // FIXME: select and draw the segment highlighted once the wall commands are built.

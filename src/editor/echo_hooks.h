@@ -1,16 +1,13 @@
 #pragma once
 // Procedures of other editor commands that the pointer tracking calls. Each is built whole with its own
-// command (the name handle with the selection handles, the wall highlight with the wall commands);
-// until then each does only what keeps the editor's state true.
+// command (the wall highlight with the wall commands); until then each does only what keeps the
+// editor's state true.
 #include <cstdint>
 
 #include "editor/editor.h"
 #include "editor/pointer_event.h"
 
 namespace editor {
-
-// Lays the room-name handle NameLabel over the name of the room; its Tag names the room.
-void MakeRoomNameMark(Editor& e, int16_t room);
 
 // Highlights the wall-finish segment, or takes the highlight away for -1.
 void DrawKabesiyouHenkouSelect(Editor& e, int16_t element);

@@ -25,6 +25,7 @@
 #include "model/records/kind_record_types.h"
 #include "model/sheet_row_store.h"
 #include "model/sheet_services.h"
+#include "planview/tatami.h"
 
 namespace editor {
 
@@ -79,11 +80,13 @@ struct Editor {
     OperationFactory& operations;
     model::SheetServices& sheet;  // for the backup file
     model::SheetRowStore& rows;
+    // The subsystems above the editor that the canvas inputs call; the program sets its own.
+    InputServices* services = &NoInputServices();
+    // The run's tatami formula, for the count shown in a room box being drawn; none shows no count.
+    planview::JyousuFormulaRun* jyousuFormula = nullptr;
     // The room refresh and the subsystems the transforms call; the program sets its own.
     RoomServices* roomServices = &NoRoomServices();
     TransformServices* transformServices = &NoTransformServices();
-    // The subsystems above the editor that the canvas inputs call; the program sets its own.
-    InputServices* services = &NoInputServices();
     // The plan window's small dialogs; none opens nothing.
     PlanDialogs* dialogs = nullptr;
 

@@ -77,10 +77,6 @@ void InputServices::CmdRoomConnectSub(Editor&, int16_t, const std::string&) {}
 
 void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
 
-float InputServices::RectJyousu(const Editor&, double) {
-    return 0;
-}
-
 InputServices& NoInputServices() {
     static InputServices none;
     return none;

@@ -88,20 +88,9 @@ void RevCopyToSide(Editor& e, MirrorSide side) {
     const int32_t g = e.plan.grid.GridModule;
     box.min = {box.min.x - g, box.min.y - g};
     box.max = {box.max.x + g, box.max.y + g};
-    const TransformMatrix t = MirrorOf(side, box);
-    CopyChains chains;
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        std::vector<int16_t> sources;
-        for (int16_t s : model::PickedElements(e.plan, layer)) sources.push_back(s);
-        for (int16_t s : sources) {
-            const int16_t c = CopySub(e, s, t);
-            if (c == -1) continue;
-            if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateLanding(e.plan, c);
-            chains.Push(e.plan, layer, c);
-        }
-        model::ClearPickList(e.plan, layer);
-    }
-    SelectCopies(e, chains);
+    SelectCopies(e, CopySelection(e, MirrorOf(side, box), [&e](int16_t c) {
+                     if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateLanding(e.plan, c);
+                 }));
     e.view.UndoPoint();
     DrawZumen(e);
 }

@@ -6,6 +6,7 @@
 #include "editor/canvas_arms.h"
 #include "editor/drag_move.h"
 #include "editor/echo_hooks.h"
+#include "editor/name_label.h"
 #include "editor/pointer_picks.h"
 #include "editor/rubber_band.h"
 #include "editor/tategu_side.h"

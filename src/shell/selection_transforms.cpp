@@ -12,9 +12,8 @@ void RevCopyToSide(PlanWindow& w, int16_t side) {
     editor::RevCopyToSide(w.editor, static_cast<editor::MirrorSide>(side & 3));
 }
 
-void CmdKaiten(PlanWindow& w, editor::PlanDialogs& dialogs) {
-    const std::unique_ptr<editor::AngleDialog> dialog = dialogs.NewAngleDialog();
-    editor::CmdKaiten(w.editor, *dialog);
+void CmdKaiten(PlanWindow& w, editor::AngleDialog& dialog) {
+    editor::CmdKaiten(w.editor, dialog);
 }
 
 void CmdExchangeKai(PlanWindow& w, int16_t a, int16_t b) {
@@ -52,7 +51,8 @@ void PlanWholePlanCommands::CmdAllMove(int16_t mode) {
 }
 
 void PlanWholePlanCommands::CmdKaiten() {
-    shell::CmdKaiten(w_, dialogs_);
+    const std::unique_ptr<editor::AngleDialog> dialog = newAngleDialog_();
+    shell::CmdKaiten(w_, *dialog);
 }
 
 void PlanWholePlanCommands::CmdDispFit() {

@@ -105,10 +105,10 @@ class FakeEditorView : public editor::EditorView {
     int beeps = 0;
     planview::OverlayItems overlay;
     platform::RecordingCanvas canvas;
-    platform::Canvas* planCanvas = nullptr;  // a window's canvas in place of the recording one
     planview_testing::LoggingPainters painters;
     planview::DrawContext context{canvas, painters};
     bool areaZoomButton = false;
+    platform::Canvas* planCanvas = nullptr;  // a window's canvas in place of the recording one
     std::map<editor::StatusPanel, std::string> statusText;
     std::map<editor::StatusPanel, std::string> statusToolTip;
     std::string canvasToolTip = "<unset>";

@@ -17,13 +17,9 @@ namespace {
 using editor_testing::Box;
 using editor_testing::LayerOrder;
 
-class NoDialogs : public editor::PlanDialogs {
-  public:
-    std::unique_ptr<editor::AngleDialog> NewAngleDialog() override { return nullptr; }
-    std::unique_ptr<editor::PointMoveDialog> NewPointMoveDialog(editor::PointMover&) override {
-        return nullptr;
-    }
-};
+std::unique_ptr<editor::AngleDialog> NoAngleDialog() {
+    return nullptr;
+}
 
 TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     shell_test::PlanWindowFixture f;
@@ -40,8 +36,7 @@ TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     shell::SSPanelTop_ButtonClick(f.window, "kDelete");
     EXPECT_EQ(LayerOrder(f.run.plan, 2), std::vector<int16_t>{room});
 
-    NoDialogs dialogs;
-    shell::PlanWholePlanCommands commands(f.window, dialogs);
+    shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
     commands.CmdCopyKaiToKai(2, 1);
     EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
     f.planView.log.clear();
@@ -58,8 +53,7 @@ TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) 
     const int16_t face =
         editor_testing::AddElement(f.run.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 910, 910), 1);
     shell::NoUndoPoint(f.window);
-    NoDialogs dialogs;
-    shell::PlanWholePlanCommands commands(f.window, dialogs);
+    shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
 
     commands.CmdExchangeKai(1, 3);
     ASSERT_EQ(LayerOrder(f.run.plan, 3).size(), 1u);

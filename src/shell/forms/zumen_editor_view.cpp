@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "editor/canvas_entry.h"
+#include "planview/view_zoom.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -21,13 +22,17 @@ QLabel* PanelOf(ZumenForm& zumen, editor::StatusPanel panel) {
     return zumen.StatusPanels[static_cast<size_t>(panel) - 1];
 }
 
-Qt::CursorShape CursorOf(editor::PointerShape shape) {
+// The area zoom shows the magnifier of the zoom-in button, or a cross where the button has no icon.
+QCursor CursorOf(ZumenForm& zumen, editor::PointerShape shape) {
     switch (shape) {
         case editor::PointerShape::Default:
         case editor::PointerShape::Arrow:
             return Qt::ArrowCursor;
         case editor::PointerShape::Cross:
+            return Qt::CrossCursor;
         case editor::PointerShape::AreaZoom:
+            if (QAction* zoomUp = zumen.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
+                return QCursor(zoomUp->icon().pixmap(32, 32));
             return Qt::CrossCursor;
         case editor::PointerShape::SizeAll:
             return Qt::SizeAllCursor;
@@ -69,13 +74,11 @@ void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
     pointer_ = shape;
-    zumen_.mainCanvas->setCursor(CursorOf(shape));
+    zumen_.mainCanvas->setCursor(CursorOf(zumen_, shape));
 }
 
 planview::DrawContext& ZumenEditorView::PlanContext() {
-    if (!context_) context_.emplace(zumen_.mainCanvas->Canvas(), painters_);
-    context_->ZoomX = screen_.ZoomX();
-    return *context_;
+    return screen_.Screen().ctx;
 }
 
 // The labels are painted in the canvas widget's font at one pixel per pixel, whatever the zoom.
@@ -86,8 +89,9 @@ void ZumenEditorView::FitLabelToCaption(planview::OverlayLabel& label) {
     label.Height = static_cast<float>(metrics.height() * zoom);
 }
 
-// The plain plan screen keeps its own zoom; the canvas area zooms to the rectangle when it comes.
-void ZumenEditorView::ZoomToRect(model::Point, model::Point) {}
+void ZumenEditorView::ZoomToRect(model::Point p, model::Point q) {
+    planview::ZoomToRect(screen_.Screen(), p, q);
+}
 
 void ZumenEditorView::SetAreaZoomButton(bool pressed) {
     if (window_ == nullptr) return;
