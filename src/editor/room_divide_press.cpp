@@ -31,9 +31,7 @@ std::span<const model::Point> Fixed(const Editor& e, int16_t count) {
 }
 
 std::span<const model::Point> OutlineOf(const Editor& e, int16_t room) {
-    const model::PlanElement& el = model::ElementAt(e.plan, room);
-    return {el.Points.data(),
-            std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size())};
+    return model::ElementVertices(model::ElementAt(e.plan, room));
 }
 
 int16_t RoomAt(const Editor& e, model::Point p) {

@@ -189,11 +189,10 @@ bool InsertVertexAtFoot(model::Plan& plan, int16_t element, const Segment& edge,
     const double n = a * a + b * b;
     if (std::abs(n) <= 0.001) return false;
     const double x = p.x, y = p.y;
-    const model::Point foot{
-        static_cast<int32_t>(platform::RoundHalfEven((b * b * x - a * b * y - a * c) / n)),
-        static_cast<int32_t>(platform::RoundHalfEven((a * a * y - a * b * x - b * c) / n))};
+    const model::Point foot{platform::Round32((b * b * x - a * b * y - a * c) / n),
+                            platform::Round32((a * a * y - a * b * x - b * c) / n)};
     model::PlanElement& el = model::ElementAt(plan, element);
-    const size_t count = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
+    const size_t count = model::ElementVertices(el).size();
     const auto start = std::find(el.Points.begin(), el.Points.begin() + count, edge.a);
     if (start == el.Points.begin() + count) return false;
     const size_t at = static_cast<size_t>(start - el.Points.begin()) + 1;
