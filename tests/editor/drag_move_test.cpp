@@ -10,6 +10,7 @@
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
 #include "selection_fixture.h"
+#include "support/gui_app.h"
 #include "undo_fixture.h"
 
 namespace editor_testing {
@@ -22,6 +23,7 @@ using Points = std::vector<model::Point>;
 // Two selected rooms with their label points and a selected fitting, on the grid of module 910 and
 // step 455.
 struct DragFloor : PointerFixture {
+    testing_support::GuiApp gui;  // the redraw lays the room-name handle, measured in the name's font
     DragFloor() {
         roomB = AddRoom(Box(3640, 0, 1820, 2730));
         roomA = AddRoom(Box(0, 0, 3640, 2730));
