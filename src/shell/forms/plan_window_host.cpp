@@ -7,6 +7,8 @@
 #include <set>
 
 #include "elements/rooms/forms/heya_zokusei_menu.h"
+#include "shell/forms/all_move_form.h"
+#include "shell/forms/kai_copy_form.h"
 #include "shell/menu_commands.h"
 #include "shell/plan_window_life.h"
 #include "shell/strip_controls.h"
@@ -77,7 +79,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       roomEnv_(RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
       palettes_(roomPalette_),
-      popupDialogs_(&zumen, run.app) {
+      popupDialogs_(&zumen, run.app),
+      planDialogs_(&zumen) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;
@@ -88,6 +91,9 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
     run.editor->roomServices = &rooms_->services;
+    run.editor->dialogs = &planDialogs_;
+    wholePlan_ =
+        std::make_unique<PlanWholePlanCommands>(*window_, [this] { return planDialogs_.NewAngleDialog(); });
     editorView_.Attach(*run.editor, *window_);
     screen_.Attach(*window_, view_);
     BindToolbarAndMenus();
@@ -95,6 +101,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     BindStrip();
     BindCanvasArea();
     BindPopups();
+    BindWholePlanItems();
     zumen.installEventFilter(this);
     zumen.mainCanvas->installEventFilter(this);
     zumen.mainCanvas->setFocusPolicy(Qt::StrongFocus);
@@ -116,7 +123,11 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetRedraw({});
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
-    if (run_.editor) run_.editor->roomServices = &editor::NoRoomServices();
+    wholePlan_.reset();
+    if (run_.editor) {
+        run_.editor->roomServices = &editor::NoRoomServices();
+        run_.editor->dialogs = nullptr;
+    }
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);
@@ -173,6 +184,21 @@ void PlanWindowHost::BindPopups() {
             rooms::mnuHeyaZokusei_Click(std::move(context),
                                         roomPalette_.IsLoaded() ? &roomPalette_.Form() : nullptr, &zumen_);
         });
+}
+
+void PlanWindowHost::BindWholePlanItems() {
+    const auto bind = [this](const std::string& name, auto run) {
+        if (QAction* item = zumen_.MenuItem(name)) connect(item, &QAction::triggered, this, run);
+    };
+    bind("mnuKaiCopy", [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
+    bind("mnuZenKaiten", [this] {
+        const std::unique_ptr<editor::AngleDialog> dialog = planDialogs_.NewAngleDialog();
+        ZenKaiten(run_.plan, *wholePlan_, *dialog);
+    });
+    bind("mnuAllMove", [this] { ShowAllMove(*wholePlan_, run_.app.prompt, &zumen_); });
+    for (int16_t floor = 1; floor <= 3; ++floor)
+        bind("mnuEdit_KaiCopys_" + std::to_string(floor),
+             [this, floor] { CopyFromFloor(*wholePlan_, floor, window_->editor.CurKai); });
 }
 
 void PlanWindowHost::BindCanvasArea() {

@@ -20,6 +20,7 @@
 #include "shell/plan_room_work.h"
 #include "shell/plan_window.h"
 #include "shell/room_input.h"
+#include "shell/selection_transforms.h"
 
 namespace shell {
 
@@ -49,6 +50,7 @@ class PlanWindowHost : public QObject {
     void BindStrip();
     void BindCanvasArea();
     void BindPopups();
+    void BindWholePlanItems();
 
     EditorRun& run_;
     ZumenForm& zumen_;
@@ -63,6 +65,8 @@ class PlanWindowHost : public QObject {
     std::unique_ptr<PlanRoomWork> rooms_;
     QtPopupDialogs popupDialogs_;
     std::unique_ptr<PlanPopupCommands> popupCommands_;
+    QtPlanDialogs planDialogs_;
+    std::unique_ptr<PlanWholePlanCommands> wholePlan_;
 };
 
 }  // namespace shell

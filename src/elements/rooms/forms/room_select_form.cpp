@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "elements/rooms/forms/ribbon_button.h"
+#include "elements/rooms/forms/room_entry_list.h"
 #include "platform/font_faces.h"
 #include "platform/forms/canvas_widget.h"
 #include "summary/catalogue_lookups.h"
@@ -144,7 +145,7 @@ void RoomSelectForm::BuildControls() {
     group(viewRibbons_);
     group(categoryRibbons_);
 
-    list_ = new QListWidget(this);
+    list_ = new RoomEntryList(this);
     list_->setObjectName("List1");
     QFont listFont(QString::fromStdString(platform::SystemFamilyFor("ＭＳ ゴシック")));
     listFont.setPointSizeF(9.75);

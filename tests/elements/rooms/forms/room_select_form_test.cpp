@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMimeData>
 #include <QToolBar>
+#include <memory>
 #include <set>
 
+#include "editor/room_drop.h"
 #include "elements/rooms/forms/ribbon_button.h"
 #include "elements/rooms/room_fixture.h"
 #include "forms_support.h"
@@ -203,6 +206,20 @@ TEST(RoomSelectForm, PreviewFollowsTheSelection) {
     for (int y = 24; y < 44; ++y) inside.insert(bath.pixel(40, y));
     EXPECT_EQ(inside, (std::set<QRgb>{qRgb(128, 128, 255), qRgb(255, 255, 255)}));
     rooms_testing::SavePicture(p.form, "room_palette_all.png");
+}
+
+// The canvas takes a drag by its data type alone; a move would take the entry out of the list.
+TEST(RoomSelectForm, AnEntryDragsAsACopyOfTheRoomEntryType) {
+    rooms_testing::WidgetsApp app;
+    RoomFixture f;
+    Palette p(f);
+    QListWidget* list = p.form.RoomList();
+    ASSERT_GT(list->count(), 0);
+    const std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(0, 0)}));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(QString::fromLatin1(editor::kRoomEntryMime.data())));
+    EXPECT_EQ(list->model()->supportedDragActions(), Qt::CopyAction);
+    EXPECT_TRUE(list->item(0)->flags().testFlag(Qt::ItemIsDragEnabled));
 }
 
 }  // namespace
