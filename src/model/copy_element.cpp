@@ -3,26 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/plan.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "model/records/line_records.h"
-#include "model/plan.h"
 #include "model/records/roof_thickness_records.h"
-#include "model/sheet_row_store.h"
 #include "model/records/stairs_step_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_row_store.h"
 
 namespace model {
 
 namespace {
 
-PlanElement& At(Plan& plan, int16_t index) {
-    return plan.elements.ElementPool[static_cast<size_t>(index)];
-}
-
-void CopyElementFields(Plan& plan, int16_t from, int16_t to) {
-    const PlanElement& s = At(plan, from);
-    PlanElement& d = At(plan, to);
+void CopyElementFields(Plan& plan, ElementIndex from, ElementIndex to) {
+    const PlanElement& s = plan.elements.At(from);
+    PlanElement& d = plan.elements.At(to);
     const size_t count = static_cast<size_t>(std::max<int16_t>(s.Count, 0));
     // One spare entry, as every creator leaves it.
     d.Points.assign(count + 1, Point{});
@@ -40,10 +36,11 @@ void CopyElementFields(Plan& plan, int16_t from, int16_t to) {
 // Allocates the copy's record, gives it the source record's contents and the new owner, and returns
 // its index. The source is taken by value first: the allocation may grow the table.
 template <typename Record, typename Allocate>
-int16_t CopyRecord(Plan& plan, RecordPool<Record>& pool, int16_t from, int16_t copy, Allocate allocate) {
+RecordIndex CopyRecord(Plan& plan, RecordPool<Record>& pool, RecordIndex from, ElementIndex copy,
+                       Allocate allocate) {
     Record source = pool[from];
-    const int16_t to = allocate();
-    At(plan, copy).KindIndex = to;
+    const RecordIndex to = allocate();
+    plan.elements.At(copy).KindIndex = to;
     source.Owner = copy;
     pool[to] = std::move(source);
     return to;
@@ -51,28 +48,30 @@ int16_t CopyRecord(Plan& plan, RecordPool<Record>& pool, int16_t from, int16_t c
 
 // The record with the estimation rows of its sheet kind, when it has some.
 template <typename Record, typename Allocate>
-int16_t CopyRecordWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, int16_t element,
-                           int16_t copy, SheetRowKind kind, Allocate allocate) {
-    const int16_t to = CopyRecord(plan, pool, At(plan, element).KindIndex, copy, allocate);
-    if (pool[to].HasSheet != 0) rows.CopySheetRows(kind, element, copy);
+RecordIndex CopyRecordWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool,
+                               ElementIndex element, ElementIndex copy, SheetRowKind kind,
+                               Allocate allocate) {
+    const RecordIndex to = CopyRecord(plan, pool, plan.elements.At(element).KindIndex, copy, allocate);
+    if (pool[to].HasSheet != 0) rows.CopySheetRows(kind, element.value(), copy.value());
     return to;
 }
 
-void CopyKabe(Plan& plan, SheetRowStore& rows, int16_t element, int16_t copy) {
+void CopyKabe(Plan& plan, SheetRowStore& rows, ElementIndex element, ElementIndex copy) {
     auto& pool = plan.records.KabeRecords;
-    const int16_t to = CopyRecordWithRows(plan, rows, pool, element, copy, SheetRowKind::Other,
-                                          [&] { return NewKabeRecord(plan); });
+    const RecordIndex to = CopyRecordWithRows(plan, rows, pool, element, copy, SheetRowKind::Other,
+                                              [&] { return NewKabeRecord(plan); });
     // The second face of a type-2 wall has rows of its own; the copy keeps Type 2 and needs them.
     if (pool[to].HasSheet != 0 && pool[to].Type == 2) {
-        CopyOtherSheetRows(rows, static_cast<int16_t>(-(element + 1)), static_cast<int16_t>(-(copy + 1)));
+        CopyOtherSheetRows(rows, static_cast<int16_t>(-(element.value() + 1)),
+                           static_cast<int16_t>(-(copy.value() + 1)));
     }
 }
 
-void CopyKindRecord(Plan& plan, SheetRowStore& rows, int16_t element, int16_t copy) {
+void CopyKindRecord(Plan& plan, SheetRowStore& rows, ElementIndex element, ElementIndex copy) {
     KindRecordTables& t = plan.records;
-    const int16_t from = At(plan, element).KindIndex;
+    const RecordIndex from = plan.elements.At(element).KindIndex;
     constexpr SheetRowKind kFour = SheetRowKind::Bihin;
-    switch (static_cast<ElementKind>(At(plan, element).Kind())) {
+    switch (static_cast<ElementKind>(plan.elements.At(element).Kind())) {
         case KindRoom:
             CopyRecordWithRows(plan, rows, t.RoomRecords, element, copy, SheetRowKind::Heya,
                                [&] { return NewRoomRecord(plan, copy); });
@@ -92,7 +91,7 @@ void CopyKindRecord(Plan& plan, SheetRowStore& rows, int16_t element, int16_t co
         case KindBihin:
             CopyRecordWithRows(plan, rows, t.BihinPlaceRecords, element, copy, kFour,
                                [&] { return NewBihinPlaceRecord(plan); });
-            ChangeBihinUseCount(plan, At(plan, copy).SubType, BihinUse::Add);
+            ChangeBihinUseCount(plan, plan.elements.At(copy).SubType, BihinUse::Add);
             return;
         case KindDouma:
             CopyRecordWithRows(plan, rows, t.DoumaRecords, element, copy, kFour,
@@ -147,12 +146,12 @@ void CopyKindRecord(Plan& plan, SheetRowStore& rows, int16_t element, int16_t co
 
 }  // namespace
 
-int16_t CopyElement(Plan& plan, SheetRowStore& rows, int16_t element, int16_t layer) {
-    if (layer == -1) layer = At(plan, element).Layer;
-    const int16_t copy = NewElement(plan, layer);
-    if (copy == -1) return -1;
+ElementIndex CopyElement(Plan& plan, SheetRowStore& rows, ElementIndex element, LayerIndex layer) {
+    if (layer == kNoLayer) layer = plan.elements.At(element).Layer;
+    const ElementIndex copy = NewElement(plan, layer);
+    if (copy == kNoElement) return kNoElement;
     CopyElementFields(plan, element, copy);
-    if (At(plan, element).KindIndex != -1) CopyKindRecord(plan, rows, element, copy);
+    if (plan.elements.At(element).KindIndex != kNoRecord) CopyKindRecord(plan, rows, element, copy);
     return copy;
 }
 

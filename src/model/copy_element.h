@@ -2,13 +2,15 @@
 // Duplicating an element with its kind record, the record's companions and its estimation rows.
 #include <cstdint>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
 class SheetRowStore;
 
-// The copy goes into `layer` (-1: the source's layer); -1 when the pool is full. A hidden source copies
-// no kind record.
-int16_t CopyElement(Plan& plan, SheetRowStore& rows, int16_t element, int16_t layer);
+// The copy goes into `layer` (kNoLayer: the source's layer); kNoElement when the pool is full. A hidden
+// source copies no kind record.
+ElementIndex CopyElement(Plan& plan, SheetRowStore& rows, ElementIndex element, LayerIndex layer);
 
 }  // namespace model

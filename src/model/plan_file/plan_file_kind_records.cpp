@@ -3,7 +3,7 @@
 namespace model {
 
 void RecordLayout<RoomRecord>::Write(FieldPacker& out, const RoomRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     WritePoint(out, r.LabelPos);
     WriteByteRun(out, r.Bytes10);
     out.WriteText(r.Name, "room name");
@@ -34,7 +34,7 @@ static_assert(kRoomHeadBytes + 2 + 2 + kRoomTailBytes == RecordLayout<RoomRecord
 RoomRecord RecordLayout<RoomRecord>::Read(FieldCursor& cursor) {
     RoomRecord r;
     ReadFixedFields(cursor, kRoomHeadBytes, [&](auto& in) {
-        r.Owner = in.ReadInt16("room owner");
+        r.Owner = ElementIndex{in.ReadInt16("room owner")};
         r.LabelPos = ReadPoint(in, "room point");
         r.Bytes10 = ReadByteRun<8>(in, "room fields");
     });
@@ -62,7 +62,7 @@ RoomRecord RecordLayout<RoomRecord>::Read(FieldCursor& cursor) {
 }
 
 void RecordLayout<YaneFaceRecord>::Write(FieldPacker& out, const YaneFaceRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt16(r.SuiheiNokiUra);
     for (const Point& p : r.BaseLine) WritePoint(out, p);
     WritePoint(out, r.ThirdPoint);
@@ -75,7 +75,7 @@ void RecordLayout<YaneFaceRecord>::Write(FieldPacker& out, const YaneFaceRecord&
 
 YaneFaceRecord RecordLayout<YaneFaceRecord>::Read(FieldCursor& in) {
     YaneFaceRecord r;
-    r.Owner = in.ReadInt16("roof face owner");
+    r.Owner = ElementIndex{in.ReadInt16("roof face owner")};
     r.SuiheiNokiUra = in.ReadInt16("roof face soffit");
     for (Point& p : r.BaseLine) p = ReadPoint(in, "roof face base line");
     r.ThirdPoint = ReadPoint(in, "roof face point");
@@ -88,7 +88,7 @@ YaneFaceRecord RecordLayout<YaneFaceRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<KerabaRecord>::Write(FieldPacker& out, const KerabaRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt16(r.KerabaType);
     out.WriteInt32(r.KerabaNode);
     WriteByteRun(out, r.Bytes8);
@@ -97,7 +97,7 @@ void RecordLayout<KerabaRecord>::Write(FieldPacker& out, const KerabaRecord& r) 
 
 KerabaRecord RecordLayout<KerabaRecord>::Read(FieldCursor& in) {
     KerabaRecord r;
-    r.Owner = in.ReadInt16("verge owner");
+    r.Owner = ElementIndex{in.ReadInt16("verge owner")};
     r.KerabaType = in.ReadInt16("verge type");
     r.KerabaNode = in.ReadInt32("verge overhang");
     r.Bytes8 = ReadByteRun<8>(in, "verge fields");
@@ -106,7 +106,7 @@ KerabaRecord RecordLayout<KerabaRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<DoumaRecord>::Write(FieldPacker& out, const DoumaRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt16(r.Int2);
     out.WriteInt16(r.YaneFace);
     out.WriteFloat(r.YaneKoubai);
@@ -119,7 +119,7 @@ void RecordLayout<DoumaRecord>::Write(FieldPacker& out, const DoumaRecord& r) {
 
 DoumaRecord RecordLayout<DoumaRecord>::Read(FieldCursor& in) {
     DoumaRecord r;
-    r.Owner = in.ReadInt16("dormer owner");
+    r.Owner = ElementIndex{in.ReadInt16("dormer owner")};
     r.Int2 = in.ReadInt16("dormer field");
     r.YaneFace = in.ReadInt16("dormer roof face");
     r.YaneKoubai = in.ReadFloat("dormer roof pitch");
@@ -132,7 +132,7 @@ DoumaRecord RecordLayout<DoumaRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<EntotuRecord>::Write(FieldPacker& out, const EntotuRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt32(r.Size);
     out.WriteInt32(r.Height);
     out.WriteInt16(r.Int10);
@@ -141,7 +141,7 @@ void RecordLayout<EntotuRecord>::Write(FieldPacker& out, const EntotuRecord& r) 
 
 EntotuRecord RecordLayout<EntotuRecord>::Read(FieldCursor& in) {
     EntotuRecord r;
-    r.Owner = in.ReadInt16("chimney owner");
+    r.Owner = ElementIndex{in.ReadInt16("chimney owner")};
     r.Size = in.ReadInt32("chimney size");
     r.Height = in.ReadInt32("chimney height");
     r.Int10 = in.ReadInt16("chimney field");
@@ -150,7 +150,7 @@ EntotuRecord RecordLayout<EntotuRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<RoofWindowRecord>::Write(FieldPacker& out, const RoofWindowRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt32(r.Width);
     out.WriteInt32(r.Height);
     out.WriteInt16(r.YaneFace);
@@ -161,7 +161,7 @@ void RecordLayout<RoofWindowRecord>::Write(FieldPacker& out, const RoofWindowRec
 
 RoofWindowRecord RecordLayout<RoofWindowRecord>::Read(FieldCursor& in) {
     RoofWindowRecord r;
-    r.Owner = in.ReadInt16("roof window owner");
+    r.Owner = ElementIndex{in.ReadInt16("roof window owner")};
     r.Width = in.ReadInt32("roof window width");
     r.Height = in.ReadInt32("roof window height");
     r.YaneFace = in.ReadInt16("roof window face");
@@ -172,7 +172,7 @@ RoofWindowRecord RecordLayout<RoofWindowRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<KaidanRecord>::Write(FieldPacker& out, const KaidanRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     for (int16_t v : {r.ShapeCode, r.Width, r.EndWidth, r.StepCount, r.Spare}) out.WriteInt16(v);
     out.WriteInt32(r.StartHeight);
     out.WriteInt32(r.EndHeight);
@@ -182,7 +182,7 @@ void RecordLayout<KaidanRecord>::Write(FieldPacker& out, const KaidanRecord& r) 
 
 KaidanRecord RecordLayout<KaidanRecord>::Read(FieldCursor& in) {
     KaidanRecord r;
-    r.Owner = in.ReadInt16("stairs owner");
+    r.Owner = ElementIndex{in.ReadInt16("stairs owner")};
     for (int16_t* v : {&r.ShapeCode, &r.Width, &r.EndWidth, &r.StepCount, &r.Spare})
         *v = in.ReadInt16("stairs field");
     r.StartHeight = in.ReadInt32("stairs height");
@@ -193,7 +193,7 @@ KaidanRecord RecordLayout<KaidanRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<BihinPlaceRecord>::Write(FieldPacker& out, const BihinPlaceRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt32(r.Width);
     out.WriteInt32(r.Depth);
     out.WriteInt16(r.SheetId);
@@ -202,7 +202,7 @@ void RecordLayout<BihinPlaceRecord>::Write(FieldPacker& out, const BihinPlaceRec
 
 BihinPlaceRecord RecordLayout<BihinPlaceRecord>::Read(FieldCursor& in) {
     BihinPlaceRecord r;
-    r.Owner = in.ReadInt16("fixture owner");
+    r.Owner = ElementIndex{in.ReadInt16("fixture owner")};
     r.Width = in.ReadInt32("fixture width");
     r.Depth = in.ReadInt32("fixture depth");
     r.SheetId = in.ReadInt16("fixture sheet");
@@ -211,7 +211,7 @@ BihinPlaceRecord RecordLayout<BihinPlaceRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<NokiBaseRecord>::Write(FieldPacker& out, const NokiBaseRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt32(r.NokiHeight);
     out.WriteFloat(r.NokiKoubai);
     out.WriteInt32(r.NokiNode);
@@ -220,7 +220,7 @@ void RecordLayout<NokiBaseRecord>::Write(FieldPacker& out, const NokiBaseRecord&
 
 NokiBaseRecord RecordLayout<NokiBaseRecord>::Read(FieldCursor& in) {
     NokiBaseRecord r;
-    r.Owner = in.ReadInt16("eaves owner");
+    r.Owner = ElementIndex{in.ReadInt16("eaves owner")};
     r.NokiHeight = in.ReadInt32("eaves height");
     r.NokiKoubai = in.ReadFloat("eaves pitch");
     r.NokiNode = in.ReadInt32("eaves overhang");
@@ -229,7 +229,7 @@ NokiBaseRecord RecordLayout<NokiBaseRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<GaikouPartRecord>::Write(FieldPacker& out, const GaikouPartRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteText(r.ModelFile, "part model file");
     out.WriteInt16(r.Int1);
     out.WriteInt16(r.SymbolSheet);
@@ -245,7 +245,7 @@ void RecordLayout<GaikouPartRecord>::Write(FieldPacker& out, const GaikouPartRec
 
 GaikouPartRecord RecordLayout<GaikouPartRecord>::Read(FieldCursor& in) {
     GaikouPartRecord r;
-    r.Owner = in.ReadInt16("part owner");
+    r.Owner = ElementIndex{in.ReadInt16("part owner")};
     r.ModelFile = in.ReadText("part model file");
     r.Int1 = in.ReadInt16("part field");
     r.SymbolSheet = in.ReadInt16("part symbol");
@@ -261,7 +261,7 @@ GaikouPartRecord RecordLayout<GaikouPartRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<TateguRecord>::Write(FieldPacker& out, const TateguRecord& r) {
-    for (int16_t v : {r.Owner, r.Type, r.Maisu, r.Width, r.Kinzoku, r.Flags}) out.WriteInt16(v);
+    for (int16_t v : {r.Owner.value(), r.Type, r.Maisu, r.Width, r.Kinzoku, r.Flags}) out.WriteInt16(v);
     out.WriteText(r.Text1, "fitting text");
     out.WriteInt16(r.Int1);
     out.WriteInt32(r.Long1);
@@ -276,8 +276,8 @@ void RecordLayout<TateguRecord>::Write(FieldPacker& out, const TateguRecord& r) 
 
 TateguRecord RecordLayout<TateguRecord>::Read(FieldCursor& in) {
     TateguRecord r;
-    for (int16_t* v : {&r.Owner, &r.Type, &r.Maisu, &r.Width, &r.Kinzoku, &r.Flags})
-        *v = in.ReadInt16("fitting field");
+    r.Owner = ElementIndex{in.ReadInt16("fitting field")};
+    for (int16_t* v : {&r.Type, &r.Maisu, &r.Width, &r.Kinzoku, &r.Flags}) *v = in.ReadInt16("fitting field");
     r.Text1 = in.ReadText("fitting text");
     r.Int1 = in.ReadInt16("fitting field");
     r.Long1 = in.ReadInt32("fitting field");
@@ -292,7 +292,7 @@ TateguRecord RecordLayout<TateguRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<GaikouAreaRecord>::Write(FieldPacker& out, const GaikouAreaRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     WritePoint(out, r.Point1);
     out.WriteInt32(r.Long1);
     out.WriteInt32(r.Long2);
@@ -302,7 +302,7 @@ void RecordLayout<GaikouAreaRecord>::Write(FieldPacker& out, const GaikouAreaRec
 
 GaikouAreaRecord RecordLayout<GaikouAreaRecord>::Read(FieldCursor& in) {
     GaikouAreaRecord r;
-    r.Owner = in.ReadInt16("exterior area owner");
+    r.Owner = ElementIndex{in.ReadInt16("exterior area owner")};
     r.Point1 = ReadPoint(in, "exterior area point");
     r.Long1 = in.ReadInt32("exterior area field");
     r.Long2 = in.ReadInt32("exterior area field");
@@ -312,7 +312,7 @@ GaikouAreaRecord RecordLayout<GaikouAreaRecord>::Read(FieldCursor& in) {
 }
 
 void RecordLayout<KabeRecord>::Write(FieldPacker& out, const KabeRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt16(r.Type);
     out.WriteInt32(r.Height);
     out.WriteInt32(r.Long1);
@@ -325,7 +325,7 @@ void RecordLayout<KabeRecord>::Write(FieldPacker& out, const KabeRecord& r) {
 KabeRecord RecordLayout<KabeRecord>::Read(FieldCursor& cursor) {
     KabeRecord r;
     ReadFixedFields(cursor, kMinBytes, [&](auto& in) {
-        r.Owner = in.ReadInt16("wall owner");
+        r.Owner = ElementIndex{in.ReadInt16("wall owner")};
         r.Type = in.ReadInt16("wall type");
         r.Height = in.ReadInt32("wall height");
         r.Long1 = in.ReadInt32("wall field");
@@ -338,7 +338,7 @@ KabeRecord RecordLayout<KabeRecord>::Read(FieldCursor& cursor) {
 }
 
 void RecordLayout<LineRecord>::Write(FieldPacker& out, const LineRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt32(r.LineWidth);
     out.WriteInt16(r.DashStyle);
     out.WriteInt32(r.StartArrow);
@@ -349,7 +349,7 @@ void RecordLayout<LineRecord>::Write(FieldPacker& out, const LineRecord& r) {
 LineRecord RecordLayout<LineRecord>::Read(FieldCursor& cursor) {
     LineRecord r;
     ReadFixedFields(cursor, kMinBytes, [&](auto& in) {
-        r.Owner = in.ReadInt16("line owner");
+        r.Owner = ElementIndex{in.ReadInt16("line owner")};
         r.LineWidth = in.ReadInt32("line width");
         r.DashStyle = in.ReadInt16("line style");
         r.StartArrow = in.ReadInt32("line start arrow");
@@ -360,7 +360,7 @@ LineRecord RecordLayout<LineRecord>::Read(FieldCursor& cursor) {
 }
 
 void RecordLayout<SunpouRecord>::Write(FieldPacker& out, const SunpouRecord& r) {
-    out.WriteInt16(r.Owner);
+    out.WriteInt16(r.Owner.value());
     out.WriteInt16(r.TextSizeMode);
     out.WriteInt16(r.TextLevel);
     out.WriteText(r.Text, "dimension text");
@@ -368,7 +368,7 @@ void RecordLayout<SunpouRecord>::Write(FieldPacker& out, const SunpouRecord& r) 
 
 SunpouRecord RecordLayout<SunpouRecord>::Read(FieldCursor& in) {
     SunpouRecord r;
-    r.Owner = in.ReadInt16("dimension owner");
+    r.Owner = ElementIndex{in.ReadInt16("dimension owner")};
     r.TextSizeMode = in.ReadInt16("dimension text size");
     r.TextLevel = in.ReadInt16("dimension style");
     r.Text = in.ReadText("dimension text");

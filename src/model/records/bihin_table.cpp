@@ -34,9 +34,9 @@ void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change) {
     }
 }
 
-bool IsTextBihin(const Plan& plan, int16_t element) {
-    if (element == -1) return false;
-    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+bool IsTextBihin(const Plan& plan, ElementIndex element) {
+    if (element == kNoElement) return false;
+    const PlanElement& e = plan.elements.At(element);
     if (e.Kind() != KindBihin) return false;
     const int16_t i = FindBihinByCode(plan, e.SubType);
     return i != -1 && plan.bihin.BihinTable[static_cast<size_t>(i)].Kind == BihinKindText;

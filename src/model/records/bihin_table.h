@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -50,6 +52,6 @@ int16_t FindBihinByCode(const Plan& plan, int16_t code);
 // Counts one use more or less of a catalogue fixture (never below 0); the last use going releases the
 // symbol layer ":b" + code. Texts, codes below 200 and unknown codes are left alone.
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change);
-bool IsTextBihin(const Plan& plan, int16_t element);
+bool IsTextBihin(const Plan& plan, ElementIndex element);
 
 }  // namespace model

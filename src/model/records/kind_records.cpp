@@ -1,44 +1,44 @@
 #include "model/records/kind_records.h"
 
-#include "model/plan_file/block_tags.h"
 #include "model/change_stamps.h"
-#include "model/records/line_records.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/line_records.h"
 #include "model/records/roof_thickness_records.h"
-#include "model/sheet_layer_slots.h"
-#include "model/sheet_row_store.h"
 #include "model/records/stairs_step_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_layer_slots.h"
+#include "model/sheet_row_store.h"
 
 namespace model {
 
 namespace {
 
 template <typename Record>
-int16_t Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
+RecordIndex Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
     BumpChangeStamp(plan, stamp);
     return TakePoolRecord(pool);
 }
 
 // The common release of a record whose rows are of one sheet kind.
 template <typename Record>
-void ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, int16_t index, int16_t stamp,
-                     SheetRowKind kind) {
+void ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, RecordIndex index,
+                     int16_t stamp, SheetRowKind kind) {
     BumpChangeStamp(plan, stamp);
-    if (pool[index].HasSheet != 0) rows.DeleteSheetRows(kind, pool[index].Owner);
+    if (pool[index].HasSheet != 0) rows.DeleteSheetRows(kind, pool[index].Owner.value());
     PushPoolRecord(pool, index);
 }
 
 template <typename Record>
-void ReleasePlain(Plan& plan, RecordPool<Record>& pool, int16_t index, int16_t stamp) {
+void ReleasePlain(Plan& plan, RecordPool<Record>& pool, RecordIndex index, int16_t stamp) {
     BumpChangeStamp(plan, stamp);
     PushPoolRecord(pool, index);
 }
 
 }  // namespace
 
-int16_t NewRoomRecord(Plan& plan, int16_t owner) {
-    int16_t i = Allocate(plan, plan.records.RoomRecords, TagRooms);
+RecordIndex NewRoomRecord(Plan& plan, ElementIndex owner) {
+    const RecordIndex i = Allocate(plan, plan.records.RoomRecords, TagRooms);
     RoomRecord& r = plan.records.RoomRecords[i];
     r.HasSheet = 0;
     r.Menseki = 0.0;
@@ -48,55 +48,55 @@ int16_t NewRoomRecord(Plan& plan, int16_t owner) {
     return i;
 }
 
-int16_t NewTateguRecord(Plan& plan) {
-    int16_t i = Allocate(plan, plan.records.TateguRecords, TagTategu);
+RecordIndex NewTateguRecord(Plan& plan) {
+    const RecordIndex i = Allocate(plan, plan.records.TateguRecords, TagTategu);
     plan.records.TateguRecords[i].HasSheet = 0;
     plan.records.TateguRecords[i].SheetID = 0;
     return i;
 }
 
-int16_t NewKabeRecord(Plan& plan) {
-    int16_t i = Allocate(plan, plan.records.KabeRecords, TagKabe);
+RecordIndex NewKabeRecord(Plan& plan) {
+    const RecordIndex i = Allocate(plan, plan.records.KabeRecords, TagKabe);
     plan.records.KabeRecords[i].HasSheet = 0;
     return i;
 }
 
-int16_t NewYaneFaceRecord(Plan& plan) {
-    int16_t i = Allocate(plan, plan.records.YaneFaceRecords, TagYaneFaces);
+RecordIndex NewYaneFaceRecord(Plan& plan) {
+    const RecordIndex i = Allocate(plan, plan.records.YaneFaceRecords, TagYaneFaces);
     ResetYaneFaceAtumi(plan, i);
     return i;
 }
 
-int16_t NewBihinPlaceRecord(Plan& plan) {
-    int16_t i = Allocate(plan, plan.records.BihinPlaceRecords, TagBihin);
+RecordIndex NewBihinPlaceRecord(Plan& plan) {
+    const RecordIndex i = Allocate(plan, plan.records.BihinPlaceRecords, TagBihin);
     plan.records.BihinPlaceRecords[i].HasSheet = 0;
     return i;
 }
 
-int16_t NewDoumaRecord(Plan& plan) {
+RecordIndex NewDoumaRecord(Plan& plan) {
     return Allocate(plan, plan.records.DoumaRecords, TagDouma);
 }
 
-int16_t NewNokiBaseRecord(Plan& plan) {
-    int16_t i = Allocate(plan, plan.records.NokiBaseRecords, TagNokiBase);
+RecordIndex NewNokiBaseRecord(Plan& plan) {
+    const RecordIndex i = Allocate(plan, plan.records.NokiBaseRecords, TagNokiBase);
     ResetNokiAtumi(plan, i);
     return i;
 }
 
-int16_t NewKerabaRecord(Plan& plan) {
+RecordIndex NewKerabaRecord(Plan& plan) {
     return Allocate(plan, plan.records.KerabaRecords, TagKeraba);
 }
 
-int16_t NewEntotuRecord(Plan& plan) {
+RecordIndex NewEntotuRecord(Plan& plan) {
     return Allocate(plan, plan.records.EntotuRecords, TagEntotu);
 }
 
-int16_t NewRoofWindowRecord(Plan& plan) {
+RecordIndex NewRoofWindowRecord(Plan& plan) {
     return Allocate(plan, plan.records.RoofWindowRecords, TagRoofWindows);
 }
 
-int16_t NewKaidanRecord(Plan& plan, int16_t owner) {
-    int16_t i = Allocate(plan, plan.records.KaidanRecords, TagKaidan);
+RecordIndex NewKaidanRecord(Plan& plan, ElementIndex owner) {
+    const RecordIndex i = Allocate(plan, plan.records.KaidanRecords, TagKaidan);
     KaidanRecord& r = plan.records.KaidanRecords[i];
     r.HasSheet = 0;
     r.Owner = owner;
@@ -106,8 +106,8 @@ int16_t NewKaidanRecord(Plan& plan, int16_t owner) {
     return i;
 }
 
-int16_t NewGaikouPartRecord(Plan& plan, int16_t owner) {
-    int16_t i = Allocate(plan, plan.records.GaikouPartRecords, TagGaikouParts);
+RecordIndex NewGaikouPartRecord(Plan& plan, ElementIndex owner) {
+    const RecordIndex i = Allocate(plan, plan.records.GaikouPartRecords, TagGaikouParts);
     GaikouPartRecord& r = plan.records.GaikouPartRecords[i];
     r.SymbolSheet = -1;
     r.Owner = owner;
@@ -116,79 +116,79 @@ int16_t NewGaikouPartRecord(Plan& plan, int16_t owner) {
 }
 
 // Allocating an exterior area counts on the placed-part stamp; changing its settings bumps its own.
-int16_t NewGaikouAreaRecord(Plan& plan, int16_t owner) {
-    int16_t i = Allocate(plan, plan.records.GaikouAreaRecords, TagGaikouParts);
+RecordIndex NewGaikouAreaRecord(Plan& plan, ElementIndex owner) {
+    const RecordIndex i = Allocate(plan, plan.records.GaikouAreaRecords, TagGaikouParts);
     GaikouAreaRecord& r = plan.records.GaikouAreaRecords[i];
     r.Owner = owner;
     r.HasSheet = 0;
     return i;
 }
 
-void FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeRoomRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.RoomRecords, index, TagRooms, SheetRowKind::Heya);
 }
 
-void FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeTateguRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.TateguRecords, index, TagTategu, SheetRowKind::Tategu);
 }
 
-void FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeKabeRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     BumpChangeStamp(plan, TagKabe);
     const KabeRecord& r = plan.records.KabeRecords[index];
     if (r.HasSheet != 0) {
-        DeleteOtherSheetRows(rows, r.Owner);
-        if (r.Type == 2) DeleteOtherSheetRows(rows, static_cast<int16_t>(-(r.Owner + 1)));
+        DeleteOtherSheetRows(rows, r.Owner.value());
+        if (r.Type == 2) DeleteOtherSheetRows(rows, static_cast<int16_t>(-(r.Owner.value() + 1)));
     }
     PushPoolRecord(plan.records.KabeRecords, index);
 }
 
-void FreeYaneFaceRecord(Plan& plan, int16_t index) {
+void FreeYaneFaceRecord(Plan& plan, RecordIndex index) {
     ReleasePlain(plan, plan.records.YaneFaceRecords, index, TagYaneFaces);
 }
 
-void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.BihinPlaceRecords, index, TagBihin, SheetRowKind::Bihin);
 }
 
-void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.DoumaRecords, index, TagDouma, SheetRowKind::Bihin);
 }
 
-void FreeNokiBaseRecord(Plan& plan, int16_t index) {
+void FreeNokiBaseRecord(Plan& plan, RecordIndex index) {
     ReleasePlain(plan, plan.records.NokiBaseRecords, index, TagNokiBase);
 }
 
-void FreeKerabaRecord(Plan& plan, int16_t index) {
+void FreeKerabaRecord(Plan& plan, RecordIndex index) {
     ReleasePlain(plan, plan.records.KerabaRecords, index, TagKeraba);
 }
 
-void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.EntotuRecords, index, TagEntotu, SheetRowKind::Bihin);
 }
 
-void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.RoofWindowRecords, index, TagRoofWindows, SheetRowKind::Bihin);
 }
 
-void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.KaidanRecords, index, TagKaidan, SheetRowKind::Bihin);
 }
 
-void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     BumpChangeStamp(plan, TagGaikouParts);
     const GaikouPartRecord& r = plan.records.GaikouPartRecords[index];
-    if (r.HasSheet != 0) DeleteBihinSheetRows(rows, r.Owner);
+    if (r.HasSheet != 0) DeleteBihinSheetRows(rows, r.Owner.value());
     if (r.SymbolSheet != -1 && !IsGaikouSymbolUsed(plan, r.SymbolSheet)) {
         ReleaseSheetLayer(plan.sheet, r.SymbolSheet);
     }
     PushPoolRecord(plan.records.GaikouPartRecords, index);
 }
 
-void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index) {
+void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     ReleaseWithRows(plan, rows, plan.records.GaikouAreaRecords, index, TagGaikouParts, SheetRowKind::Bihin);
 }
 
-void FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind) {
+void FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind) {
     switch (static_cast<ElementKind>(kind)) {
         case KindRoom:
             FreeRoomRecord(plan, rows, index);
@@ -248,11 +248,10 @@ void FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind
 }
 
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {
-    const auto& pool = plan.elements.ElementPool;
-    for (int16_t i = plan.elements.LayerHeads[LayerGaikou].Head; i != -1;
-         i = pool[static_cast<size_t>(i)].LayerNext) {
-        const PlanElement& e = pool[static_cast<size_t>(i)];
-        if (e.Kind() != KindGaikouPart || e.KindIndex == -1) continue;
+    const ElementStore& s = plan.elements;
+    for (ElementIndex i = s.LayerHeads[LayerGaikou].Head; i != kNoElement; i = s.At(i).LayerNext) {
+        const PlanElement& e = s.At(i);
+        if (e.Kind() != KindGaikouPart || e.KindIndex == kNoRecord) continue;
         if (plan.records.GaikouPartRecords[e.KindIndex].SymbolSheet == sheetLayer) return true;
     }
     return false;

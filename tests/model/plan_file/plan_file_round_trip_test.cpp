@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/plan_file/block_tags.h"
 #include "model/new_plan.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/sheet_layer_slots.h"
 #include "plan_file_fixture.h"
@@ -32,7 +32,7 @@ TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     FakeSheetServices sheet;
     Plan plan;
     BuildSamplePlan(run, plan, sheet, SheetContent::None);
-    plan.elements.LayerHeads[15] = model::ElementLayerHead{-1, 0};
+    plan.elements.LayerHeads[model::LayerIndex{15}] = model::ElementLayerHead{model::kNoElement, 0};
     const std::string first = Save(plan, sheet);
 
     Plan read;
@@ -43,7 +43,7 @@ TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     // A few values in the memory of the plan read, texts in CP932 included.
     EXPECT_EQ(read.wide.FileVersion, 28);
     EXPECT_EQ(read.wide.UpgradeFlags, 16390);
-    EXPECT_EQ(read.records.RoomRecords[0].Name, "ＬＤＫ\x01ＭＳ Ｐゴシック,9");
+    EXPECT_EQ(read.records.RoomRecords[model::RecordIndex{0}].Name, "ＬＤＫ\x01ＭＳ Ｐゴシック,9");
     EXPECT_EQ(read.BukkenData.Texts[15], "予備");
     EXPECT_EQ(read.wide.Kouhou.DefaultSheetTable[0].SheetName, "洋室 標準");
     EXPECT_EQ(read.exteriorTextures.SurfaceTextures[29], "外観\\面29.bmp");
@@ -70,7 +70,7 @@ TEST(PlanFileRoundTrip, ANewPlanReadsBack) {
     ASSERT_TRUE(model::ReadPlanBytes(run.app, again, second, sheet, rows));
     EXPECT_EQ(Save(again, sheet), second);
     EXPECT_EQ(read.textureMarks.TextureMarkCapacity, 0);
-    EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, -1);
+    EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, model::kNoRecord);
 }
 
 // The real sheet engine repacks its layers on the first save; from the second save on the bytes

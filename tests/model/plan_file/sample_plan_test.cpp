@@ -30,8 +30,8 @@ TEST(SamplePlan, ThePropertyInTheProgramFolderIsWhatTheWriterWrites) {
     model::Plan plan;
     model::NoSheetRows rows;
     ASSERT_TRUE(model::ReadPlanFile(run.app, plan, file, sheet, rows));
-    EXPECT_NE(plan.elements.LayerHeads[model::LayerRoom1].Head, -1);
-    EXPECT_NE(plan.elements.LayerHeads[model::LayerRoom2].Head, -1);
+    EXPECT_NE(plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
+    EXPECT_NE(plan.elements.LayerHeads[model::LayerRoom2].Head, model::kNoElement);
     EXPECT_EQ(plan.BukkenData.Texts[0], "サンプル邸新築工事");
 }
 
