@@ -42,4 +42,18 @@ bool IsTextBihin(const Plan& plan, ElementIndex element) {
     return i != -1 && plan.bihin.BihinTable[static_cast<size_t>(i)].Kind == BihinKindText;
 }
 
+int16_t GetBihinKindIndex(const Plan& plan, int16_t code) {
+    if (code < kFirstCatalogueBihinCode) return 0;
+    const int16_t i = FindBihinByCode(plan, code);
+    return i == -1 ? int16_t{0} : plan.bihin.BihinTable[static_cast<size_t>(i)].Kind;
+}
+
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, ElementIndex element) {
+    const PlanElement& e = plan.elements.At(element);
+    const RecordPool<BihinPlaceRecord>& pool = plan.records.BihinPlaceRecords;
+    if (!pool.Holds(e.KindIndex) || e.KindIndex.value() > pool.Header.Capacity) return {};
+    const BihinPlaceRecord& r = pool[e.KindIndex];
+    return {r.Width, r.Depth};
+}
+
 }  // namespace model

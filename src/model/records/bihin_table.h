@@ -53,5 +53,14 @@ int16_t FindBihinByCode(const Plan& plan, int16_t code);
 // symbol layer ":b" + code. Texts, codes below 200 and unknown codes are left alone.
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change);
 bool IsTextBihin(const Plan& plan, ElementIndex element);
+// The catalogue kind of a fixture code; 0 for built-in codes and codes without an entry.
+int16_t GetBihinKindIndex(const Plan& plan, int16_t code);
+
+struct BihinPlacedSize {
+    int32_t width = 0;  // 0 = the catalogue size
+    int32_t depth = 0;  // negative mirrors
+};
+// The placed size of a fixture element; both 0 when it has no place record.
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, ElementIndex element);
 
 }  // namespace model

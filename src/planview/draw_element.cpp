@@ -1,0 +1,133 @@
+#include "planview/draw_element.h"
+
+#include <array>
+
+#include "planview/element_arms.h"
+#include "planview/element_draw.h"
+#include "planview/plan_colours.h"
+#include "planview/room_arm.h"
+
+namespace planview {
+namespace {
+
+using Arm = void (*)(const ElementDraw&);
+
+// The kinds that draw; every other kind draws nothing.
+constexpr std::array<Arm, 32> MakeKindTable() {
+    std::array<Arm, 32> t{};
+    t[model::KindRoom] = &DrawRoomElement;
+    t[model::KindTategu] = &arms::Tategu;
+    t[model::KindKabe] = &arms::Kabe;
+    t[model::KindYaneFace] = &arms::YaneFace;
+    t[model::KindBihin] = &arms::Bihin;
+    t[model::KindDouma] = &arms::Douma;
+    t[model::KindNokiBase] = &arms::NokiBase;
+    t[model::KindKeraba] = &arms::Keraba;
+    t[model::KindGaisyu] = &arms::Gaisyu;
+    t[model::KindEntotu] = &arms::Entotu;
+    t[model::KindRoofWindow] = &arms::RoofWindow;
+    t[model::KindKiso] = &arms::Kiso;
+    t[model::KindKaidan] = &arms::Kaidan;
+    t[model::KindGaikouPart] = &arms::GaikouPart;
+    t[model::KindGaikouArea] = &arms::GaikouArea;
+    t[model::KindLine] = &arms::Line;
+    t[model::KindSunpou] = &arms::Sunpou;
+    t[model::KindKabeatu] = &arms::Kabeatu;
+    return t;
+}
+constexpr std::array<Arm, 32> kKindTable = MakeKindTable();
+
+// Puts back what an element's drawing may not leave behind: the line style, the pen, brush and clip
+// (with the pens pushed on the context's stack), whatever way the arm returned. The raster op stays
+// as the arm left it.
+class ElementGuard {
+  public:
+    ElementGuard(platform::Canvas& target, model::PenStack& pens)
+        : target_(target),
+          pens_(pens),
+          savedPens_(pens),
+          style_(target.DrawStyle()),
+          saved_(target.SaveState()) {}
+    ~ElementGuard() {
+        saved_.drawMode = target_.DrawMode();
+        target_.RestoreState(saved_);
+        pens_ = savedPens_;
+        target_.SetDrawStyle(style_);
+    }
+    ElementGuard(const ElementGuard&) = delete;
+    ElementGuard& operator=(const ElementGuard&) = delete;
+
+  private:
+    platform::Canvas& target_;
+    model::PenStack& pens_;
+    model::PenStack savedPens_;
+    platform::LineStyle style_;
+    platform::CanvasSnapshot saved_;
+};
+
+bool InPool(const model::Plan& plan, int16_t i) {
+    return i >= 0 && static_cast<size_t>(i) < plan.elements.ElementPool.size();
+}
+
+void DrawOne(DrawContext& ctx, const model::Plan& plan, int16_t index) {
+    const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(index)];
+    if ((e.Flags & model::FlagHidden) != 0) return;
+    const int16_t kind = e.Kind();
+    if (kind == model::KindNokiLine) return;
+    ElementGuard guard(ctx.target, ctx.pens);
+    const Strength strength =
+        ctx.target.DrawStyle() == platform::LineStyle::Dot ? Strength::Faint : Strength::Full;
+    const Arm arm = kKindTable[static_cast<size_t>(kind)];
+    if (arm != nullptr) arm(ElementDraw{ctx, plan, index, e, strength});
+}
+
+// Draws the ring of a top-level group from its head; a ring that does not come back to its head
+// within the pool's size, or leaves the pool, is damaged and ends there.
+void DrawRing(DrawContext& ctx, const model::Plan& plan, int16_t head) {
+    const size_t bound = plan.elements.ElementPool.size();
+    int16_t m = head;
+    for (size_t n = 0; n < bound; ++n) {
+        DrawOne(ctx, plan, m);
+        m = plan.elements.ElementPool[static_cast<size_t>(m)].GroupNext;
+        if (m == head || !InPool(plan, m)) return;
+    }
+}
+
+}  // namespace
+
+platform::Color StandardColor(const ElementDraw& d) {
+    platform::Color c = d.Faint() ? kFaintGrey : kBlack;
+    if (d.Marked()) c = kRed;
+    return c;
+}
+
+std::optional<std::span<const model::Point>> Vertices(const model::PlanElement& e) {
+    if (e.Count < 0 || static_cast<size_t>(e.Count) > e.Points.size()) return std::nullopt;
+    return std::span<const model::Point>(e.Points.data(), static_cast<size_t>(e.Count));
+}
+
+std::optional<std::array<model::Point, 2>> FirstTwoPoints(const model::PlanElement& e) {
+    if (e.Points.size() < 2) return std::nullopt;
+    return std::array<model::Point, 2>{e.Points[0], e.Points[1]};
+}
+
+void DrawElement(DrawContext& ctx, const model::Plan& plan, int16_t element, GroupDraw group) {
+    if (!InPool(plan, element)) return;
+    if (group == GroupDraw::WholeGroup) {
+        // Climb to the top-level group; parents that never reach the top are damaged.
+        const size_t bound = plan.elements.ElementPool.size();
+        for (size_t n = 0;; ++n) {
+            const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+            if (e.GroupNext == -1) break;
+            if (e.GroupParent == -1) {
+                if (InPool(plan, e.GroupNext)) DrawRing(ctx, plan, element);
+                return;
+            }
+            if (!InPool(plan, e.GroupParent) || n >= bound) return;
+            element = e.GroupParent;
+        }
+    }
+    DrawOne(ctx, plan, element);
+}
+
+}  // namespace planview
