@@ -30,8 +30,9 @@ class LoggingPainters final : public planview::PlanPainters {
     using Point = model::Point;
     void DrawTateguSymbol(planview::DrawContext& ctx, const planview::TateguSymbol& s, Color c) override {
         Note(ctx, platform::LogLine("DrawTateguSymbol")
-                      << int32_t{s.type} << XY(s.p1) << XY(s.p2) << int32_t{s.side} << int32_t{s.kindIndex}
-                      << platform::LogHex{c} << "mode" << static_cast<int32_t>(ctx.target.DrawMode()));
+                      << int32_t{s.type} << XY(s.p1) << XY(s.p2) << int32_t{s.side}
+                      << int32_t{s.kindIndex.value()} << platform::LogHex{c} << "mode"
+                      << static_cast<int32_t>(ctx.target.DrawMode()));
     }
     void DrawDouma(planview::DrawContext& ctx, Point p, Point q, const model::DoumaRecord&,
                    Color c) override {
@@ -45,9 +46,11 @@ class LoggingPainters final : public planview::PlanPainters {
                       Color c) override {
         Note(ctx, platform::LogLine("DrawRoofWind") << XY(p) << XY(q) << platform::LogHex{c});
     }
-    void DrawKaidanElement(planview::DrawContext& ctx, const model::Plan&, int16_t e, Color c) override {
-        Note(ctx, platform::LogLine("DrawKaidanElement") << int32_t{e} << platform::LogHex{c} << "style"
-                                                         << static_cast<int32_t>(ctx.target.DrawStyle()));
+    void DrawKaidanElement(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e,
+                           Color c) override {
+        Note(ctx, platform::LogLine("DrawKaidanElement")
+                      << int32_t{e.value()} << platform::LogHex{c} << "style"
+                      << static_cast<int32_t>(ctx.target.DrawStyle()));
     }
     void DrawHasiraSymbol(planview::DrawContext& ctx, int16_t type, Point p, Point q, Color c,
                           int16_t) override {
@@ -58,11 +61,11 @@ class LoggingPainters final : public planview::PlanPainters {
         Note(ctx, platform::LogLine("DrawKabeatuLine")
                       << XY(p) << XY(q) << int32_t{thickness} << platform::LogHex{c});
     }
-    void DrawLineElement(planview::DrawContext& ctx, const model::Plan&, int16_t e) override {
-        Note(ctx, platform::LogLine("DrawLineElement") << int32_t{e});
+    void DrawLineElement(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e) override {
+        Note(ctx, platform::LogLine("DrawLineElement") << int32_t{e.value()});
     }
-    void DrawSunpou(planview::DrawContext& ctx, const model::Plan&, int16_t e) override {
-        Note(ctx, platform::LogLine("DrawSunpou") << int32_t{e});
+    void DrawSunpou(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e) override {
+        Note(ctx, platform::LogLine("DrawSunpou") << int32_t{e.value()});
     }
     void DrawBihin(planview::DrawContext& ctx, const model::Plan&, int16_t code, Point p, Point q, Color c,
                    model::BihinPlacedSize size) override {
@@ -87,17 +90,18 @@ struct PlanDraw {
     }
 
     // Adds an element; with a record pool given, also a record the element refers to.
-    int16_t Add(int16_t layer, int16_t flags, std::vector<model::Point> points, int16_t subType = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, int16_t flags, std::vector<model::Point> points,
+                            int16_t subType = 0) {
         return model_testing::AddElement(plan, layer, flags, std::move(points), subType);
     }
-    model::PlanElement& El(int16_t e) { return plan.elements.ElementPool[static_cast<size_t>(e)]; }
+    model::PlanElement& El(model::ElementIndex e) { return plan.elements.At(e); }
     template <typename Record>
-    Record& RecordFor(model::RecordPool<Record>& pool, int16_t e) {
+    Record& RecordFor(model::RecordPool<Record>& pool, model::ElementIndex e) {
         const auto index = static_cast<int16_t>(pool.Records.size());
         pool.Records.emplace_back();
         pool.Header.Capacity = index;
         pool.Header.Count = static_cast<int16_t>(index + 1);
-        El(e).KindIndex = index;
+        El(e).KindIndex = model::RecordIndex{index};
         return pool.Records.back();
     }
 
