@@ -9,6 +9,7 @@ packages=(
   libmspack-dev mscompress
   fonts-noto-cjk
   libboost-dev
+  libmuparser-dev
   python3 locales
 )
 missing=()

@@ -69,6 +69,18 @@ Status AtomicSave(const std::filesystem::path& target, const std::function<bool(
     return {};
 }
 
+Status ReplaceFile(const std::filesystem::path& written, const std::filesystem::path& target) {
+    int fd = ::open(written.c_str(), O_RDONLY);
+    if (fd < 0) return Error{SystemMessage(written.string())};
+    bool synced = ::fsync(fd) == 0;
+    std::string failure = synced ? "" : SystemMessage(written.string());
+    ::close(fd);
+    if (!synced) return Error{failure};
+    if (::rename(written.c_str(), target.c_str()) != 0) return Error{SystemMessage(target.string())};
+    SyncFolder(target.parent_path());
+    return {};
+}
+
 Status AtomicSaveBytes(const std::filesystem::path& target, std::string_view bytes) {
     return AtomicSave(target, [&](std::FILE* f) {
         return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

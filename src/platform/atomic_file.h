@@ -16,6 +16,10 @@ Status AtomicSave(const std::filesystem::path& target, const std::function<bool(
 // Convenience for whole contents held in memory.
 Status AtomicSaveBytes(const std::filesystem::path& target, std::string_view bytes);
 
+// Puts a file written and closed elsewhere (a database, say) in place of target by one rename in the
+// same folder, and makes the rename durable.
+Status ReplaceFile(const std::filesystem::path& written, const std::filesystem::path& target);
+
 // A new, empty, uniquely named file in folder ("<prefix>XXXXXX.tmp"); empty path on failure.
 std::filesystem::path MakeTempFile(const std::filesystem::path& folder, std::string_view prefix);
 

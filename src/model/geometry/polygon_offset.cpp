@@ -143,8 +143,7 @@ bool PointInRegion(const platform::PolygonRegion& region, int32_t x, int32_t y) 
 
 bool PointInElementPolygon(std::span<const Point> polygon, int16_t margin, int32_t x, int32_t y) {
     if (margin != 0) return PointInRegion(MakePolygonRegion(polygon, margin), x, y);
-    auto points = ToRegionPoints(polygon);
-    return platform::PolygonRegion::FromPolygon(points, platform::FillRule::Winding).Contains(x, y);
+    return platform::PolygonContains(polygon, platform::FillRule::Winding, x, y);
 }
 
 }  // namespace model

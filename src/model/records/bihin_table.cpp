@@ -15,6 +15,23 @@ int16_t FindBihinByCode(const Plan& plan, int16_t code) {
     return -1;
 }
 
+std::string GetBihinName(const Plan& plan, int16_t code) {
+    switch (code) {
+        case 100:
+            return "階段";
+        case 101:
+            return "ドーマ";
+        case 102:
+            return "煙突";
+        case 103:
+            return "天窓";
+        default:
+            break;
+    }
+    int16_t i = FindBihinByCode(plan, code);
+    return i < 0 ? "不明" : plan.bihin.BihinTable[static_cast<size_t>(i)].Name;
+}
+
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change) {
     if (code < kFirstCatalogueBihinCode) return;
     const int16_t i = FindBihinByCode(plan, code);

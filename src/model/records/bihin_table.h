@@ -49,6 +49,9 @@ enum class BihinUse { Add, Remove };
 
 // The first record with the code, or -1.
 int16_t FindBihinByCode(const Plan& plan, int16_t code);
+// The display name of a fixture code: the built-in 100 "階段", 101 "ドーマ", 102 "煙突", 103 "天窓", else
+// the name of the fixture record with the code, "不明" when there is none.
+std::string GetBihinName(const Plan& plan, int16_t code);
 // Counts one use more or less of a catalogue fixture (never below 0); the last use going releases the
 // symbol layer ":b" + code. Texts, codes below 200 and unknown codes are left alone.
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change);

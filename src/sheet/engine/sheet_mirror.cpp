@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/geometry/polygon_helpers.h"
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_extents.h"
@@ -13,17 +14,6 @@
 
 namespace sheet {
 namespace {
-
-PolygonCentroid MeanOf(std::span<const model::Point> points) {
-    PolygonCentroid c;
-    for (const model::Point& p : points) {
-        c.x += p.x;
-        c.y += p.y;
-    }
-    c.x /= static_cast<double>(points.size());
-    c.y /= static_cast<double>(points.size());
-    return c;
-}
 
 struct Sums {
     float x = 0;
@@ -55,7 +45,7 @@ void AddEntry(const model::SheetStore& store, const model::SheetOp& e, Sums& sum
                 size_t n =
                     std::min(static_cast<size_t>(std::max<int16_t>(r->PointCount, 0)), r->Points.size());
                 if (n == 0) return;
-                PolygonCentroid c = GetPolygonCentroid({r->Points.data(), n});
+                model::PolygonCentroid c = model::GetPolygonCentroid({r->Points.data(), n});
                 sums.Add(c.x, c.y, 1);
             }
             return;
@@ -89,22 +79,6 @@ class ScratchScope {
 };
 
 }  // namespace
-
-PolygonCentroid GetPolygonCentroid(std::span<const model::Point> points) {
-    if (points.empty()) return {};
-    if (points.size() < 3) return MeanOf(points);
-    double twiceArea = 0, mx = 0, my = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const model::Point& p = points[i];
-        const model::Point& q = points[(i + 1) % points.size()];
-        double cross = double(p.x) * q.y - double(q.x) * p.y;
-        twiceArea += cross;
-        mx += (double(p.x) + q.x) * cross;
-        my += (double(p.y) + q.y) * cross;
-    }
-    if (twiceArea == 0) return MeanOf(points);
-    return {mx / (3 * twiceArea), my / (3 * twiceArea), twiceArea / 2};
-}
 
 SheetCentroid GetSheetSelectionCentroid(const model::SheetStore& store) {
     Sums sums;

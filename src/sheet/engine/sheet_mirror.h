@@ -1,23 +1,11 @@
 #pragma once
 // The rotation centre of the selection and the mirrored copy of the selection.
 #include <cstdint>
-#include <span>
 
-#include "model/point.h"
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_matrix.h"
 
 namespace sheet {
-
-struct PolygonCentroid {
-    double x = 0;
-    double y = 0;
-    double area = 0;  // half the shoelace sum, signed; 0 for fewer than three points
-};
-
-// One point gives itself, two their midpoint, more the area-weighted centroid. A polygon of three or
-// more points without area has no such centroid: it gives the mean of its points.
-PolygonCentroid GetPolygonCentroid(std::span<const model::Point> points);
 
 struct SheetCentroid {
     float x = 0;

@@ -6,10 +6,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTreeWidget>
 
 #include "summary/forms/etched_line.h"
+#include "summary/forms/formula_tree.h"
 #include "summary/forms/item_list_widgets.h"
 #include "summary/forms/toolbar_images.h"
+#include "summary/formula_symbols.h"
+#include "summary/formula_tables.h"
 
 namespace {
 
@@ -82,6 +86,25 @@ TEST(SummaryForms, ListAndComboBoxesCarryTheItemValue) {
     }
     EXPECT_EQ(combo.itemData(0).toInt(), 900);
     EXPECT_EQ(list.item(1)->data(Qt::UserRole).toInt(), 2);
+}
+
+TEST(FormulaTree, ShowsNothingForAnUnknownNameAndOneNodeForAFunction) {
+    App();
+    summary::FormulaTables t;
+    const int16_t f = summary::AppendFormulaSymbol(t, "帖数");
+    t.symbols.entries[f].node = 0;
+
+    QTreeWidget tree;
+    tree.resize(240, 160);
+    new QTreeWidgetItem(&tree, QStringList{"old"});
+
+    summary::ShowFormulaTree(t, "nosuch", tree);
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+
+    summary::ShowFormulaTree(t, "帖数", tree);
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), QString::fromUtf8("帖数"));
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
 }
 
 }  // namespace

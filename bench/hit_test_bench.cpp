@@ -1,0 +1,243 @@
+// The editor's searches run on every pointer move: PickElementOfKind (the room under the pointer),
+// PickNearestEdge (the room edge near it) and PickNearestLine (the wall near it), each one walk of the
+// layer list. Measured per query on floors of 1,000, 10,000 and 30,000 elements (the pool holds about
+// 30,000), for random points over the floor and for a point beside it that makes the walk read every
+// element. Beside each, a Boost.Geometry rtree over the same candidates answers the same queries with the
+// same rules (first in walk order, ties to the head), and every answer is checked against the walk's.
+//
+// The rtree is built once from the plan, so it keeps those answers only while no point moves. A drag
+// writes the moving elements' points on every pointer move and calls the searches in between, and so
+// does every other edit before its stamps are bumped: an index would have to be told of each write.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "editor/hit_tests.h"
+#include "editor/nearest_search.h"
+#include "model/element_chain.h"
+#include "model/geometry/geometry.h"
+#include "model/plan.h"
+#include "room_floors.h"
+
+namespace {
+
+namespace bgi = boost::geometry::index;
+using model::Plan;
+using model::Point;
+using BBox = room_floors::bg::model::box<room_floors::BPoint>;
+
+constexpr double kZoom = 27;  // tolerance 270 mm
+constexpr int kQueries = 256;
+
+enum class Shape { Rooms, Walls };
+
+// The rooms of the outline benchmark's floors; as walls, each room's top and left edges.
+Plan MakeFloor(int elements, Shape shape) {
+    Plan plan;
+    const std::vector<room_floors::Polygon> rooms = room_floors::Floor(
+        shape == Shape::Rooms ? elements : (elements + 1) / 2, room_floors::RowEnds::Stepped);
+    auto add = [&plan](int16_t layer, int16_t kind, std::vector<Point> points) {
+        const int16_t e = model::NewElement(plan, layer);
+        model::PlanElement& el = model::ElementAt(plan, e);
+        el.Count = static_cast<int16_t>(points.size());
+        el.Points = points;
+        el.Flags = kind;
+    };
+    int made = 0;
+    for (const room_floors::Polygon& r : rooms) {
+        if (shape == Shape::Rooms) {
+            add(model::LayerRoom1, model::KindRoom, r);
+            ++made;
+            continue;
+        }
+        for (const auto& edge : {std::vector<Point>{r[0], r[1]}, std::vector<Point>{r[3], r[0]}})
+            if (made++ < elements) add(model::LayerGaisyu1, model::KindKabe, edge);
+    }
+    return plan;
+}
+
+BBox Extent(const Plan& plan, int16_t layer) {
+    model::BoundingBox box;
+    for (int16_t i : model::LayerElements(plan, layer))
+        for (const Point& p : model::ElementAt(plan, i).Points) model::ExtendBoundingBox(box, p);
+    return {{double(box.min.x), double(box.min.y)}, {double(box.max.x), double(box.max.y)}};
+}
+
+std::vector<Point> RandomPoints(const BBox& extent) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int32_t> x(int32_t(extent.min_corner().x()),
+                                             int32_t(extent.max_corner().x()));
+    std::uniform_int_distribution<int32_t> y(int32_t(extent.min_corner().y()),
+                                             int32_t(extent.max_corner().y()));
+    std::vector<Point> points(kQueries);
+    for (Point& p : points) p = {x(random), y(random)};
+    return points;
+}
+
+Point Beside(const BBox& extent) {
+    return {int32_t(extent.max_corner().x()) + 5000, int32_t(extent.min_corner().y())};
+}
+
+// One candidate: an element, or one edge of it, with its place in the walk.
+struct Entry {
+    int32_t rank;
+    int16_t element;
+    int16_t edge;
+};
+using Value = std::pair<BBox, Entry>;
+using Tree = bgi::rtree<Value, bgi::quadratic<16>>;
+
+BBox Around(Point a, Point b, double grow) {
+    return {{std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow},
+            {std::max(a.x, b.x) + grow, std::max(a.y, b.y) + grow}};
+}
+
+enum class Candidates { Polygons, Edges, FirstSegments };
+
+Tree BuildTree(const Plan& plan, int16_t layer, Candidates what, double grow) {
+    std::vector<Value> values;
+    int32_t rank = 0;
+    for (int16_t i : model::LayerElements(plan, layer)) {
+        const model::PlanElement& e = model::ElementAt(plan, i);
+        const std::vector<Point> v(e.Points.begin(), e.Points.end());
+        if (what == Candidates::Polygons) {
+            BBox box = Around(v[0], v[0], 0);
+            for (const Point& p : v) room_floors::bg::expand(box, room_floors::BPoint(p.x, p.y));
+            values.push_back({box, {rank, i, 0}});
+        } else if (what == Candidates::FirstSegments) {
+            values.push_back({Around(v[0], v[1], grow), {rank, i, 0}});
+        } else {
+            for (size_t k = 0; k < v.size(); ++k)
+                values.push_back({Around(v[k], v[(k + 1) % v.size()], grow), {rank, i, int16_t(k)}});
+        }
+        ++rank;
+    }
+    return Tree(values);
+}
+
+// The same rules as the walk, over the rtree's candidates in walk order.
+int16_t TreeOfKind(const Tree& tree, const Plan& plan, Point p, std::vector<Value>& hits) {
+    hits.clear();
+    tree.query(bgi::intersects(room_floors::BPoint(p.x, p.y)), std::back_inserter(hits));
+    const Value* first = nullptr;
+    for (const Value& v : hits)
+        if ((first == nullptr || v.second.rank < first->second.rank) &&
+            editor::IsInsideElementPolygon(model::ElementAt(plan, v.second.element), p))
+            first = &v;
+    return first == nullptr ? -1 : first->second.element;
+}
+
+int16_t TreeNearest(const Tree& tree, const Plan& plan, Point p, int64_t slack, std::vector<Value>& hits) {
+    hits.clear();
+    tree.query(bgi::intersects(room_floors::BPoint(p.x, p.y)), std::back_inserter(hits));
+    std::sort(hits.begin(), hits.end(), [](const Value& a, const Value& b) {
+        return a.second.rank != b.second.rank ? a.second.rank < b.second.rank : a.second.edge < b.second.edge;
+    });
+    double best = editor::DefaultPickTolerance(kZoom);
+    int16_t found = -1;
+    for (const Value& v : hits) {
+        const model::PlanElement& e = model::ElementAt(plan, v.second.element);
+        const size_t k = size_t(v.second.edge);
+        const Point a = e.Points[k], b = e.Points[(k + 1) % size_t(e.Count)];
+        const bool onX = std::llabs(int64_t{a.x} - b.x) > std::llabs(int64_t{a.y} - b.y);
+        const int64_t c = onX ? p.x : p.y, ca = onX ? a.x : a.y, cb = onX ? b.x : b.y;
+        auto sign = [](int64_t d) { return (d > 0) - (d < 0); };
+        if (sign((cb - c) / slack) == sign((ca - c) / slack)) continue;
+        const model::LineEquation l = model::LineCoefficients(a, b);
+        const double d =
+            std::nearbyint(std::abs(l.a * p.x + l.b * p.y + l.c) / std::sqrt(l.a * l.a + l.b * l.b));
+        if (d < best) {
+            best = d;
+            found = v.second.element;
+        }
+    }
+    return found;
+}
+
+enum class Query { Random, Beside };
+enum class Search { OfKind, NearestEdge, NearestLine };
+
+struct Setup {
+    Plan plan;
+    int16_t layer;
+    std::vector<Point> points;
+};
+
+Setup Prepare(int elements, Search search, Query query) {
+    const Shape shape = search == Search::NearestLine ? Shape::Walls : Shape::Rooms;
+    Setup s{MakeFloor(elements, shape), shape == Shape::Walls ? model::LayerGaisyu1 : model::LayerRoom1, {}};
+    const BBox extent = Extent(s.plan, s.layer);
+    s.points = query == Query::Random ? RandomPoints(extent) : std::vector<Point>{Beside(extent)};
+    return s;
+}
+
+int16_t Walk(const Setup& s, Search search, Point p) {
+    editor::Segment edge;
+    switch (search) {
+        case Search::OfKind:
+            return editor::PickElementOfKind(s.plan, p, s.layer, model::KindRoom);
+        case Search::NearestEdge:
+            return editor::PickNearestEdge(s.plan, p, s.layer, model::KindRoom, -1, edge, 0, kZoom);
+        case Search::NearestLine:
+            return editor::PickNearestLine(s.plan, p, s.layer, 0, kZoom);
+    }
+    return -1;
+}
+
+void BM_Walk(benchmark::State& state, Search search, Query query) {
+    const Setup s = Prepare(int(state.range(0)), search, query);
+    size_t q = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const int16_t e = Walk(s, search, s.points[q++ % s.points.size()]);
+        found += e != -1;
+        benchmark::DoNotOptimize(e);
+    }
+    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Rtree(benchmark::State& state, Search search, Query query) {
+    const Setup s = Prepare(int(state.range(0)), search, query);
+    const double grow = editor::DefaultPickTolerance(kZoom) + kZoom;
+    const Tree tree = BuildTree(s.plan, s.layer,
+                                search == Search::OfKind        ? Candidates::Polygons
+                                : search == Search::NearestEdge ? Candidates::Edges
+                                                                : Candidates::FirstSegments,
+                                grow);
+    const int64_t slack = search == Search::NearestLine ? int64_t(std::nearbyint(kZoom)) : 1;
+    std::vector<Value> hits;
+    auto ask = [&](Point p) {
+        return search == Search::OfKind ? TreeOfKind(tree, s.plan, p, hits)
+                                        : TreeNearest(tree, s.plan, p, slack, hits);
+    };
+    for (const Point& p : s.points) {
+        if (ask(p) != Walk(s, search, p)) {
+            state.SkipWithError("the rtree and the walk answer differently");
+            return;
+        }
+    }
+    size_t q = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ask(s.points[q++ % s.points.size()]));
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(BM_Walk, OfKind_Random, Search::OfKind, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Rtree, OfKind_Random, Search::OfKind, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Walk, OfKind_Beside, Search::OfKind, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Rtree, OfKind_Beside, Search::OfKind, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Walk, NearestEdge_Random, Search::NearestEdge, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Rtree, NearestEdge_Random, Search::NearestEdge, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Walk, NearestEdge_Beside, Search::NearestEdge, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Rtree, NearestEdge_Beside, Search::NearestEdge, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Walk, NearestLine_Random, Search::NearestLine, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Rtree, NearestLine_Random, Search::NearestLine, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Walk, NearestLine_Beside, Search::NearestLine, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Rtree, NearestLine_Beside, Search::NearestLine, Query::Beside)->Apply(Sizes);
+
+}  // namespace

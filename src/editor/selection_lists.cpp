@@ -1,0 +1,69 @@
+#include "editor/selection_lists.h"
+
+#include "model/element_chain.h"
+#include "model/pick_lists.h"
+
+namespace editor {
+
+namespace {
+
+using model::ElementAt;
+using model::Plan;
+
+model::ElementLayerHead& PickHead(Plan& plan, int16_t layer) {
+    return plan.elements.PickHeads[static_cast<size_t>(layer)];
+}
+
+bool CarriesSelection(int16_t layer) {
+    return layer >= kFirstPickLayer && layer <= kLastPickLayer;
+}
+
+// True when the element was on the list.
+bool Unlist(Plan& plan, int16_t layer, int16_t element) {
+    model::ElementLayerHead& pick = PickHead(plan, layer);
+    if (pick.Head == element) {
+        pick.Head = ElementAt(plan, element).PickNext;
+        --pick.Count;
+        return true;
+    }
+    for (int16_t m : model::PickedElements(plan, layer)) {
+        if (ElementAt(plan, m).PickNext == element) {
+            ElementAt(plan, m).PickNext = ElementAt(plan, element).PickNext;
+            --pick.Count;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Toggled ToggleSelect(Plan& plan, int16_t element) {
+    if (!model::IsElementSlot(plan, element)) return Toggled::Unchanged;
+    model::PlanElement& e = ElementAt(plan, element);
+    const int16_t layer = e.Layer;
+    if (!CarriesSelection(layer)) return Toggled::Unchanged;
+    if (IsSelected(e)) {
+        e.Flags = static_cast<int16_t>(e.Flags & ~model::FlagSelected);
+        Unlist(plan, layer, element);
+        return Toggled::Unselected;
+    }
+    e.Flags = static_cast<int16_t>(e.Flags | model::FlagSelected);
+    model::ElementLayerHead& pick = PickHead(plan, layer);
+    e.PickNext = pick.Head;
+    pick.Head = element;
+    ++pick.Count;
+    return Toggled::Selected;
+}
+
+void DeatchDataFromSelectLink(Plan& plan, int16_t layer, int16_t element) {
+    if (!CarriesSelection(layer) || PickHead(plan, layer).Count <= 0 || !model::IsElementSlot(plan, element))
+        return;
+    Unlist(plan, layer, element);
+}
+
+void ClearSelectionLists(Plan& plan) {
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) model::ClearPickList(plan, layer);
+}
+
+}  // namespace editor

@@ -1,0 +1,259 @@
+// Groups, the editor's deletes and the selection lists under them, with the selection checked after
+// every step.
+#include "editor/group_rings.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/element_delete.h"
+#include "editor/selection_fixture.h"
+#include "editor/selection_lists.h"
+#include "model/recording_sheet_rows.h"
+
+namespace {
+
+using namespace model;
+using namespace editor;
+using editor_testing::AddElement;
+using editor_testing::AddFittingPair;
+using editor_testing::Box;
+using editor_testing::Listed;
+using editor_testing::Ring;
+using editor_testing::SelectionConsistent;
+using Order = std::vector<int16_t>;
+
+// Selects the element with every member of its ring, as a click does.
+void SelectRing(Plan& plan, int16_t e) {
+    for (int16_t m : Ring(plan, e)) ToggleSelect(plan, m);
+}
+
+class Groups : public ::testing::Test {
+  protected:
+    Groups() {
+        a = AddElement(plan, LayerRoom1, KindRoom, Box(0, 0, 1000, 1000));
+        b = AddElement(plan, LayerRoom1, KindRoom, Box(1000, 0, 1000, 1000));
+        e = AddElement(plan, LayerRoom1, KindLine, {{0, 2000}, {1000, 2000}});
+        pair = AddFittingPair(plan, LayerTategu1, {0, 0}, {500, 0}, {1000, 0});
+    }
+    PlanElement& At(int16_t i) { return plan.elements.ElementPool[size_t(i)]; }
+
+    // G1 = {a, b}, then g = {G1 with its members, e}: the selection cleared after each.
+    void Nest() {
+        ToggleSelect(plan, b);
+        ToggleSelect(plan, a);
+        g1 = MakeGroup(plan, LayerRoom1);
+        ClearSelectionLists(plan);
+        ToggleSelect(plan, e);
+        SelectRing(plan, g1);
+        ASSERT_TRUE(SelectionConsistent(plan));
+        g = MakeGroup(plan, LayerRoom1);
+        ClearSelectionLists(plan);
+    }
+
+    Plan plan;
+    model_test::RecordingSheetRows rows;
+    int16_t a, b, e, g1 = -1, g = -1;
+    std::pair<int16_t, int16_t> pair;
+};
+
+TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
+    Nest();
+    // Visiting order: the pick list from its head, G1 selected last; its members come with it.
+    EXPECT_EQ(Ring(plan, g), (Order{g, g1, a, b, e}));
+    EXPECT_EQ(At(g).Flags, KindGroup);
+    EXPECT_EQ(At(g).Count, 0);
+    EXPECT_EQ(At(g).GroupParent, -1);
+    EXPECT_EQ(At(g1).GroupParent, g);
+    EXPECT_EQ(At(e).GroupParent, g);
+    EXPECT_EQ(At(a).GroupParent, g1);
+    EXPECT_EQ(GetGroupTail(plan, a), e);
+    EXPECT_EQ(GetGroupTail(plan, g), e);
+    EXPECT_EQ(GetGroupTail(plan, pair.first), pair.second);
+    EXPECT_EQ(GetGroupTail(plan, pair.second), pair.second);
+
+    SelectRing(plan, g);
+    EXPECT_TRUE(HasSelectedGroup(plan, KindRoom));
+    EXPECT_FALSE(HasSelectedGroup(plan, KindTategu));
+    UnGroupSelected(plan, rows);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(Ring(plan, g1), (Order{g1, a, b}));
+    EXPECT_EQ(At(g1).GroupParent, -1);
+    EXPECT_EQ(At(a).GroupParent, g1);
+    EXPECT_EQ(At(e).GroupNext, -1);
+    EXPECT_EQ(At(e).GroupParent, -1);
+    for (int16_t layer = 1; layer <= 14; ++layer)
+        for (int16_t m : Listed(plan, layer)) EXPECT_NE(m, g) << "the deleted group is still listed";
+    // g's slot is free again; the former members stay selected.
+    EXPECT_EQ(NewElement(plan, LayerRoom1), g);
+    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{e, b, a, g1}));
+}
+
+TEST_F(Groups, AFittingPairIsSplicedLikeANestedGroupAndNeverDissolved) {
+    SelectRing(plan, pair.first);
+    ToggleSelect(plan, e);
+    const int16_t group = MakeGroup(plan, LayerRoom1);
+    EXPECT_EQ(Ring(plan, group), (Order{group, e, pair.first, pair.second}));
+    EXPECT_EQ(At(pair.second).GroupParent, pair.first);
+    ClearSelectionLists(plan);
+    SelectRing(plan, group);
+    UnGroupSelected(plan, rows);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
+    EXPECT_EQ(At(pair.first).GroupParent, -1);
+    ClearSelectionLists(plan);
+    // Selected alone, the pair is not dissolved: its head is no group element.
+    SelectRing(plan, pair.first);
+    EXPECT_TRUE(HasSelectedGroup(plan, KindTategu));
+    UnGroupSelected(plan, rows);
+    EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
+}
+
+TEST_F(Groups, NothingMadeWithoutASelectionOrWithAFullPool) {
+    const int16_t before = plan.elements.LayerHeads[LayerRoom1].Count;
+    EXPECT_EQ(MakeGroup(plan, LayerRoom1), -1);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, before);
+
+    ToggleSelect(plan, a);
+    ToggleSelect(plan, b);
+    while (NewElement(plan, LayerRoom3) != -1) {
+    }
+    EXPECT_EQ(MakeGroup(plan, LayerRoom1), -1);
+    EXPECT_EQ(At(a).GroupNext, -1);
+    EXPECT_EQ(At(b).GroupNext, -1);
+    EXPECT_EQ(At(a).GroupParent, -1);
+    EXPECT_TRUE(SelectionConsistent(plan));
+}
+
+TEST_F(Groups, AGroupOfOneAndAnEmptyGroupElement) {
+    ToggleSelect(plan, a);
+    const int16_t one = MakeGroup(plan, LayerRoom1);
+    EXPECT_EQ(Ring(plan, one), (Order{one, a}));
+    ClearSelectionLists(plan);
+    // A group element out of any ring is not dissolved.
+    At(one).GroupNext = -1;
+    ToggleSelect(plan, one);
+    UnGroupSelected(plan, rows);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, one);
+}
+
+TEST_F(Groups, DeletingAMemberSplicesItOutOfItsRingAndEveryList) {
+    Nest();
+    SelectRing(plan, g);
+    SelectRing(plan, pair.first);
+    DeleteElementOutOfGroup(plan, rows, a);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
+    // The freed slot is taken by the next element; no ring names it.
+    const int16_t reused = NewElement(plan, LayerRoom1);
+    EXPECT_EQ(reused, a);
+    EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
+
+    // The inner group element: its member moves up to the outer group.
+    DeleteElementOutOfGroup(plan, rows, g1);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(Ring(plan, g), (Order{g, b, e}));
+    EXPECT_EQ(At(b).GroupParent, g);
+
+    // The outer group element: its members become top-level, as ungrouping makes them.
+    DeleteElementOutOfGroup(plan, rows, g);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(At(b).GroupNext, -1);
+    EXPECT_EQ(At(e).GroupNext, -1);
+    EXPECT_EQ(At(b).GroupParent, -1);
+
+    // Half of a fitting pair: the other half is left in no ring.
+    DeleteElementOutOfGroup(plan, rows, pair.first);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(At(pair.second).GroupNext, -1);
+    EXPECT_EQ(At(pair.second).GroupParent, -1);
+}
+
+TEST_F(Groups, DeletingARingTakesEveryMemberOffTheListsOfTheirOwnLayers) {
+    // A group of rooms, a line and a fitting pair: its members are listed on layers 1 and 4.
+    SelectRing(plan, pair.first);
+    ToggleSelect(plan, a);
+    ToggleSelect(plan, e);
+    const int16_t group = MakeGroup(plan, LayerRoom1);
+    ClearSelectionLists(plan);
+    SelectRing(plan, group);
+    ToggleSelect(plan, b);
+    EXPECT_EQ(Listed(plan, LayerTategu1).size(), 2u);
+    DeleteGroupInSelect(plan, rows, pair.second);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{b}));
+    EXPECT_TRUE(Listed(plan, LayerTategu1).empty());
+    EXPECT_EQ(plan.elements.LayerHeads[LayerTategu1].Count, 0);
+    EXPECT_EQ(editor_testing::LayerOrder(plan, LayerRoom1), (Order{b}));
+    // An element in no ring is deleted alone.
+    DeleteGroupInSelect(plan, rows, b);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
+}
+
+TEST_F(Groups, DamagedRingsEndTheirWalks) {
+    // a -> b -> e -> b -> ...: the ring never comes back to a.
+    At(a).GroupNext = b;
+    At(b).GroupNext = e;
+    At(e).GroupNext = b;
+    At(b).GroupParent = a;
+    At(e).GroupParent = a;
+    At(a).GroupParent = -1;
+    EXPECT_NE(GetGroupTail(plan, a), -1);
+    ToggleSelect(plan, a);
+    EXPECT_TRUE(HasSelectedGroup(plan, KindRoom));
+    DeleteGroupInSelect(plan, rows, a);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
+    // Each deleted once: the free list holds three distinct slots.
+    const int16_t x = NewElement(plan, LayerRoom1), y = NewElement(plan, LayerRoom1),
+                  z = NewElement(plan, LayerRoom1);
+    EXPECT_EQ((std::set<int16_t>{x, y, z}), (std::set<int16_t>{a, b, e}));
+    // A link beyond the pool ends a walk too.
+    At(x).GroupNext = 31000;
+    At(x).GroupParent = 31000;
+    EXPECT_EQ(GetGroupTail(plan, x), x);
+}
+
+TEST(SelectionLists, ToggleDetachAndClearKeepBitsAndListsTogether) {
+    Plan plan;
+    std::vector<int16_t> five;
+    for (int i = 0; i < 5; ++i)
+        five.push_back(AddElement(plan, LayerRoom1, KindRoom, Box(i * 100, 0, 100, 100)));
+    const int16_t fitting = AddElement(plan, LayerTategu2, KindTategu, {{0, 0}, {1, 0}});
+    for (int16_t m : five) {
+        EXPECT_EQ(ToggleSelect(plan, m), Toggled::Selected);
+        ASSERT_TRUE(SelectionConsistent(plan));
+    }
+    EXPECT_EQ(ToggleSelect(plan, fitting), Toggled::Selected);
+    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[4], five[3], five[2], five[1], five[0]}));
+    EXPECT_EQ(Listed(plan, LayerTategu2), (Order{fitting}));
+
+    // The third of five: the others stay in their order; its bit is left to the caller.
+    DeatchDataFromSelectLink(plan, LayerRoom1, five[2]);
+    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[4], five[3], five[1], five[0]}));
+    EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 4);
+    EXPECT_TRUE(IsSelected(plan.elements.ElementPool[size_t(five[2])]));
+    // Not on the list, or another layer's list: nothing.
+    DeatchDataFromSelectLink(plan, LayerRoom1, five[2]);
+    DeatchDataFromSelectLink(plan, LayerTategu2, five[0]);
+    EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 4);
+    EXPECT_EQ(plan.elements.PickHeads[LayerTategu2].Count, 1);
+
+    // Unselecting the unlisted one only clears its bit; unselecting the head moves the head.
+    EXPECT_EQ(ToggleSelect(plan, five[2]), Toggled::Unselected);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(ToggleSelect(plan, five[4]), Toggled::Unselected);
+    EXPECT_EQ(ToggleSelect(plan, five[0]), Toggled::Unselected);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[3], five[1]}));
+
+    ClearSelectionLists(plan);
+    EXPECT_TRUE(SelectionConsistent(plan));
+    for (int16_t layer = 1; layer <= 14; ++layer) EXPECT_TRUE(Listed(plan, layer).empty());
+    EXPECT_FALSE(IsSelected(plan.elements.ElementPool[size_t(fitting)]));
+
+    // A layer that carries no selection.
+    plan.elements.ElementPool[size_t(five[0])].Layer = 15;
+    EXPECT_EQ(ToggleSelect(plan, five[0]), Toggled::Unchanged);
+}
+
+}  // namespace

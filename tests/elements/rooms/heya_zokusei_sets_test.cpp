@@ -1,0 +1,202 @@
+#include "elements/rooms/heya_zokusei_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "elements/rooms/heya_zokusei_edit.h"
+#include "elements/rooms/room_tables.h"
+#include "room_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using rooms_testing::DumpTable;
+using rooms_testing::RoomFixture;
+using rooms_testing::Sqlite3;
+
+// The four tables of a file as the sqlite3 program prints them; with work = true the dialog's copies
+// stand for the room list and the room types.
+std::string DumpSet(const fs::path& file, bool work = false) {
+    std::string out;
+    for (std::string_view table : rooms::kSetTables) {
+        std::string name(table);
+        if (work && table == rooms::kSetTables[0]) name = "Temp部屋リスト";
+        if (work && table == rooms::kSetTables[1]) name = "Temp部屋タイプ";
+        out += std::string(table) + "\n" + DumpTable(file, name);
+    }
+    return out;
+}
+
+fs::path SetFolder(RoomFixture& f) {
+    fs::create_directories(rooms::HeyaZokuseiFolder(f.programFolder()));
+    return rooms::HeyaZokuseiFolder(f.programFolder());
+}
+
+class FakeSaveBox : public rooms::FileSaveBox {
+  public:
+    std::optional<std::string> Show(std::string_view pattern, const fs::path& folder,
+                                    std::string_view fileName) override {
+        shown.push_back(std::string(pattern) + "|" + folder.filename().string() + "|" +
+                        std::string(fileName));
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::vector<std::string> shown;
+    std::deque<std::optional<std::string>> answers;
+};
+
+TEST(HeyaZokuseiSets, SetNamesAreBareFileNames) {
+    for (const char* bad : {"", ".", "..", "../x.hzf", "a/b.hzf", "a\\b.hzf", "C:x.hzf"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(rooms::IsBareSetName(bad));
+        EXPECT_TRUE(rooms::HeyaZokuseiSetPath("/p", bad).empty());
+    }
+    EXPECT_EQ(rooms::HeyaZokuseiSetPath("/p", "日本語.hzf"), fs::path("/p/部屋属性/日本語.hzf"));
+    struct Case {
+        const char* typed;
+        std::optional<std::string> name;
+    } cases[] = {{"新しい", "新しい.hzf"}, {"a.HZF", "a.HZF"},    {"a.hzf  ", "a.hzf"},
+                 {"a.b", "a.b.hzf"},       {"", std::nullopt},    {"..", std::nullopt},
+                 {"x/y", std::nullopt},    {"a?b", std::nullopt}, {"a|b", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(rooms::SaveBoxFileName(c.typed, "*.hzf"), c.name) << c.typed;
+}
+
+TEST(HeyaZokuseiSets, ExportThenImportGivesTheSameRows) {
+    RoomFixture source;
+    auto edit = rooms::HeyaZokuseiEdit::Open(source.db.EngineDbPath);
+    ASSERT_TRUE(edit);
+    // The set takes the work tables as they stand, uncommitted entries included.
+    ASSERT_TRUE(edit.value()->NewHeyaListEntry());
+    fs::path file = SetFolder(source) / "試験.hzf";
+    EXPECT_TRUE(rooms::ExportHeyaZokuseiSet(edit.value()->HeyaDb(), file, source.prompt));
+    EXPECT_TRUE(source.prompt.shown.empty());
+    std::string work = DumpSet(source.db.EngineDbPath, true);
+    EXPECT_EQ(DumpSet(file), work);
+    EXPECT_NE(work.find("'新規部屋リスト'"), std::string::npos);
+    // Field types travel with the fields; no keys do.
+    EXPECT_EQ(Sqlite3(file,
+                      "SELECT type FROM pragma_table_info('部屋リスト') WHERE name IN ('部屋ID', '部屋名') "
+                      "ORDER BY cid"),
+              "'INT16'\n'TEXT(50)'\n");
+    EXPECT_EQ(Sqlite3(file, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'"), "0\n");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+
+    RoomFixture target(std::vector<fs::path>{});
+    fs::copy_file(file, SetFolder(target) / "試験.hzf");
+    ASSERT_TRUE(rooms::ImportHeyaZokuseiSet(target.sql(), target.programFolder(), "試験.hzf", target.prompt));
+    EXPECT_TRUE(target.prompt.shown.empty());
+    EXPECT_EQ(DumpSet(target.db.EngineDbPath), work);
+    EXPECT_EQ(Sqlite3(target.db.EngineDbPath, "PRAGMA integrity_check"), "'ok'\n");
+}
+
+TEST(HeyaZokuseiSets, ExportReplacesAnOldSetOnlyWhenComplete) {
+    RoomFixture f;
+    fs::path file = SetFolder(f) / "日本語.hzf";
+    testing_support::WriteFile(file, "the old set");
+    auto edit = rooms::HeyaZokuseiEdit::Open(f.db.EngineDbPath);
+    ASSERT_TRUE(edit);
+    // A category table the set cannot take: the copy fails half way and the old file stays.
+    ASSERT_TRUE(f.sql().ExecScript("ALTER TABLE 分類属性部屋 RENAME TO 分類属性部屋_x;"));
+    EXPECT_FALSE(rooms::ExportHeyaZokuseiSet(edit.value()->HeyaDb(), file, f.prompt));
+    ASSERT_EQ(f.prompt.shown.size(), 1u);
+    EXPECT_EQ(f.prompt.shown[0].text, "書き込みに失敗しました。");
+    EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Error);
+    EXPECT_EQ(testing_support::ReadFile(file), "the old set");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    ASSERT_TRUE(f.sql().ExecScript("ALTER TABLE 分類属性部屋_x RENAME TO 分類属性部屋;"));
+    EXPECT_TRUE(rooms::ExportHeyaZokuseiSet(edit.value()->HeyaDb(), file, f.prompt));
+    EXPECT_EQ(Sqlite3(file, "SELECT count(*) FROM 部屋リスト"), "5\n");
+}
+
+TEST(HeyaZokuseiSets, ABadSetLeavesTheEngineTablesAsTheyWere) {
+    struct Case {
+        const char* name;
+        const char* setName;
+        const char* prepare;  // SQL run on a good set before the import, or "damaged"
+        bool told;
+    } cases[] = {
+        {"no name", "", nullptr, false},
+        {"no file", "無い.hzf", nullptr, false},
+        {"slash", "../部屋属性/試験.hzf", nullptr, true},
+        {"dots", "..", nullptr, true},
+        {"missing table", "試験.hzf", "DROP TABLE 分類属性部屋", true},
+        {"missing field", "試験.hzf", "ALTER TABLE 部屋リスト DROP COLUMN 画像", true},
+        {"bad values", "試験.hzf", "UPDATE 部屋タイプ SET タイプコード = 99 WHERE タイプコード = 15", true},
+        {"damaged", "試験.hzf", "damaged", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomFixture source;
+        fs::path good = SetFolder(source) / "good.hzf";
+        {
+            auto edit = rooms::HeyaZokuseiEdit::Open(source.db.EngineDbPath);
+            ASSERT_TRUE(edit);
+            // A set that differs from the engine tables in every table it carries.
+            ASSERT_TRUE(edit.value()->NewHeyaListEntry());
+            ASSERT_TRUE(source.sql().Exec("DELETE FROM 分類リスト部屋 WHERE 分類ID = 3"));
+            ASSERT_TRUE(rooms::ExportHeyaZokuseiSet(edit.value()->HeyaDb(), good, source.prompt));
+        }
+        RoomFixture f;
+        fs::path file = SetFolder(f) / "試験.hzf";
+        fs::copy_file(good, file);
+        if (c.prepare && std::string(c.prepare) == "damaged") {
+            std::string bytes = testing_support::ReadFile(file);
+            for (std::size_t i = 0; i < 100; ++i) bytes[i] = 'x';
+            testing_support::WriteFile(file, bytes);
+        } else if (c.prepare) {
+            auto set = platform::SqliteDb::Open(file, {.journal = platform::SqliteJournal::Rollback});
+            ASSERT_TRUE(set);
+            ASSERT_TRUE(set.value().ExecScript(c.prepare));
+        }
+        std::string before = DumpSet(f.db.EngineDbPath);
+        auto s = rooms::ImportHeyaZokuseiSet(f.sql(), f.programFolder(), c.setName, f.prompt);
+        EXPECT_EQ(static_cast<bool>(s), !c.told);
+        EXPECT_EQ(DumpSet(f.db.EngineDbPath), before);
+        ASSERT_EQ(f.prompt.shown.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(f.prompt.shown[0].text.rfind(
+                          "部屋属性ファイル「" + std::string(c.setName) + "」を読み込めませんでした。\r", 0),
+                      0u);
+        }
+        // The set is detached again: the connection can attach another.
+        EXPECT_TRUE(f.sql().Attach(f.dataFolder() / "jx_Engine3.ebf", "hzf"));
+        EXPECT_TRUE(f.sql().Detach("hzf"));
+    }
+}
+
+TEST(HeyaZokuseiSets, SaveAsProposesTheCurrentSetAndRenamesItOnSuccess) {
+    RoomFixture f;
+    auto edit = rooms::HeyaZokuseiEdit::Open(f.db.EngineDbPath);
+    ASSERT_TRUE(edit);
+    std::string current = "日本語.hzf";
+    FakeSaveBox box;
+    rooms::SaveHeyaZokuseiSetAs(edit.value()->HeyaDb(), f.programFolder(), current, box,
+                                f.prompt);  // cancelled
+    EXPECT_EQ(current, "日本語.hzf");
+    box.answers = {std::string("新しい.hzf")};
+    rooms::SaveHeyaZokuseiSetAs(edit.value()->HeyaDb(), f.programFolder(), current, box, f.prompt);
+    EXPECT_EQ(box.shown,
+              (std::vector<std::string>{"*.hzf|部屋属性|日本語.hzf", "*.hzf|部屋属性|日本語.hzf"}));
+    EXPECT_EQ(current, "新しい.hzf");
+    EXPECT_EQ(Sqlite3(rooms::HeyaZokuseiFolder(f.programFolder()) / "新しい.hzf",
+                      "SELECT count(*) FROM 部屋リスト"),
+              "5\n");
+    EXPECT_TRUE(f.prompt.shown.empty());
+}
+
+TEST(HeyaZokuseiSets, TheShippedSetHoldsTheTemplatesCatalogue) {
+    fs::path program(KEST_PROGRAM_FOLDER);
+    fs::path set = program / "部屋属性" / "日本語.hzf";
+    fs::path templ = program / "data" / "jx_Engine3.ebf";
+    ASSERT_TRUE(fs::exists(set));
+    ASSERT_TRUE(fs::exists(templ));
+    EXPECT_EQ(DumpSet(set), DumpSet(templ));
+    EXPECT_NE(Sqlite3(set, "SELECT count(*) FROM 部屋リスト"), "0\n");
+}
+
+}  // namespace
