@@ -7,6 +7,7 @@
 //   e.value()                 // the Integer back, for files, sheet rows and arithmetic
 //   e == kNoElement           // -1 means "none" for all three
 //   LayerIndex l = LayerRoom1; // the named layers convert by themselves
+//   ++l                       // the next layer (or record), for walks over consecutive ones
 //
 // Indices compare with indices of their own type only. Access to the element behind an index goes
 // through ElementStore::At, which checks the index.
@@ -52,6 +53,11 @@ class Index16 {
     constexpr int16_t value() const noexcept { return v_; }
     // The position in a table; only for an index known not to be -1.
     constexpr size_t slot() const noexcept { return static_cast<size_t>(v_); }
+    // The next index, for walks over consecutive layers or records.
+    constexpr Index16& operator++() noexcept {
+        ++v_;
+        return *this;
+    }
 
     friend constexpr bool operator==(Index16, Index16) noexcept = default;
     friend constexpr std::strong_ordering operator<=>(Index16, Index16) noexcept = default;
