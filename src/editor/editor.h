@@ -1,0 +1,103 @@
+#pragma once
+// The plan editor of one plan window: the command state machine and the members that commands, canvas
+// handlers and helpers share. Commands and handlers are free functions that take the editor by
+// reference, a file pair per subject in this folder. The editor reaches the window through EditorView,
+// the palettes through SideWindows and the delegated inputs through OperationFactory.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "editor/editor_view.h"
+#include "editor/input_operation.h"
+#include "editor/side_windows.h"
+#include "model/app.h"
+#include "model/plan.h"
+#include "model/point.h"
+#include "model/records/kind_record_types.h"
+#include "model/sheet_row_store.h"
+#include "model/sheet_services.h"
+
+namespace editor {
+
+// The first half of a corner bay window, waiting for its second half.
+struct CornerHalfRecord {
+    model::Point p1;
+    model::Point p2;
+    int16_t side = 0;
+    model::TateguRecord record;
+};
+
+// State and step kept while the grid-origin mode runs.
+struct SavedStateRecord {
+    EditorState state = EditorState::StateSelect;
+    int16_t step = StepIdle;
+};
+
+// The area-zoom rectangle: the first corner, and the last pointer position seen by the band.
+struct ZoomRectRecord {
+    int32_t x1 = 0;
+    int32_t y1 = 0;
+    int32_t x2 = 0;
+    int32_t y2 = 0;
+};
+
+struct Editor {
+    Editor(model::App& app, model::Plan& plan, EditorView& view, SideWindows& windows,
+           OperationFactory& operations, model::SheetServices& sheet, model::SheetRowStore& rows)
+        : app(app),
+          plan(plan),
+          view(view),
+          windows(windows),
+          operations(operations),
+          sheet(sheet),
+          rows(rows) {}
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    model::App& app;
+    model::Plan& plan;  // the open plan; a plan read from a file is swapped into it
+    EditorView& view;
+    SideWindows& windows;
+    OperationFactory& operations;
+    model::SheetServices& sheet;  // for the backup file
+    model::SheetRowStore& rows;
+
+    // ---- The command ----
+    EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input
+    int16_t CurStep = StepIdle;                        // an EditStep, or the points entered so far
+    int16_t CurKai = 1;                                // the current floor, 1 to 3
+    std::unique_ptr<InputOperation> CurOperation;      // only in StateOperation
+    SavedStateRecord SavedState;
+
+    // ---- The input in progress ----
+    model::Point FirstPoint;  // the first and second snapped points, the ends of a fitting or base line
+    model::Point SecondPoint;
+    std::vector<model::Point> InputPoints;  // vertices of the polygon and line inputs
+    int16_t InputPointCount = 0;
+    float ArcBulge = 0;           // signed bulge of the arc side of a room
+    int16_t EditElement = -1;     // the element under edit or highlighted
+    int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
+    int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
+    bool CornerHalfPending = false;
+    CornerHalfRecord CornerHalf;
+    bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
+    bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
+    bool HojyoSnapped = false;  // the last snap came from an auxiliary line
+
+    // ---- Area zoom, drags and vertex marks ----
+    int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second
+    ZoomRectRecord ZoomRect;
+    int16_t DragElement = -1;  // the element of a drag-move or of the handles dragged
+    model::Point DragOffset;   // the displacement already applied, or the offset of a dragged handle
+    int16_t DragHandle = -1;   // the handle label being dragged
+    std::vector<model::Point> MoveVertices;  // vertices marked for the vertex move
+    int16_t MoveVertexCount = 0;
+};
+
+// The full redraw of the current floor.
+inline void DrawZumen(Editor& e) {
+    e.view.DrawZumen();
+}
+
+}  // namespace editor

@@ -1,0 +1,11 @@
+#pragma once
+// Clearing the whole selection.
+#include "editor/editor.h"
+
+namespace editor {
+
+// Ends in-place text editing, gives back the handle labels, unselects every element of layers 1 to 14
+// and empties their pick lists and the vertex-move marks. It does not redraw; the caller does.
+void ClearAllSelect(Editor& e);
+
+}  // namespace editor

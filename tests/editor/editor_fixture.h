@@ -1,0 +1,45 @@
+#pragma once
+// An editor on a fresh empty plan, with a run in a temporary program folder, a scripted prompt, a
+// recording view, logging palettes and logging input operations. The view's redraw ends in
+// AfterPlanDrawn, as the plan window's does.
+#include <filesystem>
+
+#include "editor/canvas_entry.h"
+#include "editor/editor.h"
+#include "fake_editor_view.h"
+#include "fake_operations.h"
+#include "fake_side_windows.h"
+#include "model/app.h"
+#include "model/new_plan.h"
+#include "model/plan.h"
+#include "model/sheet_row_store.h"
+#include "platform/settings_store.h"
+#include "sheet/engine/sheet_services_impl.h"
+#include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
+
+namespace editor_testing {
+
+struct EditorFixture {
+    EditorFixture() : settings(dir / "settings.ini"), app(prompt, settings) {
+        app.programFolder = dir.path();
+        app.dataFolder = dir / "data";
+        std::filesystem::create_directories(app.dataFolder);
+        model::ResetPlanData(app, plan, sheet);
+        view.afterDraw = [this] { editor::AfterPlanDrawn(editor); };
+    }
+
+    testing_support::TempDir dir;
+    testing_support::ScriptedPrompt prompt;
+    platform::SettingsStore settings;
+    model::App app;
+    model::Plan plan;
+    sheet::SheetEngineServices sheet;
+    model::NoSheetRows rows;
+    FakeEditorView view;
+    FakeSideWindows windows;
+    FakeOperationFactory operations;
+    editor::Editor editor{app, plan, view, windows, operations, sheet, rows};
+};
+
+}  // namespace editor_testing

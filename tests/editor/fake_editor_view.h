@@ -1,0 +1,88 @@
+#pragma once
+// An EditorView for tests: keeps what the editor shows (overlay items, status texts, toggles, menu
+// items) and logs every call, one line each, in the order made.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/editor_view.h"
+#include "platform/canvas_recording.h"
+
+namespace editor_testing {
+
+class FakeEditorView : public editor::EditorView {
+  public:
+    // DrawZumen runs this when it draws, as the plan window's redraw ends in AfterPlanDrawn.
+    std::function<void()> afterDraw;
+
+    void DrawZumen() override {
+        if (drawLevel < 0) return;
+        ++redraws;
+        Log("DrawZumen");
+        if (afterDraw) afterDraw();
+    }
+    int16_t& gDrawLevel() override { return drawLevel; }
+    void Refresh() override { Log("Refresh"); }
+    platform::Canvas& PlanCanvas() override { return canvas; }
+    planview::OverlayItems& Overlay() override { return overlay; }
+
+    void SetStatusText(editor::StatusPanel panel, std::string_view text) override {
+        statusText[panel] = std::string(text);
+    }
+    void SetStatusToolTip(editor::StatusPanel panel, std::string_view text) override {
+        statusToolTip[panel] = std::string(text);
+    }
+    void SetCanvasToolTip(std::string_view text) override { canvasToolTip = std::string(text); }
+    void SetPointer(editor::PointerShape shape) override { pointer = shape; }
+    void Beep() override {
+        ++beeps;
+        Log("Beep");
+    }
+    void ShowPopupMenu(std::string_view menu) override { Log("ShowPopupMenu " + std::string(menu)); }
+
+    bool SnapToggleValue() const override { return snapToggleValue; }
+    void SetSnapToggleValue(bool on) override { snapToggleValue = on; }
+    void SetSnapToggleEnabled(bool enabled) override { snapToggleEnabled = enabled; }
+    void SetFloorCopyItemEnabled(int16_t floor, bool enabled) override {
+        floorCopyEnabled.at(static_cast<size_t>(floor)) = enabled;
+    }
+    void SetMiniToolVisible(bool visible) override { miniToolVisible = visible; }
+    void ResetPalette(std::string_view key) override { Log("ResetPalette " + std::string(key)); }
+    void SelectSnapButton(int16_t n) override { Log("SelectSnapButton " + std::to_string(n)); }
+
+    void UndoPoint() override {
+        ++undoPoints;
+        Log("UndoPoint");
+    }
+    void NoUndoPoint() override {
+        ++noUndoPoints;
+        Log("NoUndoPoint");
+    }
+
+    std::string Status(editor::StatusPanel panel) const {
+        auto it = statusText.find(panel);
+        return it == statusText.end() ? std::string("<unset>") : it->second;
+    }
+    void Log(std::string line) { log.push_back(std::move(line)); }
+
+    std::vector<std::string> log;
+    int16_t drawLevel = 0;
+    int redraws = 0;
+    int undoPoints = 0;
+    int noUndoPoints = 0;
+    int beeps = 0;
+    planview::OverlayItems overlay;
+    platform::RecordingCanvas canvas;
+    std::map<editor::StatusPanel, std::string> statusText;
+    std::map<editor::StatusPanel, std::string> statusToolTip;
+    std::string canvasToolTip = "<unset>";
+    editor::PointerShape pointer = editor::PointerShape::Default;
+    bool snapToggleValue = false;
+    bool snapToggleEnabled = true;
+    std::array<bool, 4> floorCopyEnabled{};  // floors 1 to 3
+    bool miniToolVisible = false;
+};
+
+}  // namespace editor_testing

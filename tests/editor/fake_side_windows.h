@@ -1,0 +1,158 @@
+#pragma once
+// SideWindows for tests: every palette is a fake that keeps its visibility and logs each call as
+// "<form name> <call>" into one shared log, so a test reads the order across palettes.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/side_windows.h"
+
+namespace editor_testing {
+
+class SideWindowLog {
+  public:
+    void Add(editor::SideWindow w, const std::string& call) {
+        lines.push_back(std::string(editor::NameOf(w)) + " " + call);
+    }
+    // The palettes that were sent a call ("Unload"...), in order.
+    std::vector<std::string> Called(std::string_view call) const {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) {
+            const size_t blank = l.find(' ');
+            if (std::string_view(l).substr(blank + 1) == call) out.push_back(l.substr(0, blank));
+        }
+        return out;
+    }
+    std::vector<std::string> lines;
+};
+
+// The calls every palette answers; Base is the palette interface it stands in for.
+template <typename Base>
+class FakePalette : public Base {
+  public:
+    FakePalette(editor::SideWindow window, SideWindowLog& log) : window_(window), log_(log) {}
+    void Show() override {
+        visible = true;
+        Log("Show");
+    }
+    void Hide() override {
+        visible = false;
+        Log("Hide");
+    }
+    void Unload() override {
+        visible = false;
+        Log("Unload");
+    }
+    bool IsVisible() const override { return visible; }
+
+    bool visible = false;
+
+  protected:
+    void Log(const std::string& call) { log_.Add(window_, call); }
+
+  private:
+    editor::SideWindow window_;
+    SideWindowLog& log_;
+};
+
+class FakeTateguPalette : public FakePalette<editor::TateguPalette> {
+  public:
+    using FakePalette::FakePalette;
+    void LockSize(bool locked) override { Log(std::string("LockSize ") + (locked ? "1" : "0")); }
+    void LockPanel(bool locked) override { Log(std::string("LockPanel ") + (locked ? "1" : "0")); }
+    void SetModifyMode(bool on) override { Log(std::string("SetModifyMode ") + (on ? "1" : "0")); }
+    void InputMode(int16_t mode) override { Log("InputMode " + std::to_string(mode)); }
+};
+
+class FakeYanePalette : public FakePalette<editor::YanePalette> {
+  public:
+    using FakePalette::FakePalette;
+    void ChangeKai() override { Log("ChangeKai"); }
+    int16_t GetChangeMode() const override { return changeMode; }
+    int16_t changeMode = 0;
+};
+
+class FakeKabePalette : public FakePalette<editor::KabePalette> {
+  public:
+    using FakePalette::FakePalette;
+    void ChangeKai(int16_t kai) override { Log("ChangeKai " + std::to_string(kai)); }
+};
+
+class FakeGaikouPalette : public FakePalette<editor::GaikouPalette> {
+  public:
+    using FakePalette::FakePalette;
+    void SetMode(int16_t mode) override { Log("SetMode " + std::to_string(mode)); }
+};
+
+class FakeTextPalette : public FakePalette<editor::TextPalette> {
+  public:
+    using FakePalette::FakePalette;
+    void SetText(int16_t element) override { Log("SetText " + std::to_string(element)); }
+};
+
+class FakeSideWindows : public editor::SideWindows {
+  public:
+    void Dock(editor::SideWindow w) override {
+        log.Add(w, "Dock");
+        docked = w;
+    }
+    editor::SidePalette& Palette(editor::SideWindow w) override {
+        using enum editor::SideWindow;
+        switch (w) {
+            case TateguSelectForm:
+                return tategu;
+            case YaneSelectForm:
+                return yane;
+            case KabeSelectForm:
+                return kabe;
+            case GaikouSelectForm:
+                return gaikou;
+            case TextSelectForm:
+                return text;
+            case RoomSelectForm:
+                return room;
+            case BihinSelectForm:
+                return bihin;
+            case HojyoForm:
+                return hojyo;
+            case PatternSelectForm:
+                return pattern;
+        }
+        return room;
+    }
+    editor::TateguPalette& Tategu() override { return tategu; }
+    editor::YanePalette& Yane() override { return yane; }
+    editor::KabePalette& Kabe() override { return kabe; }
+    editor::GaikouPalette& Gaikou() override { return gaikou; }
+    editor::TextPalette& Text() override { return text; }
+
+    // The palettes shown at the moment.
+    std::vector<std::string> Visible() {
+        std::vector<std::string> out;
+        for (editor::SideWindow w : kAll)
+            if (Palette(w).IsVisible()) out.emplace_back(editor::NameOf(w));
+        return out;
+    }
+
+    static constexpr editor::SideWindow kAll[] = {
+        editor::SideWindow::RoomSelectForm,   editor::SideWindow::TateguSelectForm,
+        editor::SideWindow::YaneSelectForm,   editor::SideWindow::KabeSelectForm,
+        editor::SideWindow::BihinSelectForm,  editor::SideWindow::GaikouSelectForm,
+        editor::SideWindow::HojyoForm,        editor::SideWindow::TextSelectForm,
+        editor::SideWindow::PatternSelectForm};
+
+    SideWindowLog log;
+    std::optional<editor::SideWindow> docked;
+    FakePalette<editor::SidePalette> room{editor::SideWindow::RoomSelectForm, log};
+    FakeTateguPalette tategu{editor::SideWindow::TateguSelectForm, log};
+    FakeYanePalette yane{editor::SideWindow::YaneSelectForm, log};
+    FakeKabePalette kabe{editor::SideWindow::KabeSelectForm, log};
+    FakePalette<editor::SidePalette> bihin{editor::SideWindow::BihinSelectForm, log};
+    FakeGaikouPalette gaikou{editor::SideWindow::GaikouSelectForm, log};
+    FakePalette<editor::SidePalette> hojyo{editor::SideWindow::HojyoForm, log};
+    FakeTextPalette text{editor::SideWindow::TextSelectForm, log};
+    FakePalette<editor::SidePalette> pattern{editor::SideWindow::PatternSelectForm, log};
+};
+
+}  // namespace editor_testing
