@@ -75,8 +75,8 @@ struct Editor {
     model::Point SecondPoint;
     std::vector<model::Point> InputPoints;  // vertices of the polygon and line inputs
     int16_t InputPointCount = 0;
-    float ArcBulge = 0;           // signed bulge of the arc side of a room
-    int16_t EditElement = -1;     // the element under edit or highlighted
+    float ArcBulge = 0;                                   // signed bulge of the arc side of a room
+    model::ElementIndex EditElement = model::kNoElement;  // the element under edit or highlighted
     int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
     int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;
@@ -88,9 +88,10 @@ struct Editor {
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second
     ZoomRectRecord ZoomRect;
-    int16_t DragElement = -1;  // the element of a drag-move or of the handles dragged
-    model::Point DragOffset;   // the displacement already applied, or the offset of a dragged handle
-    int16_t DragHandle = -1;   // the handle label being dragged
+    model::ElementIndex DragElement =
+        model::kNoElement;    // the element of a drag-move or of the handles dragged
+    model::Point DragOffset;  // the displacement already applied, or the offset of a dragged handle
+    int16_t DragHandle = -1;  // the handle label being dragged
     std::vector<model::Point> MoveVertices;  // vertices marked for the vertex move
     int16_t MoveVertexCount = 0;
 };

@@ -88,7 +88,7 @@ class FakeGaikouPalette : public FakePalette<editor::GaikouPalette> {
 class FakeTextPalette : public FakePalette<editor::TextPalette> {
   public:
     using FakePalette::FakePalette;
-    void SetText(int16_t element) override { Log("SetText " + std::to_string(element)); }
+    void SetText(model::ElementIndex element) override { Log("SetText " + std::to_string(element.value())); }
 };
 
 class FakeSideWindows : public editor::SideWindows {
