@@ -8,6 +8,8 @@ function(kest_library target folder)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${folder}/${sub}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  # A program's main.cpp sits in its folder but belongs to the program, not the library.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     return()
   endif()

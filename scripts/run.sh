@@ -7,15 +7,20 @@ build="$here/build/release"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${KEST_JOBS:-$(nproc)}"
 if [ -z "${LC_ALL:-}${LANG:-}" ] || ! locale 2>/dev/null | grep -q 'ja_'; then
   export LANG=ja_JP.UTF-8
 fi
 program_folder="$build/bin"
-for entry in kestmenu kestrum; do
-  if [ -x "$program_folder/$entry" ]; then
-    exec "$program_folder/$entry" "$@"
+if [ -x "$program_folder/kestmenu" ]; then
+  exec "$program_folder/kestmenu" "$@"
+fi
+if [ -x "$program_folder/kestrum" ]; then
+  # Until the launcher exists, a new user sees the sample house at once.
+  if [ $# -eq 0 ]; then
+    set -- "$program_folder/物件/サンプル住宅/サンプル住宅.jxz"
   fi
-done
+  exec "$program_folder/kestrum" "$@"
+fi
 echo "run: built the libraries and laid out the program folder at $program_folder;"
-echo "run: no program exists yet (kestmenu and kestrum come with later work)."
+echo "run: no program exists yet."

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/ini_file.h"
 #include "platform/lz_expand.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -29,7 +30,8 @@ std::string ProfileValue(const platform::IniSnapshot& ini, std::string_view sect
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -47,6 +49,14 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
 
 platform::IniSnapshot OpenIni(const std::filesystem::path& file) {
     return platform::IniSnapshot(platform::FindNoCase(file));
+}
+
+int16_t WholeNumber16Or(std::string_view text, int16_t fallback) {
+    return platform::ToInt16(platform::ParseNumberOr(std::string(text).c_str(), fallback)).value_or(fallback);
+}
+
+int32_t WholeNumber32Or(std::string_view text, int32_t fallback) {
+    return platform::ToInt32(platform::ParseNumberOr(std::string(text).c_str(), fallback)).value_or(fallback);
 }
 
 std::vector<std::string> GetTextureFolders(const App& app) {
@@ -106,6 +116,8 @@ int32_t CopyFileLZ(const std::filesystem::path& source, const std::filesystem::p
     return static_cast<int32_t>(r);
 }
 
-bool IsDigitKey(int16_t code) { return code >= '0' && code <= '9'; }
+bool IsDigitKey(int16_t code) {
+    return code >= '0' && code <= '9';
+}
 
 }  // namespace model

@@ -21,6 +21,11 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
 // One reading of an ini file, found without regard to the case of its name.
 platform::IniSnapshot OpenIni(const std::filesystem::path& file);
 
+// A whole number from a settings text (a fraction goes to the nearest, halves to even); the fallback
+// when the text holds no number or the number does not fit.
+int16_t WholeNumber16Or(std::string_view text, int16_t fallback);
+int32_t WholeNumber32Or(std::string_view text, int32_t fallback);
+
 // [TextureFolder] Folder1, Folder2, ... of the data folder's heimen.ini, followed by one empty entry.
 std::vector<std::string> GetTextureFolders(const App& app);
 

@@ -3,23 +3,13 @@
 #include <optional>
 
 #include "model/ini_helpers.h"
-#include "model/records/line_records.h"
 #include "model/plan_defaults.h"
+#include "model/records/line_records.h"
 #include "model/records/sunpou_records.h"
-#include "platform/numbers.h"
 
 namespace model {
 
 namespace {
-
-// A value that is no number, or does not fit, gives the key's default.
-int32_t WholeNumberOr(const std::string& text, int32_t fallback) {
-    return platform::ToInt32(platform::ParseNumberOr(text.c_str(), fallback)).value_or(fallback);
-}
-
-int16_t WholeNumber16Or(const std::string& text, int16_t fallback) {
-    return platform::ToInt16(platform::ParseNumberOr(text.c_str(), fallback)).value_or(fallback);
-}
 
 // What a new plan starts from instead of the previous plan's texts, settings and textures.
 void ResetPlanRecords(App& app, Plan& plan) {
@@ -43,7 +33,7 @@ void ResetPlanData(App& app, Plan& plan, SheetServices& sheet) {
     const platform::IniSnapshot heimen = OpenIni(app.dataFolder / "heimen.ini");
     PlanWideRecords& w = plan.wide;
     ResetPlanRecords(app, plan);
-    plan.roofThickness.DefaultYaneAtumi = WholeNumberOr(ReadIniString("Yane", "atumi", "200", heimen), 200);
+    plan.roofThickness.DefaultYaneAtumi = WholeNumber32Or(ReadIniString("Yane", "atumi", "200", heimen), 200);
     w.AutoYaneType = WholeNumber16Or(ReadIniString("Program", "AutoYane", "1", heimen), 1);
     plan.DodaiHeight = 105;
     w.DefaultKeraba = 0;

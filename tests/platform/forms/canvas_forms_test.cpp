@@ -9,20 +9,13 @@
 #include "platform/forms/canvas_printer.h"
 #include "platform/forms/canvas_widget.h"
 #include "support/temp_dir.h"
+#include "support/widget_app.h"
 
 namespace {
 
 using namespace platform;
 
-struct WidgetApp {
-    WidgetApp() {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
-    }
-    int argc = 1;
-    char name[16] = "canvas_forms";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-};
+using testing_support::WidgetApp;
 
 TEST(CanvasWidget, ShowsItsPictureInsideTheBorderAndKeepsItOnResize) {
     WidgetApp gui;

@@ -1,0 +1,102 @@
+#include "platform/single_instance.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/settings_store.h"
+
+namespace platform {
+namespace {
+
+constexpr char kRaiseRequest[] = "raise\n";
+constexpr int kConnectWaitMs = 1000;
+
+QString Native(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+bool MakePrivateFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return false;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    return !ec;
+}
+
+}  // namespace
+
+std::filesystem::path SingleInstance::DefaultFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return std::filesystem::path(runtime) / "kestrum";
+    return SettingsStore::DefaultFile().parent_path() / "instance";
+}
+
+SingleInstance::SingleInstance(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+std::filesystem::path SingleInstance::SocketPath() const {
+    return folder_ / "instance.socket";
+}
+
+SingleInstance::Claim SingleInstance::TryClaim() {
+    if (!MakePrivateFolder(folder_)) return Claim::First;
+    lock_ = std::make_unique<QLockFile>(Native(folder_ / "instance.lock"));
+    // The lock lasts the whole run; only a holder that no longer lives makes it stale.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        const bool held = lock_->error() == QLockFile::LockFailedError;
+        lock_.reset();
+        if (held) return Claim::AnotherRuns;
+        return Claim::First;
+    }
+    Listen();
+    return Claim::First;
+}
+
+void SingleInstance::Listen() {
+    // A socket file of a killed copy would refuse the name.
+    QLocalServer::removeServer(Native(SocketPath()));
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(Native(SocketPath()))) {
+        server_.reset();
+        return;
+    }
+    QLocalServer* server = server_.get();
+    QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            const auto drain = [this, socket] {
+                while (socket->canReadLine()) {
+                    if (socket->readLine() == kRaiseRequest && raise_) raise_();
+                }
+            };
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, drain);
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, drain] {
+                drain();
+                socket->deleteLater();
+            });
+            drain();
+        }
+    });
+}
+
+bool SingleInstance::RequestRaise() {
+    QLocalSocket socket;
+    socket.connectToServer(Native(SocketPath()));
+    if (!socket.waitForConnected(kConnectWaitMs)) return false;
+    socket.write(kRaiseRequest);
+    const bool sent = socket.waitForBytesWritten(kConnectWaitMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+void SingleInstance::SetRaiseHandler(std::function<void()> handler) {
+    raise_ = std::move(handler);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// One run of the editor: what model::App holds for the run, the open plan, the services the layers
+// above the model lend it, and the start-up state of the shell. main() makes one; start-up fills it;
+// the windows work on it until the editor ends.
+#include <filesystem>
+
+#include "editor/mitumori_watch.h"
+#include "model/app.h"
+#include "model/plan.h"
+#include "sheet/engine/sheet_services_impl.h"
+#include "shell/command_line.h"
+#include "summary/engine_db.h"
+#include "summary/engine_sheet_row_store.h"
+#include "summary/formula_tables.h"
+
+namespace shell {
+
+struct EditorRun {
+    EditorRun(platform::Prompt& prompt, platform::SettingsStore& settings) : app(prompt, settings) {}
+    ~EditorRun();
+    EditorRun(const EditorRun&) = delete;
+    EditorRun& operator=(const EditorRun&) = delete;
+
+    model::App app;
+    model::Plan plan;
+    sheet::SheetEngineServices sheetServices;
+    summary::EngineDatabase engine;
+    summary::EngineSheetRowStore sheetRows{engine};
+    // The formula language: keisan.txt's functions and the tatami-count formula of room labels.
+    summary::FormulaTables formulas;
+    // An estimate program the editor started, which the frame waits for before it goes.
+    editor::MitumoriWatch mitumori;
+
+    CommandLine commandLine;
+    // An expanded plan the user chose to open unnamed; removed once it has been read.
+    std::filesystem::path unnamedPlanSource;
+    // The grid module the drawing-settings dialog offers a new plan: 910 after an underlay start.
+    int16_t startGridModule = 1000;
+    // The plan view's scale at start, plan millimetres per canvas pixel.
+    double ZoomX = 27.0;
+    double ZoomY = 27.0;
+};
+
+}  // namespace shell

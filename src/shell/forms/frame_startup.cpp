@@ -1,0 +1,54 @@
+#include "shell/forms/frame_startup.h"
+
+#include <QCoreApplication>
+
+#include "editor/mitumori_watch.h"
+#include "shell/forms/menu_layout.h"
+#include "shell/mode_palette.h"
+
+namespace shell {
+
+FrameStartup::FrameStartup(EditorRun& run) : run_(run), frame_(run.app.programFolder) {
+    frame_.waitMitumoriExit = [&run] { editor::WaitMitumoriExit(run.mitumori); };
+}
+
+void FrameStartup::SetApplicationTitle(std::string_view title) {
+    QCoreApplication::setApplicationName(
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+void FrameStartup::LoadPlanWindow() {
+    frame_.SetPlanWindow(new ZumenForm);
+}
+
+void FrameStartup::SetupStartMenus(const CommandLine& commandLine) {
+    shell::SetupStartMenus(*PlanWindow(), commandLine, run_.app);
+}
+
+void FrameStartup::ShowPlanWindow() {
+    frame_.showMaximized();
+    frame_.ShowPlanWindow();
+    frame_.Ribbon(kRibbonRoom)->setChecked(true);
+    PlanWindow()->gDrawLevel = 0;
+}
+
+std::string FrameStartup::PlanFileName() const {
+    return PlanWindow()->PlanPath();
+}
+
+void FrameStartup::SetPlanFileName(const std::string& path) {
+    PlanWindow()->SetPlanPath(path);
+}
+
+void FrameStartup::SetPlanCaption(const std::string& caption) {
+    PlanWindow()->setWindowTitle(QString::fromStdString(caption));
+}
+
+// The plan view fits itself once it draws the plan; the blank canvas has nothing to fit.
+void FrameStartup::FitView() {}
+
+void FrameStartup::RaiseFrame() {
+    frame_.RaiseFrame();
+}
+
+}  // namespace shell

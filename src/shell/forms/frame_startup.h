@@ -1,0 +1,33 @@
+#pragma once
+// The windows of start-up: the frame and the plan window, as the start sequence asks for them.
+#include <filesystem>
+
+#include "shell/editor_run.h"
+#include "shell/forms/mdi_main_form.h"
+#include "shell/startup_windows.h"
+
+namespace shell {
+
+class FrameStartup : public StartupWindows {
+  public:
+    explicit FrameStartup(EditorRun& run);
+
+    mdiMainForm& Frame() { return frame_; }
+    ZumenForm* PlanWindow() const { return frame_.PlanWindow(); }
+
+    void SetApplicationTitle(std::string_view title) override;
+    void LoadPlanWindow() override;
+    void SetupStartMenus(const CommandLine& commandLine) override;
+    void ShowPlanWindow() override;
+    std::string PlanFileName() const override;
+    void SetPlanFileName(const std::string& path) override;
+    void SetPlanCaption(const std::string& caption) override;
+    void FitView() override;
+    void RaiseFrame() override;
+
+  private:
+    EditorRun& run_;
+    mdiMainForm frame_;
+};
+
+}  // namespace shell

@@ -1,0 +1,97 @@
+#pragma once
+// The plan window: the one document window of the frame, with the snap-step strip, the toolbar, the
+// plan canvas and its scroll bars, the floor switch and the status bar, and the editor's menus. Its
+// commands are reached through the toolbar's buttons by key and the menus' items by control name.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/canvas_widget.h"
+#include "platform/forms/ribbon_button.h"
+#include "shell/forms/plan_menus.h"
+#include "shell/forms/plan_toolbar.h"
+
+namespace shell {
+
+class ZumenForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ZumenForm(QWidget* parent = nullptr);
+    ~ZumenForm() override;
+
+    PlanToolbar& Toolbar() { return toolbar_; }
+    const PlanToolbar& Toolbar() const { return toolbar_; }
+    PlanMenus& Menus() { return *menus_; }
+    const PlanMenus& Menus() const { return *menus_; }
+    // The toolbar button of a key and the menu item of a control name; null when there is none.
+    QAction* Button(std::string_view key) const { return toolbar_.Button(key); }
+    QAction* MenuItem(std::string_view name) const { return menus_->Item(name); }
+
+    // The toolbar dispatch, through which the toolbar, the menus, the palettes and the keys run a
+    // command: a disabled button runs nothing; an enabled one is handed to the commands.
+    void SSPanelTop_ButtonClick(QAction* button);
+
+    // The current plan path, which the file dialogs start from; "" for a plan never saved.
+    const std::string& PlanPath() const { return planPath_; }
+    void SetPlanPath(std::string path) { planPath_ = std::move(path); }
+
+    // Asked before the window closes; false keeps it open (and with it the frame).
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
+    // Redraws take effect while this is 0 or above.
+    int16_t gDrawLevel = -1;
+
+    // The top strip: snap-step label and buttons, the auxiliary-line snap toggle, the settings button.
+    QWidget* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* SSCommand2 = nullptr;
+    platform::RibbonButton* SSRibbon1 = nullptr;
+    std::array<platform::RibbonButton*, 10> SSRibbon3{};
+    QPushButton* SSCommand3 = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+    QWidget* PlanConsultPanel = nullptr;
+    QPushButton* SSCommand1 = nullptr;
+
+    // The plan canvas, blank until the plan view draws on it, and its scroll bars.
+    platform::CanvasWidget* mainCanvas = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+
+    // The floor switch on the status bar, and the status bar's panels.
+    QWidget* miniToolOnStatusBar = nullptr;
+    QTabBar* SSTab1 = nullptr;
+    std::array<platform::RibbonButton*, 3> KaisuBtn{};
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, 2> StatusPanels{};
+    QWidget* SSPanel1 = nullptr;
+
+  signals:
+    // An enabled button handed to the dispatch; the commands connect here.
+    void ButtonClick(QAction* button);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* MakeTopStrip();
+    QWidget* MakeCanvasArea();
+    QWidget* MakeStatusArea();
+
+    PlanToolbar toolbar_;
+    std::unique_ptr<PlanMenus> menus_;
+    std::string planPath_;
+    std::function<bool()> closeGuard_;
+};
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+// kestrum, the plan editor.
+#include <QApplication>
+#include <string>
+
+#include "platform/forms/qt_prompt.h"
+#include "platform/settings_store.h"
+#include "platform/single_instance.h"
+#include "shell/command_line.h"
+#include "shell/editor_run.h"
+#include "shell/forms/frame_startup.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    platform::QtPrompt prompt;
+    platform::SettingsStore settings;
+    shell::EditorRun run(prompt, settings);
+    run.app.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    shell::FrameStartup windows(run);
+    platform::SingleInstance instance(platform::SingleInstance::DefaultFolder());
+    // Qt has taken its own options off the arguments by now.
+    const std::string line = shell::JoinArguments(argc, argv);
+    if (shell::Main(run, line, windows, instance) == shell::StartOutcome::Ended) return 0;
+    prompt.SetOwner(&windows.Frame());
+    return application.exec();
+}

@@ -1,0 +1,209 @@
+#include "shell/startup_steps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "editor/grid_types_file.h"
+#include "elements/rooms/heya_zokusei_sets.h"
+#include "model/env_settings.h"
+#include "model/grid_pitch.h"
+#include "model/ini_helpers.h"
+#include "model/new_plan.h"
+#include "model/plan_file/plan_file.h"
+#include "model/textures/exterior_textures.h"
+#include "shell/compressed_plan.h"
+#include "shell/heimen_startup.h"
+#include "summary/engine_db.h"
+#include "summary/keisan_file.h"
+
+namespace shell {
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() &&
+           std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+// The plan reader stands in for the plan window's open command until that command exists: the caption
+// becomes the file's name, or "新規" with no path when the file could not be read.
+void OpenPlanFile(EditorRun& run, StartupWindows& windows, const std::filesystem::path& path) {
+    if (model::ReadPlanFile(run.app, run.plan, path, run.sheetServices, run.sheetRows)) {
+        windows.SetPlanCaption(path.filename().string());
+    } else {
+        windows.SetPlanFileName("");
+        windows.SetPlanCaption("新規");
+    }
+    model::UpdateGridPitch(run.plan);
+}
+
+void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
+    if (!model::ReadPlanFile(run.app, run.plan, run.unnamedPlanSource, run.sheetServices, run.sheetRows))
+        RefreshSekkeiGaiyo(run);
+    std::error_code ec;
+    std::filesystem::remove(run.unnamedPlanSource, ec);
+    run.unnamedPlanSource.clear();
+    windows.SetPlanFileName("");
+    windows.SetPlanCaption("新規");
+    model::UpdateGridPitch(run.plan);
+}
+
+// Waits for the fixture catalogue; the plan starts without catalogue fixtures.
+void InitBihinCatalog(EditorRun&) {}
+
+// The chosen room-attribute set replaces the rooms of the engine database; without the database there
+// is nothing to replace.
+void ImportHeyaZokuseiSet(EditorRun& run) {
+    model::App& app = run.app;
+    platform::Result<platform::SqliteDb*> db = summary::MainConnectionOf(run.engine);
+    if (!db) return;
+    static_cast<void>(
+        rooms::ImportHeyaZokuseiSet(*db.value(), app.programFolder, app.env.EnvHeyaZokuseiFile, app.prompt));
+}
+
+}  // namespace
+
+void ApplyCommandLine(EditorRun& run, std::string_view line) {
+    run.commandLine = ParseCommandLine(line);
+    run.app.debugMode = run.commandLine.DebugMode;
+    run.app.aboSwitch = run.commandLine.AboSwitch;
+}
+
+// Waits for the work window; "-DEBUG" alone would show it.
+void LoadWorkForm(EditorRun&) {}
+
+bool AnotherCopyRuns(EditorRun& run, StartupWindows& windows, platform::SingleInstance& instance) {
+    if (instance.TryClaim() == platform::SingleInstance::Claim::First) {
+        instance.SetRaiseHandler([&windows] { windows.RaiseFrame(); });
+        return false;
+    }
+    run.app.prompt.Message("複数の図面を起動することはできません。", platform::PromptIcon::Warning);
+    // A copy that is still starting may not answer; this one ends all the same.
+    instance.RequestRaise();
+    return true;
+}
+
+void NoteStartState(EditorRun& run) {
+    run.app.sheetMenusHidden = true;
+    std::error_code ec;
+    run.app.startDir = std::filesystem::current_path(ec);
+}
+
+bool IsTddPrintRequest(const CommandLine& commandLine) {
+    return commandLine.PrintModes[0] > 0 && EndsWithNoCase(TrimBlanks(commandLine.StartPlanPath), ".tdd");
+}
+
+// The 3-D print hook: nothing prints here.
+void PrintTddStub(std::string_view, const CommandLine&) {}
+
+bool ExpandStartPlan(EditorRun& run) {
+    const CompressedPlan expansion = ExpandCompressedPlan(run.app.prompt, run.commandLine.StartPlanPath);
+    run.unnamedPlanSource = expansion.unnamedSource;
+    return expansion.outcome != Expansion::Failed;
+}
+
+void InitDataPaths(EditorRun& run) {
+    model::App& app = run.app;
+    app.dataFolderCanon = model::CanonicalPath(app.dataFolder.string());
+    model::ResetPlanData(app, run.plan, run.sheetServices);
+    summary::LoadKeisanFiles(run.formulas, app.programFolder);
+    editor::LoadGridTypes(app, run.plan.grid);
+    InitBihinCatalog(run);
+    // A database that cannot be opened leaves the features that need it to report it when used.
+    static_cast<void>(summary::InitEngineDatabase(run.engine, app.dataFolder, app.prompt));
+    ReadKabeWidth(app);
+    run.formulas.JyousuFormula = ReadJyousuFormula(app);
+}
+
+void ReadEnvironment(EditorRun& run) {
+    model::ReadEnvSettings(run.app);
+    ImportHeyaZokuseiSet(run);
+}
+
+void SetStartZoom(EditorRun& run) {
+    run.ZoomX = 27.0;
+    run.ZoomY = 27.0;
+}
+
+void PrepareGridAndTextures(EditorRun& run) {
+    model::UpdateGridPitch(run.plan);
+    model::LoadExteriorTextureSet(run.app, run.plan.exteriorTextures, "");
+}
+
+// Waits for the batch image export: start-up goes on as without TaskList.txt.
+bool ReadTaskList(EditorRun&) {
+    return false;
+}
+
+void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows) {
+    windows.LoadPlanWindow();
+    const std::string path(TrimBlanks(run.commandLine.StartPlanPath));
+    if (path.empty()) {
+        windows.SetPlanFileName("");
+        windows.SetPlanCaption("新規");
+    } else if (path.ends_with(".bak")) {
+        // A backup opens as a new plan; the launcher offers the rescue itself.
+        windows.SetPlanFileName("");
+        windows.SetPlanCaption("新規(バックアップ)");
+    } else {
+        windows.SetPlanFileName(path);
+        windows.SetPlanCaption("平面図");
+    }
+}
+
+// Waits for the design summary; a new plan's areas stay empty.
+void RefreshSekkeiGaiyo(EditorRun&) {}
+
+// Waits for the 3-D model files: the texture-name table stays empty, as with no tc.txt.
+void LoadTextureNameTable(EditorRun&) {}
+
+// Waits for the batch image export, which ReadTaskList never starts yet.
+void RunBatchImageExport(EditorRun&) {}
+
+bool OpenStartPlan(EditorRun& run, StartupWindows& windows) {
+    if (!run.unnamedPlanSource.empty()) {
+        OpenUnnamedExpansion(run, windows);
+        return true;
+    }
+    const std::string path = windows.PlanFileName();
+    if (path.empty()) return false;
+    OpenPlanFile(run, windows, path);
+    return true;
+}
+
+// Waits for link mode: start-up goes on as without link.ini.
+bool StartLinkMode(EditorRun&, StartupWindows&) {
+    return false;
+}
+
+// The underlay editor waits for its subsystem; the module an underlay start offers is kept. Loading
+// wins over scanning, and the switch is used once.
+void StartUnderlay(EditorRun& run) {
+    CommandLine& c = run.commandLine;
+    run.startGridModule = 1000;
+    bool& request = c.StartShitaeLoad ? c.StartShitaeLoad : c.StartShitaeScan;
+    if (!request) return;
+    request = false;
+    run.startGridModule = 910;
+}
+
+// Waits for the drawing-settings quick dialog: a new plan starts as the empty plan "新規" with the
+// grid it has.
+void OfferDrawingSettings(EditorRun&) {}
+
+// Waits for the sheet editor's site plan; the switch is used once.
+void OpenSitePlan(EditorRun& run) {
+    run.commandLine.StartSitePlan = false;
+}
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+// What start-up asks of the editor's windows. The frame and the plan window implement it; tests use a
+// recording fake.
+#include <string>
+#include <string_view>
+
+#include "shell/command_line.h"
+
+namespace shell {
+
+class StartupWindows {
+  public:
+    virtual ~StartupWindows() = default;
+
+    virtual void SetApplicationTitle(std::string_view title) = 0;
+    // The plan window, made but not shown yet.
+    virtual void LoadPlanWindow() = 0;
+    // Hides what this edition does not offer and lays out the toolbar; the switches add debug items.
+    virtual void SetupStartMenus(const CommandLine& commandLine) = 0;
+    // Shows the frame with the plan window, puts the room ribbon down and lets redraws through.
+    virtual void ShowPlanWindow() = 0;
+    // The current plan path of the plan window ("" for a plan never saved) and its caption.
+    virtual std::string PlanFileName() const = 0;
+    virtual void SetPlanFileName(const std::string& path) = 0;
+    virtual void SetPlanCaption(const std::string& caption) = 0;
+    // Fits the plan view to the plan of the current floor.
+    virtual void FitView() = 0;
+    // A later copy asked for the frame.
+    virtual void RaiseFrame() = 0;
+};
+
+}  // namespace shell
