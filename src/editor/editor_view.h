@@ -58,6 +58,9 @@ class EditorView {
     virtual void ResetPalette(std::string_view key) = 0;
     // Presses the first visible snap-step button captioned with n.
     virtual void SelectSnapButton(int16_t n) = 0;
+    // Sets the plan toolbar's button of the key pressed and hands it to the toolbar's dispatcher, which
+    // runs its command unless the button is disabled (as during a dispatched command).
+    virtual void ClickToolbarButton(std::string_view key) = 0;
 
     // ---- Undo ----
     // A snapshot after an edit (and the timed backup); NoUndoPoint restarts the history here.

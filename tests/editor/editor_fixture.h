@@ -6,6 +6,7 @@
 
 #include "editor/canvas_entry.h"
 #include "editor/editor.h"
+#include "editor/simple_commands.h"
 #include "fake_editor_view.h"
 #include "fake_operations.h"
 #include "fake_side_windows.h"
@@ -27,6 +28,9 @@ struct EditorFixture {
         std::filesystem::create_directories(app.dataFolder);
         model::ResetPlanData(app, plan, sheet);
         view.afterDraw = [this] { editor::AfterPlanDrawn(editor); };
+        view.toolbarClick = [this](std::string_view key) {
+            if (key == "kSelect") editor::cmdSelect(editor);
+        };
     }
 
     testing_support::TempDir dir;

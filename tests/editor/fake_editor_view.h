@@ -16,6 +16,8 @@ class FakeEditorView : public editor::EditorView {
   public:
     // DrawZumen runs this when it draws, as the plan window's redraw ends in AfterPlanDrawn.
     std::function<void()> afterDraw;
+    // The toolbar's dispatcher: runs the command of an enabled button.
+    std::function<void(std::string_view)> toolbarClick;
 
     void DrawZumen() override {
         if (drawLevel < 0) return;
@@ -51,6 +53,10 @@ class FakeEditorView : public editor::EditorView {
     void SetMiniToolVisible(bool visible) override { miniToolVisible = visible; }
     void ResetPalette(std::string_view key) override { Log("ResetPalette " + std::string(key)); }
     void SelectSnapButton(int16_t n) override { Log("SelectSnapButton " + std::to_string(n)); }
+    void ClickToolbarButton(std::string_view key) override {
+        Log("ClickToolbarButton " + std::string(key));
+        if (toolbarClick) toolbarClick(key);
+    }
 
     void UndoPoint() override {
         ++undoPoints;

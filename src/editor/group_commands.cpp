@@ -1,0 +1,24 @@
+#include "editor/group_commands.h"
+
+#include "editor/group_rings.h"
+#include "editor/selection.h"
+#include "editor/selection_clear.h"
+
+namespace editor {
+
+void CmdGroup(Editor& e) {
+    const int16_t g = MakeGroup(e.plan, GetRoomType(e));
+    if (g == -1) return;
+    e.view.UndoPoint();
+    ClearAllSelect(e);
+    SetSelect(e, g);
+}
+
+void CmdUnGroup(Editor& e) {
+    UnGroupSelected(e.plan, e.rows);
+    e.view.UndoPoint();
+    ClearAllSelect(e);
+    DrawZumen(e);
+}
+
+}  // namespace editor
