@@ -7,7 +7,6 @@
 // calls inline for the large tables of elements and kind records.
 #include <array>
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "model/point_list.h"
 #include "model/records/record_pool.h"
 #include "platform/byte_stream.h"
+#include "platform/check.h"
 #include "platform/text_codec.h"
 
 namespace model {
@@ -183,7 +183,7 @@ void ReadFixedFields(FieldCursor& in, size_t n, ReadFields read) {
     if (at == nullptr) return read(in);
     FieldRun run(at);
     read(run);
-    assert(run.At() == at + n);
+    KEST_CHECK(run.At() == at + n);
 }
 
 // Fails the reader unless count more items of at least minBytes each fit in the bytes left.
