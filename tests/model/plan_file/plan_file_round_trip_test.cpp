@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -91,7 +92,9 @@ TEST(PlanFileRoundTrip, SecondSaveGivesTheSameBytesWithTheSheetEngine) {
 }
 
 // An independent reader, written from the layout of the file alone, checks the header and the
-// directory, the version and the order of the blocks.
+// directory, the version and the order of the blocks, decodes every record and finds in them the
+// values the sample's builder sets (sample_values.json), so a field written to the wrong place or
+// with the wrong width shows even when the reader makes the same mistake.
 TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
     TestRun run;
     sheet::SheetEngineServices sheet;
@@ -101,15 +104,26 @@ TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
     std::filesystem::create_directories(file.parent_path());
     model::NoSheetRows rows;
     ASSERT_EQ(model::WritePlanFile(run.app, plan, file, sheet, rows), 0);
-    const std::string script = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/check_plan_file.py";
-    const std::string command = "python3 '" + script + "' '" + file.string() + "'";
+    const std::string folder = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/";
+    const std::string command = "python3 '" + folder + "check_plan_file.py' '" + file.string() + "' '" +
+                                folder + "sample_values.json'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string good = testing_support::ReadFile(file);
 
-    // And it refuses a file whose directory names the wrong place for a block.
-    std::string bytes = testing_support::ReadFile(file);
+    // It refuses a file whose directory names the wrong place for a block,
+    std::string bytes = good;
     const size_t directory = BlockOffset(bytes, model::TagDirectory);
     const size_t entry = directory + 4 + 4 * (model::TagKabe - 20);
     bytes[entry] = static_cast<char>(bytes[entry] + 2);
+    testing_support::WriteFile(file, bytes);
+    EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
+
+    // and one whose eaves record holds its height and its overhang the other way round.
+    bytes = good;
+    const size_t eaves = BlockOffset(bytes, model::TagNokiBase) + 2 + 6 + 2;
+    std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(eaves),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(eaves + 4),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(eaves + 8));
     testing_support::WriteFile(file, bytes);
     EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
 }
