@@ -305,6 +305,21 @@ std::string SamplePlanBytes(TestRun& run, model::SheetServices& sheet, SheetCont
     return bytes.value();
 }
 
+std::filesystem::path FixtureFolder() {
+    return std::filesystem::path(KEST_SOURCE_DIR) / "tests" / "model" / "plan_file" / "fixtures";
+}
+
+void ExpectFixtureBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::path out = file;
+    out += ".out";
+    if (std::filesystem::exists(file) && testing_support::ReadFile(file) == bytes) {
+        std::filesystem::remove(out);
+        return;
+    }
+    testing_support::WriteFile(out, bytes);
+    ADD_FAILURE() << file << " does not hold the bytes written now; they are in " << out;
+}
+
 int16_t GetInt16(std::string_view bytes, size_t offset) {
     const auto lo = static_cast<uint8_t>(bytes.at(offset));
     const auto hi = static_cast<uint8_t>(bytes.at(offset + 1));
