@@ -7,16 +7,17 @@
 #include <system_error>
 #include <vector>
 
-#include "model/plan_file/block_tags.h"
 #include "model/new_plan.h"
+#include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_after_read.h"
 #include "model/plan_file/plan_file_elements.h"
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
+#include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/records/kind_table.h"
 #include "model/upgrade/plan_file_old_blocks.h"
 #include "model/upgrade/plan_file_old_gaibu.h"
-#include "model/plan_file/plan_file_wide_blocks.h"
 #include "model/upgrade/plan_upgrade_rows.h"
 #include "model/upgrade/plan_upgrade_steps.h"
 
@@ -109,39 +110,14 @@ Step PlanFileReader::ReadBlock(int16_t tag) {
 }
 
 std::optional<Step> PlanFileReader::ReadPoolOrRecord(int16_t tag) {
-    KindRecordTables& r = plan_.records;
+    if (const KindRow* row = KindRowOfTag(tag)) {
+        if (tag == TagNokiBase) facts_.hadNokiBase = true;
+        platform::Status status;
+        VisitKindPool(
+            row->kind, [&](auto& pool) { status = ReadPoolBlock(in_, pool, row->table); }, plan_.records);
+        return Check(status);
+    }
     switch (tag) {
-        case TagRooms:
-            return Check(ReadPoolBlock(in_, r.RoomRecords, "rooms"));
-        case TagYaneFaces:
-            return Check(ReadPoolBlock(in_, r.YaneFaceRecords, "roof faces"));
-        case TagKeraba:
-            return Check(ReadPoolBlock(in_, r.KerabaRecords, "verges"));
-        case TagDouma:
-            return Check(ReadPoolBlock(in_, r.DoumaRecords, "dormers"));
-        case TagEntotu:
-            return Check(ReadPoolBlock(in_, r.EntotuRecords, "chimneys"));
-        case TagRoofWindows:
-            return Check(ReadPoolBlock(in_, r.RoofWindowRecords, "roof windows"));
-        case TagKaidan:
-            return Check(ReadPoolBlock(in_, r.KaidanRecords, "stairs"));
-        case TagBihin:
-            return Check(ReadPoolBlock(in_, r.BihinPlaceRecords, "fixtures"));
-        case TagNokiBase:
-            facts_.hadNokiBase = true;
-            return Check(ReadPoolBlock(in_, r.NokiBaseRecords, "eaves bases"));
-        case TagGaikouParts:
-            return Check(ReadPoolBlock(in_, r.GaikouPartRecords, "exterior parts"));
-        case TagTategu:
-            return Check(ReadPoolBlock(in_, r.TateguRecords, "fittings"));
-        case TagGaikouAreas:
-            return Check(ReadPoolBlock(in_, r.GaikouAreaRecords, "exterior areas"));
-        case TagKabe:
-            return Check(ReadPoolBlock(in_, r.KabeRecords, "walls"));
-        case TagLines:
-            return Check(ReadPoolBlock(in_, r.LineRecords, "lines"));
-        case TagSunpou:
-            return Check(ReadPoolBlock(in_, r.SunpouRecords, "dimensions"));
         case TagTextureMarks:
             return ReadTextureMarks();
         case TagElements:
@@ -369,7 +345,8 @@ std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     if (ec || !in) return std::nullopt;
-    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)), static_cast<size_t>(size)};
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)),
+                    static_cast<size_t>(size)};
     in.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
     if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
     return bytes;

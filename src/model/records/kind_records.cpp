@@ -3,6 +3,7 @@
 #include "model/change_stamps.h"
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
+#include "model/records/kind_table.h"
 #include "model/records/line_records.h"
 #include "model/records/roof_thickness_records.h"
 #include "model/records/stairs_step_records.h"
@@ -189,62 +190,7 @@ void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
 }
 
 void FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind) {
-    switch (static_cast<ElementKind>(kind)) {
-        case KindRoom:
-            FreeRoomRecord(plan, rows, index);
-            return;
-        case KindTategu:
-            FreeTateguRecord(plan, rows, index);
-            return;
-        case KindKabe:
-            FreeKabeRecord(plan, rows, index);
-            return;
-        case KindYaneFace:
-            FreeYaneFaceRecord(plan, index);
-            return;
-        case KindBihin:
-            FreeBihinPlaceRecord(plan, rows, index);
-            return;
-        case KindDouma:
-            FreeDoumaRecord(plan, rows, index);
-            return;
-        case KindNokiBase:
-            FreeNokiBaseRecord(plan, index);
-            return;
-        case KindKeraba:
-            FreeKerabaRecord(plan, index);
-            return;
-        case KindEntotu:
-            FreeEntotuRecord(plan, rows, index);
-            return;
-        case KindRoofWindow:
-            FreeRoofWindowRecord(plan, rows, index);
-            return;
-        case KindKaidan:
-            FreeKaidanRecord(plan, rows, index);
-            return;
-        case KindGaikouPart:
-            FreeGaikouPartRecord(plan, rows, index);
-            return;
-        case KindGaikouArea:
-            FreeGaikouAreaRecord(plan, rows, index);
-            return;
-        case KindLine:
-            FreeLineRecord(plan, index);
-            return;
-        case KindSunpou:
-            FreeSunpouRecord(plan, index);
-            return;
-        case KindYaneOutline:
-        case KindNokiLine:
-        case KindYaneKabe:
-        case KindGaisyu:
-        case KindKiso:
-        case KindYaneLine:
-        case KindKabeatu:
-        case KindGroup:
-            return;
-    }
+    if (const KindRow* row = KindRowOf(kind)) row->release(plan, rows, index);
 }
 
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/pick_lists.h"
+#include "model/records/kind_table.h"
 
 namespace model {
 
@@ -20,49 +21,10 @@ int16_t UpperOf(const RecordPool<Record>& pool) {
 
 // The highest record index the release of a kind may touch; empty for kinds without records.
 std::optional<int16_t> KindTableUpper(const Plan& plan, int16_t kind) {
-    const KindRecordTables& r = plan.records;
-    switch (static_cast<ElementKind>(kind)) {
-        case KindRoom:
-            return UpperOf(r.RoomRecords);
-        case KindTategu:
-            return UpperOf(r.TateguRecords);
-        case KindKabe:
-            return UpperOf(r.KabeRecords);
-        case KindYaneFace:
-            return UpperOf(r.YaneFaceRecords);
-        case KindBihin:
-            return UpperOf(r.BihinPlaceRecords);
-        case KindDouma:
-            return UpperOf(r.DoumaRecords);
-        case KindNokiBase:
-            return UpperOf(r.NokiBaseRecords);
-        case KindKeraba:
-            return UpperOf(r.KerabaRecords);
-        case KindEntotu:
-            return UpperOf(r.EntotuRecords);
-        case KindRoofWindow:
-            return UpperOf(r.RoofWindowRecords);
-        case KindKaidan:
-            return UpperOf(r.KaidanRecords);
-        case KindGaikouPart:
-            return UpperOf(r.GaikouPartRecords);
-        case KindGaikouArea:
-            return UpperOf(r.GaikouAreaRecords);
-        case KindLine:
-            return UpperOf(r.LineRecords);
-        case KindSunpou:
-            return UpperOf(r.SunpouRecords);
-        case KindYaneOutline:
-        case KindNokiLine:
-        case KindYaneKabe:
-        case KindGaisyu:
-        case KindKiso:
-        case KindYaneLine:
-        case KindKabeatu:
-        case KindGroup:
-            return std::nullopt;
-    }
-    return std::nullopt;
+    std::optional<int16_t> upper;
+    VisitKindPool(
+        kind, [&upper](const auto& pool) { upper = UpperOf(pool); }, plan.records);
+    return upper;
 }
 
 bool LinkInPool(const ElementStore& s, ElementIndex i) {
