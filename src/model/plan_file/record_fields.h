@@ -182,7 +182,7 @@ struct FieldCodec<std::vector<int16_t>> {
     }
 };
 
-// Each record with a layout in the file specialises this with `static constexpr std::tuple kFields`.
+// Each record with a layout in the file has one of these, holding `static constexpr std::tuple kFields`.
 template <typename Record>
 struct RecordFields;
 
