@@ -2,7 +2,7 @@
 // faint, then this floor) onto a 1920x1080 picture, beside the same primitives captured once from the
 // canvas device and drawn straight with QPainter: the cost of the element drawing over the raster
 // work it asks for. The subsystem painters draw nothing here, so fittings, stairs, columns, fixture
-// bodies, lines and dimensions add only their colour rules; rooms are walked but not yet painted.
+// bodies, lines and dimensions add only their colour rules; its rooms have no records and are not painted.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,12 +16,14 @@
 #include "model/floor_levels.h"
 #include "model/plan.h"
 #include "model/records/kabe_types.h"
+#include "plan_bench_setup.h"
 #include "planview/draw_element.h"
 #include "planview/layer_passes.h"
 #include "planview/layer_walk.h"
 #include "planview/plan_painters.h"
 #include "planview/same_kind_passes.h"
 #include "platform/canvas_painter.h"
+#include "primitive_capture.h"
 
 namespace {
 
@@ -31,24 +33,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kZoom = 27;
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "plan_draw_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
-model::ElementIndex Add(model::Plan& plan, model::LayerIndex layer, int16_t kind, std::vector<Point> pts,
-                        int16_t sub) {
-    const auto e = model::NewElement(plan, layer);
-    model::PlanElement& el = plan.elements.At(e);
-    el.Count = static_cast<int16_t>(pts.size());
-    el.Points = pts;
-    el.Flags = kind;
-    el.SubType = sub;
-    return e;
-}
+using bench_support::Add;
+using bench_support::EnsureApp;
 
 // Floors 1 and 2 spread over the view: per floor 450 wall lines, 150 rooms, 100 fittings, 100
 // fixtures, 30 stairs, 20 lines and dimensions; 300 exterior areas. 2,000 elements in all.
@@ -167,50 +153,6 @@ void SetUp(platform::Canvas& c) {
     c.Scale(0, 0, float(kWidth * kZoom), float(kHeight * kZoom));
 }
 
-// Keeps each stroke and fill as the canvas hands it to its device, turned into QPainter's terms once.
-class CaptureDevice final : public platform::CanvasDevice {
-  public:
-    struct Call {
-        QPainterPath path;
-        bool stroke = false;
-        QPen pen;
-        QBrush brush;
-    };
-    platform::DeviceKind Kind() const override { return platform::DeviceKind::Picture; }
-    QSize PixelSize() const override { return {kWidth, kHeight}; }
-    QPointF Dpi() const override { return {96, 96}; }
-    void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
-        QPen q(platform::ToQColor(pen.color));
-        q.setWidth(pen.type == platform::PenType::Geometric ? std::max(1, pen.width) : 0);
-        q.setCapStyle(pen.type == platform::PenType::Cosmetic  ? Qt::FlatCap
-                      : pen.cap == platform::PenEndCap::Square ? Qt::SquareCap
-                      : pen.cap == platform::PenEndCap::Flat   ? Qt::FlatCap
-                                                               : Qt::RoundCap);
-        q.setJoinStyle(Qt::RoundJoin);
-        if (pen.style == platform::PenStyle::Dot) q.setDashPattern({3, 3});
-        calls.push_back({path, true, q, {}});
-    }
-    void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode, platform::Color,
-                  platform::RasterOp) override {
-        switch (brush.style) {
-            case platform::BrushStyle::Null:
-                return;
-            case platform::BrushStyle::Solid:
-                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color))});
-                return;
-            case platform::BrushStyle::Hatched:
-                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color), Qt::BDiagPattern)});
-                return;
-        }
-    }
-    void DrawText(const platform::TextRun&, platform::RasterOp) override {}
-    void DrawImage(const platform::ImageBlit&) override {}
-    void SetClip(const std::optional<QPainterPath>&) override {}
-    void Clear(platform::Color) override {}
-
-    std::vector<Call> calls;
-};
-
 void BM_PlanPassesThroughElementDrawing(benchmark::State& state) {
     EnsureApp();
     platform::ImageCanvas canvas(QSize(kWidth, kHeight));
@@ -225,7 +167,7 @@ void BM_PlanPassesThroughElementDrawing(benchmark::State& state) {
 
 void BM_SamePrimitivesStraightQPainter(benchmark::State& state) {
     EnsureApp();
-    CaptureDevice capture;
+    bench_support::CaptureDevice capture(QSize(kWidth, kHeight));
     platform::Canvas canvas(capture);
     SetUp(canvas);
     planview::NoPainters painters;
@@ -234,15 +176,7 @@ void BM_SamePrimitivesStraightQPainter(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {
-        QPainter p(&image);
-        for (const CaptureDevice::Call& call : capture.calls) {
-            if (call.stroke) {
-                p.strokePath(call.path, call.pen);
-            } else {
-                p.fillPath(call.path, call.brush);
-            }
-        }
-        p.end();
+        capture.Replay(image);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["primitives"] = double(capture.calls.size());

@@ -42,7 +42,7 @@ class SilentPrompt : public platform::Prompt {
     }
     std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
     std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string ChooseSaveFile(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
     void Beep() override {}
 };
 
@@ -74,7 +74,7 @@ struct Bench {
         ResetPlanData(app, *plan, sheet);
         AddElements();
         AddSheetLayers();
-        if (WritePlanFile(app, *plan, file, sheet, rows, SaveMode::KeepModified) != 0)
+        if (!WritePlanFile(app, *plan, file, sheet, rows, SaveMode::KeepModified))
             throw std::runtime_error("the plan could not be written");
         bytes = platform::ReadWholeFile(file).value();
         Plan check;

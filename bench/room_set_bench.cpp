@@ -38,7 +38,7 @@ class SilentPrompt : public platform::Prompt {
     }
     std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
     std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string ChooseSaveFile(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
     void Beep() override {}
     int messages = 0;
 };

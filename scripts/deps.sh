@@ -11,6 +11,7 @@ packages=(
   libboost-dev
   libmuparser-dev
   python3 locales
+  clang-14 clang-format-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

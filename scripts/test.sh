@@ -1,18 +1,59 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UBSan and runs every test.
+# Builds and checks everything CI checks, stage by stage:
+#   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them)
+#   format   clang-format 14 on the C++ files touched since formatting became a check
+#   release  optimised build (invariant checks stay on) of the reader and model tests, run again
+#   fuzz     clang 14 build of the program and the fuzz targets with libFuzzer, each target run for
+#            KEST_FUZZ_SECONDS
+# KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
-build="$here/build/test"
+stages=${KEST_STAGES:-asan format release fuzz}
+jobs=${KEST_JOBS:-$(nproc)}
 launcher=()
 # Checkouts in other folders share one compiler cache.
 export CCACHE_BASEDIR="$here"
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON "${launcher[@]}" >/dev/null
-jobs=${KEST_JOBS:-$(nproc)}
-cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== stage $name"
+  "$@"
+  echo "== stage $name took $((SECONDS - start)) s"
+}
+
+build_and_test() {
+  local build=$1
+  shift
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "$@" >/dev/null
+  cmake --build "$build" -j "$jobs"
+  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+}
+
+stage_asan() { build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON; }
+stage_format() { "$here/scripts/check_format.sh"; }
+# The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
+# above them run in the asan stage.
+release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests malformed_input_tests)
+stage_release() {
+  local build="$here/build/release"
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}"
+  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
+}
+stage_fuzz() {
+  local build="$here/build/fuzz"
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON >/dev/null
+  cmake --build "$build" -j "$jobs"
+  "$here/scripts/run_fuzzers.sh" "$build/fuzz" "${KEST_FUZZ_SECONDS:-20}"
+}
+
+for stage in $stages; do
+  timed "$stage" "stage_$stage"
+done

@@ -36,7 +36,7 @@ void SaveAutoBackup(model::App& app, model::Plan& plan, model::SheetServices& sh
     std::error_code ignored;
     // A work file left by a failed rename is stale.
     fs::remove(work, ignored);
-    if (model::WritePlanFile(app, plan, work, sheet, rows, model::SaveMode::KeepModified) != 0) return;
+    if (!model::WritePlanFile(app, plan, work, sheet, rows, model::SaveMode::KeepModified)) return;
     // rename replaces the backup atomically, so there is always one to rescue.
     fs::rename(work, backup, ignored);
 }

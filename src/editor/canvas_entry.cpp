@@ -1,6 +1,7 @@
 #include "editor/canvas_entry.h"
 
 #include "editor/cancel_command.h"
+#include "editor/grid_base_mode.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
@@ -33,6 +34,7 @@ void mainCanvas_MouseDown(Editor& e, const PointerEvent& event) {
         if (e.CurOperation) e.CurOperation->MouseDown(event);
         return;
     }
+    if (e.CurState == StateGridBase) GridBasePress(e, event);
 }
 
 void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {

@@ -9,9 +9,12 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/gaisyu_refresh.h"
+#include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/side_windows.h"
 #include "model/app.h"
+#include "model/last_input.h"
 #include "model/plan.h"
 #include "model/point.h"
 #include "model/records/kind_record_types.h"
@@ -67,6 +70,7 @@ struct Editor {
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input
     int16_t CurStep = StepIdle;                        // an EditStep, or the points entered so far
     int16_t CurKai = 1;                                // the current floor, 1 to 3
+    model::LastInputList LastInput;                    // the elements of the latest inputs
     std::unique_ptr<InputOperation> CurOperation;      // only in StateOperation
     SavedStateRecord SavedState;
 
@@ -94,6 +98,12 @@ struct Editor {
     int16_t DragHandle = -1;  // the handle label being dragged
     std::vector<model::Point> MoveVertices;  // vertices marked for the vertex move
     int16_t MoveVertexCount = 0;
+
+    // ---- The grid-origin mode ----
+    GridBaseState GridBase;
+
+    // ---- Derived data ----
+    GaisyuStamps gaisyuStamps;  // the stamps the floor outlines were last rebuilt from
 };
 
 // The full redraw of the current floor.

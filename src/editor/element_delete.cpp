@@ -64,15 +64,16 @@ void LeaveRing(Plan& plan, model::ElementIndex element) {
 
 }  // namespace
 
-void DeleteElementOutOfGroup(Plan& plan, model::SheetRowStore& rows, model::ElementIndex element) {
-    if (!model::IsElementSlot(plan, element)) return;
+platform::Status DeleteElementOutOfGroup(Plan& plan, model::SheetRowStore& rows,
+                                         model::ElementIndex element) {
+    if (!model::IsElementSlot(plan, element)) return {};
     UnlistWhere(plan, [element](model::ElementIndex i) { return i == element; });
     LeaveRing(plan, element);
-    model::DeleteElement(plan, rows, element);
+    return model::DeleteElement(plan, rows, element);
 }
 
-void DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, model::ElementIndex element) {
-    if (!model::IsElementSlot(plan, element)) return;
+platform::Status DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, model::ElementIndex element) {
+    if (!model::IsElementSlot(plan, element)) return {};
     std::vector<model::ElementIndex> ring;
     std::vector<bool> goes(plan.elements.ElementPool.size());
     for (model::ElementIndex m : model::GroupRing(plan, element)) {
@@ -81,11 +82,13 @@ void DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, model::ElementI
         goes[m.slot()] = true;
     }
     UnlistWhere(plan, [&goes](model::ElementIndex i) { return goes[i.slot()]; });
+    platform::Status deleted;
     for (model::ElementIndex m : ring) {
         ElementAt(plan, m).GroupNext = model::kNoElement;
         ElementAt(plan, m).GroupParent = model::kNoElement;
-        model::DeleteElement(plan, rows, m);
+        deleted.Join(model::DeleteElement(plan, rows, m));
     }
+    return deleted;
 }
 
 }  // namespace editor

@@ -29,12 +29,14 @@ void CopyElementFields(Plan& plan, ElementIndex from, ElementIndex to) {
 }
 
 // Gives the copy a record of its own with the source record's contents and the new owner, the
-// estimation rows of the record, and whatever else the kind copies along.
-void CopyKindRecord(Plan& plan, SheetRowStore& rows, ElementIndex element, ElementIndex copy) {
+// estimation rows of the record, and whatever else the kind copies along. Row copies that fail are
+// returned (the first failure); the others are still made.
+platform::Status CopyKindRecord(Plan& plan, SheetRowStore& rows, ElementIndex element, ElementIndex copy) {
     const int16_t kind = plan.elements.At(element).Kind();
     const KindRow* row = KindRowOf(kind);
-    if (row == nullptr) return;
+    if (row == nullptr) return {};
     const RecordIndex from = plan.elements.At(element).KindIndex;
+    platform::Status copied;
     VisitKindPool(
         kind,
         [&](auto& pool) {
@@ -46,21 +48,27 @@ void CopyKindRecord(Plan& plan, SheetRowStore& rows, ElementIndex element, Eleme
             pool[to] = std::move(source);
             if constexpr (requires { pool[to].HasSheet; }) {
                 if (row->rows && pool[to].HasSheet != 0)
-                    rows.CopySheetRows(*row->rows, element.value(), copy.value());
+                    copied.Join(rows.CopySheetRows(*row->rows, element.value(), copy.value()));
             }
-            if (row->afterCopy != nullptr) row->afterCopy(plan, rows, CopiedRecord{element, copy, from, to});
+            if (row->afterCopy != nullptr)
+                copied.Join(row->afterCopy(plan, rows, CopiedRecord{element, copy, from, to}));
         },
         plan.records);
+    return copied;
 }
 
 }  // namespace
 
-ElementIndex CopyElement(Plan& plan, SheetRowStore& rows, ElementIndex element, LayerIndex layer) {
+platform::Result<ElementIndex> CopyElement(Plan& plan, SheetRowStore& rows, ElementIndex element,
+                                           LayerIndex layer) {
     if (layer == kNoLayer) layer = plan.elements.At(element).Layer;
     const ElementIndex copy = NewElement(plan, layer);
     if (copy == kNoElement) return kNoElement;
     CopyElementFields(plan, element, copy);
-    if (plan.elements.At(element).KindIndex != kNoRecord) CopyKindRecord(plan, rows, element, copy);
+    if (plan.elements.At(element).KindIndex != kNoRecord) {
+        const platform::Status copied = CopyKindRecord(plan, rows, element, copy);
+        if (!copied) return platform::Result<ElementIndex>::Partial(copy, copied.error());
+    }
     return copy;
 }
 

@@ -79,8 +79,8 @@ ElementIndex NewElement(Plan& plan, LayerIndex layer) {
     return index;
 }
 
-void DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index) {
-    if (index == kNoElement) return;
+platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index) {
+    if (index == kNoElement) return {};
     ElementStore& s = plan.elements;
     if (s.At(index).Generated == 0) BumpChangeStamp(plan, TagElements);
     const LayerIndex layer = s.At(index).Layer;
@@ -89,11 +89,14 @@ void DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index) {
     const int16_t kind = static_cast<int16_t>(s.At(index).Flags & KindMask);
     if (kind == KindBihin) ChangeBihinUseCount(plan, s.At(index).SubType, BihinUse::Remove);
     // Released while still linked: a release that walks the layer still sees this element.
-    if (s.At(index).KindIndex != kNoRecord) FreeKindRecord(plan, rows, s.At(index).KindIndex, kind);
+    platform::Status released;
+    if (s.At(index).KindIndex != kNoRecord)
+        released = FreeKindRecord(plan, rows, s.At(index).KindIndex, kind);
     if (layer != kNoLayer) UnlinkFromLayer(s, index, layer);
     ElementLayerHead& free = s.LayerHeads[LayerFree];
     s.At(index).LayerNext = free.Head;
     free.Head = index;
+    return released;
 }
 
 }  // namespace model

@@ -10,6 +10,7 @@
 #include "model/point.h"
 #include "model/point_list.h"
 #include "platform/check.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -17,29 +18,29 @@ struct Plan;
 class SheetRowStore;
 
 enum ElementKind : int16_t {
-    KindYaneOutline = 0,
-    KindRoom = 1,
-    KindTategu = 2,
-    KindKabe = 3,
-    KindYaneFace = 4,
-    KindBihin = 5,
-    KindDouma = 6,
-    KindNokiBase = 7,
-    KindNokiLine = 8,
-    KindKeraba = 9,
-    KindYaneKabe = 10,
-    KindGaisyu = 12,
-    KindEntotu = 13,
-    KindRoofWindow = 14,
-    KindKiso = 15,
-    KindYaneLine = 16,
-    KindKaidan = 17,
-    KindGaikouPart = 20,
-    KindGaikouArea = 23,
-    KindLine = 24,
-    KindSunpou = 26,
-    KindKabeatu = 27,
-    KindGroup = 28,
+    KindYaneOutline = 0,  // roof or eaves outline drawn by the user
+    KindRoom = 1,         // room polygon
+    KindTategu = 2,       // fitting: a door or window on a wall edge
+    KindKabe = 3,         // wall, handrail or column line
+    KindYaneFace = 4,     // roof face
+    KindBihin = 5,        // fixture; plan texts too
+    KindDouma = 6,        // dormer
+    KindNokiBase = 7,     // eaves base: the eaves outline of a floor
+    KindNokiLine = 8,     // eaves line (generated)
+    KindKeraba = 9,       // verge: the gable edge of a roof
+    KindYaneKabe = 10,    // roof-side wall segment (generated)
+    KindGaisyu = 12,      // floor outline, the outer perimeter (generated)
+    KindEntotu = 13,      // chimney
+    KindRoofWindow = 14,  // roof window (skylight)
+    KindKiso = 15,        // foundation line
+    KindYaneLine = 16,    // ridge or hip line between two roof faces
+    KindKaidan = 17,      // stairs part
+    KindGaikouPart = 20,  // placed exterior or 3-D part
+    KindGaikouArea = 23,  // exterior area polygon
+    KindLine = 24,        // line of the line tool
+    KindSunpou = 26,      // dimension
+    KindKabeatu = 27,     // wall-thickness mark
+    KindGroup = 28,       // group: no vertices; its members form the group ring
 };
 
 // Flags word.
@@ -140,7 +141,8 @@ ElementIndex AllocElementSlot(Plan& plan);
 // pool is full.
 ElementIndex NewElement(Plan& plan, LayerIndex layer);
 // Deletes one element with its kind record, texture marks and fixture use; kNoElement is ignored. The
-// caller takes the element off every pick list first.
-void DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index);
+// caller takes the element off every pick list first. The element is gone even when its estimation rows
+// could not be deleted; that failure is returned.
+platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index);
 
 }  // namespace model

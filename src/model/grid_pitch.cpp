@@ -1,6 +1,11 @@
 #include "model/grid_pitch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "model/plan.h"
+#include "platform/numbers.h"
 
 namespace model {
 
@@ -24,7 +29,30 @@ void ApplyDivision(Plan& plan, const GridRecord& t) {
     plan.grid.SnapStep = static_cast<double>(t.BaseSize) / plan.grid.GridDivisor;
 }
 
+// A pointer far outside the plan still gives a coordinate, the nearest one a point can hold.
+int32_t Saturated(double v) {
+    return static_cast<int32_t>(std::clamp(v, double{std::numeric_limits<int32_t>::min()},
+                                           double{std::numeric_limits<int32_t>::max()}));
+}
+
+int32_t SnapCoordinate(const GridState& g, float v, int32_t origin) {
+    const double a = platform::RoundHalfEven(static_cast<double>(v) - origin);
+    if (g.GridModule <= 0 || !(g.SnapStep > 0)) return Saturated(a + origin);
+    const double module = g.GridModule;
+    const double line = std::floor(a / module) * module;
+    const double steps = std::floor((a - line) / g.SnapStep + 0.5);
+    return Saturated(line + platform::RoundHalfEven(steps * g.SnapStep) + origin);
+}
+
 }  // namespace
+
+int32_t OnXGrid(const GridState& grid, float x) {
+    return SnapCoordinate(grid, x, grid.GridOrigin.x);
+}
+
+int32_t OnYGrid(const GridState& grid, float y) {
+    return SnapCoordinate(grid, y, grid.GridOrigin.y);
+}
 
 void UpdateGridPitch(Plan& plan) {
     GridRecord* t = CurrentType(plan);

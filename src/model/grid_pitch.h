@@ -37,4 +37,11 @@ void UpdateGridPitch(Plan& plan);
 void NextGridDivision(Plan& plan);
 void PrevGridDivision(Plan& plan);
 
+// The grid snap of one coordinate: the nearest snap step counted from the module line at or below the
+// coordinate, a tie going up, so the steps start afresh at every module line (a step of 910/3 gives
+// 0, 303, 607 and 910 within one module). A module or step of 0 cannot place a step: the coordinate is
+// then only rounded.
+int32_t OnXGrid(const GridState& grid, float x);
+int32_t OnYGrid(const GridState& grid, float y);
+
 }  // namespace model

@@ -31,7 +31,8 @@ bool IsLastInputRecorded(const LastInputList& list) {
 
 void ClearLastInput(LastInputList&) {}
 
-void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, LayerIndex layer) {
+platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list,
+                                        LayerIndex layer) {
     list.Count = 0;
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
@@ -40,11 +41,14 @@ void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list
          i = s.At(i).PickNext, ++steps)
         Append(list, i);
     pick = ElementLayerHead{kNoElement, 0};
-    for (int16_t k = 0; k < list.Count; ++k) DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]);
+    platform::Status deleted;
+    for (int16_t k = 0; k < list.Count; ++k)
+        deleted.Join(DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]));
     list.Elements.clear();
     list.Count = 0;
     list.Capacity = 0;
     list.LastInputFlag = 0;
+    return deleted;
 }
 
 }  // namespace model

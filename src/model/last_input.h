@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/indices.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -27,6 +28,7 @@ void ClearLastInput(LastInputList& list);
 
 // Deletes every element on the layer's pick list, in pick-list order, and empties the list; the
 // last-input flag is cleared as well.
-void DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, LayerIndex layer);
+platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list,
+                                        LayerIndex layer);
 
 }  // namespace model

@@ -28,6 +28,22 @@ bool PushPen(PenStack& stack, platform::Canvas& dc, int32_t style, int32_t colou
 // Selects the pen below the top (or the saved pen) again; nothing when the stack is empty.
 void PopPen(PenStack& stack, platform::Canvas& dc);
 
+// A pen pushed for a scope and popped at its end, however the scope ends.
+class PushedPen {
+  public:
+    PushedPen(PenStack& stack, platform::Canvas& dc, int32_t style, int32_t colour, int32_t width)
+        : stack_(stack), dc_(dc) {
+        PushPen(stack, dc, style, colour, width);
+    }
+    ~PushedPen() { PopPen(stack_, dc_); }
+    PushedPen(const PushedPen&) = delete;
+    PushedPen& operator=(const PushedPen&) = delete;
+
+  private:
+    PenStack& stack_;
+    platform::Canvas& dc_;
+};
+
 // What the debug drawing needs of the run: the debug switch and the plan canvas, used when the
 // caller passes no canvas.
 struct DebugDrawing {

@@ -51,19 +51,22 @@ void PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_
     });
 }
 
-void DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer) {
+platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer) {
     ElementStore& s = plan.elements;
+    platform::Status deleted;
     for (ElementIndex i = s.PickHeads[layer].Head; i != kNoElement;) {
         const ElementIndex next = s.At(i).PickNext;
-        DeleteElement(plan, rows, i);
+        deleted.Join(DeleteElement(plan, rows, i));
         i = next;
     }
     s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
+    return deleted;
 }
 
-void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind) {
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind) {
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
+    platform::Status deleted;
     ElementIndex previous = kNoElement;
     for (ElementIndex i = pick.Head; i != kNoElement;) {
         const ElementIndex next = s.At(i).PickNext;
@@ -73,13 +76,14 @@ void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16
             } else {
                 s.At(previous).PickNext = next;
             }
-            DeleteElement(plan, rows, i);
+            deleted.Join(DeleteElement(plan, rows, i));
             --pick.Count;
         } else {
             previous = i;
         }
         i = next;
     }
+    return deleted;
 }
 
 void ClearPickList(Plan& plan, LayerIndex layer) {
@@ -100,14 +104,16 @@ void ClearElementMarks(Plan& plan, LayerIndex layer) {
     }
 }
 
-void DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer) {
+platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer) {
     ClearPickList(plan, layer);
     ElementStore& s = plan.elements;
+    platform::Status deleted;
     for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement;) {
         const ElementIndex next = s.At(i).LayerNext;
-        if ((s.At(i).Flags & FlagDeleteMark) != 0) DeleteElement(plan, rows, i);
+        if ((s.At(i).Flags & FlagDeleteMark) != 0) deleted.Join(DeleteElement(plan, rows, i));
         i = next;
     }
+    return deleted;
 }
 
 }  // namespace model

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/indices.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -17,11 +18,11 @@ void PickKind(Plan& plan, LayerIndex layer, int16_t kind);
 void PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
 void PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind);
 void PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
-void DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer);
+platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 // Deletes the listed elements of one kind and takes them off the list; the others stay.
-void DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind);
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind);
 void ClearPickList(Plan& plan, LayerIndex layer);
 void ClearElementMarks(Plan& plan, LayerIndex layer);
-void DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);
+platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 
 }  // namespace model

@@ -17,11 +17,11 @@ class SheetRowStore {
   public:
     virtual ~SheetRowStore() = default;
     // Inserts a copy of every row of the kind whose シートNo is `from`, with シートNo `to`.
-    virtual void CopySheetRows(SheetRowKind kind, int16_t from, int16_t to) = 0;
+    virtual platform::Status CopySheetRows(SheetRowKind kind, int16_t from, int16_t to) = 0;
     // Deletes the rows of the kind whose シートNo is sheetNo.
-    virtual void DeleteSheetRows(SheetRowKind kind, int16_t sheetNo) = 0;
+    virtual platform::Status DeleteSheetRows(SheetRowKind kind, int16_t sheetNo) = 0;
     // The distinct シートNo values of the rows of a kind.
-    virtual std::vector<int16_t> GetSheetNumbersOfKind(int16_t kind) = 0;
+    virtual platform::Result<std::vector<int16_t>> GetSheetNumbersOfKind(int16_t kind) = 0;
 
     // The plan file's block 15, tag included. Unless a store overrides them, these keep no rows: the
     // block is written empty, and a block read is checked and passed over.
@@ -38,37 +38,39 @@ class SheetRowStore {
 };
 
 // Named entry points as the callers know them.
-inline void CopyHeyaSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
-    s.CopySheetRows(SheetRowKind::Heya, from, to);
+inline platform::Status CopyHeyaSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
+    return s.CopySheetRows(SheetRowKind::Heya, from, to);
 }
-inline void CopyTateguSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
-    s.CopySheetRows(SheetRowKind::Tategu, from, to);
+inline platform::Status CopyTateguSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
+    return s.CopySheetRows(SheetRowKind::Tategu, from, to);
 }
-inline void CopyBihinSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
-    s.CopySheetRows(SheetRowKind::Bihin, from, to);
+inline platform::Status CopyBihinSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
+    return s.CopySheetRows(SheetRowKind::Bihin, from, to);
 }
-inline void CopyOtherSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
-    s.CopySheetRows(SheetRowKind::Other, from, to);
+inline platform::Status CopyOtherSheetRows(SheetRowStore& s, int16_t from, int16_t to) {
+    return s.CopySheetRows(SheetRowKind::Other, from, to);
 }
-inline void DeleteHeyaSheetRows(SheetRowStore& s, int16_t no) {
-    s.DeleteSheetRows(SheetRowKind::Heya, no);
+inline platform::Status DeleteHeyaSheetRows(SheetRowStore& s, int16_t no) {
+    return s.DeleteSheetRows(SheetRowKind::Heya, no);
 }
-inline void DeleteTateguSheetRows(SheetRowStore& s, int16_t no) {
-    s.DeleteSheetRows(SheetRowKind::Tategu, no);
+inline platform::Status DeleteTateguSheetRows(SheetRowStore& s, int16_t no) {
+    return s.DeleteSheetRows(SheetRowKind::Tategu, no);
 }
-inline void DeleteBihinSheetRows(SheetRowStore& s, int16_t no) {
-    s.DeleteSheetRows(SheetRowKind::Bihin, no);
+inline platform::Status DeleteBihinSheetRows(SheetRowStore& s, int16_t no) {
+    return s.DeleteSheetRows(SheetRowKind::Bihin, no);
 }
-inline void DeleteOtherSheetRows(SheetRowStore& s, int16_t no) {
-    s.DeleteSheetRows(SheetRowKind::Other, no);
+inline platform::Status DeleteOtherSheetRows(SheetRowStore& s, int16_t no) {
+    return s.DeleteSheetRows(SheetRowKind::Other, no);
 }
 
 // A store that keeps nothing, for plans handled without a database (thumbnails, conversions).
 class NoSheetRows : public SheetRowStore {
   public:
-    void CopySheetRows(SheetRowKind, int16_t, int16_t) override {}
-    void DeleteSheetRows(SheetRowKind, int16_t) override {}
-    std::vector<int16_t> GetSheetNumbersOfKind(int16_t) override { return {}; }
+    platform::Status CopySheetRows(SheetRowKind, int16_t, int16_t) override { return {}; }
+    platform::Status DeleteSheetRows(SheetRowKind, int16_t) override { return {}; }
+    platform::Result<std::vector<int16_t>> GetSheetNumbersOfKind(int16_t) override {
+        return std::vector<int16_t>{};
+    }
 };
 
 }  // namespace model

@@ -19,6 +19,12 @@ int32_t ClampedPixel(double v) {
 
 }  // namespace
 
+void ReserveLineBuffer(SegmentBuffer& buffer, size_t n) {
+    if (n <= buffer.LineBufCounts.size()) return;
+    buffer.LineBufCounts.assign(n, 2);
+    buffer.LineBufPoints.resize(2 * n);
+}
+
 ZumenDrawMode SetZumenDrawMode(DrawContext& ctx, ZumenDrawMode mode) {
     const ZumenDrawMode previous = ctx.drawMode;
     ctx.drawMode = mode;
@@ -27,6 +33,13 @@ ZumenDrawMode SetZumenDrawMode(DrawContext& ctx, ZumenDrawMode mode) {
 
 int32_t PenWidthOf(const DrawContext& ctx, double millimetres) {
     return ClampedPixel(platform::RoundHalfEven(millimetres / ctx.ZoomX)) | 1;
+}
+
+int32_t ThinLinePixels(const platform::Canvas& target) {
+    if (target.Kind() != platform::DeviceKind::Printer) return 1;
+    const double px = platform::RoundHalfEven(
+        target.ScaleX(0.1, platform::ScaleUnits::Millimeters, platform::ScaleUnits::Pixels));
+    return px < 1 ? 1 : ClampedPixel(px);
 }
 
 std::span<const model::Point> ToDevicePoints(DrawContext& ctx, std::span<const model::Point> points) {

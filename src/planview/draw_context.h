@@ -10,10 +10,12 @@
 #include "model/pen_stack.h"
 #include "model/point.h"
 #include "platform/canvas.h"
+#include "platform/prompt.h"
 
 namespace planview {
 
 class PlanPainters;
+class TextureStore;
 
 // Why the plan is drawn: for the screen, one element as a highlight (selection colours), or for
 // output (the figure settings of room floors).
@@ -36,8 +38,24 @@ struct DisplaySettings {
     bool FigDispTexture = true;
     bool FigDispYukamoyou = true;
     bool FigDispTatami = true;
+    // Room-name labels: a filled box behind each name, a black frame round the box, the box colour.
+    bool RoomNameBox = true;
+    bool RoomNameBoxFrame = false;
+    platform::Color RoomNameBoxColor = 0xFFFFFF;
+    // The designations of fittings are shown.
+    bool DispTateguKosyou = true;
     std::bitset<kSwitchedBihinKinds> BihinKindShown = std::bitset<kSwitchedBihinKinds>().set();
 };
+
+// Segments gathered for one poly-polyline call: two points each, every count 2. It only grows, so
+// that a redraw of many hatched rooms allocates once.
+struct SegmentBuffer {
+    std::vector<model::Point> LineBufPoints;
+    std::vector<int32_t> LineBufCounts;
+};
+
+// Room for n segments; what the buffer held is not kept.
+void ReserveLineBuffer(SegmentBuffer& buffer, size_t n);
 
 struct DrawContext {
     DrawContext(platform::Canvas& target, PlanPainters& painters) : target(target), painters(&painters) {}
@@ -54,6 +72,12 @@ struct DrawContext {
     model::PenStack pens;
     // Scratch of the kinds that draw in device pixels; holds nothing between calls.
     std::vector<model::Point> DevicePoints;
+    SegmentBuffer lineBuf;
+    // The floor textures of rooms; none draws rooms without their pictures.
+    TextureStore* textures = nullptr;
+    // The one message the plan drawing can show (a texture that could not be recorded on a
+    // metafile); none stays silent.
+    platform::Prompt* prompt = nullptr;
 };
 
 // Stores the mode and returns the one it replaces, so that a highlight or an output drawing can put
@@ -78,6 +102,10 @@ class ZumenDrawModeScope {
 // A width in plan millimetres as a pen width in pixels: the nearest whole number, made odd so that a
 // band lies centred on its line.
 int32_t PenWidthOf(const DrawContext& ctx, double millimetres);
+
+// A thin line: one pixel, on the printer 0.1 mm (at least one of its pixels), so that it stays
+// visible at the printer's resolution.
+int32_t ThinLinePixels(const platform::Canvas& target);
 
 // The points in device pixels of the target, floor(v + 0.5) of (p - scale origin) / zoom, into
 // ctx.DevicePoints; the span stays valid until the next conversion.

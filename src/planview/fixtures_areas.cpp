@@ -59,10 +59,9 @@ void GaikouArea(const ElementDraw& d) {
     t.MoveToEx(dev.back().x, dev.back().y);
     t.PolylineTo(dev);
     t.EndPath();
-    model::PushPen(d.ctx.pens, t, platform::PS_SOLID, c, 1);
+    model::PushedPen pen(d.ctx.pens, t, platform::PS_SOLID, c, 1);
     t.StrokePath();
     t.AbortPath();
-    model::PopPen(d.ctx.pens, t);
 }
 
 }  // namespace planview::arms

@@ -8,6 +8,7 @@
 #include "planview/plan_colours.h"
 #include "planview/plan_painters.h"
 #include "platform/canvas_gdi.h"
+#include "platform/canvas_state.h"
 
 namespace planview::arms {
 namespace {
@@ -45,10 +46,9 @@ void StrokeSegment(platform::Canvas& t, std::span<const model::Point> dev, const
     t.MoveToEx(dev[0].x, dev[0].y);
     t.LineTo(dev[1].x, dev[1].y);
     t.EndPath();
-    const platform::Pen previous = t.SelectPen(pen);
+    platform::SelectedPen selected(t, pen);
     t.StrokePath();
     t.AbortPath();
-    t.SelectPen(previous);
 }
 
 }  // namespace

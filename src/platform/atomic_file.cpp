@@ -12,7 +12,9 @@
 namespace platform {
 namespace {
 
-std::string SystemMessage(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string SystemMessage(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -34,16 +36,16 @@ std::filesystem::path MakeTempFile(const std::filesystem::path& folder, std::str
 
 Status AtomicSave(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& write) {
     std::filesystem::path folder = target.parent_path();
-    std::string pattern =
-        ((folder.empty() ? std::filesystem::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX"))
-            .string();
+    std::string pattern = ((folder.empty() ? std::filesystem::path(".") : folder) /
+                           ("." + target.filename().string() + ".XXXXXX"))
+                              .string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return Error{SystemMessage(target.string())};
+    if (fd < 0) return Error(SystemMessage(target.string()), ErrorKind::Access);
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);
         ::unlink(pattern.c_str());
-        return Error{SystemMessage(target.string())};
+        return Error(SystemMessage(target.string()), ErrorKind::Access);
     }
     bool written = write(f);
     bool flushed = written && std::fflush(f) == 0 && ::fsync(fd) == 0;
@@ -54,16 +56,19 @@ Status AtomicSave(const std::filesystem::path& target, const std::function<bool(
     }
     if (!flushed) {
         ::unlink(pattern.c_str());
-        return Error{written ? failure : target.string() + ": the data could not be written"};
+        return Error(written ? failure : target.string() + ": the data could not be written",
+                     ErrorKind::Access);
     }
     // Keep the permissions of the file being replaced.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) ::chmod(pattern.c_str(), st.st_mode & 07777);
-    else ::chmod(pattern.c_str(), 0644);
+    if (::stat(target.c_str(), &st) == 0)
+        ::chmod(pattern.c_str(), st.st_mode & 07777);
+    else
+        ::chmod(pattern.c_str(), 0644);
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         std::string message = SystemMessage(target.string());
         ::unlink(pattern.c_str());
-        return Error{message};
+        return Error(message, ErrorKind::Access);
     }
     SyncFolder(folder);
     return {};
@@ -89,10 +94,10 @@ Status AtomicSaveBytes(const std::filesystem::path& target, std::string_view byt
 
 Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{path.string() + ": cannot be opened"};
+    if (!in) return Error(path.string() + ": cannot be opened", ErrorKind::Access);
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) return Error{path.string() + ": cannot be read"};
+    if (in.bad()) return Error(path.string() + ": cannot be read", ErrorKind::Access);
     return ss.str();
 }
 

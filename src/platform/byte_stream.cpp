@@ -17,9 +17,13 @@ void ByteWriter::Grow(std::size_t n) {
 void ByteWriter::WriteText(std::string_view utf8, std::string_view field) {
     std::string cp932 = ToCp932(utf8);
     if (cp932.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
-        if (!error_)
-            error_ = Error{std::string(field) + " at offset " + std::to_string(size_) + ": text of " +
-                           std::to_string(cp932.size()) + " bytes is longer than 32767"};
+        if (!error_) {
+            error_ = Error(std::string(field) + " at offset " + std::to_string(size_) + ": text of " +
+                               std::to_string(cp932.size()) + " bytes is longer than 32767",
+                           ErrorKind::Limit);
+            error_->field = field;
+            error_->offset = size_;
+        }
         cp932.clear();
     }
     WriteInt16(static_cast<int16_t>(cp932.size()));
@@ -30,14 +34,21 @@ void ByteWriter::PatchInt32(std::size_t offset, int32_t v) {
     if (offset + 4 <= size_) StoreLittle(buffer_.data() + offset, static_cast<uint32_t>(v));
 }
 
-ByteReader::ByteReader(std::string_view bytes, std::string context)
-    : bytes_(bytes), context_(std::move(context)) {}
+ByteReader::ByteReader(std::string_view bytes, std::string context, std::size_t origin)
+    : bytes_(bytes), context_(std::move(context)), origin_(origin) {}
 
 void ByteReader::Fail(std::string_view field, std::string_view what) {
     if (error_) return;
     std::string text = context_.empty() ? "" : context_ + ": ";
-    text += std::string(field) + " at offset " + std::to_string(pos_) + ": " + std::string(what);
-    error_ = Error{std::move(text)};
+    text += std::string(field) + " at offset " + std::to_string(origin_ + pos_) + ": " + std::string(what);
+    error_ = Error(std::move(text), ErrorKind::Damaged);
+    error_->format = context_;
+    error_->field = field;
+    error_->offset = origin_ + pos_;
+}
+
+void ByteReader::Fail(Error error) {
+    if (!error_) error_ = std::move(error);
 }
 
 void ByteReader::FailShort(std::size_t count, std::string_view field) {

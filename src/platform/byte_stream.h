@@ -92,8 +92,8 @@ class ByteWriter {
 class ByteReader {
   public:
     // The bytes are not copied and must outlive the reader; context names the data in error messages
-    // ("block 15").
-    explicit ByteReader(std::string_view bytes, std::string context = {});
+    // ("block 15"). Offsets in errors count from origin, where the bytes lie inside a larger file.
+    explicit ByteReader(std::string_view bytes, std::string context = {}, std::size_t origin = 0);
 
     // Each read names its field; after a failure every read returns 0 or "" and the first error stays.
     int16_t ReadInt16(std::string_view field) { return static_cast<int16_t>(Get<uint16_t>(field)); }
@@ -111,9 +111,17 @@ class ByteReader {
 
     // Records a failure found by the caller (a count out of range) at the current offset.
     void Fail(std::string_view field, std::string_view what);
+    // Keeps a failure found by a nested reader or a block's own checks as it stands, unless one is kept.
+    void Fail(Error error);
+    // Names the block the kept failure lies in.
+    void FailedInBlock(int32_t tag) {
+        if (error_) error_->InBlock(tag);
+    }
     bool Seek(std::size_t offset);
 
     std::size_t Offset() const { return pos_; }
+    std::size_t Origin() const { return origin_; }
+    const std::string& Context() const { return context_; }
     std::size_t Remaining() const { return bytes_.size() - pos_; }
     bool ok() const { return !error_; }
     const std::optional<Error>& error() const { return error_; }
@@ -138,6 +146,7 @@ class ByteReader {
 
     std::string_view bytes_;
     std::string context_;
+    std::size_t origin_ = 0;
     std::size_t pos_ = 0;
     std::optional<Error> error_;
 };

@@ -235,8 +235,8 @@ DeviceFont Canvas::DeviceFontFor(const CanvasFont& font, int32_t escapement) con
 
 CanvasSnapshot Canvas::SaveState() {
     if (Recording()) Record("SaveState");
-    return CanvasSnapshot{pen_,       brush_,    drawMode_,   clip_,       scaleMode_,
-                          scaleLeft_, scaleTop_, scaleWidth_, scaleHeight_};
+    return CanvasSnapshot{pen_,       brush_,     drawMode_, clip_,       dcFont_,     textAlign_,
+                          scaleMode_, scaleLeft_, scaleTop_, scaleWidth_, scaleHeight_};
 }
 
 void Canvas::RestoreState(const CanvasSnapshot& s) {
@@ -244,6 +244,8 @@ void Canvas::RestoreState(const CanvasSnapshot& s) {
     pen_ = s.pen;
     brush_ = s.brush;
     drawMode_ = s.drawMode;
+    dcFont_ = s.font;
+    textAlign_ = s.textAlign;
     if (clip_.has_value() != s.clip.has_value() || clip_.has_value()) {
         clip_ = s.clip;
         device_.SetClip(clip_ ? std::optional<QPainterPath>(clip_->Path()) : std::nullopt);

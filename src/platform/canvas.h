@@ -28,6 +28,8 @@ struct CanvasSnapshot {
     Brush brush;
     RasterOp drawMode = RasterOp::CopyPen;
     std::optional<CanvasRegion> clip;
+    DeviceFont font;
+    TextAlign textAlign{};
     ScaleUnits scaleMode = ScaleUnits::Twips;
     float scaleLeft = 0;
     float scaleTop = 0;
@@ -221,6 +223,11 @@ class Canvas {
     void StretchDIBits(int32_t xDest, int32_t yDest, int32_t wDest, int32_t hDest, int32_t xSrc, int32_t ySrc,
                        int32_t wSrc, int32_t hSrc, const DibView& dib, BlitOp op = BlitOp::SrcCopy);
     void SetDIBitsToDevice(int32_t xDest, int32_t yDest, const DibView& dib);
+    // The whole DIB stretched into tiles of tileWidth x tileHeight, in rows and columns from (left, top)
+    // for as long as a tile starts at or before (right, bottom): what one plain-copy StretchDIBits per
+    // tile lays, in one call that draws only the tiles over the device.
+    void TileDIBits(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t tileWidth,
+                    int32_t tileHeight, const DibView& dib);
 
     // ---- State -------------------------------------------------------------------------------
     CanvasSnapshot SaveState();

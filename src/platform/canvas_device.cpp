@@ -25,6 +25,17 @@ constexpr std::array<std::pair<int, Color>, 12> kSystemColors{{
 
 }  // namespace
 
+void CanvasDevice::DrawTiledImage(const TiledBlit& blit) {
+    if (blit.tile.isEmpty()) return;
+    const QRect source = blit.image->rect();
+    for (int y = blit.area.top(); y <= blit.area.bottom(); y += blit.tile.height()) {
+        for (int x = blit.area.left(); x <= blit.area.right(); x += blit.tile.width()) {
+            DrawImage(
+                ImageBlit{blit.image, source, QRect(QPoint(x, y), blit.tile), BlitOp::SrcCopy, blit.mode});
+        }
+    }
+}
+
 QColor ToQColor(Color color) {
     if (color < 0) {
         int index = color & 0xFF;

@@ -45,6 +45,16 @@ struct ImageBlit {
     StretchMode mode = StretchMode::ColorOnColor;
 };
 
+// One picture stretched to tiles of one size and laid edge to edge in rows and columns from origin,
+// over the tiles of area (a whole number of tiles from origin).
+struct TiledBlit {
+    const QImage* image = nullptr;
+    QPoint origin;
+    QSize tile;
+    QRect area;
+    StretchMode mode = StretchMode::ColorOnColor;
+};
+
 class CanvasDevice {
   public:
     virtual ~CanvasDevice() = default;
@@ -64,6 +74,8 @@ class CanvasDevice {
                           RasterOp op) = 0;
     virtual void DrawText(const TextRun& run, RasterOp op) = 0;
     virtual void DrawImage(const ImageBlit& blit) = 0;
+    // One plain-copy DrawImage per tile, unless the device lays them faster.
+    virtual void DrawTiledImage(const TiledBlit& blit);
     virtual void SetClip(const std::optional<QPainterPath>& clip) = 0;
     virtual void Clear(Color color) = 0;
     // -1 where the device keeps no pixels or the point lies outside.

@@ -232,6 +232,20 @@ void PainterDevice::DrawImage(const ImageBlit& blit) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void PainterDevice::DrawTiledImage(const TiledBlit& blit) {
+    if (blit.tile.isEmpty() || blit.area.isEmpty()) return;
+    QPainter& p = Painter();
+    ApplyOp(p, QPainter::CompositionMode_SourceOver);
+    const Qt::TransformationMode how =
+        blit.mode == StretchMode::HalfTone ? Qt::SmoothTransformation : Qt::FastTransformation;
+    const QBrush pattern(blit.image->scaled(blit.tile, Qt::IgnoreAspectRatio, how));
+    // The hatch brushes take their phase from the brush origin too: put it back.
+    const QPointF origin = p.brushOrigin();
+    p.setBrushOrigin(blit.origin);
+    p.fillRect(blit.area, pattern);
+    p.setBrushOrigin(origin);
+}
+
 void PainterDevice::SetClip(const std::optional<QPainterPath>& clip) {
     clip_ = clip;
     if (!painter_.isActive()) return;

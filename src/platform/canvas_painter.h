@@ -23,6 +23,8 @@ class PainterDevice : public CanvasDevice {
                   RasterOp op) override;
     void DrawText(const TextRun& run, RasterOp op) override;
     void DrawImage(const ImageBlit& blit) override;
+    // The tile is stretched once and laid as a pattern.
+    void DrawTiledImage(const TiledBlit& blit) override;
     void SetClip(const std::optional<QPainterPath>& clip) override;
     void Clear(Color color) override;
 

@@ -1,5 +1,10 @@
 #pragma once
-// Saves a canvas's pen, brush, raster op, clip and scale for a scope and restores them at its end.
+// Scope guards for the drawing state: whatever a routine selects or sets is put back when the scope
+// ends, by return or by a run-time error thrown on the way.
+//
+// CanvasState saves pen, brush, device font, text alignment, raster op, clip and scale. The narrower
+// guards put back one object each and record their selection like a hand-written pair would, for
+// routines whose recorded drawing names what they select.
 #include "platform/canvas.h"
 
 namespace platform {
@@ -14,6 +19,71 @@ class CanvasState {
   private:
     Canvas& canvas_;
     CanvasSnapshot saved_;
+};
+
+class SelectedPen {
+  public:
+    SelectedPen(Canvas& canvas, const Pen& pen) : canvas_(canvas), previous_(canvas.SelectPen(pen)) {}
+    ~SelectedPen() { canvas_.SelectPen(previous_); }
+    SelectedPen(const SelectedPen&) = delete;
+    SelectedPen& operator=(const SelectedPen&) = delete;
+
+  private:
+    Canvas& canvas_;
+    Pen previous_;
+};
+
+class SelectedBrush {
+  public:
+    SelectedBrush(Canvas& canvas, const Brush& brush)
+        : canvas_(canvas), previous_(canvas.SelectBrush(brush)) {}
+    ~SelectedBrush() { canvas_.SelectBrush(previous_); }
+    SelectedBrush(const SelectedBrush&) = delete;
+    SelectedBrush& operator=(const SelectedBrush&) = delete;
+
+  private:
+    Canvas& canvas_;
+    Brush previous_;
+};
+
+class SelectedFont {
+  public:
+    SelectedFont(Canvas& canvas, const DeviceFont& font)
+        : canvas_(canvas), previous_(canvas.SelectFont(font)) {}
+    ~SelectedFont() { canvas_.SelectFont(previous_); }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+  private:
+    Canvas& canvas_;
+    DeviceFont previous_;
+};
+
+class TextAlignment {
+  public:
+    TextAlignment(Canvas& canvas, TextAlign align) : canvas_(canvas), previous_(canvas.SetTextAlign(align)) {}
+    ~TextAlignment() { canvas_.SetTextAlign(previous_); }
+    TextAlignment(const TextAlignment&) = delete;
+    TextAlignment& operator=(const TextAlignment&) = delete;
+
+  private:
+    Canvas& canvas_;
+    TextAlign previous_;
+};
+
+// The colour of the picture-box methods and of text.
+class ForeColour {
+  public:
+    ForeColour(Canvas& canvas, Color colour) : canvas_(canvas), previous_(canvas.ForeColor()) {
+        canvas.SetForeColor(colour);
+    }
+    ~ForeColour() { canvas_.SetForeColor(previous_); }
+    ForeColour(const ForeColour&) = delete;
+    ForeColour& operator=(const ForeColour&) = delete;
+
+  private:
+    Canvas& canvas_;
+    Color previous_;
 };
 
 }  // namespace platform

@@ -12,17 +12,34 @@ enum class PromptIcon { None, Information, Question, Warning, Error };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry };
 
+// A save chooser: where it starts, the name it proposes and what it checks before it accepts a name.
+struct SaveChoice {
+    std::string_view title;
+    std::string_view folder;
+    std::string_view fileName;  // "" proposes none
+    std::string_view filter;    // "説明|*.jxz|..."; a name typed without extension gets the first one
+    bool askOverwrite = true;
+    bool folderMustExist = true;
+};
+
 class Prompt {
-public:
+  public:
     virtual ~Prompt() = default;
     // A message box titled with the product name (or `title` when given).
-    virtual PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons = PromptButtons::Ok,
-                                 std::string_view title = {}) = 0;
+    virtual PromptAnswer Message(std::string_view text, PromptIcon icon,
+                                 PromptButtons buttons = PromptButtons::Ok, std::string_view title = {}) = 0;
+    // A message box with the reason behind its text (a file's block and offset), shown on request.
+    // Prompts that have no place for it show the text alone.
+    virtual PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) {
+        static_cast<void>(detail);
+        return Message(text, icon);
+    }
     // A folder chooser; "" when cancelled.
     virtual std::string ChooseFolder(std::string_view title, std::string_view start) = 0;
     // File choosers with a Windows-style filter ("説明|*.jxz|..."); "" when cancelled.
-    virtual std::string ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) = 0;
-    virtual std::string ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) = 0;
+    virtual std::string ChooseOpenFile(std::string_view title, std::string_view folder,
+                                       std::string_view filter) = 0;
+    virtual std::string ChooseSaveFile(const SaveChoice& choice) = 0;
     // An audible signal.
     virtual void Beep() = 0;
 };

@@ -286,7 +286,10 @@ Result<SqliteLease> SqliteDb::Cached(std::string_view sql) {
     if (it == cache_.end()) {
         Result<SqliteStatement> s = Prepare(sql);
         if (!s) return s.error();
-        it = cache_.emplace(std::string(sql), std::make_unique<CachedStatement>(std::move(s.value()))).first;
+        it = cache_
+                 .emplace(std::string(sql),
+                          std::make_unique<CachedStatement>(CachedStatement{std::move(s.value()), false}))
+                 .first;
     } else if (it->second->leased) {
         Result<SqliteStatement> s = Prepare(sql);
         if (!s) return s.error();

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/check.h"
+
 namespace platform {
 namespace {
 
@@ -111,7 +113,7 @@ std::string Convert(Coder& coder, std::string_view in) {
 class Converter {
   public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: CP932 is not available");
+        KEST_CHECK_MSG(cd_ != reinterpret_cast<iconv_t>(-1), "iconv has no CP932");
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;

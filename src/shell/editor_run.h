@@ -3,17 +3,30 @@
 // above the model lend it, and the start-up state of the shell. main() makes one; start-up fills it;
 // the windows work on it until the editor ends.
 #include <filesystem>
+#include <memory>
 
+#include "editor/editor.h"
 #include "editor/mitumori_watch.h"
 #include "model/app.h"
 #include "model/plan.h"
+#include "model/undo_ring.h"
 #include "sheet/engine/sheet_services_impl.h"
+#include "sheet/engine/undo_sheet_layers.h"
 #include "shell/command_line.h"
 #include "summary/engine_db.h"
 #include "summary/engine_sheet_row_store.h"
 #include "summary/formula_tables.h"
 
 namespace shell {
+
+// The input objects of stairs, dimensions, lines, wall-thickness marks and texts belong to subsystems
+// still to come; until then their commands enter their state with no object.
+class UnbuiltOperations final : public editor::OperationFactory {
+  public:
+    std::unique_ptr<editor::InputOperation> Create(editor::OperationClass, editor::Editor&) override {
+        return nullptr;
+    }
+};
 
 struct EditorRun {
     EditorRun(platform::Prompt& prompt, platform::SettingsStore& settings) : app(prompt, settings) {}
@@ -30,6 +43,13 @@ struct EditorRun {
     summary::FormulaTables formulas;
     // An estimate program the editor started, which the frame waits for before it goes.
     editor::MitumoriWatch mitumori;
+    // Undo by snapshots of the open plan; the plan texts' sheet layers are copied with them.
+    model::UndoRing undo;
+    sheet::EngineUndoSheetLayers undoLayers;
+    UnbuiltOperations operations;
+    // The editor of the plan window: made when the window loads, on the window and the frame's palettes,
+    // and dropped when the window goes.
+    std::unique_ptr<editor::Editor> editor;
 
     CommandLine commandLine;
     // An expanded plan the user chose to open unnamed; removed once it has been read.

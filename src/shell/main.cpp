@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <string>
 
+#include "platform/check.h"
+#include "platform/forms/guarded_application.h"
 #include "platform/forms/qt_prompt.h"
+#include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "shell/command_line.h"
@@ -11,8 +14,11 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // A broken invariant ends the event it happened in, with a message, not the run.
+    platform::SetCheckFailure(platform::CheckFailure::Raise);
+    static_cast<void>(platform::StartLogFile(platform::LogFolder()));
     platform::QtPrompt prompt;
+    platform::GuardedApplication application(argc, argv, prompt);
     platform::SettingsStore settings;
     shell::EditorRun run(prompt, settings);
     run.app.programFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -14,6 +14,7 @@
 #include "model/textures/exterior_textures.h"
 #include "shell/compressed_plan.h"
 #include "shell/heimen_startup.h"
+#include "shell/undo_points.h"
 #include "summary/engine_db.h"
 #include "summary/keisan_file.h"
 
@@ -45,6 +46,7 @@ void OpenPlanFile(EditorRun& run, StartupWindows& windows, const std::filesystem
         windows.SetPlanCaption("新規");
     }
     model::UpdateGridPitch(run.plan);
+    RestartUndoHistory(run);
 }
 
 void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
@@ -56,6 +58,7 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
     windows.SetPlanFileName("");
     windows.SetPlanCaption("新規");
     model::UpdateGridPitch(run.plan);
+    RestartUndoHistory(run);
 }
 
 // Waits for the fixture catalogue; the plan starts without catalogue fixtures.

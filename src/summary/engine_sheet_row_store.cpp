@@ -13,25 +13,16 @@ constexpr int16_t kLastOldBuiIdVersion = 13;
 
 }  // namespace
 
-void EngineSheetRowStore::Keep(const platform::Status& s) {
-    if (!s) lastError_ = s.error();
+platform::Status EngineSheetRowStore::CopySheetRows(model::SheetRowKind kind, int16_t from, int16_t to) {
+    return summary::CopySheetRows(db_, static_cast<int16_t>(kind), from, to);
 }
 
-void EngineSheetRowStore::CopySheetRows(model::SheetRowKind kind, int16_t from, int16_t to) {
-    Keep(summary::CopySheetRows(db_, static_cast<int16_t>(kind), from, to));
+platform::Status EngineSheetRowStore::DeleteSheetRows(model::SheetRowKind kind, int16_t sheetNo) {
+    return summary::DeleteSheetRows(db_, static_cast<int16_t>(kind), sheetNo);
 }
 
-void EngineSheetRowStore::DeleteSheetRows(model::SheetRowKind kind, int16_t sheetNo) {
-    Keep(summary::DeleteSheetRows(db_, static_cast<int16_t>(kind), sheetNo));
-}
-
-std::vector<int16_t> EngineSheetRowStore::GetSheetNumbersOfKind(int16_t kind) {
-    platform::Result<std::vector<int16_t>> owners = summary::GetSheetNumbersOfKind(db_, kind);
-    if (!owners) {
-        lastError_ = owners.error();
-        return {};
-    }
-    return std::move(owners.value());
+platform::Result<std::vector<int16_t>> EngineSheetRowStore::GetSheetNumbersOfKind(int16_t kind) {
+    return summary::GetSheetNumbersOfKind(db_, kind);
 }
 
 platform::Status EngineSheetRowStore::SaveSheetRowBlock(platform::ByteWriter& out) {

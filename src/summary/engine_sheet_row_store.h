@@ -16,10 +16,9 @@ class EngineSheetRowStore : public model::SheetRowStore {
   public:
     explicit EngineSheetRowStore(EngineDatabase& db) : db_(db) {}
 
-    // The element operations do not look at the outcome; a failure is kept in lastError.
-    void CopySheetRows(model::SheetRowKind kind, int16_t from, int16_t to) override;
-    void DeleteSheetRows(model::SheetRowKind kind, int16_t sheetNo) override;
-    std::vector<int16_t> GetSheetNumbersOfKind(int16_t kind) override;
+    platform::Status CopySheetRows(model::SheetRowKind kind, int16_t from, int16_t to) override;
+    platform::Status DeleteSheetRows(model::SheetRowKind kind, int16_t sheetNo) override;
+    platform::Result<std::vector<int16_t>> GetSheetNumbersOfKind(int16_t kind) override;
 
     // Before a plan file is written: the rows of 物件シート as block 15. The row table is emptied
     // again afterwards, whatever the outcome.
@@ -32,13 +31,8 @@ class EngineSheetRowStore : public model::SheetRowStore {
     // After a failed read: forgets the loaded rows.
     void DiscardLoadedSheetRows() override;
 
-    const std::optional<platform::Error>& lastError() const { return lastError_; }
-
   private:
-    void Keep(const platform::Status& s);
-
     EngineDatabase& db_;
-    std::optional<platform::Error> lastError_;
 };
 
 }  // namespace summary

@@ -77,6 +77,13 @@ platform::Result<double> EvalFormulaNode(FormulaTables& t, FormulaValues& values
     return v;
 }
 
+platform::Result<float> SingleFormulaResult(const platform::Result<double>& v) {
+    if (!v) return v.error();
+    if (std::fabs(v.value()) > std::numeric_limits<float>::max())
+        return platform::Error{"formula: numeric overflow"};
+    return static_cast<float>(v.value());
+}
+
 platform::Result<float> EvalFormulaWithValues(FormulaTables& t, FormulaValues& values, std::string_view names,
                                               std::span<const float> numbers, std::string_view formula) {
     const int16_t symbolCount = t.symbols.count;
@@ -95,10 +102,7 @@ platform::Result<float> EvalFormulaWithValues(FormulaTables& t, FormulaValues& v
         if (PushNamedValues(t.stack, numbers)) v = EvalFormulaNode(t, values, root);
     }
     FreeFormulaNode(t, root);
-    if (!v) return v.error();
-    if (std::fabs(v.value()) > std::numeric_limits<float>::max())
-        return platform::Error{"formula: numeric overflow"};
-    return static_cast<float>(v.value());
+    return SingleFormulaResult(v);
 }
 
 }  // namespace summary

@@ -19,6 +19,10 @@ inline constexpr int16_t kFormulaCallDepthLimit = 1000;
 // The value of the tree at node; node -1 is 0. Allocates nothing once the tables have warmed up.
 platform::Result<double> EvalFormulaNode(FormulaTables& t, FormulaValues& values, int16_t node);
 
+// An evaluation's value as the single-precision result of a formula text; beyond its range it is an
+// overflow.
+platform::Result<float> SingleFormulaResult(const platform::Result<double>& v);
+
 // The value of a formula text in which the comma-separated names stand for the values, the i-th
 // name for values[i]; they shadow functions of the same name. 0 when the text does not parse. The
 // tatami count of a room label calls it with the names

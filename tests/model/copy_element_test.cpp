@@ -37,8 +37,8 @@ TEST(CopyElement, CopiesFieldsIntoTheGivenLayerUnselected) {
     s.Generated = -1;
     s.Work = 70000;
     s.Extra = 8;
-    auto same = CopyElement(plan, rows, src, kNoLayer);
-    auto other = CopyElement(plan, rows, src, LayerRoom2);
+    auto same = CopyElement(plan, rows, src, kNoLayer).value();
+    auto other = CopyElement(plan, rows, src, LayerRoom2).value();
     const PlanElement& c = plan.elements.At(same);
     EXPECT_EQ(c.Layer, LayerRoom1);
     EXPECT_EQ(plan.elements.At(other).Layer, LayerRoom2);
@@ -62,7 +62,7 @@ TEST(CopyElement, AHiddenSourceCopiesNoRecord) {
     auto src = MakeElement(plan, LayerRoom1, KindRoom | FlagHidden, {{0, 0}, {5, 0}, {5, 5}});
     plan.elements.At(src).KindIndex = NewRoomRecord(plan, src);
     plan.records.RoomRecords[RecordIndex{0}].HasSheet = -1;
-    auto copy = CopyElement(plan, rows, src, kNoLayer);
+    auto copy = CopyElement(plan, rows, src, kNoLayer).value();
     EXPECT_EQ(plan.elements.At(copy).KindIndex, kNoRecord);
     EXPECT_EQ(plan.elements.At(copy).Count, 3);
     EXPECT_EQ(plan.records.RoomRecords.Header.Count, 1);
@@ -78,7 +78,7 @@ TEST(CopyElement, ARecordIsDuplicatedWithItsNewOwnerAndRows) {
     plan.records.RoomRecords[r].Name = "洋室";
     plan.records.RoomRecords[r].Menseki = 12.5;
     plan.records.RoomRecords[r].HasSheet = -1;
-    auto copy = CopyElement(plan, rows, src, kNoLayer);
+    auto copy = CopyElement(plan, rows, src, kNoLayer).value();
     const auto k = plan.elements.At(copy).KindIndex;
     ASSERT_NE(k, r);
     const RoomRecord& c = plan.records.RoomRecords[k];
@@ -97,9 +97,20 @@ TEST(CopyElement, AWallOfTypeTwoCopiesBothRowSets) {
     auto r = NewKabeRecord(plan);
     plan.elements.At(src).KindIndex = r;
     plan.records.KabeRecords[r] = KabeRecord{.Owner = src, .Type = 2, .HasSheet = -1};
-    auto copy = CopyElement(plan, rows, src, kNoLayer);
+    auto copy = CopyElement(plan, rows, src, kNoLayer).value();
     EXPECT_EQ(plan.records.KabeRecords[plan.elements.At(copy).KindIndex].Type, 2);
     EXPECT_EQ(rows.calls, (Calls{"copy 5 0>1", "copy 5 -1>-2"}));
+
+    // Rows that cannot be copied leave the copy standing; the caller gets it with the reason, and
+    // the second row set is still tried.
+    rows.calls.clear();
+    rows.failWith = "database is locked";
+    platform::Result<ElementIndex> failed = CopyElement(plan, rows, src, kNoLayer);
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed.error().message, "database is locked");
+    EXPECT_EQ(plan.records.KabeRecords[plan.elements.At(failed.value()).KindIndex].Owner, failed.value());
+    EXPECT_EQ(rows.calls.size(), 2u);
 }
 
 TEST(CopyElement, AFixtureCopyCountsOneMoreUse) {
@@ -124,7 +135,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     auto fr = NewYaneFaceRecord(plan);
     plan.elements.At(face).KindIndex = fr;
     plan.roofThickness.YaneAtumiRecords[fr.slot()] = {150, 150, 0, 0};
-    auto faceCopy = CopyElement(plan, rows, face, kNoLayer);
+    auto faceCopy = CopyElement(plan, rows, face, kNoLayer).value();
     EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[plan.elements.At(faceCopy).KindIndex.slot()],
               (YaneAtumiRecord{150, 150, 0, 0}));
     // Stairs with their step values.
@@ -133,7 +144,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     plan.elements.At(stairs).KindIndex = sr;
     plan.stairsSteps.KaidanStepRecords[sr.slot()].StepPairs[3] = 4;
     plan.stairsSteps.KaidanStepRecords[sr.slot()].LandingAngle = -15.0f;
-    auto stairsCopy = CopyElement(plan, rows, stairs, kNoLayer);
+    auto stairsCopy = CopyElement(plan, rows, stairs, kNoLayer).value();
     const auto sc = plan.elements.At(stairsCopy).KindIndex;
     EXPECT_EQ(plan.records.KaidanRecords[sc].Owner, stairsCopy);
     EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[sc.slot()], plan.stairsSteps.KaidanStepRecords[sr.slot()]);
@@ -142,7 +153,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     auto dr = AllocSunpouRecord(plan, dim);
     plan.elements.At(dim).KindIndex = dr;
     plan.records.SunpouRecords[dr].Text = "1,820";
-    auto dimCopy = CopyElement(plan, rows, dim, kNoLayer);
+    auto dimCopy = CopyElement(plan, rows, dim, kNoLayer).value();
     const SunpouRecord& dc = plan.records.SunpouRecords[plan.elements.At(dimCopy).KindIndex];
     EXPECT_EQ(dc.Text, "1,820");
     EXPECT_EQ(dc.Owner, dimCopy);
@@ -154,7 +165,7 @@ TEST(CopyElement, AFullPoolCopiesNothing) {
     while (NewElement(plan, kNoLayer) != kNoElement) {
     }
     plan.elements.At(ElementIndex{0}).Flags = KindLine;
-    EXPECT_EQ(CopyElement(plan, rows, ElementIndex{0}, LayerRoom1), kNoElement);
+    EXPECT_EQ(CopyElement(plan, rows, ElementIndex{0}, LayerRoom1).value(), kNoElement);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
 }
 

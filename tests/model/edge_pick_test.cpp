@@ -125,7 +125,7 @@ TEST_F(SquareRoom, VerticalAndDiagonalEdgesAreTestedOnTheYAxis) {
     EXPECT_EQ(OfElement(At(97, 50)), (Found{1, {100, 0}, {100, 100}}));
     // A 45° edge: the pointer lies within its y span but left of its x span.
     Plan plan45;
-    const int16_t e = Add(plan45, LayerRoom1, KindLine, {{50, 0}, {100, 50}});
+    const auto e = Add(plan45, LayerRoom1, KindLine, {{50, 0}, {100, 50}});
     const Found f = Search([&](Point& a, Point& b) {
         return FindNearestEdgeOfElement(plan45, ElementIndex{e}, At(40, 5, 40), a, b);
     });
@@ -133,7 +133,7 @@ TEST_F(SquareRoom, VerticalAndDiagonalEdgesAreTestedOnTheYAxis) {
 }
 
 TEST_F(SquareRoom, ListOrderBreaksTiesAndOnlyVisibleRoomsCount) {
-    const int16_t below = Add(plan, LayerRoom1, KindRoom, Square(0, 110, 100));
+    const auto below = Add(plan, LayerRoom1, KindRoom, Square(0, 110, 100));
     // Both rooms have an edge 5 away; the newer room heads the list.
     EXPECT_EQ(InList(At(50, 105)), (Found{below, {0, 110}, {100, 110}}));
     plan.elements.At(ElementIndex{below}).Flags = KindRoom | FlagHidden;
@@ -147,7 +147,7 @@ TEST_F(SquareRoom, ListOrderBreaksTiesAndOnlyVisibleRoomsCount) {
 }
 
 TEST_F(SquareRoom, WallsAreSearchedOnlyWhenNoRoomEdgeIsNear) {
-    const int16_t wall = Add(plan, LayerGaisyu1, KindKabe, {{0, 106}, {100, 106}, {100, 300}});
+    const auto wall = Add(plan, LayerGaisyu1, KindKabe, {{0, 106}, {100, 106}, {100, 300}});
     Add(plan, LayerGaisyu1, KindKabe, {{0, 150}, {100, 150}}, 1);  // not a wall line
     auto search = [&](LayerIndex layer, EdgePick pick, WallSearch walls) {
         return Search(
@@ -181,7 +181,7 @@ TEST_F(SquareRoom, WallsAreSearchedOnlyWhenNoRoomEdgeIsNear) {
 
 TEST(EdgePick, OutlineSearchTakesOnlyOutlinesOfTheLayer) {
     Plan plan;
-    const int16_t outline = Add(plan, LayerGaisyu1, KindGaisyu, Square(0, 0, 100));
+    const auto outline = Add(plan, LayerGaisyu1, KindGaisyu, Square(0, 0, 100));
     Add(plan, LayerGaisyu1, KindRoom, Square(0, 2, 100));  // nearer, but not an outline
     Found f = Search(
         [&](Point& a, Point& b) { return FindNearestOutlineEdge(plan, LayerGaisyu1, At(50, 4), a, b); });

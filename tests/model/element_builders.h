@@ -23,4 +23,10 @@ inline model::ElementIndex AddElement(model::Plan& plan, model::LayerIndex layer
     return e;
 }
 
+// The same by layer number, as tests name layers.
+inline model::ElementIndex AddElement(model::Plan& plan, int16_t layer, int16_t kind,
+                                      std::vector<model::Point> points, int16_t subType = 0) {
+    return AddElement(plan, model::LayerIndex{layer}, kind, std::move(points), subType);
+}
+
 }  // namespace model_testing

@@ -117,7 +117,7 @@ TEST(GaisyuSet, MoveLastAndPairRemoval) {
         SetOf({{0, 0, 1, 0, 1}, {0, 0, 2, 0, 2}, {0, 0, 3, 0, 1}, {0, 0, 4, 0, 1}, {0, 0, 5, 0, 3}});
     model::RemoveGaisyuTag(set, 1);
     EXPECT_EQ(Tags(set), (std::vector<int16_t>{3, 2}));
-    EXPECT_THROW(model::RemoveGaisyuSegment(set, 2), std::out_of_range);
+    EXPECT_DEATH(model::RemoveGaisyuSegment(set, 2), "check failed");
 }
 
 TEST(GaisyuSet, AccessAndSearch) {

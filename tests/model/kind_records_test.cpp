@@ -188,12 +188,23 @@ TEST(KindRecords, DeletingAnExteriorAreaReleasesItsRecordAndRows) {
     auto r = NewGaikouAreaRecord(plan, e);
     plan.elements.At(e).KindIndex = r;
     plan.records.GaikouAreaRecords[r].HasSheet = -1;
-    DeleteElement(plan, rows, e);
+    EXPECT_TRUE(DeleteElement(plan, rows, e));
     EXPECT_EQ(rows.calls, (Calls{"delete 4 " + std::to_string(e.value())}));
     EXPECT_EQ(plan.records.GaikouAreaRecords.Header.FreeHead, r);
     // A new element at the same index starts without the old rows and reuses the record.
     EXPECT_EQ(NewElement(plan, LayerGaikou), e);
     EXPECT_EQ(NewGaikouAreaRecord(plan, e), r);
+
+    // Rows that cannot be deleted do not keep the element: it goes, and the caller hears why.
+    plan.elements.At(e).Flags = KindGaikouArea;
+    plan.elements.At(e).KindIndex = r;
+    plan.records.GaikouAreaRecords[r].HasSheet = -1;
+    rows.failWith = "disk I/O error";
+    platform::Status deleted = DeleteElement(plan, rows, e);
+    ASSERT_FALSE(deleted);
+    EXPECT_EQ(deleted.error().message, "disk I/O error");
+    EXPECT_EQ(plan.records.GaikouAreaRecords.Header.FreeHead, r);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerFree].Head, e);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/geometry/line_rect.h"
 #include "model/geometry/segment_buffer.h"
 #include "model/records/tategu_code.h"
+#include "platform/run_time_error.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(TateguCode, KindIdFromTypeMaterialAndLeaves) {
         r.Maisu = c.leaves;
         EXPECT_EQ(GetTateguCode(r), c.id) << c.type << " " << c.kinzoku << " " << c.leaves;
     }
-    EXPECT_THROW(MakeTateguSyubetuID(0, TateguMaterial::Metal, 32767), std::overflow_error);
+    EXPECT_THROW(MakeTateguSyubetuID(0, TateguMaterial::Metal, 32767), platform::RunTimeError);
 }
 
 }  // namespace

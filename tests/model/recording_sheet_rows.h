@@ -9,16 +9,28 @@ namespace model_test {
 
 class RecordingSheetRows : public model::SheetRowStore {
   public:
-    void CopySheetRows(model::SheetRowKind kind, int16_t from, int16_t to) override {
+    platform::Status CopySheetRows(model::SheetRowKind kind, int16_t from, int16_t to) override {
         calls.push_back("copy " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(from) + ">" +
                         std::to_string(to));
+        return Outcome();
     }
-    void DeleteSheetRows(model::SheetRowKind kind, int16_t sheetNo) override {
+    platform::Status DeleteSheetRows(model::SheetRowKind kind, int16_t sheetNo) override {
         calls.push_back("delete " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(sheetNo));
+        return Outcome();
     }
-    std::vector<int16_t> GetSheetNumbersOfKind(int16_t) override { return {}; }
+    platform::Result<std::vector<int16_t>> GetSheetNumbersOfKind(int16_t) override {
+        return std::vector<int16_t>{};
+    }
 
     std::vector<std::string> calls;
+    // Set: every copy and delete fails with this reason, after it is recorded.
+    std::string failWith;
+
+  private:
+    platform::Status Outcome() const {
+        if (failWith.empty()) return {};
+        return platform::Error(failWith);
+    }
 };
 
 using Calls = std::vector<std::string>;

@@ -5,6 +5,7 @@
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/line_records.h"
+#include "platform/run_time_error.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(SunpouRecords, ClearingStartsTheTableOver) {
 TEST(SunpouRecords, TheSixteenBitCapacityCannotOverflow) {
     Plan plan;
     plan.records.SunpouRecords.Header = PoolHeader{32760, 32760, kNoRecord};
-    EXPECT_THROW(AllocSunpouRecord(plan, ElementIndex{1}), std::overflow_error);
+    EXPECT_THROW(AllocSunpouRecord(plan, ElementIndex{1}), platform::RunTimeError);
     EXPECT_EQ(plan.records.SunpouRecords.Header.Capacity, 32760);
 }
 

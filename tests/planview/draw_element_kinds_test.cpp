@@ -19,21 +19,6 @@ using planview::GroupDraw;
 using planview::ZumenDrawMode;
 using planview_testing::PlanDraw;
 
-// True when the wanted lines occur in the log in this order (others may lie between them).
-bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& wanted,
-             std::string& missing) {
-    auto at = log.begin();
-    for (const std::string& w : wanted) {
-        at = std::find(at, log.end(), w);
-        if (at == log.end()) {
-            missing = w;
-            return false;
-        }
-        ++at;
-    }
-    return true;
-}
-
 enum class Look { Plain, Selected, Faint, Highlight };
 
 model::ElementIndex Wall(PlanDraw& f, int16_t type, int32_t height, Point p, Point q) {
@@ -292,11 +277,7 @@ TEST(DrawElementKinds, EachKindByItsRules) {
         f.canvas.ClearLog();
         const platform::LineStyle style = f.canvas.DrawStyle();
         DrawElement(f.ctx, f.plan, e, GroupDraw::Alone);
-        std::string missing;
-        EXPECT_TRUE(InOrder(f.Lines(), c.wanted, missing)) << c.what << ": no \"" << missing << "\" in\n"
-                                                           << f.canvas.Text();
-        for (const std::string& a : c.absent)
-            EXPECT_TRUE(f.Calls(a).empty()) << c.what << ": unexpected " << a << "\n" << f.canvas.Text();
+        planview_testing::ExpectCalls(f, c.what, c.wanted, c.absent);
         EXPECT_EQ(f.canvas.DrawStyle(), style) << c.what;
         EXPECT_EQ(f.canvas.CurrentPen(), platform::Pen{}) << c.what;
     }

@@ -1,9 +1,13 @@
 #pragma once
 // A plan, a recording canvas at zoom 27 with its origin at (0, 0), and painters that write each call
 // into the canvas's log, so that one log shows the canvas calls and the subsystem calls in order.
+#include <gtest/gtest.h>
+
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/element_builders.h"
@@ -15,6 +19,25 @@
 #include "support/gui_app.h"
 
 namespace planview_testing {
+
+// True when the wanted lines occur in the log in this order (others may lie between them). A wanted
+// line ending in "*" stands for every line that starts with what comes before it.
+inline bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& wanted,
+                    std::string& missing) {
+    auto at = log.begin();
+    for (const std::string& w : wanted) {
+        const bool prefix = !w.empty() && w.back() == '*';
+        const std::string_view head = std::string_view(w).substr(0, prefix ? w.size() - 1 : w.size());
+        at = std::find_if(at, log.end(),
+                          [&](const std::string& l) { return prefix ? l.starts_with(head) : l == w; });
+        if (at == log.end()) {
+            missing = w;
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
 
 inline void Note(planview::DrawContext& ctx, platform::LogLine line) {
     if (ctx.target.Log() != nullptr) ctx.target.Log()->Add(line.Take());
@@ -84,7 +107,9 @@ class LoggingPainters final : public planview::PlanPainters {
 };
 
 struct PlanDraw {
-    PlanDraw() {
+    PlanDraw() : PlanDraw(platform::DeviceKind::Picture) {}
+    // A printer or a metafile of the same pixel size, at the given resolution.
+    explicit PlanDraw(platform::DeviceKind kind, double dpi = 96.0) : canvas(QSize(800, 600), kind, dpi) {
         canvas.Scale(0, 0, 800 * 27.0f, 600 * 27.0f);
         canvas.ClearLog();
     }
@@ -120,5 +145,15 @@ struct PlanDraw {
     LoggingPainters painters;
     planview::DrawContext ctx{canvas, painters};
 };
+
+// The wanted lines in this order and none of the absent calls, the log shown on a failure.
+inline void ExpectCalls(const PlanDraw& f, const std::string& what, const std::vector<std::string>& wanted,
+                        const std::vector<std::string>& absent) {
+    std::string missing;
+    EXPECT_TRUE(InOrder(f.Lines(), wanted, missing)) << what << ": no \"" << missing << "\" in\n"
+                                                     << f.canvas.Text();
+    for (const std::string& a : absent)
+        EXPECT_TRUE(f.Calls(a).empty()) << what << ": unexpected " << a << "\n" << f.canvas.Text();
+}
 
 }  // namespace planview_testing

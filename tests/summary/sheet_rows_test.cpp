@@ -185,19 +185,18 @@ TEST(EngineSheetRowStore, Block15CarriesTheRowsFromOneDatabaseToAnother) {
     EXPECT_EQ(ColumnOf(to.sql(), "SELECT 部位ID FROM 物件シート ORDER BY 積算ID"), Ints({100, 200, 0}));
 }
 
-TEST(EngineSheetRowStore, ElementOperationsKeepTheirFailure) {
+TEST(EngineSheetRowStore, ElementOperationsReturnTheirFailure) {
     EngineFixture f;
     ASSERT_TRUE(summary::InsertHeyaSheetRows(f.db, 3, 1));
     summary::EngineSheetRowStore store(f.db);
-    model::CopyHeyaSheetRows(store, 3, 4);
-    model::DeleteHeyaSheetRows(store, 3);
-    EXPECT_EQ(store.GetSheetNumbersOfKind(2), std::vector<int16_t>{4});
-    EXPECT_FALSE(store.lastError());
+    EXPECT_TRUE(model::CopyHeyaSheetRows(store, 3, 4));
+    EXPECT_TRUE(model::DeleteHeyaSheetRows(store, 3));
+    EXPECT_EQ(store.GetSheetNumbersOfKind(2).value(), std::vector<int16_t>{4});
 
     f.db.mainConnection.reset();
-    model::DeleteTateguSheetRows(store, 4);
-    EXPECT_TRUE(store.lastError());
-    EXPECT_TRUE(store.GetSheetNumbersOfKind(2).empty());
+    EXPECT_FALSE(model::DeleteTateguSheetRows(store, 4));
+    EXPECT_FALSE(model::CopyHeyaSheetRows(store, 4, 5));
+    EXPECT_FALSE(store.GetSheetNumbersOfKind(2));
     EXPECT_FALSE(store.ApplyLoadedSheetRows(28));
 }
 

@@ -8,25 +8,38 @@
 
 namespace testing_support {
 
+// What a file chooser was asked: "open" or "save", its folder, proposed name and filter.
+struct ChooserRequest {
+    std::string kind;
+    std::string folder;
+    std::string fileName;
+    std::string filter;
+};
+
 struct ShownMessage {
     std::string text;
     platform::PromptIcon icon;
     platform::PromptButtons buttons;
     std::string title;
+    std::string detail;
 };
 
 class ScriptedPrompt : public platform::Prompt {
-public:
-    platform::PromptAnswer Message(std::string_view text, platform::PromptIcon icon, platform::PromptButtons buttons,
-                                   std::string_view title) override;
+  public:
+    platform::PromptAnswer Message(std::string_view text, platform::PromptIcon icon,
+                                   platform::PromptButtons buttons, std::string_view title) override;
+    platform::PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail,
+                                             platform::PromptIcon icon) override;
     std::string ChooseFolder(std::string_view title, std::string_view start) override;
-    std::string ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) override;
-    std::string ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) override;
+    std::string ChooseOpenFile(std::string_view title, std::string_view folder,
+                               std::string_view filter) override;
+    std::string ChooseSaveFile(const platform::SaveChoice& choice) override;
     void Beep() override { ++beeps; }
 
     std::vector<ShownMessage> shown;
     std::deque<platform::PromptAnswer> answers;  // taken in order; Ok/Yes-like default when empty
     std::deque<std::string> chosenPaths;         // answers of the choosers; "" when empty
+    std::vector<ChooserRequest> choosers;
     int beeps = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/geometry/geometry_arith.h"
+#include "platform/check.h"
 
 namespace model {
 namespace {
@@ -56,7 +57,7 @@ int CountPointOccurrences(std::span<const Point> polygon, Point p) {
 }
 
 void CopyPoints(std::span<const Point> source, std::span<Point> destination) {
-    if (destination.size() < source.size()) throw std::out_of_range("destination too small");
+    KEST_CHECK(destination.size() >= source.size());
     std::copy(source.begin(), source.end(), destination.begin());
 }
 

@@ -4,12 +4,13 @@
 #include <stdexcept>
 
 #include "model/geometry/geometry_arith.h"
+#include "platform/check.h"
 
 namespace model {
 
 // Each product is a 32-bit one, scaled down before it is summed, as the stored planes were made.
 FacePlane MakePlaneEquation(std::span<const Vertex3> vertices) {
-    if (vertices.size() < 3) throw std::out_of_range("a plane needs three vertices");
+    KEST_CHECK(vertices.size() >= 3);
     FacePlane f;
     constexpr int kEdges[3][2] = {{2, 0}, {0, 1}, {1, 2}};
     for (const auto& edge : kEdges) {

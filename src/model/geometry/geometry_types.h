@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/point.h"
+#include "platform/run_time_error.h"
 
 namespace model {
 
@@ -60,12 +61,24 @@ enum class GeometryFault { Overflow, Division, SetFull };
 
 // An arithmetic failure of a geometry operation (the 32-bit overflow or division error of the plan model);
 // the operations that trap their own errors never let it out.
-class GeometryError : public std::runtime_error {
+class GeometryError : public platform::RunTimeError {
   public:
-    GeometryError(GeometryFault fault, const std::string& what) : std::runtime_error(what), fault_(fault) {}
+    GeometryError(GeometryFault fault, const std::string& what)
+        : platform::RunTimeError(CodeOf(fault), what), fault_(fault) {}
     GeometryFault fault() const { return fault_; }
 
   private:
+    static platform::RunTimeCode CodeOf(GeometryFault fault) {
+        switch (fault) {
+            case GeometryFault::Overflow:
+            case GeometryFault::SetFull:
+                return platform::RunTimeCode::Overflow;
+            case GeometryFault::Division:
+                return platform::RunTimeCode::Division;
+        }
+        return platform::RunTimeCode::Overflow;
+    }
+
     GeometryFault fault_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_arith.h"
+#include "platform/check.h"
 
 namespace model {
 namespace {
@@ -63,7 +64,7 @@ std::vector<platform::RegionPoint> ToRegionPoints(std::span<const Point> points)
 }  // namespace
 
 void CleanPolygon(std::vector<Point>& polygon, int16_t& n) {
-    if (n < 0 || size_t(n) > polygon.size()) throw std::out_of_range("vertex count beyond the array");
+    KEST_CHECK(n >= 0 && size_t(n) <= polygon.size());
     int k = 0;
     for (int j = 0; j < n; ++j)
         if (!PointsEqual(polygon[j], polygon[(j + 1) % n])) polygon[k++] = polygon[j];
@@ -113,7 +114,7 @@ Point OffsetCornerPointFix(Point p, Point a, Point b, double da, double db) {
 
 void OffsetPolygonEdges(std::span<Point> polygon, std::span<const int32_t> distances) {
     const size_t n = polygon.size();
-    if (distances.size() < n) throw std::out_of_range("one distance per edge");
+    KEST_CHECK_MSG(distances.size() >= n, "one distance per edge");
     std::vector<Point> moved(n);
     for (size_t i = 0; i < n; ++i) {
         const size_t prev = (i + n - 1) % n;

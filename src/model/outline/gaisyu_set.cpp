@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/geometry/geometry.h"
+#include "platform/check.h"
 
 namespace model {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kInitialCapacity = 100;
 constexpr int kGrowth = 20;
 
 void CheckPosition(const GaisyuSet& set, int i) {
-    if (i < 0 || i >= set.count) throw std::out_of_range("no segment at that position");
+    KEST_CHECK_MSG(i >= 0 && i < set.count, "no segment at position " + std::to_string(i));
 }
 
 int64_t Abs64(int64_t v) {
@@ -84,7 +85,7 @@ void RemoveGaisyuSegment(GaisyuSet& set, int i) {
 void RemoveGaisyuPair(GaisyuSet& set, int i, int j) {
     CheckPosition(set, i);
     CheckPosition(set, j);
-    if (i == j) throw std::invalid_argument("a pair needs two positions");
+    KEST_CHECK_MSG(i != j, "a pair needs two positions");
     const int c = set.count;
     const GaisyuSegment secondLast = set.segments[c - 2];
     const GaisyuSegment last = set.segments[c - 1];

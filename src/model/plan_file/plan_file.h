@@ -22,18 +22,22 @@ enum class ErrorDisplay { Show, Silent };
 // A normal save marks the plan saved; backup and autosave copies leave the modified state alone.
 enum class SaveMode { Normal, KeepModified };
 
-// The run-time error values WritePlanFile returns; 0 is success.
+// The run-time error values a failed WritePlanFile carries as its error's code: the file could not be
+// written, or the plan could not be put in the format (an overflow carries 6).
 inline constexpr int32_t kPlanFileAccessError = 75;
 inline constexpr int32_t kPlanDataError = 5;
 
-// True when the plan was read; False, with the message when asked for, when the file could not be
-// opened or read. On False the plan is as it was.
-bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                  SheetRowStore& rows, ErrorDisplay display = ErrorDisplay::Show);
+// Reads the file into the plan. On failure the plan is as it was and the error says why: an Access
+// error when the file could not be opened or read, else where the file is damaged (block, field,
+// offset). With ErrorDisplay::Show the user is told, the reason as the message's detail; the reason is
+// logged either way.
+platform::Status ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
+                              SheetRowStore& rows, ErrorDisplay display = ErrorDisplay::Show);
 
-// 0 on success, else the error value after telling the user; the file at path is then untouched.
-int32_t WritePlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                      SheetRowStore& rows, SaveMode mode = SaveMode::Normal);
+// Writes the plan to path, after telling the user of a failure; the file at path is then untouched and
+// the error's code is the run-time error value callers test.
+platform::Status WritePlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
+                               SheetRowStore& rows, SaveMode mode = SaveMode::Normal);
 
 // The reading of ReadPlanFile from bytes in memory, without messages.
 platform::Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices& sheet,

@@ -1,5 +1,4 @@
 #include <array>
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -7,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "model/geometry/geometry_types.h"
+#include "model/model_log.h"
 #include "model/new_plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
@@ -20,6 +21,7 @@
 #include "model/upgrade/plan_file_old_gaibu.h"
 #include "model/upgrade/plan_upgrade_rows.h"
 #include "model/upgrade/plan_upgrade_steps.h"
+#include "platform/log.h"
 
 namespace model {
 
@@ -61,8 +63,15 @@ class PlanFileReader {
     Step ReadTextureMarks();
     Step SeekForward(int32_t position, std::string_view why);
     Step SkipBlockByDirectory(int16_t tag);
+    // A block reader's refusal is damage of the file, placed where reading stood when it is not
+    // placed already.
     Step Check(const Status& s) {
-        if (!s && in_.ok()) in_.Fail("block", s.error().message);
+        if (s || !in_.ok()) return Step::Continue;
+        platform::Error e = s.error();
+        if (e.kind == platform::ErrorKind::Failed) e.kind = platform::ErrorKind::Damaged;
+        if (e.format.empty()) e.format = "plan file";
+        if (!e.offset) e.offset = in_.Offset();
+        in_.Fail(std::move(e));
         return Step::Continue;
     }
 
@@ -88,7 +97,9 @@ Step PlanFileReader::Next() {
     const int16_t tag = in_.ReadInt16("block tag");
     if (!in_.ok() || StopsOldFile(tag)) return Step::Stop;
     if (tag >= 0 && tag <= kLastSeenTag) seen_[static_cast<size_t>(tag)] = true;
-    return ReadBlock(tag);
+    const Step step = ReadBlock(tag);
+    in_.FailedInBlock(tag);
+    return step;
 }
 
 // Files written before the checkpoints existed end at a negative tag or a repeated early block.
@@ -282,24 +293,22 @@ Step PlanFileReader::ReadTextureMarks() {
 }
 
 // A damaged sheet block leaves the plan without sheets; reading resumes at the first block the
-// directory places behind the damage. Without such a block the file cannot be read on.
+// directory places behind the damage. Without such a block the file cannot be read on. A fault of the
+// program inside the block reader is no damage and is not caught here.
 Step PlanFileReader::ReadSheetBlock() {
-    ByteReader block(bytes_.substr(in_.Offset()), "sheet block");
-    Status loaded;
-    try {
-        loaded = sheet_.LoadSheetBlock(plan_, block);
-    } catch (const std::exception& e) {
-        loaded = platform::Error{std::string("sheet block: ") + e.what()};
-    }
-    const size_t reached = in_.Offset() + block.Offset();
+    ByteReader block(bytes_, "sheet block");
+    block.Seek(in_.Offset());
+    Status loaded = sheet_.LoadSheetBlock(plan_, block);
+    const size_t reached = block.Offset();
     if (loaded) {
         in_.Seek(reached);
         return Step::Continue;
     }
+    platform::LogRefusal(LogCategory(), "sheet block", loaded.error());
     sheet_.ResetSheetWorkspace(plan_);
     std::optional<int32_t> next = NextDirectoryPosition(directory_, static_cast<int32_t>(reached) + 1);
     if (!next) {
-        in_.Fail("sheet block", loaded.error().message);
+        in_.Fail(loaded.error());
         return Step::Continue;
     }
     return SeekForward(*next, "resume after the sheet block");
@@ -352,6 +361,41 @@ std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
+// Rows of block 15 wait in the row store until the whole file was read; a read that does not reach
+// that point, by an error or a fault, forgets them.
+class LoadedRowsGuard {
+  public:
+    explicit LoadedRowsGuard(SheetRowStore& rows) : rows_(rows) {}
+    ~LoadedRowsGuard() {
+        if (!applied_) rows_.DiscardLoadedSheetRows();
+    }
+    LoadedRowsGuard(const LoadedRowsGuard&) = delete;
+    LoadedRowsGuard& operator=(const LoadedRowsGuard&) = delete;
+    Status Apply(int16_t fileVersion) {
+        Status s = rows_.ApplyLoadedSheetRows(fileVersion);
+        applied_ = s.ok();
+        return s;
+    }
+
+  private:
+    SheetRowStore& rows_;
+    bool applied_ = false;
+};
+
+Status ReadFreshPlan(App& app, Plan& fresh, std::string_view bytes, SheetServices& sheet, SheetRowStore& rows,
+                     DeferredSheetRows& upgradeRows) {
+    PlanFileReader reader(fresh, bytes, sheet, rows);
+    Status s = reader.ReadBlocks();
+    // Overflows of an upgrade's arithmetic come from the file's numbers.
+    try {
+        if (s) s = RunUpgradeSteps(app, fresh, upgradeRows);
+        if (s) s = RunStepsAfterReading(app, fresh, reader.facts());
+    } catch (const GeometryError& e) {
+        s = platform::Error(std::string("plan file: ") + e.what(), platform::ErrorKind::Damaged);
+    }
+    return s;
+}
+
 }  // namespace
 
 Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices& sheet,
@@ -361,33 +405,30 @@ Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices
     fresh->wide.UpgradeFlags = -1;
     fresh->wide.TateguKeyFilter = -1;
     fresh->wide.FileVersion = 1;
-    Status s;
+    LoadedRowsGuard loadedRows(rows);
     // The upgrade steps change rows only once the file's rows are in place.
     DeferredSheetRows upgradeRows;
-    try {
-        PlanFileReader reader(*fresh, bytes, sheet, rows);
-        s = reader.ReadBlocks();
-        if (s) s = RunUpgradeSteps(app, *fresh, upgradeRows);
-        if (s) s = RunStepsAfterReading(app, *fresh, reader.facts());
-    } catch (const std::exception& e) {
-        s = platform::Error{std::string("plan file: ") + e.what()};
-    }
-    if (s) s = rows.ApplyLoadedSheetRows(fresh->wide.FileVersion);
+    Status s = ReadFreshPlan(app, *fresh, bytes, sheet, rows, upgradeRows);
+    if (s) s = loadedRows.Apply(fresh->wide.FileVersion);
     if (!s) {
-        rows.DiscardLoadedSheetRows();
+        platform::LogRefusal(LogCategory(), "plan file", s.error());
         return s;
     }
-    upgradeRows.ReplayOnto(rows);
+    s = upgradeRows.ReplayOnto(rows);
+    if (!s) {
+        platform::LogRefusal(LogCategory(), "plan file", s.error());
+        return s;
+    }
     plan = std::move(*fresh);
     return {};
 }
 
-bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                  SheetRowStore& rows, ErrorDisplay display) {
-    auto tell = [&](const std::string& text) {
+Status ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
+                    SheetRowStore& rows, ErrorDisplay display) {
+    auto tell = [&](const std::string& text, const platform::Error& why) {
         switch (display) {
             case ErrorDisplay::Show:
-                app.prompt.Message(text, platform::PromptIcon::Error);
+                app.prompt.MessageWithDetail(text, why.message, platform::PromptIcon::Error);
                 break;
             case ErrorDisplay::Silent:
                 break;
@@ -395,14 +436,18 @@ bool ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, Sheet
     };
     std::optional<FileBytes> bytes = ReadFileBytes(path);
     if (!bytes) {
-        tell("「" + path.string() + "」を開くことができません");
-        return false;
+        platform::Error e(path.string() + ": the file cannot be opened or read", platform::ErrorKind::Access);
+        e.format = "plan file";
+        platform::LogRefusal(LogCategory(), "plan file", e);
+        tell("「" + path.string() + "」を開くことができません", e);
+        return e;
     }
-    if (!ReadPlanBytes(app, plan, bytes->view(), sheet, rows)) {
-        tell("読み込みに失敗しました");
-        return false;
+    Status s = ReadPlanBytes(app, plan, bytes->view(), sheet, rows);
+    if (!s) {
+        s.error().message = path.string() + ": " + s.error().message;
+        tell("読み込みに失敗しました", s.error());
     }
-    return true;
+    return s;
 }
 
 }  // namespace model

@@ -1,7 +1,7 @@
 #include <cstdio>
-#include <exception>
 #include <string>
 
+#include "model/model_log.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_elements.h"
@@ -11,6 +11,8 @@
 #include "model/records/kind_table.h"
 #include "platform/atomic_file.h"
 #include "platform/check.h"
+#include "platform/log.h"
+#include "platform/run_time_error.h"
 
 namespace model {
 
@@ -196,28 +198,33 @@ platform::Result<std::string> PlanFileWriter::Write() {
 }  // namespace
 
 platform::Result<std::string> MakePlanFileBytes(Plan& plan, SheetServices& sheet, SheetRowStore& rows) {
+    platform::Result<std::string> bytes = platform::Error("");
+    // Making room in a full 16-bit table on the way (the sheet tables are packed) can fail.
     try {
-        return PlanFileWriter(plan, sheet, rows).Write();
-    } catch (const std::exception& e) {
-        return platform::Error{std::string("plan file: ") + e.what()};
+        bytes = PlanFileWriter(plan, sheet, rows).Write();
+    } catch (const platform::RunTimeError& e) {
+        platform::Error error(std::string("plan file: ") + e.what(), platform::ErrorKind::Limit);
+        error.code = static_cast<int32_t>(e.code());
+        return error;
     }
+    if (bytes) return bytes;
+    platform::Error error = bytes.error();
+    if (error.code == 0) error.code = kPlanDataError;
+    if (error.format.empty()) error.format = "plan file";
+    return error;
 }
 
-int32_t WritePlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                      SheetRowStore& rows, SaveMode mode) {
+platform::Status WritePlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
+                               SheetRowStore& rows, SaveMode mode) {
     platform::Result<std::string> bytes = MakePlanFileBytes(plan, sheet, rows);
-    int32_t error = bytes ? 0 : kPlanDataError;
-    std::string description = bytes ? std::string() : bytes.error().message;
-    if (bytes) {
-        platform::Status saved = platform::AtomicSaveBytes(path, bytes.value());
-        if (!saved) {
-            error = kPlanFileAccessError;
-            description = saved.error().message;
-        }
-    }
-    if (error != 0) {
-        app.prompt.Message("書き込みに失敗しました。\r\n" + description, platform::PromptIcon::Error);
-        return error;
+    platform::Status saved =
+        bytes ? platform::AtomicSaveBytes(path, bytes.value()) : platform::Status(bytes.error());
+    if (!saved) {
+        platform::Error& error = saved.error();
+        if (error.code == 0) error.code = kPlanFileAccessError;
+        platform::LogRefusal(LogCategory(), "writing " + path.string(), error);
+        app.prompt.Message("書き込みに失敗しました。\r\n" + error.message, platform::PromptIcon::Error);
+        return saved;
     }
     switch (mode) {
         case SaveMode::Normal:
@@ -226,7 +233,7 @@ int32_t WritePlanFile(App& app, Plan& plan, const std::filesystem::path& path, S
         case SaveMode::KeepModified:
             break;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace model

@@ -20,10 +20,10 @@ struct RoomRecord {
     int16_t Int2 = 0;
     int32_t Long1 = 0;
     int16_t Int3 = 0;
-    int32_t Long2 = 0;
-    double Menseki = 0.0;    // area, mm²
-    double Perimeter = 0.0;  // outline length, mm
-    int16_t Texture = 0;     // floor texture, -1 none
+    int32_t Module = 0;    // grid module (mm) stored with the area
+    double Menseki = 0.0;  // area, mm²
+    double SyuiL = 0.0;    // perimeter, mm
+    int16_t Texture = 0;   // floor texture, -1 none
     int16_t Flag = 0;
     int16_t SheetID = 0;
     int16_t Int4 = 0;
@@ -51,7 +51,7 @@ struct TateguRecord {
     int32_t Long1 = 0;
     std::array<uint8_t, 4> Bytes4{};
     int16_t SheetID = 0;  // catalogue sheet, 0 or -1 none
-    int16_t Int2 = 0;
+    int16_t Height = 0;   // mm
     int16_t HasSheet = 0;
     int16_t Int3 = 0;
     Point KosyouPos;
@@ -66,7 +66,9 @@ struct KabeRecord {
     int16_t Type = 0;  // type 2 also owns a second set of rows under -(Owner + 1)
     int32_t Height = 0;
     int32_t Long1 = 0;
-    std::array<uint8_t, 8> Bytes12{};
+    // The areas of the two faces, mm²; nothing sets them, they are kept as read.
+    float Menseki1 = 0.0f;
+    float Menseki2 = 0.0f;
     int32_t Long2 = 0;
     int16_t Sheet = 0;
     int16_t HasSheet = 0;

@@ -22,12 +22,15 @@ RecordIndex Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
 }
 
 // The common release of a record whose rows are of one sheet kind.
+// The record is released whether or not its rows could be deleted.
 template <typename Record>
-void ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, RecordIndex index,
-                     int16_t stamp, SheetRowKind kind) {
+platform::Status ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, RecordIndex index,
+                                 int16_t stamp, SheetRowKind kind) {
     BumpChangeStamp(plan, stamp);
-    if (pool[index].HasSheet != 0) rows.DeleteSheetRows(kind, pool[index].Owner.value());
+    platform::Status deleted;
+    if (pool[index].HasSheet != 0) deleted = rows.DeleteSheetRows(kind, pool[index].Owner.value());
     PushPoolRecord(pool, index);
+    return deleted;
 }
 
 template <typename Record>
@@ -125,34 +128,37 @@ RecordIndex NewGaikouAreaRecord(Plan& plan, ElementIndex owner) {
     return i;
 }
 
-void FreeRoomRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.RoomRecords, index, TagRooms, SheetRowKind::Heya);
+platform::Status FreeRoomRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.RoomRecords, index, TagRooms, SheetRowKind::Heya);
 }
 
-void FreeTateguRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.TateguRecords, index, TagTategu, SheetRowKind::Tategu);
+platform::Status FreeTateguRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.TateguRecords, index, TagTategu, SheetRowKind::Tategu);
 }
 
-void FreeKabeRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+platform::Status FreeKabeRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     BumpChangeStamp(plan, TagKabe);
     const KabeRecord& r = plan.records.KabeRecords[index];
+    platform::Status deleted;
     if (r.HasSheet != 0) {
-        DeleteOtherSheetRows(rows, r.Owner.value());
-        if (r.Type == 2) DeleteOtherSheetRows(rows, static_cast<int16_t>(-(r.Owner.value() + 1)));
+        deleted.Join(DeleteOtherSheetRows(rows, r.Owner.value()));
+        if (r.Type == 2)
+            deleted.Join(DeleteOtherSheetRows(rows, static_cast<int16_t>(-(r.Owner.value() + 1))));
     }
     PushPoolRecord(plan.records.KabeRecords, index);
+    return deleted;
 }
 
 void FreeYaneFaceRecord(Plan& plan, RecordIndex index) {
     ReleasePlain(plan, plan.records.YaneFaceRecords, index, TagYaneFaces);
 }
 
-void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.BihinPlaceRecords, index, TagBihin, SheetRowKind::Bihin);
+platform::Status FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.BihinPlaceRecords, index, TagBihin, SheetRowKind::Bihin);
 }
 
-void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.DoumaRecords, index, TagDouma, SheetRowKind::Bihin);
+platform::Status FreeDoumaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.DoumaRecords, index, TagDouma, SheetRowKind::Bihin);
 }
 
 void FreeNokiBaseRecord(Plan& plan, RecordIndex index) {
@@ -163,34 +169,39 @@ void FreeKerabaRecord(Plan& plan, RecordIndex index) {
     ReleasePlain(plan, plan.records.KerabaRecords, index, TagKeraba);
 }
 
-void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.EntotuRecords, index, TagEntotu, SheetRowKind::Bihin);
+platform::Status FreeEntotuRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.EntotuRecords, index, TagEntotu, SheetRowKind::Bihin);
 }
 
-void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.RoofWindowRecords, index, TagRoofWindows, SheetRowKind::Bihin);
+platform::Status FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.RoofWindowRecords, index, TagRoofWindows,
+                           SheetRowKind::Bihin);
 }
 
-void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.KaidanRecords, index, TagKaidan, SheetRowKind::Bihin);
+platform::Status FreeKaidanRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.KaidanRecords, index, TagKaidan, SheetRowKind::Bihin);
 }
 
-void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
     BumpChangeStamp(plan, TagGaikouParts);
     const GaikouPartRecord& r = plan.records.GaikouPartRecords[index];
-    if (r.HasSheet != 0) DeleteBihinSheetRows(rows, r.Owner.value());
+    platform::Status deleted;
+    if (r.HasSheet != 0) deleted = DeleteBihinSheetRows(rows, r.Owner.value());
     if (r.SymbolSheet != -1 && !IsGaikouSymbolUsed(plan, r.SymbolSheet)) {
         ReleaseSheetLayer(plan.sheet, r.SymbolSheet);
     }
     PushPoolRecord(plan.records.GaikouPartRecords, index);
+    return deleted;
 }
 
-void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
-    ReleaseWithRows(plan, rows, plan.records.GaikouAreaRecords, index, TagGaikouParts, SheetRowKind::Bihin);
+platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index) {
+    return ReleaseWithRows(plan, rows, plan.records.GaikouAreaRecords, index, TagGaikouParts,
+                           SheetRowKind::Bihin);
 }
 
-void FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind) {
-    if (const KindRow* row = KindRowOf(kind)) row->release(plan, rows, index);
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind) {
+    if (const KindRow* row = KindRowOf(kind)) return row->release(plan, rows, index);
+    return {};
 }
 
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {

@@ -6,6 +6,7 @@
 
 #include "model/records/kind_record_types.h"
 #include "model/records/record_pool.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -45,26 +46,27 @@ RecordIndex NewKaidanRecord(Plan& plan, ElementIndex owner);
 RecordIndex NewGaikouPartRecord(Plan& plan, ElementIndex owner);
 RecordIndex NewGaikouAreaRecord(Plan& plan, ElementIndex owner);
 
-void FreeRoomRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
-void FreeTateguRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
-void FreeKabeRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeRoomRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeTateguRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeKabeRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 void FreeYaneFaceRecord(Plan& plan, RecordIndex index);
-void FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
-void FreeDoumaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeDoumaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 void FreeNokiBaseRecord(Plan& plan, RecordIndex index);
 void FreeKerabaRecord(Plan& plan, RecordIndex index);
-void FreeEntotuRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
-void FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
-void FreeKaidanRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeEntotuRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeKaidanRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 // Releases the part's symbol layer too once no placed part of the exterior layer refers to it.
-void FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 // Exterior areas are released like the others, so their rows do not pass to a later element that
 // reuses the index.
-void FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 
 // Releases the record of an element of the given kind (Flags And KindMask); kinds without a table
-// release nothing.
-void FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind);
+// release nothing. A release with estimation rows releases the record even when deleting the rows
+// fails; the failure is returned.
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind);
 
 // True when a placed part of the exterior layer has its symbol on the sheet layer.
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);

@@ -12,6 +12,7 @@
 #include "model/element_store.h"
 #include "model/records/kind_records.h"
 #include "model/sheet_row_store.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -33,8 +34,10 @@ struct KindRow {
     std::optional<SheetRowKind> rows;  // the estimation rows an element copy copies with a record
     std::string_view table;            // the name a read failure of the block gives
     RecordIndex (*allocate)(Plan& plan, ElementIndex owner);
-    void (*release)(Plan& plan, SheetRowStore& rows, RecordIndex index);
-    void (*afterCopy)(Plan& plan, SheetRowStore& rows, const CopiedRecord& copied);  // nullptr: nothing
+    // A release frees the record even when its rows could not be deleted; that failure is returned.
+    platform::Status (*release)(Plan& plan, SheetRowStore& rows, RecordIndex index);
+    // nullptr: nothing. A failed row copy is returned; the copy stands all the same.
+    platform::Status (*afterCopy)(Plan& plan, SheetRowStore& rows, const CopiedRecord& copied);
 };
 
 extern const std::array<KindRow, 15> kKindTable;

@@ -7,6 +7,7 @@
 
 #include "model/indices.h"
 #include "platform/check.h"
+#include "platform/run_time_error.h"
 
 namespace model {
 
@@ -48,7 +49,7 @@ RecordIndex TakePoolRecord(RecordPool<Record>& pool) {
         return index;
     }
     if (h.Count == h.Capacity) {
-        if (h.Capacity > INT16_MAX - kRecordGrowth) throw std::overflow_error("kind record table is full");
+        if (h.Capacity > INT16_MAX - kRecordGrowth) platform::ThrowTableFull("kind record table is full");
         h.Capacity = static_cast<int16_t>(h.Capacity + kRecordGrowth);
         pool.Records.resize(static_cast<size_t>(h.Capacity) + 1);
     }

@@ -1,6 +1,6 @@
 #include "model/records/tategu_code.h"
 
-#include <stdexcept>
+#include "platform/run_time_error.h"
 
 namespace model {
 
@@ -9,7 +9,8 @@ int16_t MakeTateguSyubetuID(int16_t type, TateguMaterial material, int16_t leave
     const int32_t row = l >= 0 ? l / 4 : -((-l + 3) / 4);
     int32_t id = row * 256 + int32_t{type} * 8 + l % 4 + 1;
     if (material == TateguMaterial::Wooden) id += 4;
-    if (id < INT16_MIN || id > INT16_MAX) throw std::overflow_error("fitting kind id out of range");
+    if (id < INT16_MIN || id > INT16_MAX)
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "fitting kind id out of range");
     return static_cast<int16_t>(id);
 }
 

@@ -10,7 +10,7 @@ namespace model {
 enum class TateguMaterial { Metal, Wooden };
 
 // Int((leaves − 1) / 4) × 256 + type × 8 + ((leaves − 1) Mod 4) + 1, plus 4 for a wooden fitting: Int
-// rounds down and Mod keeps the dividend's sign. A value outside 16 bits throws std::overflow_error.
+// rounds down and Mod keeps the dividend's sign. A value outside 16 bits throws platform::RunTimeError.
 int16_t MakeTateguSyubetuID(int16_t type, TateguMaterial material, int16_t leaves);
 
 // A fitting is wooden when its Kinzoku is 0.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "model/plan.h"
+#include "platform/run_time_error.h"
 
 namespace model {
 
@@ -81,7 +82,7 @@ void RebuildTextureMarkHash(Plan& plan) {
 int16_t AllocTextureMark(Plan& plan) {
     TextureMarkTable& t = Table(plan);
     if (t.TextureMarkCount == t.TextureMarkCapacity) {
-        if (t.TextureMarkCapacity > INT16_MAX - 10) throw std::overflow_error("texture mark table is full");
+        if (t.TextureMarkCapacity > INT16_MAX - 10) platform::ThrowTableFull("texture mark table is full");
         ResizeTable(t, static_cast<int16_t>(t.TextureMarkCapacity + 10));
     }
     const int16_t i = t.TextureMarkCount++;

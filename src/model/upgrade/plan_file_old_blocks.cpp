@@ -51,7 +51,7 @@ OldTategu ReadOldTategu(FieldCursor& in) {
     r.Long1 = in.ReadInt32("old fitting field");
     in.ReadBytes(4, "old fitting field");
     r.SheetID = in.ReadInt16("old fitting sheet");
-    r.Int2 = in.ReadInt16("old fitting field");
+    r.Height = in.ReadInt16("old fitting height");
     r.HasSheet = in.ReadInt16("old fitting has sheet");
     in.ReadInt16("old fitting field");
     return OldTategu{std::move(r)};

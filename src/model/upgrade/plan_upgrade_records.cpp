@@ -85,7 +85,7 @@ Status UpgradeRoomPerimeters(Plan& plan) {
                              if (!r) return r.error();
                              platform::Result<std::span<const Point>> outline = OutlineOf(i, e, 0);
                              if (!outline) return outline.error();
-                             r.value()->Perimeter = PolygonPerimeter(outline.value());
+                             r.value()->SyuiL = PolygonPerimeter(outline.value());
                              return {};
                          });
 }

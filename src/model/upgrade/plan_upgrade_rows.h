@@ -10,16 +10,16 @@ namespace model {
 
 class DeferredSheetRows : public SheetRowStore {
   public:
-    void CopySheetRows(SheetRowKind kind, int16_t from, int16_t to) override;
-    void DeleteSheetRows(SheetRowKind kind, int16_t sheetNo) override;
+    platform::Status CopySheetRows(SheetRowKind kind, int16_t from, int16_t to) override;
+    platform::Status DeleteSheetRows(SheetRowKind kind, int16_t sheetNo) override;
     // Not known before the rows are in place; the steps ask through PruneWallRows instead.
-    std::vector<int16_t> GetSheetNumbersOfKind(int16_t kind) override;
+    platform::Result<std::vector<int16_t>> GetSheetNumbersOfKind(int16_t kind) override;
 
     // Deletes the wall rows of every sheet number that is not in keep.
     void PruneWallRows(std::vector<int16_t> keep);
 
-    // Makes the held changes in the order they were asked for.
-    void ReplayOnto(SheetRowStore& rows) const;
+    // Makes the held changes in the order they were asked for; the first failure stops them.
+    platform::Status ReplayOnto(SheetRowStore& rows) const;
     bool empty() const { return ops_.empty(); }
 
   private:

@@ -1,14 +1,17 @@
 #include "platform/forms/qt_prompt.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
 namespace platform {
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // "説明|*.a;*.b|説明2|*.c" to Qt's "説明 (*.a *.b);;説明2 (*.c)".
 QString QtFilter(std::string_view filter) {
@@ -20,35 +23,103 @@ QString QtFilter(std::string_view filter) {
     return out.join(";;");
 }
 
+// The extension of the filter's first pattern, "jxz" of "*.jxz"; "" when it names none.
+QString FirstExtension(std::string_view filter) {
+    const QStringList parts = Q(filter).split('|');
+    if (parts.size() < 2) return {};
+    const QString pattern = parts[1].split(';').first().trimmed();
+    if (!pattern.startsWith("*.") || pattern.mid(1).contains('*')) return {};
+    return pattern.mid(2);
+}
+
+void ApplyCommon(QFileDialog& dialog, std::string_view folder, std::string_view filter) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(QtFilter(filter).split(";;"));
+    if (!folder.empty()) dialog.setDirectory(Q(folder));
+}
+
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* owner, std::string_view title, std::string_view folder,
+                                            std::string_view filter) {
+    auto dialog = std::make_unique<QFileDialog>(owner, Q(title));
+    ApplyCommon(*dialog, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* owner, const SaveChoice& choice) {
+    auto dialog = std::make_unique<QFileDialog>(owner, Q(choice.title));
+    ApplyCommon(*dialog, choice.folder, choice.filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !choice.askOverwrite);
+    dialog->setDefaultSuffix(FirstExtension(choice.filter));
+    if (!choice.fileName.empty()) dialog->selectFile(Q(choice.fileName));
+    return dialog;
+}
 
 PromptAnswer QtPrompt::Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                                std::string_view title) {
+    return Show(text, {}, icon, buttons, title);
+}
+
+PromptAnswer QtPrompt::MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) {
+    return Show(text, detail, icon, PromptButtons::Ok, {});
+}
+
+PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, PromptIcon icon,
+                            PromptButtons buttons, std::string_view title) {
     QMessageBox box(owner_);
+    if (!detail.empty()) box.setDetailedText(Q(detail));
     box.setWindowTitle(Q(title.empty() ? kProductTitle : title));
     box.setText(Q(text));
     switch (icon) {
-        case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case PromptIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case PromptIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case PromptIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case PromptIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case PromptIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case PromptIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case PromptIcon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
     }
     switch (buttons) {
-        case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case PromptButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case PromptButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case PromptButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case PromptButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case PromptButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        case PromptButtons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            break;
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return PromptAnswer::Ok;
-        case QMessageBox::Yes: return PromptAnswer::Yes;
-        case QMessageBox::No: return PromptAnswer::No;
-        case QMessageBox::Retry: return PromptAnswer::Retry;
-        default: return PromptAnswer::Cancel;
+        case QMessageBox::Ok:
+            return PromptAnswer::Ok;
+        case QMessageBox::Yes:
+            return PromptAnswer::Yes;
+        case QMessageBox::No:
+            return PromptAnswer::No;
+        case QMessageBox::Retry:
+            return PromptAnswer::Retry;
+        default:
+            return PromptAnswer::Cancel;
     }
 }
 
@@ -56,14 +127,26 @@ std::string QtPrompt::ChooseFolder(std::string_view title, std::string_view star
     return QFileDialog::getExistingDirectory(owner_, Q(title), Q(start)).toStdString();
 }
 
-std::string QtPrompt::ChooseOpenFile(std::string_view title, std::string_view folder, std::string_view filter) {
-    return QFileDialog::getOpenFileName(owner_, Q(title), Q(folder), QtFilter(filter)).toStdString();
+std::string QtPrompt::ChooseOpenFile(std::string_view title, std::string_view folder,
+                                     std::string_view filter) {
+    const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(owner_, title, folder, filter);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return "";
+    return dialog->selectedFiles().first().toStdString();
 }
 
-std::string QtPrompt::ChooseSaveFile(std::string_view title, std::string_view folder, std::string_view filter) {
-    return QFileDialog::getSaveFileName(owner_, Q(title), Q(folder), QtFilter(filter)).toStdString();
+std::string QtPrompt::ChooseSaveFile(const SaveChoice& choice) {
+    const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(owner_, choice);
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return "";
+        const QString chosen = dialog->selectedFiles().first();
+        if (!choice.folderMustExist || QFileInfo(chosen).absoluteDir().exists()) return chosen.toStdString();
+        Message("「" + QFileInfo(chosen).absolutePath().toStdString() + "」が見つかりません。",
+                PromptIcon::Warning, PromptButtons::Ok, {});
+    }
 }
 
-void QtPrompt::Beep() { QApplication::beep(); }
+void QtPrompt::Beep() {
+    QApplication::beep();
+}
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "sheet/engine/sheet_block_load.h"
 
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <utility>
 
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_block_complete.h"
 #include "sheet/engine/sheet_block_format.h"
 #include "sheet/engine/sheet_block_read.h"
@@ -12,9 +12,13 @@
 namespace sheet {
 namespace {
 
-platform::Status Unreadable(const std::string& cause) {
-    return platform::Error{"the sheet block could not be read (error " +
-                           std::to_string(kSheetBlockReadError) + "): " + cause};
+platform::Status Unreadable(platform::Error cause) {
+    cause.message = "the sheet block could not be read (error " + std::to_string(kSheetBlockReadError) +
+                    "): " + cause.message;
+    if (cause.format.empty()) cause.format = "sheet block";
+    cause.kind = platform::ErrorKind::Damaged;
+    cause.code = kSheetBlockReadError;
+    return cause;
 }
 
 // What the block does not hold stays as it was: the indices of the standing layers, and the current
@@ -32,19 +36,20 @@ void KeepWorkspaceState(const model::SheetStore& live, model::SheetStore& loaded
 }  // namespace
 
 platform::Status LoadSheetBlock(model::SheetStore& store, platform::ByteReader& in, int16_t fileVersion) {
-    if (!in.ok()) return Unreadable(in.error()->message);
+    if (!in.ok()) return Unreadable(*in.error());
     const std::size_t start = in.Offset();
     std::string_view bytes = in.ReadBytes(in.Remaining(), "sheet block");
     in.Seek(start);
 
     model::SheetStore loaded;
-    SheetBlockTables tables = ReadSheetBlockTables(bytes, fileVersion, loaded);
-    if (!tables.read) return Unreadable(tables.failure);
+    SheetBlockTables tables = ReadSheetBlockTables(bytes, fileVersion, loaded, in.Origin() + start);
+    if (!tables.read) return Unreadable(std::move(tables.failure));
     std::string failure;
-    try {  // an allocation or overflow in the completing steps
-        if (!CompleteSheetBlock(loaded, failure)) return Unreadable(failure);
-    } catch (const std::exception& e) {
-        return Unreadable(e.what());
+    // The books a block lacks are made here; a block whose tables are full cannot take them.
+    try {
+        if (!CompleteSheetBlock(loaded, failure)) return Unreadable(platform::Error(failure));
+    } catch (const platform::RunTimeError& e) {
+        return Unreadable(platform::Error(e.what()));
     }
     KeepWorkspaceState(store, loaded);
     store = std::move(loaded);

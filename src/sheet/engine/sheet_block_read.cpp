@@ -34,7 +34,7 @@ struct Pass {
 
     // Goes on from offset with the failure so far forgotten.
     void Restart(std::size_t offset) {
-        in = ByteReader(bytes);
+        in = ByteReader(bytes, in.Context(), in.Origin());
         in.Seek(offset);
     }
 };
@@ -251,10 +251,11 @@ bool ReadPass(Pass& p, model::SheetStore& s) {
 
 }  // namespace
 
-SheetBlockTables ReadSheetBlockTables(std::string_view bytes, int16_t fileVersion, model::SheetStore& out) {
+SheetBlockTables ReadSheetBlockTables(std::string_view bytes, int16_t fileVersion, model::SheetStore& out,
+                                      std::size_t origin) {
     SheetBlockTables result;
     for (int pass = 0; pass < 2; ++pass) {
-        Pass p{bytes, ByteReader(bytes), pass, fileVersion};
+        Pass p{bytes, ByteReader(bytes, "sheet block", origin), pass, fileVersion};
         model::SheetStore s;
         if (ReadPass(p, s)) {
             out = std::move(s);
@@ -262,7 +263,8 @@ SheetBlockTables ReadSheetBlockTables(std::string_view bytes, int16_t fileVersio
             result.end = p.in.Offset();
             return result;
         }
-        result.failure = p.in.error() ? p.in.error()->message : "unreadable";
+        result.failure =
+            p.in.error() ? *p.in.error() : platform::Error("unreadable", platform::ErrorKind::Damaged);
     }
     return result;
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "model/sheet_layer_slots.h"
+#include "platform/check.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_layers.h"
 
 namespace sheet {
@@ -13,8 +15,9 @@ constexpr int32_t kBookGrowth = 3;
 constexpr std::string_view kFirstPageSuffix = ":ページ1";
 
 const model::SheetBook& BookAt(const model::SheetStore& store, int16_t book) {
-    if (book < 0 || book > store.BookTable.Capacity) throw std::out_of_range("no sheet book");
-    return store.BookTable.Books.at(static_cast<size_t>(book));
+    KEST_CHECK_MSG(book >= 0 && static_cast<size_t>(book) < store.BookTable.Books.size(),
+                   "no sheet book " + std::to_string(book));
+    return store.BookTable.Books[static_cast<size_t>(book)];
 }
 
 void DropPage(model::SheetBook& b, int16_t page) {
@@ -35,7 +38,7 @@ int16_t NewSheetBook(model::SheetStore& store) {
     model::SheetBookTable& t = store.BookTable;
     if (t.Count >= t.Capacity) {
         int32_t capacity = t.Capacity + kBookGrowth;
-        if (capacity > INT16_MAX) throw std::overflow_error("sheet book table is full");
+        if (capacity > INT16_MAX) platform::ThrowTableFull("sheet book table is full");
         t.Capacity = static_cast<int16_t>(capacity);
         t.Books.resize(static_cast<size_t>(capacity) + 1);
     }
@@ -93,7 +96,7 @@ int16_t AddSheetPage(model::SheetStore& store, int16_t book, int16_t layer) {
     int16_t found = FindSheetPage(store, book, l);
     if (found != -1) return found;
     model::SheetBook& b = SheetBookAt(store, book);
-    if (b.PageCount >= INT16_MAX) throw std::overflow_error("sheet book is full");
+    if (b.PageCount >= INT16_MAX) platform::ThrowTableFull("sheet book is full");
     b.Pages.resize(static_cast<size_t>(b.PageCount) + 2);
     model::SheetPage& p = b.Pages[static_cast<size_t>(b.PageCount)];
     p.LayerName = l.Name;
@@ -175,7 +178,7 @@ void ClearSheetBookPages(model::SheetStore& store, int16_t book) {
 void DeleteSheetBook(model::SheetStore& store, int16_t book) {
     if (book == -1) return;
     model::SheetBookTable& t = store.BookTable;
-    if (book < 0 || book >= t.Count) throw std::out_of_range("no sheet book");
+    KEST_CHECK_MSG(book >= 0 && book < t.Count, "no sheet book " + std::to_string(book));
     ClearSheetBookPages(store, book);
     std::copy(t.Books.begin() + book + 1, t.Books.begin() + t.Count, t.Books.begin() + book);
     --t.Count;

@@ -1,7 +1,7 @@
 #pragma once
 // Books: named, ordered lists of pages, each page a sheet layer named by the book. Book indices move
 // when an earlier book is deleted, so callers look books up by name. An index outside the table is
-// std::out_of_range; lookups report absence with -1.
+// a broken check (KEST_CHECK); lookups report absence with -1.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "model/geometry/geometry.h"
+#include "platform/check.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_tables.h"
@@ -26,7 +28,7 @@ int16_t AppendToOpList(model::SheetStore& store, model::SheetOp entry) {
     model::SheetOpList& list = store.OpList;
     if (list.Count >= list.Capacity) {
         int32_t capacity = list.Capacity + kOpListGrowth;
-        if (capacity > INT16_MAX) throw std::overflow_error("loose sheet entry list is full");
+        if (capacity > INT16_MAX) platform::ThrowTableFull("loose sheet entry list is full");
         list.Capacity = static_cast<int16_t>(capacity);
         list.Ops.resize(static_cast<size_t>(capacity) + 1);
     }
@@ -93,7 +95,7 @@ int16_t AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2,
 int16_t AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points, int16_t pointCount,
                         int32_t lineColor, int32_t fillColor, int16_t width, int16_t polyFlags) {
     if (pointCount <= 2) return -1;
-    if (static_cast<size_t>(pointCount) > points.size()) throw std::out_of_range("polygon has fewer points");
+    KEST_CHECK(static_cast<size_t>(pointCount) <= points.size());
     std::span<const model::Point> used = points.first(static_cast<size_t>(pointCount));
     if (std::abs(model::TwicePolygonArea(used)) < 0.0001) return -1;
     int32_t slot = AllocSheetPolygon(store);
@@ -170,7 +172,7 @@ int16_t GetSheetFontIndex(model::SheetStore& store, std::string_view name) {
     }
     if (pool.Count >= pool.Capacity) {
         int32_t capacity = pool.Capacity + kFontPoolGrowth;
-        if (capacity > INT16_MAX) throw std::overflow_error("sheet font pool is full");
+        if (capacity > INT16_MAX) platform::ThrowTableFull("sheet font pool is full");
         pool.Capacity = static_cast<int16_t>(capacity);
         pool.Names.resize(static_cast<size_t>(capacity) + 1);
     }

@@ -1,6 +1,5 @@
 // Sheet images: their pixels stretched onto the device, or the placeholder of an image without any.
 #include <cmath>
-#include <exception>
 #include <optional>
 
 #include "platform/numbers.h"
@@ -57,18 +56,12 @@ void DrawSheetImage(platform::Canvas& target, model::SheetStore& store,
                     const std::filesystem::path& dataFolder, int32_t image) {
     const model::SheetImage* r = SheetRecordAt(store.SheetImages, image);
     if (!r) return;
-    // Each step is on its own: a failing one is passed over and the next runs.
-    try {
-        if (r->Pixels.size() <= 1) ReloadSheetImage(store, image, dataFolder);
-    } catch (const std::exception&) {
-    }
-    try {
-        if (HasPixels(*r)) {
-            Stretch(target, *r);
-        } else {
-            DrawPlaceholder(target, *r);
-        }
-    } catch (const std::exception&) {
+    // A picture that cannot be loaded leaves the record without pixels: its placeholder is drawn.
+    if (r->Pixels.size() <= 1) ReloadSheetImage(store, image, dataFolder);
+    if (HasPixels(*r)) {
+        Stretch(target, *r);
+    } else {
+        DrawPlaceholder(target, *r);
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "model/geometry/geometry.h"
 #include "platform/canvas_gdi.h"
+#include "platform/canvas_state.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_draw_primitives.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_pixel_matrix.h"
@@ -21,7 +23,7 @@ constexpr float kHeadLengthBases = 15.0f;
 
 int32_t Rounded(double v) {
     std::optional<int32_t> r = platform::ToInt32(v);
-    if (!r) throw std::overflow_error("drawing coordinate out of range");
+    if (!r) throw platform::RunTimeError(platform::RunTimeCode::Overflow, "drawing coordinate out of range");
     return *r;
 }
 
@@ -33,9 +35,8 @@ void FillPolygon(platform::Canvas& target, const std::vector<model::Point>& pts,
     target.CloseFigure();
     target.EndPath();
     if (filled) {
-        platform::Brush previous = target.SelectBrush(platform::CreateSolidBrush(fill));
+        platform::SelectedBrush brush(target, platform::CreateSolidBrush(fill));
         target.FillPath();
-        target.SelectBrush(previous);
     }
     // An open polygon with the filled bit is filled as if closed; an unfilled path is dropped.
     target.AbortPath();
@@ -85,7 +86,7 @@ void StrokeOutline(platform::Canvas& target, const std::vector<model::Point>& pt
     } else {
         pen = platform::ExtCreatePen(dashStyle | platform::PS_GEOMETRIC, 1, brush);
     }
-    platform::Pen previous = target.SelectPen(pen);
+    platform::SelectedPen selected(target, pen);
     if (closed) {
         target.BeginPath();
         target.Polyline(pts);
@@ -96,7 +97,6 @@ void StrokeOutline(platform::Canvas& target, const std::vector<model::Point>& pt
         target.Polyline(pts);
     }
     // The miter limit stays as set.
-    target.SelectPen(previous);
 }
 
 }  // namespace
@@ -110,10 +110,13 @@ void DrawSheetPolygon(platform::Canvas& target, const SheetDrawEnv& env, const m
                       int32_t polygon, const SheetMatrix& matrix, float scale, PolygonPen pen,
                       platform::Color colourOverride, PolygonOutput output) {
     const model::SheetPolygon* r = SheetRecordAt(store.SheetPolygons, polygon);
-    if (!r) throw std::out_of_range("sheet polygon index outside its table");
+    if (r == nullptr)
+        throw platform::RunTimeError(platform::RunTimeCode::Subscript,
+                                     "sheet polygon index outside its table");
     const model::SheetPolygonExtra& extra = store.SheetPolygonExtras.at(static_cast<size_t>(polygon));
     std::vector<model::Point> pts = TransformPoints(matrix, r->Points, r->PointCount);
-    if (pts.size() < 2) throw std::out_of_range("sheet polygon with fewer than two points");
+    // A stored polygon of fewer points (a damaged file) has no outline to draw.
+    if (pts.size() < 2) return;
     const bool printer = output == PolygonOutput::Printer;
     const bool closed = (r->PolyFlags & model::kSheetPolyClosed) != 0;
     int32_t penWidth =
@@ -162,30 +165,27 @@ void DrawArrowHead(platform::Canvas& target, model::PenStack& pens, int32_t kind
     const model::Point c = place(l, platform::RoundHalfEven(-width / 2.0));
     // Any other kind draws nothing and pushes no pen.
     if (kind == kArrowOpen) {
-        model::PushPen(pens, target, platform::PS_SOLID, colour, penWidth);
+        model::PushedPen pushed(pens, target, platform::PS_SOLID, colour, penWidth);
         DrawLineDC(target, b, a);
         DrawLineDC(target, c, a);
-        model::PopPen(pens, target);
     } else if (kind == kArrowFilled) {
         tip = model::Midpoint(model::Midpoint(b, c), a);
-        model::PushPen(pens, target, platform::PS_SOLID, colour, 1);
+        model::PushedPen pushed(pens, target, platform::PS_SOLID, colour, 1);
         const std::array<model::Point, 3> head{a, b, c};
         target.BeginPath();
         target.Polyline(head);
         target.CloseFigure();
         target.EndPath();
-        platform::Brush previous = target.SelectBrush(platform::CreateSolidBrush(colour));
-        target.FillPath();
-        target.SelectBrush(previous);
+        {
+            platform::SelectedBrush brush(target, platform::CreateSolidBrush(colour));
+            target.FillPath();
+        }
         target.AbortPath();
-        model::PopPen(pens, target);
     } else if (kind == kArrowDot) {
-        model::PushPen(pens, target, platform::PS_SOLID, colour, 1);
-        platform::Brush previous = target.SelectBrush(platform::CreateSolidBrush(colour));
+        model::PushedPen pushed(pens, target, platform::PS_SOLID, colour, 1);
+        platform::SelectedBrush brush(target, platform::CreateSolidBrush(colour));
         target.Ellipse(Rounded(tip.x - length), Rounded(tip.y - length), Rounded(length + tip.x + 1.0),
                        Rounded(length + tip.y + 1.0));
-        target.SelectBrush(previous);
-        model::PopPen(pens, target);
     }
 }
 

@@ -37,7 +37,7 @@ enum class PolygonOutput { Screen, Printer };
 
 // Fill, arrowheads (open polygons only) and outline, through matrix into device pixels; scale
 // multiplies the outline width. A colour override (not 0) draws no fill and outlines in that colour.
-// An index outside the table, or fewer than two points, is std::out_of_range.
+// An index outside the table, or fewer than two points, is platform::RunTimeError.
 void DrawSheetPolygon(platform::Canvas& target, const SheetDrawEnv& env, const model::SheetStore& store,
                       int32_t polygon, const SheetMatrix& matrix, float scale, PolygonPen pen,
                       platform::Color colourOverride, PolygonOutput output);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/canvas_gdi.h"
+#include "platform/canvas_state.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_number_format.h"
 
@@ -43,22 +46,20 @@ void DrawNumbers(platform::Canvas& target, const model::SheetSunpou& d, const Fr
     font.name = "ＭＳ ゴシック";
     font.size = kNumberPoints / ratio;
     const bool vertical = std::fabs(f.s) > std::fabs(f.c);
-    const platform::DeviceFont previousFont =
-        target.SelectFont(target.DeviceFontFor(font, vertical ? 900 : 0));
-    const platform::TextAlign previousAlign = target.SetTextAlign(platform::TA_CENTER | platform::TA_BOTTOM);
-    const platform::Color previousColour = target.ForeColor();
-    target.SetForeColor(colour);
+    platform::SelectedFont selected(target, target.DeviceFontFor(font, vertical ? 900 : 0));
+    platform::TextAlignment aligned(target, platform::TA_CENTER | platform::TA_BOTTOM);
+    platform::ForeColour coloured(target, colour);
     for (size_t i = 1; i < d.Items.size() && i < static_cast<size_t>(d.ItemCount); ++i) {
         const double u = (double{d.Items[i - 1].Position} + d.Items[i].Position) / 2.0;
         const double x = target.PixelX(f.X(u, -kNumberGap));
         const double y = target.PixelY(f.Y(u, -kNumberGap));
-        target.TextOut(static_cast<int32_t>(platform::RoundHalfEven(x)),
-                       static_cast<int32_t>(platform::RoundHalfEven(y)),
-                       SpanText(d.Items[i - 1], d.Items[i]));
+        const std::optional<int32_t> px = platform::ToInt32(x);
+        const std::optional<int32_t> py = platform::ToInt32(y);
+        if (!px || !py)
+            throw platform::RunTimeError(platform::RunTimeCode::Overflow,
+                                         "dimension number outside the device");
+        target.TextOut(*px, *py, SpanText(d.Items[i - 1], d.Items[i]));
     }
-    target.SetForeColor(previousColour);
-    target.SetTextAlign(previousAlign);
-    target.SelectFont(previousFont);
 }
 
 }  // namespace

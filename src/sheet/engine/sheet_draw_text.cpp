@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/canvas_gdi.h"
+#include "platform/canvas_state.h"
 #include "platform/font_faces.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_draw_primitives.h"
@@ -110,7 +111,7 @@ void DrawTextInBox(platform::Canvas& target, std::string_view text, model::Point
     if (target.GetTextAlign() != at.align) target.SetTextAlign(at.align);
 
     const platform::DeviceFont font = target.DeviceFontFor(target.Font(), vertical ? kVerticalEscapement : 0);
-    const platform::DeviceFont previous = target.SelectFont(font);
+    platform::SelectedFont selected(target, font);
     for (std::string_view line : lines) {
         target.TextOut(at.x, at.y, line);
         if (vertical) {
@@ -119,7 +120,6 @@ void DrawTextInBox(platform::Canvas& target, std::string_view text, model::Point
             at.y += f;
         }
     }
-    target.SelectFont(previous);
 }
 
 SheetTextExtent CanvasTextSurface::MeasureText(std::string_view text) const {

@@ -2,18 +2,21 @@
 
 #include <stdexcept>
 
+#include "platform/check.h"
 #include "sheet/engine/sheet_layers.h"
 
 namespace sheet {
 
 const model::SheetOp& SheetEntryAt(const model::SheetStore& store, int16_t i) {
-    if (i < 0) throw std::out_of_range("no sheet entry");
-    return SheetLayerAt(store, store.CurSheetLayer).Ops.at(static_cast<size_t>(i));
+    const model::SheetLayer& l = SheetLayerAt(store, store.CurSheetLayer);
+    KEST_CHECK_MSG(i >= 0 && static_cast<size_t>(i) < l.Ops.size(), "no sheet entry " + std::to_string(i));
+    return l.Ops[static_cast<size_t>(i)];
 }
 
 model::SheetOp& SheetEntryAt(model::SheetStore& store, int16_t i) {
-    if (i < 0) throw std::out_of_range("no sheet entry");
-    return CurrentSheetLayer(store).Ops.at(static_cast<size_t>(i));
+    model::SheetLayer& l = CurrentSheetLayer(store);
+    KEST_CHECK_MSG(i >= 0 && static_cast<size_t>(i) < l.Ops.size(), "no sheet entry " + std::to_string(i));
+    return l.Ops[static_cast<size_t>(i)];
 }
 
 int16_t GetSheetElement(const model::SheetStore& store, int16_t i, SheetElementInfo& info) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing single entries of the current layer. Entry i must lie within the element list
-// (std::out_of_range otherwise); the entry's state is not checked except where said.
+// (a broken check otherwise); the entry's state is not checked except where said.
 #include <cstdint>
 
 #include "model/sheet_store.h"

@@ -1,9 +1,9 @@
 #include "sheet/engine/sheet_extents.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "model/geometry/geometry_boxes.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_groups.h"
@@ -35,7 +35,7 @@ std::optional<Corners> SunpouCorners(const model::SheetStore& store, int32_t ind
     std::vector<model::Point> points;
     try {
         points = GetSheetSunpouCorners(store, index);
-    } catch (const std::overflow_error&) {
+    } catch (const platform::RunTimeError&) {
         return std::nullopt;  // corners beyond the sheet's coordinates
     }
     if (points.empty()) return std::nullopt;

@@ -59,6 +59,8 @@ struct FigureSettings {
 
 // The live figures: the floor plan and the elevations of the current plan, drawn by the printing
 // subsystem into a canvas whose scale the frame has set, reading the FigureSettings.
+// A drawing that fails with a run-time error (a coordinate overflow) throws platform::RunTimeError:
+// the page's entry fails, as the sheet's own entities do.
 class FigureSource {
   public:
     virtual ~FigureSource() = default;

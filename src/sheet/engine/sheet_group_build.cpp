@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_layers.h"
 
@@ -14,7 +15,7 @@ void PushOpenGroup(model::SheetStore& store) {
     model::SheetGroupStack& s = store.GroupStack;
     if (s.Depth >= s.Capacity) {
         int32_t capacity = s.Capacity + kStackGrowth;
-        if (capacity > INT16_MAX) throw std::overflow_error("sheet groups nest too deep");
+        if (capacity > INT16_MAX) platform::ThrowTableFull("sheet groups nest too deep");
         s.Capacity = static_cast<int16_t>(capacity);
         s.Header.resize(static_cast<size_t>(capacity) + 1);
         s.Count.resize(static_cast<size_t>(capacity) + 1);
@@ -57,7 +58,7 @@ void EndSheetGroup(model::SheetStore& store) {
     store.OpenHeader = s.Header[static_cast<size_t>(s.Depth)];
     int32_t count = s.Count[static_cast<size_t>(s.Depth)];
     if (closedCount != 0) count += closedCount + 1;
-    if (count > INT16_MAX) throw std::overflow_error("sheet group is too large");
+    if (count > INT16_MAX) platform::ThrowTableFull("sheet group is too large");
     store.OpenCount = static_cast<int16_t>(count);
 }
 

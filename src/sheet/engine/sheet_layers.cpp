@@ -4,17 +4,21 @@
 #include <string>
 
 #include "model/sheet_layer_slots.h"
+#include "platform/check.h"
+#include "platform/run_time_error.h"
 
 namespace sheet {
 
 model::SheetLayer& SheetLayerAt(model::SheetStore& store, int16_t layer) {
-    if (layer < 0) throw std::out_of_range("no sheet layer");
-    return store.LayerTable.Layers.at(static_cast<size_t>(layer));
+    KEST_CHECK_MSG(layer >= 0 && static_cast<size_t>(layer) < store.LayerTable.Layers.size(),
+                   "no sheet layer " + std::to_string(layer));
+    return store.LayerTable.Layers[static_cast<size_t>(layer)];
 }
 
 const model::SheetLayer& SheetLayerAt(const model::SheetStore& store, int16_t layer) {
-    if (layer < 0) throw std::out_of_range("no sheet layer");
-    return store.LayerTable.Layers.at(static_cast<size_t>(layer));
+    KEST_CHECK_MSG(layer >= 0 && static_cast<size_t>(layer) < store.LayerTable.Layers.size(),
+                   "no sheet layer " + std::to_string(layer));
+    return store.LayerTable.Layers[static_cast<size_t>(layer)];
 }
 
 model::SheetLayer& CurrentSheetLayer(model::SheetStore& store) {
@@ -22,7 +26,7 @@ model::SheetLayer& CurrentSheetLayer(model::SheetStore& store) {
 }
 
 void ResizeSheetLayer(model::SheetLayer& layer, int32_t capacity) {
-    if (capacity > INT16_MAX) throw std::overflow_error("sheet layer is full");
+    if (capacity > INT16_MAX) platform::ThrowTableFull("sheet layer is full");
     layer.Capacity = static_cast<int16_t>(capacity);
     layer.Ops.resize(static_cast<size_t>(capacity) + 1);
 }

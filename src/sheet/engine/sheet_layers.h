@@ -8,12 +8,12 @@
 
 namespace sheet {
 
-// The layer at index, or std::out_of_range for an index outside the table (-1 included).
+// The layer at index, or a broken check for an index outside the table (-1 included).
 model::SheetLayer& SheetLayerAt(model::SheetStore& store, int16_t layer);
 const model::SheetLayer& SheetLayerAt(const model::SheetStore& store, int16_t layer);
 model::SheetLayer& CurrentSheetLayer(model::SheetStore& store);
 
-// Sets the element list's highest index, keeping the entries below it; std::overflow_error past
+// Sets the element list's highest index, keeping the entries below it; platform::RunTimeError past
 // 16 bits.
 void ResizeSheetLayer(model::SheetLayer& layer, int32_t capacity);
 

@@ -5,6 +5,7 @@
 
 #include "model/geometry/geometry_boxes.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 
 namespace sheet {
 namespace {
@@ -12,13 +13,14 @@ namespace {
 int32_t TruncHalfUp(double v) {
     double t = std::trunc(v + 0.5);
     if (!(t >= INT32_MIN && t <= INT32_MAX))
-        throw std::overflow_error("transformed sheet point out of range");
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "transformed sheet point out of range");
     return static_cast<int32_t>(t);
 }
 
 int32_t Rounded(double v) {
     std::optional<int32_t> r = platform::ToInt32(v);
-    if (!r) throw std::overflow_error("projected sheet point out of range");
+    if (!r)
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "projected sheet point out of range");
     return *r;
 }
 

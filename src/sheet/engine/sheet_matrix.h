@@ -22,7 +22,7 @@ enum class MirrorEdge : int16_t { Top = 0, Right = 1, Bottom = 2, Left = 3 };
 std::optional<SheetMatrix> MakeMirrorMatrix(MirrorEdge edge, const model::BoundingBox& box);
 
 // Each coordinate becomes trunc(value + 0.5), so -0.7 gives 0 and 2.5 gives 3. A result outside the
-// 32-bit range is std::overflow_error, the point unchanged.
+// 32-bit range is platform::RunTimeError, the point unchanged.
 void TransformPoint(const SheetMatrix& m, model::Point& p);
 // The same rule for a point given by fractional or wide coordinates.
 model::Point TransformXY(const SheetMatrix& m, double x, double y);

@@ -1,9 +1,10 @@
 #include "sheet/engine/sheet_page_render.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
+#include "platform/canvas_state.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_draw_primitives.h"
 #include "sheet/engine/sheet_draw_sunpou.h"
 #include "sheet/engine/sheet_entity_lookup.h"
@@ -89,12 +90,13 @@ platform::Status DrawEntry(PageRenderCall& call, const model::SheetOp& entry) {
     return {};
 }
 
-// A runtime failure of the drawing (an overflow, an index outside a table) is the entry's failure.
+// A run-time error of the drawing (a coordinate overflow, a stored count beyond its array) is the
+// entry's failure.
 platform::Status DrawEntryGuarded(PageRenderCall& call, const model::SheetOp& entry) {
     try {
         return DrawEntry(call, entry);
-    } catch (const std::exception& e) {
-        return platform::Error{e.what()};
+    } catch (const platform::RunTimeError& e) {
+        return platform::Error(e.what());
     }
 }
 
@@ -117,6 +119,9 @@ platform::Status DrawSheetLayer(platform::Canvas& target, const SheetRenderConte
     // A scale of 0 only comes from a damaged file; such a layer has no drawing scale.
     if (l.Scale == 0) return {};
 
+    // The entries set the font, colours and pens they draw with and leave them for the next; the
+    // layer as a whole leaves the canvas as it found it.
+    platform::CanvasState keep(target);
     PageRenderCall call{target, context, SheetLayerEntries(l)};
     call.printer = target.Kind() == platform::DeviceKind::Printer;
     call.dimmed = IsDimmed(target, store, layer);

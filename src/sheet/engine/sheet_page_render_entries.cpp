@@ -9,6 +9,7 @@
 
 #include "model/geometry/geometry.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_draw_primitives.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_number_format.h"
@@ -38,7 +39,7 @@ int16_t LineDrawWidth(const PageRenderCall& call, int16_t width) {
     if (width <= 0) return 1;
     std::optional<int16_t> w =
         platform::ToInt16(call.target.ScaleX(width, ScaleUnits::Points, ScaleUnits::Pixels) / call.ratioX);
-    if (!w) throw std::overflow_error("line width out of range");
+    if (!w) throw platform::RunTimeError(platform::RunTimeCode::Overflow, "line width out of range");
     return *w == 0 ? int16_t{1} : *w;
 }
 
@@ -138,7 +139,8 @@ model::Point DevicePoint(const platform::Canvas& t, model::Point p) {
     const double top = mode == ScaleUnits::User ? t.ScaleTop() : 0.0;
     std::optional<int32_t> x = platform::ToInt32(t.ScaleX(p.x - left, mode, ScaleUnits::Pixels));
     std::optional<int32_t> y = platform::ToInt32(t.ScaleY(p.y - top, mode, ScaleUnits::Pixels));
-    if (!x || !y) throw std::overflow_error("text box outside the device");
+    if (!x || !y)
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "text box outside the device");
     return {*x, *y};
 }
 

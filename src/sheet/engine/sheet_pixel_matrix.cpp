@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 
 namespace sheet {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 int32_t PixelCoordinate(double v) {
     const double p = std::floor(v + 0.5);
     if (!(p >= std::numeric_limits<int32_t>::min() && p <= std::numeric_limits<int32_t>::max()))
-        throw std::overflow_error("pixel coordinate outside 32 bits");
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "pixel coordinate outside 32 bits");
     return static_cast<int32_t>(p);
 }
 
@@ -106,14 +106,15 @@ model::Point PixelPoint(const SheetMatrix& m, double x, double y) {
 
 void TransformPointsInPlace(const SheetMatrix& m, std::span<model::Point> points, int32_t count) {
     if (count < 0 || static_cast<size_t>(count) > points.size())
-        throw std::out_of_range("fewer points than the count");
+        throw platform::RunTimeError(platform::RunTimeCode::Subscript, "fewer points than the count");
     for (model::Point& p : points.first(static_cast<size_t>(count))) p = PixelPoint(m, p.x, p.y);
 }
 
 std::vector<model::Point> TransformPoints(const SheetMatrix& m, std::span<const model::Point> points,
                                           int32_t count) {
+    // A damaged file's polygon may count more points than it holds.
     if (count < 0 || static_cast<size_t>(count) > points.size())
-        throw std::out_of_range("fewer points than the count");
+        throw platform::RunTimeError(platform::RunTimeCode::Subscript, "fewer points than the count");
     std::vector<model::Point> out;
     out.reserve(static_cast<size_t>(count));
     for (const model::Point& p : points.first(static_cast<size_t>(count)))

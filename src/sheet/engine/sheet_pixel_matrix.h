@@ -30,11 +30,11 @@ void MultPixelMatrix(const platform::Canvas& target, SheetMatrix& m);
 void MakePlacementMatrix(int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sx, double sy, double cos,
                          double sin, int32_t tx, int32_t ty, SheetMatrix& m);
 
-// One point through m onto its pixel. A result outside 32 bits is std::overflow_error.
+// One point through m onto its pixel. A result outside 32 bits is platform::RunTimeError.
 model::Point PixelPoint(const SheetMatrix& m, double x, double y);
 
 // The first count points replaced by their transforms. A count beyond the points is
-// std::out_of_range, a result outside 32 bits std::overflow_error.
+// platform::RunTimeError, and so is a result outside 32 bits.
 void TransformPointsInPlace(const SheetMatrix& m, std::span<model::Point> points, int32_t count);
 
 // The transforms of the first count points in a new array; the input is unchanged.

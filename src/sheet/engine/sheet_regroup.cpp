@@ -1,9 +1,9 @@
 #include "sheet/engine/sheet_regroup.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_compact.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entity_lookup.h"
@@ -103,7 +103,7 @@ bool GroupSheetSelection(model::SheetStore& store) {
     int16_t header = BeginSheetGroup(store);
     try {
         MoveSelectionIntoGroup(store, header);
-    } catch (const std::overflow_error&) {
+    } catch (const platform::RunTimeError&) {
         // The list is full: the group closes with what it took, so no entry is left half-moved and
         // no group stays open for later creations.
         EndSheetGroup(store);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_tables.h"
 
 namespace sheet {
@@ -31,7 +32,9 @@ std::vector<model::Point> GetSheetSunpouCorners(const model::SheetStore& store, 
     for (const auto& [u, v] : local) {
         std::optional<int32_t> x = platform::ToInt32(c * u - s * v + d.Origin.x);
         std::optional<int32_t> y = platform::ToInt32(s * u + c * v + d.Origin.y);
-        if (!x || !y) throw std::overflow_error("sheet dimension corner out of range");
+        if (!x || !y)
+            throw platform::RunTimeError(platform::RunTimeCode::Overflow,
+                                         "sheet dimension corner out of range");
         out.push_back({*x, *y});
     }
     return out;

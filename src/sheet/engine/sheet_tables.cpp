@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/run_time_error.h"
+
 namespace sheet {
 
 int32_t AllocSheetLine(model::SheetStore& store) {
@@ -11,7 +13,7 @@ int32_t AllocSheetLine(model::SheetStore& store) {
 int16_t AllocSheetText(model::SheetStore& store) {
     model::SheetTable<model::SheetText>& t = store.SheetTexts;
     bool freeSlot = t.FreeHead >= 0 && t.FreeHead < t.Count;
-    if (!freeSlot && t.Count > INT16_MAX) throw std::overflow_error("sheet text table is full");
+    if (!freeSlot && t.Count > INT16_MAX) platform::ThrowTableFull("sheet text table is full");
     return static_cast<int16_t>(AllocSheetSlot(t));
 }
 

@@ -10,7 +10,7 @@ namespace sheet {
 inline constexpr int32_t kSheetTableGrowth = 10;
 
 int32_t AllocSheetLine(model::SheetStore& store);
-// At most the indices 0..32767; beyond that std::overflow_error, with the table unchanged.
+// At most the indices 0..32767; beyond that platform::RunTimeError, with the table unchanged.
 int16_t AllocSheetText(model::SheetStore& store);
 // The polygon's extra grows with it.
 int32_t AllocSheetPolygon(model::SheetStore& store);

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "platform/atomic_file.h"
+#include "platform/log.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "platform/text_codec.h"
 #include "sheet/engine/sheet_compact.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_images.h"
 #include "sheet/engine/sheet_layers.h"
+#include "sheet/engine/sheet_log.h"
 #include "sheet/engine/sheet_tables.h"
 #include "sheet/engine/sheet_text_file.h"
 #include "sheet/engine/sheet_text_file_format.h"
@@ -276,13 +279,20 @@ platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::
     SequentialReader in(text);
     SheetFileLoad load(store, layer, dataFolder, part, in);
     load.Begin();
+    platform::Status read;
     try {
         load.ReadSections();
-    } catch (const std::exception& e) {
-        load.RollBack();
-        return platform::Error{path.string() + ": " + e.what()};
+    } catch (const SheetFileError& e) {
+        read = platform::Error(path.string() + ": " + e.what(), platform::ErrorKind::Damaged);
+    } catch (const platform::RunTimeError& e) {
+        read = platform::Error(path.string() + ": " + e.what(), platform::ErrorKind::Limit);
     }
-    return {};
+    if (!read) {
+        load.RollBack();
+        read.error().format = "sheet file";
+        platform::LogRefusal(LogCategory(), "sheet file", read.error());
+    }
+    return read;
 }
 
 }  // namespace sheet

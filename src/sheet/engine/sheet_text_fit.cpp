@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/check.h"
 #include "platform/numbers.h"
 
 namespace sheet {
@@ -12,8 +13,9 @@ constexpr int16_t kTrue = -1;
 constexpr float kNoExtent = 1e-8f;
 
 const model::SheetText& TextAt(const model::SheetStore& store, int32_t text) {
-    if (text < 0) throw std::out_of_range("no sheet text");
-    return store.SheetTexts.Records.at(static_cast<size_t>(text));
+    KEST_CHECK_MSG(text >= 0 && static_cast<size_t>(text) < store.SheetTexts.Records.size(),
+                   "no sheet text " + std::to_string(text));
+    return store.SheetTexts.Records[static_cast<size_t>(text)];
 }
 
 int16_t BooleanField(bool v) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/geometry/geometry.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_groups.h"
@@ -76,7 +77,8 @@ void TransformArea(model::SheetArea& r, const SheetMatrix& m) {
 
 int32_t Extent(int32_t a, int32_t b) {
     int64_t d = std::llabs(int64_t{a} - b);
-    if (d > INT32_MAX) throw std::overflow_error("transformed sheet box out of range");
+    if (d > INT32_MAX)
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "transformed sheet box out of range");
     return static_cast<int32_t>(d);
 }
 

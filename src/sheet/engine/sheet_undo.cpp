@@ -8,7 +8,7 @@
 namespace sheet {
 
 void SaveSheetUndoPoint(model::SheetStore& store) {
-    CurrentSheetLayer(store);  // std::out_of_range when no layer is current
+    CurrentSheetLayer(store);  // a broken check when no layer is current
     int16_t current = store.CurSheetLayer;
     int16_t undo = model::FindOrAddSheetLayer(store, kSheetUndoLayer, 1.0f);
     ReplaceSheetLayerContents(store, current, undo, EntityCopy::Duplicated);
@@ -17,7 +17,7 @@ void SaveSheetUndoPoint(model::SheetStore& store) {
 
 void UndoSheet(model::SheetStore& store) {
     if (!HasSheetUndo(store)) return;
-    CurrentSheetLayer(store);  // std::out_of_range when no layer is current
+    CurrentSheetLayer(store);  // a broken check when no layer is current
     int16_t current = store.CurSheetLayer;
     int16_t undo = model::FindSheetLayer(store, kSheetUndoLayer);
     int16_t work = model::FindOrAddSheetLayer(store, kSheetUndoWorkLayer, 1.0f);

@@ -18,7 +18,9 @@ void FrameStartup::SetApplicationTitle(std::string_view title) {
 }
 
 void FrameStartup::LoadPlanWindow() {
-    frame_.SetPlanWindow(new ZumenForm);
+    auto* zumen = new ZumenForm;
+    frame_.SetPlanWindow(zumen);
+    host_ = std::make_unique<PlanWindowHost>(run_, *zumen, &frame_);
 }
 
 void FrameStartup::SetupStartMenus(const CommandLine& commandLine) {
@@ -33,19 +35,20 @@ void FrameStartup::ShowPlanWindow() {
 }
 
 std::string FrameStartup::PlanFileName() const {
-    return PlanWindow()->PlanPath();
+    return host_->Window().planPath;
 }
 
 void FrameStartup::SetPlanFileName(const std::string& path) {
-    PlanWindow()->SetPlanPath(path);
+    host_->Window().planPath = path;
 }
 
 void FrameStartup::SetPlanCaption(const std::string& caption) {
     PlanWindow()->setWindowTitle(QString::fromStdString(caption));
 }
 
-// The plan view fits itself once it draws the plan; the blank canvas has nothing to fit.
-void FrameStartup::FitView() {}
+void FrameStartup::FitView() {
+    host_->Window().view.CmdDispFit();
+}
 
 void FrameStartup::RaiseFrame() {
     frame_.RaiseFrame();

@@ -1,9 +1,11 @@
 #pragma once
 // The windows of start-up: the frame and the plan window, as the start sequence asks for them.
 #include <filesystem>
+#include <memory>
 
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
+#include "shell/forms/plan_window_host.h"
 #include "shell/startup_windows.h"
 
 namespace shell {
@@ -14,6 +16,8 @@ class FrameStartup : public StartupWindows {
 
     mdiMainForm& Frame() { return frame_; }
     ZumenForm* PlanWindow() const { return frame_.PlanWindow(); }
+    // The plan window's commands and editor, once the window is loaded.
+    PlanWindowHost* Host() const { return host_.get(); }
 
     void SetApplicationTitle(std::string_view title) override;
     void LoadPlanWindow() override;
@@ -28,6 +32,7 @@ class FrameStartup : public StartupWindows {
   private:
     EditorRun& run_;
     mdiMainForm frame_;
+    std::unique_ptr<PlanWindowHost> host_;
 };
 
 }  // namespace shell

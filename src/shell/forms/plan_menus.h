@@ -19,6 +19,8 @@ class PlanMenus {
     QAction* Item(std::string_view name) const;
     // The menu or submenu of a control name, or null.
     QMenu* Menu(std::string_view name) const;
+    // Every item by control name.
+    const std::map<std::string, QAction*, std::less<>>& Items() const { return items_; }
     // The menus of the menu bar, in order; the popups are the hidden ones.
     const std::vector<QMenu*>& BarMenus() const { return barMenus_; }
 

@@ -42,10 +42,6 @@ class ZumenForm : public QWidget {
     // command: a disabled button runs nothing; an enabled one is handed to the commands.
     void SSPanelTop_ButtonClick(QAction* button);
 
-    // The current plan path, which the file dialogs start from; "" for a plan never saved.
-    const std::string& PlanPath() const { return planPath_; }
-    void SetPlanPath(std::string path) { planPath_ = std::move(path); }
-
     // Asked before the window closes; false keeps it open (and with it the frame).
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
@@ -90,7 +86,6 @@ class ZumenForm : public QWidget {
 
     PlanToolbar toolbar_;
     std::unique_ptr<PlanMenus> menus_;
-    std::string planPath_;
     std::function<bool()> closeGuard_;
 };
 

@@ -77,8 +77,8 @@ class File:
 # (an array field of Integers), pts (an array field of points), bytesN; "name*k" repeats a width k times
 # into a list. Names are those of the record tables; unnamed fields are named by their place.
 ROOM = [("Owner", "i16"), ("LabelPos", "pt"), ("Bytes10", "bytes8"), ("Name", "text"), ("Text2", "text"),
-        ("Int1", "i16"), ("Int2", "i16"), ("Long1", "i32"), ("Int3", "i16"), ("Long2", "i32"),
-        ("Menseki", "f64"), ("Perimeter", "f64"), ("Texture", "i16"), ("Flag", "i16"),
+        ("Int1", "i16"), ("Int2", "i16"), ("Long1", "i32"), ("Int3", "i16"), ("Module", "i32"),
+        ("Menseki", "f64"), ("SyuiL", "f64"), ("Texture", "i16"), ("Flag", "i16"),
         ("SheetID", "i16"), ("Int4", "i16"), ("YukaHeight", "i16"), ("Int5", "i16"),
         ("Singles", "f32*7"), ("HasSheet", "i16")]
 YANE_FACE = [("Owner", "i16"), ("SuiheiNokiUra", "i16"), ("BaseLine", "pt*2"), ("ThirdPoint", "pt"),
@@ -102,12 +102,12 @@ GAIKOU_PART = [("Owner", "i16"), ("ModelFile", "text"), ("Int1", "i16"), ("Symbo
                ("Long1", "i32"), ("Long2", "i32"), ("Int3", "i16"), ("HasSheet", "i16")]
 TATEGU = [("Owner", "i16"), ("Type", "i16"), ("Maisu", "i16"), ("Width", "i16"), ("Kinzoku", "i16"),
           ("Flags", "i16"), ("Text1", "text"), ("Int1", "i16"), ("Long1", "i32"), ("Bytes4", "bytes4"),
-          ("SheetID", "i16"), ("Int2", "i16"), ("HasSheet", "i16"), ("Int3", "i16"), ("KosyouPos", "pt"),
+          ("SheetID", "i16"), ("Height", "i16"), ("HasSheet", "i16"), ("Int3", "i16"), ("KosyouPos", "pt"),
           ("Kosyou", "text"), ("Text3", "text"), ("Int4", "i16"), ("KosyouFlag", "i16")]
 GAIKOU_AREA = [("Owner", "i16"), ("Point1", "pt"), ("Long1", "i32"), ("Long2", "i32"),
                ("Bytes18", "bytes82"), ("HasSheet", "i16")]
-KABE = [("Owner", "i16"), ("Type", "i16"), ("Height", "i32"), ("Long1", "i32"), ("Bytes12", "bytes8"),
-        ("Long2", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
+KABE = [("Owner", "i16"), ("Type", "i16"), ("Height", "i32"), ("Long1", "i32"), ("Menseki1", "f32"),
+        ("Menseki2", "f32"), ("Long2", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
 LINE = [("Owner", "i16"), ("Bytes2", "bytes6"), ("Bytes8", "bytes12")]
 SUNPOU = [("Owner", "i16"), ("TextSizeMode", "i16"), ("Style", "i16"), ("Text", "text")]
 TEXTURE_MARK = [("Key", "bytes16"), ("Group16", "bytes12"), ("Group28", "bytes12"), ("Bytes40", "bytes24")]

@@ -75,7 +75,7 @@ TEST(KindTable, EveryKindsRecordLivesThroughCopyUndoTheFileAndRelease) {
         EXPECT_EQ(stamp, beforeMaking + 1);
 
         const int32_t beforeCopy = stamp;
-        const ElementIndex c = model::CopyElement(plan, rows, e, model::kNoLayer);
+        const ElementIndex c = model::CopyElement(plan, rows, e, model::kNoLayer).value();
         const RecordIndex cr = plan.elements.At(c).KindIndex;
         ASSERT_NE(cr, r);
         EXPECT_EQ(stamp, beforeCopy + 1);

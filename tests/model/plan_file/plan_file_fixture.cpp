@@ -8,6 +8,7 @@
 
 #include "../element_builders.h"
 #include "model/element_store.h"
+#include "model/geometry/geometry.h"
 #include "model/new_plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
@@ -58,17 +59,40 @@ void SetKindIndex(Plan& plan, model::ElementIndex element, model::RecordIndex in
     plan.elements.At(element).KindIndex = index;
 }
 
+// The house's rooms: each floor covered, with hall and stairs, a porch and a carport on floor 1 and a
+// balcony on floor 2. Flag words: 0x70 counts in floor, building and construction area; 0x80 no walls;
+// the low four bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室).
+struct SampleRoom {
+    int16_t floor;
+    const char* name;
+    int32_t x1, y1, x2, y2;
+    int16_t flags;
+};
+constexpr SampleRoom kSampleRooms[] = {
+    {1, "ＬＤＫ", 0, 0, 5460, 3640, 0x70},     {1, "和室", 5460, 0, 9100, 3640, 0x7B},
+    {1, "玄関", 0, 3640, 1820, 5460, 0x79},    {1, "ホール", 1820, 3640, 3640, 5460, 0x70},
+    {1, "階段", 3640, 3640, 5460, 5460, 0x70}, {1, "浴室", 5460, 3640, 9100, 5460, 0x70},
+    {1, "ポーチ", 0, 5460, 1820, 6370, 0xA1},  {1, "カーポート", 9100, 0, 11830, 5460, 0xAA},
+    {2, "洋室1", 0, 0, 4550, 3640, 0x70},      {2, "洋室2", 4550, 0, 9100, 3640, 0x70},
+    {2, "ホール", 0, 3640, 3640, 5460, 0x70},  {2, "階段", 3640, 3640, 5460, 5460, 0x70},
+    {2, "吹抜", 5460, 3640, 9100, 5460, 0x33}, {2, "バルコニー", 0, 5460, 4550, 6370, 0x86},
+};
+
+// A room as the room operations store it: the area and perimeter of its polygon, the grid module, the
+// floor and ceiling areas, and the flag word of its 部屋リスト row.
 void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, const std::string& name,
-             double area) {
-    const auto e = AddElement(plan, layer, model::KindRoom, points);
+             int16_t flags) {
+    const auto e = AddElement(plan, layer, model::KindRoom, points, flags);
     const auto r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
     room.LabelPos = points[0];
     room.Name = name + "\x01ＭＳ Ｐゴシック,9";
-    room.Menseki = area;
-    room.Perimeter = 15000.5;
+    room.Menseki = model::TwicePolygonArea(points) / 2;
+    room.SyuiL = model::PolygonPerimeter(points);
+    room.Module = 910;
     room.YukaHeight = 0;
-    room.YukaM = 1.5f;
+    room.YukaM = static_cast<float>(room.Menseki);
+    room.TenjoM = static_cast<float>(room.Menseki);
     SetKindIndex(plan, e, r);
 }
 
@@ -105,11 +129,8 @@ void AddFitting(Plan& plan, model::LayerIndex layer, Point a, Point b, int16_t t
 }
 
 void AddFloors(Plan& plan) {
-    AddRoom(plan, model::LayerRoom1, Box(0, 0, 5460, 3640), "ＬＤＫ", 19.87);
-    AddRoom(plan, model::LayerRoom1, Box(5460, 0, 9100, 3640), "和室", 13.25);
-    AddRoom(plan, model::LayerRoom1, Box(0, 3640, 1820, 5460), "玄関", 3.31);
-    AddRoom(plan, model::LayerRoom2, Box(0, 0, 4550, 3640), "洋室1", 16.56);
-    AddRoom(plan, model::LayerRoom2, Box(4550, 0, 9100, 3640), "洋室2", 16.56);
+    for (const SampleRoom& r : kSampleRooms)
+        AddRoom(plan, model::LayerIndex{r.floor}, Box(r.x1, r.y1, r.x2, r.y2), r.name, r.flags);
     AddWalls(plan, model::LayerGaisyu1, 2400);
     AddWalls(plan, model::LayerGaisyu2, 2400);
     AddFitting(plan, model::LayerTategu1, {1000, 0}, {2690, 0}, 5, "AW-1");
@@ -272,7 +293,7 @@ void AddSheetPages(model::SheetStore& s) {
     const std::array<Point, 4> frame{{{0, 0}, {16000, 0}, {16000, 11000}, {0, 11000}}};
     sheet::AddSheetPolygon(s, frame, 4, 0, 0xFFFFFF, 1, model::kSheetPolyClosed);
     sheet::AddSheetArea(s, {1000, 1000}, {15000, 10000});
-    const int16_t symbol = model::NewSheetLayer(s, ":b205");
+    const auto symbol = model::NewSheetLayer(s, ":b205");
     model::SetCurSheetLayer(s, symbol);
     sheet::AddSheetLine(s, {0, 0}, {2550, 0}, 1, 0, 1);
     model::SetCurSheetLayer(s, -1);

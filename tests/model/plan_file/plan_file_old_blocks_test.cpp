@@ -83,7 +83,7 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     EXPECT_EQ(t.Text1, "木製");
     EXPECT_EQ(t.Long1, 123456);
     EXPECT_EQ(t.SheetID, 44);
-    EXPECT_EQ(t.Int2, 5);
+    EXPECT_EQ(t.Height, 5);
     EXPECT_EQ(t.HasSheet, -1);
     EXPECT_EQ(t.Bytes4, (std::array<uint8_t, 4>{}));
     EXPECT_EQ(t.Int3, 0);
@@ -123,7 +123,8 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
 
 // Both older wall blocks: the height serves both height fields, the sheet and its flag follow.
 TEST(PlanFileOldBlocks, OldWallRecordsOfBothForms) {
-    const auto walls = PoolOf<model::KabeRecord>({{model::ElementIndex{4}, 2, 2700, 0, {}, 0, 6, -1}, {}}, 1);
+    const auto walls =
+        PoolOf<model::KabeRecord>({{model::ElementIndex{4}, 2, 2700, 0, 0, 0, 0, 6, -1}, {}}, 1);
     for (int16_t tag : {14, 23}) {
         SCOPED_TRACE(tag);
         BlockReading r;
@@ -134,7 +135,8 @@ TEST(PlanFileOldBlocks, OldWallRecordsOfBothForms) {
         EXPECT_EQ(k.Type, 2);
         EXPECT_EQ(k.Height, 2700);
         EXPECT_EQ(k.Long1, 2700);
-        EXPECT_EQ(k.Bytes12, (std::array<uint8_t, 8>{}));
+        EXPECT_EQ(k.Menseki1, 0.0f);
+        EXPECT_EQ(k.Menseki2, 0.0f);
         EXPECT_EQ(k.Sheet, 6);
         EXPECT_EQ(k.HasSheet, -1);
     }

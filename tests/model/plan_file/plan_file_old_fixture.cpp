@@ -76,7 +76,7 @@ OldFileWriter& OldFileWriter::OldTategu(const model::RecordPool<model::TateguRec
         out_.WriteInt16(r.Int1);
         out_.WriteInt32(r.Long1);
         out_.WriteBytes("\xAA\xAA\xAA\xAA");
-        for (int16_t v : {r.SheetID, r.Int2, r.HasSheet}) out_.WriteInt16(v);
+        for (int16_t v : {r.SheetID, r.Height, r.HasSheet}) out_.WriteInt16(v);
         out_.WriteInt16(0x5555);
     });
     return *this;
@@ -252,7 +252,7 @@ model::ElementIndex AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a,
 model::ElementIndex AddWall(Plan& plan, Point a, Point b) {
     const auto e = AddElement(plan, model::LayerGaisyu1, model::KindKabe, {a, b});
     const auto r = model::NewKabeRecord(plan);
-    plan.records.KabeRecords[r] = model::KabeRecord{kWrongOwner, 1, 2400, 2400, {}, 0, 3, -1};
+    plan.records.KabeRecords[r] = model::KabeRecord{kWrongOwner, 1, 2400, 2400, 0, 0, 0, 3, -1};
     At(plan, e).KindIndex = r;
     return e;
 }

@@ -74,7 +74,6 @@ TEST(PlanFileOldRows, WallRowsFollowTheUpgradedWallsOnceTheFileRowsAreIn) {
                                            {5, h.zeroWall.value(), 1},
                                            {5, 40, 1}};
         EXPECT_EQ(e.Rows(), expected);
-        EXPECT_FALSE(e.rows.lastError());
     }
 
     EngineRun e;

@@ -70,7 +70,7 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
         EXPECT_EQ(InLayer(p, model::LayerKiso, h.kisoOnEdge), v >= 9);
         EXPECT_TRUE(InLayer(p, model::LayerKiso, h.kisoAlone));
         EXPECT_EQ(p.elements.At(h.kisoAlone).Extra, v < 9 ? 0 : 5);
-        EXPECT_DOUBLE_EQ(RecordOf(p, t.RoomRecords, h.room).Perimeter, v < 9 ? 14560.0 : 0.0);
+        EXPECT_DOUBLE_EQ(RecordOf(p, t.RoomRecords, h.room).SyuiL, v < 9 ? 14560.0 : 0.0);
         EXPECT_EQ(RecordOf(p, t.TateguRecords, h.window).Width, v < 9 ? 1810 - 120 : 555);
 
         EXPECT_EQ(RecordOf(p, t.YaneFaceRecords, h.roofFace).Owner, v <= 11 ? h.roofFace : kWrongOwner);

@@ -103,7 +103,7 @@ TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
     const std::filesystem::path file = run.dir / "物件" / "検査.jxz";
     std::filesystem::create_directories(file.parent_path());
     model::NoSheetRows rows;
-    ASSERT_EQ(model::WritePlanFile(run.app, plan, file, sheet, rows), 0);
+    ASSERT_TRUE(model::WritePlanFile(run.app, plan, file, sheet, rows));
     const std::string folder = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/";
     const std::string command = "python3 '" + folder + "check_plan_file.py' '" + file.string() + "' '" +
                                 folder + "sample_values.json'";

@@ -42,8 +42,8 @@ TEST(PlanFileStops, AtATagWithoutMeaningTheEndTagOrTheEndOfTheFile) {
         Plan plan;
         ASSERT_TRUE(r.Read(plan, r.Upto(model::TagHoui) + tail));
         EXPECT_EQ(plan.wide.FileVersion, 28);
-        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 10);
-        EXPECT_EQ(plan.records.KabeRecords.Header.Capacity, 0);  // behind the stop
+        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);  // the sample's 14 rooms
+        EXPECT_EQ(plan.records.KabeRecords.Header.Capacity, 0);   // behind the stop
         EXPECT_FALSE(model::IsPlanModified(plan));
     }
 }

@@ -22,8 +22,10 @@ struct Saving {
         BuildSamplePlan(run, plan, sheet, SheetContent::None);
         EXPECT_TRUE(model::IsPlanModified(plan));
     }
+    // 0, or the code of the failure.
     int32_t Write(const std::filesystem::path& file, model::SaveMode mode = model::SaveMode::Normal) {
-        return model::WritePlanFile(run.app, plan, file, sheet, rows, mode);
+        platform::Status s = model::WritePlanFile(run.app, plan, file, sheet, rows, mode);
+        return s ? 0 : s.error().code;
     }
 };
 

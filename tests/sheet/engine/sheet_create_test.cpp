@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_duplicate.h"
 #include "sheet/engine/sheet_tables.h"
 #include "sheet_fixture.h"
@@ -158,7 +159,7 @@ TEST(SheetTables, TextIndicesStopAt32767) {
     s.SheetTexts.Capacity = 32770;
     s.SheetTexts.Records.resize(32771);
     const model::SheetStore before = s;
-    EXPECT_THROW(AllocSheetText(s), std::overflow_error);
+    EXPECT_THROW(AllocSheetText(s), platform::RunTimeError);
     EXPECT_EQ(s, before);
     s.SheetTexts.Count = 32767;
     EXPECT_EQ(AllocSheetText(s), 32767);
@@ -169,7 +170,7 @@ TEST(SheetTables, ElementListsStopAt16Bits) {
     model::SheetLayer& page = s.LayerTable.Layers[0];
     page.Ops.resize(32768);
     page.Count = page.Capacity = 32767;
-    EXPECT_THROW(AppendSheetOp(s, model::SheetOpLine, 0), std::overflow_error);
+    EXPECT_THROW(AppendSheetOp(s, model::SheetOpLine, 0), platform::RunTimeError);
     EXPECT_EQ(page.Count, 32767);
     EXPECT_EQ(page.Capacity, 32767);
 }

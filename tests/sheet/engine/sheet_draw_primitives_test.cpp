@@ -12,6 +12,7 @@
 #include "model/sheet_layer_slots.h"
 #include "platform/canvas_recording.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_pixel_matrix.h"
 #include "sheet/engine/sheet_tables.h"
@@ -197,8 +198,8 @@ TEST(SheetDrawPolygon, DamagedPointCountIsAFailure) {
     int32_t p = h.Square(model::kSheetPolyClosed);
     h.store.SheetPolygons.Records[static_cast<size_t>(p)].PointCount = 40;
     RecordingCanvas canvas;
-    EXPECT_THROW(h.Draw(canvas, p), std::out_of_range);
-    EXPECT_THROW(h.Draw(canvas, 99), std::out_of_range);
+    EXPECT_THROW(h.Draw(canvas, p), platform::RunTimeError);
+    EXPECT_THROW(h.Draw(canvas, 99), platform::RunTimeError);
 }
 
 struct ImageHarness {

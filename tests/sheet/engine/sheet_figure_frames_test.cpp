@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas_recording.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet_draw_fixture.h"
@@ -65,7 +66,7 @@ TEST(SheetFigureFrames, CodesThatNameNoFigureDrawNothing) {
         ASSERT_TRUE(h.Draw(canvas));
         EXPECT_TRUE(h.figureSource.calls.empty()) << attr;
         for (const std::string& line : canvas.Lines())
-            EXPECT_TRUE(line.rfind("Font ", 0) == 0)
+            EXPECT_TRUE(line.rfind("Font ", 0) == 0 || line == "SaveState" || line == "RestoreState")
                 << attr << ": " << line;  // performance frames set the font
     }
 }
@@ -212,8 +213,9 @@ TEST(SheetFigureFrames, PlaceholdersForElevationWithoutModelAndPerspective) {
         RecordingCanvas canvas(QSize(800, 600), DeviceKind::Printer);
         ASSERT_TRUE(h.Draw(canvas));
         EXPECT_EQ(canvas.Lines(),
-                  (std::vector<std::string>{"Line (1000,2000) (5000,4000) 0x000000 B", "CurrentX 1000",
-                                            "CurrentY 2000", std::string("Print \"") + c.label + "\""}))
+                  (std::vector<std::string>{"SaveState", "Line (1000,2000) (5000,4000) 0x000000 B",
+                                            "CurrentX 1000", "CurrentY 2000",
+                                            std::string("Print \"") + c.label + "\"", "RestoreState"}))
             << c.attr;
         EXPECT_TRUE(h.figureSource.calls.empty());
     }
@@ -223,7 +225,9 @@ TEST(SheetFigureFrames, FailingFigurePutsScaleAndSettingsBack) {
     DrawHarness h;
     AddFrame(h, 10 | 0x200 | (2 << 5));
     h.figures.FigDispSunpou = true;
-    h.figureSource.drawPlan = [](platform::Canvas&) { throw std::runtime_error("plan drawing failed"); };
+    h.figureSource.drawPlan = [](platform::Canvas&) {
+        throw platform::RunTimeError(platform::RunTimeCode::Overflow, "plan drawing failed");
+    };
     RecordingCanvas canvas;
     canvas.Scale(0, 0, 24000, 18000);
     EXPECT_FALSE(h.Draw(canvas));

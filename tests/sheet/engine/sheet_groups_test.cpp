@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_compact.h"
 #include "sheet/engine/sheet_group_build.h"
 #include "sheet/engine/sheet_regroup.h"
@@ -146,7 +147,7 @@ TEST(SheetGroups, GroupingRefusesNestingAStoredSheetCannotHold) {
 TEST(SheetGroups, GroupingOnAFullListLeavesNoGroupOpen) {
     model::SheetStore s = StoreWithPage();
     for (int i = 0; i < 32740; ++i) PutLine(s, {0, 0}, {1, 1}, i % 1000 == 0 ? kSel : 0);
-    EXPECT_THROW(GroupSheetSelection(s), std::overflow_error);
+    EXPECT_THROW(GroupSheetSelection(s), platform::RunTimeError);
     EXPECT_FALSE(s.GroupBuilding);
     // What was moved is a whole group; nothing is marked deleted or left behind.
     EXPECT_EQ(SheetGroupNestingDepth(Entries(s, s.CurSheetLayer)), 1);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "platform/canvas_recording.h"
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_extents.h"
 
 namespace {
@@ -145,8 +145,8 @@ TEST(TransformPoints, RoundToTheNearestPixelAlikeOnBothSidesOfZero) {
     std::vector<Point> pts{{1, 2}, {3, 4}, {5, 6}};
     sheet::TransformPointsInPlace(sheet::MakeMoveMatrix(10, -10), pts, 2);
     EXPECT_EQ(pts, (std::vector<Point>{{11, -8}, {13, -6}, {5, 6}}));
-    EXPECT_THROW(sheet::TransformPointsInPlace(Identity(), pts, 4), std::out_of_range);
-    EXPECT_THROW(sheet::PixelPoint(Scale(1e10, 1), 1, 0), std::overflow_error);
+    EXPECT_THROW(sheet::TransformPointsInPlace(Identity(), pts, 4), platform::RunTimeError);
+    EXPECT_THROW(sheet::PixelPoint(Scale(1e10, 1), 1, 0), platform::RunTimeError);
 }
 
 }  // namespace

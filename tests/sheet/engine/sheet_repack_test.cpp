@@ -48,11 +48,11 @@ struct RepackFixture {
         AddSheetLine(s, {0, 0}, {0, 100}, 1, 0, 0);
         Layer(s, page).Ops[6].OpCode |= model::kSheetOpDeleted;  // its line is referred to by nothing
 
-        int16_t dimmed = model::NewSheetLayer(s, "凡例");
+        auto dimmed = model::NewSheetLayer(s, "凡例");
         CopySheetLayer(s, page, dimmed);  // shares every entity with the page
         Layer(s, dimmed).Flags = model::kSheetLayerNeverDimmed;
 
-        int16_t scratch = model::NewSheetLayer(s, "scratch");
+        auto scratch = model::NewSheetLayer(s, "scratch");
         symbol = model::NewSheetLayer(s, ":b201");
         model::ReleaseSheetLayer(s, scratch);  // a free slot among the layers
         Layer(s, symbol).UseCount = 2;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/run_time_error.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_mirror.h"
 #include "sheet_edit_fixture.h"
@@ -36,7 +37,7 @@ TEST(SheetTransform, PointsRoundByAddingAHalfAndCuttingTowardZero) {
         EXPECT_EQ(p, (Point{c.result, c.result})) << c.shift;
     }
     Point far{2'000'000'000, 0};
-    EXPECT_THROW(TransformPoint(MakeMoveMatrix(2e9, 0), far), std::overflow_error);
+    EXPECT_THROW(TransformPoint(MakeMoveMatrix(2e9, 0), far), platform::RunTimeError);
     EXPECT_EQ(far, (Point{2'000'000'000, 0}));
 }
 

@@ -72,7 +72,7 @@ TEST(SheetUndo, ANewPointFreesTheOldOneAndClearingDropsIt) {
     EXPECT_FALSE(HasSheetUndo(s));
 
     model::SetCurSheetLayer(s, -1);
-    EXPECT_THROW(SaveSheetUndoPoint(s), std::out_of_range);
+    EXPECT_DEATH(SaveSheetUndoPoint(s), "check failed");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(StartupFrame, TheSampleOpensInTheFrameWithPaletteMenusAndToolbar) {
     EXPECT_TRUE(frame.isVisible());
     EXPECT_TRUE(zumen->isVisible());
     EXPECT_EQ(zumen->windowTitle(), "サンプル住宅.jxz");
-    EXPECT_EQ(zumen->PlanPath(), plan);
+    EXPECT_EQ(windows.PlanFileName(), plan);
     EXPECT_EQ(zumen->gDrawLevel, 0);
     // Room input is the mode the editor starts in.
     EXPECT_TRUE(frame.Ribbon(shell::kRibbonRoom)->isChecked());

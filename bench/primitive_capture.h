@@ -1,0 +1,81 @@
+#pragma once
+// A canvas device that keeps each stroke, fill and clear as the canvas hands it down, turned into
+// QPainter's terms once, and replays them straight with QPainter: the peer of a drawing benchmark.
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <vector>
+
+#include "platform/canvas_device.h"
+#include "platform/canvas_painter.h"
+
+namespace bench_support {
+
+// Keeps each stroke and fill as the canvas hands it to its device, turned into QPainter's terms once.
+class CaptureDevice final : public platform::CanvasDevice {
+  public:
+    struct Call {
+        QPainterPath path;
+        bool stroke = false;
+        QPen pen;
+        QBrush brush;
+        bool clear = false;
+    };
+    explicit CaptureDevice(QSize size) : size_(size) {}
+    platform::DeviceKind Kind() const override { return platform::DeviceKind::Picture; }
+    QSize PixelSize() const override { return size_; }
+    QPointF Dpi() const override { return {96, 96}; }
+    void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
+        QPen q(platform::ToQColor(pen.color));
+        q.setWidth(pen.type == platform::PenType::Geometric ? std::max(1, pen.width) : 0);
+        q.setCapStyle(pen.type == platform::PenType::Cosmetic  ? Qt::FlatCap
+                      : pen.cap == platform::PenEndCap::Square ? Qt::SquareCap
+                      : pen.cap == platform::PenEndCap::Flat   ? Qt::FlatCap
+                                                               : Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+        if (pen.style == platform::PenStyle::Dot) q.setDashPattern({3, 3});
+        calls.push_back({path, true, q, {}});
+    }
+    void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode, platform::Color,
+                  platform::RasterOp) override {
+        switch (brush.style) {
+            case platform::BrushStyle::Null:
+                return;
+            case platform::BrushStyle::Solid:
+                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color))});
+                return;
+            case platform::BrushStyle::Hatched:
+                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color), Qt::BDiagPattern)});
+                return;
+        }
+    }
+    void DrawText(const platform::TextRun&, platform::RasterOp) override {}
+    void DrawImage(const platform::ImageBlit&) override {}
+    void SetClip(const std::optional<QPainterPath>&) override {}
+    void Clear(platform::Color colour) override {
+        calls.push_back({{}, false, {}, QBrush(platform::ToQColor(colour)), true});
+    }
+
+    // Draws every kept call on the image.
+    void Replay(QImage& image) const {
+        QPainter p(&image);
+        for (const Call& call : calls) {
+            if (call.clear)
+                p.fillRect(image.rect(), call.brush);
+            else if (call.stroke)
+                p.strokePath(call.path, call.pen);
+            else
+                p.fillPath(call.path, call.brush);
+        }
+    }
+
+    std::vector<Call> calls;
+
+  private:
+    QSize size_;
+};
+
+}  // namespace bench_support

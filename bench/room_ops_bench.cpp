@@ -1,0 +1,165 @@
+// The room operations that run over whole floors: relabelling every room of a three-floor plan (the
+// refresh after a change of the label settings) with labels measured on a picture-box canvas, and the
+// fitting marks of a merge or deletion of 200 rooms over 500 fittings beside Boost.Geometry's `within`
+// on the same grown outlines.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "editor/selection_lists.h"
+#include "elements/rooms/room_fields.h"
+#include "elements/rooms/room_refresh.h"
+#include "elements/rooms/tategu_marks.h"
+#include "model/element_store.h"
+#include "model/geometry/polygon_offset.h"
+#include "model/plan.h"
+#include "model/records/kind_records.h"
+#include "platform/canvas_painter.h"
+#include "platform/canvas_state.h"
+#include "room_floors.h"
+
+namespace {
+
+using model::Point;
+
+// The plan canvas's measure: the label's font at the canvas zoom and its visible text's extent.
+class CanvasMetrics final : public rooms::LabelMetrics {
+  public:
+    explicit CanvasMetrics(platform::Canvas& canvas) : canvas_(canvas) {}
+    Size MeasureLabel(std::string_view label) override {
+        platform::CanvasState keep(canvas_);
+        const std::string_view text = label.substr(0, label.find('\x01'));
+        platform::CanvasFont font{.name = "ＭＳ Ｐゴシック", .size = 10.0f};
+        canvas_.SetFont(font);
+        return {canvas_.TextWidth(text), canvas_.TextHeight(text)};
+    }
+
+  private:
+    platform::Canvas& canvas_;
+};
+
+class AreaQuantities final : public rooms::RoomQuantities {
+  public:
+    float CalcRoomJyousu(const model::Plan&, double area, model::ElementIndex) override {
+        return static_cast<float>(area / (910.0 * 1820.0));
+    }
+    void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
+};
+
+model::ElementIndex AddRoom(model::Plan& plan, model::LayerIndex layer, const std::vector<Point>& outline) {
+    const auto e = model::NewElement(plan, layer);
+    model::PlanElement& el = plan.elements.At(e);
+    el.Points.assign(outline.begin(), outline.end());
+    el.Count = static_cast<int16_t>(outline.size());
+    el.Flags = model::KindRoom;
+    el.KindIndex = model::NewRoomRecord(plan, e);
+    rooms::RoomName(plan.records.RoomRecords[el.KindIndex]) = "洋室";
+    rooms::SizeDisp(plan.records.RoomRecords[el.KindIndex]) = rooms::SizeDispJyousuWithUnit;
+    return e;
+}
+
+// Every fourth room an L: its far corner cut back, so the label point takes the clipping path.
+std::vector<Point> Shaped(std::vector<Point> box, size_t i) {
+    if (i % 4 != 0) return box;
+    const Point c = box[2];
+    return {box[0], box[1], {c.x, c.y - 910}, {c.x - 910, c.y - 910}, {c.x - 910, c.y}, box[3]};
+}
+
+void BM_RelabelAllRooms(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "room_ops_bench";
+    char* argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    model::Plan plan;
+    plan.grid.GridModule = 910;
+    std::vector<model::ElementIndex> all;
+    for (int16_t floor = 1; floor <= 3; ++floor) {
+        const auto rooms = room_floors::Floor(100, room_floors::RowEnds::Stepped);
+        for (size_t i = 0; i < rooms.size(); ++i)
+            all.push_back(AddRoom(plan, model::LayerIndex{floor}, Shaped(rooms[i], i)));
+    }
+    platform::ImageCanvas canvas(QSize(1200, 900));
+    canvas.Scale(0, 0, 1200 * 27.0f, 900 * 27.0f);
+    CanvasMetrics metrics(canvas);
+    AreaQuantities quantities;
+    rooms::RoomEnvSettings env;
+    rooms::RoomRefresh refresh{plan, env, metrics, quantities};
+    for (auto _ : state)
+        for (model::ElementIndex e : all) rooms::UpdateRoomInfo(refresh, e);
+    state.counters["rooms"] = double(all.size());
+}
+BENCHMARK(BM_RelabelAllRooms)->Unit(benchmark::kMillisecond);
+
+// 200 rooms in rows and 500 fittings, each on a room's edge (doors on shared walls, windows outside).
+struct MarkPlan {
+    model::Plan plan;
+    std::vector<model::ElementIndex> rooms;
+    std::vector<std::vector<Point>> outlines;
+    std::vector<std::pair<Point, Point>> fittings;
+
+    MarkPlan() {
+        outlines = room_floors::Floor(200, room_floors::RowEnds::Flush);
+        for (const auto& o : outlines) rooms.push_back(AddRoom(plan, model::LayerRoom1, o));
+        for (size_t i = 0; i < 500; ++i) {
+            const auto& o = outlines[i % outlines.size()];
+            const Point a = o[i % 4], b = o[(i + 1) % 4];
+            const Point m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            const Point p{(a.x + m.x) / 2, (a.y + m.y) / 2};
+            fittings.push_back({p, m});
+            const auto f = model::NewElement(plan, model::LayerTategu1);
+            model::PlanElement& el = plan.elements.At(f);
+            el.Points = {p, m};
+            el.Count = 2;
+            el.Flags = model::KindTategu;
+        }
+        for (model::ElementIndex r : rooms) editor::ToggleSelect(plan, r);
+    }
+};
+
+void BM_MarkTateguBetweenRooms(benchmark::State& state) {
+    MarkPlan m;
+    for (auto _ : state) rooms::MarkTateguBetweenRooms(m.plan, 1);
+}
+BENCHMARK(BM_MarkTateguBetweenRooms)->Unit(benchmark::kMillisecond);
+
+void BM_MarkTateguOfDeletedRooms(benchmark::State& state) {
+    MarkPlan m;
+    // Half the rooms stay, so the second pass has remaining rooms to test.
+    for (size_t i = 0; i < m.rooms.size(); i += 2) editor::ToggleSelect(m.plan, m.rooms[i]);
+    for (auto _ : state) rooms::MarkTateguOfDeletedRooms(m.plan, 1);
+}
+BENCHMARK(BM_MarkTateguOfDeletedRooms)->Unit(benchmark::kMillisecond);
+
+// The same test of the same fittings against the same grown outlines by Boost.Geometry.
+void BM_BoostWithinPeer(benchmark::State& state) {
+    MarkPlan m;
+    namespace bg = boost::geometry;
+    using BPoint = bg::model::d2::point_xy<double>;
+    using BPolygon = bg::model::polygon<BPoint>;
+    std::vector<int16_t> marks(m.fittings.size());
+    for (auto _ : state) {
+        std::fill(marks.begin(), marks.end(), 0);
+        for (const auto& outline : m.outlines) {
+            std::vector<Point> grown(outline.size());
+            model::OffsetPolygon(outline, grown, rooms::kTateguMargin);
+            BPolygon polygon;
+            for (const Point& v : grown) bg::append(polygon.outer(), BPoint(v.x, v.y));
+            bg::correct(polygon);
+            for (size_t f = 0; f < m.fittings.size(); ++f) {
+                const auto& [a, b] = m.fittings[f];
+                if (bg::within(BPoint(a.x, a.y), polygon) && bg::within(BPoint(b.x, b.y), polygon))
+                    ++marks[f];
+            }
+        }
+        benchmark::DoNotOptimize(marks.data());
+    }
+}
+BENCHMARK(BM_BoostWithinPeer)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "fuzz_harness.h"
+
+namespace fuzz_harness {
+
+Harness HarnessOf(std::string_view target) {
+    if (target == "plan_reader_fuzz") return PlanReader;
+    if (target == "sheet_block_fuzz") return SheetBlock;
+    if (target == "sheet_file_fuzz") return SheetFile;
+    if (target == "ini_file_fuzz") return IniFile;
+    if (target == "sheet_rows_fuzz") return SheetRows;
+    return nullptr;
+}
+
+}  // namespace fuzz_harness

@@ -1,0 +1,20 @@
+#pragma once
+// One harness per reader: what a fuzz target runs on each input, and what the malformed-input test
+// runs on each kept input. A harness returns 0; a crash, leak or broken check is the finding.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace fuzz_harness {
+
+int PlanReader(const uint8_t* data, size_t size);  // plan_reader_fuzz
+int SheetBlock(const uint8_t* data, size_t size);  // sheet_block_fuzz
+int SheetFile(const uint8_t* data, size_t size);   // sheet_file_fuzz
+int IniFile(const uint8_t* data, size_t size);     // ini_file_fuzz
+int SheetRows(const uint8_t* data, size_t size);   // sheet_rows_fuzz
+
+using Harness = int (*)(const uint8_t*, size_t);
+// The harness of a fuzz target by its name; null for an unknown one.
+Harness HarnessOf(std::string_view target);
+
+}  // namespace fuzz_harness

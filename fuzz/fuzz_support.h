@@ -1,0 +1,35 @@
+#pragma once
+// What the fuzz targets share: a run with a folder of its own and a prompt that answers nothing.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/prompt.h"
+
+namespace fuzz_support {
+
+class SilentPrompt : public platform::Prompt {
+  public:
+    platform::PromptAnswer Message(std::string_view, platform::PromptIcon, platform::PromptButtons,
+                                   std::string_view) override {
+        return platform::PromptAnswer::Cancel;
+    }
+    std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
+    std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
+    void Beep() override {}
+};
+
+// A folder made once per process under the temporary folder; the fuzzer's files go there.
+const std::filesystem::path& RunFolder();
+
+// Writes the input to a file of the run folder and returns its path.
+std::filesystem::path InputFile(std::string_view name, const uint8_t* data, size_t size);
+
+inline std::string_view Bytes(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace fuzz_support

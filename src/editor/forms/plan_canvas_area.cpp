@@ -1,0 +1,149 @@
+#include "editor/forms/plan_canvas_area.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+
+#include "editor/canvas_entry.h"
+#include "planview/view_zoom.h"
+
+namespace editor {
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::None;
+    }
+}
+
+KeyModifiers ModifiersOf(Qt::KeyboardModifiers m) {
+    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
+void SetUpBar(QScrollBar* bar, const planview::ScrollBarState& state) {
+    bar->setRange(state.Min, state.Max);
+    bar->setSingleStep(state.SmallChange);
+    bar->setPageStep(state.LargeChange);
+    bar->setValue(state.Value);
+}
+
+}  // namespace
+
+PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent)
+    : QWidget(parent),
+      mainCanvas(new platform::CanvasWidget(this)),
+      VScroll1(new QScrollBar(Qt::Vertical, this)),
+      HScroll1(new QScrollBar(Qt::Horizontal, this)),
+      Picture3(new QWidget(this)),
+      screen_(mainCanvas->Canvas(), painters) {
+    mainCanvas->setObjectName("mainCanvas");
+    VScroll1->setObjectName("VScroll1");
+    HScroll1->setObjectName("HScroll1");
+    Picture3->setObjectName("Picture3");
+    mainCanvas->SetBorder(platform::BorderStyle::FixedSingle, platform::Appearance::ThreeD);
+    mainCanvas->setMouseTracking(true);
+    mainCanvas->installEventFilter(this);
+    SetUpBar(HScroll1, screen_.HScroll1);
+    SetUpBar(VScroll1, screen_.VScroll1);
+    Picture3->setFixedSize(VScroll1->sizeHint().width(), HScroll1->sizeHint().height());
+    // The canvas takes what the bars leave; the bars run along its right and bottom edges.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(mainCanvas, 0, 0);
+    grid->addWidget(VScroll1, 0, 1);
+    grid->addWidget(HScroll1, 1, 0);
+    grid->addWidget(Picture3, 1, 1);
+    screen_.host = this;
+    // A scale whose origin the bars place.
+    platform::Canvas& c = mainCanvas->Canvas();
+    c.Scale(0, 0, static_cast<float>(c.PixelWidth() * screen_.ZoomX()),
+            static_cast<float>(c.PixelHeight() * screen_.ZoomX()));
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { BarMoved(HScroll1, v); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { BarMoved(VScroll1, v); });
+    connect(mainCanvas, &platform::CanvasWidget::Resized, this, [this] {
+        if (isVisible()) DrawZumen();
+    });
+}
+
+PlanCanvasArea::~PlanCanvasArea() {
+    screen_.host = nullptr;
+}
+
+void PlanCanvasArea::BarMoved(QScrollBar* bar, int value) {
+    if (showingValues_) return;
+    planview::ScrollBarChange(
+        screen_, bar == HScroll1 ? planview::ScrollAxis::Horizontal : planview::ScrollAxis::Vertical, value);
+}
+
+QPointF PlanCanvasArea::PlanPoint(QPointF widgetPixel) const {
+    const platform::Canvas& c = screen_.Canvas();
+    constexpr double kBorder = 2;
+    return {c.ScaleLeft() + (widgetPixel.x() - kBorder) * screen_.ctx.ZoomX,
+            c.ScaleTop() + (widgetPixel.y() - kBorder) * screen_.ctx.ZoomY};
+}
+
+bool PlanCanvasArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != mainCanvas || editor_ == nullptr) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            const QPointF p = PlanPoint(m->position());
+            const MouseButton button = event->type() == QEvent::MouseMove
+                                           ? ButtonOf(Qt::MouseButton(m->buttons().toInt() & 7))
+                                           : ButtonOf(m->button());
+            const PointerEvent pointer{button, ModifiersOf(m->modifiers()), static_cast<float>(p.x()),
+                                       static_cast<float>(p.y())};
+            if (event->type() == QEvent::MouseButtonPress)
+                mainCanvas_MouseDown(*editor_, pointer);
+            else if (event->type() == QEvent::MouseMove)
+                mainCanvas_MouseMove(*editor_, pointer);
+            else
+                mainCanvas_MouseUp(*editor_, pointer);
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            mainCanvas_DblClick(*editor_);
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void PlanCanvasArea::DrawZumen() {
+    if (redraw_) redraw_();
+}
+
+void PlanCanvasArea::ShowScrollValues() {
+    // The bars show the values the view set; their own change handling has run already.
+    showingValues_ = true;
+    HScroll1->setValue(screen_.HScroll1.Value);
+    VScroll1->setValue(screen_.VScroll1.Value);
+    showingValues_ = false;
+}
+
+void PlanCanvasArea::SetZoomButtons(bool zoomUpEnabled, bool zoomDownEnabled) {
+    if (zoomButtons_) zoomButtons_(zoomUpEnabled, zoomDownEnabled);
+}
+
+void PlanCanvasArea::MoveControls(model::Point, model::Point) {
+    // The overlay items are kept in plan units and painted at their plan points, so they follow the
+    // origin by themselves; the handle labels are shown again for the redraw that rebuilds them.
+    if (editor_ == nullptr) return;
+    planview::OverlayItems& overlay = editor_->view.Overlay();
+    if (overlay.MarkCount <= 0) return;
+    for (int16_t i = 0; i < overlay.MarkCount && static_cast<size_t>(i) < overlay.MarkObj.size(); ++i) {
+        overlay.MarkObj[static_cast<size_t>(i)].Visible = true;
+        overlay.MarkObj[static_cast<size_t>(i)].Enabled = true;
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,60 @@
+#pragma once
+// The canvas area of the plan window: the plan canvas mainCanvas with its scroll bars VScroll1 and
+// HScroll1 and the corner box between them, and the plan screen drawn on the canvas. The area turns
+// the canvas's pointer events into plan coordinates for the editor's entry points, lets the scroll
+// bars move the view origin, and shows what the view operations set. The plan window hosts it and
+// gives it the redraw, the zoom buttons and the editor.
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+
+#include "editor/editor.h"
+#include "planview/plan_painters.h"
+#include "planview/plan_screen.h"
+#include "platform/forms/canvas_widget.h"
+
+namespace editor {
+
+class PlanCanvasArea : public QWidget, public planview::ScreenHost {
+    Q_OBJECT
+
+  public:
+    explicit PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent = nullptr);
+    ~PlanCanvasArea() override;
+
+    planview::PlanScreen& Screen() { return screen_; }
+    // The editor that receives the canvas's pointer events; none, and they go nowhere.
+    void SetEditor(Editor* editor) { editor_ = editor; }
+    // The plan window's full redraw, which ends by refreshing the canvas.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    // "kZoomUp" and "kZoomDown" of the window's toolbar.
+    void SetZoomButtonHandler(std::function<void(bool, bool)> handler) { zoomButtons_ = std::move(handler); }
+
+    // A position in canvas pixels (the widget's, border included) in plan units.
+    QPointF PlanPoint(QPointF widgetPixel) const;
+
+    // ScreenHost.
+    void DrawZumen() override;
+    void ShowScrollValues() override;
+    void SetZoomButtons(bool zoomUpEnabled, bool zoomDownEnabled) override;
+    void MoveControls(model::Point oldOrigin, model::Point newOrigin) override;
+
+    platform::CanvasWidget* mainCanvas = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QWidget* Picture3 = nullptr;  // the corner box where the bars meet
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BarMoved(QScrollBar* bar, int value);
+
+    planview::PlanScreen screen_;
+    Editor* editor_ = nullptr;
+    std::function<void()> redraw_;
+    std::function<void(bool, bool)> zoomButtons_;
+    bool showingValues_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,43 @@
+#pragma once
+// The small modal dialogs that editor commands open: the angle of a rotation and the point move. Each
+// use makes a fresh dialog through PlanDialogs and drops it afterwards, as the dialogs start from their
+// defaults every time. The plan window's forms implement them; tests script them.
+#include <cstdint>
+#include <memory>
+
+namespace editor {
+
+// "回転角度設定".
+class AngleDialog {
+  public:
+    virtual ~AngleDialog() = default;
+    // Before showing: the angle the box starts with, in degrees.
+    virtual void SetKakudo(float degrees) = 0;
+    // True when confirmed with an angle whose size exceeds 0.001 degrees; 0 counts as cancel.
+    virtual bool ShowModal() = 0;
+    virtual float GetRad() const = 0;
+};
+
+// What the point-move dialog moves: the vertices marked in the point-move state, by (dx, dy) mm.
+class PointMover {
+  public:
+    virtual ~PointMover() = default;
+    // False when the move could not be made; the dialog then stays open.
+    virtual bool MovePoints(int32_t dx, int32_t dy) = 0;
+};
+
+// "ポイント移動": a direction and a distance; "OK" moves and closes.
+class PointMoveDialog {
+  public:
+    virtual ~PointMoveDialog() = default;
+    virtual void ShowModal() = 0;
+};
+
+class PlanDialogs {
+  public:
+    virtual ~PlanDialogs() = default;
+    virtual std::unique_ptr<AngleDialog> NewAngleDialog() = 0;
+    virtual std::unique_ptr<PointMoveDialog> NewPointMoveDialog(PointMover& mover) = 0;
+};
+
+}  // namespace editor

@@ -1,0 +1,32 @@
+#pragma once
+// The room operations the editor's commands call. They live with the rooms, a layer above the editor;
+// the program hands the editor an object of the rooms layer that implements this, and editor tests
+// give it a fake that logs the calls.
+#include <cstdint>
+#include <span>
+
+#include "model/indices.h"
+#include "model/point.h"
+
+namespace editor {
+
+class RoomServices {
+  public:
+    virtual ~RoomServices() = default;
+
+    // After an edit of a room's outline, name or label mode: order, area, perimeter, estimation
+    // quantities, label text, size and point. Bumps no stamp, records no undo point, redraws nothing.
+    virtual void UpdateRoomInfo(model::ElementIndex room) = 0;
+
+    // Makes the two halves of the room cut by the line (start and end on its outline), refreshed and
+    // unselected; the room itself stays for the caller to delete. False, with nothing changed, when
+    // the line does not cut the room into two rooms.
+    virtual bool DivideRoom(model::ElementIndex room, std::span<const model::Point> line) = 0;
+
+    // Mark 0x100 on the floor's fittings in walls between selected rooms (before a merge).
+    virtual void MarkTateguBetweenRooms(int16_t floor) = 0;
+    // Mark 0x100 on the floor's fittings that the deletion of the selected rooms leaves on no room.
+    virtual void MarkTateguOfDeletedRooms(int16_t floor) = 0;
+};
+
+}  // namespace editor

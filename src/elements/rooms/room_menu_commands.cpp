@@ -1,0 +1,61 @@
+#include "elements/rooms/room_menu_commands.h"
+
+#include "editor/hit_tests.h"
+#include "elements/rooms/room_fields.h"
+#include "model/floor_levels.h"
+
+namespace rooms {
+namespace {
+
+model::ElementIndex SelectedRoom(const model::Plan& plan, int16_t floor) {
+    const model::ElementIndex e =
+        editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
+    if (e == model::kNoElement) return model::kNoElement;
+    return plan.records.RoomRecords.Holds(plan.elements.At(e).KindIndex) ? e : model::kNoElement;
+}
+
+}  // namespace
+
+bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor, int16_t mode) {
+    const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
+    if (room == model::kNoElement) return false;
+    SizeDisp(refresh.plan.records.RoomRecords[refresh.plan.elements.At(room).KindIndex]) = mode;
+    UpdateRoomInfo(refresh, room);
+    window.UndoPoint();
+    window.DrawZumen();
+    return true;
+}
+
+RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room) {
+    const model::RoomRecord& r = plan.records.RoomRecords[plan.elements.At(room).KindIndex];
+    constexpr double kSquareMetre = 1e6;
+    RoomAttrData d;
+    d.DataHeyaNo = room;
+    d.DataHeyaID = HeyaID(r);
+    d.DataSyuiL = static_cast<float>(r.SyuiL);
+    d.DataKetujoL = r.KetujoL;
+    d.DataYukaH = r.YukaHeight;
+    d.DataKabeH = r.Int5;  // the wall height follows the floor height in the record
+    d.DataKabeM = static_cast<float>(r.KabeM / kSquareMetre);
+    d.DataKetujoM = static_cast<float>(r.KetujoM / kSquareMetre);
+    d.DataTenjoM = static_cast<float>((double(r.TenjoM) - r.TenjoMinus) / kSquareMetre);
+    d.DataYukaM = static_cast<float>((double(r.YukaM) - r.YukaMinus) / kSquareMetre);
+    d.Style = r.Int1;
+    d.Color = r.Long1;
+    d.SizeDisp = SizeDisp(r);
+    d.Flag = r.Flag;
+    d.DataYukaMap = r.Texture;
+    return d;
+}
+
+bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor,
+                            RoomAttrDialog& dialog) {
+    const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
+    if (room == model::kNoElement) return false;
+    refresh.quantities.UpdateRoomSekisan(refresh.plan, room);
+    dialog.ShowModal(GetRoomAttrData(refresh.plan, room));
+    window.UndoPoint();
+    return true;
+}
+
+}  // namespace rooms

@@ -1,0 +1,123 @@
+#include "elements/rooms/room_refresh.h"
+
+#include <cmath>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "elements/rooms/room_label.h"
+#include "elements/rooms/room_name_point.h"
+#include "model/geometry/geometry.h"
+#include "model/geometry/polygon_helpers.h"
+#include "platform/check.h"
+#include "platform/numbers.h"
+
+namespace rooms {
+namespace {
+
+model::RoomRecord& RoomOf(model::Plan& plan, const model::PlanElement& e) {
+    auto& pool = plan.records.RoomRecords;
+    KEST_CHECK_MSG(pool.Holds(e.KindIndex), "a room refresh needs the room's record");
+    return pool[e.KindIndex];
+}
+
+std::span<model::Point> Outline(model::PlanElement& e) {
+    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
+    return {e.Points.data(), n};
+}
+
+// A stored outline always runs with a shoelace sum that is not negative; an area of exactly 0 keeps its
+// order.
+double PositiveArea(std::span<model::Point> outline) {
+    const double a = model::TwicePolygonArea(outline) * 0.5;
+    if (a >= 0) return a;
+    model::ReversePoints(outline);
+    return -a;
+}
+
+// The general form of a single: at most seven significant digits, no trailing zeros ("6", "4.5").
+std::string GeneralNumber(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
+    return buffer;
+}
+
+// One decimal, halves away from zero.
+std::string OneDecimal(float v) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.1f", std::round(static_cast<double>(v) * 10.0) / 10.0);
+    return buffer;
+}
+
+std::string Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+}  // namespace
+
+std::string SizeText(const RoomEnvSettings& env, int16_t sizeDisp, float jyousu) {
+    switch (sizeDisp) {
+        case SizeDispJyousuWithUnit:
+            return (env.LinkOutputPath.empty() ? GeneralNumber(jyousu) : OneDecimal(jyousu)) + env.EnvJouUnit;
+        case SizeDispJyousuOnly:
+            return GeneralNumber(jyousu);
+        case SizeDispNameOnly:
+        case SizeDispHidden:
+            return {};
+    }
+    return {};
+}
+
+float JyousuFontSize(float jyousu) {
+    if (jyousu >= 10) return 16;
+    if (jyousu >= 6) return 14;
+    if (jyousu >= 1) return 12;
+    return 8;
+}
+
+void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
+    model::Plan& plan = refresh.plan;
+    model::PlanElement& e = plan.elements.At(element);
+    model::RoomRecord& room = RoomOf(plan, e);
+
+    const double area = PositiveArea(Outline(e));
+    if (std::abs(area - room.Menseki) > 0.001) {
+        room.Menseki = area;
+        Module(room) = plan.grid.GridModule;
+    }
+    room.SyuiL = model::PolygonPerimeter(Outline(e));
+    refresh.quantities.UpdateRoomSekisan(plan, element);
+
+    // The quantities may have grown the record table: take the record again.
+    model::RoomRecord& r = RoomOf(plan, plan.elements.At(element));
+    const float jyousu = refresh.quantities.CalcRoomJyousu(plan, r.Menseki, element);
+    const std::string visible = Trimmed(RoomName(r)) + SizeText(refresh.env, SizeDisp(r), jyousu);
+    LabelText(r) = ComposeRoomLabel(refresh.env, LabelText(r), visible, jyousu);
+
+    const LabelMetrics::Size size = refresh.metrics.MeasureLabel(LabelText(r));
+    SetLabelExtent(r,
+                   {platform::ToInt32(size.width).value_or(0), platform::ToInt32(size.height).value_or(0)});
+
+    // An outline of fewer than three points gives no point, and the label goes to the origin.
+    model::Point at{};
+    FindRoomNamePoint(Outline(plan.elements.At(element)), at);
+    r.LabelPos = at;
+}
+
+void CleanRoomOutline(model::Plan& plan, model::ElementIndex element) {
+    model::PlanElement& e = plan.elements.At(element);
+    const std::span<model::Point> outline = Outline(e);
+    const size_t n = outline.size();
+    std::vector<model::Point> kept;
+    kept.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        if (!model::PointsEqual(outline[i], outline[(i + 1) % n])) kept.push_back(outline[i]);
+    const int16_t count = model::CleanupPolygon(kept);
+    e.Points.assign(kept.begin(), kept.begin() + count);
+    e.Points.resize(size_t(count) + 1);
+    e.Count = count;
+}
+
+}  // namespace rooms

@@ -1,0 +1,20 @@
+#pragma once
+// The programs' application object: an internal fault raised while an event is handled stops that
+// handler only; the user is told, and the fault is in the log. Nothing below the event loop catches it.
+#include <QApplication>
+
+#include "platform/prompt.h"
+
+namespace platform {
+
+class GuardedApplication : public QApplication {
+  public:
+    // The prompt tells the user of a fault; it must outlive the application object.
+    GuardedApplication(int& argc, char** argv, Prompt& prompt);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    Prompt& prompt_;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "shell/edit_menus.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/hit_tests.h"
+#include "fixtures/bihin_lookup.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/last_input.h"
+
+namespace shell {
+namespace {
+
+using enum editor::EditorState;
+
+struct ForwardedItem {
+    std::string_view item;
+    std::string_view key;
+};
+
+constexpr ForwardedItem kForwardedItems[] = {
+    {"mnuInputRoom", "kInputRoom"},
+    {"mnuInputKabe", "kInputKabe"},
+    {"mnuInputTategu", "kInputTategu"},
+    {"mnuInputBihin", "kInputBihin"},
+    {"mnuInputKaidan", "kInputKaidan"},
+    {"mnuInputLine", "kLine"},
+    {"mnuInputSunpou", "kSunpou"},
+    {"mnuInputKiso", "kInputKiso"},
+    {"mnuInputYane", "kInputYane"},
+    {"mnuShikichi", "kGaikou"},
+    {"mnuPlusYouInput", "kInputPlusYou"},
+    {"mnuInputHojyosen", "kHojyosen"},
+    {"mnuHouiInput", "kInputHoui"},
+    {"mnuRoomSiyou", "kDispRoomInfo"},
+    {"mnuPointMove", "kPointMove"},
+    {"mnuUndo2", "kUndo"},
+    {"mnuRedo", "kRedo"},
+};
+
+// The states in which vertices may be moved.
+constexpr editor::EditorState kPointMoveStates[] = {
+    StateSelect,
+    StateRoomBox,
+    StateRoomPolygon,
+    StateTateguInput,
+    StateKabeAttr,
+    editor::EditorState{9},
+    StateYaneSelect,
+    editor::EditorState{12},
+    editor::EditorState{13},
+    StateDouma,
+    StateKeraba,
+    StateKabeInput,
+    StateBihinInput,
+    StateRoomDivide,
+    StateEntotu,
+    StateRoofWindow,
+    StateNokiBox,
+    StateNokiPolygon,
+    StateHasira,
+    StateYaneBox,
+    StateYanePolygon,
+    StateRoomArc,
+};
+
+constexpr std::string_view kCompassMarkName = "方位マーク";
+
+// The compass mark stands on the exterior layer as a fixture of its own code; a plan whose fixture
+// table has no such entry holds none.
+bool HasCompassMark(const model::Plan& plan) {
+    const int16_t record = fixtures::FindBihinByName(plan, kCompassMarkName);
+    if (record < 0) return false;
+    const int16_t code = plan.bihin.BihinTable[static_cast<size_t>(record)].Code;
+    return editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, code) != model::kNoElement;
+}
+
+}  // namespace
+
+int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+    if (layer.value() < 0 || layer.value() >= model::kLayerHeadCount) return 0;
+    int16_t count = 0;
+    for (model::ElementIndex e : model::PickedElements(plan, layer))
+        if (plan.elements.At(e).Kind() == kind) ++count;
+    return count;
+}
+
+void mnuEdit_Click(PlanWindow& w) {
+    const model::Plan& plan = w.run.plan;
+    const int16_t floor = w.editor.CurKai;
+    const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
+    auto count = [&](model::LayerIndex layer, int16_t kind) {
+        return CountSelectDataExist(plan, layer, kind);
+    };
+    int32_t walls = 0;
+    for (model::LayerIndex layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
+        walls += count(layer, model::KindKabe);
+    const bool deletable = count(rooms, model::KindRoom) != 0 ||
+                           count(model::KaiToTateguLayer(floor), model::KindTategu) != 0 ||
+                           count(rooms, model::KindBihin) != 0 ||
+                           walls + count(rooms, model::KindLine) + count(rooms, model::KindSunpou) != 0;
+    w.view.SetItemEnabled("mnuDelete1", deletable);
+    const bool copyable = (deletable || count(rooms, model::KindKaidan) != 0) && !HasCompassMark(plan);
+    w.view.SetItemEnabled("mnuCopy1", copyable);
+    w.view.SetItemEnabled("mnuUndo1", model::IsLastInputRecorded(w.editor.LastInput));
+    const editor::EditorState state = w.editor.CurState;
+    w.view.SetItemEnabled("mnuPointMove", std::find(std::begin(kPointMoveStates), std::end(kPointMoveStates),
+                                                    state) != std::end(kPointMoveStates));
+}
+
+void mnuInput_Click(PlanWindow& w) {
+    for (int16_t floor = 1; floor <= 3; ++floor)
+        w.view.SetItemChecked("mnuInputKai_" + std::to_string(floor), floor == w.editor.CurKai);
+}
+
+std::optional<std::string_view> ForwardedKeyOf(std::string_view item) {
+    for (const ForwardedItem& f : kForwardedItems)
+        if (f.item == item) return f.key;
+    return std::nullopt;
+}
+
+}  // namespace shell

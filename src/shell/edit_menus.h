@@ -1,0 +1,24 @@
+#pragma once
+// The Input and Edit menus: most items press a toolbar button and dispatch it, so that an item and its
+// button always do the same; the Edit menu works out four enabled states each time it opens.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "shell/plan_window.h"
+
+namespace shell {
+
+// The elements of the kind on the layer's selection list (the kind compared with Flags And 0x5F).
+int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, int16_t kind);
+
+// "削除", "複製", "直前の入力を取り消す" and "ポイント移動" from the selection, the compass mark, the last
+// input and the command state.
+void mnuEdit_Click(PlanWindow& w);
+// The floor items of the Display menu get their check marks from the current floor.
+void mnuInput_Click(PlanWindow& w);
+
+// The toolbar key an Input or Edit menu item forwards to; none for the items with their own handler.
+std::optional<std::string_view> ForwardedKeyOf(std::string_view item);
+
+}  // namespace shell

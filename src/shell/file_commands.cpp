@@ -1,0 +1,249 @@
+#include "shell/file_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "editor/backup_file.h"
+#include "editor/cancel_command.h"
+#include "editor/floor_switch.h"
+#include "model/change_stamps.h"
+#include "model/file_utils.h"
+#include "model/grid_pitch.h"
+#include "model/new_plan.h"
+#include "model/plan_file/plan_file.h"
+#include "model/records/plan_wide_records.h"
+#include "platform/paths.h"
+#include "shell/launcher_files.h"
+#include "shell/toolbar_dispatch.h"
+#include "shell/undo_points.h"
+#include "shell/waiting_commands.h"
+#include "summary/db_field_helpers.h"
+
+namespace shell {
+namespace {
+
+bool EndsWithLower(std::string_view text, std::string_view tail) {
+    if (text.size() < tail.size()) return false;
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                      [](char t, char a) { return std::tolower(static_cast<unsigned char>(a)) == t; });
+}
+
+std::string FileNameAsStored(std::string_view path) {
+    return platform::FindNoCase(std::filesystem::path(path)).filename().string();
+}
+
+void LeaveInput(PlanWindow& w) {
+    editor::CancelCommand(w.editor, w.editor.CurState);
+}
+
+// 0, or the run-time error value of the failed write that the save commands hand on.
+int32_t WritePlan(PlanWindow& w, const std::string& path) {
+    EditorRun& run = w.run;
+    const platform::Status written =
+        model::WritePlanFile(run.app, run.plan, path, run.sheetServices, run.sheetRows);
+    return written ? 0 : written.error().code;
+}
+
+// The record is the launcher's convenience; a plan that was written stays written without it.
+void NoteSavedPlan(PlanWindow& w, std::string_view path) {
+    static_cast<void>(WriteLauncherRecord(w.run.app.programFolder, path));
+}
+
+// The plan's default sheets go into the engine database's room, fixture and item lists.
+void ApplyDefaultSheetTable(PlanWindow& w) {
+    struct Entry {
+        int16_t EntryType;
+        int16_t ItemId;
+        int16_t SheetId;
+        std::string_view ItemName;
+        std::string_view SheetName;
+    };
+    const model::KouhouRecord& kouhou = w.run.plan.wide.Kouhou;
+    std::vector<Entry> entries;
+    for (const model::DefaultSheetEntry& e : kouhou.DefaultSheetTable)
+        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
+    if (entries.empty() || w.run.engine.EngineDbPath.empty()) return;
+    // Rows whose names no longer match are skipped by design; a database that cannot be reached leaves
+    // the lists as they were, as with no entries.
+    static_cast<void>(summary::ApplyDefaultSheetTable(w.run.engine.EngineDbPath, entries));
+}
+
+void AfterRead(PlanWindow& w) {
+    CheckVersion(w);
+    ApplyDefaultSheetTable(w);
+    CalcZumenExtents(w);
+}
+
+void AfterFailedRead(PlanWindow& w) {
+    w.planPath.clear();
+    ResetDesignSummary(w);
+    w.view.SetCaption("新規");
+}
+
+}  // namespace
+
+std::string ProposedSaveName(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::string(path);
+    const std::string_view last = path.substr(dot + 1);
+    if (last == "jxz" || last == "zpp") return std::string(path.substr(0, dot));
+    return std::string(path);
+}
+
+std::string ProposedMorvName(std::string_view path) {
+    if (EndsWithLower(path, ".morv.jxz")) return std::string(path.substr(0, path.size() - 9));
+    if (EndsWithLower(path, ".jxz")) return std::string(path.substr(0, path.size() - 4));
+    return std::string(path);
+}
+
+std::string WithPlanExtension(std::string_view chosen) {
+    if (EndsWithLower(chosen, ".jxz")) return std::string(chosen);
+    return std::string(chosen) + ".jxz";
+}
+
+bool SaveIfNeed(PlanWindow& w, std::string_view prefix) {
+    switch (editor::AskSaveZumen(w.run.app, w.run.plan, prefix)) {
+        case editor::SaveAnswer::Yes:
+            return !CmdFileSave(w);
+        case editor::SaveAnswer::No:
+            return false;
+        case editor::SaveAnswer::Cancel:
+            return true;
+    }
+    return true;
+}
+
+void CheckVersion(PlanWindow& w) {
+    const std::string name = FileNameAsStored(w.planPath);
+    if (w.run.plan.wide.FileVersion <= model::kCurrentFileVersion) {
+        w.view.SetCaption(name);
+        return;
+    }
+    const platform::PromptAnswer answer = w.run.app.prompt.Message(
+        "新しいバージョンの図面ファイルです。\r\n誤って上書きしてしまわないために、新規ファイルとして扱います"
+        "か？",
+        platform::PromptIcon::Warning, platform::PromptButtons::YesNo);
+    if (answer == platform::PromptAnswer::Yes) {
+        w.view.SetCaption("新規（" + name + "）");
+        w.planPath.clear();
+    } else {
+        w.view.SetCaption(name);
+    }
+}
+
+void CmdNewFile(PlanWindow& w) {
+    if (SaveIfNeed(w, "")) return;
+    ClickToolbarButton(w, "kInputRoom");
+    w.roomPalette.PressFirstShape();
+    EditorRun& run = w.run;
+    model::ResetPlanData(run.app, run.plan, run.sheetServices);
+    w.ChosenBihinKind = -1;
+    InitBihinCatalog(w);
+    w.editor.windows.Palette(editor::SideWindow::BihinSelectForm).Unload();
+    w.view.PressFloorButton(1);
+    w.gDispChangeFlag = -1;
+    DrawZumen(w);
+    w.view.SetCaption("新規");
+    w.planPath.clear();
+    ResetDesignSummary(w);
+    model::InitUndoRing(run.undo, run.plan, run.undoLayers);
+    UndoPoint(w);
+    WriteMensekiTable(w);
+    w.view.ClearShitaePictures();
+    ShowGridChooser(w, 1000);
+    DrawZumen(w);
+}
+
+void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) {
+    if (SaveIfNeed(w, prefix)) return;
+    w.view.CloseGridDialog();
+    EditorRun& run = w.run;
+    if (!path.empty()) {
+        w.planPath = std::string(path);
+    } else {
+        const std::string chosen =
+            run.app.prompt.ChooseOpenFile("", run.app.env.BukkenRoot.string(), kPlanFileFilter);
+        if (chosen.empty()) return;
+        w.planPath = chosen;
+    }
+    LeaveInput(w);
+    ClickToolbarButton(w, "kSelect");
+    if (model::ReadPlanFile(run.app, run.plan, w.planPath, run.sheetServices, run.sheetRows))
+        AfterRead(w);
+    else
+        AfterFailedRead(w);
+    model::UpdateGridPitch(run.plan);
+    w.view.InitGridButton();
+    w.gDispChangeFlag = -1;
+    w.view.CmdDispFit();
+    NoUndoPoint(w);
+    WriteMensekiTable(w);
+}
+
+void CmdOpenFileByName(PlanWindow& w, std::string_view path) {
+    CmdOpenFile(w, path, "読み込む前に");
+}
+
+bool CmdFileSave(PlanWindow& w) {
+    LeaveInput(w);
+    if (w.planPath.empty()) {
+        const bool written = CmdFileSaveAs(w) == 0;
+        DrawZumen(w);
+        return written;
+    }
+    const bool written = WritePlan(w, w.planPath) == 0;
+    if (written) {
+        NoteSavedPlan(w, w.planPath);
+        // The link image shows what was saved: nothing new when the write failed.
+        ExportLinkImage(w);
+    }
+    NoUndoPoint(w);
+    DrawZumen(w);
+    return written;
+}
+
+int32_t CmdFileSaveAs(PlanWindow& w) {
+    const std::string old = w.planPath;
+    const std::string proposed = old.empty() ? std::string() : ProposedSaveName(old);
+    const std::string folder = old.empty() ? w.run.app.env.BukkenRoot.string() : model::FolderOfPath(old);
+    platform::SaveChoice choice;
+    choice.folder = folder;
+    choice.fileName = proposed;
+    choice.filter = kPlanFileFilter;
+    const std::string chosen = w.run.app.prompt.ChooseSaveFile(choice);
+    if (chosen.empty()) return kSaveChooserCancelled;
+    const std::string path = WithPlanExtension(chosen);
+    LeaveInput(w);
+    const int32_t result = WritePlan(w, path);
+    if (result == 0) NoteSavedPlan(w, path);
+    NoUndoPoint(w);
+    w.view.SetCaption(model::FileNameOfPath(path));
+    w.planPath = path;
+    return result;
+}
+
+void mnuFile_Refer_Click(PlanWindow& w) {
+    const std::string kept = w.planPath;
+    // Not modified, so that the open asks nothing: what it loads is saved under the kept path later.
+    model::MarkPlanSaved(w.run.plan);
+    w.planPath.clear();
+    CmdOpenFile(w);
+    w.planPath = kept;
+    model::BumpLayerStamps(w.run.plan, model::LayerRoom1);
+}
+
+void SaveMorvPlanAs(PlanWindow& w) {
+    platform::SaveChoice choice;
+    const std::string proposed = ProposedMorvName(w.planPath);
+    choice.fileName = proposed;
+    choice.filter = kMorvFileFilter;
+    choice.folderMustExist = false;
+    const std::string chosen = w.run.app.prompt.ChooseSaveFile(choice);
+    if (chosen.empty()) return;
+    LeaveInput(w);
+    static_cast<void>(WritePlan(w, chosen));
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#include "shell/forms/plan_dialogs_qt.h"
+
+#include "shell/forms/kaiten_set_form.h"
+#include "shell/forms/point_move_form.h"
+
+namespace shell {
+
+std::unique_ptr<editor::AngleDialog> QtPlanDialogs::NewAngleDialog() {
+    return std::make_unique<KaitenSetForm>(owner_);
+}
+
+std::unique_ptr<editor::PointMoveDialog> QtPlanDialogs::NewPointMoveDialog(editor::PointMover& mover) {
+    return std::make_unique<PointMoveForm>(mover, owner_);
+}
+
+}  // namespace shell

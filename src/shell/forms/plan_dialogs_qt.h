@@ -1,0 +1,19 @@
+#pragma once
+// The plan window's dialogs for the editor: a fresh form each time, owned by the caller.
+#include <QWidget>
+
+#include "editor/plan_dialogs.h"
+
+namespace shell {
+
+class QtPlanDialogs final : public editor::PlanDialogs {
+  public:
+    explicit QtPlanDialogs(QWidget* owner) : owner_(owner) {}
+    std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
+    std::unique_ptr<editor::PointMoveDialog> NewPointMoveDialog(editor::PointMover& mover) override;
+
+  private:
+    QWidget* owner_;
+};
+
+}  // namespace shell

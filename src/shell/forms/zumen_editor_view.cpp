@@ -1,0 +1,121 @@
+#include "shell/forms/zumen_editor_view.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QToolTip>
+
+#include "editor/canvas_entry.h"
+#include "shell/plan_window.h"
+#include "shell/toolbar_dispatch.h"
+#include "shell/undo_points.h"
+
+namespace shell {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* PanelOf(ZumenForm& zumen, editor::StatusPanel panel) {
+    return zumen.StatusPanels[static_cast<size_t>(panel) - 1];
+}
+
+Qt::CursorShape CursorOf(editor::PointerShape shape) {
+    switch (shape) {
+        case editor::PointerShape::Default:
+        case editor::PointerShape::Arrow:
+            return Qt::ArrowCursor;
+        case editor::PointerShape::Cross:
+            return Qt::CrossCursor;
+        case editor::PointerShape::SizeAll:
+            return Qt::SizeAllCursor;
+        case editor::PointerShape::Wait:
+            return Qt::WaitCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen)
+    : zumen_(zumen), frame_(frame), screen_(screen) {}
+
+void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
+    editor_ = &editor;
+    window_ = &window;
+}
+
+void ZumenEditorView::DrawZumen() {
+    if (zumen_.gDrawLevel < 0) return;
+    screen_.DrawZumen();
+    if (window_) UpdateUndoControls(*window_);
+    if (editor_) editor::AfterPlanDrawn(*editor_);
+    zumen_.mainCanvas->update();
+}
+
+void ZumenEditorView::Refresh() {
+    zumen_.mainCanvas->update();
+}
+
+void ZumenEditorView::SetStatusText(editor::StatusPanel panel, std::string_view text) {
+    PanelOf(zumen_, panel)->setText(Q(text));
+}
+
+void ZumenEditorView::SetStatusToolTip(editor::StatusPanel panel, std::string_view text) {
+    PanelOf(zumen_, panel)->setToolTip(Q(text));
+}
+
+void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
+    zumen_.mainCanvas->setToolTip(Q(text));
+}
+
+void ZumenEditorView::SetPointer(editor::PointerShape shape) {
+    zumen_.mainCanvas->setCursor(CursorOf(shape));
+}
+
+void ZumenEditorView::Beep() {
+    QApplication::beep();
+}
+
+void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
+    if (QMenu* popup = zumen_.Menus().Menu(menu)) popup->popup(QCursor::pos());
+}
+
+bool ZumenEditorView::SnapToggleValue() const {
+    return zumen_.SSRibbon1->isChecked();
+}
+
+void ZumenEditorView::SetSnapToggleValue(bool on) {
+    zumen_.SSRibbon1->setChecked(on);
+}
+
+void ZumenEditorView::SetSnapToggleEnabled(bool enabled) {
+    zumen_.SSRibbon1->setEnabled(enabled);
+}
+
+void ZumenEditorView::SetFloorCopyItemEnabled(int16_t floor, bool enabled) {
+    if (QAction* item = zumen_.MenuItem("mnuEdit_KaiCopys_" + std::to_string(floor)))
+        item->setEnabled(enabled);
+}
+
+void ZumenEditorView::SetMiniToolVisible(bool visible) {
+    zumen_.miniToolOnStatusBar->setVisible(visible);
+}
+
+void ZumenEditorView::ResetPalette(std::string_view key) {
+    if (frame_) frame_->Reset(key);
+}
+
+void ZumenEditorView::ClickToolbarButton(std::string_view key) {
+    if (window_) shell::ClickToolbarButton(*window_, key);
+}
+
+void ZumenEditorView::UndoPoint() {
+    if (window_) shell::UndoPoint(*window_);
+}
+
+void ZumenEditorView::NoUndoPoint() {
+    if (window_) shell::NoUndoPoint(*window_);
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#pragma once
+// The editor's view of the plan window: the redraw goes to the plan on screen and ends in the
+// editor's own echoes and the undo controls, the canvas is the plan window's, the status texts go to
+// its panels and the undo points to the plan window's commands.
+#include <functional>
+
+#include "editor/editor.h"
+#include "editor/editor_view.h"
+#include "planview/overlay_items.h"
+#include "shell/forms/mdi_main_form.h"
+#include "shell/forms/zumen_form.h"
+#include "shell/plan_screen.h"
+
+namespace shell {
+
+struct PlanWindow;
+
+class ZumenEditorView final : public editor::EditorView {
+  public:
+    ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen);
+
+    // The editor and plan window the redraw and the undo points report to; set once both exist.
+    void Attach(editor::Editor& editor, PlanWindow& window);
+
+    void DrawZumen() override;
+    int16_t& gDrawLevel() override { return zumen_.gDrawLevel; }
+    void Refresh() override;
+    platform::Canvas& PlanCanvas() override { return zumen_.mainCanvas->Canvas(); }
+    planview::OverlayItems& Overlay() override { return overlay_; }
+
+    void SetStatusText(editor::StatusPanel panel, std::string_view text) override;
+    void SetStatusToolTip(editor::StatusPanel panel, std::string_view text) override;
+    void SetCanvasToolTip(std::string_view text) override;
+    void SetPointer(editor::PointerShape shape) override;
+    void Beep() override;
+    void ShowPopupMenu(std::string_view menu) override;
+
+    bool SnapToggleValue() const override;
+    void SetSnapToggleValue(bool on) override;
+    void SetSnapToggleEnabled(bool enabled) override;
+    void SetFloorCopyItemEnabled(int16_t floor, bool enabled) override;
+    void SetMiniToolVisible(bool visible) override;
+    void ResetPalette(std::string_view key) override;
+    void SelectSnapButton(int16_t n) override { screen_.SelectSnapButton(n); }
+    void ClickToolbarButton(std::string_view key) override;
+
+    void UndoPoint() override;
+    void NoUndoPoint() override;
+
+  private:
+    ZumenForm& zumen_;
+    mdiMainForm* frame_;
+    PlanScreen& screen_;
+    planview::OverlayItems overlay_;
+    editor::Editor* editor_ = nullptr;
+    PlanWindow* window_ = nullptr;
+};
+
+}  // namespace shell

@@ -1,0 +1,163 @@
+#include "shell/key_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "editor/cancel_command.h"
+#include "editor/operation_commands.h"
+#include "editor/selection_clear.h"
+#include "editor/simple_commands.h"
+#include "platform/desktop.h"
+#include "shell/file_commands.h"
+#include "shell/lumber_handover.h"
+#include "shell/room_input.h"
+#include "shell/undo_points.h"
+#include "shell/waiting_commands.h"
+
+namespace shell {
+namespace {
+
+using Command = DispatchEnd (*)(PlanWindow&);
+
+struct KeyCommand {
+    std::string_view key;
+    Command run;
+};
+
+template <void (*F)(PlanWindow&)>
+DispatchEnd Plan(PlanWindow& w) {
+    F(w);
+    return DispatchEnd::Normal;
+}
+
+template <void (*F)(editor::Editor&)>
+DispatchEnd Edit(PlanWindow& w) {
+    F(w.editor);
+    return DispatchEnd::Normal;
+}
+
+template <void (PlanWindowView::*F)()>
+DispatchEnd View(PlanWindow& w) {
+    (w.view.*F)();
+    return DispatchEnd::Normal;
+}
+
+DispatchEnd OpenWithChooser(PlanWindow& w) {
+    CmdOpenFile(w);
+    return DispatchEnd::Normal;
+}
+
+DispatchEnd Save(PlanWindow& w) {
+    static_cast<void>(CmdFileSave(w));
+    return DispatchEnd::Normal;
+}
+
+DispatchEnd AreaZoom(PlanWindow& w) {
+    const bool on = w.view.ButtonPressed("kAreaZoom");
+    if (on)
+        w.view.BeginAreaZoom();
+    else
+        w.view.TermAreaZoom();
+    w.view.SetItemChecked("mnuDispAreaZooom", on);
+    return DispatchEnd::Normal;
+}
+
+DispatchEnd Redraw(PlanWindow& w) {
+    w.gDispChangeFlag = -1;
+    w.editor.view.gDrawLevel() = 0;
+    DrawZumen(w);
+    return DispatchEnd::Normal;
+}
+
+template <int16_t Source>
+DispatchEnd CopyFloorToFirst(PlanWindow& w) {
+    CmdCopyKaiToKai(w, Source, 1);
+    if (w.editor.CurKai == 1) w.view.CmdDispFit();
+    return DispatchEnd::Normal;
+}
+
+// A program of the package outside the editor, started and not waited for; a missing one starts
+// nothing and the editor stays as it was.
+DispatchEnd StartPresentationTool(PlanWindow& w) {
+    const std::filesystem::path program = w.run.app.programFolder / "Dravik.exe";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(program, ec))
+        static_cast<void>(platform::StartProgram(program.string(), {}));
+    return DispatchEnd::Normal;
+}
+
+DispatchEnd EndEditor(PlanWindow& w) {
+    w.view.CloseWindow(WindowClose::AskFirst);
+    // A cancelled save prompt keeps the window, and with it the editor.
+    if (w.view.IsShown()) return DispatchEnd::Normal;
+    w.view.EndEditor();
+    return DispatchEnd::WindowClosed;
+}
+
+// Keys without a command run nothing: kPreview and kBitmap wait for printing and picture export;
+// kInputKiso's command is empty; kDummy, kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou,
+// kDispRoomSpec, kAllDelete, kAllMove, kMainMenu, kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
+constexpr KeyCommand kKeyCommands[] = {
+    {"kNewFile", Plan<CmdNewFile>},
+    {"kOpenFile", OpenWithChooser},
+    {"kSaveFile", Save},
+    {"kPreview", Plan<mnuPrintHeimen_Click>},
+    {"kBitmap", Plan<mnuBMPWrite_Click>},
+    {"kSelect", Edit<editor::cmdSelect>},
+    {"kInputRoom", Plan<CmdInputRoom>},
+    {"kInputTategu", Plan<CmdInputTategu>},
+    {"kInputKabe", Plan<CmdInputKabe>},
+    {"kInputKaidan", Edit<editor::CmdInputKaidanPattern>},
+    {"kInputBihin", Plan<cmdInputBihin>},
+    {"kInputYane", Plan<CmdInputYane>},
+    {"kKabeChange", Plan<CmdChangeKabeAttr>},
+    {"kGaikou", Plan<CmdGaikouInput>},
+    {"kLine", Edit<editor::CmdInputLine>},
+    {"kRect", Edit<editor::CmdInputRect>},
+    {"kText", Plan<CmdInputText>},
+    {"kInputHoui", Plan<CmdHoui>},
+    {"kPointMove", Plan<CmdPointMove>},
+    {"kHojyosen", Plan<CmdHojyoInput2>},
+    {"kKabeatu", Edit<editor::CmdKabeatu>},
+    {"kSunpou", Edit<editor::CmdInputSunpou>},
+    {"kDelete", Plan<CmdDeleteSelected>},
+    {"kUndo", Plan<UndoStepCommand>},
+    {"kRedo", Plan<RedoStepCommand>},
+    {"k2F1F", CopyFloorToFirst<2>},
+    {"k3F1F", CopyFloorToFirst<3>},
+    {"kDispFit", View<&PlanWindowView::CmdDispFit>},
+    {"kZoomUp", View<&PlanWindowView::CmdZoomIn>},
+    {"kZoomDown", View<&PlanWindowView::CmdZoomOut>},
+    {"kAreaZoom", AreaZoom},
+    {"kRedraw", Redraw},
+    {"kGaiyou", Plan<ShowDesignSummary>},
+    {"kPers", Plan<PersShow>},
+    {"kNaikan", Plan<NaikanShow>},
+    {"kPTool", StartPresentationTool},
+    {"kKibiroi", HandOverToLumberTakeOff},
+    {"kEnd", EndEditor},
+};
+
+}  // namespace
+
+DispatchEnd RunKeyCommand(PlanWindow& w, std::string_view key) {
+    for (const KeyCommand& command : kKeyCommands)
+        if (command.key == key) return command.run(w);
+    return DispatchEnd::Normal;
+}
+
+void PersShow(PlanWindow& w) {
+    editor::CancelCommand(w.editor, w.editor.CurState);
+    w.gDispChangeFlag = -1;
+    DrawZumen(w);
+    editor::ClearAllSelect(w.editor);
+    w.view.ProcessEvents();
+    CalcZumenExtents(w);
+    Make3DScene(w);
+}
+
+void NaikanShow(PlanWindow& w) {
+    PersShow(w);
+}
+
+}  // namespace shell

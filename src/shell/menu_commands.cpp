@@ -1,0 +1,152 @@
+#include "shell/menu_commands.h"
+
+#include <optional>
+
+#include "editor/simple_commands.h"
+#include "shell/display_menu.h"
+#include "shell/edit_menus.h"
+#include "shell/file_commands.h"
+#include "shell/plan_window_life.h"
+#include "shell/toolbar_dispatch.h"
+#include "shell/undo_points.h"
+#include "shell/waiting_commands.h"
+
+namespace shell {
+namespace {
+
+using Handler = void (*)(PlanWindow&);
+
+struct MenuItemHandler {
+    std::string_view item;
+    Handler run;
+};
+
+// The mode palette's exterior and text ribbons; their own clicks dispatch their keys.
+constexpr int kExteriorRibbon = 3;
+constexpr int kTextRibbon = 4;
+
+void OpenWithChooser(PlanWindow& w) {
+    CmdOpenFile(w);
+}
+void Save(PlanWindow& w) {
+    static_cast<void>(CmdFileSave(w));
+}
+void SaveAs(PlanWindow& w) {
+    static_cast<void>(CmdFileSaveAs(w));
+}
+// The frame closes, and with it the plan window after its save prompt.
+void Exit(PlanWindow& w) {
+    w.view.CloseFrame();
+}
+void Select(PlanWindow& w) {
+    w.view.SetButtonPressed("kSelect", true);
+    editor::cmdSelect(w.editor);
+}
+void ExteriorRibbon(PlanWindow& w) {
+    w.view.PressModeRibbon(kExteriorRibbon);
+}
+void TextRibbon(PlanWindow& w) {
+    w.view.PressModeRibbon(kTextRibbon);
+}
+void SiteUnderlay(PlanWindow& w) {
+    cmdShitae(w, 0);
+}
+void FloorUnderlay(PlanWindow& w) {
+    cmdShitae(w, w.editor.CurKai);
+}
+template <int16_t F>
+void Floor(PlanWindow& w) {
+    mnuInputKai_Click(w, F);
+}
+void Fit(PlanWindow& w) {
+    w.view.CmdDispFit();
+}
+void ZoomIn(PlanWindow& w) {
+    w.view.CmdZoomIn();
+}
+void ZoomOut(PlanWindow& w) {
+    w.view.CmdZoomOut();
+}
+void Nothing(PlanWindow&) {}
+
+// Items without a command run Nothing: the send command is hidden in this edition, the data, DXF and
+// wall-quantity items, the layout and exterior-pattern editors and the exterior-wall parts have none,
+// and the debug list items show nothing.
+constexpr MenuItemHandler kHandlers[] = {
+    {"mnuNewFile", CmdNewFile},
+    {"mnuOpenFile", OpenWithChooser},
+    {"mnuFile_Refer", mnuFile_Refer_Click},
+    {"mnuFileSave", Save},
+    {"mnuFileSaveAs", SaveAs},
+    {"mnuSaveBukkenSheet", ShowDesignSummary},
+    {"mnuBMPWrite", mnuBMPWrite_Click},
+    {"mnuPrinterConf", mnuPrinterConf_Click},
+    {"mnuPrintHeimen", mnuPrintHeimen_Click},
+    {"mnuNetwork", Nothing},
+    {"mnuDataIn", Nothing},
+    {"mnuDataout", Nothing},
+    {"mnuDXFOut", Nothing},
+    {"mnuHekiryouKonkyo", Nothing},
+    {"mnuExit", Exit},
+
+    {"mnuUndo1", mnuUndo1_Click},
+    {"mnuCopytoWMF", mnuCopytoWMF_Click},
+    {"mnuSelect", Select},
+    {"mnuCopy1", CmdCopy},
+    {"mnuGroup", CmdGroup},
+    {"mnuUnGroup", CmdUnGroup},
+    {"mnuDelete1", CmdDeleteSelected},
+    {"mnuSikichiEdit", mnuSikichiEdit_Click},
+    {"mnuHaichiEdit", Nothing},
+    {"mnuGaikouPattern", Nothing},
+    {"mnuEdit_Shitaes_0", SiteUnderlay},
+    {"mnuEdit_Shitaes_1", FloorUnderlay},
+
+    {"mnuDispFit", Fit},
+    {"mnuRedraw", mnuRedraw_Click},
+    {"mnuZoomIn", ZoomIn},
+    {"mnuZoomOut", ZoomOut},
+    {"mnuDispAreaZooom", mnuDispAreaZooom_Click},
+    {"mnuInputKai_1", Floor<1>},
+    {"mnuInputKai_2", Floor<2>},
+    {"mnuInputKai_3", Floor<3>},
+    {"mnuRoomIchiran", Nothing},
+    {"mnuDispSunpou", mnuDispSunpou_Click},
+    {"mnuTateguKosyou", mnuTateguKosyou_Click},
+    {"mnuInitTateguSheet", InitTateguSheets},
+    {"mnuDispKonkyo", Nothing},
+    {"mnuDebugCad", mnuDebugCad_Click},
+    {"mnuDisp_Shitae", mnuDisp_Shitae_Click},
+
+    {"mnuInputGaikou", ExteriorRibbon},
+    {"mnuInputText", TextRibbon},
+    {"mnuInputKabeBuhin", Nothing},
+
+    {"mnuUndo", mnuUndo1_Click},
+};
+
+}  // namespace
+
+bool RunMenuItem(PlanWindow& w, std::string_view item) {
+    if (const std::optional<std::string_view> key = ForwardedKeyOf(item)) {
+        ClickToolbarButton(w, *key);
+        return true;
+    }
+    for (const MenuItemHandler& h : kHandlers)
+        if (h.item == item) {
+            h.run(w);
+            return true;
+        }
+    return false;
+}
+
+void MenuOpening(PlanWindow& w, std::string_view menu) {
+    if (menu == "mnuEdit")
+        mnuEdit_Click(w);
+    else if (menu == "mnuInput")
+        mnuInput_Click(w);
+    else if (menu == "mnuDisp")
+        mnuDisp_Click(w);
+}
+
+}  // namespace shell

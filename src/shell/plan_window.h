@@ -1,0 +1,63 @@
+#pragma once
+// The plan window's own state beside the editor: the current plan path, the display switches that the
+// Display menu stores, the clock of the backup test, and what it reaches: the run, the editor, its
+// widgets and the room palette. The plan window's commands are free functions over it, a file pair per
+// subject in this folder; the window's forms implement PlanWindowView and call them.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/editor.h"
+#include "shell/editor_run.h"
+#include "shell/plan_window_view.h"
+
+namespace shell {
+
+// Seconds since local midnight; tests set the hour.
+using TimeOfDay = std::function<float()>;
+
+// What the plan window's commands ask of the room palette beyond its side-window share.
+class RoomPaletteModes {
+  public:
+    virtual ~RoomPaletteModes() = default;
+    // The key of the first pressed mode button, none when no button is pressed.
+    virtual std::optional<std::string> GetMode() const = 0;
+    virtual void SetMode(const std::string& mode) = 0;
+    // Presses the first drawing shape (the rectangle), which starts its input.
+    virtual void PressFirstShape() = 0;
+};
+
+struct PlanWindow {
+    PlanWindow(EditorRun& run, editor::Editor& editor, PlanWindowView& view, RoomPaletteModes& roomPalette,
+               TimeOfDay clock);
+    PlanWindow(const PlanWindow&) = delete;
+    PlanWindow& operator=(const PlanWindow&) = delete;
+
+    EditorRun& run;
+    editor::Editor& editor;
+    PlanWindowView& view;
+    RoomPaletteModes& roomPalette;
+    TimeOfDay clock;
+
+    // The current plan path, which the file choosers start from; "" for a plan never saved.
+    std::string planPath;
+    // Plan dimensions and fitting labels drawn; stored by the Display menu as "-1" or "0".
+    bool gDispSunpouFlag = false;
+    bool gDispTateguKosyouFlag = false;
+    // The underlay picture of the floor drawn under the plan; not stored.
+    bool ShitaeDispFlag = false;
+    // -1 tells the next redraw that what is displayed changed.
+    int16_t gDispChangeFlag = 0;
+    // The fixture kind chosen for input, -1 none.
+    int16_t ChosenBihinKind = -1;
+    // The sheet-name label drawn opaque, -1 none.
+    int16_t HighlightedSheetLabel = -1;
+};
+
+// The editor's redraw, for the commands here.
+inline void DrawZumen(PlanWindow& w) {
+    editor::DrawZumen(w.editor);
+}
+
+}  // namespace shell

@@ -1,0 +1,159 @@
+#include "shell/popup_rules.h"
+
+#include <array>
+
+#include "editor/group_rings.h"
+#include "editor/hit_tests.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+
+namespace shell {
+namespace {
+
+struct PopupRow {
+    int16_t state;
+    const char* popup;
+    bool canvas;
+    bool handle;
+};
+// States 10 roof, 11 fitting, 18 fixture, 20 and 43 wall, 51 wall (handles only), 33 exterior and 35
+// auxiliary-line selection; 0 is the select state.
+constexpr std::array<PopupRow, 9> kPopups = {{
+    {0, "mnuPopupEdit", true, true},
+    {10, "mnuPopupYaneEdit", true, true},
+    {11, "mnuPopupTateguEdit", true, true},
+    {18, "mnuPopupBihinEdit", true, true},
+    {20, "mnuPopupKabeEdit", true, true},
+    {43, "mnuPopupKabeEdit", true, true},
+    {51, "mnuPopupKabeEdit", false, true},
+    {33, "mnuPopupGaikouEdit", true, true},
+    {35, "mnuPopupHojyoEdit", true, false},
+}};
+
+int16_t KindOf(const model::Plan& plan, model::ElementIndex e) {
+    return plan.elements.At(e).Kind();
+}
+
+int CountPicked(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+    int n = 0;
+    for (model::ElementIndex e : model::PickedElements(plan, layer))
+        if (KindOf(plan, e) == kind) ++n;
+    return n;
+}
+
+ItemState Enabled(bool on) {
+    return {on, std::nullopt};
+}
+
+}  // namespace
+
+std::string PopupForState(int16_t state, PopupSource source) {
+    if (source == PopupSource::NameLabel) return "mnuPopupEdit";
+    for (const PopupRow& row : kPopups)
+        if (row.state == state && (source == PopupSource::Canvas ? row.canvas : row.handle)) return row.popup;
+    return "";
+}
+
+SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor) {
+    const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
+    SelectionCounts c;
+    c.R = CountPicked(plan, rooms, model::KindRoom);
+    c.B = CountPicked(plan, rooms, model::KindBihin);
+    c.L = CountPicked(plan, rooms, model::KindLine);
+    c.D = CountPicked(plan, rooms, model::KindSunpou);
+    c.K = CountPicked(plan, rooms, model::KindKabeatu);
+    c.S = CountPicked(plan, rooms, model::KindKaidan);
+    c.T = CountPicked(plan, model::KaiToTateguLayer(floor), model::KindTategu);
+    for (model::LayerIndex layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
+        c.W += CountPicked(plan, layer, model::KindKabe);
+    for (int16_t kind : {model::KindBihin, model::KindGaikouPart, model::KindGaikouArea})
+        c.X += CountPicked(plan, model::LayerGaikou, kind);
+    return c;
+}
+
+int16_t CountAllSelectData(const model::Plan& plan) {
+    int total = 0;
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+        total += plan.elements.PickHeads[layer].Count;
+    return static_cast<int16_t>(total);
+}
+
+std::string ModifyString(std::string_view text) {
+    return std::string(text.substr(0, text.find('\0')));
+}
+
+EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, int16_t floor, int16_t compassCode) {
+    EditPopupInputs in;
+    in.counts = CountSelectDataExist(plan, floor);
+    in.compassMark =
+        editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, compassCode) != model::kNoElement;
+    in.selectedRoomInGroup = editor::HasSelectedGroup(plan, model::KindRoom);
+    const model::ElementIndex room =
+        editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
+    if (room != model::kNoElement) {
+        const model::RecordIndex r = plan.elements.At(room).KindIndex;
+        if (plan.records.RoomRecords.Holds(r)) in.firstRoomSizeDisp = plan.records.RoomRecords[r].Int2;
+    }
+    return in;
+}
+
+PopupStates EditPopupStates(const EditPopupInputs& in) {
+    const SelectionCounts& c = in.counts;
+    const bool any = c.Any();
+    const bool copy = any && !in.compassMark;
+    PopupStates s;
+    if (in.sunpouValueShown) s["mnuSunpouValue"] = Enabled(c.D == 1);
+    s["mnuDelete"] = Enabled(any);
+    s["mnuKaiten"] = Enabled(any);
+    s["mnuCopy"] = Enabled(copy);
+    s["mnuRevCopy"] = Enabled(copy);
+    s["mnuRoomConnect"] = Enabled(c.R >= 1 && !in.selectedRoomInGroup);
+    s["mnuTateguChange"] = Enabled(c.T == 1);
+    s["mnuBihinChange"] = Enabled(c.R == 0 && c.B == 1);
+    for (const char* item : {"mnuRoomAttrChange", "mnuEditRoomName", "mnuHabakiMawaribuchi"})
+        s[item] = Enabled(c.R == 1);
+    s["mnuUndo"] = Enabled(in.canUndo);
+    s["mnuKaidanChange"] = Enabled(c.S == 1);
+    s["mnuKaikouConnect"] = Enabled(in.kaikouConnectable);
+    s["mnuDispRoomName"] = Enabled(c.R == 1);
+    if (c.R == 1) {
+        // Marks by mode 0 to 3; another mode, or no room found, marks none.
+        constexpr std::array<const char*, 4> kModeItems = {"mnuRoomNameOnly", "mnuRoomNameSize",
+                                                           "mnuRoomNameSizeOnly", "mnuRoomNameHide"};
+        for (int16_t mode = 0; mode < 4; ++mode)
+            s[kModeItems[size_t(mode)]] = {true, in.firstRoomSizeDisp == mode};
+    }
+    return s;
+}
+
+PopupStates YanePopupStates(const model::Plan& plan) {
+    const model::ElementLayerHead& roof = plan.elements.PickHeads[model::LayerYane];
+    const bool oneEavesBase =
+        roof.Count == 1 && roof.Head != model::kNoElement && KindOf(plan, roof.Head) == model::KindNokiBase;
+    const bool any = CountAllSelectData(plan) > 0;
+    return {{"mnuNokiChange", Enabled(oneEavesBase)},
+            {"mnuDeleteYane", Enabled(any)},
+            {"mnuYaneKaiten", Enabled(any)}};
+}
+
+PopupStates BihinPopupStates(const model::Plan& plan, int16_t floor) {
+    return {{"mnuDeleteBihin", Enabled(plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Count > 0)}};
+}
+
+PopupStates HojyoPopupStates(bool auxiliaryLineSelected) {
+    return {{"mnuDeleteHojyo", Enabled(auxiliaryLineSelected)}};
+}
+
+int16_t StackingTarget(const model::Plan& plan, int16_t floor) {
+    const model::ElementIndex rooms = plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Head;
+    if (rooms != model::kNoElement) return rooms.value();
+    return plan.elements.PickHeads[model::LayerGaikou].Head.value();
+}
+
+int16_t SelectedKaidan(const model::Plan& plan, int16_t floor) {
+    for (model::ElementIndex e : model::PickedElements(plan, model::KaiToRoomLayer(floor)))
+        if (KindOf(plan, e) == model::KindKaidan) return e.value();
+    return -1;
+}
+
+}  // namespace shell

@@ -1,0 +1,105 @@
+#pragma once
+// The palettes of the plan window until their subsystems bring the real ones: each keeps whether it is
+// shown and does nothing else, and the room palette keeps its mode, "box" as the real one starts.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "editor/side_windows.h"
+#include "shell/plan_window.h"
+
+namespace shell {
+
+template <typename Base>
+class UnbuiltPalette : public Base {
+  public:
+    void Show() override { visible_ = true; }
+    void Hide() override { visible_ = false; }
+    void Unload() override { visible_ = false; }
+    bool IsVisible() const override { return visible_; }
+
+  private:
+    bool visible_ = false;
+};
+
+class UnbuiltTateguPalette final : public UnbuiltPalette<editor::TateguPalette> {
+  public:
+    void LockSize(bool) override {}
+    void LockPanel(bool) override {}
+    void SetModifyMode(bool) override {}
+    void InputMode(int16_t) override {}
+};
+
+class UnbuiltYanePalette final : public UnbuiltPalette<editor::YanePalette> {
+  public:
+    void ChangeKai() override {}
+    int16_t GetChangeMode() const override { return 0; }
+};
+
+class UnbuiltKabePalette final : public UnbuiltPalette<editor::KabePalette> {
+  public:
+    void ChangeKai(int16_t) override {}
+};
+
+class UnbuiltGaikouPalette final : public UnbuiltPalette<editor::GaikouPalette> {
+  public:
+    void SetMode(int16_t) override {}
+};
+
+class UnbuiltTextPalette final : public UnbuiltPalette<editor::TextPalette> {
+  public:
+    void SetText(model::ElementIndex) override {}
+};
+
+class UnbuiltSideWindows final : public editor::SideWindows {
+  public:
+    void Dock(editor::SideWindow) override {}
+    editor::SidePalette& Palette(editor::SideWindow window) override {
+        using enum editor::SideWindow;
+        switch (window) {
+            case TateguSelectForm:
+                return tategu_;
+            case YaneSelectForm:
+                return yane_;
+            case KabeSelectForm:
+                return kabe_;
+            case GaikouSelectForm:
+                return gaikou_;
+            case TextSelectForm:
+                return text_;
+            case RoomSelectForm:
+            case BihinSelectForm:
+            case HojyoForm:
+            case PatternSelectForm:
+                return plain_[static_cast<size_t>(window)];
+        }
+        return plain_[0];
+    }
+    editor::TateguPalette& Tategu() override { return tategu_; }
+    editor::YanePalette& Yane() override { return yane_; }
+    editor::KabePalette& Kabe() override { return kabe_; }
+    editor::GaikouPalette& Gaikou() override { return gaikou_; }
+    editor::TextPalette& Text() override { return text_; }
+
+  private:
+    UnbuiltTateguPalette tategu_;
+    UnbuiltYanePalette yane_;
+    UnbuiltKabePalette kabe_;
+    UnbuiltGaikouPalette gaikou_;
+    UnbuiltTextPalette text_;
+    std::array<UnbuiltPalette<editor::SidePalette>, 9> plain_;
+};
+
+class UnbuiltRoomPalette final : public RoomPaletteModes {
+  public:
+    std::optional<std::string> GetMode() const override { return mode_; }
+    void SetMode(const std::string& mode) override {
+        if (!mode.empty()) mode_ = mode;
+    }
+    void PressFirstShape() override { mode_ = "box"; }
+
+  private:
+    std::string mode_ = "box";
+};
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#include "shell/whole_plan_transforms.h"
+
+#include <cmath>
+#include <vector>
+
+#include "editor/selection_lists.h"
+#include "model/change_stamps.h"
+#include "model/element_chain.h"
+#include "model/geometry/geometry_boxes.h"
+#include "model/pick_lists.h"
+#include "model/plan_file/block_tags.h"
+
+namespace shell {
+
+void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDialog& dialog) {
+    commands.CancelCommand();
+    // Ending the command clears the selection in the select states only; an element listed twice
+    // would make its pick list a cycle.
+    editor::ClearSelectionLists(plan);
+    for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
+        std::vector<model::ElementIndex> members;
+        for (model::ElementIndex e : model::LayerElements(plan, layer)) members.push_back(e);
+        for (model::ElementIndex e : members) model::AddToPickList(plan, e);
+    }
+    dialog.SetKakudo(0);
+    if (dialog.ShowModal()) {
+        const double r = dialog.GetRad();
+        model::BoundingBox box = model::InitBoundingBox();
+        for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
+            for (model::ElementIndex e : model::PickedElements(plan, layer)) {
+                const model::PlanElement& el = plan.elements.At(e);
+                model::BumpLayerStamps(plan, el.Layer);
+                const size_t n = std::min(size_t(std::max<int16_t>(el.Count, 0)), el.Points.size());
+                for (size_t i = 0; i < n; ++i) model::ExtendBoundingBox(box, el.Points[i]);
+            }
+        }
+        commands.RotateSelect(box.min, box.max, std::cos(r), std::sin(r));
+    }
+    for (model::LayerIndex layer = model::LayerFree; layer <= editor::kLastPickLayer; ++layer)
+        model::ClearPickList(plan, layer);
+    commands.UndoPoint();
+    commands.DrawZumen();
+}
+
+void CopyFromFloor(WholePlanCommands& commands, int16_t source, int16_t current) {
+    if (source == current) {
+        commands.Beep();
+        return;
+    }
+    commands.CmdCopyKaiToKai(source, current);
+    commands.CmdDispFit();
+}
+
+void YaneKaiten(model::Plan& plan, WholePlanCommands& commands) {
+    model::BumpChangeStamp(plan, model::TagYaneFaces);
+    commands.CmdKaiten();
+}
+
+OtherFloors FloorsBesides(int16_t current) {
+    switch (current) {
+        case 1:
+            return {2, 3};
+        case 2:
+            return {1, 3};
+        default:
+            return {1, 2};
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,189 @@
+// The plan file commands on a plan window without widgets: the save prompt as its callers use it, the
+// proposals of the save chooser, the version check and the launcher's record of the plan saved last.
+#include "shell/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/change_stamps.h"
+#include "model/plan_file/plan_file.h"
+#include "plan_window_fixture.h"
+#include "platform/paths.h"
+#include "shell/launcher_files.h"
+#include "shell/plan_window_life.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PromptAnswer;
+using shell_test::Cp932FileText;
+using shell_test::PlanWindowFixture;
+
+int16_t VersionOfFile(PlanWindowFixture& f, const fs::path& file) {
+    model::Plan read;
+    EXPECT_TRUE(model::ReadPlanFile(f.run.app, read, file, f.run.sheetServices, f.run.sheetRows));
+    return read.wide.FileVersion;
+}
+
+TEST(SavePrompt, StopsTheCallerOnCancelOrWhenTheSaveDidNotHappen) {
+    enum class Saved { No, Yes };
+    struct Case {
+        const char* name;
+        bool modified;
+        std::optional<PromptAnswer> answer;
+        std::string planPath;  // relative to the folder; "" a plan never saved
+        const char* chosen;    // the save chooser's answer
+        bool stops;
+        Saved saved;
+    };
+    const Case cases[] = {
+        {"unmodified", false, std::nullopt, "a.jxz", "", false, Saved::No},
+        {"yes, saved", true, PromptAnswer::Yes, "a.jxz", "", false, Saved::Yes},
+        {"yes, chooser cancelled", true, PromptAnswer::Yes, "", "", true, Saved::No},
+        {"yes, folder missing", true, PromptAnswer::Yes, "none/a.jxz", "", true, Saved::No},
+        {"no", true, PromptAnswer::No, "a.jxz", "", false, Saved::No},
+        {"cancel", true, PromptAnswer::Cancel, "a.jxz", "", true, Saved::No},
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        if (c.modified) f.Modify();
+        if (!c.planPath.empty()) f.window.planPath = (f.dir / c.planPath).string();
+        if (c.answer) f.prompt.answers.push_back(*c.answer);
+        f.prompt.answers.push_back(PromptAnswer::Ok);  // the writer's message of a failed save
+        f.prompt.chosenPaths.push_back(c.chosen);
+        EXPECT_EQ(shell::SaveIfNeed(f.window, "読み込む前に"), c.stops) << c.name;
+        ASSERT_EQ(f.prompt.shown.empty(), !c.answer) << c.name;
+        if (c.answer) {
+            EXPECT_EQ(f.prompt.shown[0].text, "読み込む前に現在の図面を保存しますか") << c.name;
+        }
+        EXPECT_EQ(fs::exists(f.dir / "a.jxz"), c.saved == Saved::Yes) << c.name;
+        EXPECT_EQ(model::IsPlanModified(f.run.plan), c.modified && c.saved == Saved::No) << c.name;
+    }
+}
+
+TEST(SavePrompt, ACancelKeepsThePlanForNewOpenAndClose) {
+    PlanWindowFixture f;
+    f.window.planPath = (f.dir / "a.jxz").string();
+    f.planView.caption = "a.jxz";
+    f.Modify();
+    f.prompt.answers = {PromptAnswer::Cancel, PromptAnswer::Cancel, PromptAnswer::Cancel};
+    testing_support::WriteFile(f.dir / "バックアップ.bak", "kept");
+
+    shell::CmdNewFile(f.window);
+    shell::CmdOpenFile(f.window);
+    EXPECT_TRUE(shell::Form_QueryUnload(f.window));
+
+    EXPECT_EQ(f.prompt.shown.size(), 3u);
+    EXPECT_TRUE(f.prompt.choosers.empty());
+    EXPECT_EQ(f.planView.caption, "a.jxz");
+    EXPECT_EQ(f.window.planPath, (f.dir / "a.jxz").string());
+    EXPECT_TRUE(model::IsPlanModified(f.run.plan));
+    EXPECT_TRUE(fs::exists(f.dir / "バックアップ.bak"));
+}
+
+TEST(SavePrompt, AClosingWindowThatNeedsNoSaveRemovesTheBackup) {
+    PlanWindowFixture f;
+    testing_support::WriteFile(f.dir / "バックアップ.bak", "old");
+    EXPECT_FALSE(shell::Form_QueryUnload(f.window));
+    EXPECT_FALSE(fs::exists(f.dir / "バックアップ.bak"));
+}
+
+TEST(SaveAs, ProposesThePlanNameWithoutItsPlanExtension) {
+    struct Case {
+        const char* path;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"a/b.jxz", "a/b"},     {"a/b.c.jxz", "a/b.c"}, {"a/b.zpp", "a/b"},
+        {"a/b.JXZ", "a/b.JXZ"}, {"a.d/b", "a.d/b"},     {"a/b", "a/b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::ProposedSaveName(c.path), c.proposed) << c.path;
+}
+
+TEST(SaveAs, StartsInTheBukkenRootForANewPlanAndAddsTheExtension) {
+    PlanWindowFixture f;
+    f.prompt.chosenPaths.push_back((f.dir / "物件" / "house").string());
+    EXPECT_EQ(shell::CmdFileSaveAs(f.window), 0);
+    ASSERT_EQ(f.prompt.choosers.size(), 1u);
+    EXPECT_EQ(f.prompt.choosers[0].folder, f.run.app.env.BukkenRoot.string());
+    EXPECT_EQ(f.prompt.choosers[0].fileName, "");
+    EXPECT_EQ(f.prompt.choosers[0].filter, "図面データ (*.jxz)|*.jxz");
+    const fs::path saved = f.dir / "物件" / "house.jxz";
+    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_EQ(f.window.planPath, saved.string());
+    EXPECT_EQ(f.planView.caption, "house.jxz");
+}
+
+TEST(SaveAs, ACancelledChooserKeepsTheOldPathAndWritesNothing) {
+    PlanWindowFixture f;
+    const fs::path old = f.dir / "物件" / "old.jxz";
+    f.window.planPath = old.string();
+    f.planView.caption = "old.jxz";
+    EXPECT_EQ(shell::CmdFileSaveAs(f.window), shell::kSaveChooserCancelled);
+    ASSERT_EQ(f.prompt.choosers.size(), 1u);
+    EXPECT_EQ(f.prompt.choosers[0].fileName, (f.dir / "物件" / "old").string());
+    EXPECT_EQ(f.prompt.choosers[0].folder, (f.dir / "物件").string());
+    EXPECT_EQ(f.window.planPath, old.string());
+    EXPECT_EQ(f.planView.caption, "old.jxz");
+    EXPECT_FALSE(fs::exists(old));
+}
+
+TEST(CheckVersion, ANewerPlanMayBeTakenAsNewAndIsSavedInTheCurrentVersion) {
+    struct Case {
+        int16_t version;
+        std::optional<PromptAnswer> answer;
+        const char* caption;
+        bool pathKept;
+    };
+    const Case cases[] = {
+        {28, std::nullopt, "house.jxz", true},
+        {29, PromptAnswer::Yes, "新規（house.jxz）", false},
+        {29, PromptAnswer::No, "house.jxz", true},
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        const fs::path path = f.dir / "house.jxz";
+        f.window.planPath = path.string();
+        f.run.plan.wide.FileVersion = c.version;
+        if (c.answer) f.prompt.answers.push_back(*c.answer);
+        shell::CheckVersion(f.window);
+        EXPECT_EQ(f.prompt.shown.size(), c.answer ? 1u : 0u) << c.version;
+        EXPECT_EQ(f.planView.caption, c.caption) << c.version;
+        EXPECT_EQ(f.window.planPath, c.pathKept ? path.string() : "") << c.version;
+
+        f.prompt.chosenPaths.push_back(path.string());  // a plan taken as new asks for its name
+        EXPECT_TRUE(shell::CmdFileSave(f.window));
+        EXPECT_EQ(VersionOfFile(f, path), 28) << c.version;
+    }
+}
+
+TEST(LauncherRecord, NamesThePlanOfTheLastSuccessfulSaveOnly) {
+    PlanWindowFixture f;
+    const fs::path ini = f.dir / "kestmenu.ini";
+    const fs::path first = f.dir / "物件" / "邸.jxz";
+    const fs::path second = f.dir / "物件" / "second.jxz";
+    testing_support::WriteFile(ini, "[Menu]\r\nOther=1\r\n");
+
+    f.window.planPath = first.string();
+    ASSERT_TRUE(shell::CmdFileSave(f.window));
+    const std::string afterSave = Cp932FileText(ini);
+    EXPECT_NE(afterSave.find("ZumenFile1=" + platform::WindowsFromNative(first.string())), std::string::npos)
+        << afterSave;
+    EXPECT_NE(afterSave.find("Other=1"), std::string::npos);
+
+    // Neither a cancelled Save As, a failed save nor an open changes it.
+    EXPECT_EQ(shell::CmdFileSaveAs(f.window), shell::kSaveChooserCancelled);
+    f.window.planPath = (f.dir / "none" / "x.jxz").string();
+    f.prompt.answers.push_back(PromptAnswer::Ok);
+    EXPECT_FALSE(shell::CmdFileSave(f.window));
+    shell::CmdOpenFile(f.window, first.string());
+    EXPECT_EQ(Cp932FileText(ini), afterSave);
+
+    f.prompt.chosenPaths.push_back(second.string());
+    EXPECT_EQ(shell::CmdFileSaveAs(f.window), 0);
+    EXPECT_NE(Cp932FileText(ini).find("ZumenFile1=" + platform::WindowsFromNative(second.string())),
+              std::string::npos);
+}
+
+}  // namespace

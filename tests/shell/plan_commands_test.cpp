@@ -1,0 +1,255 @@
+// The plan window's commands without widgets: undo points and the timed backup, the toolbar dispatch
+// and what it releases, the snap-step buttons, the Edit menu's states and the lumber take-off hand-over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "editor/selection_fixture.h"
+#include "fixtures/bihin_lookup.h"
+#include "model/pick_lists.h"
+#include "model/plan_file/plan_file.h"
+#include "model/undo_ring.h"
+#include "plan_window_fixture.h"
+#include "platform/paths.h"
+#include "shell/edit_menus.h"
+#include "shell/launcher_files.h"
+#include "shell/strip_controls.h"
+#include "shell/toolbar_dispatch.h"
+#include "shell/undo_points.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PromptAnswer;
+using shell_test::Cp932FileText;
+using shell_test::PlanWindowFixture;
+
+const fs::path kSample = fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
+
+TEST(UndoPoint, TheBackupFollowsItsPeriodOnTheClockOfTheDay) {
+    struct Case {
+        const char* name;
+        int16_t minutes;
+        float last;
+        float now;
+        bool written;
+    };
+    const Case cases[] = {
+        {"off", model::kAutoSaveOff, 0, 40000, false},    {"0 minutes, a new tick", 0, 100, 101, true},
+        {"0 minutes, the same tick", 0, 100, 100, false}, {"5 minutes, 300 s", 5, 1000, 1300, false},
+        {"5 minutes, 301 s", 5, 1000, 1301, true},        {"5 minutes over midnight", 5, 86390, 10, true},
+        {"60 minutes, 3601 s", 60, 0, 3601, true},
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        f.run.app.env.AutoSaveInterval = c.minutes;
+        f.run.app.env.AutoSaveTime = c.last;
+        f.now = c.now;
+        shell::UndoPoint(f.window);
+        EXPECT_EQ(fs::exists(f.dir / "バックアップ.bak"), c.written) << c.name;
+        EXPECT_EQ(f.run.app.env.AutoSaveTime, c.written ? c.now : c.last) << c.name;
+        EXPECT_TRUE(f.prompt.shown.empty()) << c.name;
+    }
+}
+
+TEST(UndoPoint, TakesASnapshotWhileNoUndoPointRestartsTheHistoryWithoutBackup) {
+    PlanWindowFixture f;
+    f.run.app.env.AutoSaveInterval = 0;
+    f.now = 500;
+    shell::NoUndoPoint(f.window);
+    EXPECT_FALSE(fs::exists(f.dir / "バックアップ.bak"));
+    EXPECT_FALSE(model::CanUndo(f.run.undo));
+
+    model_testing::AddElement(f.run.plan, model::LayerRoom1, model::KindLine, {{0, 0}, {910, 0}});
+    shell::UndoPoint(f.window);
+    EXPECT_TRUE(model::CanUndo(f.run.undo));
+    shell::UpdateUndoControls(f.window);
+    EXPECT_TRUE(f.planView.ButtonEnabled("kUndo"));
+    EXPECT_FALSE(f.planView.ButtonEnabled("kRedo"));
+
+    shell::UndoStepCommand(f.window);
+    EXPECT_EQ(editor_testing::LayerOrder(f.run.plan, model::LayerRoom1).size(), 0u);
+    shell::UpdateUndoControls(f.window);
+    EXPECT_FALSE(f.planView.ButtonEnabled("kUndo"));
+    EXPECT_TRUE(f.planView.ItemEnabled("mnuRedo"));
+    shell::RedoStepCommand(f.window);
+    EXPECT_EQ(editor_testing::LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
+}
+
+TEST(ToolbarDispatch, ReleasesWhatTheKeysCommandLeavesPressedElsewhere) {
+    const std::vector<std::string> modes = {"kSelect", "kInputKabe"};
+    const std::vector<std::string> sheets = {"kDispRoomInfo", "kDispRoomSpec"};
+    const std::vector<std::string> tools = {"kPointMove", "kHojyosen"};
+    struct Case {
+        const char* key;
+        std::set<std::string> pressedAfter;
+        bool areaZoomEnds;
+    };
+    const std::set<std::string> all = {"kSelect",       "kInputKabe", "kDispRoomInfo",
+                                       "kDispRoomSpec", "kPointMove", "kHojyosen"};
+    const Case cases[] = {
+        {"kInputKabe", {"kSelect", "kInputKabe", "kPointMove", "kHojyosen"}, true},
+        {"kDispRoomInfo", {"kDispRoomInfo", "kDispRoomSpec", "kPointMove", "kHojyosen"}, true},
+        {"kInputSeinou", {"kPointMove", "kHojyosen"}, false},
+        {"kPointMove", {"kDispRoomInfo", "kDispRoomSpec"}, true},
+        {"kNewFile", all, true},
+        {"kDispFit", all, false},
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        for (const auto* group : {&modes, &tools})
+            for (const std::string& key : *group) f.planView.buttons[key] = {true, true, true};
+        for (const std::string& key : sheets) f.planView.buttons[key] = {true, true, false};
+        shell::ResetToolbarButtons(f.window, c.key);
+        std::set<std::string> pressed;
+        for (const auto& [key, b] : f.planView.buttons)
+            if (b.pressed) pressed.insert(key);
+        EXPECT_EQ(pressed, c.pressedAfter) << c.key;
+        EXPECT_EQ(f.planView.Logged("area zoom off"), c.areaZoomEnds) << c.key;
+    }
+}
+
+TEST(ToolbarDispatch, ADisabledButtonRunsNothingAndAnEnabledOneHoldsTheToolbar) {
+    PlanWindowFixture f;
+    f.Modify();
+    f.planView.buttons["kNewFile"].enabled = false;
+    shell::SSPanelTop_ButtonClick(f.window, "kNewFile");
+    shell::SSPanelTop_ButtonClick(f.window, "kNoSuchKey");
+    EXPECT_TRUE(f.prompt.shown.empty());
+    EXPECT_TRUE(f.planView.log.empty());
+
+    shell::SSPanelTop_ButtonClick(f.window, "kDispFit");
+    EXPECT_EQ(f.planView.log, (std::vector<std::string>{"toolbar off", "fit", "toolbar on"}));
+}
+
+TEST(SnapButtons, SetTheStepOfTheGridTypesSubdivisionAndItsLabel) {
+    struct Case {
+        int16_t index;
+        bool locked;
+        double step;
+        const char* label;
+    };
+    const Case cases[] = {
+        {0, false, 910, "910."},    {1, false, 910.0 / 3, "303.3"},
+        {2, false, 227.5, "227.5"}, {1, true, 100, "(unset)"},  // the program pressed it itself
+        {5, false, 100, "(unset)"},                             // no such subdivision
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        model::GridState& grid = f.run.plan.grid;
+        model::GridRecord type;
+        type.BaseSize = 910;
+        type.DivCount = 3;
+        type.Divisors = {1, 3, 4, 0};
+        grid.GridTypes = {type};
+        grid.CurGridType = 0;
+        grid.SnapStep = 100;
+        f.planView.snapLocked = c.locked;
+        shell::SSRibbon3_Click(f.window, c.index, true);
+        EXPECT_DOUBLE_EQ(grid.SnapStep, c.step) << c.index;
+        EXPECT_EQ(f.planView.snapLabel, c.label) << c.index;
+    }
+}
+
+struct EditMenuCase {
+    const char* name;
+    std::function<void(model::Plan&)> build;
+    editor::EditorState state;
+    bool deletable;
+    bool copyable;
+    bool pointMove;
+};
+
+TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
+    using editor::EditorState;
+    auto selected = [](model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+        model::AddToPickList(plan, model_testing::AddElement(plan, layer, kind, {{0, 0}, {910, 0}}));
+    };
+    auto compass = [](model::Plan& plan) {
+        const int16_t record = fixtures::AllocBihin(plan);
+        plan.bihin.BihinTable[size_t(record)].Name = "方位マーク";
+        plan.bihin.BihinTable[size_t(record)].Code = 900;
+        plan.bihin.BihinCount = static_cast<int16_t>(record + 1);
+        model_testing::AddElement(plan, model::LayerGaikou, model::KindBihin, {{0, 0}}, 900);
+    };
+    const EditMenuCase cases[] = {
+        {"nothing", [](model::Plan&) {}, EditorState::StateTateguInput, false, false, true},
+        {"a wall of floor 2", [&](model::Plan& p) { selected(p, model::LayerGaisyu2, model::KindKabe); },
+         EditorState::StateKabeSelect, true, true, false},
+        {"a room of floor 2", [&](model::Plan& p) { selected(p, model::LayerRoom2, model::KindRoom); },
+         EditorState::StateSelect, false, false, true},
+        {"stairs alone", [&](model::Plan& p) { selected(p, model::LayerRoom1, model::KindKaidan); },
+         EditorState::StateSelect, false, true, true},
+        {"stairs with a compass mark",
+         [&](model::Plan& p) {
+             selected(p, model::LayerRoom1, model::KindKaidan);
+             compass(p);
+         },
+         EditorState::StateSelect, false, false, true},
+    };
+    for (const EditMenuCase& c : cases) {
+        PlanWindowFixture f;
+        c.build(f.run.plan);
+        f.editor.CurKai = 1;
+        f.editor.CurState = c.state;
+        shell::mnuEdit_Click(f.window);
+        EXPECT_EQ(f.planView.ItemEnabled("mnuDelete1"), c.deletable) << c.name;
+        EXPECT_EQ(f.planView.ItemEnabled("mnuCopy1"), c.copyable) << c.name;
+        EXPECT_EQ(f.planView.ItemEnabled("mnuPointMove"), c.pointMove) << c.name;
+        EXPECT_FALSE(f.planView.ItemEnabled("mnuUndo1")) << c.name;
+    }
+}
+
+TEST(LumberTakeOff, SavesThePlanAndNamesTheProgramAndThePlanInChainDat) {
+    PlanWindowFixture f;
+    ASSERT_TRUE(model::ReadPlanFile(f.run.app, f.run.plan, kSample, f.run.sheetServices, f.run.sheetRows));
+    fs::create_directories(f.dir / "物件" / "家");
+    f.window.planPath = (f.dir / "物件" / "家" / "house.jxz").string();
+    f.prompt.answers.push_back(PromptAnswer::Ok);
+    f.planView.buttons["kKibiroi"] = {};
+    shell::SSPanelTop_ButtonClick(f.window, "kKibiroi");
+    EXPECT_TRUE(fs::exists(f.dir / "物件" / "家" / "house.jxz"));
+    EXPECT_EQ(Cp932FileText(f.dir / "chain.dat"),
+              "\\Pelmor.exe " + platform::WindowsFromNative((f.dir / "物件" / "家" / "house.jxx").string()) +
+                  "\r\n");
+    EXPECT_TRUE(f.planView.Logged("close hidden"));
+    EXPECT_FALSE(f.planView.Logged("toolbar on"));  // the window is gone
+}
+
+TEST(LumberTakeOff, WithoutRoomsOrConfirmationNothingIsHandedOver) {
+    PlanWindowFixture empty;
+    empty.window.planPath = (empty.dir / "house.jxz").string();
+    shell::SSPanelTop_ButtonClick(empty.window, "kKibiroi");
+    EXPECT_TRUE(empty.prompt.shown.empty());
+
+    PlanWindowFixture cancelled;
+    ASSERT_TRUE(model::ReadPlanFile(cancelled.run.app, cancelled.run.plan, kSample,
+                                    cancelled.run.sheetServices, cancelled.run.sheetRows));
+    cancelled.window.planPath = (cancelled.dir / "house.jxz").string();
+    cancelled.prompt.answers.push_back(PromptAnswer::Cancel);
+    shell::SSPanelTop_ButtonClick(cancelled.window, "kKibiroi");
+    EXPECT_EQ(cancelled.prompt.shown.size(), 1u);
+
+    for (PlanWindowFixture* f : {&empty, &cancelled}) {
+        EXPECT_FALSE(fs::exists(f->dir / "chain.dat"));
+        EXPECT_FALSE(fs::exists(f->dir / "house.jxz"));
+        EXPECT_FALSE(f->planView.Logged("close hidden"));
+    }
+}
+
+TEST(LumberTakeOff, TheHandedNameReplacesTheRealExtension) {
+    struct Case {
+        const char* plan;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"/p/a.jxz", "\\Pelmor.exe \\p\\a.jxx"},
+        {"/p/a.b.JXZ", "\\Pelmor.exe \\p\\a.b.jxx"},
+        {"/p.q/a", "\\Pelmor.exe \\p.q\\a.jxx"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::ChainLine(c.plan), c.line) << c.plan;
+}
+
+}  // namespace
