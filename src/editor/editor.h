@@ -3,6 +3,7 @@
 // handlers and helpers share. Commands and handlers are free functions that take the editor by
 // reference, a file pair per subject in this folder. The editor reaches the window through EditorView,
 // the palettes through SideWindows and the delegated inputs through OperationFactory.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +30,15 @@ struct CornerHalfRecord {
     model::Point p2;
     int16_t side = 0;
     model::TateguRecord record;
+};
+
+// What a handle press sets up for the moves that follow: which points move and how.
+struct HandleDrag {
+    char kind = 0;                      // the tag's letter: 'P' vertex, 'L' edge, 'W' width, 'H' depth
+    std::array<int16_t, 2> vertices{};  // the vertex, or the first and second end of the edge or side
+    int16_t vertexCount = 0;            // 1 after a vertex press, 2 after an edge press
+    int16_t sizeHandle = 0;             // 1 while a width or depth handle is dragged
+    std::array<double, 4> axis{};       // auxiliary line: a, b, c, a² + b²; size: ux, uy, -, length
 };
 
 // State and step kept while the grid-origin mode runs.
@@ -96,7 +106,10 @@ struct Editor {
         model::kNoElement;    // the element of a drag-move or of the handles dragged
     model::Point DragOffset;  // the displacement already applied, or the offset of a dragged handle
     int16_t DragHandle = -1;  // the handle label being dragged
-    std::vector<model::Point> MoveVertices;  // vertices marked for the vertex move
+    HandleDrag handleDrag;    // what the pressed handle moves
+    std::array<model::Point, 4> HandleBox{};  // the box of the fixture or part whose size handles came last
+    std::array<double, 2> NameDragStart{};    // where the room-name handle was grabbed, from its corner
+    std::vector<model::Point> MoveVertices;   // vertices marked for the vertex move
     int16_t MoveVertexCount = 0;
 
     // ---- The grid-origin mode ----

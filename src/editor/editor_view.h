@@ -44,6 +44,8 @@ class EditorView {
     virtual void Beep() = 0;
     // One of the plan window's popup menus by its name ("mnuPopupEdit"...), at the pointer.
     virtual void ShowPopupMenu(std::string_view menu) = 0;
+    // Runs a menu item of the plan window by its name, as a click on it would.
+    virtual void ClickMenuItem(std::string_view item) = 0;
 
     // ---- Controls of the plan window and the frame ----
     // SSRibbon1, the auxiliary-line snap toggle: the user's choice, and whether it can be changed.

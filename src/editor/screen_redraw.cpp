@@ -5,6 +5,8 @@
 #include <span>
 
 #include "editor/canvas_entry.h"
+#include "editor/handle_marks.h"
+#include "editor/name_label.h"
 #include "editor/selection_lists.h"
 #include "planview/grid_base_marks.h"
 #include "planview/snap_step_text.h"
@@ -101,6 +103,12 @@ planview::RedrawRequest RedrawRequestOf(const Editor& e, const ScreenSwitches& s
     return r;
 }
 
+planview::FitRequest FitRequestOf(const Editor& e) {
+    const bool exterior = IsExteriorArea(e.CurState) || IsExteriorPart(e.CurState);
+    return {e.CurKai, exterior ? planview::FitLayers::ExteriorLayers : planview::FitLayers::PlanLayers,
+            e.HojyoSnapOn};
+}
+
 void RedrawPlanScreen(Editor& e, ScreenRedraw& r, UndoState undo) {
     const planview::RedrawRequest request = RedrawRequestOf(e, r.switches);
     if (!planview::DrawZumen(r.screen, e.plan, e.app.env, request, r.services)) return;
@@ -117,7 +125,8 @@ void RedrawPlanScreen(Editor& e, ScreenRedraw& r, UndoState undo) {
     planview::OverlayItems& overlay = e.view.Overlay();
     if (overlay.MarkCount != 0) r.renewals.RemakeHandleMarks(e);
     if (overlay.NameLabel.Visible)
-        r.renewals.MakeRoomNameMark(e, static_cast<int16_t>(std::atoi(overlay.NameLabel.Tag.c_str())));
+        r.renewals.MakeRoomNameMark(
+            e, model::ElementIndex{static_cast<int16_t>(std::atoi(overlay.NameLabel.Tag.c_str()))});
     UpdateControls(e, r, undo);
 }
 
@@ -128,8 +137,15 @@ int32_t CountAllSelectData(const model::Plan& plan) {
     return n;
 }
 
-void RedrawRenewals::RemakeHandleMarks(Editor&) {}
-void RedrawRenewals::MakeRoomNameMark(Editor&, int16_t) {}
+void RedrawRenewals::RemakeHandleMarks(Editor& e) {
+    // The redraw wiped the XOR squares: every handle is made again at the view's zoom.
+    editor::HideHandleMarks(e);
+    editor::RemakeHandleMarks(e);
+}
+
+void RedrawRenewals::MakeRoomNameMark(Editor& e, model::ElementIndex room) {
+    editor::MakeRoomNameMark(e, room);
+}
 void RedrawRenewals::TextInputRedraw(Editor&) {}
 
 RedrawRenewals& NoRedrawRenewals() {

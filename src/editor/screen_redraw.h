@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "planview/plan_redraw.h"
 #include "planview/plan_screen.h"
+#include "planview/view_zoom.h"
 
 namespace editor {
 
@@ -23,6 +24,8 @@ struct ScreenSwitches {
 // the reference view, every other state the plan view.
 planview::LayerProgramme ProgrammeOf(EditorState state);
 planview::RedrawRequest RedrawRequestOf(const Editor& e, const ScreenSwitches& switches);
+// What a fit frames in the editor's state: the exterior inputs leave the floor's fittings out.
+planview::FitRequest FitRequestOf(const Editor& e);
 
 // The controls the end of a redraw brings up to date. Keys and names the window does not hold are
 // ignored.
@@ -36,13 +39,13 @@ class RedrawControls {
 };
 
 // What the end of a redraw asks of the commands that own the items: the selection handles and the
-// room-name handle put back on their plan points, the in-place text box on its text. The defaults do
-// nothing, until the selection and text commands are there.
+// room-name handle put back on their plan points, the in-place text box on its text. The handles'
+// defaults hide and remake them; the text box's does nothing until the text commands are there.
 class RedrawRenewals {
   public:
     virtual ~RedrawRenewals() = default;
     virtual void RemakeHandleMarks(Editor& e);
-    virtual void MakeRoomNameMark(Editor& e, int16_t room);
+    virtual void MakeRoomNameMark(Editor& e, model::ElementIndex room);
     virtual void TextInputRedraw(Editor& e);
 };
 RedrawRenewals& NoRedrawRenewals();

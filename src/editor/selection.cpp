@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/handle_marks.h"
 #include "editor/rect_select.h"
 #include "editor/select_all.h"
 #include "editor/selection_clear.h"
@@ -16,10 +17,8 @@ namespace {
 using model::ElementAt;
 
 void ToggleOne(Editor& e, model::ElementIndex element, HandleMarks handles) {
-    if (ToggleSelect(e.plan, element) == Toggled::Selected && handles == HandleMarks::Make) {
-        // FIXME: the handle labels of the newly selected element (MakeHandleMark) come with the handles;
-        // until then a selection shows by its highlight alone.
-    }
+    if (ToggleSelect(e.plan, element) == Toggled::Selected && handles == HandleMarks::Make)
+        MakeHandleMark(e, element);
 }
 
 // The element heading the outermost ring, reached one owner at a time.

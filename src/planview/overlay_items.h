@@ -47,6 +47,7 @@ struct OverlayLabel {
     bool Enabled = false;
     bool Centred = false;
     bool Transparent = false;
+    bool Bordered = false;  // a single-line frame round the label
     platform::Color BackColor = platform::Rgb(255, 255, 255);
     std::string Caption;
     std::string Tag;

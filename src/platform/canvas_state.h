@@ -86,4 +86,34 @@ class ForeColour {
     Color previous_;
 };
 
+// The line width of the picture-box methods.
+class DrawWidthOf {
+  public:
+    DrawWidthOf(Canvas& canvas, int16_t width) : canvas_(canvas), previous_(canvas.DrawWidth()) {
+        canvas.SetDrawWidth(width);
+    }
+    ~DrawWidthOf() { canvas_.SetDrawWidth(previous_); }
+    DrawWidthOf(const DrawWidthOf&) = delete;
+    DrawWidthOf& operator=(const DrawWidthOf&) = delete;
+
+  private:
+    Canvas& canvas_;
+    int16_t previous_;
+};
+
+// The Font object that Print and the text metrics use.
+class FontObject {
+  public:
+    FontObject(Canvas& canvas, const CanvasFont& font) : canvas_(canvas), previous_(canvas.Font()) {
+        canvas.SetFont(font);
+    }
+    ~FontObject() { canvas_.SetFont(previous_); }
+    FontObject(const FontObject&) = delete;
+    FontObject& operator=(const FontObject&) = delete;
+
+  private:
+    Canvas& canvas_;
+    CanvasFont previous_;
+};
+
 }  // namespace platform

@@ -27,7 +27,7 @@ class FakeEditorView : public editor::EditorView {
     }
     int16_t& gDrawLevel() override { return drawLevel; }
     void Refresh() override { Log("Refresh"); }
-    platform::Canvas& PlanCanvas() override { return canvas; }
+    platform::Canvas& PlanCanvas() override { return planCanvas != nullptr ? *planCanvas : canvas; }
     planview::OverlayItems& Overlay() override { return overlay; }
 
     void SetStatusText(editor::StatusPanel panel, std::string_view text) override {
@@ -43,6 +43,7 @@ class FakeEditorView : public editor::EditorView {
         Log("Beep");
     }
     void ShowPopupMenu(std::string_view menu) override { Log("ShowPopupMenu " + std::string(menu)); }
+    void ClickMenuItem(std::string_view item) override { Log("ClickMenuItem " + std::string(item)); }
 
     bool SnapToggleValue() const override { return snapToggleValue; }
     void SetSnapToggleValue(bool on) override { snapToggleValue = on; }
@@ -81,6 +82,7 @@ class FakeEditorView : public editor::EditorView {
     int beeps = 0;
     planview::OverlayItems overlay;
     platform::RecordingCanvas canvas;
+    platform::Canvas* planCanvas = nullptr;  // a window's canvas in place of the recording one
     std::map<editor::StatusPanel, std::string> statusText;
     std::map<editor::StatusPanel, std::string> statusToolTip;
     std::string canvasToolTip = "<unset>";

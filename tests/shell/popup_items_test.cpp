@@ -63,8 +63,8 @@ TEST(RunPopupItem, RunsEachItemsCommand) {
         {"mnuHojyoTouriChange", "ToggleHojyoTouri; DrawZumen"},
         {"mnuKaidanChange", "EditKaidan -1; DrawZumen"},
         // Nothing selected on the floor: the exterior part moves.
-        {"mnuMoveTop", "MoveTop " + std::to_string(part) + "; DrawZumen"},
-        {"mnuMoveBottom", "MoveBottom " + std::to_string(part) + "; DrawZumen"},
+        {"mnuMoveTop", "MoveTop " + std::to_string(part.value()) + "; DrawZumen"},
+        {"mnuMoveBottom", "MoveBottom " + std::to_string(part.value()) + "; DrawZumen"},
         {"mnuRevCopy", ""},
         {"mnuHabakiMawaribuchi", ""},
     };
@@ -76,7 +76,7 @@ TEST(RunPopupItem, RunsEachItemsCommand) {
     editor::ToggleSelect(plan, stairs);
     LoggedCommands c;
     shell::RunPopupItem("mnuKaidanChange", plan, 1, c);
-    EXPECT_EQ(c.log, "EditKaidan " + std::to_string(stairs) + "; DrawZumen");
+    EXPECT_EQ(c.log, "EditKaidan " + std::to_string(stairs.value()) + "; DrawZumen");
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(EditPopup, EnablesTheItemsThatFitTheSelection) {
         PopupPlan p;
         const auto a = p.Room(), b = p.Room();
         p.Select({a, b});
-        ASSERT_NE(editor::MakeGroup(p.plan, 1), -1);
+        ASSERT_NE(editor::MakeGroup(p.plan, model::LayerRoom1), model::kNoElement);
         EXPECT_FALSE(On(p.Open(), "mnuRoomConnect"));
     }
     {
@@ -174,14 +174,14 @@ TEST(StackingTarget, PrefersTheCurrentFloor) {
     const auto part = p.Add(model::LayerGaikou, model::KindGaikouPart);
     EXPECT_EQ(shell::StackingTarget(p.plan, 1), -1);
     p.Select({part});
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), part);
+    EXPECT_EQ(shell::StackingTarget(p.plan, 1), part.value());
     const auto room = p.Room();
     p.Select({room});
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), room);
+    EXPECT_EQ(shell::StackingTarget(p.plan, 1), room.value());
     const auto stairs = p.Add(1, model::KindKaidan);
     EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), -1);
     p.Select({stairs});
-    EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), stairs);
+    EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), stairs.value());
 }
 
 TEST(ModifyString, CutsAtTheFirstNul) {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 
 #include "editor/canvas_entry.h"
+#include "editor/forms/overlay_paint.h"
+#include "editor/name_label.h"
 #include "planview/view_zoom.h"
 
 namespace editor {
@@ -49,6 +51,9 @@ PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent
     mainCanvas->SetBorder(platform::BorderStyle::FixedSingle, platform::Appearance::ThreeD);
     mainCanvas->setMouseTracking(true);
     mainCanvas->installEventFilter(this);
+    mainCanvas->SetOverlayPainter([this](QPainter& p) {
+        if (editor_ != nullptr) PaintOverlay(p, editor_->view.Overlay(), screen_.Canvas());
+    });
     SetUpBar(HScroll1, screen_.HScroll1);
     SetUpBar(VScroll1, screen_.VScroll1);
     Picture3->setFixedSize(VScroll1->sizeHint().width(), HScroll1->sizeHint().height());
@@ -89,8 +94,80 @@ QPointF PlanCanvasArea::PlanPoint(QPointF widgetPixel) const {
             c.ScaleTop() + (widgetPixel.y() - kBorder) * screen_.ctx.ZoomY};
 }
 
+PlanCanvasArea::LabelHit PlanCanvasArea::LabelAt(QPointF plan) const {
+    const planview::OverlayItems& overlay = editor_->view.Overlay();
+    const auto hits = [&](const planview::OverlayLabel& l) {
+        return l.Visible && l.Enabled && plan.x() >= l.Left && plan.x() < l.Left + l.Width &&
+               plan.y() >= l.Top && plan.y() < l.Top + l.Height;
+    };
+    if (hits(overlay.NameLabel)) return {LabelHit::Kind::NameLabel, -1};
+    return {};
+}
+
+void PlanCanvasArea::ShowLabelPointer(bool overLabel) {
+    if (overLabel == labelPointer_) return;
+    if (overLabel) {
+        canvasPointer_ = mainCanvas->cursor();
+        mainCanvas->setCursor(Qt::SizeAllCursor);
+    } else {
+        mainCanvas->setCursor(canvasPointer_);
+    }
+    labelPointer_ = overLabel;
+}
+
+// A press goes to the label under it, or to the canvas, and whichever took it keeps the moves and the
+// release that follow, even when the press hid the label. Moves with no button go to the label under the
+// pointer.
+bool PlanCanvasArea::RouteToLabel(QEvent* event) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    const QPointF p = PlanPoint(m->position());
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && !captured_) {
+        pressed_ = LabelAt(p);
+        captured_ = true;
+    }
+    const LabelHit target = captured_ ? pressed_ : LabelAt(p);
+    if (event->type() == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton) captured_ = false;
+    if (!captured_) ShowLabelPointer(target.kind != LabelHit::Kind::None);
+    if (target.kind == LabelHit::Kind::None) return false;
+    const MouseButton button = event->type() == QEvent::MouseMove
+                                   ? ButtonOf(Qt::MouseButton(m->buttons().toInt() & 7))
+                                   : ButtonOf(m->button());
+    const PointerEvent pointer{button, ModifiersOf(m->modifiers()), static_cast<float>(p.x()),
+                               static_cast<float>(p.y())};
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            NameLabel_MouseDown(*editor_, pointer);
+            break;
+        case QEvent::MouseButtonDblClick:
+            NameLabel_DblClick(*editor_);
+            break;
+        case QEvent::MouseMove:
+            NameLabel_MouseMove(*editor_, pointer);
+            break;
+        case QEvent::MouseButtonRelease:
+            NameLabel_MouseUp(*editor_, pointer);
+            break;
+        default:
+            break;
+    }
+    mainCanvas->update();
+    return true;
+}
+
 bool PlanCanvasArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mainCanvas || editor_ == nullptr) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+            if (RouteToLabel(event)) return true;
+            break;
+        default:
+            break;
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

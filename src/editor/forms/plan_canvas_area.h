@@ -48,6 +48,14 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A label of the overlay that takes the pointer: a handle (its index) or the room-name handle.
+    struct LabelHit {
+        enum class Kind { None, Handle, NameLabel } kind = Kind::None;
+        int16_t index = -1;
+    };
+    LabelHit LabelAt(QPointF plan) const;
+    bool RouteToLabel(QEvent* event);
+    void ShowLabelPointer(bool overLabel);
     void BarMoved(QScrollBar* bar, int value);
 
     planview::PlanScreen screen_;
@@ -55,6 +63,10 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     std::function<void()> redraw_;
     std::function<void(bool, bool)> zoomButtons_;
     bool showingValues_ = false;
+    LabelHit pressed_;       // what took the press (no label: the canvas) keeps the moves and the release
+    bool captured_ = false;  // a button is down
+    bool labelPointer_ = false;
+    QCursor canvasPointer_;
 };
 
 }  // namespace editor

@@ -57,7 +57,19 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.drawImage(b, b, canvas_.Image());
+    if (overlay_)
+        p.drawImage(b, b, ShownImage());
+    else
+        p.drawImage(b, b, canvas_.Image());
+}
+
+QImage CanvasWidget::ShownImage() {
+    if (!overlay_) return canvas_.Image();
+    // The raster ops of the overlay need an image below them; a widget painter has none.
+    QImage shown = canvas_.Image().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&shown);
+    overlay_(p);
+    return shown;
 }
 
 }  // namespace platform

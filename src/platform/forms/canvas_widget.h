@@ -3,6 +3,7 @@
 // image (so raster ops stay exact); Refresh repaints the widget; a resize keeps the picture and
 // tells the owner, who redraws what it shows.
 #include <QWidget>
+#include <functional>
 
 #include "platform/canvas_painter.h"
 
@@ -17,6 +18,10 @@ class CanvasWidget : public QWidget {
     ImageCanvas& Canvas() { return canvas_; }
     // Border and appearance of the box; the client area is the widget less the border.
     void SetBorder(BorderStyle style, Appearance appearance);
+    // Paints over a copy of the picture whenever the widget is shown, never into the canvas itself.
+    void SetOverlayPainter(std::function<void(QPainter&)> painter) { overlay_ = std::move(painter); }
+    // The picture as the screen shows it, overlay included.
+    QImage ShownImage();
 
   signals:
     void Resized();
@@ -29,6 +34,7 @@ class CanvasWidget : public QWidget {
     int BorderWidth() const;
 
     ImageCanvas canvas_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace platform

@@ -37,7 +37,7 @@ Qt::CursorShape CursorOf(editor::PointerShape shape) {
 
 }  // namespace
 
-ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen)
+ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, ZumenScreen& screen)
     : zumen_(zumen), frame_(frame), screen_(screen) {}
 
 void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
@@ -46,11 +46,7 @@ void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
 }
 
 void ZumenEditorView::DrawZumen() {
-    if (zumen_.gDrawLevel < 0) return;
     screen_.DrawZumen();
-    if (window_) UpdateUndoControls(*window_);
-    if (editor_) editor::AfterPlanDrawn(*editor_);
-    zumen_.mainCanvas->update();
 }
 
 void ZumenEditorView::Refresh() {
@@ -79,6 +75,10 @@ void ZumenEditorView::Beep() {
 
 void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
     if (QMenu* popup = zumen_.Menus().Menu(menu)) popup->popup(QCursor::pos());
+}
+
+void ZumenEditorView::ClickMenuItem(std::string_view item) {
+    if (QAction* action = zumen_.MenuItem(item)) action->trigger();
 }
 
 bool ZumenEditorView::SnapToggleValue() const {

@@ -31,7 +31,7 @@ TEST(TateguMarks, MarkTheWallsThatGoAway) {
         const char* name;
         bool merge;
         bool selectLeft, selectRight;
-        model::ElementIndex door, leftWindow, rightWindow;
+        int16_t door, leftWindow, rightWindow;
     };
     constexpr int16_t m = model::FlagMark, d = model::FlagDeleteMark;
     const std::vector<Case> cases = {
