@@ -15,6 +15,15 @@ int16_t CountElementsOfKind(const model::Plan& plan, model::LayerIndex layer, in
     return n;
 }
 
+model::BoundingBox MeasureSelectRange(const model::Plan& plan) {
+    model::BoundingBox box = model::InitBoundingBox();
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex i : model::PickedElements(plan, layer))
+            for (model::Point p : ElementVertices(model::ElementAt(plan, i)))
+                model::ExtendBoundingBox(box, p);
+    return box;
+}
+
 model::BoundingBox GetSelectRange(model::Plan& plan) {
     model::BoundingBox box = model::InitBoundingBox();
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {

@@ -148,7 +148,7 @@ void RedrawRenewals::MakeRoomNameMark(Editor& e, model::ElementIndex room) {
 }
 void RedrawRenewals::TextInputRedraw(Editor&) {}
 
-RedrawRenewals& NoRedrawRenewals() {
+RedrawRenewals& DefaultRedrawRenewals() {
     static RedrawRenewals none;
     return none;
 }

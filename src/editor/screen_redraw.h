@@ -48,7 +48,7 @@ class RedrawRenewals {
     virtual void MakeRoomNameMark(Editor& e, model::ElementIndex room);
     virtual void TextInputRedraw(Editor& e);
 };
-RedrawRenewals& NoRedrawRenewals();
+RedrawRenewals& DefaultRedrawRenewals();
 
 // Where the undo ring stands, for the undo and redo buttons.
 struct UndoState {

@@ -57,6 +57,25 @@ ElementIndex AllocElementSlot(Plan& plan) {
     return ElementIndex{free.Count++};
 }
 
+int32_t FreeElementSlots(const Plan& plan, int32_t upTo) {
+    const ElementStore& s = plan.elements;
+    int32_t free = 0;
+    size_t steps = 0;
+    for (ElementIndex i = s.LayerHeads[LayerFree].Head;
+         s.Holds(i) && steps < s.ElementPool.size() && free < upTo; i = s.At(i).LayerNext, ++steps)
+        ++free;
+    // The high-water mark goes on as AllocElementSlot moves it: the pool grows while its capacity is
+    // within the limit.
+    int32_t capacity = s.ElementCapacity;
+    int32_t count = s.LayerHeads[LayerFree].Count;
+    while (free < upTo && capacity <= kElementCapacityLimit) {
+        if (capacity == count) capacity += kElementGrowth;
+        ++count;
+        ++free;
+    }
+    return free;
+}
+
 ElementIndex NewElement(Plan& plan, LayerIndex layer) {
     const ElementIndex index = AllocElementSlot(plan);
     if (index == kNoElement) return kNoElement;

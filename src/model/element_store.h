@@ -1,9 +1,11 @@
 #pragma once
 // The plan's element pool: every drawn thing is one PlanElement, addressed by a 16-bit index (-1 none),
 // chained in one doubly linked list per layer. Free slots chain through LayerNext as layer 0.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/indices.h"
@@ -77,6 +79,15 @@ struct PlanElement {
     int16_t Kind() const { return static_cast<int16_t>(Flags & KindTestMask); }
 };
 
+// The first Count points, never more than the element holds: a file may give a vertex count beyond its
+// points.
+inline std::span<Point> ElementVertices(PlanElement& e) {
+    return {e.Points.data(), std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size())};
+}
+inline std::span<const Point> ElementVertices(const PlanElement& e) {
+    return {e.Points.data(), std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size())};
+}
+
 struct ElementLayerHead {
     ElementIndex Head = kNoElement;
     // For the free list (entry 0): the high-water mark, the next never-used index.
@@ -137,6 +148,9 @@ struct ElementStore {
 
 // A slot for a new element, or kNoElement when the pool is full.
 ElementIndex AllocElementSlot(Plan& plan);
+// How many elements AllocElementSlot would still hand out, counted up to `upTo` at most: a command
+// that makes several elements checks this first, so that it never stops half-way.
+int32_t FreeElementSlots(const Plan& plan, int32_t upTo);
 // A new hidden element linked at the head of `layer` (unlinked for kNoLayer), or kNoElement when the
 // pool is full.
 ElementIndex NewElement(Plan& plan, LayerIndex layer);

@@ -1,5 +1,7 @@
 // The device-context calls of a canvas: objects and modes, lines and figures, paths, regions.
+#include <QLine>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,8 +46,24 @@ double RadialAngle(const QRectF& box, int32_t x, int32_t y) {
     return std::atan2(dy * a, dx * b) * 180.0 / std::numbers::pi;
 }
 
+// Straight figures that each end where they began, as a closed room outline does.
+bool AllFiguresClosed(const QPainterPath& path) {
+    QPointF start;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0 && path.elementAt(i - 1) != start) return false;
+            start = e;
+        } else if (!e.isLineTo()) {
+            return false;
+        }
+    }
+    return path.elementCount() == 0 || path.elementAt(path.elementCount() - 1) == start;
+}
+
 // Every subpath closed, as a fill or a stroke-and-fill of a path treats open figures.
 QPainterPath ClosedFigures(const QPainterPath& path) {
+    if (AllFiguresClosed(path)) return path;
     QPainterPath closed;
     closed.setFillRule(path.fillRule());
     for (const QPolygonF& poly : path.toSubpathPolygons()) {
@@ -55,17 +73,12 @@ QPainterPath ClosedFigures(const QPainterPath& path) {
     return closed;
 }
 
-QPainterPath PolylinePath(const std::vector<DevicePoint>& points, std::size_t first, std::size_t count) {
-    QPainterPath path;
-    for (std::size_t i = 0; i < count; ++i) {
-        QPointF p(points[first + i].x, points[first + i].y);
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
-    return path;
+// One open figure of count points from first, added to the path's figures.
+void AppendPolyline(QPainterPath& path, const std::vector<DevicePoint>& points, std::size_t first,
+                    std::size_t count) {
+    if (count == 0) return;
+    path.moveTo(points[first].x, points[first].y);
+    for (std::size_t i = first + 1; i < first + count; ++i) path.lineTo(points[i].x, points[i].y);
 }
 
 }  // namespace
@@ -210,7 +223,9 @@ void Canvas::PolylineImpl(const std::vector<DevicePoint>& points) {
         Record(AddPoints(line, points).Take());
     }
     if (points.size() < 2) return;
-    AddOpenFigure(PolylinePath(points, 0, points.size()));
+    QPainterPath path;
+    AppendPolyline(path, points, 0, points.size());
+    AddOpenFigure(path);
 }
 
 void Canvas::PolylineToImpl(const std::vector<DevicePoint>& points) {
@@ -236,11 +251,24 @@ void Canvas::PolyPolylineImpl(const std::vector<DevicePoint>& points, std::span<
         for (int32_t c : counts) line << c;
         Record(AddPoints(line, points).Take());
     }
+    if (pathState_ != PathState::Open &&
+        std::all_of(counts.begin(), counts.end(), [](int32_t c) { return c == 2; })) {
+        // Lines alone, as a hatch gives them by the thousand, go to the device without a path.
+        if (pen_.style == PenStyle::Null || drawMode_ == RasterOp::Nop) return;
+        const std::size_t n = std::min(counts.size(), points.size() / 2);
+        std::vector<QLine> lines;
+        lines.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            lines.emplace_back(points[2 * i].x, points[2 * i].y, points[2 * i + 1].x, points[2 * i + 1].y);
+        if (!lines.empty()) device_.StrokeLines(lines, pen_, miterLimit_, drawMode_);
+        return;
+    }
     QPainterPath all;
+    all.reserve(static_cast<int>(points.size()));
     std::size_t first = 0;
     for (int32_t c : counts) {
         if (c < 0 || first + static_cast<std::size_t>(c) > points.size()) break;
-        if (c >= 2) all.addPath(PolylinePath(points, first, static_cast<std::size_t>(c)));
+        if (c >= 2) AppendPolyline(all, points, first, static_cast<std::size_t>(c));
         first += static_cast<std::size_t>(c);
     }
     AddOpenFigure(all);
@@ -255,7 +283,7 @@ void Canvas::PolyPolygonImpl(const std::vector<DevicePoint>& points, std::span<c
     QPainterPath all;
     auto addFigure = [&](std::size_t first, std::size_t count) {
         if (count < 2) return;
-        all.addPath(PolylinePath(points, first, count));
+        AppendPolyline(all, points, first, count);
         all.closeSubpath();
     };
     if (counts.empty()) {

@@ -20,11 +20,6 @@ constexpr int16_t kOutlineReach = -5;
 
 }  // namespace
 
-std::span<const Point> ElementVertices(const model::PlanElement& e) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
-}
-
 model::LayerIndex ElementListLayer(const model::Plan& plan, model::ElementIndex element) {
     if (!model::IsElementSlot(plan, element)) return model::kNoLayer;
     const model::LayerIndex layer = model::ElementAt(plan, element).Layer;

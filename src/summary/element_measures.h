@@ -31,6 +31,6 @@ int16_t CountPolygonCorners(std::span<const model::Point> polygon, int16_t mode)
 int16_t CountPolygonCorners(const model::Plan& plan, model::ElementIndex element, int16_t mode);
 
 // The element's points as far as its count and its point array agree.
-std::span<const model::Point> ElementVertices(const model::PlanElement& e);
+using model::ElementVertices;
 
 }  // namespace summary

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/group_rings.h"
+#include "editor/screen_redraw.h"
 #include "editor/selection_lists.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
@@ -44,12 +45,12 @@ TEST(PopupForState, OpensThePopupOfTheState) {
 struct PopupPlan {
     model::Plan plan;
     model::ElementIndex Room(int16_t sizeDisp = 0) {
-        const auto e = AddElement(plan, 1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
+        const auto e = AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
         plan.elements.At(e).KindIndex = model::NewRoomRecord(plan, e);
         plan.records.RoomRecords[plan.elements.At(e).KindIndex].Int2 = sizeDisp;
         return e;
     }
-    model::ElementIndex Add(int16_t layer, int16_t kind, int16_t subType = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, int16_t kind, int16_t subType = 0) {
         return AddElement(plan, layer, kind, {{0, 0}, {10, 0}}, subType);
     }
     void Select(std::initializer_list<model::ElementIndex> elements) {
@@ -166,7 +167,7 @@ TEST(OtherPopups, FollowTheirSelections) {
     p.Select({p.Add(1, model::KindBihin)});
     EXPECT_TRUE(shell::BihinPopupStates(p.plan, 1).at("mnuDeleteBihin").enabled);
     EXPECT_FALSE(shell::BihinPopupStates(p.plan, 2).at("mnuDeleteBihin").enabled);
-    EXPECT_EQ(shell::CountAllSelectData(p.plan), 3);
+    EXPECT_EQ(editor::CountAllSelectData(p.plan), 3);
 }
 
 TEST(StackingTarget, PrefersTheCurrentFloor) {

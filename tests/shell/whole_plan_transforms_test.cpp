@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "editor/screen_redraw.h"
 #include "editor/selection_lists.h"
 #include "model/change_stamps.h"
 #include "model/element_builders.h"
@@ -17,7 +18,7 @@ class LoggedCommands : public shell::WholePlanCommands {
     explicit LoggedCommands(const model::Plan& plan) : plan_(plan) {}
     void CancelCommand() override { calls.push_back("CancelCommand"); }
     void RotateSelect(model::Point a, model::Point b, double c, double s) override {
-        listed = shell::CountAllSelectData(plan_);
+        listed = editor::CountAllSelectData(plan_);
         calls.push_back("RotateSelect " + std::to_string(a.x) + "," + std::to_string(a.y) + " " +
                         std::to_string(b.x) + "," + std::to_string(b.y) + " " +
                         std::to_string(std::lround(c * 1000)) + " " + std::to_string(std::lround(s * 1000)));
@@ -55,9 +56,9 @@ class ScriptedAngle : public editor::AngleDialog {
 struct ThreeFloors {
     model::Plan plan;
     model::ElementIndex room1 =
-        model_testing::AddElement(plan, 1, model::KindRoom, {{0, 0}, {1000, 0}, {1000, 500}});
-    model::ElementIndex room3 =
-        model_testing::AddElement(plan, 3, model::KindRoom, {{-200, 100}, {300, 2000}, {0, 50}});
+        model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {1000, 0}, {1000, 500}});
+    model::ElementIndex room3 = model_testing::AddElement(plan, model::LayerRoom3, model::KindRoom,
+                                                          {{-200, 100}, {300, 2000}, {0, 50}});
     model::ElementIndex roof =
         model_testing::AddElement(plan, model::LayerYane, model::KindYaneFace, {{10, 10}, {20, 3000}});
 };
@@ -80,7 +81,7 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
             EXPECT_TRUE(model::IsPlanModified(f.plan));
         }
         EXPECT_EQ(commands.calls, expected);
-        EXPECT_EQ(shell::CountAllSelectData(f.plan), 0);
+        EXPECT_EQ(editor::CountAllSelectData(f.plan), 0);
         EXPECT_FALSE(editor::IsSelected(f.plan.elements.At(f.room1)));
     }
     ThreeFloors f;

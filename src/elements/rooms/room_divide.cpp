@@ -125,8 +125,7 @@ bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, model::Element
                 std::span<const Point> line) {
     model::Plan& plan = refresh.plan;
     const model::PlanElement& source = plan.elements.At(room);
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(source.Count, 0)), source.Points.size());
-    const std::optional<Halves> halves = SplitOutline({source.Points.data(), n}, line);
+    const std::optional<Halves> halves = SplitOutline(model::ElementVertices(source), line);
     if (!halves) return false;
     const Outline first = Cleaned(halves->first), second = Cleaned(halves->second);
     if (!IsRoom(first) || !IsRoom(second)) return false;

@@ -29,9 +29,7 @@ std::vector<model::ElementIndex> SelectedRooms(const model::Plan& plan, model::L
 }
 
 std::span<const Point> Outline(const model::Plan& plan, model::ElementIndex e) {
-    const model::PlanElement& el = plan.elements.At(e);
-    return {el.Points.data(),
-            std::min(el.Points.size(), static_cast<size_t>(std::max<int16_t>(el.Count, 0)))};
+    return model::ElementVertices(plan.elements.At(e));
 }
 
 // The closed outlines of the union: shared edges cancel, what lies inside a room goes.

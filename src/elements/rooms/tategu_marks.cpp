@@ -12,8 +12,7 @@ namespace rooms {
 namespace {
 
 std::span<const model::Point> Vertices(const model::PlanElement& e) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
+    return model::ElementVertices(e);
 }
 
 // The room grown by the margin; a degenerate outline gives no region, on which nothing lies.

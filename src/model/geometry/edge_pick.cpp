@@ -17,8 +17,7 @@ namespace {
 enum class Straddle { ToleranceDivided, Exact };
 
 std::span<const Point> Vertices(const PlanElement& e) {
-    const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
+    return ElementVertices(e);
 }
 
 // The searches stop at a damaged link or a layer outside the table rather than fail on it.

@@ -54,8 +54,7 @@ std::vector<std::span<const Point>> RoomPolygons(const Plan& plan, LayerIndex la
     for (ElementIndex i = s.LayerHeads[layer].Head; s.Holds(i); i = s.At(i).LayerNext) {
         const PlanElement& e = s.At(i);
         if (!Chosen(e, choice)) continue;
-        const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
-        rooms.emplace_back(e.Points.data(), n);
+        rooms.push_back(ElementVertices(e));
     }
     return rooms;
 }

@@ -21,8 +21,7 @@ void AddFaces(const Plan& plan, GaisyuSet& set, int16_t storey) {
     for (ElementIndex i = s.LayerHeads[LayerYaneModel].Head; s.Holds(i); i = s.At(i).LayerNext) {
         const PlanElement& e = s.At(i);
         if (e.Kind() != KindYaneFace || e.SubType != storey) continue;
-        const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
-        AddGaisyuPolygon(set, std::span<const Point>(e.Points.data(), n), e.Link.value());
+        AddGaisyuPolygon(set, ElementVertices(e), e.Link.value());
     }
 }
 

@@ -80,12 +80,14 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       popupDialogs_(&zumen, run.app) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
+    run.editor->jyousuFormula = &run.jyousu;
     window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
     roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
     roomPalette_.SetCommands(roomCommands_.get());
     rooms_ =
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
+    run.editor->roomServices = &rooms_->services;
     editorView_.Attach(*run.editor, *window_);
     screen_.Attach(*window_, view_);
     BindToolbarAndMenus();
@@ -114,6 +116,7 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetRedraw({});
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
+    if (run_.editor) run_.editor->roomServices = &editor::NoRoomServices();
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QToolTip>
 
 #include "editor/canvas_entry.h"
+#include "planview/view_zoom.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -20,12 +22,17 @@ QLabel* PanelOf(ZumenForm& zumen, editor::StatusPanel panel) {
     return zumen.StatusPanels[static_cast<size_t>(panel) - 1];
 }
 
-Qt::CursorShape CursorOf(editor::PointerShape shape) {
+// The area zoom shows the magnifier of the zoom-in button, or a cross where the button has no icon.
+QCursor CursorOf(ZumenForm& zumen, editor::PointerShape shape) {
     switch (shape) {
         case editor::PointerShape::Default:
         case editor::PointerShape::Arrow:
             return Qt::ArrowCursor;
         case editor::PointerShape::Cross:
+            return Qt::CrossCursor;
+        case editor::PointerShape::AreaZoom:
+            if (QAction* zoomUp = zumen.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
+                return QCursor(zoomUp->icon().pixmap(32, 32));
             return Qt::CrossCursor;
         case editor::PointerShape::SizeAll:
             return Qt::SizeAllCursor;
@@ -66,7 +73,30 @@ void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
 }
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
-    zumen_.mainCanvas->setCursor(CursorOf(shape));
+    pointer_ = shape;
+    zumen_.mainCanvas->setCursor(CursorOf(zumen_, shape));
+}
+
+planview::DrawContext& ZumenEditorView::PlanContext() {
+    return screen_.Screen().ctx;
+}
+
+// The labels are painted in the canvas widget's font at one pixel per pixel, whatever the zoom.
+void ZumenEditorView::FitLabelToCaption(planview::OverlayLabel& label) {
+    const QFontMetrics metrics(zumen_.mainCanvas->font());
+    const double zoom = screen_.ZoomX();
+    label.Width = static_cast<float>(metrics.horizontalAdvance(Q(label.Caption)) * zoom);
+    label.Height = static_cast<float>(metrics.height() * zoom);
+}
+
+void ZumenEditorView::ZoomToRect(model::Point p, model::Point q) {
+    planview::ZoomToRect(screen_.Screen(), p, q);
+}
+
+void ZumenEditorView::SetAreaZoomButton(bool pressed) {
+    if (window_ == nullptr) return;
+    window_->view.SetButtonPressed("kAreaZoom", pressed);
+    window_->view.SetItemChecked("mnuDispAreaZooom", pressed);
 }
 
 void ZumenEditorView::Beep() {
