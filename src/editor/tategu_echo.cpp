@@ -105,13 +105,7 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
 }
 
 void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
-    const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls);
-    if (foot.element == -1) {
-        e.view.Overlay().rectShape.Visible = false;
-        return;
-    }
-    e.FirstPoint = SnapPoint(e, foot.x, foot.y);
-    ShowPointMark(e, e.FirstPoint);
+    MarkFirstPointOnEdge(e, NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls));
 }
 
 // Without an edge in reach the width shown last stays.
