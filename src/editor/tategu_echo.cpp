@@ -65,7 +65,7 @@ bool Seat(Editor& e, const EdgeFoot& foot) {
         e.view.Overlay().rectShape.Visible = false;
     } else if (alongX) {
         const double length = w * std::fabs(u.dx);
-        const float h = static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(length)) / 2);
+        const float h = HalfOfRounded(length);
         const model::Point a = SnapPoint(e, foot.x - h, foot.y);
         const model::Point b = SnapPoint(e, foot.x + h, foot.y);
         const AxisSeat s = Anchor(foot.x, a.x, b.x, length);
@@ -74,7 +74,7 @@ bool Seat(Editor& e, const EdgeFoot& foot) {
         ShowPointMark(e, e.FirstPoint);
     } else {
         const double length = w * std::fabs(u.dy);
-        const float h = static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(length)) / 2);
+        const float h = HalfOfRounded(length);
         const model::Point a = SnapPoint(e, foot.x, foot.y - h);
         const model::Point b = SnapPoint(e, foot.x, foot.y + h);
         const AxisSeat s = Anchor(foot.y, a.y, b.y, length);
