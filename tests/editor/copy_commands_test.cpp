@@ -32,7 +32,7 @@ TEST(CopySub, GroupWithNestedGroupCopiesAsOneRingOfTheSameShape) {
     EXPECT_EQ(editor::CopySub(f.editor, room, editor::TranslationMatrix(10, 0)),
               model::kNoElement);  // a member
     const model::ElementIndex h = editor::CopySub(f.editor, outer, editor::TranslationMatrix(10, 0));
-    ASSERT_NE(h, -1);
+    ASSERT_NE(h, model::kNoElement);
     const std::vector<model::ElementIndex> copy = Ring(f.plan, h);
     ASSERT_EQ(copy.size(), 5u);
     const std::set<model::ElementIndex> sources = {outer, room, inner, w1, w2};

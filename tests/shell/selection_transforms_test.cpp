@@ -32,14 +32,14 @@ TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     editor::SetSelect(f.editor, room);
 
     shell::RunMenuItem(f.window, "mnuCopy1");
-    EXPECT_EQ(LayerOrder(f.run.plan, 2).size(), 2u);
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom2).size(), 2u);
 
     shell::SSPanelTop_ButtonClick(f.window, "kDelete");
     EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom2), std::vector<model::ElementIndex>{room});
 
     shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
     commands.CmdCopyKaiToKai(2, 1);
-    EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
     f.planView.log.clear();
     commands.CmdAllMove(1);
     EXPECT_EQ(f.planView.log, std::vector<std::string>{"fit"});
@@ -57,10 +57,10 @@ TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) 
     shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
 
     commands.CmdExchangeKai(1, 3);
-    ASSERT_EQ(LayerOrder(f.run.plan, 3).size(), 1u);
+    ASSERT_EQ(LayerOrder(f.run.plan, model::LayerRoom3).size(), 1u);
     shell::UndoStepCommand(f.window);
-    EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
-    EXPECT_TRUE(LayerOrder(f.run.plan, 3).empty());
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
+    EXPECT_TRUE(LayerOrder(f.run.plan, model::LayerRoom3).empty());
     EXPECT_EQ(f.run.plan.elements.At(face).SubType, 1);
 
     commands.CmdExchangeKai(1, 3);
