@@ -2,7 +2,7 @@
 
 namespace editor {
 
-void DrawKabesiyouHenkouSelect(Editor& e, int16_t element) {
+void DrawKabesiyouHenkouSelect(Editor& e, model::ElementIndex element) {
     // FIXME: select and draw the segment highlighted once the wall commands are built.
     e.EditElement = element;
 }

@@ -9,7 +9,7 @@
 
 namespace editor {
 
-// Highlights the wall-finish segment, or takes the highlight away for -1.
-void DrawKabesiyouHenkouSelect(Editor& e, int16_t element);
+// Highlights the wall-finish segment, or takes the highlight away for kNoElement.
+void DrawKabesiyouHenkouSelect(Editor& e, model::ElementIndex element);
 
 }  // namespace editor

@@ -4,8 +4,8 @@ namespace editor {
 
 void InputServices::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
 
-int16_t InputServices::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
-    return -1;
+model::ElementIndex InputServices::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
+    return model::kNoElement;
 }
 
 std::optional<model::Point> InputServices::SnapToHojyo(const Editor&, model::Point, int16_t, int16_t) {
@@ -16,24 +16,24 @@ std::optional<HojyoOffsetLine> InputServices::MakeHojyoOffsetLine(const Editor&,
     return std::nullopt;
 }
 
-void InputServices::AddRoomBihin(Editor&, int16_t, int16_t) {}
+void InputServices::AddRoomBihin(Editor&, int16_t, model::ElementIndex) {}
 
 void InputServices::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
 
-int16_t InputServices::PickBihin(const Editor&, model::Point, int16_t) {
-    return -1;
+model::ElementIndex InputServices::PickBihin(const Editor&, model::Point, model::LayerIndex) {
+    return model::kNoElement;
 }
 
-int16_t InputServices::PickGaikouPart(const Editor&, model::Point) {
-    return -1;
+model::ElementIndex InputServices::PickGaikouPart(const Editor&, model::Point) {
+    return model::kNoElement;
 }
 
 int16_t InputServices::BihinDefaultSheet(int16_t) {
     return -1;
 }
 
-int16_t InputServices::PickKaidan(const Editor&, model::Point, int16_t) {
-    return -1;
+model::ElementIndex InputServices::PickKaidan(const Editor&, model::Point, model::LayerIndex) {
+    return model::kNoElement;
 }
 
 void InputServices::ChangeNokiBaseInfo(Editor&) {}
@@ -43,7 +43,7 @@ void InputServices::CmdChangeYane(Editor&) {}
 void InputServices::ChangeGaikouInfo(Editor&) {}
 void InputServices::CmdChangeGaikou(Editor&) {}
 
-void InputServices::UpdateTateguKosyou(Editor&, int16_t, bool) {}
+void InputServices::UpdateTateguKosyou(Editor&, model::ElementIndex, bool) {}
 
 std::string InputServices::HeyaImageName(int16_t) {
     return {};
@@ -69,13 +69,13 @@ std::optional<RoomInfo> InputServices::HeyaListRow(int16_t) {
     return std::nullopt;
 }
 
-int16_t InputServices::FindRoomNameAt(const Editor&, model::Point, int16_t, int16_t) {
-    return -1;
+model::ElementIndex InputServices::FindRoomNameAt(const Editor&, model::Point, model::LayerIndex, int16_t) {
+    return model::kNoElement;
 }
 
 void InputServices::CmdRoomConnectSub(Editor&, int16_t, const std::string&) {}
 
-void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
+void InputServices::UpdateRoomInfo(Editor&, model::ElementIndex) {}
 
 InputServices& NoInputServices() {
     static InputServices none;

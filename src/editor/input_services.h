@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/side_windows.h"
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace editor {
@@ -40,8 +41,8 @@ class InputServices {
     // ---- Roofs ----
     // Makes the face in the roof input layer with its record. Default: nothing is made.
     virtual void MakeYaneOneFace(Editor& e, const YaneOneFace& face);
-    // The highest roof face of the floor containing the point. Default: none (-1).
-    virtual int16_t FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
+    // The highest roof face of the floor containing the point. Default: none (kNoElement).
+    virtual model::ElementIndex FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
 
     // ---- Auxiliary lines ----
     // The nearest crossing of two auxiliary lines of the floor (or of all floors) within tolerance
@@ -54,20 +55,20 @@ class InputServices {
 
     // ---- Fixtures and exterior parts ----
     // Adds the fixture a room kind brings to the new room. Default: nothing.
-    virtual void AddRoomBihin(Editor& e, int16_t code, int16_t room);
+    virtual void AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room);
     // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
     virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);
 
     // The fixture (kind 5) of the layer whose footprint holds the point. Default: none (-1).
-    virtual int16_t PickBihin(const Editor& e, model::Point p, int16_t layer);
+    virtual model::ElementIndex PickBihin(const Editor& e, model::Point p, model::LayerIndex layer);
     // The placed exterior part (kind 20) of layer 11 whose footprint holds the point. Default: none.
-    virtual int16_t PickGaikouPart(const Editor& e, model::Point p);
+    virtual model::ElementIndex PickGaikouPart(const Editor& e, model::Point p);
     // The default finish sheet of a fixture code; -1 for none, the default.
     virtual int16_t BihinDefaultSheet(int16_t code);
 
     // ---- Stairs ----
     // The stairs (kind 17) of the layer whose outline holds the point. Default: none (-1).
-    virtual int16_t PickKaidan(const Editor& e, model::Point p, int16_t layer);
+    virtual model::ElementIndex PickKaidan(const Editor& e, model::Point p, model::LayerIndex layer);
 
     // ---- Roof and exterior windows of the select states ----
     // The roof window's pending eaves or roof values applied to the selection. Default: nothing.
@@ -83,7 +84,7 @@ class InputServices {
 
     // ---- Fittings ----
     // Places or clears the designation label of a fitting. Default: nothing.
-    virtual void UpdateTateguKosyou(Editor& e, int16_t element, bool placeOnlyInOneRoom);
+    virtual void UpdateTateguKosyou(Editor& e, model::ElementIndex element, bool placeOnlyInOneRoom);
 
     // ---- Catalogue lookups ----
     // The picture (画像) of a room list row; "" for none.
@@ -105,9 +106,9 @@ class InputServices {
     // nothing, the rooms stay as they are.
     virtual void CmdRoomConnectSub(Editor& e, int16_t listId, const std::string& name);
     // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
-    virtual int16_t FindRoomNameAt(const Editor& e, model::Point p, int16_t layer, int16_t kind);
+    virtual model::ElementIndex FindRoomNameAt(const Editor& e, model::Point p, model::LayerIndex layer, int16_t kind);
     // After a room's outline or name changed: outline order, area, name label. Default: nothing.
-    virtual void UpdateRoomInfo(Editor& e, int16_t room);
+    virtual void UpdateRoomInfo(Editor& e, model::ElementIndex room);
 };
 
 // The object every editor starts with: each call answers its default.

@@ -23,10 +23,10 @@ struct Window : editor_testing::CanvasWindow {
 
 TEST(HandleWindow, NameFrameDrag) {
     Window w;
-    const int16_t room =
+    const auto room =
         editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 3640, 3640));
-    const int16_t r = model::NewRoomRecord(w.plan, room);
-    w.plan.elements.ElementPool[size_t(room)].KindIndex = r;
+    const auto r = model::NewRoomRecord(w.plan, room);
+    w.plan.elements.At(room).KindIndex = r;
     w.plan.records.RoomRecords[r].Name = "洋室";
     w.plan.records.RoomRecords[r].LabelPos = {1820, 1820};
     w.plan.records.RoomRecords[r].Int1 = 6;  // no hatch

@@ -31,8 +31,8 @@ using model::Point;
 using shell_forms_test::StartedEditor;
 
 constexpr int16_t kFloor = 3;
-constexpr int16_t kRooms = 3;     // the rooms layer of floor 3
-constexpr int16_t kFittings = 6;  // its fittings layer
+constexpr model::LayerIndex kRooms = model::LayerRoom3;       // the rooms layer of floor 3
+constexpr model::LayerIndex kFittings = model::LayerTategu3;  // its fittings layer
 
 std::vector<fs::path> EngineWithRoomList() {
     const fs::path sql = fs::path(KEST_SOURCE_DIR) / "data" / "engine";
@@ -43,9 +43,9 @@ std::vector<Point> Box(int32_t x, int32_t y, int32_t w, int32_t h) {
     return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
 }
 
-std::vector<int16_t> Layer(const model::Plan& plan, int16_t layer) {
-    std::vector<int16_t> out;
-    for (int16_t e : model::LayerElements(plan, layer)) out.push_back(e);
+std::vector<model::ElementIndex> Layer(const model::Plan& plan, model::LayerIndex layer) {
+    std::vector<model::ElementIndex> out;
+    for (model::ElementIndex e : model::LayerElements(plan, layer)) out.push_back(e);
     return out;
 }
 
@@ -53,28 +53,28 @@ struct RoomsWindow : StartedEditor {
     RoomsWindow() : StartedEditor(EngineWithRoomList()) {}
 
     model::Plan& plan() { return run.plan; }
-    const model::RoomRecord& Room(int16_t e) {
-        return plan().records.RoomRecords[plan().elements.ElementPool[size_t(e)].KindIndex];
+    const model::RoomRecord& Room(model::ElementIndex e) {
+        return plan().records.RoomRecords[plan().elements.At(e).KindIndex];
     }
     std::vector<double> Areas() {
         std::vector<double> areas;
-        for (int16_t e : Layer(plan(), kRooms)) areas.push_back(Room(e).Menseki);
+        for (model::ElementIndex e : Layer(plan(), kRooms)) areas.push_back(Room(e).Menseki);
         std::sort(areas.begin(), areas.end());
         return areas;
     }
-    int16_t AddRoom(std::vector<Point> outline, const rooms::RoomListItem& entry) {
-        const int16_t e = model_testing::AddElement(plan(), kRooms, model::KindRoom, std::move(outline));
-        plan().elements.ElementPool[size_t(e)].KindIndex = model::NewRoomRecord(plan(), e);
-        model::RoomRecord& r = plan().records.RoomRecords[plan().elements.ElementPool[size_t(e)].KindIndex];
+    model::ElementIndex AddRoom(std::vector<Point> outline, const rooms::RoomListItem& entry) {
+        const auto e = model_testing::AddElement(plan(), kRooms, model::KindRoom, std::move(outline));
+        plan().elements.At(e).KindIndex = model::NewRoomRecord(plan(), e);
+        model::RoomRecord& r = plan().records.RoomRecords[plan().elements.At(e).KindIndex];
         rooms::RoomName(r) = entry.name;
         rooms::HeyaID(r) = entry.id;
         rooms::SizeDisp(r) = rooms::SizeDispJyousuWithUnit;
         windows.Host()->Rooms().services.UpdateRoomInfo(e);
         return e;
     }
-    int16_t AddFitting(Point a, Point b) {
-        const int16_t e = model_testing::AddElement(plan(), kFittings, model::KindTategu, {a, b});
-        plan().elements.ElementPool[size_t(e)].KindIndex = model::NewTateguRecord(plan());
+    model::ElementIndex AddFitting(Point a, Point b) {
+        const auto e = model_testing::AddElement(plan(), kFittings, model::KindTategu, {a, b});
+        plan().elements.At(e).KindIndex = model::NewTateguRecord(plan());
         return e;
     }
     void Picture(const char* step) {
@@ -94,10 +94,10 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     ASSERT_TRUE(list && !list.value().empty());
     const rooms::RoomListItem entry = list.value().front();
 
-    const int16_t left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
-    const int16_t right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
-    const int16_t door = w.AddFitting({3640, 900}, {3640, 1700});
-    const int16_t outside = w.AddFitting({1000, 0}, {2600, 0});
+    const auto left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
+    const auto right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
+    const auto door = w.AddFitting({3640, 900}, {3640, 1700});
+    const auto outside = w.AddFitting({1000, 0}, {2600, 0});
     w.run.editor->view.UndoPoint();
     w.zumen().Button("kDispFit")->trigger();
     w.Picture("1_two_rooms");
@@ -125,11 +125,11 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     merge->trigger();
     ASSERT_TRUE(answered);
 
-    const std::vector<int16_t> merged = Layer(w.plan(), kRooms);
+    const std::vector<model::ElementIndex> merged = Layer(w.plan(), kRooms);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_DOUBLE_EQ(w.Room(merged[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
     EXPECT_EQ(rooms::HeyaID(w.Room(merged[0])), entry.id);
-    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<int16_t>{outside});
+    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<model::ElementIndex>{outside});
     static_cast<void>(door);
     EXPECT_TRUE(w.prompt.shown.empty());
     w.Picture("2_merged");
@@ -155,7 +155,7 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.frame()));
     w.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.Areas(), std::vector<double>{3640.0 * 2730 + 2730.0 * 2730});
-    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<int16_t>{outside});
+    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<model::ElementIndex>{outside});
     EXPECT_EQ(w.Canvas(), mergedPicture);
     w.Picture("4_undone");
 }
