@@ -18,7 +18,7 @@ constexpr int16_t kTateguStamp = 35;
 constexpr int16_t kKabeStamp = 50;
 constexpr int16_t kElementStamp = 6;
 
-void BumpMoved(Editor& e, int16_t element, bool kosyouInOneRoom) {
+void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
     switch (model::ElementAt(e.plan, element).Kind()) {
         case model::KindRoom:
             return model::BumpChangeStamp(e.plan, kRoomStamp);
@@ -34,7 +34,7 @@ void BumpMoved(Editor& e, int16_t element, bool kosyouInOneRoom) {
 
 }  // namespace
 
-void StartDragMove(Editor& e, int16_t element, model::Point press) {
+void StartDragMove(Editor& e, model::ElementIndex element, model::Point press) {
     e.DragElement = element;
     e.FirstPoint = press;
     e.DragOffset = {};
@@ -44,14 +44,14 @@ void StartDragMove(Editor& e, int16_t element, model::Point press) {
 }
 
 void MakeSelectGhostLines(Editor& e) {
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t element : model::PickedElements(e.plan, layer)) MakeGhostLines(e, element);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex element : model::PickedElements(e.plan, layer)) MakeGhostLines(e, element);
 }
 
 void MoveSelectedBy(Editor& e, model::Point back) {
     int16_t ghost = 0;
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t element : model::PickedElements(e.plan, layer)) {
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex element : model::PickedElements(e.plan, layer)) {
             model::PlanElement& el = model::ElementAt(e.plan, element);
             for (model::Point& p : el.Points) {
                 p.x -= back.x;
@@ -68,7 +68,7 @@ void MoveSelectedBy(Editor& e, model::Point back) {
 }
 
 void TrackDragMove(Editor& e, const PointerEvent& event) {
-    if (e.DragElement == -1) return;
+    if (e.DragElement == model::kNoElement) return;
     const model::Point s{model::OnGridDistance(e.plan.grid, event.x - static_cast<float>(e.FirstPoint.x)),
                          model::OnGridDistance(e.plan.grid, event.y - static_cast<float>(e.FirstPoint.y))};
     const model::Point back{e.DragOffset.x - s.x, e.DragOffset.y - s.y};
@@ -78,13 +78,14 @@ void TrackDragMove(Editor& e, const PointerEvent& event) {
 
 void EndDragMove(Editor& e) {
     e.CurStep = StepIdle;
-    if (e.DragElement < 0) return;
+    if (e.DragElement == model::kNoElement) return;
     const bool kosyouInOneRoom = PlaceKosyouInOneRoomOnly(e);
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t element : model::PickedElements(e.plan, layer)) BumpMoved(e, element, kosyouInOneRoom);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex element : model::PickedElements(e.plan, layer))
+            BumpMoved(e, element, kosyouInOneRoom);
     model::BumpChangeStamp(e.plan, kElementStamp);
     e.plan.wide.Model3DReady = 0;
-    e.DragElement = -1;
+    e.DragElement = model::kNoElement;
     ClearLineShapes(e.view.Overlay());
     e.view.UndoPoint();
     DrawZumen(e);

@@ -11,7 +11,7 @@
 namespace editor {
 
 // The press on the selected element: the drag starts at the press point with nothing applied yet.
-void StartDragMove(Editor& e, int16_t element, model::Point press);
+void StartDragMove(Editor& e, model::ElementIndex element, model::Point press);
 
 // Ghost lines of every selected element, layers 1 to 14 in pick-list order.
 void MakeSelectGhostLines(Editor& e);

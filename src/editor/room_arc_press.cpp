@@ -26,7 +26,7 @@ using enum EditorState;
 constexpr int16_t kNeighbourTenths = 300;
 constexpr float kFirstBulge = 100;
 
-int16_t RoomNear(const Editor& e, int16_t layer, model::Point p) {
+model::ElementIndex RoomNear(const Editor& e, model::LayerIndex layer, model::Point p) {
     model::EdgePick pick;
     pick.x = p.x;
     pick.y = p.y;
@@ -36,7 +36,7 @@ int16_t RoomNear(const Editor& e, int16_t layer, model::Point p) {
     return model::FindNearestRoomOrWallEdge(e.plan, layer, pick, a, b, model::WallSearch::RoomsOnly);
 }
 
-bool Named(Editor& e, int16_t room, std::string_view name) {
+bool Named(Editor& e, model::ElementIndex room, std::string_view name) {
     model::PlanElement& el = model::ElementAt(e.plan, room);
     if (KindRecordOf(e.plan.records.RoomRecords, el) == nullptr) return false;
     return GetLabelPlainText(RoomName(e.plan.records.RoomRecords[el.KindIndex])) == GetLabelPlainText(name);
@@ -50,12 +50,12 @@ void HideChord(Editor& e) {
 void MakeArcRoomAndMerge(Editor& e) {
     e.CurStep = StepIdle;
     HideChord(e);
-    const int16_t layer = model::KaiToRoomLayer(e.CurKai);
+    const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
     const RoomInfo entry = e.windows.Room().GetRoomInfo();
     ClearAllSelect(e);
     SelectRoomsByWall(e, layer, entry.name, e.FirstPoint, e.SecondPoint);
-    const int16_t room = MakeArcRoom(e, layer);
-    if (room == -1) return;
+    const model::ElementIndex room = MakeArcRoom(e, layer);
+    if (room == model::kNoElement) return;
     ApplyRoomInfo(e, room, RoomFixture::Add);
     SetSelect(e, room);
     e.services->CmdRoomConnectSub(e, entry.listId, entry.name);
@@ -125,15 +125,16 @@ constexpr std::array kPresses{PressArm{StateRoomArc, PressArc}};
 
 }  // namespace
 
-void SelectRoomsByWall(Editor& e, int16_t layer, std::string_view name, model::Point p, model::Point q) {
-    const int16_t r1 = RoomNear(e, layer, p);
-    const int16_t r2 = RoomNear(e, layer, q);
+void SelectRoomsByWall(Editor& e, model::LayerIndex layer, std::string_view name, model::Point p,
+                       model::Point q) {
+    const model::ElementIndex r1 = RoomNear(e, layer, p);
+    const model::ElementIndex r2 = RoomNear(e, layer, q);
     if (r1 == r2) {
-        if (r1 != -1 && Named(e, r1, name)) SetSelect(e, r1);
+        if (r1 != model::kNoElement && Named(e, r1, name)) SetSelect(e, r1);
         return;
     }
-    for (int16_t r : {r1, r2})
-        if (r != -1 && Named(e, r, name)) SetSelect(e, r);
+    for (model::ElementIndex r : {r1, r2})
+        if (r != model::kNoElement && Named(e, r, name)) SetSelect(e, r);
 }
 
 std::span<const PressArm> RoomArcPresses() {

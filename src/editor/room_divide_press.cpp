@@ -30,11 +30,11 @@ std::span<const model::Point> Fixed(const Editor& e, int16_t count) {
     return {e.InputPoints.data(), n};
 }
 
-std::span<const model::Point> OutlineOf(const Editor& e, int16_t room) {
+std::span<const model::Point> OutlineOf(const Editor& e, model::ElementIndex room) {
     return model::ElementVertices(model::ElementAt(e.plan, room));
 }
 
-int16_t RoomAt(const Editor& e, model::Point p) {
+model::ElementIndex RoomAt(const Editor& e, model::Point p) {
     return PickElementOfKind(e.plan, p, model::KaiToRoomLayer(e.CurKai), model::KindRoom);
 }
 
@@ -59,7 +59,7 @@ void Append(Editor& e, model::Point p) {
 
 // The halves replace the room: it goes alone, whatever else is selected or grouped with it.
 void Divide(Editor& e) {
-    const int16_t room = e.DivideRoomTarget;
+    const model::ElementIndex room = e.DivideRoomTarget;
     if (e.roomServices->DivideRoom(room, Fixed(e, e.InputPointCount))) {
         (void)DeleteElementOutOfGroup(e.plan, e.rows, room);
         e.view.UndoPoint();
@@ -95,10 +95,10 @@ void AddPoint(Editor& e) {
     SetLineEnd(e, static_cast<int16_t>(e.CurStep - 1), s);
     const model::Point m{static_cast<int32_t>((int64_t{p.x} + s.x) / 2),
                          static_cast<int32_t>((int64_t{p.y} + s.y) / 2)};
-    const int16_t roomAtMiddle = RoomAt(e, m);
+    const model::ElementIndex roomAtMiddle = RoomAt(e, m);
     if (e.CurStep == 1) e.DivideRoomTarget = roomAtMiddle;
     if (roomAtMiddle != e.DivideRoomTarget) return e.view.Beep();
-    if (e.DivideRoomTarget == -1) return;
+    if (e.DivideRoomTarget == model::kNoElement) return;
     const int crossingsBefore = model::CountPolylineCrossings(
         Fixed(e, static_cast<int16_t>(e.InputPointCount - 1)), model::PolylineShape::Open, p, s);
     const bool across =

@@ -12,28 +12,28 @@ namespace {
 
 constexpr int16_t kNoKabeBit = 0x80;
 
-int16_t RoomUnder(const Editor& e, float x, float y) {
+model::ElementIndex RoomUnder(const Editor& e, float x, float y) {
     return PickElementOfKind(e.plan, RoundedPoint(x, y), model::KaiToRoomLayer(e.CurKai), model::KindRoom);
 }
 
 }  // namespace
 
-bool CheckRoomDrag(Editor& e, int16_t room) {
+bool CheckRoomDrag(Editor& e, model::ElementIndex room) {
     const RoomInfo entry = e.windows.Room().GetRoomInfo();
     return (entry.flags & kNoKabeBit) == (model::ElementAt(e.plan, room).SubType & kNoKabeBit);
 }
 
 DropPointer mainCanvas_DragOver(Editor& e, float x, float y, DragState state) {
     if (state == DragState::Leave) return DropPointer::Default;
-    const int16_t room = RoomUnder(e, x, y);
-    return room != -1 && CheckRoomDrag(e, room) ? DropPointer::Default : DropPointer::NoDrop;
+    const model::ElementIndex room = RoomUnder(e, x, y);
+    return room != model::kNoElement && CheckRoomDrag(e, room) ? DropPointer::Default : DropPointer::NoDrop;
 }
 
 void mainCanvas_DragDrop(Editor& e, float x, float y) {
-    const int16_t room = RoomUnder(e, x, y);
-    if (room == -1 || !CheckRoomDrag(e, room)) return;
+    const model::ElementIndex room = RoomUnder(e, x, y);
+    if (room == model::kNoElement || !CheckRoomDrag(e, room)) return;
     // The old record's estimation rows go with it; the record itself comes back with an undo.
-    if (const int16_t old = model::ElementAt(e.plan, room).KindIndex; old != -1)
+    if (const model::RecordIndex old = model::ElementAt(e.plan, room).KindIndex; old != model::kNoRecord)
         (void)model::FreeRoomRecord(e.plan, e.rows, old);
     ApplyRoomInfo(e, room, RoomFixture::Leave);
     e.view.UndoPoint();

@@ -18,7 +18,7 @@ enum class DropPointer { Default, NoDrop };
 
 // Whether the palette's selected entry may be dropped on the room: the no-walls bit (0x80) of its
 // flags equals that of the room's subtype.
-bool CheckRoomDrag(Editor& e, int16_t room);
+bool CheckRoomDrag(Editor& e, model::ElementIndex room);
 
 // The pointer while the drag passes over (x, y): no-drop away from a room or over one of the other
 // class; the default once it leaves the canvas.

@@ -23,72 +23,72 @@ struct Hit {
     Editor& e;
     model::Point p;
     double zoom;
-    int16_t rooms;
-    int16_t fittings;
-    int16_t walls;
+    model::LayerIndex rooms;
+    model::LayerIndex fittings;
+    model::LayerIndex walls;
 };
 
-using Search = int16_t (*)(Hit& h);
+using Search = model::ElementIndex (*)(Hit& h);
 
-int16_t Edge(Hit& h, int16_t layer, int16_t kind, int16_t subType) {
+model::ElementIndex Edge(Hit& h, model::LayerIndex layer, int16_t kind, int16_t subType) {
     Segment edge;
     return PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
 }
 
-int16_t KindLine(Hit& h, int16_t flags) {
+model::ElementIndex KindLine(Hit& h, int16_t flags) {
     Segment picked;
     return PickNearestKindLine(h.e.plan, h.p, h.rooms, flags, h.zoom, picked);
 }
 
-int16_t Sunpou(Hit& h) {
+model::ElementIndex Sunpou(Hit& h) {
     return PickSunpou(h.e.plan, h.p, h.rooms, h.zoom);
 }
-int16_t LineEdge(Hit& h) {
+model::ElementIndex LineEdge(Hit& h) {
     return Edge(h, h.rooms, model::KindLine, 0);
 }
-int16_t LineSegment(Hit& h) {
+model::ElementIndex LineSegment(Hit& h) {
     return KindLine(h, model::KindLine);
 }
-int16_t Hasira(Hit& h) {
+model::ElementIndex Hasira(Hit& h) {
     return PickHasira(h.e.plan, h.p, h.walls, h.zoom);
 }
-int16_t WallEdge(Hit& h) {
+model::ElementIndex WallEdge(Hit& h) {
     return Edge(h, h.walls, model::KindKabe, 0);
 }
-int16_t Fitting(Hit& h) {
+model::ElementIndex Fitting(Hit& h) {
     return PickNearestLine(h.e.plan, h.p, h.fittings, 0, h.zoom);
 }
-int16_t Kabeatu(Hit& h) {
+model::ElementIndex Kabeatu(Hit& h) {
     return KindLine(h, model::KindKabeatu);
 }
-int16_t RoomBihin(Hit& h) {
+model::ElementIndex RoomBihin(Hit& h) {
     return h.e.services->PickBihin(h.e, h.p, h.rooms);
 }
-int16_t Kaidan(Hit& h) {
+model::ElementIndex Kaidan(Hit& h) {
     return h.e.services->PickKaidan(h.e, h.p, h.rooms);
 }
-int16_t GaikouBihin(Hit& h) {
+model::ElementIndex GaikouBihin(Hit& h) {
     return h.e.services->PickBihin(h.e, h.p, model::LayerGaikou);
 }
-int16_t GaikouPart(Hit& h) {
+model::ElementIndex GaikouPart(Hit& h) {
     return h.e.services->PickGaikouPart(h.e, h.p);
 }
-int16_t Room(Hit& h) {
+model::ElementIndex Room(Hit& h) {
     return PickElementOfKind(h.e.plan, h.p, h.rooms, model::KindRoom);
 }
-int16_t AnyOfRooms(Hit& h) {
+model::ElementIndex AnyOfRooms(Hit& h) {
     return PickElement(h.e.plan, h.p, h.rooms);
 }
-int16_t RoomName(Hit& h) {
+model::ElementIndex RoomName(Hit& h) {
     return h.e.services->FindRoomNameAt(h.e, h.p, h.rooms, model::KindRoom);
 }
-int16_t GaikouArea(Hit& h) {
+model::ElementIndex GaikouArea(Hit& h) {
     return PickElementOfKind(h.e.plan, h.p, model::LayerGaikou, model::KindGaikouArea);
 }
-int16_t YaneBuhin(Hit& h) {
+model::ElementIndex YaneBuhin(Hit& h) {
     return PickYaneBuhin(h.e.plan, h.p, h.e.CurKai);
 }
-int16_t YaneOfFloor(Hit& h) {
+model::ElementIndex YaneOfFloor(Hit& h) {
     return PickElementOfSub(h.e.plan, h.p, model::LayerYane, h.e.CurKai);
 }
 
@@ -102,65 +102,66 @@ constexpr std::array<Search, 1> kTateguSearches{Fitting};
 constexpr std::array<Search, 2> kKabeSearches{Hasira, WallEdge};
 constexpr std::array<Search, 3> kGaikouSearches{GaikouPart, GaikouBihin, GaikouArea};
 
-int16_t FirstFound(Hit& h, std::span<const Search> searches) {
+model::ElementIndex FirstFound(Hit& h, std::span<const Search> searches) {
     for (Search search : searches)
-        if (const int16_t found = search(h); found != -1) return found;
-    return -1;
+        if (const model::ElementIndex found = search(h); found != model::kNoElement) return found;
+    return model::kNoElement;
 }
 
 // The Alt press: the nearest outline edge of the kind; a selected outline gets the vertex.
-int16_t PickEdgeForVertex(Hit& h, int16_t layer, int16_t kind, int16_t subType) {
+model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, int16_t kind, int16_t subType) {
     Segment edge;
-    const int16_t found = PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
-    if (found != -1 && IsSelected(model::ElementAt(h.e.plan, found)))
+    const model::ElementIndex found = PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
+    if (found != model::kNoElement && IsSelected(model::ElementAt(h.e.plan, found)))
         InsertVertexAtFoot(h.e.plan, found, edge, h.p);
     return found;
 }
 
 // The roof window's values wait for the next press to be applied to what it loaded.
 void ApplyPendingYane(Editor& e) {
-    if (e.EditElement == -1) return;
+    if (e.EditElement == model::kNoElement) return;
     const int16_t mode = e.windows.Yane().GetChangeMode();
     if (mode == 1) e.services->ChangeNokiBaseInfo(e);
     if (mode == 2) e.services->ChangeYaneInfo(e);
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
 }
 
-int16_t PickSelect(Hit& h, bool alt) {
+model::ElementIndex PickSelect(Hit& h, bool alt) {
     if (alt)
-        if (const int16_t found = PickEdgeForVertex(h, h.rooms, model::KindRoom, -1); found != -1)
+        if (const model::ElementIndex found = PickEdgeForVertex(h, h.rooms, model::KindRoom, -1);
+            found != model::kNoElement)
             return found;
     return FirstFound(h, kSelectSearches);
 }
 
-int16_t PickYane(Hit& h, bool alt) {
+model::ElementIndex PickYane(Hit& h, bool alt) {
     if (alt) return PickEdgeForVertex(h, model::LayerYane, model::KindYaneFace, h.e.CurKai);
     ApplyPendingYane(h.e);
     return FirstFound(h, kYaneSearches);
 }
 
-int16_t PickRoomSelect(Hit& h, bool) {
+model::ElementIndex PickRoomSelect(Hit& h, bool) {
     return FirstFound(h, kRoomSearches);
 }
-int16_t PickTategu(Hit& h, bool) {
+model::ElementIndex PickTategu(Hit& h, bool) {
     return FirstFound(h, kTateguSearches);
 }
-int16_t PickKabe(Hit& h, bool) {
+model::ElementIndex PickKabe(Hit& h, bool) {
     return FirstFound(h, kKabeSearches);
 }
 
-int16_t PickGaikou(Hit& h, bool) {
-    const int16_t found = FirstFound(h, kGaikouSearches);
-    if (h.e.EditElement != -1) {
+model::ElementIndex PickGaikou(Hit& h, bool) {
+    const model::ElementIndex found = FirstFound(h, kGaikouSearches);
+    if (h.e.EditElement != model::kNoElement) {
         h.e.services->ChangeGaikouInfo(h.e);
-        h.e.EditElement = -1;
+        h.e.EditElement = model::kNoElement;
     }
     return found;
 }
 
 struct StatePick {
     EditorState state;
-    int16_t (*pick)(Hit& h, bool alt);
+    model::ElementIndex (*pick)(Hit& h, bool alt);
 };
 
 constexpr std::array kStatePicks{
@@ -171,7 +172,7 @@ constexpr std::array kStatePicks{
 
 }  // namespace
 
-int16_t PickOfSelectState(Editor& e, model::Point p, bool alt) {
+model::ElementIndex PickOfSelectState(Editor& e, model::Point p, bool alt) {
     Hit h{e,
           p,
           e.view.PlanContext().ZoomX,
@@ -180,10 +181,10 @@ int16_t PickOfSelectState(Editor& e, model::Point p, bool alt) {
           model::KaiToGaisyuLayer(e.CurKai)};
     for (const StatePick& row : kStatePicks)
         if (row.state == e.CurState) return row.pick(h, alt);
-    return -1;
+    return model::kNoElement;
 }
 
-bool InsertVertexAtFoot(model::Plan& plan, int16_t element, const Segment& edge, model::Point p) {
+bool InsertVertexAtFoot(model::Plan& plan, model::ElementIndex element, const Segment& edge, model::Point p) {
     const model::LineEquation line = model::LineCoefficients(edge.a, edge.b);
     const double a = line.a, b = line.b, c = line.c;
     const double n = a * a + b * b;

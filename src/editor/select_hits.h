@@ -12,11 +12,11 @@ namespace editor {
 
 // The element picked at p by the current state, -1 for none. In the roof and exterior states the
 // window's pending values are applied first or after, as those states do.
-int16_t PickOfSelectState(Editor& e, model::Point p, bool alt);
+model::ElementIndex PickOfSelectState(Editor& e, model::Point p, bool alt);
 
 // Inserts the foot of the perpendicular from p on the edge into the element, right after the first
 // vertex equal to the edge's start. False, nothing changed, for an edge without length or a start that
 // is no vertex of the element.
-bool InsertVertexAtFoot(model::Plan& plan, int16_t element, const Segment& edge, model::Point p);
+bool InsertVertexAtFoot(model::Plan& plan, model::ElementIndex element, const Segment& edge, model::Point p);
 
 }  // namespace editor

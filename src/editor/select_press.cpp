@@ -32,7 +32,7 @@ struct SelectRow {
 };
 
 void BandSelect(Editor& e) {
-    const int16_t rooms = model::KaiToRoomLayer(e.CurKai);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(e.CurKai);
     {
         HeldRedraw held(e.view);
         for (int16_t kind :
@@ -63,15 +63,15 @@ void BandGaikou(Editor& e) {
     SelectInRect(e, model::LayerGaikou, model::KindGaikouArea, HandleMarks::Make);
 }
 
-int16_t SelectedOfKind(const Editor& e, int16_t layer, int16_t kind) {
+int16_t SelectedOfKind(const Editor& e, model::LayerIndex layer, int16_t kind) {
     int16_t n = 0;
-    for (int16_t element : model::PickedElements(e.plan, layer))
+    for (model::ElementIndex element : model::PickedElements(e.plan, layer))
         if (model::ElementAt(e.plan, element).Kind() == kind) ++n;
     return n;
 }
 
-int16_t SelectedCount(const Editor& e, int16_t layer) {
-    return e.plan.elements.PickHeads[static_cast<size_t>(layer)].Count;
+int16_t SelectedCount(const Editor& e, model::LayerIndex layer) {
+    return e.plan.elements.PickHeads[layer].Count;
 }
 
 void LoadNothing(Editor&) {}
@@ -118,10 +118,10 @@ void StartBand(Editor& e, bool keepSelection) {
 
 // False when the press ends at once: a drag refused while a text is edited in place.
 bool PickLeft(Editor& e, KeyModifiers modifiers) {
-    const int16_t hit = PickOfSelectState(e, e.FirstPoint, modifiers.alt);
+    const model::ElementIndex hit = PickOfSelectState(e, e.FirstPoint, modifiers.alt);
     {
         HeldRedraw held(e.view);
-        if (hit == -1) {
+        if (hit == model::kNoElement) {
             StartBand(e, modifiers.ctrl);
         } else if (modifiers.ctrl) {
             SetSelect(e, hit);

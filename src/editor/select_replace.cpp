@@ -21,13 +21,13 @@ bool HasEditElement(const Editor& e) {
 // Only the element under change goes: the rest of the selection may hold other fittings or fixtures.
 void DeleteEditElement(Editor& e) {
     if (HasEditElement(e)) (void)DeleteElementOutOfGroup(e.plan, e.rows, e.EditElement);
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
 }
 
 // The element under change back as it was.
 void RestoreEditElement(Editor& e) {
     if (HasEditElement(e)) model::ElementAt(e.plan, e.EditElement).Flags &= ~model::FlagHidden;
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
     DrawZumen(e);
 }
 
@@ -45,8 +45,8 @@ void ReplaceTategu(Editor& e) {
     cur.Flags = TateguFlagOf(choice, e.plan);
     TateguHeight(cur) = choice.height;
     TateguUwaba(cur) = choice.uwaba;
-    const int16_t element = MakeTategu(e);
-    if (element == -1) return;
+    const model::ElementIndex element = MakeTategu(e);
+    if (element == model::kNoElement) return;
     planview::DrawElement(e.view.PlanContext(), e.plan, element, planview::GroupDraw::WholeGroup);
     e.view.UndoPoint();
     e.view.Refresh();
@@ -59,17 +59,17 @@ bool IsGeneralBihin(const Editor& e, int16_t code) {
 // The new fixture goes where the old one was: the rooms layer or the exterior layer.
 void ReplaceBihin(Editor& e) {
     if (!HasEditElement(e)) return;
-    const int16_t layer = model::ElementAt(e.plan, e.EditElement).Layer;
+    const model::LayerIndex layer = model::ElementAt(e.plan, e.EditElement).Layer;
     DeleteEditElement(e);
-    const int16_t element = model::NewElement(e.plan, layer);
-    if (element == -1) return;
+    const model::ElementIndex element = model::NewElement(e.plan, layer);
+    if (element == model::kNoElement) return;
     const int16_t code = e.CurBihinCode;
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindBihin;
     el.SubType = code;
     el.Count = 2;
     el.Points = {e.FirstPoint, e.SecondPoint};
-    const int16_t index = model::NewBihinPlaceRecord(e.plan);
+    const model::RecordIndex index = model::NewBihinPlaceRecord(e.plan);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::BihinPlaceRecord& r = e.plan.records.BihinPlaceRecords[index];
     r.Owner = element;

@@ -29,19 +29,23 @@ struct DragFloor : PointerFixture {
         roomA = AddRoom(Box(0, 0, 3640, 2730));
         fitting = Add(model::LayerTategu1, model::KindTategu, {{500, 2730}, {1000, 2730}});
         Enter(StateSelect);
-        for (int16_t e : {roomA, roomB, fitting}) editor::SetSelect(editor, e);
+        for (model::ElementIndex e : {roomA, roomB, fitting}) editor::SetSelect(editor, e);
     }
-    int16_t AddRoom(Points outline) {
-        const int16_t e = Add(model::LayerRoom1, model::KindRoom, std::move(outline));
+    model::ElementIndex AddRoom(Points outline) {
+        const model::ElementIndex e = Add(model::LayerRoom1, model::KindRoom, std::move(outline));
         El(e).KindIndex = model::NewRoomRecord(plan, e);
         Label(e) = {100, 200};
         return e;
     }
-    model::Point& Label(int16_t room) { return plan.records.RoomRecords[El(room).KindIndex].LabelPos; }
-    Points Outline(int16_t e) { return {El(e).Points.begin(), El(e).Points.begin() + El(e).Count}; }
+    model::Point& Label(model::ElementIndex room) {
+        return plan.records.RoomRecords[El(room).KindIndex].LabelPos;
+    }
+    Points Outline(model::ElementIndex e) {
+        return {El(e).Points.begin(), El(e).Points.begin() + El(e).Count};
+    }
     void Release(float x, float y) { editor::mainCanvas_MouseUp(editor, At(x, y, MouseButton::Left)); }
 
-    int16_t roomA = -1, roomB = -1, fitting = -1;
+    model::ElementIndex roomA = model::kNoElement, roomB = model::kNoElement, fitting = model::kNoElement;
 };
 
 Points Shifted(Points points, model::Point by) {
@@ -111,7 +115,7 @@ TEST(DragMove, TheReleaseBumpsByKindTakesOneUndoPointAndRedrawsOnce) {
     EXPECT_EQ(f.view.undoPoints, 1);
     EXPECT_EQ(f.view.redraws, redraws + 1);
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
-    EXPECT_EQ(f.editor.DragElement, -1);
+    EXPECT_EQ(f.editor.DragElement, model::kNoElement);
     EXPECT_EQ(f.Overlay().GhostLineCount, 0);
     EXPECT_FALSE(f.Overlay().LineShape[0].Visible);
     EXPECT_TRUE(editor::IsSelected(f.El(f.roomA)));

@@ -28,16 +28,16 @@ struct DropFloor : PointerFixture {
         windows.room.roomInfo.name = "和室";
         windows.room.roomInfo.flags = 0;
     }
-    int16_t AddRoom(std::vector<model::Point> outline, int16_t flags, std::string name) {
-        const int16_t e = Add(model::LayerRoom1, model::KindRoom, std::move(outline), flags);
+    model::ElementIndex AddRoom(std::vector<model::Point> outline, int16_t flags, std::string name) {
+        const model::ElementIndex e = Add(model::LayerRoom1, model::KindRoom, std::move(outline), flags);
         El(e).KindIndex = model::NewRoomRecord(plan, e);
         editor::RoomName(Record(e)) = std::move(name);
         return e;
     }
-    model::RoomRecord& Record(int16_t e) { return plan.records.RoomRecords[El(e).KindIndex]; }
+    model::RoomRecord& Record(model::ElementIndex e) { return plan.records.RoomRecords[El(e).KindIndex]; }
 
-    int16_t walled = -1;
-    int16_t open = -1;
+    model::ElementIndex walled = model::kNoElement;
+    model::ElementIndex open = model::kNoElement;
 };
 
 TEST(RoomDrop, TheDragShowsWhereADropIsTaken) {

@@ -41,19 +41,20 @@ struct SelectFloor : PointerFixture {
         std::sort(out.begin(), out.end());
         return out;
     }
-    int16_t ByName(const std::string& name) {
+    model::ElementIndex ByName(const std::string& name) {
         for (const auto& [element, n] : names)
             if (n == name) return element;
-        return -1;
+        return model::kNoElement;
     }
     void ClickWith(float x, float y, KeyModifiers modifiers) {
         Move(x, y);
         editor::mainCanvas_MouseDown(editor, At(x, y, MouseButton::Left, modifiers));
     }
 
-    int16_t roomA = -1, roomB = -1, dimension = -1, stairs = -1;
-    std::pair<int16_t, int16_t> pair;
-    std::map<int16_t, std::string> names;
+    model::ElementIndex roomA = model::kNoElement, roomB = model::kNoElement, dimension = model::kNoElement,
+                        stairs = model::kNoElement;
+    std::pair<model::ElementIndex, model::ElementIndex> pair;
+    std::map<model::ElementIndex, std::string> names;
 };
 
 struct Press {
@@ -205,11 +206,11 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
         SCOPED_TRACE(c.name);
         PointerFixture f;
         const bool fitting = c.step == editor::StepTateguModify;
-        const int16_t layer = fitting ? model::LayerTategu1 : model::LayerRoom1;
+        const model::LayerIndex layer = fitting ? model::LayerTategu1 : model::LayerRoom1;
         const int16_t kind = fitting ? model::KindTategu : model::KindBihin;
-        const int16_t other = f.Add(layer, kind, {{2000, 2730}, {2500, 2730}});
+        const model::ElementIndex other = f.Add(layer, kind, {{2000, 2730}, {2500, 2730}});
         // Where the change put it, apart from where it stood, so the new element shows by its points.
-        const int16_t edited = f.Add(layer, kind, {{400, 2730}, {900, 2730}});
+        const model::ElementIndex edited = f.Add(layer, kind, {{400, 2730}, {900, 2730}});
         f.Enter(StateSelect);
         editor::SetSelect(f.editor, other);
         editor::SetSelect(f.editor, edited);
@@ -223,17 +224,17 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
 
         f.Press(700, 2000, c.button);
 
-        const std::vector<int16_t> elements = f.Layer(layer);
+        const std::vector<model::ElementIndex> elements = f.Layer(layer);
         EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
-        EXPECT_EQ(f.editor.EditElement, -1);
+        EXPECT_EQ(f.editor.EditElement, model::kNoElement);
         EXPECT_TRUE(std::count(elements.begin(), elements.end(), other) == 1) << "the other one stays";
         EXPECT_EQ(elements.size(), 2u);
         EXPECT_EQ(f.view.undoPoints, c.replaced ? 1 : 0);
-        for (int16_t element : elements) {
+        for (model::ElementIndex element : elements) {
             EXPECT_EQ(f.El(element).Flags & model::FlagHidden, 0) << "nothing stays hidden";
             EXPECT_EQ(f.El(element).Kind(), kind);
         }
-        const int16_t newest = elements.front();
+        const model::ElementIndex newest = elements.front();
         EXPECT_EQ(Points(f.El(newest).Points.begin(), f.El(newest).Points.begin() + 2),
                   (c.replaced ? Points{{500, 2730}, {1000, 2730}} : Points{{400, 2730}, {900, 2730}}));
         EXPECT_TRUE(SelectionConsistent(f.plan));

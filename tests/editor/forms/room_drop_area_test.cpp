@@ -31,13 +31,13 @@ struct DropWindow : editor_testing::EditorFixture {
         windows.room.roomInfo.name = "和室";
     }
     // A room around the plan point under the canvas pixel.
-    int16_t RoomUnder(QPoint pixel) {
+    model::ElementIndex RoomUnder(QPoint pixel) {
         const QPointF p = area->PlanPoint(pixel);
         const int32_t x = static_cast<int32_t>(p.x()), y = static_cast<int32_t>(p.y());
-        const int16_t e = model_testing::AddElement(
+        const model::ElementIndex e = model_testing::AddElement(
             plan, model::LayerRoom1, model::KindRoom,
             {{x - 500, y - 500}, {x + 500, y - 500}, {x + 500, y + 500}, {x - 500, y + 500}});
-        plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = model::NewRoomRecord(plan, e);
+        plan.elements.ElementPool[e.slot()].KindIndex = model::NewRoomRecord(plan, e);
         return e;
     }
     bool MoveAccepted(QPoint pixel) {
@@ -55,7 +55,7 @@ struct DropWindow : editor_testing::EditorFixture {
 
 TEST(RoomDropArea, TheCanvasTakesADraggedEntryOverARoomOnly) {
     DropWindow w;
-    const int16_t room = w.RoomUnder({100, 100});
+    const model::ElementIndex room = w.RoomUnder({100, 100});
     QDragEnterEvent enter({300, 200}, Qt::CopyAction, &w.mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.area->mainCanvas, &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -64,7 +64,7 @@ TEST(RoomDropArea, TheCanvasTakesADraggedEntryOverARoomOnly) {
 
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &w.mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.area->mainCanvas, &drop);
-    const model::PlanElement& el = w.plan.elements.ElementPool[static_cast<size_t>(room)];
+    const model::PlanElement& el = w.plan.elements.ElementPool[room.slot()];
     EXPECT_EQ(editor::RoomName(w.plan.records.RoomRecords[el.KindIndex]), "和室");
     EXPECT_EQ(w.view.undoPoints, 1);
 }

@@ -42,8 +42,8 @@ struct RoomGestures : editor_testing::PointerFixture {
         windows.room.roomInfo.name = "洋室";
     }
 
-    int16_t AddRoom(Points outline, std::string name = "洋室") {
-        const int16_t e = Add(model::LayerRoom1, model::KindRoom, std::move(outline));
+    model::ElementIndex AddRoom(Points outline, std::string name = "洋室") {
+        const model::ElementIndex e = Add(model::LayerRoom1, model::KindRoom, std::move(outline));
         El(e).KindIndex = model::NewRoomRecord(plan, e);
         rooms::RoomName(plan.records.RoomRecords[El(e).KindIndex]) = std::move(name);
         rooms::UpdateRoomInfo(refresh, e);
@@ -51,7 +51,7 @@ struct RoomGestures : editor_testing::PointerFixture {
     }
     std::vector<Points> Rooms() {
         std::vector<Points> out;
-        for (int16_t e : model::LayerElements(plan, model::LayerRoom1))
+        for (model::ElementIndex e : model::LayerElements(plan, model::LayerRoom1))
             if (El(e).Kind() == model::KindRoom)
                 out.emplace_back(El(e).Points.begin(), El(e).Points.begin() + El(e).Count);
         return out;
@@ -96,8 +96,8 @@ TEST(RoomDividePress, CutsTheRoomUnderTheFirstSegmentAndDeletesOnlyIt) {
     for (const DivideCase& c : cases) {
         SCOPED_TRACE(c.name);
         RoomGestures f;
-        const int16_t other = f.AddRoom(Box(5000, 0, 1820, 2730));
-        const int16_t room = f.AddRoom(Box(0, 0, 3640, 2730));
+        const model::ElementIndex other = f.AddRoom(Box(5000, 0, 1820, 2730));
+        const model::ElementIndex room = f.AddRoom(Box(0, 0, 3640, 2730));
         f.Enter(StateRoomDivide);
         if (c.selectedWithAnother) {
             editor::SetSelect(f.editor, other);
@@ -143,7 +143,7 @@ TEST(RoomArcPress, MergesTheNewRoomWithItsNeighbourOnlyAndUndoesAsOne) {
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(c.name);
         RoomGestures f;
-        const int16_t other = f.AddRoom(Box(5460, 0, 1820, 2730));
+        const model::ElementIndex other = f.AddRoom(Box(5460, 0, 1820, 2730));
         f.AddRoom(Box(0, 0, 3640, 2730));
         f.Enter(StateRoomArc);
         if (c.otherSelectedBefore) editor::SetSelect(f.editor, other);

@@ -12,25 +12,25 @@ namespace {
 using rooms_testing::Box;
 using rooms_testing::RoomPlan;
 
-std::vector<int16_t> RoomsOf(const model::Plan& plan) {
-    std::vector<int16_t> out;
-    for (int16_t e : model::LayerElements(plan, model::LayerRoom1)) out.push_back(e);
+std::vector<model::ElementIndex> RoomsOf(const model::Plan& plan) {
+    std::vector<model::ElementIndex> out;
+    for (model::ElementIndex e : model::LayerElements(plan, model::LayerRoom1)) out.push_back(e);
     return out;
 }
 
 // Two rooms apart make two merged rooms; with room for one only, nothing changes.
 TEST(UniteSelectedRooms, AFullPoolLeavesThePlanAsItWas) {
     RoomPlan t;
-    const int16_t a = t.AddRoom(Box(0, 0, 3640, 2730));
-    const int16_t b = t.AddRoom(Box(5000, 0, 1820, 2730));
-    for (int16_t e : {a, b}) editor::ToggleSelect(t.plan, e);
+    const model::ElementIndex a = t.AddRoom(Box(0, 0, 3640, 2730));
+    const model::ElementIndex b = t.AddRoom(Box(5000, 0, 1820, 2730));
+    for (model::ElementIndex e : {a, b}) editor::ToggleSelect(t.plan, e);
     // One free slot, and a pool that may not grow.
-    const int16_t spare = model::NewElement(t.plan, model::LayerRoom1);
+    const model::ElementIndex spare = model::NewElement(t.plan, model::LayerRoom1);
     ASSERT_TRUE(model::DeleteElement(t.plan, t.rows, spare));
     model::ElementStore& s = t.plan.elements;
     s.ElementCapacity = model::kElementCapacityLimit + 1;
     s.LayerHeads[model::LayerFree].Count = s.ElementCapacity;
-    const std::vector<int16_t> before = RoomsOf(t.plan);
+    const std::vector<model::ElementIndex> before = RoomsOf(t.plan);
 
     rooms::RoomUnion u{t.refresh, t.rows, nullptr};
     EXPECT_FALSE(rooms::UniteSelectedRooms(u, 1, {3, "洋室", {}, {}}).has_value());

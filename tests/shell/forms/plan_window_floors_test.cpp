@@ -33,15 +33,15 @@ using shell_forms_test::StartedEditor;
 
 struct FloorsWindow : StartedEditor {
     model::Plan& plan() { return run.plan; }
-    int16_t AddRoom(int16_t floor, std::vector<Point> outline) {
-        const int16_t e = model_testing::AddElement(plan(), model::KaiToRoomLayer(floor), model::KindRoom,
-                                                    std::move(outline));
-        plan().elements.ElementPool[size_t(e)].KindIndex = model::NewRoomRecord(plan(), e);
+    model::ElementIndex AddRoom(int16_t floor, std::vector<Point> outline) {
+        const model::ElementIndex e = model_testing::AddElement(plan(), model::KaiToRoomLayer(floor),
+                                                                model::KindRoom, std::move(outline));
+        plan().elements.ElementPool[e.slot()].KindIndex = model::NewRoomRecord(plan(), e);
         return e;
     }
     size_t Rooms(int16_t floor) {
         size_t n = 0;
-        for (int16_t e : model::LayerElements(plan(), model::KaiToRoomLayer(floor))) {
+        for (model::ElementIndex e : model::LayerElements(plan(), model::KaiToRoomLayer(floor))) {
             static_cast<void>(e);
             ++n;
         }
@@ -49,9 +49,9 @@ struct FloorsWindow : StartedEditor {
     }
     model::BoundingBox Drawing() {
         model::BoundingBox box = model::InitBoundingBox();
-        for (int16_t layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer)
-            for (int16_t e : model::LayerElements(plan(), layer))
-                for (Point p : model::ElementVertices(plan().elements.ElementPool[size_t(e)]))
+        for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer)
+            for (model::ElementIndex e : model::LayerElements(plan(), layer))
+                for (Point p : model::ElementVertices(plan().elements.ElementPool[e.slot()]))
                     model::ExtendBoundingBox(box, p);
         return box;
     }
@@ -129,8 +129,8 @@ TEST(PlanWindowFloors, RightPressOfTheVertexMoveAsksTheDistance) {
     shell_forms_test::App();
     FloorsWindow w;
     ASSERT_TRUE(w.Start());
-    const int16_t left = w.AddRoom(w.run.editor->CurKai, Box(0, 0, 3640, 2730));
-    const int16_t right = w.AddRoom(w.run.editor->CurKai, Box(3640, 0, 1820, 2730));
+    const model::ElementIndex left = w.AddRoom(w.run.editor->CurKai, Box(0, 0, 3640, 2730));
+    const model::ElementIndex right = w.AddRoom(w.run.editor->CurKai, Box(3640, 0, 1820, 2730));
     shell::MenuOpening(w.window(), "mnuEdit");
     w.zumen().MenuItem("mnuPointMove")->trigger();
     ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StatePointMove);
@@ -147,9 +147,9 @@ TEST(PlanWindowFloors, RightPressOfTheVertexMoveAsksTheDistance) {
     });
     QTest::mousePress(w.zumen().mainCanvas, Qt::RightButton, {}, w.zumen().mainCanvas->rect().center());
     ASSERT_TRUE(answered);
-    EXPECT_EQ(w.plan().elements.ElementPool[size_t(left)].Points[1], (Point{3940, 0}));
-    EXPECT_EQ(w.plan().elements.ElementPool[size_t(right)].Points[0], (Point{3940, 0}));
-    EXPECT_EQ(w.plan().elements.ElementPool[size_t(right)].Points[1], (Point{5460, 0}));
+    EXPECT_EQ(w.plan().elements.ElementPool[left.slot()].Points[1], (Point{3940, 0}));
+    EXPECT_EQ(w.plan().elements.ElementPool[right.slot()].Points[0], (Point{3940, 0}));
+    EXPECT_EQ(w.plan().elements.ElementPool[right.slot()].Points[1], (Point{5460, 0}));
 }
 
 }  // namespace
