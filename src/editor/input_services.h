@@ -106,7 +106,8 @@ class InputServices {
     // nothing, the rooms stay as they are.
     virtual void CmdRoomConnectSub(Editor& e, int16_t listId, const std::string& name);
     // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
-    virtual model::ElementIndex FindRoomNameAt(const Editor& e, model::Point p, model::LayerIndex layer, int16_t kind);
+    virtual model::ElementIndex FindRoomNameAt(const Editor& e, model::Point p, model::LayerIndex layer,
+                                               int16_t kind);
     // After a room's outline or name changed: outline order, area, name label. Default: nothing.
     virtual void UpdateRoomInfo(Editor& e, model::ElementIndex room);
 };
