@@ -105,6 +105,12 @@ planview::RedrawRequest RedrawRequestOf(const Editor& e, const ScreenSwitches& s
     return r;
 }
 
+planview::FitRequest FitRequestOf(const Editor& e) {
+    const bool exterior = IsExteriorArea(e.CurState) || IsExteriorPart(e.CurState);
+    return {e.CurKai, exterior ? planview::FitLayers::ExteriorLayers : planview::FitLayers::PlanLayers,
+            e.HojyoSnapOn};
+}
+
 void RedrawPlanScreen(Editor& e, ScreenRedraw& r, UndoState undo) {
     const planview::RedrawRequest request = RedrawRequestOf(e, r.switches);
     if (!planview::DrawZumen(r.screen, e.plan, e.app.env, request, r.services)) return;

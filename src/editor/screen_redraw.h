@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "planview/plan_redraw.h"
 #include "planview/plan_screen.h"
+#include "planview/view_zoom.h"
 
 namespace editor {
 
@@ -23,6 +24,8 @@ struct ScreenSwitches {
 // the reference view, every other state the plan view.
 planview::LayerProgramme ProgrammeOf(EditorState state);
 planview::RedrawRequest RedrawRequestOf(const Editor& e, const ScreenSwitches& switches);
+// What a fit frames in the editor's state: the exterior inputs leave the floor's fittings out.
+planview::FitRequest FitRequestOf(const Editor& e);
 
 // The controls the end of a redraw brings up to date. Keys and names the window does not hold are
 // ignored.

@@ -67,6 +67,8 @@ constexpr editor::EditorState kPointMoveStates[] = {
 
 constexpr std::string_view kCompassMarkName = "方位マーク";
 
+}  // namespace
+
 // The compass mark stands on the exterior layer as a fixture of its own code; a plan whose fixture
 // table has no such entry holds none.
 bool HasCompassMark(const model::Plan& plan) {
@@ -75,8 +77,6 @@ bool HasCompassMark(const model::Plan& plan) {
     const int16_t code = plan.bihin.BihinTable[static_cast<size_t>(record)].Code;
     return editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, code) != -1;
 }
-
-}  // namespace
 
 int16_t CountSelectDataExist(const model::Plan& plan, int16_t layer, int16_t kind) {
     if (layer < 0 || layer >= model::kLayerHeadCount) return 0;

@@ -12,6 +12,9 @@ namespace shell {
 // The elements of the kind on the layer's selection list (the kind compared with Flags And 0x5F).
 int16_t CountSelectDataExist(const model::Plan& plan, int16_t layer, int16_t kind);
 
+// The exterior layer holds the compass mark.
+bool HasCompassMark(const model::Plan& plan);
+
 // "削除", "複製", "直前の入力を取り消す" and "ポイント移動" from the selection, the compass mark, the last
 // input and the command state.
 void mnuEdit_Click(PlanWindow& w);

@@ -56,9 +56,6 @@ struct EditorRun {
     std::filesystem::path unnamedPlanSource;
     // The grid module the drawing-settings dialog offers a new plan: 910 after an underlay start.
     int16_t startGridModule = 1000;
-    // The plan view's scale at start, plan millimetres per canvas pixel.
-    double ZoomX = 27.0;
-    double ZoomY = 27.0;
 };
 
 }  // namespace shell

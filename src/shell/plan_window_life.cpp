@@ -47,8 +47,7 @@ void Form_Load(PlanWindow& w) {
     e.CurState = editor::EditorState::StateRoomBox;
     e.CurKai = 1;
     e.CurStep = editor::StepIdle;
-    run.ZoomX = kStartZoom;
-    run.ZoomY = kStartZoom;
+    w.view.SetZoom(kStartZoom);
     run.plan.grid.SnapStep = kStartSnapStep;
     editor::DisposeHandleMark(e.view.Overlay());
     e.DragHandle = -1;

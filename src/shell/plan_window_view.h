@@ -86,6 +86,8 @@ class PlanWindowView {
     // ---- The plan on screen ----
     // Plan millimetres per canvas pixel.
     virtual double ZoomX() const = 0;
+    // Sets the zoom the next redraw shows, the view origin kept.
+    virtual void SetZoom(double zoom) = 0;
     virtual void CmdDispFit() = 0;
     virtual void CmdZoomIn() = 0;
     virtual void CmdZoomOut() = 0;

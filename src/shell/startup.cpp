@@ -25,7 +25,6 @@ StartOutcome Main(EditorRun& run, std::string_view commandLine, StartupWindows& 
     if (!ExpandStartPlan(run)) return StartOutcome::Ended;
     InitDataPaths(run);
     ReadEnvironment(run);
-    SetStartZoom(run);
     PrepareGridAndTextures(run);
     const bool batch = ReadTaskList(run);
     if (!batch) {

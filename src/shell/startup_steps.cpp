@@ -133,11 +133,6 @@ void ReadEnvironment(EditorRun& run) {
     ImportHeyaZokuseiSet(run);
 }
 
-void SetStartZoom(EditorRun& run) {
-    run.ZoomX = 27.0;
-    run.ZoomY = 27.0;
-}
-
 void PrepareGridAndTextures(EditorRun& run) {
     model::UpdateGridPitch(run.plan);
     model::LoadExteriorTextureSet(run.app, run.plan.exteriorTextures, "");

@@ -22,7 +22,6 @@ void PrintTddStub(std::string_view path, const CommandLine& commandLine);
 bool ExpandStartPlan(EditorRun& run);
 void InitDataPaths(EditorRun& run);
 void ReadEnvironment(EditorRun& run);
-void SetStartZoom(EditorRun& run);
 void PrepareGridAndTextures(EditorRun& run);
 // True when TaskList.txt holds tasks for the batch image export.
 bool ReadTaskList(EditorRun& run);

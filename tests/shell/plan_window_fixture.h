@@ -123,6 +123,7 @@ class FakePlanWindowView : public shell::PlanWindowView {
     void ShowEnvironmentDialog() override { Log("environment dialog"); }
 
     double ZoomX() const override { return zoom; }
+    void SetZoom(double z) override { zoom = z; }
     void CmdDispFit() override { Log("fit"); }
     void CmdZoomIn() override { Log("zoom in"); }
     void CmdZoomOut() override { Log("zoom out"); }

@@ -31,7 +31,7 @@ void FrameStartup::ShowPlanWindow() {
     frame_.showMaximized();
     frame_.ShowPlanWindow();
     frame_.Ribbon(kRibbonRoom)->setChecked(true);
-    PlanWindow()->gDrawLevel = 0;
+    host_->Editor().view.gDrawLevel() = 0;
 }
 
 std::string FrameStartup::PlanFileName() const {

@@ -137,6 +137,11 @@ void mdiMainForm::Reset(std::string_view key) {
 }
 
 void mdiMainForm::DockPalette(QWidget* palette) {
+    // Already in the pane, it is only shown again.
+    if (docked_ == palette) {
+        palette->show();
+        return;
+    }
     if (docked_ && docked_ != palette) {
         paneLayout_->removeWidget(docked_);
         docked_->hide();

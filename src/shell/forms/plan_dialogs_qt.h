@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "editor/plan_dialogs.h"
+#include "model/app.h"
+#include "shell/plan_popups.h"
 
 namespace shell {
 
@@ -14,6 +16,19 @@ class QtPlanDialogs final : public editor::PlanDialogs {
 
   private:
     QWidget* owner_;
+};
+
+// The dialogs of the canvas popups; the room label dialog offers the system's faces, read once a run.
+class QtPopupDialogs final : public PopupDialogs {
+  public:
+    QtPopupDialogs(QWidget* owner, model::App& app) : owner_(owner), app_(app) {}
+    std::unique_ptr<rooms::RoomConnectDialog> NewRoomConnectDialog() override;
+    std::unique_ptr<rooms::RoomNameDialog> NewRoomNameDialog() override;
+    std::unique_ptr<NumberDialog> NewNumberDialog() override;
+
+  private:
+    QWidget* owner_;
+    model::App& app_;
 };
 
 }  // namespace shell

@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QTime>
+#include <set>
 
+#include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/plan_window_life.h"
 #include "shell/strip_controls.h"
@@ -30,8 +33,33 @@ int KeyCodeOf(int qtKey) {
     }
 }
 
+// The items of the canvas popups, submenus included, which run the popup's commands.
+void CollectItems(const QMenu* menu, std::set<QAction*>& items) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            CollectItems(action->menu(), items);
+        else
+            items.insert(action);
+    }
+}
+
+std::set<QAction*> PopupItems(const PlanMenus& menus) {
+    std::set<QAction*> items;
+    for (const QMenu* menu : menus.BarMenus())
+        if (menu->objectName().startsWith(QStringLiteral("mnuPopup"))) CollectItems(menu, items);
+    return items;
+}
+
 KeyModifiers ModifiersOf(Qt::KeyboardModifiers m) {
     return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
+rooms::RoomEnvSettings RoomEnvOf(const model::EnvSettings& env) {
+    rooms::RoomEnvSettings room;
+    room.EnvJouUnit = env.EnvJouUnit;
+    room.EnvHeyaZokuseiFile = env.EnvHeyaZokuseiFile;
+    room.EnvRoomNameSize = env.EnvRoomNameSize;
+    return room;
 }
 
 }  // namespace
@@ -45,19 +73,30 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       zumen_(zumen),
       screen_(zumen, run),
       view_(zumen, frame, screen_),
-      editorView_(zumen, frame, screen_) {
+      editorView_(zumen, frame, screen_),
+      roomEnv_(RoomEnvOf(run.app.env)),
+      roomPalette_(run, roomEnv_, frame),
+      palettes_(roomPalette_),
+      popupDialogs_(&zumen, run.app) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
     window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
     roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
+    roomPalette_.SetCommands(roomCommands_.get());
+    rooms_ =
+        std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
+    popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
     editorView_.Attach(*run.editor, *window_);
+    screen_.Attach(*window_, view_);
     BindToolbarAndMenus();
     BindFloorSwitch();
     BindStrip();
+    BindCanvasArea();
+    BindPopups();
     zumen.installEventFilter(this);
     zumen.mainCanvas->installEventFilter(this);
     zumen.mainCanvas->setFocusPolicy(Qt::StrongFocus);
-    connect(zumen.mainCanvas, &platform::CanvasWidget::Resized, this, [this] { DrawZumen(*window_); });
+    zumen.Label1->installEventFilter(this);
     zumen.SetCloseGuard([this] { return !Form_QueryUnload(*window_); });
     if (frame)
         connect(frame->mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -70,6 +109,14 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.SetCloseGuard({});
     zumen_.removeEventFilter(this);
     zumen_.mainCanvas->removeEventFilter(this);
+    zumen_.Label1->removeEventFilter(this);
+    zumen_.canvasArea->SetEditor(nullptr);
+    zumen_.canvasArea->SetRedraw({});
+    zumen_.canvasArea->SetZoomButtonHandler({});
+    popupCommands_.reset();
+    rooms_.reset();
+    roomPalette_.Unload();
+    roomPalette_.SetCommands(nullptr);
     roomCommands_.reset();
     window_.reset();
     run_.editor.reset();
@@ -79,8 +126,9 @@ void PlanWindowHost::BindToolbarAndMenus() {
     connect(&zumen_, &ZumenForm::ButtonClick, this, [this](QAction* button) {
         SSPanelTop_ButtonClick(*window_, button->objectName().toStdString());
     });
+    const std::set<QAction*> popupItems = PopupItems(zumen_.Menus());
     for (const auto& [name, item] : zumen_.Menus().Items()) {
-        if (item->menu()) continue;
+        if (item->menu() || popupItems.contains(item)) continue;
         connect(item, &QAction::triggered, this,
                 [this, name = name] { static_cast<void>(RunMenuItem(*window_, name)); });
     }
@@ -99,16 +147,51 @@ void PlanWindowHost::BindFloorSwitch() {
 }
 
 void PlanWindowHost::BindStrip() {
-    for (size_t i = 0; i < zumen_.SSRibbon3.size(); ++i)
-        connect(zumen_.SSRibbon3[i], &QAbstractButton::toggled, this,
-                [this, i](bool pressed) { SSRibbon3_Click(*window_, static_cast<int16_t>(i), pressed); });
+    connect(&zumen_, &ZumenForm::SnapButtonToggled, this,
+            [this](int16_t index, bool pressed) { SSRibbon3_Click(*window_, index, pressed); });
     connect(zumen_.SSRibbon1, &QAbstractButton::toggled, this,
             [this](bool pressed) { SSRibbon1_Click(*window_, pressed); });
     connect(zumen_.SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(*window_); });
     connect(zumen_.SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(*window_); });
 }
 
+void PlanWindowHost::BindPopups() {
+    for (QAction* item : PopupItems(zumen_.Menus()))
+        connect(item, &QAction::triggered, this, [this, item] {
+            const std::string name = item->objectName().toStdString();
+            if (!RunPopupItem(name, run_.plan, window_->editor.CurKai, *popupCommands_))
+                static_cast<void>(RunMenuItem(*window_, name));
+        });
+    if (QAction* item = zumen_.MenuItem("mnuHeyaZokusei"))
+        connect(item, &QAction::triggered, this, [this] {
+            rooms::HeyaZokuseiContext context(run_.engine.EngineDbPath, run_.app.programFolder,
+                                              run_.app.dataFolder, roomEnv_, run_.app.prompt);
+            context.plan = &run_.plan;
+            rooms::mnuHeyaZokusei_Click(std::move(context),
+                                        roomPalette_.IsLoaded() ? &roomPalette_.Form() : nullptr, &zumen_);
+        });
+}
+
+void PlanWindowHost::BindCanvasArea() {
+    editor::PlanCanvasArea& area = *zumen_.canvasArea;
+    area.SetEditor(run_.editor.get());
+    area.SetRedraw([this] { editorView_.DrawZumen(); });
+    area.SetZoomButtonHandler([this](bool zoomUp, bool zoomDown) {
+        view_.SetButtonEnabled("kZoomUp", zoomUp);
+        view_.SetButtonEnabled("kZoomDown", zoomDown);
+    });
+}
+
 bool PlanWindowHost::eventFilter(QObject* watched, QEvent* event) {
+    // A right press that opens a popup is the popup's; any other goes on to the editor.
+    if (watched == zumen_.mainCanvas && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+        OpenCanvasPopup(*window_, PopupSource::Canvas))
+        return true;
+    if (watched == zumen_.Label1 && event->type() == QEvent::MouseButtonPress) {
+        window_->view.Label1_Click();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const PlanKey planKey = PlanKeyOf(KeyCodeOf(key->key()), ModifiersOf(key->modifiers()));

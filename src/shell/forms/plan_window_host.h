@@ -1,20 +1,25 @@
 #pragma once
 // The plan window at work: ZumenForm with the editor and the plan window's commands behind it. The
-// host makes the editor when the window loads, binds the toolbar, menus, keys, floor switch and strip
-// to the commands, and guards the close with the save prompt.
+// host makes the editor when the window loads, puts the plan screen on the canvas area, binds the
+// toolbar, menus, keys, floor switch and strip to the commands, docks the room palette in the frame,
+// and guards the close with the save prompt.
 #include <QObject>
 #include <memory>
 
 #include "editor/editor.h"
+#include "elements/rooms/room_settings.h"
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
-#include "shell/forms/plain_plan_screen.h"
+#include "shell/forms/plan_dialogs_qt.h"
+#include "shell/forms/plan_palettes.h"
 #include "shell/forms/zumen_editor_view.h"
 #include "shell/forms/zumen_form.h"
+#include "shell/forms/zumen_screen.h"
 #include "shell/forms/zumen_view.h"
+#include "shell/plan_popups.h"
+#include "shell/plan_room_work.h"
 #include "shell/plan_window.h"
 #include "shell/room_input.h"
-#include "shell/unbuilt_palettes.h"
 
 namespace shell {
 
@@ -31,7 +36,9 @@ class PlanWindowHost : public QObject {
 
     PlanWindow& Window() { return *window_; }
     editor::Editor& Editor() { return *run_.editor; }
-    PlanScreen& Screen() { return screen_; }
+    ZumenScreen& Screen() { return screen_; }
+    RoomPaletteWindow& RoomPalette() { return roomPalette_; }
+    PlanRoomWork& Rooms() { return *rooms_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,16 +47,22 @@ class PlanWindowHost : public QObject {
     void BindToolbarAndMenus();
     void BindFloorSwitch();
     void BindStrip();
+    void BindCanvasArea();
+    void BindPopups();
 
     EditorRun& run_;
     ZumenForm& zumen_;
-    PlainPlanScreen screen_;
+    ZumenScreen screen_;
     ZumenView view_;
     ZumenEditorView editorView_;
-    UnbuiltSideWindows palettes_;
-    UnbuiltRoomPalette roomPalette_;
+    rooms::RoomEnvSettings roomEnv_;
+    RoomPaletteWindow roomPalette_;
+    PlanSideWindows palettes_;
     std::unique_ptr<PlanWindow> window_;
     std::unique_ptr<PlanRoomCommands> roomCommands_;
+    std::unique_ptr<PlanRoomWork> rooms_;
+    QtPopupDialogs popupDialogs_;
+    std::unique_ptr<PlanPopupCommands> popupCommands_;
 };
 
 }  // namespace shell

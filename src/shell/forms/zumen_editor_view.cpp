@@ -39,7 +39,7 @@ Qt::CursorShape CursorOf(editor::PointerShape shape) {
 
 }  // namespace
 
-ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen)
+ZumenEditorView::ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, ZumenScreen& screen)
     : zumen_(zumen), frame_(frame), screen_(screen) {}
 
 void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
@@ -48,11 +48,7 @@ void ZumenEditorView::Attach(editor::Editor& editor, PlanWindow& window) {
 }
 
 void ZumenEditorView::DrawZumen() {
-    if (zumen_.gDrawLevel < 0) return;
     screen_.DrawZumen();
-    if (window_) UpdateUndoControls(*window_);
-    if (editor_) editor::AfterPlanDrawn(*editor_);
-    zumen_.mainCanvas->update();
 }
 
 void ZumenEditorView::Refresh() {

@@ -1,7 +1,7 @@
 #pragma once
-// The editor's view of the plan window: the redraw goes to the plan on screen and ends in the
-// editor's own echoes and the undo controls, the canvas is the plan window's, the status texts go to
-// its panels and the undo points to the plan window's commands.
+// The editor's view of the plan window: the redraw goes to the plan on screen, whose gate is the
+// editor's, and ends in the editor's own echoes and the undo controls; the canvas is the plan window's,
+// the status texts go to its panels and the undo points to the plan window's commands.
 #include <functional>
 #include <optional>
 
@@ -12,7 +12,7 @@
 #include "planview/plan_painters.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/zumen_form.h"
-#include "shell/plan_screen.h"
+#include "shell/forms/zumen_screen.h"
 
 namespace shell {
 
@@ -20,13 +20,13 @@ struct PlanWindow;
 
 class ZumenEditorView final : public editor::EditorView {
   public:
-    ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen);
+    ZumenEditorView(ZumenForm& zumen, mdiMainForm* frame, ZumenScreen& screen);
 
     // The editor and plan window the redraw and the undo points report to; set once both exist.
     void Attach(editor::Editor& editor, PlanWindow& window);
 
     void DrawZumen() override;
-    int16_t& gDrawLevel() override { return zumen_.gDrawLevel; }
+    int16_t& gDrawLevel() override { return screen_.Screen().gDrawLevel; }
     void Refresh() override;
     platform::Canvas& PlanCanvas() override { return zumen_.mainCanvas->Canvas(); }
     planview::OverlayItems& Overlay() override { return overlay_; }
@@ -59,7 +59,7 @@ class ZumenEditorView final : public editor::EditorView {
   private:
     ZumenForm& zumen_;
     mdiMainForm* frame_;
-    PlanScreen& screen_;
+    ZumenScreen& screen_;
     planview::OverlayItems overlay_;
     planview::NoPainters painters_;
     // Made on first use: the canvas widget exists only once the form has laid out its canvas area.

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -46,7 +45,7 @@ ZumenForm::~ZumenForm() = default;
 QWidget* ZumenForm::MakeTopStrip() {
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
-    auto* strip = new QHBoxLayout(Picture1);
+    auto* strip = strip_ = new QHBoxLayout(Picture1);
     strip->setContentsMargins(2, 2, 2, 2);
     strip->setSpacing(2);
 
@@ -68,13 +67,11 @@ QWidget* ZumenForm::MakeTopStrip() {
     SSRibbon1->setVisible(false);
     strip->addWidget(SSRibbon1);
 
-    auto* steps = new QButtonGroup(Picture1);
-    steps->setExclusive(true);
+    SSRibbon3Group = new QButtonGroup(Picture1);
+    SSRibbon3Group->setExclusive(true);
     for (size_t i = 0; i < SSRibbon3.size(); ++i) {
-        SSRibbon3[i] = StripToggle(Picture1, QStringLiteral("SSRibbon3_%1").arg(i), QString(), 48);
-        SSRibbon3[i]->setVisible(false);
-        steps->addButton(SSRibbon3[i], static_cast<int>(i));
-        strip->addWidget(SSRibbon3[i]);
+        SSRibbon3[i] = MakeSnapButton(static_cast<int16_t>(i));
+        SSRibbon3Group->addButton(SSRibbon3[i], static_cast<int>(i));
     }
 
     SSCommand3 = new QPushButton(QStringLiteral("環境設定"), Picture1);
@@ -101,26 +98,24 @@ QWidget* ZumenForm::MakeTopStrip() {
     return Picture1;
 }
 
+platform::RibbonButton* ZumenForm::MakeSnapButton(int16_t index) {
+    platform::RibbonButton* button =
+        StripToggle(Picture1, QStringLiteral("SSRibbon3_%1").arg(index), QString(), 48);
+    button->setCheckable(true);
+    button->setVisible(false);
+    // After the label, the unnamed button, the snap toggle and the buttons before it.
+    strip_->insertWidget(3 + index, button);
+    connect(button, &QAbstractButton::toggled, this,
+            [this, index](bool on) { emit SnapButtonToggled(index, on); });
+    return button;
+}
+
 QWidget* ZumenForm::MakeCanvasArea() {
-    auto* area = new QWidget(this);
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    mainCanvas = new platform::CanvasWidget(area);
-    mainCanvas->setObjectName("mainCanvas");
-    VScroll1 = new QScrollBar(Qt::Vertical, area);
-    VScroll1->setObjectName("VScroll1");
-    HScroll1 = new QScrollBar(Qt::Horizontal, area);
-    HScroll1->setObjectName("HScroll1");
-    for (QScrollBar* bar : {VScroll1, HScroll1}) {
-        bar->setRange(-30000, 30000);
-        bar->setSingleStep(100);
-        bar->setPageStep(1000);
-    }
-    grid->addWidget(mainCanvas, 0, 0);
-    grid->addWidget(VScroll1, 0, 1);
-    grid->addWidget(HScroll1, 1, 0);
-    return area;
+    canvasArea = new editor::PlanCanvasArea(noPainters_, this);
+    mainCanvas = canvasArea->mainCanvas;
+    VScroll1 = canvasArea->VScroll1;
+    HScroll1 = canvasArea->HScroll1;
+    return canvasArea;
 }
 
 QWidget* ZumenForm::MakeStatusArea() {

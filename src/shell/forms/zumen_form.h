@@ -2,6 +2,8 @@
 // The plan window: the one document window of the frame, with the snap-step strip, the toolbar, the
 // plan canvas and its scroll bars, the floor switch and the status bar, and the editor's menus. Its
 // commands are reached through the toolbar's buttons by key and the menus' items by control name.
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/forms/plan_canvas_area.h"
+#include "planview/plan_painters.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/ribbon_button.h"
 #include "shell/forms/plan_menus.h"
@@ -45,21 +49,21 @@ class ZumenForm : public QWidget {
     // Asked before the window closes; false keeps it open (and with it the frame).
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
-    // Redraws take effect while this is 0 or above.
-    int16_t gDrawLevel = -1;
-
     // The top strip: snap-step label and buttons, the auxiliary-line snap toggle, the settings button.
     QWidget* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* SSCommand2 = nullptr;
     platform::RibbonButton* SSRibbon1 = nullptr;
     std::array<platform::RibbonButton*, 10> SSRibbon3{};
+    // One exclusive group for the snap-step buttons, those made beyond the ten included.
+    QButtonGroup* SSRibbon3Group = nullptr;
     QPushButton* SSCommand3 = nullptr;
     QSpinBox* UpDown1 = nullptr;
     QWidget* PlanConsultPanel = nullptr;
     QPushButton* SSCommand1 = nullptr;
 
-    // The plan canvas, blank until the plan view draws on it, and its scroll bars.
+    // The canvas area that shows the plan screen: the plan canvas and its scroll bars are its own.
+    editor::PlanCanvasArea* canvasArea = nullptr;
     platform::CanvasWidget* mainCanvas = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
@@ -72,9 +76,14 @@ class ZumenForm : public QWidget {
     std::array<QLabel*, 2> StatusPanels{};
     QWidget* SSPanel1 = nullptr;
 
+    // A further snap-step button after the last, in the strip and the group, hidden.
+    platform::RibbonButton* MakeSnapButton(int16_t index);
+
   signals:
     // An enabled button handed to the dispatch; the commands connect here.
     void ButtonClick(QAction* button);
+    // Snap-step button `index` went down or up, or was pressed again while down.
+    void SnapButtonToggled(int16_t index, bool pressed);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,8 +93,11 @@ class ZumenForm : public QWidget {
     QWidget* MakeCanvasArea();
     QWidget* MakeStatusArea();
 
+    // Until the symbol painters are lent to the screen, the plan draws without them.
+    planview::NoPainters noPainters_;
     PlanToolbar toolbar_;
     std::unique_ptr<PlanMenus> menus_;
+    QHBoxLayout* strip_ = nullptr;
     std::function<bool()> closeGuard_;
 };
 

@@ -20,7 +20,7 @@ QWidget& WindowOf(ZumenForm& zumen) {
 
 }  // namespace
 
-ZumenView::ZumenView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen)
+ZumenView::ZumenView(ZumenForm& zumen, mdiMainForm* frame, ZumenScreen& screen)
     : zumen_(zumen), frame_(frame), screen_(screen) {}
 
 bool ZumenView::ButtonEnabled(std::string_view key) const {
@@ -158,8 +158,7 @@ void ZumenView::SetSnapLabel(std::string_view caption) {
 }
 
 bool ZumenView::SnapButtonLocked(int16_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= zumen_.SSRibbon3.size()) return false;
-    return zumen_.SSRibbon3[static_cast<size_t>(index)]->Tag() == QStringLiteral("Locked");
+    return screen_.SnapButtonLocked(index);
 }
 
 // The sheet-name labels come with the sheet display; until then there are none to raise.

@@ -1,19 +1,20 @@
 #pragma once
 // The plan window's widgets as its commands see them: the toolbar and menus of ZumenForm by key and
-// control name, the strip and floor switch, and the frame's mode palette. The plan on screen is handed
-// on to the PlanScreen.
+// control name, the strip and floor switch, and the frame's mode palette; the same controls are the ones
+// the end of a redraw brings up to date. The plan on screen is handed on to the ZumenScreen.
 #include <QPointer>
 
+#include "editor/screen_redraw.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/zumen_form.h"
-#include "shell/plan_screen.h"
+#include "shell/forms/zumen_screen.h"
 #include "shell/plan_window_view.h"
 
 namespace shell {
 
-class ZumenView final : public PlanWindowView {
+class ZumenView final : public PlanWindowView, public editor::RedrawControls {
   public:
-    ZumenView(ZumenForm& zumen, mdiMainForm* frame, PlanScreen& screen);
+    ZumenView(ZumenForm& zumen, mdiMainForm* frame, ZumenScreen& screen);
 
     bool ButtonEnabled(std::string_view key) const override;
     void SetButtonEnabled(std::string_view key, bool enabled) override;
@@ -55,6 +56,7 @@ class ZumenView final : public PlanWindowView {
     void ShowEnvironmentDialog() override;
 
     double ZoomX() const override { return screen_.ZoomX(); }
+    void SetZoom(double zoom) override { screen_.SetZoom(zoom); }
     void CmdDispFit() override { screen_.CmdDispFit(); }
     void CmdZoomIn() override { screen_.CmdZoomIn(); }
     void CmdZoomOut() override { screen_.CmdZoomOut(); }
@@ -71,7 +73,7 @@ class ZumenView final : public PlanWindowView {
   private:
     ZumenForm& zumen_;
     QPointer<mdiMainForm> frame_;
-    PlanScreen& screen_;
+    ZumenScreen& screen_;
 };
 
 }  // namespace shell

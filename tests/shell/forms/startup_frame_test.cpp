@@ -10,6 +10,7 @@
 #include "shell/forms/frame_startup.h"
 #include "shell/mode_palette.h"
 #include "shell/startup.h"
+#include "summary/engine_template.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -35,7 +36,11 @@ TEST(StartupFrame, TheSampleOpensInTheFrameWithPaletteMenusAndToolbar) {
     shell_forms_test::App();
     testing_support::TempDir dir;
     testing_support::WriteFile(dir / "heimen.ini", "[Program]\r\nDATA=data\r\n");
-    testing_support::WriteFile(dir / "data" / "jx_Engine3.mfl", "");
+    // The room palette, loaded as room input starts, lists the catalogue's rooms.
+    const fs::path sql = fs::path(KEST_SOURCE_DIR) / "data" / "engine";
+    fs::create_directories(dir / "data");
+    ASSERT_TRUE(summary::BuildEngineTemplate({sql / "00_schema.sql", sql / "10_rooms.sql"},
+                                             dir / "data" / "jx_Engine3.ebf"));
     fs::create_directories(dir / "物件" / "サンプル住宅");
     fs::copy_file(kSample, dir / "物件" / "サンプル住宅" / "サンプル住宅.jxz");
     testing_support::ScriptedPrompt prompt;
@@ -55,7 +60,7 @@ TEST(StartupFrame, TheSampleOpensInTheFrameWithPaletteMenusAndToolbar) {
     EXPECT_TRUE(zumen->isVisible());
     EXPECT_EQ(zumen->windowTitle(), "サンプル住宅.jxz");
     EXPECT_EQ(windows.PlanFileName(), plan);
-    EXPECT_EQ(zumen->gDrawLevel, 0);
+    EXPECT_EQ(windows.Host()->Editor().view.gDrawLevel(), 0);
     // Room input is the mode the editor starts in.
     EXPECT_TRUE(frame.Ribbon(shell::kRibbonRoom)->isChecked());
     std::vector<std::string> bar;

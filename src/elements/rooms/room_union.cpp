@@ -1,0 +1,121 @@
+#include "elements/rooms/room_union.h"
+
+#include <algorithm>
+#include <span>
+
+#include "editor/element_delete.h"
+#include "editor/selection_lists.h"
+#include "elements/rooms/tategu_marks.h"
+#include "model/element_chain.h"
+#include "model/element_store.h"
+#include "model/floor_levels.h"
+#include "model/geometry/geometry_types.h"
+#include "model/outline/gaisyu_set_chain.h"
+#include "model/outline/gaisyu_set_steps.h"
+#include "model/records/kind_records.h"
+
+namespace rooms {
+namespace {
+
+using model::Point;
+
+constexpr double kSmallestRoomArea = 0.1;  // mm²
+
+std::vector<int16_t> SelectedRooms(const model::Plan& plan, int16_t layer) {
+    std::vector<int16_t> rooms;
+    for (int16_t e : model::PickedElements(plan, layer))
+        if (plan.elements.ElementPool[static_cast<size_t>(e)].Kind() == model::KindRoom) rooms.push_back(e);
+    return rooms;
+}
+
+std::span<const Point> Outline(const model::Plan& plan, int16_t e) {
+    const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    return {el.Points.data(),
+            std::min(el.Points.size(), static_cast<size_t>(std::max<int16_t>(el.Count, 0)))};
+}
+
+// The closed outlines of the union: shared edges cancel, what lies inside a room goes.
+std::vector<std::vector<Point>> UnionOutlines(const model::Plan& plan, const std::vector<int16_t>& rooms,
+                                              int16_t layer) {
+    model::GaisyuSet set;
+    model::InitGaisyu(set);
+    for (int16_t e : rooms) model::AddGaisyuPolygon(set, Outline(plan, e), layer);
+    model::SplitGaisyuSegments(set);
+    model::RemoveDuplicateGaisyuSegments(set);
+    model::CancelOpposedGaisyuSegments(set);
+    for (int16_t e : rooms) model::RemoveGaisyuInside(set, Outline(plan, e), 0);
+    std::vector<std::vector<Point>> loops;
+    while (set.count > 0) {
+        const int16_t before = set.count;
+        std::vector<Point> polygon;
+        int16_t n = 0;
+        model::ChainGaisyuPolygon(set, polygon, n);
+        if (n >= 3) loops.emplace_back(polygon.begin(), polygon.begin() + n);
+        // A walk that takes nothing would take nothing again.
+        if (set.count >= before) break;
+    }
+    return loops;
+}
+
+int16_t MakeRoom(RoomUnion& u, int16_t layer, const std::vector<Point>& outline, const RoomEntry& entry) {
+    model::Plan& plan = u.refresh.plan;
+    const int16_t e = model::NewElement(plan, layer);
+    if (e < 0) return -1;
+    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    el.Points = outline;
+    el.Count = static_cast<int16_t>(outline.size());
+    el.Flags = model::KindRoom;
+    el.KindIndex = model::NewRoomRecord(plan, e);
+    model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
+    LabelText(r).clear();  // the refresh makes it from the name
+    RoomName(r) = entry.name;
+    HeyaID(r) = entry.listId;
+    SizeDisp(r) = entry.info.sizeDisplay;
+    r.Int1 = entry.info.style;
+    r.Long1 = entry.info.color;
+    r.Int5 = entry.info.wallHeight;
+    r.YukaHeight = entry.info.floorHeight;
+    r.SheetID = entry.info.defaultSheet;
+    r.Flag = entry.info.flags;
+    r.Texture = -1;
+    el.SubType = r.Flag;
+    if (u.textures && !entry.texture.empty()) {
+        const int16_t texture = u.textures->LoadTexture(entry.texture);
+        plan.records.RoomRecords[el.KindIndex].Texture = texture;
+    }
+    UpdateRoomInfo(u.refresh, e);
+    return e;
+}
+
+}  // namespace
+
+platform::Result<std::vector<int16_t>> UniteSelectedRooms(RoomUnion& u, int16_t floor,
+                                                          const RoomEntry& entry) {
+    model::Plan& plan = u.refresh.plan;
+    const int16_t layer = model::KaiToRoomLayer(floor);
+    const std::vector<int16_t> rooms = SelectedRooms(plan, layer);
+    std::vector<std::vector<Point>> loops;
+    try {
+        loops = UnionOutlines(plan, rooms, layer);
+    } catch (const model::GeometryError& e) {
+        return platform::Error{std::string("room merge: ") + e.what()};
+    }
+    MarkTateguBetweenRooms(plan, floor);
+    for (int16_t e : rooms)
+        if (platform::Status s = editor::DeleteElementOutOfGroup(plan, u.rows, e); !s) return s.error();
+    std::vector<int16_t> made;
+    for (const std::vector<Point>& loop : loops) {
+        const int16_t e = MakeRoom(u, layer, loop, entry);
+        if (e < 0) return platform::Error{"room merge: no room in the element pool"};
+        const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        if (plan.records.RoomRecords[el.KindIndex].Menseki < kSmallestRoomArea) {
+            if (platform::Status s = editor::DeleteElementOutOfGroup(plan, u.rows, e); !s) return s.error();
+            continue;
+        }
+        editor::ToggleSelect(plan, e);
+        made.push_back(e);
+    }
+    return made;
+}
+
+}  // namespace rooms

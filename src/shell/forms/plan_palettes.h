@@ -1,0 +1,68 @@
+#pragma once
+// The palettes of the plan window: the room palette is the real one, docked into the frame's palette
+// pane and loaded when first asked for; the palettes of subsystems still to come are stand-ins.
+#include <QPointer>
+#include <optional>
+#include <string>
+
+#include "editor/side_windows.h"
+#include "elements/rooms/forms/room_select_form.h"
+#include "elements/rooms/room_settings.h"
+#include "platform/forms/palette_dock.h"
+#include "shell/editor_run.h"
+#include "shell/plan_window.h"
+#include "shell/unbuilt_palettes.h"
+
+namespace shell {
+
+class RoomPaletteWindow final : public editor::SidePalette, public RoomPaletteModes {
+  public:
+    RoomPaletteWindow(EditorRun& run, const rooms::RoomEnvSettings& env, platform::PaletteDock* dock);
+    ~RoomPaletteWindow() override;
+
+    // The commands the palette's buttons start; the palette loads only once they are set.
+    void SetCommands(rooms::RoomCommands* commands) { commands_ = commands; }
+    // Loaded on first use, as asking a window that is not loaded loads it.
+    rooms::RoomSelectForm& Form() const;
+    bool IsLoaded() const { return form_ != nullptr; }
+    // Gives the palette the frame's pane.
+    void Dock();
+
+    void Show() override;
+    void Hide() override;
+    void Unload() override;
+    bool IsVisible() const override;
+
+    std::optional<std::string> GetMode() const override;
+    void SetMode(const std::string& mode) override;
+    void PressFirstShape() override;
+
+  private:
+    EditorRun& run_;
+    const rooms::RoomEnvSettings& env_;
+    platform::PaletteDock* dock_;
+    rooms::RoomCommands* commands_ = nullptr;
+    // Docked, the frame's pane is its parent: whichever goes first, the other sees it gone.
+    mutable QPointer<rooms::RoomSelectForm> form_;
+};
+
+class PlanSideWindows final : public editor::SideWindows {
+  public:
+    explicit PlanSideWindows(RoomPaletteWindow& room) : room_(room) {}
+
+    void Dock(editor::SideWindow window) override;
+    editor::SidePalette& Palette(editor::SideWindow window) override;
+    editor::TateguPalette& Tategu() override { return others_.Tategu(); }
+    editor::YanePalette& Yane() override { return others_.Yane(); }
+    editor::KabePalette& Kabe() override { return others_.Kabe(); }
+    editor::GaikouPalette& Gaikou() override { return others_.Gaikou(); }
+    editor::TextPalette& Text() override { return others_.Text(); }
+    editor::RoomPalette& Room() override { return others_.Room(); }
+    editor::HojyoPalette& Hojyo() override { return others_.Hojyo(); }
+
+  private:
+    RoomPaletteWindow& room_;
+    UnbuiltSideWindows others_;
+};
+
+}  // namespace shell

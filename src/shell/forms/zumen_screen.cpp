@@ -1,0 +1,114 @@
+#include "shell/forms/zumen_screen.h"
+
+#include <vector>
+
+#include "model/undo_ring.h"
+#include "planview/view_zoom.h"
+#include "shell/plan_window.h"
+
+namespace shell {
+namespace {
+
+std::vector<platform::RibbonButton*> Buttons(const ZumenForm& zumen) {
+    return {zumen.SSRibbon3.begin(), zumen.SSRibbon3.end()};
+}
+
+}  // namespace
+
+ZumenScreen::ZumenScreen(ZumenForm& zumen, EditorRun& run)
+    : zumen_(zumen),
+      run_(run),
+      row_(Buttons(zumen), zumen.SSRibbon3Group, zumen.Label1,
+           [&zumen](int16_t i) { return zumen.MakeSnapButton(i); }),
+      textures_(run.plan.textures, run.app.programFolder, run.app.textFolder) {
+    planview::DrawContext& ctx = Screen().ctx;
+    ctx.textures = &textures_;
+    ctx.prompt = &run.app.prompt;
+    // Nothing is drawn until the window is shown.
+    Screen().gDrawLevel = -1;
+}
+
+void ZumenScreen::Attach(PlanWindow& window, editor::RedrawControls& controls) {
+    window_ = &window;
+    controls_ = &controls;
+}
+
+// The environment settings may change between redraws; the screen shows them as they stand.
+void ZumenScreen::ApplyDisplaySettings() {
+    const model::EnvSettings& env = run_.app.env;
+    planview::DrawContext& ctx = Screen().ctx;
+    ctx.KabeWidth = run_.app.heimen.KabeWidth;
+    ctx.display.EnvDispYokaWhite = env.EnvDispYokaWhite;
+    ctx.display.EnvDispTexture = env.EnvDispTexture;
+    ctx.display.EnvDispYukamoyou = env.EnvDispYukamoyou != 0;
+    ctx.display.EnvDispTatamimoyou = env.EnvDispTatamimoyou != 0;
+    ctx.display.EnvTateguWhite = env.EnvTateguWhite;
+    ctx.display.RoomNameBox = env.RoomNameBox;
+    ctx.display.RoomNameBoxFrame = env.RoomNameBoxFrame;
+    ctx.display.RoomNameBoxColor = env.RoomNameBoxColor;
+    ctx.display.DispTateguKosyou = window_->gDispTateguKosyouFlag;
+}
+
+void ZumenScreen::DrawZumen() {
+    if (!window_ || !run_.editor) return;
+    ApplyDisplaySettings();
+    editor::ScreenRedraw redraw{Screen(),
+                                {window_->ShitaeDispFlag, window_->gDispSunpouFlag, run_.app.debugMode},
+                                planview::NoRedrawServices(),
+                                *controls_,
+                                editor::NoRedrawRenewals()};
+    editor::RedrawPlanScreen(*run_.editor, redraw, {model::CanUndo(run_.undo), model::CanRedo(run_.undo)});
+    zumen_.mainCanvas->update();
+}
+
+void ZumenScreen::SetZoom(double zoom) {
+    Screen().ctx.ZoomX = zoom;
+    Screen().ctx.ZoomY = zoom;
+}
+
+void ZumenScreen::CmdDispFit() {
+    if (!run_.editor) return;
+    planview::CmdDispFit(Screen(), run_.plan, editor::FitRequestOf(*run_.editor),
+                         planview::NoRedrawServices());
+}
+
+void ZumenScreen::CmdZoomIn() {
+    planview::CmdZoomIn(Screen());
+}
+
+void ZumenScreen::CmdZoomOut() {
+    planview::CmdZoomOut(Screen());
+}
+
+void ZumenScreen::BeginAreaZoom() {
+    if (!run_.editor) return;
+    run_.editor->AreaZoomStep = 1;
+    savedPointer_ = zumen_.mainCanvas->cursor();
+    if (QAction* zoomUp = zumen_.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
+        zumen_.mainCanvas->setCursor(QCursor(zoomUp->icon().pixmap(32, 32)));
+}
+
+void ZumenScreen::TermAreaZoom() {
+    if (run_.editor) {
+        run_.editor->AreaZoomStep = 0;
+        run_.editor->view.Overlay().ZoomShape.Visible = false;
+    }
+    zumen_.mainCanvas->setCursor(savedPointer_);
+    if (QAction* button = zumen_.Button("kAreaZoom"); button && button->isCheckable())
+        button->setChecked(false);
+    if (QAction* item = zumen_.MenuItem("mnuDispAreaZooom")) item->setChecked(false);
+}
+
+void ZumenScreen::InitGridButton() {
+    planview::InitGridButton(run_.plan.grid, row_);
+}
+
+void ZumenScreen::SelectSnapButton(int16_t n) {
+    planview::SelectSnapButton(row_, n);
+}
+
+void ZumenScreen::NextSnapButton() {
+    planview::NextSnapButton(row_);
+}
+
+}  // namespace shell

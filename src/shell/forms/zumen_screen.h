@@ -1,0 +1,60 @@
+#pragma once
+// The plan on screen in the plan window: the canvas area's plan screen redrawn by the editor's state,
+// its zoom, fit and scroll, the snap-step buttons of the strip and the area zoom. The floor textures of
+// the open plan are read from the program and texture folders as the rooms ask for them.
+#include <QCursor>
+
+#include "editor/screen_redraw.h"
+#include "planview/folder_texture_store.h"
+#include "planview/forms/ribbon_snap_row.h"
+#include "shell/editor_run.h"
+#include "shell/forms/zumen_form.h"
+
+namespace shell {
+
+struct PlanWindow;
+
+class ZumenScreen final {
+  public:
+    ZumenScreen(ZumenForm& zumen, EditorRun& run);
+
+    // The plan window whose display switches the redraw reads and whose controls it brings up to date;
+    // until then the redraw does nothing.
+    void Attach(PlanWindow& window, editor::RedrawControls& controls);
+
+    planview::PlanScreen& Screen() { return zumen_.canvasArea->Screen(); }
+    bool SnapButtonLocked(int16_t index) const { return row_.Locked(index); }
+    // The floor textures of the open plan.
+    planview::TextureStore& Textures() { return textures_; }
+
+    // The full redraw of the current floor as the editor's state asks for it.
+    void DrawZumen();
+    // Plan millimetres per canvas pixel.
+    double ZoomX() const { return zumen_.canvasArea->Screen().ZoomX(); }
+    // Sets the zoom the next redraw shows, the view origin kept.
+    void SetZoom(double zoom);
+    void CmdDispFit();
+    void CmdZoomIn();
+    void CmdZoomOut();
+    void BeginAreaZoom();
+    void TermAreaZoom();
+    // The grid table dialog comes with its own work; until then the click does nothing.
+    void Label1_Click() {}
+    // The snap-step buttons of the current grid type; the first visible one captioned n, the next one.
+    void InitGridButton();
+    void SelectSnapButton(int16_t n);
+    void NextSnapButton();
+
+  private:
+    void ApplyDisplaySettings();
+
+    ZumenForm& zumen_;
+    EditorRun& run_;
+    planview::RibbonSnapRow row_;
+    planview::FolderTextureStore textures_;
+    PlanWindow* window_ = nullptr;
+    editor::RedrawControls* controls_ = nullptr;
+    QCursor savedPointer_;
+};
+
+}  // namespace shell

@@ -1,0 +1,137 @@
+#include "shell/plan_popups.h"
+
+#include <cstdlib>
+
+#include "editor/draw_order.h"
+#include "editor/hit_tests.h"
+#include "elements/rooms/room_menu_commands.h"
+#include "elements/rooms/room_palette_data.h"
+#include "model/floor_levels.h"
+#include "model/undo_ring.h"
+#include "shell/edit_menus.h"
+#include "shell/undo_points.h"
+#include "shell/waiting_commands.h"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view kEditPopup = "mnuPopupEdit";
+
+// The room under the name label, else the first selected room of the floor.
+int16_t NamedRoom(PlanWindow& w) {
+    const std::string& tag = w.editor.view.Overlay().NameLabel.Tag;
+    const int16_t labelled = static_cast<int16_t>(std::atoi(tag.c_str()));
+    if (w.editor.view.Overlay().NameLabel.Visible && labelled >= 0) return labelled;
+    return editor::GetFirstSelectedOfKind(w.run.plan, model::KaiToRoomLayer(w.editor.CurKai),
+                                          model::KindRoom);
+}
+
+}  // namespace
+
+void ApplyPopupStates(PlanWindow& w, const PopupStates& states) {
+    for (const auto& [item, state] : states) {
+        w.view.SetItemEnabled(item, state.enabled);
+        if (state.checked) w.view.SetItemChecked(item, *state.checked);
+    }
+}
+
+PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
+    const model::Plan& plan = w.run.plan;
+    const int16_t floor = w.editor.CurKai;
+    if (popup == kEditPopup) {
+        EditPopupInputs in = GatherEditPopupInputs(plan, floor, -1);
+        in.compassMark = HasCompassMark(plan);
+        in.canUndo = model::CanUndo(w.run.undo);
+        in.sunpouValueShown = w.view.ItemVisible("mnuSunpouValue");
+        return EditPopupStates(in);
+    }
+    if (popup == "mnuPopupYaneEdit") return YanePopupStates(plan);
+    if (popup == "mnuPopupBihinEdit") return BihinPopupStates(plan, floor);
+    // The auxiliary lines come with their subsystem; none is selected until then.
+    if (popup == "mnuPopupHojyoEdit") return HojyoPopupStates(false);
+    return {};
+}
+
+bool OpenCanvasPopup(PlanWindow& w, PopupSource source) {
+    const std::string popup = PopupForState(editor::Value(w.editor.CurState), source);
+    if (popup.empty()) return false;
+    ApplyPopupStates(w, PopupOpeningStates(w, popup));
+    w.editor.view.ShowPopupMenu(popup);
+    return true;
+}
+
+void PlanPopupCommands::CmdCopy() {
+    shell::CmdCopy(w_);
+}
+
+// The mirror copy and the rotation of the selection wait for their commands.
+void PlanPopupCommands::RevCopyToSide(int16_t) {}
+void PlanPopupCommands::CmdKaiten() {}
+
+void PlanPopupCommands::CmdDeleteSelected() {
+    shell::CmdDeleteSelected(w_);
+}
+
+void PlanPopupCommands::CmdRoomConnect() {
+    const platform::Result<std::vector<rooms::RoomListItem>> all = rooms::FillRoomList(w_.run.engine, "");
+    if (!all) {
+        static_cast<void>(w_.run.app.prompt.Message(all.error().message, platform::PromptIcon::Warning));
+        return;
+    }
+    std::unique_ptr<rooms::RoomConnectDialog> dialog = dialogs_.NewRoomConnectDialog();
+    rooms::RoomConnectRun run{w_.run.plan, w_.run.sheetRows, w_.editor.CurKai, rooms_.steps};
+    rooms::CmdRoomConnect(run, *dialog, all.value());
+}
+
+void PlanPopupCommands::SetRoomSizeDisp(int16_t mode) {
+    rooms::SetSelectedRoomSizeDisp(rooms_.refresh, rooms_.steps, w_.editor.CurKai, mode);
+}
+
+void PlanPopupCommands::EditRoomName() {
+    std::unique_ptr<rooms::RoomNameDialog> dialog = dialogs_.NewRoomNameDialog();
+    rooms::EditRoomName(w_.run.plan, rooms_.steps, NamedRoom(w_), *dialog);
+}
+
+// The room attribute change dialog comes with its own work; until then the item does nothing.
+void PlanPopupCommands::ChangeRoomAttr() {}
+
+// The fittings' commands wait for the fittings.
+void PlanPopupCommands::CmdKaikouConnect() {}
+void PlanPopupCommands::SetTateguChangeMode(int16_t) {}
+void PlanPopupCommands::ModifyTategu() {}
+
+// The fixture change waits for the fixtures, the stairs dialog for the stairs.
+void PlanPopupCommands::CmdChangeBihin() {}
+void PlanPopupCommands::EditKaidan(int16_t) {}
+
+void PlanPopupCommands::ChangeSunpouValue() {
+    std::unique_ptr<NumberDialog> dialog = dialogs_.NewNumberDialog();
+    if (shell::ChangeSunpouValue(w_.run.plan, w_.editor.CurKai, *dialog)) DrawZumen();
+}
+
+void PlanPopupCommands::MoveTop(int16_t element) {
+    editor::MoveTop(w_.run.plan, element);
+}
+
+void PlanPopupCommands::MoveBottom(int16_t element) {
+    editor::MoveBottom(w_.run.plan, element);
+}
+
+void PlanPopupCommands::Undo() {
+    mnuUndo1_Click(w_);
+}
+
+// The roof's rotation, eaves change and palette, the exterior palette and the auxiliary lines wait
+// for their subsystems.
+void PlanPopupCommands::YaneKaiten() {}
+void PlanPopupCommands::NokiChange() {}
+void PlanPopupCommands::EndNokiChange() {}
+void PlanPopupCommands::CompactGaikouPalette() {}
+void PlanPopupCommands::DeleteSelectedHojyo() {}
+void PlanPopupCommands::ToggleHojyoTouri() {}
+
+void PlanPopupCommands::DrawZumen() {
+    shell::DrawZumen(w_);
+}
+
+}  // namespace shell

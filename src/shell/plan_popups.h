@@ -1,0 +1,71 @@
+#pragma once
+// The canvas popups at work: a right press opens the popup of the editor's state with its items
+// enabled and marked from the selection, and the items run the plan window's commands through
+// PlanPopupCommands. The room items are the room work's; the items of the subsystems still to come
+// run their waiting steps.
+#include <memory>
+
+#include "elements/rooms/room_connect.h"
+#include "elements/rooms/room_name_edit.h"
+#include "shell/plan_room_work.h"
+#include "shell/plan_window.h"
+#include "shell/popup_items.h"
+#include "shell/popup_rules.h"
+#include "shell/sunpou_value.h"
+
+namespace shell {
+
+// The dialogs the popup items open: a fresh one each time, owned by the caller.
+class PopupDialogs {
+  public:
+    virtual ~PopupDialogs() = default;
+    virtual std::unique_ptr<rooms::RoomConnectDialog> NewRoomConnectDialog() = 0;
+    virtual std::unique_ptr<rooms::RoomNameDialog> NewRoomNameDialog() = 0;
+    virtual std::unique_ptr<NumberDialog> NewNumberDialog() = 0;
+};
+
+// The states the popup's items take as it opens, applied to the window's items.
+void ApplyPopupStates(PlanWindow& w, const PopupStates& states);
+// The states of a popup as it opens now; none for a popup that sets none.
+PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup);
+// The right press: the popup of the state, its states applied, opened at the pointer. False when the
+// state opens none, and the press is the editor's.
+bool OpenCanvasPopup(PlanWindow& w, PopupSource source);
+
+class PlanPopupCommands final : public PopupCommands {
+  public:
+    PlanPopupCommands(PlanWindow& w, PlanRoomWork& rooms, PopupDialogs& dialogs)
+        : w_(w), rooms_(rooms), dialogs_(dialogs) {}
+
+    void CmdCopy() override;
+    void RevCopyToSide(int16_t side) override;
+    void CmdKaiten() override;
+    void CmdDeleteSelected() override;
+    void CmdRoomConnect() override;
+    void SetRoomSizeDisp(int16_t mode) override;
+    void EditRoomName() override;
+    void ChangeRoomAttr() override;
+    void CmdKaikouConnect() override;
+    void SetTateguChangeMode(int16_t mode) override;
+    void ModifyTategu() override;
+    void CmdChangeBihin() override;
+    void EditKaidan(int16_t stairs) override;
+    void ChangeSunpouValue() override;
+    void MoveTop(int16_t element) override;
+    void MoveBottom(int16_t element) override;
+    void Undo() override;
+    void YaneKaiten() override;
+    void NokiChange() override;
+    void EndNokiChange() override;
+    void CompactGaikouPalette() override;
+    void DeleteSelectedHojyo() override;
+    void ToggleHojyoTouri() override;
+    void DrawZumen() override;
+
+  private:
+    PlanWindow& w_;
+    PlanRoomWork& rooms_;
+    PopupDialogs& dialogs_;
+};
+
+}  // namespace shell
