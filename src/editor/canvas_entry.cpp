@@ -1,7 +1,12 @@
 #include "editor/canvas_entry.h"
 
+#include "editor/area_zoom.h"
 #include "editor/cancel_command.h"
-#include "editor/grid_base_mode.h"
+#include "editor/canvas_arms.h"
+#include "editor/echo_hooks.h"
+#include "editor/rubber_band.h"
+#include "editor/snapping.h"
+#include "editor/state_table.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
@@ -25,28 +30,65 @@ void OpenSelectedText(Editor& e) {
     palette.SetText(pick.Head);
 }
 
+using PressTable = std::span<const PressArm> (*)();
+using EchoTable = std::span<const MoveEcho> (*)();
+
+// The command files that serve presses and moves; a state found in none does nothing.
+constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses, GridBasePresses};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
+                                     BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
+                                     RoofPartEchoes, GridBaseEchoes};
+
+const PressArm* FindPress(EditorState state) {
+    for (PressTable table : kPressTables)
+        for (const PressArm& arm : table())
+            if (arm.state == state) return &arm;
+    return nullptr;
+}
+
+const MoveEcho* FindEcho(EditorState state) {
+    for (EchoTable table : kEchoTables)
+        for (const MoveEcho& echo : table())
+            if (echo.state == state) return &echo;
+    return nullptr;
+}
+
+// The values no command enters (negative ones included) serve nothing.
+bool HasArms(EditorState state) {
+    return HasStateRow(state) && !IsDelegated(state);
+}
+
 }  // namespace
 
 void mainCanvas_MouseDown(Editor& e, const PointerEvent& event) {
-    // An area zoom under way takes every press.
-    if (e.AreaZoomStep != 0) return;
+    // An area zoom under way takes every press; the command resumes where it was after the zoom.
+    if (e.AreaZoomStep != 0) return AreaZoomPress(e, event);
     if (IsDelegated(e.CurState)) {
         if (e.CurOperation) e.CurOperation->MouseDown(event);
         return;
     }
-    if (e.CurState == StateGridBase) GridBasePress(e, event);
+    if (!HasArms(e.CurState)) return;
+    if (const PressArm* arm = FindPress(e.CurState)) arm->press(e, event);
 }
 
 void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {
-    GuideMessage(e, e.CurState);
-    if (e.AreaZoomStep != 0) return;
+    if (HasArms(e.CurState) || IsDelegated(e.CurState)) GuideMessage(e, e.CurState);
+    if (e.AreaZoomStep == 1) return;
+    if (e.AreaZoomStep == 2) return AreaZoomBand(e, event);
+    const PointerPoints points{RoundedPoint(event.x, event.y), SnapPoint(e, event.x, event.y)};
+    e.view.Overlay().rectShape.BorderColor =
+        e.HojyoSnapOn && !e.HojyoSnapped ? kFreePointGreen : kRubberYellow;
     if (IsDelegated(e.CurState)) {
         if (e.CurOperation) e.CurOperation->MouseMove(event);
         return;
     }
+    if (!HasArms(e.CurState)) return;
+    if (const MoveEcho* echo = FindEcho(e.CurState)) echo->move(e, event, points);
 }
 
-void mainCanvas_MouseUp(Editor&, const PointerEvent&) {}
+void mainCanvas_MouseUp(Editor& e, const PointerEvent&) {
+    if (HasArms(e.CurState) && IsSelectFamily(e.CurState) && e.CurStep == StepDragMove) EndDragMove(e);
+}
 
 void mainCanvas_DblClick(Editor& e) {
     if (e.CurState == StateOperation && e.CurOperation &&
@@ -56,6 +98,9 @@ void mainCanvas_DblClick(Editor& e) {
 }
 
 void AfterPlanDrawn(Editor& e) {
+    if (HasArms(e.CurState))
+        if (const MoveEcho* echo = FindEcho(e.CurState); echo != nullptr && echo->renew != nullptr)
+            echo->renew(e);
     if (Value(e.CurState) > 60 && e.CurOperation) e.CurOperation->Redraw();
 }
 

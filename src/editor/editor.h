@@ -12,6 +12,7 @@
 #include "editor/gaisyu_refresh.h"
 #include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
+#include "editor/input_services.h"
 #include "editor/side_windows.h"
 #include "model/app.h"
 #include "model/last_input.h"
@@ -65,6 +66,8 @@ struct Editor {
     OperationFactory& operations;
     model::SheetServices& sheet;  // for the backup file
     model::SheetRowStore& rows;
+    // The subsystems above the editor that the canvas inputs call; the program sets its own.
+    InputServices* services = &NoInputServices();
 
     // ---- The command ----
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input
@@ -79,19 +82,33 @@ struct Editor {
     model::Point SecondPoint;
     std::vector<model::Point> InputPoints;  // vertices of the polygon and line inputs
     int16_t InputPointCount = 0;
-    float ArcBulge = 0;           // signed bulge of the arc side of a room
-    int16_t EditElement = -1;     // the element under edit or highlighted
-    int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
-    int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
+    int16_t InputPointCapacity = 0;  // the upper index of InputPoints while a polygon is entered
+    model::Point SlopeStartPoint;    // the first slope point of a single roof face
+    float ArcBulge = 0;              // signed bulge of the arc side of a room
+    int16_t EditElement = -1;        // the element under edit or highlighted
+    int16_t TateguInputMode = 0;     // fitting input: 0 click on a wall, 1 two width points
+    int16_t TateguSide = 0;          // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;
     CornerHalfRecord CornerHalf;
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
     bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
     bool HojyoSnapped = false;  // the last snap came from an auxiliary line
 
+    // ---- What the inputs place ----
+    model::TateguRecord CurTategu;  // the fitting being entered, as the fitting palette sets it
+    int16_t CurBihinCode = -1;      // the fixture, compass or symbol being placed, -1 none
+    int32_t CurBihinWidth = 0;
+    int32_t CurBihinDepth = 0;
+    int16_t gGaikouType = 0;  // the exterior palette's area type, for exterior polygons
+    model::DoumaRecord CurDouma;
+    model::EntotuRecord CurEntotu;
+    model::RoofWindowRecord CurRoofWindow;
+    int16_t CurYaneFace = -1;  // the roof face under the pointer while a roof part is placed
+
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second
     ZoomRectRecord ZoomRect;
+    PointerShape AreaZoomSavedPointer = PointerShape::Default;
     int16_t DragElement = -1;  // the element of a drag-move or of the handles dragged
     model::Point DragOffset;   // the displacement already applied, or the offset of a dragged handle
     int16_t DragHandle = -1;   // the handle label being dragged

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/point.h"
+#include "planview/draw_context.h"
 #include "planview/overlay_items.h"
 #include "platform/canvas.h"
 
@@ -17,7 +19,8 @@ enum class StatusPanel : int8_t {
     CommandHint = 2,
 };
 
-enum class PointerShape : int8_t { Default, Arrow, Cross, SizeAll, Wait };
+// AreaZoom is the magnifier the area zoom shows while it waits for its corners.
+enum class PointerShape : int8_t { Default, Arrow, Cross, SizeAll, Wait, AreaZoom };
 
 class EditorView {
   public:
@@ -35,12 +38,24 @@ class EditorView {
     virtual platform::Canvas& PlanCanvas() = 0;
     // The overlay items, painted over the picture whenever the canvas is shown.
     virtual planview::OverlayItems& Overlay() = 0;
+    // The drawing context of the plan canvas: its target is PlanCanvas(), its ZoomX the plan units per
+    // pixel of the view, its painters the symbols of the subsystems. The XOR previews draw through it.
+    virtual planview::DrawContext& PlanContext() = 0;
+    // Gives a label the size of its caption in the label font, in plan units at the current zoom.
+    virtual void FitLabelToCaption(planview::OverlayLabel& label) = 0;
+
+    // ---- The area zoom ----
+    // Shows the rectangle from p to q (p the smaller corner) as large as the canvas allows, centred.
+    virtual void ZoomToRect(model::Point p, model::Point q) = 0;
+    // The toolbar's area-zoom button "kAreaZoom" and the check of the menu item 範囲拡大.
+    virtual void SetAreaZoomButton(bool pressed) = 0;
 
     // ---- Feedback ----
     virtual void SetStatusText(StatusPanel panel, std::string_view text) = 0;
     virtual void SetStatusToolTip(StatusPanel panel, std::string_view text) = 0;
     virtual void SetCanvasToolTip(std::string_view text) = 0;
     virtual void SetPointer(PointerShape shape) = 0;
+    virtual PointerShape Pointer() const = 0;
     virtual void Beep() = 0;
     // One of the plan window's popup menus by its name ("mnuPopupEdit"...), at the pointer.
     virtual void ShowPopupMenu(std::string_view menu) = 0;

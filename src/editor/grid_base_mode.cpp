@@ -1,6 +1,9 @@
 #include "editor/grid_base_mode.h"
 
+#include <array>
+
 #include "editor/cancel_command.h"
+#include "editor/canvas_arms.h"
 #include "planview/grid_base_marks.h"
 
 namespace editor {
@@ -53,6 +56,29 @@ void CancelGridBase(Editor& e) {
 void GridBasePress(Editor& e, const PointerEvent& event) {
     if (event.button != MouseButton::Left || e.GridBase.dialog == nullptr) return;
     e.GridBase.dialog->SetNewBase(e.FirstPoint.x, e.FirstPoint.y);
+}
+
+namespace {
+
+// The moving mark follows the snapped pointer while base points are added; XOR takes the old one off.
+void MoveGridBase(Editor& e, const PointerEvent&, const PointerPoints& points) {
+    if (e.CurStep != 1 || points.snapped == e.FirstPoint) return;
+    planview::DrawGridBaseMark(e.view.PlanCanvas(), e.FirstPoint, -1, planview::kMovingBase);
+    e.FirstPoint = points.snapped;
+    planview::DrawGridBaseMark(e.view.PlanCanvas(), e.FirstPoint, -1, planview::kMovingBase);
+}
+
+constexpr std::array kPresses{PressArm{StateGridBase, GridBasePress}};
+constexpr std::array kEchoes{MoveEcho{StateGridBase, MoveGridBase, nullptr}};
+
+}  // namespace
+
+std::span<const PressArm> GridBasePresses() {
+    return kPresses;
+}
+
+std::span<const MoveEcho> GridBaseEchoes() {
+    return kEchoes;
 }
 
 }  // namespace editor

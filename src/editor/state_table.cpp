@@ -77,13 +77,21 @@ constexpr bool InValueOrder() {
 }
 static_assert(InValueOrder(), "the rows are looked up by a binary search on the value");
 
-}  // namespace
-
-const StateFacts& FactsOf(EditorState state) {
+const StateFacts* FindRow(EditorState state) {
     const auto* row = std::lower_bound(kStates.begin(), kStates.end(), Value(state),
                                        [](const StateFacts& f, int16_t v) { return Value(f.state) < v; });
-    KEST_CHECK_MSG(row != kStates.end() && row->state == state,
-                   "no row for state " + std::to_string(Value(state)));
+    return row != kStates.end() && row->state == state ? row : nullptr;
+}
+
+}  // namespace
+
+bool HasStateRow(EditorState state) {
+    return FindRow(state) != nullptr;
+}
+
+const StateFacts& FactsOf(EditorState state) {
+    const StateFacts* row = FindRow(state);
+    KEST_CHECK_MSG(row != nullptr, "no row for state " + std::to_string(Value(state)));
     return *row;
 }
 

@@ -21,6 +21,8 @@ struct StateFacts {
 };
 
 const StateFacts& FactsOf(EditorState state);
+// False for the values no command enters (the gaps, negative values): FactsOf has no row for them.
+bool HasStateRow(EditorState state);
 inline std::string_view NameOf(EditorState state) {
     return FactsOf(state).name;
 }

@@ -13,13 +13,15 @@
 
 namespace planview {
 
-// A rectangle shape: rectShape(0) and ZoomShape.
+// A rectangle shape: rectShape(0) and ZoomShape. A solid fill paints the inside in FillColor.
 struct OverlayShape {
     bool Visible = false;
     float Left = 0;
     float Top = 0;
     float Width = 0;
     float Height = 0;
+    platform::FillPattern FillStyle = platform::FillPattern::Transparent;
+    platform::Color FillColor = 0;
     platform::Color BorderColor = 0;
     platform::LineStyle BorderStyle = platform::LineStyle::Dot;
     int16_t BorderWidth = 1;

@@ -34,6 +34,13 @@ class UnbuiltYanePalette final : public UnbuiltPalette<editor::YanePalette> {
   public:
     void ChangeKai() override {}
     int16_t GetChangeMode() const override { return 0; }
+    double GetNokiHeight() const override { return 0; }
+    double GetNokiKoubai() const override { return 0; }
+    double GetNokinode() const override { return 0; }
+    bool GetMakeYaneFlag() const override { return false; }
+    int16_t GetSuiheiNokiUra() const override { return 0; }
+    double GetKoubai() const override { return 0; }
+    void YaneInputState(int16_t) override {}
 };
 
 class UnbuiltKabePalette final : public UnbuiltPalette<editor::KabePalette> {
@@ -44,6 +51,20 @@ class UnbuiltKabePalette final : public UnbuiltPalette<editor::KabePalette> {
 class UnbuiltGaikouPalette final : public UnbuiltPalette<editor::GaikouPalette> {
   public:
     void SetMode(int16_t) override {}
+    int32_t GetHeight() const override { return 0; }
+    int32_t GetGLHeight() const override { return 0; }
+};
+
+// No entry is selected: a new room has no name and the default heights.
+class UnbuiltRoomInfoPalette final : public UnbuiltPalette<editor::RoomPalette> {
+  public:
+    editor::RoomInfo GetRoomInfo() override { return {}; }
+};
+
+// No offset distance: the offset input shows no line.
+class UnbuiltHojyoPalette final : public UnbuiltPalette<editor::HojyoPalette> {
+  public:
+    std::optional<int32_t> GetOffset() override { return std::nullopt; }
 };
 
 class UnbuiltTextPalette final : public UnbuiltPalette<editor::TextPalette> {
@@ -68,8 +89,10 @@ class UnbuiltSideWindows final : public editor::SideWindows {
             case TextSelectForm:
                 return text_;
             case RoomSelectForm:
-            case BihinSelectForm:
+                return room_;
             case HojyoForm:
+                return hojyo_;
+            case BihinSelectForm:
             case PatternSelectForm:
                 return plain_[static_cast<size_t>(window)];
         }
@@ -80,8 +103,12 @@ class UnbuiltSideWindows final : public editor::SideWindows {
     editor::KabePalette& Kabe() override { return kabe_; }
     editor::GaikouPalette& Gaikou() override { return gaikou_; }
     editor::TextPalette& Text() override { return text_; }
+    editor::RoomPalette& Room() override { return room_; }
+    editor::HojyoPalette& Hojyo() override { return hojyo_; }
 
   private:
+    UnbuiltRoomInfoPalette room_;
+    UnbuiltHojyoPalette hojyo_;
     UnbuiltTateguPalette tategu_;
     UnbuiltYanePalette yane_;
     UnbuiltKabePalette kabe_;

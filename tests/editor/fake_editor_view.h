@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/editor_view.h"
+#include "planview/draw_context.h"
+#include "planview/plan_draw_fixture.h"
 #include "platform/canvas_recording.h"
 
 namespace editor_testing {
@@ -29,6 +31,20 @@ class FakeEditorView : public editor::EditorView {
     void Refresh() override { Log("Refresh"); }
     platform::Canvas& PlanCanvas() override { return canvas; }
     planview::OverlayItems& Overlay() override { return overlay; }
+    planview::DrawContext& PlanContext() override { return context; }
+    // Every character of a caption is kLabelCharWidth wide; a label is kLabelHeight high.
+    void FitLabelToCaption(planview::OverlayLabel& label) override {
+        float chars = 0;
+        for (unsigned char c : label.Caption)
+            if ((c & 0xC0) != 0x80) ++chars;
+        label.Width = chars * kLabelCharWidth;
+        label.Height = kLabelHeight;
+    }
+    void ZoomToRect(model::Point p, model::Point q) override {
+        Log("ZoomToRect " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(q.x) +
+            " " + std::to_string(q.y));
+    }
+    void SetAreaZoomButton(bool pressed) override { areaZoomButton = pressed; }
 
     void SetStatusText(editor::StatusPanel panel, std::string_view text) override {
         statusText[panel] = std::string(text);
@@ -38,6 +54,7 @@ class FakeEditorView : public editor::EditorView {
     }
     void SetCanvasToolTip(std::string_view text) override { canvasToolTip = std::string(text); }
     void SetPointer(editor::PointerShape shape) override { pointer = shape; }
+    editor::PointerShape Pointer() const override { return pointer; }
     void Beep() override {
         ++beeps;
         Log("Beep");
@@ -73,6 +90,9 @@ class FakeEditorView : public editor::EditorView {
     }
     void Log(std::string line) { log.push_back(std::move(line)); }
 
+    static constexpr float kLabelCharWidth = 100;
+    static constexpr float kLabelHeight = 200;
+
     std::vector<std::string> log;
     int16_t drawLevel = 0;
     int redraws = 0;
@@ -81,6 +101,9 @@ class FakeEditorView : public editor::EditorView {
     int beeps = 0;
     planview::OverlayItems overlay;
     platform::RecordingCanvas canvas;
+    planview_testing::LoggingPainters painters;
+    planview::DrawContext context{canvas, painters};
+    bool areaZoomButton = false;
     std::map<editor::StatusPanel, std::string> statusText;
     std::map<editor::StatusPanel, std::string> statusToolTip;
     std::string canvasToolTip = "<unset>";

@@ -65,12 +65,32 @@ class FakeTateguPalette : public FakePalette<editor::TateguPalette> {
     void InputMode(int16_t mode) override { Log("InputMode " + std::to_string(mode)); }
 };
 
+class FakeRoomPalette : public FakePalette<editor::RoomPalette> {
+  public:
+    using FakePalette::FakePalette;
+    editor::RoomInfo GetRoomInfo() override { return roomInfo; }
+    editor::RoomInfo roomInfo;
+};
+
 class FakeYanePalette : public FakePalette<editor::YanePalette> {
   public:
     using FakePalette::FakePalette;
     void ChangeKai() override { Log("ChangeKai"); }
     int16_t GetChangeMode() const override { return changeMode; }
+    double GetNokiHeight() const override { return nokiHeight; }
+    double GetNokiKoubai() const override { return nokiKoubai; }
+    double GetNokinode() const override { return nokinode; }
+    bool GetMakeYaneFlag() const override { return makeYane; }
+    int16_t GetSuiheiNokiUra() const override { return suiheiNokiUra; }
+    double GetKoubai() const override { return koubai; }
+    void YaneInputState(int16_t step) override { Log("YaneInputState " + std::to_string(step)); }
     int16_t changeMode = 0;
+    double nokiHeight = 5800;
+    double nokiKoubai = 4;
+    double nokinode = 600;
+    bool makeYane = true;
+    int16_t suiheiNokiUra = 0;
+    double koubai = 5;
 };
 
 class FakeKabePalette : public FakePalette<editor::KabePalette> {
@@ -83,6 +103,17 @@ class FakeGaikouPalette : public FakePalette<editor::GaikouPalette> {
   public:
     using FakePalette::FakePalette;
     void SetMode(int16_t mode) override { Log("SetMode " + std::to_string(mode)); }
+    int32_t GetHeight() const override { return height; }
+    int32_t GetGLHeight() const override { return glHeight; }
+    int32_t height = 100;
+    int32_t glHeight = 0;
+};
+
+class FakeHojyoPalette : public FakePalette<editor::HojyoPalette> {
+  public:
+    using FakePalette::FakePalette;
+    std::optional<int32_t> GetOffset() override { return offset; }
+    std::optional<int32_t> offset = 910;
 };
 
 class FakeTextPalette : public FakePalette<editor::TextPalette> {
@@ -126,6 +157,8 @@ class FakeSideWindows : public editor::SideWindows {
     editor::KabePalette& Kabe() override { return kabe; }
     editor::GaikouPalette& Gaikou() override { return gaikou; }
     editor::TextPalette& Text() override { return text; }
+    editor::RoomPalette& Room() override { return room; }
+    editor::HojyoPalette& Hojyo() override { return hojyo; }
 
     // The palettes shown at the moment.
     std::vector<std::string> Visible() {
@@ -144,13 +177,13 @@ class FakeSideWindows : public editor::SideWindows {
 
     SideWindowLog log;
     std::optional<editor::SideWindow> docked;
-    FakePalette<editor::SidePalette> room{editor::SideWindow::RoomSelectForm, log};
+    FakeRoomPalette room{editor::SideWindow::RoomSelectForm, log};
     FakeTateguPalette tategu{editor::SideWindow::TateguSelectForm, log};
     FakeYanePalette yane{editor::SideWindow::YaneSelectForm, log};
     FakeKabePalette kabe{editor::SideWindow::KabeSelectForm, log};
     FakePalette<editor::SidePalette> bihin{editor::SideWindow::BihinSelectForm, log};
     FakeGaikouPalette gaikou{editor::SideWindow::GaikouSelectForm, log};
-    FakePalette<editor::SidePalette> hojyo{editor::SideWindow::HojyoForm, log};
+    FakeHojyoPalette hojyo{editor::SideWindow::HojyoForm, log};
     FakeTextPalette text{editor::SideWindow::TextSelectForm, log};
     FakePalette<editor::SidePalette> pattern{editor::SideWindow::PatternSelectForm, log};
 };

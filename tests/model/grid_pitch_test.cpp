@@ -98,4 +98,40 @@ TEST(GridPitch, AZeroDivisorWhileSteppingCountsAsOne) {
     EXPECT_EQ(plan.grid.SnapStep, 910.0);
 }
 
+TEST(GridSnap, SnapsToTheNearestStepFromTheModuleLineBelow) {
+    struct Case {
+        int32_t module;
+        double step;
+        Point origin;
+        float x;
+        int32_t snapped;
+    };
+    const Case cases[] = {
+        {910, 455, {0, 0}, 680, 455},
+        {910, 455, {0, 0}, 683, 910},
+        {910, 455, {0, 0}, 1364, 1365},  // module line 910 plus one step
+        {910, 455, {0, 0}, -1, 0},       // module line -910 plus two steps
+        {910, 455, {0, 0}, -228, -455},
+        {1000, 500, {0, 0}, 250, 500},  // half a step above a point goes up
+        {910, 910.0 / 3, {0, 0}, 300, 303},
+        {910, 910.0 / 3, {0, 0}, 610, 607},
+        {910, 910.0 / 3, {0, 0}, 800, 910},
+        {910, 910.0 / 3, {0, 0}, 1215, 1213},  // the steps restart at 910: 910 + 303
+        {910, 910.0 / 3, {100, 0}, 400, 403},
+        {910, 910.0 / 3, {100, 0}, 710, 707},
+        {910, 910.0 / 3, {100, 0}, 100, 100},
+        {0, 455, {0, 0}, 682.5f, 682},  // no module: only rounded, halves to even
+        {910, 0, {100, 0}, 683.5f, 684},
+    };
+    for (const Case& c : cases) {
+        GridState g;
+        g.GridModule = c.module;
+        g.SnapStep = c.step;
+        g.GridOrigin = c.origin;
+        EXPECT_EQ(OnXGrid(g, c.x), c.snapped) << c.module << "/" << c.step << " from " << c.origin.x << ": " << c.x;
+        g.GridOrigin = {c.origin.y, c.origin.x};
+        EXPECT_EQ(OnYGrid(g, c.x), c.snapped) << "y " << c.x;
+    }
+}
+
 }  // namespace

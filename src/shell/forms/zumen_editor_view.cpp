@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QToolTip>
 
 #include "editor/canvas_entry.h"
@@ -26,6 +27,7 @@ Qt::CursorShape CursorOf(editor::PointerShape shape) {
         case editor::PointerShape::Arrow:
             return Qt::ArrowCursor;
         case editor::PointerShape::Cross:
+        case editor::PointerShape::AreaZoom:
             return Qt::CrossCursor;
         case editor::PointerShape::SizeAll:
             return Qt::SizeAllCursor;
@@ -66,7 +68,31 @@ void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
 }
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
+    pointer_ = shape;
     zumen_.mainCanvas->setCursor(CursorOf(shape));
+}
+
+planview::DrawContext& ZumenEditorView::PlanContext() {
+    if (!context_) context_.emplace(zumen_.mainCanvas->Canvas(), painters_);
+    context_->ZoomX = screen_.ZoomX();
+    return *context_;
+}
+
+// The labels are painted in the canvas widget's font at one pixel per pixel, whatever the zoom.
+void ZumenEditorView::FitLabelToCaption(planview::OverlayLabel& label) {
+    const QFontMetrics metrics(zumen_.mainCanvas->font());
+    const double zoom = screen_.ZoomX();
+    label.Width = static_cast<float>(metrics.horizontalAdvance(Q(label.Caption)) * zoom);
+    label.Height = static_cast<float>(metrics.height() * zoom);
+}
+
+// The plain plan screen keeps its own zoom; the canvas area zooms to the rectangle when it comes.
+void ZumenEditorView::ZoomToRect(model::Point, model::Point) {}
+
+void ZumenEditorView::SetAreaZoomButton(bool pressed) {
+    if (window_ == nullptr) return;
+    window_->view.SetButtonPressed("kAreaZoom", pressed);
+    window_->view.SetItemChecked("mnuDispAreaZooom", pressed);
 }
 
 void ZumenEditorView::Beep() {

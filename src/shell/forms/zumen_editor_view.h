@@ -3,10 +3,13 @@
 // editor's, and ends in the editor's own echoes and the undo controls; the canvas is the plan window's,
 // the status texts go to its panels and the undo points to the plan window's commands.
 #include <functional>
+#include <optional>
 
 #include "editor/editor.h"
 #include "editor/editor_view.h"
+#include "planview/draw_context.h"
 #include "planview/overlay_items.h"
+#include "planview/plan_painters.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/zumen_form.h"
 #include "shell/forms/zumen_screen.h"
@@ -27,11 +30,16 @@ class ZumenEditorView final : public editor::EditorView {
     void Refresh() override;
     platform::Canvas& PlanCanvas() override { return zumen_.mainCanvas->Canvas(); }
     planview::OverlayItems& Overlay() override { return overlay_; }
+    planview::DrawContext& PlanContext() override;
+    void FitLabelToCaption(planview::OverlayLabel& label) override;
+    void ZoomToRect(model::Point p, model::Point q) override;
+    void SetAreaZoomButton(bool pressed) override;
 
     void SetStatusText(editor::StatusPanel panel, std::string_view text) override;
     void SetStatusToolTip(editor::StatusPanel panel, std::string_view text) override;
     void SetCanvasToolTip(std::string_view text) override;
     void SetPointer(editor::PointerShape shape) override;
+    editor::PointerShape Pointer() const override { return pointer_; }
     void Beep() override;
     void ShowPopupMenu(std::string_view menu) override;
 
@@ -52,6 +60,10 @@ class ZumenEditorView final : public editor::EditorView {
     mdiMainForm* frame_;
     ZumenScreen& screen_;
     planview::OverlayItems overlay_;
+    planview::NoPainters painters_;
+    // Made on first use: the canvas widget exists only once the form has laid out its canvas area.
+    std::optional<planview::DrawContext> context_;
+    editor::PointerShape pointer_ = editor::PointerShape::Default;
     editor::Editor* editor_ = nullptr;
     PlanWindow* window_ = nullptr;
 };

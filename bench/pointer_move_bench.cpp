@@ -1,0 +1,108 @@
+// One pointer move on the plan canvas, the snap and the echo of the state together, as the canvas sends
+// it: the room box stretching its rectangle and labels, the select state hovering over selected rooms
+// (every room selected, so each move walks the whole pick list), a fitting seated on the nearest room
+// edge, and the room divide finding its first point on an edge. Floors of 1,000, 10,000 and 30,000 rooms.
+// Beside them, a Boost.Geometry rtree answers the nearest-segment query over the same room edges: the
+// search that the seating and the divide run as a walk of the layer on every move.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "editor/pointer_fixture.h"
+#include "model/floor_levels.h"
+#include "model/pick_lists.h"
+#include "room_floors.h"
+
+namespace {
+
+namespace bg = room_floors::bg;
+namespace bgi = boost::geometry::index;
+using model::Point;
+using BSegment = bg::model::segment<room_floors::BPoint>;
+
+constexpr int kMoves = 256;
+
+struct Floor {
+    explicit Floor(int rooms) {
+        for (const room_floors::Polygon& r : room_floors::Floor(rooms, room_floors::RowEnds::Stepped)) {
+            f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom, r);
+            for (size_t i = 0; i < r.size(); ++i) {
+                const Point a = r[i], b = r[(i + 1) % r.size()];
+                edges.push_back({{double(a.x), double(a.y)}, {double(b.x), double(b.y)}});
+                extent.x = std::max({extent.x, a.x, b.x});
+                extent.y = std::max({extent.y, a.y, b.y});
+            }
+        }
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> x(0, float(extent.x)), y(0, float(extent.y));
+        for (int i = 0; i < kMoves; ++i) moves.push_back({x(random), y(random)});
+    }
+
+    editor_testing::PointerFixture f;
+    std::vector<BSegment> edges;
+    Point extent;
+    std::vector<std::pair<float, float>> moves;
+};
+
+void Moves(benchmark::State& state, Floor& floor) {
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto [x, y] = floor.moves[i++ % floor.moves.size()];
+        floor.f.Move(x, y);
+        benchmark::DoNotOptimize(floor.f.editor.FirstPoint);
+        // The recording canvas keeps every call; a long run would measure its log instead.
+        if (i % 1024 == 0) floor.f.view.canvas.ClearLog();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void RoomBox(benchmark::State& state) {
+    Floor floor(int(state.range(0)));
+    floor.f.Enter(editor::EditorState::StateRoomBox);
+    floor.f.Click(0, 0);
+    Moves(state, floor);
+}
+
+void SelectHover(benchmark::State& state) {
+    Floor floor(int(state.range(0)));
+    floor.f.Enter(editor::EditorState::StateSelect);
+    model::PickKind(floor.f.plan, model::KaiToRoomLayer(floor.f.editor.CurKai), model::KindRoom);
+    Moves(state, floor);
+}
+
+void TateguSeating(benchmark::State& state) {
+    Floor floor(int(state.range(0)));
+    floor.f.Enter(editor::EditorState::StateTateguInput);
+    floor.f.editor.CurTategu.Width = 600;
+    Moves(state, floor);
+}
+
+void RoomDivide(benchmark::State& state) {
+    Floor floor(int(state.range(0)));
+    floor.f.Enter(editor::EditorState::StateRoomDivide);
+    Moves(state, floor);
+}
+
+// The peer: the nearest of the same edges to each pointer, from an rtree built once.
+void RtreeNearestEdge(benchmark::State& state) {
+    Floor floor(int(state.range(0)));
+    const bgi::rtree<BSegment, bgi::quadratic<16>> tree(floor.edges.begin(), floor.edges.end());
+    size_t i = 0;
+    std::vector<BSegment> found;
+    for (auto _ : state) {
+        const auto [x, y] = floor.moves[i++ % floor.moves.size()];
+        found.clear();
+        tree.query(bgi::nearest(room_floors::BPoint(x, y), 1), std::back_inserter(found));
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(RoomBox)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectHover)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TateguSeating)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoomDivide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RtreeNearestEdge)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,36 @@
+#pragma once
+// The elements of completed inputs: the rectangle of two corners, the polygon of a point input, the
+// outline with an arc side, and the eaves base. They allocate through the plan model and fill the
+// points; the arm that calls them sets the kind, unless the maker says it does.
+#include <cstdint>
+#include <span>
+
+#include "editor/editor.h"
+#include "model/point.h"
+
+namespace editor {
+
+// Four points on the rectangle FirstPoint-SecondPoint, from its top-left corner clockwise on the screen;
+// -1, nothing made, for a rectangle without width or height or a full element pool.
+int16_t MakeBoxElement(Editor& e, int16_t layer);
+
+// The first CurStep points as a new element, hiding the rubber-band line of each; -1 for a full pool.
+int16_t MakePolygonElement(Editor& e, int16_t layer, std::span<const model::Point> points);
+
+// The outline closed by the chord FirstPoint-SecondPoint and the arc of bulge ArcBulge: the arc's start
+// (SecondPoint for a positive bulge, FirstPoint otherwise), points at steps of at most 0.3 radians, its
+// end; repeated and collinear points removed. -1, nothing made, when the bulge or the chord is too small
+// to give an arc, or for a full pool.
+int16_t MakeArcRoom(Editor& e, int16_t layer);
+
+// Reverses the element's points when their signed area is negative; twice the area as it was before.
+double PolygonNormalize(model::Plan& plan, int16_t element);
+
+// The roof face of a single-face input: the outline in InputPoints (InputPointCount of them), sloping
+// from SlopeStartPoint towards SecondPoint, with the roof palette's eaves height, slope and soffit.
+void MakeYaneOneFaceOfInput(Editor& e);
+
+// Makes the element an eaves base of the current floor with the roof palette's eaves values.
+void SetupNokiBase(Editor& e, int16_t element);
+
+}  // namespace editor

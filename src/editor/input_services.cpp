@@ -1,0 +1,56 @@
+#include "editor/input_services.h"
+
+namespace editor {
+
+void InputServices::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
+
+int16_t InputServices::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
+    return -1;
+}
+
+std::optional<model::Point> InputServices::SnapToHojyo(const Editor&, model::Point, int16_t, int16_t) {
+    return std::nullopt;
+}
+
+std::optional<HojyoOffsetLine> InputServices::MakeHojyoOffsetLine(const Editor&, float, float, int32_t) {
+    return std::nullopt;
+}
+
+void InputServices::AddRoomBihin(Editor&, int16_t, int16_t) {}
+
+void InputServices::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
+
+void InputServices::UpdateTateguKosyou(Editor&, int16_t, bool) {}
+
+std::string InputServices::HeyaImageName(int16_t) {
+    return {};
+}
+
+std::string InputServices::TateguListImage(int16_t) {
+    return {};
+}
+
+int16_t InputServices::FindTateguSheetID(int16_t, int16_t, int16_t) {
+    return -1;
+}
+
+bool InputServices::TateguSheetName(int16_t, int16_t&, int16_t&) {
+    return false;
+}
+
+std::string InputServices::TateguTexture(int16_t) {
+    return {};
+}
+
+void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
+
+float InputServices::RectJyousu(const Editor&, double) {
+    return 0;
+}
+
+InputServices& NoInputServices() {
+    static InputServices none;
+    return none;
+}
+
+}  // namespace editor

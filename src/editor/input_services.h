@@ -1,0 +1,87 @@
+#pragma once
+// What the canvas inputs ask of the subsystems above the editor (roofs, auxiliary lines, fixtures,
+// fittings) and of the catalogue lookups whose owners are not built yet. The program wires one object
+// that answers for all of them; until a subsystem is there, its calls answer as the defaults here say,
+// which is what the plan shows without that subsystem. Tests derive a double and record the calls.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "model/point.h"
+
+namespace editor {
+
+struct Editor;
+
+// One roof face drawn as a single face: its outline, the eaves values and the two slope points. The
+// eaves line passes through slopeStart at right angles to slopeEnd, and the face falls towards slopeEnd.
+struct YaneOneFace {
+    int16_t floor = 1;
+    std::span<const model::Point> outline;
+    int32_t eavesHeight = 0;
+    float slope = 0;
+    int16_t levelSoffit = 0;
+    model::Point slopeStart;
+    model::Point slopeEnd;
+};
+
+// The parallel to the picked auxiliary line at a distance on the pointer's side.
+struct HojyoOffsetLine {
+    model::Point first;
+    model::Point second;
+};
+
+class InputServices {
+  public:
+    virtual ~InputServices() = default;
+
+    // ---- Roofs ----
+    // Makes the face in the roof input layer with its record. Default: nothing is made.
+    virtual void MakeYaneOneFace(Editor& e, const YaneOneFace& face);
+    // The highest roof face of the floor containing the point. Default: none (-1).
+    virtual int16_t FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
+
+    // ---- Auxiliary lines ----
+    // The nearest crossing of two auxiliary lines of the floor (or of all floors) within tolerance
+    // tenths of a pixel. Default: none, so the point stays where it is.
+    virtual std::optional<model::Point> SnapToHojyo(const Editor& e, model::Point p, int16_t floor,
+                                                    int16_t tolerance);
+    // The offset copy of the picked auxiliary line through the pointer's side. Default: none.
+    virtual std::optional<HojyoOffsetLine> MakeHojyoOffsetLine(const Editor& e, float x, float y,
+                                                               int32_t distance);
+
+    // ---- Fixtures and exterior parts ----
+    // Adds the fixture a room kind brings to the new room. Default: nothing.
+    virtual void AddRoomBihin(Editor& e, int16_t code, int16_t room);
+    // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
+    virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);
+
+    // ---- Fittings ----
+    // Places or clears the designation label of a fitting. Default: nothing.
+    virtual void UpdateTateguKosyou(Editor& e, int16_t element, bool placeOnlyInOneRoom);
+
+    // ---- Catalogue lookups ----
+    // The picture (画像) of a room list row; "" for none.
+    virtual std::string HeyaImageName(int16_t listId);
+    // The picture of the first fitting-list row of a fitting code; "" for none.
+    virtual std::string TateguListImage(int16_t code);
+    // The first sheet of the fitting master for the code and size; -1 for none.
+    virtual int16_t FindTateguSheetID(int16_t code, int16_t width, int16_t height);
+    // The width and height of a fitting sheet; false, both left alone, when there is no such sheet.
+    virtual bool TateguSheetName(int16_t sheet, int16_t& width, int16_t& height);
+    // The texture of a fitting sheet; "" for none.
+    virtual std::string TateguTexture(int16_t sheet);
+
+    // ---- Rooms ----
+    // After a room's outline or name changed: outline order, area, name label. Default: nothing.
+    virtual void UpdateRoomInfo(Editor& e, int16_t room);
+    // The tatami count of a room of the area (mm²) in the current module by the tatami formula.
+    // Default: 0, which hides the tatami label.
+    virtual float RectJyousu(const Editor& e, double area);
+};
+
+// The object every editor starts with: each call answers its default.
+InputServices& NoInputServices();
+
+}  // namespace editor

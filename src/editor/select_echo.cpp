@@ -1,0 +1,75 @@
+// What the pointer shows in the select states: the name handle of the selected room under it, the
+// selection rectangle on the unsnapped pointer, the side of a fitting being modified, the drag-move of
+// the selection and the axis of a mirror copy.
+#include <array>
+
+#include "editor/canvas_arms.h"
+#include "editor/echo_hooks.h"
+#include "editor/pointer_picks.h"
+#include "editor/rubber_band.h"
+#include "editor/tategu_side.h"
+#include "platform/numbers.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+void HoverRoomName(Editor& e, const PointerEvent& event) {
+    const int16_t room = PickSelectedRoom(e, event.x, event.y);
+    if (room == -1) return;
+    const planview::OverlayLabel& label = e.view.Overlay().NameLabel;
+    if (!label.Visible || platform::ParseNumberOr(label.Tag.c_str(), 0) != room) MakeRoomNameMark(e, room);
+}
+
+void StretchSelection(Editor& e, const PointerEvent& event, model::Point raw) {
+    if (static_cast<double>(event.x) == e.SecondPoint.x && static_cast<double>(event.y) == e.SecondPoint.y)
+        return;
+    e.SecondPoint = raw;
+    ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+}
+
+void MoveSelect(Editor& e, const PointerEvent& event, const PointerPoints& points) {
+    switch (e.CurStep) {
+        case StepIdle:
+            return HoverRoomName(e, event);
+        case StepRectSelect:
+            return StretchSelection(e, event, points.raw);
+        case StepTateguModify:
+            return TrackTateguSide(e, points.raw);
+        case StepDragMove:
+            return TrackDragMove(e, event);
+        case StepMirrorAxis1:
+            e.FirstPoint = points.snapped;
+            ShowPointMark(e, e.FirstPoint);
+            return;
+        case StepMirrorAxis2:
+            e.SecondPoint = points.snapped;
+            SetLineEnd(e, 0, e.SecondPoint);
+            return;
+        default:
+            return;
+    }
+}
+
+// A fixture under change shows its preview and that of an exterior part, as the change may make either.
+void RenewSelect(Editor& e) {
+    if (e.CurStep != StepBihinChange) return;
+    DrawBihinPreview(e, e.FirstPoint, e.SecondPoint);
+    e.services->DrawGaikouPreview(e, e.FirstPoint, e.SecondPoint, false);
+}
+
+constexpr std::array kEchoes{
+    MoveEcho{StateSelect, MoveSelect, RenewSelect}, MoveEcho{StateRoomSelect, MoveSelect, nullptr},
+    MoveEcho{StateYaneSelect, MoveSelect, nullptr}, MoveEcho{StateTateguSelect, MoveSelect, nullptr},
+    MoveEcho{StateKabeSelect, MoveSelect, nullptr}, MoveEcho{StateGaikouSelect, MoveSelect, nullptr},
+    MoveEcho{StatePointMove, MoveSelect, nullptr},  MoveEcho{StateHojyoSelect, MoveSelect, nullptr},
+};
+
+}  // namespace
+
+std::span<const MoveEcho> SelectEchoes() {
+    return kEchoes;
+}
+
+}  // namespace editor

@@ -1,0 +1,24 @@
+#pragma once
+// The snap of a pointer position that every input and the pointer tracking use, and the two public
+// forms of it that the delegated inputs call back.
+#include <cstdint>
+
+#include "editor/editor.h"
+#include "model/point.h"
+
+namespace editor {
+
+// The pointer as a plan point: while auxiliary-line snapping is on, the nearest crossing of two
+// auxiliary lines of the floor within ten pixels, else the rounded pointer itself (there is no grid
+// fallback then); otherwise the grid point of the current grid type. Sets HojyoSnapped.
+model::Point SnapPoint(Editor& e, float x, float y);
+
+// SnapPoint into (nx, ny); despite the name it snaps to auxiliary lines too.
+void OnXYGrid(Editor& e, float x, float y, int32_t& nx, int32_t& ny);
+// SnapPoint as floating-point values, for the delegated inputs.
+void ConvOnGrid(Editor& e, float x, float y, float& nx, float& ny);
+
+// The pointer rounded to whole plan units, halves to even.
+model::Point RoundedPoint(float x, float y);
+
+}  // namespace editor

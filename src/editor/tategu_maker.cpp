@@ -1,0 +1,73 @@
+#include "editor/tategu_maker.h"
+
+#include <string>
+
+#include "editor/element_access.h"
+#include "editor/record_fields.h"
+#include "editor/room_maker.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/records/kind_records.h"
+#include "model/records/tategu_code.h"
+#include "model/sheet_row_store.h"
+#include "platform/numbers.h"
+
+namespace editor {
+namespace {
+
+// The per-user setting of designation labels: 0 (the default) places a label only on a fitting that
+// lies in exactly one room.
+bool PlaceKosyouInOneRoomOnly(const Editor& e) {
+    const std::string value = e.app.settings.Get("BRASKOPRO", "Heimen", "TateguKosyou", "0");
+    return platform::ParseNumberOr(value.c_str(), 0) == 0;
+}
+
+// Catalogue rows name their picture; only a picture of the program folder is taken.
+std::string BarePicture(const Editor& e, std::string name) {
+    return ProgramFolderPicture(e, name) ? std::move(name) : std::string();
+}
+
+}  // namespace
+
+int16_t MakeTategu(Editor& e) {
+    const int16_t element = model::NewElement(e.plan, model::KaiToTateguLayer(e.CurKai));
+    if (element == -1) return -1;
+    {
+        model::PlanElement& el = model::ElementAt(e.plan, element);
+        el.Flags = model::KindTategu;
+        el.Count = 2;
+        el.Points = {e.FirstPoint, e.SecondPoint};
+        el.SubType = e.TateguSide;
+    }
+    model::TateguRecord& cur = e.CurTategu;
+    const int16_t code = model::GetTateguCode(cur);
+    TateguTexture(cur) = BarePicture(e, e.services->TateguListImage(code));
+    const int16_t sheet = e.services->FindTateguSheetID(code, cur.Width, TateguHeight(cur));
+    if (sheet != -1) {
+        e.services->TateguSheetName(sheet, cur.Width, TateguHeight(cur));
+        std::string texture = BarePicture(e, e.services->TateguTexture(sheet));
+        if (!texture.empty()) TateguTexture(cur) = std::move(texture);
+    }
+    const int16_t index = model::NewTateguRecord(e.plan);
+    model::ElementAt(e.plan, element).KindIndex = index;
+    model::TateguRecord& r = e.plan.records.TateguRecords[index];
+    r = cur;
+    r.Owner = element;
+    r.SheetID = sheet;
+    r.HasSheet = 0;
+    e.services->UpdateTateguKosyou(e, element, PlaceKosyouInOneRoomOnly(e));
+    return element;
+}
+
+void SetTateguSheet(Editor& e, int16_t element, int16_t sheet) {
+    if (!model::IsElementSlot(e.plan, element)) return;
+    const model::PlanElement& el = model::ElementAt(e.plan, element);
+    if (el.Kind() != model::KindTategu || KindRecordOf(e.plan.records.TateguRecords, el) == nullptr) return;
+    model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
+    e.services->TateguSheetName(sheet, r.Width, TateguHeight(r));
+    if (r.HasSheet != 0) model::DeleteTateguSheetRows(e.rows, element);
+    r.SheetID = sheet;
+    r.HasSheet = 0;
+}
+
+}  // namespace editor

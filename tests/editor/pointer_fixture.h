@@ -1,0 +1,69 @@
+#pragma once
+// An editor on a fresh plan with a grid of module 910 and step 455 at the origin, recording services,
+// and gestures scripted in plan coordinates: moves, presses and releases as the canvas would send them.
+#include <string>
+#include <vector>
+
+#include "editor/canvas_entry.h"
+#include "editor_fixture.h"
+#include "model/element_builders.h"
+#include "recording_services.h"
+
+namespace editor_testing {
+
+struct PointerFixture : EditorFixture {
+    PointerFixture() {
+        editor.services = &services;
+        SetGrid(910, 455);
+        view.log.clear();
+        windows.log.lines.clear();
+    }
+
+    void SetGrid(int32_t module, double step, model::Point origin = {}) {
+        plan.grid.GridModule = module;
+        plan.grid.SnapStep = step;
+        plan.grid.GridOrigin = origin;
+    }
+    void Enter(editor::EditorState state) {
+        editor.CurState = state;
+        editor.CurStep = editor::StepIdle;
+    }
+
+    static editor::PointerEvent At(float x, float y, editor::MouseButton button = editor::MouseButton::None,
+                                   editor::KeyModifiers modifiers = {}) {
+        return {button, modifiers, x, y};
+    }
+    void Move(float x, float y, editor::KeyModifiers modifiers = {}) {
+        editor::mainCanvas_MouseMove(editor, At(x, y, editor::MouseButton::None, modifiers));
+    }
+    void Press(float x, float y, editor::MouseButton button = editor::MouseButton::Left) {
+        editor::mainCanvas_MouseDown(editor, At(x, y, button));
+    }
+    // The move that brings the pointer to a point, then the press there, as a user clicks.
+    void Click(float x, float y, editor::MouseButton button = editor::MouseButton::Left) {
+        Move(x, y);
+        Press(x, y, button);
+    }
+
+    int16_t Add(int16_t layer, int16_t kind, std::vector<model::Point> points, int16_t subType = 0) {
+        return model_testing::AddElement(plan, layer, kind, std::move(points), subType);
+    }
+    model::PlanElement& El(int16_t e) { return plan.elements.ElementPool[static_cast<size_t>(e)]; }
+    // The elements of a layer, newest first.
+    std::vector<int16_t> Layer(int16_t layer) const;
+
+    planview::OverlayItems& Overlay() { return view.overlay; }
+    planview::OverlayLabel& Label(int i) { return view.overlay.SizeLabel[static_cast<size_t>(i)]; }
+
+    RecordingServices services;
+};
+
+inline std::vector<int16_t> PointerFixture::Layer(int16_t layer) const {
+    std::vector<int16_t> out;
+    for (int16_t i = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; i != -1;
+         i = plan.elements.ElementPool[static_cast<size_t>(i)].LayerNext)
+        out.push_back(i);
+    return out;
+}
+
+}  // namespace editor_testing

@@ -1,0 +1,94 @@
+#pragma once
+// InputServices for tests: answers what a test sets and keeps every call it is sent.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/input_services.h"
+
+namespace editor_testing {
+
+struct RecordedFace {
+    int16_t floor = 0;
+    std::vector<model::Point> outline;
+    int32_t eavesHeight = 0;
+    float slope = 0;
+    int16_t levelSoffit = 0;
+    model::Point slopeStart;
+    model::Point slopeEnd;
+};
+
+class RecordingServices : public editor::InputServices {
+  public:
+    void MakeYaneOneFace(editor::Editor&, const editor::YaneOneFace& f) override {
+        faces.push_back({f.floor,
+                         {f.outline.begin(), f.outline.end()},
+                         f.eavesHeight,
+                         f.slope,
+                         f.levelSoffit,
+                         f.slopeStart,
+                         f.slopeEnd});
+    }
+    int16_t FindYaneFaceAt(const editor::Editor&, model::Point p, int16_t) override {
+        ++faceSearches;
+        return faceAt ? faceAt(p) : int16_t{-1};
+    }
+    std::optional<model::Point> SnapToHojyo(const editor::Editor&, model::Point p, int16_t,
+                                            int16_t) override {
+        return hojyoCrossing ? hojyoCrossing(p) : std::nullopt;
+    }
+    std::optional<editor::HojyoOffsetLine> MakeHojyoOffsetLine(const editor::Editor&, float, float,
+                                                               int32_t distance) override {
+        offsetDistances.push_back(distance);
+        return offsetLine;
+    }
+    void AddRoomBihin(editor::Editor&, int16_t code, int16_t room) override {
+        roomFixtures.push_back({code, room});
+    }
+    void DrawGaikouPreview(editor::Editor&, model::Point p, model::Point q, bool) override {
+        partPreviews.push_back({p, q});
+    }
+    void UpdateTateguKosyou(editor::Editor&, int16_t element, bool oneRoomOnly) override {
+        kosyou.push_back({element, oneRoomOnly});
+    }
+    std::string HeyaImageName(int16_t) override { return heyaImage; }
+    std::string TateguListImage(int16_t code) override {
+        tateguCodes.push_back(code);
+        return tateguImage;
+    }
+    int16_t FindTateguSheetID(int16_t, int16_t, int16_t) override { return tateguSheet; }
+    bool TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override {
+        if (sheet != tateguSheet || tateguSheet == -1) return false;
+        width = sheetWidth;
+        height = sheetHeight;
+        return true;
+    }
+    std::string TateguTexture(int16_t) override { return sheetTexture; }
+    void UpdateRoomInfo(editor::Editor&, int16_t room) override { refreshedRooms.push_back(room); }
+    float RectJyousu(const editor::Editor&, double area) override { return jyousu ? jyousu(area) : 0.0f; }
+
+    // Answers.
+    std::function<int16_t(model::Point)> faceAt;
+    std::function<std::optional<model::Point>(model::Point)> hojyoCrossing;
+    std::optional<editor::HojyoOffsetLine> offsetLine;
+    std::string heyaImage;
+    std::string tateguImage;
+    int16_t tateguSheet = -1;
+    int16_t sheetWidth = 0;
+    int16_t sheetHeight = 0;
+    std::string sheetTexture;
+    std::function<float(double)> jyousu;
+
+    // Calls.
+    std::vector<RecordedFace> faces;
+    int faceSearches = 0;
+    std::vector<int32_t> offsetDistances;
+    std::vector<std::pair<int16_t, int16_t>> roomFixtures;
+    std::vector<std::pair<model::Point, model::Point>> partPreviews;
+    std::vector<std::pair<int16_t, bool>> kosyou;
+    std::vector<int16_t> tateguCodes;
+    std::vector<int16_t> refreshedRooms;
+};
+
+}  // namespace editor_testing
