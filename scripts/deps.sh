@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk
   libboost-dev
   libmuparser-dev
+  imagemagick
   python3 locales
   clang-14 clang-format-14 libclang-rt-14-dev
 )

@@ -12,6 +12,10 @@
 #include "platform/canvas.h"
 #include "platform/prompt.h"
 
+namespace sheet {
+class SheetTextExpander;
+}
+
 namespace planview {
 
 class PlanPainters;
@@ -75,6 +79,8 @@ struct DrawContext {
     SegmentBuffer lineBuf;
     // The floor textures of rooms; none draws rooms without their pictures.
     TextureStore* textures = nullptr;
+    // Expands the codes of symbol texts; none draws them as they stand.
+    const sheet::SheetTextExpander* sheetTexts = nullptr;
     // The one message the plan drawing can show (a texture that could not be recorded on a
     // metafile); none stays silent.
     platform::Prompt* prompt = nullptr;

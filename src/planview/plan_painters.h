@@ -5,6 +5,7 @@
 // Each routine draws on ctx.target in the colour it is given and the target's current DrawMode.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/point.h"
 #include "model/records/bihin_table.h"
@@ -38,6 +39,9 @@ class PlanPainters {
 
     // Fittings. While ctx.TateguWhitePass is set and the draw mode is copy-pen, only the white fill.
     virtual void DrawTateguSymbol(DrawContext& ctx, const TateguSymbol& symbol, platform::Color colour) = 0;
+    // The outline of a fitting's plan symbol, in plan millimetres.
+    virtual std::vector<model::Point> MakeTateguSymbolPoints(const model::Plan& plan,
+                                                             const TateguSymbol& symbol) = 0;
 
     // Roof parts along p to q; nothing when p and q are closer than 0.001 mm.
     virtual void DrawDouma(DrawContext& ctx, model::Point p, model::Point q, const model::DoumaRecord& record,
@@ -75,6 +79,10 @@ class PlanPainters {
 class NoPainters final : public PlanPainters {
   public:
     void DrawTateguSymbol(DrawContext&, const TateguSymbol&, platform::Color) override {}
+    // Until the fittings draw their symbols, a fitting covers its two points.
+    std::vector<model::Point> MakeTateguSymbolPoints(const model::Plan&, const TateguSymbol& s) override {
+        return {s.p1, s.p2};
+    }
     void DrawDouma(DrawContext&, model::Point, model::Point, const model::DoumaRecord&,
                    platform::Color) override {}
     void DrawEntotu(DrawContext&, model::Point, model::Point, const model::EntotuRecord&,

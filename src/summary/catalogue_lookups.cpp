@@ -219,4 +219,47 @@ Result<std::string> GetTateguRecordTexture(EngineDatabase& db, const int16_t& sh
                      sheetId);
 }
 
+namespace {
+
+constexpr int16_t kNoSheet = -1;
+
+}  // namespace
+
+Result<std::string> TateguSheetName(EngineDatabase& db, int16_t sheetId, int16_t& width, int16_t& height) {
+    if (sheetId == kNoSheet) return std::string();
+    Result<SqliteLease> s = Query(
+        db, "SELECT シート名, 建具幅, 建具高 FROM 建具マスタ WHERE シートID = ?1 ORDER BY rowid LIMIT 1");
+    if (!s) return s.error();
+    platform::SqliteStatement& r = *s.value();
+    r.Bind(1, DbValue(sheetId));
+    Result<bool> row = r.Step();
+    if (!row) return row.error();
+    if (!row.value()) return std::string();
+    std::string name = FieldToString(r.Column(0));
+    const int16_t w = r.Int16(1);
+    const int16_t h = r.Int16(2);
+    if (Status read = r.ReadStatus(); !read) return read.error();
+    width = w;
+    height = h;
+    return name;
+}
+
+Result<std::string> RoomSheetName(EngineDatabase& db, int16_t sheetId) {
+    if (sheetId == kNoSheet) return std::string();
+    return FirstText(db, "SELECT シート名 FROM 部屋マスタ WHERE シートID = ?1 ORDER BY rowid LIMIT 1",
+                     sheetId);
+}
+
+Result<std::string> BihinSheetName(EngineDatabase& db, int16_t sheetId) {
+    if (sheetId == kNoSheet) return std::string();
+    return FirstText(db, "SELECT シート名 FROM 備品マスタ WHERE シートID = ?1 ORDER BY rowid LIMIT 1",
+                     sheetId);
+}
+
+Result<std::string> KabeSheetName(EngineDatabase& db, int16_t sheetId) {
+    if (sheetId == kNoSheet) return std::string();
+    return FirstText(db, "SELECT シート名 FROM その他マスタ WHERE シートID = ?1 ORDER BY rowid LIMIT 1",
+                     sheetId);
+}
+
 }  // namespace summary

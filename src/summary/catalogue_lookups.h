@@ -1,7 +1,8 @@
 #pragma once
 // Small read-only lookups in the catalogues of the engine database, run on the main connection: the
-// default sheets of fixtures and wall items, the room list data, and the fitting catalogue with its
-// edition key filter (−1 all rows, 0 only rows with Key 0, n rows with Key 0 or n).
+// default sheets of fixtures and wall items, the room list data, the fitting catalogue with its
+// edition key filter (−1 all rows, 0 only rows with Key 0, n rows with Key 0 or n), and the names of
+// estimation sheets.
 #include <cstdint>
 #include <string>
 
@@ -66,5 +67,16 @@ platform::Result<std::string> GetTateguTexture(EngineDatabase& db, int16_t sheet
 
 // The same for the sheet a fitting record refers to, without the shortcut for 0 and −1.
 platform::Result<std::string> GetTateguRecordTexture(EngineDatabase& db, const int16_t& sheetId);
+
+// The name of an estimation sheet from its master: "" for the sheet −1 (the database is not touched),
+// for an id no row holds and for an empty name. A missing database or table is an error.
+// TateguSheetName also gives the catalogue width and height, written only when a row is found.
+platform::Result<std::string> TateguSheetName(EngineDatabase& db, int16_t sheetId, int16_t& width,
+                                              int16_t& height);
+platform::Result<std::string> RoomSheetName(EngineDatabase& db, int16_t sheetId);
+// Fixtures, stairs, dormers, chimneys and roof windows.
+platform::Result<std::string> BihinSheetName(EngineDatabase& db, int16_t sheetId);
+// Walls.
+platform::Result<std::string> KabeSheetName(EngineDatabase& db, int16_t sheetId);
 
 }  // namespace summary

@@ -56,6 +56,10 @@ class LoggingPainters final : public planview::PlanPainters {
                       << int32_t{s.type} << XY(s.p1) << XY(s.p2) << int32_t{s.side} << int32_t{s.kindIndex}
                       << platform::LogHex{c} << "mode" << static_cast<int32_t>(ctx.target.DrawMode()));
     }
+    // The two points and a leaf swinging 500 mm below the second.
+    std::vector<Point> MakeTateguSymbolPoints(const model::Plan&, const planview::TateguSymbol& s) override {
+        return {s.p1, s.p2, Point{s.p2.x, s.p2.y + 500}};
+    }
     void DrawDouma(planview::DrawContext& ctx, Point p, Point q, const model::DoumaRecord&,
                    Color c) override {
         Note(ctx, platform::LogLine("DrawDouma") << XY(p) << XY(q) << platform::LogHex{c});

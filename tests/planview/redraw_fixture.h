@@ -44,6 +44,9 @@ class TracePainters final : public planview::PlanPainters {
     void DrawTateguSymbol(planview::DrawContext& ctx, const planview::TateguSymbol& s, Color c) override {
         TracePainter(ctx, "Tategu " + N(s.kindIndex) + (ctx.TateguWhitePass ? " white" : "") + Strength(c));
     }
+    std::vector<Point> MakeTateguSymbolPoints(const model::Plan&, const planview::TateguSymbol& s) override {
+        return {s.p1, s.p2};
+    }
     void DrawDouma(planview::DrawContext& ctx, Point p, Point, const model::DoumaRecord&, Color c) override {
         TracePainter(ctx, "Douma " + N(p.x) + Strength(c));
     }

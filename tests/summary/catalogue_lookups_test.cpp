@@ -164,4 +164,58 @@ TEST(CatalogueLookups, TheKeyFilterAdmitsKeyZeroAndTheChosenKey) {
     EXPECT_EQ(summary::GetTateguCallName(f.db, 30002), "");
 }
 
+TEST(CatalogueLookups, SheetNames) {
+    EngineFixture f;
+    ASSERT_TRUE(f.sql().ExecScript(
+        "INSERT INTO 建具マスタ (シートID, シート名, シート属性, 建具幅, 建具高, DispCode) "
+        "VALUES (30001, '片開きドア 780', 9, 780, 2000, 1), (30002, '', 9, 1690, 1100, 2);"
+        "INSERT INTO 部屋マスタ (シートID, シート名, シート属性, DispCode) VALUES (30001, '居間 標準', 1, 1);"
+        "INSERT INTO 備品マスタ (シートID, シート名) VALUES (30001, '洗面台 750');"
+        "INSERT INTO その他マスタ (シートID, シート名) VALUES (30001, '外壁 サイディング');"));
+
+    int16_t width = 11;
+    int16_t height = 22;
+    EXPECT_EQ(summary::TateguSheetName(f.db, 30001, width, height).value(), "片開きドア 780");
+    EXPECT_EQ(width, 780);
+    EXPECT_EQ(height, 2000);
+    // An empty name still gives the sizes; an id no row holds leaves them.
+    EXPECT_EQ(summary::TateguSheetName(f.db, 30002, width, height).value(), "");
+    EXPECT_EQ(width, 1690);
+    EXPECT_EQ(summary::TateguSheetName(f.db, 30999, width, height).value(), "");
+    EXPECT_EQ(width, 1690);
+    EXPECT_EQ(height, 1100);
+
+    using Lookup = platform::Result<std::string> (*)(summary::EngineDatabase&, int16_t);
+    struct Master {
+        Lookup lookup;
+        const char* table;
+        std::string name;
+    } masters[] = {{summary::RoomSheetName, "部屋マスタ", "居間 標準"},
+                   {summary::BihinSheetName, "備品マスタ", "洗面台 750"},
+                   {summary::KabeSheetName, "その他マスタ", "外壁 サイディング"}};
+    for (const Master& m : masters) {
+        EXPECT_EQ(m.lookup(f.db, 30001).value(), m.name) << m.table;
+        EXPECT_EQ(m.lookup(f.db, 30999).value(), "") << m.table;
+        EXPECT_EQ(m.lookup(f.db, -1).value(), "") << m.table;
+    }
+
+    // A missing table is the caller's error.
+    ASSERT_TRUE(f.sql().Exec("DROP TABLE 備品マスタ"));
+    EXPECT_FALSE(summary::BihinSheetName(f.db, 30001));
+    EXPECT_EQ(summary::BihinSheetName(f.db, -1).value(), "");
+
+    // Without the database: the sheet −1 gives "" and leaves the sizes, any other id is an error.
+    f.db.mainConnection.reset();
+    width = 5;
+    height = 6;
+    EXPECT_EQ(summary::TateguSheetName(f.db, -1, width, height).value(), "");
+    EXPECT_EQ(width, 5);
+    EXPECT_EQ(height, 6);
+    EXPECT_FALSE(summary::TateguSheetName(f.db, 30001, width, height));
+    for (const Master& m : masters) {
+        EXPECT_EQ(m.lookup(f.db, -1).value(), "") << m.table;
+        EXPECT_FALSE(m.lookup(f.db, 30001)) << m.table;
+    }
+}
+
 }  // namespace

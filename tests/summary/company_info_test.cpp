@@ -64,8 +64,11 @@ TEST(CompanyInfo, EmptyFieldsGiveEmptyHalves) {
     EXPECT_EQ(Field(f, 10), "");
     ASSERT_TRUE(f.sql().Exec("UPDATE 会社情報 SET FAX番号 = '03-9' WHERE Mark = 1"));
     EXPECT_EQ(Field(f, 3), " / FAX 03-9");
+    // Without a company row the company's fields are empty; the plan's own still show.
     ASSERT_TRUE(f.sql().Exec("DELETE FROM 会社情報"));
     EXPECT_EQ(Field(f, 0), "");
+    EXPECT_EQ(Field(f, 3), " / ");
+    EXPECT_EQ(Field(f, 6), "山田邸新築工事");
 }
 
 TEST(CompanyInfo, MissingDatabaseOrTableIsAnError) {
