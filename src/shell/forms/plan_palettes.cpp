@@ -49,6 +49,16 @@ bool RoomPaletteWindow::IsVisible() const {
     return form_ && form_->isVisible();
 }
 
+editor::RoomInfo RoomPaletteWindow::GetRoomInfo() {
+    editor::RoomInfo info;
+    const platform::Status status =
+        Form().GetRoomInfo(info.listId, info.name, info.wallHeight, info.sheet, info.style, info.floorHeight,
+                           info.color, info.sizeDisplay, info.flags, info.bihin);
+    if (!status)
+        static_cast<void>(run_.app.prompt.Message(status.error().message, platform::PromptIcon::Warning));
+    return info;
+}
+
 std::optional<std::string> RoomPaletteWindow::GetMode() const {
     return Form().GetMode();
 }

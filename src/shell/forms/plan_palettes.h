@@ -15,7 +15,7 @@
 
 namespace shell {
 
-class RoomPaletteWindow final : public editor::SidePalette, public RoomPaletteModes {
+class RoomPaletteWindow final : public editor::RoomPalette, public RoomPaletteModes {
   public:
     RoomPaletteWindow(EditorRun& run, const rooms::RoomEnvSettings& env, platform::PaletteDock* dock);
     ~RoomPaletteWindow() override;
@@ -32,6 +32,8 @@ class RoomPaletteWindow final : public editor::SidePalette, public RoomPaletteMo
     void Hide() override;
     void Unload() override;
     bool IsVisible() const override;
+    // A room list that cannot be read is reported, and the entry's values stay at their defaults.
+    editor::RoomInfo GetRoomInfo() override;
 
     std::optional<std::string> GetMode() const override;
     void SetMode(const std::string& mode) override;
@@ -57,7 +59,7 @@ class PlanSideWindows final : public editor::SideWindows {
     editor::KabePalette& Kabe() override { return others_.Kabe(); }
     editor::GaikouPalette& Gaikou() override { return others_.Gaikou(); }
     editor::TextPalette& Text() override { return others_.Text(); }
-    editor::RoomPalette& Room() override { return others_.Room(); }
+    editor::RoomPalette& Room() override { return room_; }
     editor::HojyoPalette& Hojyo() override { return others_.Hojyo(); }
 
   private:

@@ -86,6 +86,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     rooms_ =
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
+    run.editor->services = &rooms_->inputs;
     editorView_.Attach(*run.editor, *window_);
     screen_.Attach(*window_, view_);
     BindToolbarAndMenus();
@@ -114,6 +115,7 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetRedraw({});
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
+    run_.editor->services = &editor::NoInputServices();
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);

@@ -6,6 +6,8 @@
 #include <QToolTip>
 
 #include "editor/canvas_entry.h"
+#include "planview/view_zoom.h"
+#include "shell/plan_popups.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -69,13 +71,17 @@ void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
     pointer_ = shape;
-    zumen_.mainCanvas->setCursor(CursorOf(shape));
+    // The area zoom shows the zoom-in button's picture, where there is one.
+    const QAction* zoomUp = zumen_.Button("kZoomUp");
+    if (shape == editor::PointerShape::AreaZoom && zoomUp && !zoomUp->icon().isNull())
+        zumen_.mainCanvas->setCursor(QCursor(zoomUp->icon().pixmap(32, 32)));
+    else
+        zumen_.mainCanvas->setCursor(CursorOf(shape));
 }
 
+// The previews draw through the screen's own context: its zoom, painters and textures.
 planview::DrawContext& ZumenEditorView::PlanContext() {
-    if (!context_) context_.emplace(zumen_.mainCanvas->Canvas(), painters_);
-    context_->ZoomX = screen_.ZoomX();
-    return *context_;
+    return screen_.Screen().ctx;
 }
 
 // The labels are painted in the canvas widget's font at one pixel per pixel, whatever the zoom.
@@ -86,8 +92,9 @@ void ZumenEditorView::FitLabelToCaption(planview::OverlayLabel& label) {
     label.Height = static_cast<float>(metrics.height() * zoom);
 }
 
-// The plain plan screen keeps its own zoom; the canvas area zooms to the rectangle when it comes.
-void ZumenEditorView::ZoomToRect(model::Point, model::Point) {}
+void ZumenEditorView::ZoomToRect(model::Point p, model::Point q) {
+    planview::ZoomToRect(screen_.Screen(), p, q);
+}
 
 void ZumenEditorView::SetAreaZoomButton(bool pressed) {
     if (window_ == nullptr) return;
@@ -99,8 +106,12 @@ void ZumenEditorView::Beep() {
     QApplication::beep();
 }
 
+// Whoever opens it, a popup's items first take the states the selection gives them.
 void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
-    if (QMenu* popup = zumen_.Menus().Menu(menu)) popup->popup(QCursor::pos());
+    QMenu* popup = zumen_.Menus().Menu(menu);
+    if (!popup) return;
+    if (window_) ApplyPopupStates(*window_, PopupOpeningStates(*window_, menu));
+    popup->popup(QCursor::pos());
 }
 
 void ZumenEditorView::ClickMenuItem(std::string_view item) {

@@ -3,13 +3,11 @@
 // editor's, and ends in the editor's own echoes and the undo controls; the canvas is the plan window's,
 // the status texts go to its panels and the undo points to the plan window's commands.
 #include <functional>
-#include <optional>
 
 #include "editor/editor.h"
 #include "editor/editor_view.h"
 #include "planview/draw_context.h"
 #include "planview/overlay_items.h"
-#include "planview/plan_painters.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/zumen_form.h"
 #include "shell/forms/zumen_screen.h"
@@ -61,9 +59,6 @@ class ZumenEditorView final : public editor::EditorView {
     mdiMainForm* frame_;
     ZumenScreen& screen_;
     planview::OverlayItems overlay_;
-    planview::NoPainters painters_;
-    // Made on first use: the canvas widget exists only once the form has laid out its canvas area.
-    std::optional<planview::DrawContext> context_;
     editor::PointerShape pointer_ = editor::PointerShape::Default;
     editor::Editor* editor_ = nullptr;
     PlanWindow* window_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/area_zoom.h"
 #include "model/undo_ring.h"
 #include "planview/view_zoom.h"
 #include "shell/plan_window.h"
@@ -81,22 +82,11 @@ void ZumenScreen::CmdZoomOut() {
 }
 
 void ZumenScreen::BeginAreaZoom() {
-    if (!run_.editor) return;
-    run_.editor->AreaZoomStep = 1;
-    savedPointer_ = zumen_.mainCanvas->cursor();
-    if (QAction* zoomUp = zumen_.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
-        zumen_.mainCanvas->setCursor(QCursor(zoomUp->icon().pixmap(32, 32)));
+    if (run_.editor) editor::BeginAreaZoom(*run_.editor);
 }
 
 void ZumenScreen::TermAreaZoom() {
-    if (run_.editor) {
-        run_.editor->AreaZoomStep = 0;
-        run_.editor->view.Overlay().ZoomShape.Visible = false;
-    }
-    zumen_.mainCanvas->setCursor(savedPointer_);
-    if (QAction* button = zumen_.Button("kAreaZoom"); button && button->isCheckable())
-        button->setChecked(false);
-    if (QAction* item = zumen_.MenuItem("mnuDispAreaZooom")) item->setChecked(false);
+    if (run_.editor) editor::TermAreaZoom(*run_.editor);
 }
 
 void ZumenScreen::InitGridButton() {
