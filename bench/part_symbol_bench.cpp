@@ -1,7 +1,7 @@
 // The placement preview of a fixture whose symbol holds a 512 x 512 picture turned 37.5 degrees: the
-// symbol drawn in exclusive-or mode on a 1920x1080 picture at zoom 27, once to show and once to remove
-// as every pointer move does, beside one turned QPainter drawImage of the same picture to the same
-// size in the same run.
+// symbol drawn in exclusive-or mode on a 1920x1080 picture at zoom 27, removed where it was and shown
+// one pixel on as every pointer move does, and drawn once at a new place, beside one turned QPainter
+// drawImage of the same picture to the same size in the same run (a move of it would draw it twice).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -63,20 +63,28 @@ struct Preview {
     planview::DrawContext ctx;
 };
 
+// One pointer move: the symbol taken away where it was (the same turn again) and shown one pixel on.
 void BM_SymbolPreviewMove(benchmark::State& state) {
     Preview p;
+    planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, p.layer, p.at, 0xFF0000, sheet::PolygonPen::Own);
     for (auto _ : state) {
-        for (int twice = 0; twice < 2; ++twice)
-            planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, p.layer, p.at, 0xFF0000, sheet::PolygonPen::Own);
+        planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, p.layer, p.at, 0xFF0000, sheet::PolygonPen::Own);
+        p.at.tx += int32_t(kZoom);
+        planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, p.layer, p.at, 0xFF0000, sheet::PolygonPen::Own);
+        if (p.at.tx > kWidth * 3 / 4 * int32_t(kZoom)) p.at.tx = kWidth / 4 * int32_t(kZoom);
     }
     benchmark::DoNotOptimize(p.canvas.Image().constBits());
 }
 BENCHMARK(BM_SymbolPreviewMove)->Unit(benchmark::kMicrosecond);
 
+// One draw at a place other than the last: the picture turned anew every time.
 void BM_SymbolDrawOnce(benchmark::State& state) {
     Preview p;
-    for (auto _ : state)
+    int32_t step = 0;
+    for (auto _ : state) {
+        p.at.tx += (step++ % 2 != 0 ? 1 : -1) * int32_t(kZoom);
         planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, p.layer, p.at, 0xFF0000, sheet::PolygonPen::Own);
+    }
     benchmark::DoNotOptimize(p.canvas.Image().constBits());
 }
 BENCHMARK(BM_SymbolDrawOnce)->Unit(benchmark::kMicrosecond);

@@ -71,14 +71,7 @@ void CompleteYaneOutlineOfFace(Editor& e) {
 void CompleteGaikouArea(Editor& e) {
     const int16_t element = MakeBoxElement(e, model::LayerGaikou);
     if (element == -1) return;
-    model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Flags = model::KindGaikouArea;
-    el.SubType = 0;  // a box is always a plain area, whatever type the palette shows
-    const int16_t index = model::NewGaikouAreaRecord(e.plan, element);
-    model::ElementAt(e.plan, element).KindIndex = index;
-    model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
-    GaikouAreaHeight(r) = e.windows.Gaikou().GetHeight();
-    GaikouAreaGLHeight(r) = e.windows.Gaikou().GetGLHeight();
+    SetupGaikouArea(e, element, 0);  // a box is always a plain area, whatever type the palette shows
     e.view.UndoPoint();
     DrawZumen(e);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Procedures of other editor commands that the pointer tracking calls. Each is built whole with its own
-// command (the drag-move with the selection clicks, the wall highlight with the wall commands); until then
-// each does only what keeps the editor's state true.
+// command (the drag-move with the selection clicks, the wall highlight with the wall commands); until
+// then each does only what keeps the editor's state true.
 #include <cstdint>
 
 #include "editor/editor.h"

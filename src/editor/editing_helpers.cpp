@@ -15,6 +15,15 @@ int16_t CountElementsOfKind(const model::Plan& plan, int16_t layer, int16_t kind
     return n;
 }
 
+model::BoundingBox MeasureSelectRange(const model::Plan& plan) {
+    model::BoundingBox box = model::InitBoundingBox();
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (int16_t i : model::PickedElements(plan, layer))
+            for (model::Point p : ElementVertices(model::ElementAt(plan, i)))
+                model::ExtendBoundingBox(box, p);
+    return box;
+}
+
 model::BoundingBox GetSelectRange(model::Plan& plan) {
     model::BoundingBox box = model::InitBoundingBox();
     for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {

@@ -15,6 +15,8 @@ int16_t CountElementsOfKind(const model::Plan& plan, int16_t layer, int16_t kind
 // The box of every vertex of every selected element, empty when nothing is selected. Its callers go on
 // to change what they measured, so every selected element's layer stamps are bumped once each.
 model::BoundingBox GetSelectRange(model::Plan& plan);
+// The same box without marking anything changed, for a caller that may refuse after measuring.
+model::BoundingBox MeasureSelectRange(const model::Plan& plan);
 
 // The name of a room label without its font part, its line breaks (CR LF) each made one blank.
 std::string GetLabelPlainText(std::string_view label);

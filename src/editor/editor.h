@@ -14,7 +14,9 @@
 #include "editor/grid_base_state.h"
 #include "editor/input_operation.h"
 #include "editor/input_services.h"
+#include "editor/room_services.h"
 #include "editor/side_windows.h"
+#include "editor/transform_services.h"
 #include "model/app.h"
 #include "model/last_input.h"
 #include "model/plan.h"
@@ -22,6 +24,7 @@
 #include "model/records/kind_record_types.h"
 #include "model/sheet_row_store.h"
 #include "model/sheet_services.h"
+#include "planview/tatami.h"
 
 namespace editor {
 
@@ -78,6 +81,11 @@ struct Editor {
     model::SheetRowStore& rows;
     // The subsystems above the editor that the canvas inputs call; the program sets its own.
     InputServices* services = &NoInputServices();
+    // The run's tatami formula, for the count shown in a room box being drawn; none shows no count.
+    planview::JyousuFormulaRun* jyousuFormula = nullptr;
+    // The room refresh and the subsystems the transforms call; the program sets its own.
+    RoomServices* roomServices = &NoRoomServices();
+    TransformServices* transformServices = &NoTransformServices();
 
     // ---- The command ----
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input

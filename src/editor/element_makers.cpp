@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "editor/record_fields.h"
 #include "model/element_chain.h"
 #include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
@@ -134,6 +135,17 @@ void SetupNokiBase(Editor& e, int16_t element) {
     const int32_t overhang = Rounded32(palette.GetNokinode());
     r.NokiNode = palette.GetMakeYaneFlag() ? overhang : -overhang;
     r.SuiheiNokiUra = palette.GetSuiheiNokiUra();
+}
+
+void SetupGaikouArea(Editor& e, int16_t element, int16_t areaType) {
+    model::PlanElement& el = model::ElementAt(e.plan, element);
+    el.Flags = model::KindGaikouArea;
+    el.SubType = areaType;
+    const int16_t index = model::NewGaikouAreaRecord(e.plan, element);
+    model::ElementAt(e.plan, element).KindIndex = index;
+    model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
+    GaikouAreaHeight(r) = e.windows.Gaikou().GetHeight();
+    GaikouAreaGLHeight(r) = e.windows.Gaikou().GetGLHeight();
 }
 
 }  // namespace editor

@@ -33,4 +33,7 @@ void MakeYaneOneFaceOfInput(Editor& e);
 // Makes the element an eaves base of the current floor with the roof palette's eaves values.
 void SetupNokiBase(Editor& e, int16_t element);
 
+// Makes the element an exterior area of the area type with the exterior palette's heights.
+void SetupGaikouArea(Editor& e, int16_t element, int16_t areaType);
+
 }  // namespace editor

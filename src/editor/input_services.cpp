@@ -44,10 +44,6 @@ std::string InputServices::TateguTexture(int16_t) {
 
 void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
 
-float InputServices::RectJyousu(const Editor&, double) {
-    return 0;
-}
-
 InputServices& NoInputServices() {
     static InputServices none;
     return none;

@@ -76,9 +76,6 @@ class InputServices {
     // ---- Rooms ----
     // After a room's outline or name changed: outline order, area, name label. Default: nothing.
     virtual void UpdateRoomInfo(Editor& e, int16_t room);
-    // The tatami count of a room of the area (mm²) in the current module by the tatami formula.
-    // Default: 0, which hides the tatami label.
-    virtual float RectJyousu(const Editor& e, double area);
 };
 
 // The object every editor starts with: each call answers its default.

@@ -77,14 +77,8 @@ void CompleteYaneOutlineOfFace(Editor& e) {
 void CompleteGaikouArea(Editor& e) {
     const int16_t element = MakePolygonElement(e, model::LayerGaikou, e.InputPoints);
     if (element == -1) return;
-    model::ElementAt(e.plan, element).Flags = model::KindGaikouArea;
     PolygonNormalize(e.plan, element);
-    model::ElementAt(e.plan, element).SubType = e.gGaikouType;
-    const int16_t index = model::NewGaikouAreaRecord(e.plan, element);
-    model::ElementAt(e.plan, element).KindIndex = index;
-    model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
-    GaikouAreaHeight(r) = e.windows.Gaikou().GetHeight();
-    GaikouAreaGLHeight(r) = e.windows.Gaikou().GetGLHeight();
+    SetupGaikouArea(e, element, e.gGaikouType);
     e.view.UndoPoint();
     DrawZumen(e);
 }

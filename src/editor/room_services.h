@@ -28,4 +28,7 @@ class RoomServices {
     virtual void MarkTateguOfDeletedRooms(int16_t floor) = 0;
 };
 
+// What an editor calls until the program gives it the rooms: nothing is refreshed, marked or divided.
+RoomServices& NoRoomServices();
+
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/geometry/geometry.h"
+#include "planview/tatami.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -25,9 +26,17 @@ planview::OverlayLabel& Captioned(Editor& e, int index, const std::string& capti
     return label;
 }
 
+// A formula that fails shows no count: the label follows every move, and the room made from the box
+// reports the failure through its own label.
+float RectJyousu(const Editor& e, double area) {
+    if (e.jyousuFormula == nullptr) return 0;
+    const platform::Result<float> t = planview::CalcRoomJyousu(*e.jyousuFormula, e.plan, area, -1);
+    return t ? t.value() : 0;
+}
+
 void ShowJyousuLabel(Editor& e, const planview::OverlayShape& r, double area) {
     planview::OverlayLabel& tatami = e.view.Overlay().SizeLabel[2];
-    const float t = e.services->RectJyousu(e, area);
+    const float t = RectJyousu(e, area);
     if (!(t >= kLeastJyousu)) {
         tatami.Visible = false;
         return;

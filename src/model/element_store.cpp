@@ -61,6 +61,26 @@ int16_t AllocElementSlot(Plan& plan) {
     return free.Count++;
 }
 
+int32_t FreeElementSlots(const Plan& plan, int32_t upTo) {
+    const ElementStore& s = plan.elements;
+    int32_t free = 0;
+    size_t steps = 0;
+    for (int16_t i = s.LayerHeads[LayerFree].Head; i >= 0 && static_cast<size_t>(i) < s.ElementPool.size() &&
+                                                   steps < s.ElementPool.size() && free < upTo;
+         i = s.ElementPool[static_cast<size_t>(i)].LayerNext, ++steps)
+        ++free;
+    // The high-water mark goes on as AllocElementSlot moves it: the pool grows while its capacity is
+    // within the limit.
+    int32_t capacity = s.ElementCapacity;
+    int32_t count = s.LayerHeads[LayerFree].Count;
+    while (free < upTo && capacity <= kElementCapacityLimit) {
+        if (capacity == count) capacity += kElementGrowth;
+        ++count;
+        ++free;
+    }
+    return free;
+}
+
 int16_t NewElement(Plan& plan, int16_t layer) {
     int16_t index = AllocElementSlot(plan);
     if (index == -1) return -1;

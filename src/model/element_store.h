@@ -120,6 +120,9 @@ struct ElementStore {
 
 // A slot for a new element, or -1 when the pool is full.
 int16_t AllocElementSlot(Plan& plan);
+// How many elements AllocElementSlot would still hand out, counted up to `upTo` at most: a command
+// that makes several elements checks this first, so that it never stops half-way.
+int32_t FreeElementSlots(const Plan& plan, int32_t upTo);
 // A new hidden element linked at the head of `layer` (unlinked for -1), or -1 when the pool is full.
 int16_t NewElement(Plan& plan, int16_t layer);
 // Deletes one element with its kind record, texture marks and fixture use; -1 is ignored. The caller

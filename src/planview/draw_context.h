@@ -9,6 +9,7 @@
 
 #include "model/pen_stack.h"
 #include "model/point.h"
+#include "planview/turned_picture.h"
 #include "platform/canvas.h"
 #include "platform/prompt.h"
 
@@ -77,6 +78,7 @@ struct DrawContext {
     // Scratch of the kinds that draw in device pixels; holds nothing between calls.
     std::vector<model::Point> DevicePoints;
     SegmentBuffer lineBuf;
+    TurnedPicture turnedPicture;
     // The floor textures of rooms; none draws rooms without their pictures.
     TextureStore* textures = nullptr;
     // Expands the codes of symbol texts; none draws them as they stand.

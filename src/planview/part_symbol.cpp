@@ -149,7 +149,7 @@ void DrawTextEntry(const SymbolDraw& d, const model::SheetOp& e) {
 
 void DrawImageEntry(const SymbolDraw& d, const model::SheetOp& e) {
     const model::SheetImage* image = sheet::SheetRecordAt(d.store.SheetImages, e.EntityIndex);
-    if (image != nullptr) DrawSymbolImage(d.ctx.target, *image, d.toPixels, d.rasterOp);
+    if (image != nullptr) DrawSymbolImage(d.ctx.target, *image, d.toPixels, d.rasterOp, d.ctx.turnedPicture);
 }
 
 // Draws entry i (a whole run for a line) and returns the entry to go on with.

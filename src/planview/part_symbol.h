@@ -40,8 +40,8 @@ void DrawBuhinSymbolSub(DrawContext& ctx, model::SheetStore& store, int16_t laye
 
 // One symbol image through f (sheet units to device pixels) into its box of device pixels with the
 // raster op; its corners outside the turned picture leave the target unchanged. An image whose
-// pixels do not fill its pixel size draws nothing.
+// pixels do not fill its pixel size draws nothing. The turned bitmap is kept in last for the next call.
 void DrawSymbolImage(platform::Canvas& target, const model::SheetImage& image, const sheet::SheetMatrix& f,
-                     platform::BlitOp rasterOp);
+                     platform::BlitOp rasterOp, TurnedPicture& last);
 
 }  // namespace planview

@@ -7,7 +7,9 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "planview/part_symbol.h"
 #include "sheet/engine/sheet_pixel_matrix.h"
@@ -22,6 +24,18 @@ bool PixelsFillTheImage(const model::SheetImage& image) {
     if (image.PixelWidth <= 0 || image.PixelHeight <= 0) return false;
     const int64_t needed = int64_t{image.PixelWidth} * image.PixelHeight;
     return static_cast<int64_t>(image.Pixels.size()) >= needed;
+}
+
+ptrdiff_t PixelCount(const model::SheetImage& image) {
+    return static_cast<ptrdiff_t>(image.PixelWidth) * image.PixelHeight;
+}
+
+// The same picture (compared by its pixels, which may change in place) turned the same way.
+bool SameTurn(const TurnedPicture& last, const model::SheetImage& image, const QTransform& toBitmap,
+              QSize size, QRgb corners) {
+    return last.bitmap.size() == size && last.corners == corners && last.toBitmap == toBitmap &&
+           last.pixelWidth == image.PixelWidth && std::ssize(last.source) == PixelCount(image) &&
+           std::equal(last.source.begin(), last.source.end(), image.Pixels.begin());
 }
 
 // The box of the picture's four corners on the device.
@@ -47,7 +61,7 @@ QRect DeviceBox(const model::SheetImage& image, const sheet::SheetMatrix& f) {
 }  // namespace
 
 void DrawSymbolImage(platform::Canvas& target, const model::SheetImage& image, const sheet::SheetMatrix& f,
-                     platform::BlitOp rasterOp) {
+                     platform::BlitOp rasterOp, TurnedPicture& last) {
     if (!PixelsFillTheImage(image)) return;
     const QRect box = DeviceBox(image, f);
     // Only the part over the device is made, so the bitmap never outgrows the target.
@@ -61,16 +75,24 @@ void DrawSymbolImage(platform::Canvas& target, const model::SheetImage& image, c
     const QTransform place(f[0][0], f[0][1], f[1][0], f[1][1], f[2][0], f[2][1]);
     const QTransform toBitmap = toSheet * place * QTransform::fromTranslate(-visible.left(), -visible.top());
 
-    const QImage source(reinterpret_cast<const uchar*>(image.Pixels.data()), image.PixelWidth,
-                        image.PixelHeight, image.PixelWidth * 4, QImage::Format_RGB32);
-    QImage turned(visible.size(), QImage::Format_RGB32);
-    turned.fill(rasterOp == platform::BlitOp::SrcInvert ? kBlack : kWhite);
-    {
-        QPainter p(&turned);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setTransform(toBitmap);
-        p.drawImage(QPointF(0, 0), source);
+    const QRgb corners = rasterOp == platform::BlitOp::SrcInvert ? kBlack : kWhite;
+    if (!SameTurn(last, image, toBitmap, visible.size(), corners)) {
+        const QImage source(reinterpret_cast<const uchar*>(image.Pixels.data()), image.PixelWidth,
+                            image.PixelHeight, image.PixelWidth * 4, QImage::Format_RGB32);
+        if (last.bitmap.size() != visible.size()) last.bitmap = QImage(visible.size(), QImage::Format_RGB32);
+        last.bitmap.fill(corners);
+        {
+            QPainter p(&last.bitmap);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setTransform(toBitmap);
+            p.drawImage(QPointF(0, 0), source);
+        }
+        last.source.assign(image.Pixels.begin(), image.Pixels.begin() + PixelCount(image));
+        last.pixelWidth = image.PixelWidth;
+        last.toBitmap = toBitmap;
+        last.corners = corners;
     }
+    const QImage& turned = last.bitmap;
     target.SetStretchBltMode(platform::StretchMode::BlackOnWhite);
     const platform::DibView dib{reinterpret_cast<const uint32_t*>(turned.constBits()), turned.width(),
                                 turned.height()};

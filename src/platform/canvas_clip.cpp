@@ -37,8 +37,15 @@ void Canvas::ExtSelectClipRgn(const CanvasRegion* region, RegionCombine mode) {
         }
         return;
     }
-    CanvasRegion current = clip_ ? *clip_ : CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
-    clip_ = current.Combined(*region, mode);
+    if (!clip_ && mode == RegionCombine::And &&
+        QRect(0, 0, PixelWidth(), PixelHeight()).contains(region->BoundingRect())) {
+        // Inside the device, the region is its own intersection with the device: the path arithmetic,
+        // dearer than what a room draws under it, is skipped.
+        clip_ = *region;
+    } else {
+        CanvasRegion current = clip_ ? *clip_ : CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
+        clip_ = current.Combined(*region, mode);
+    }
     device_.SetClip(clip_->Path());
 }
 

@@ -1,5 +1,7 @@
 // The device-context calls of a canvas: objects and modes, lines and figures, paths, regions.
+#include <QLine>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,8 +46,24 @@ double RadialAngle(const QRectF& box, int32_t x, int32_t y) {
     return std::atan2(dy * a, dx * b) * 180.0 / std::numbers::pi;
 }
 
+// Straight figures that each end where they began, as a closed room outline does.
+bool AllFiguresClosed(const QPainterPath& path) {
+    QPointF start;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0 && path.elementAt(i - 1) != start) return false;
+            start = e;
+        } else if (!e.isLineTo()) {
+            return false;
+        }
+    }
+    return path.elementCount() == 0 || path.elementAt(path.elementCount() - 1) == start;
+}
+
 // Every subpath closed, as a fill or a stroke-and-fill of a path treats open figures.
 QPainterPath ClosedFigures(const QPainterPath& path) {
+    if (AllFiguresClosed(path)) return path;
     QPainterPath closed;
     closed.setFillRule(path.fillRule());
     for (const QPolygonF& poly : path.toSubpathPolygons()) {
@@ -236,11 +254,28 @@ void Canvas::PolyPolylineImpl(const std::vector<DevicePoint>& points, std::span<
         for (int32_t c : counts) line << c;
         Record(AddPoints(line, points).Take());
     }
+    if (pathState_ != PathState::Open &&
+        std::all_of(counts.begin(), counts.end(), [](int32_t c) { return c == 2; })) {
+        // Lines alone, as a hatch gives them by the thousand, go to the device without a path.
+        if (pen_.style == PenStyle::Null || drawMode_ == RasterOp::Nop) return;
+        const std::size_t n = std::min(counts.size(), points.size() / 2);
+        std::vector<QLine> lines;
+        lines.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            lines.emplace_back(points[2 * i].x, points[2 * i].y, points[2 * i + 1].x, points[2 * i + 1].y);
+        if (!lines.empty()) device_.StrokeLines(lines, pen_, miterLimit_, drawMode_);
+        return;
+    }
     QPainterPath all;
+    all.reserve(static_cast<int>(points.size()));
     std::size_t first = 0;
     for (int32_t c : counts) {
         if (c < 0 || first + static_cast<std::size_t>(c) > points.size()) break;
-        if (c >= 2) all.addPath(PolylinePath(points, first, static_cast<std::size_t>(c)));
+        if (c >= 2) {
+            all.moveTo(points[first].x, points[first].y);
+            for (std::size_t i = first + 1; i < first + static_cast<std::size_t>(c); ++i)
+                all.lineTo(points[i].x, points[i].y);
+        }
         first += static_cast<std::size_t>(c);
     }
     AddOpenFigure(all);

@@ -25,6 +25,16 @@ constexpr std::array<std::pair<int, Color>, 12> kSystemColors{{
 
 }  // namespace
 
+void CanvasDevice::StrokeLines(std::span<const QLine> lines, const Pen& pen, float miterLimit, RasterOp op) {
+    QPainterPath path;
+    path.reserve(static_cast<int>(2 * lines.size()));
+    for (const QLine& l : lines) {
+        path.moveTo(l.p1());
+        path.lineTo(l.p2());
+    }
+    StrokePath(path, pen, miterLimit, op);
+}
+
 void CanvasDevice::DrawTiledImage(const TiledBlit& blit) {
     if (blit.tile.isEmpty()) return;
     const QRect source = blit.image->rect();

@@ -4,12 +4,14 @@
 // call (pen, brush, font, alignment), so that a metafile writer can record the call as it was made.
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QPainterPath>
 #include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QTransform>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,8 @@ class CanvasDevice {
     }
 
     virtual void StrokePath(const QPainterPath& path, const Pen& pen, float miterLimit, RasterOp op) = 0;
+    // Separate straight lines: one path of them, unless the device draws lines faster.
+    virtual void StrokeLines(std::span<const QLine> lines, const Pen& pen, float miterLimit, RasterOp op);
     virtual void FillPath(const QPainterPath& path, const Brush& brush, BkMode bkMode, Color bkColor,
                           RasterOp op) = 0;
     virtual void DrawText(const TextRun& run, RasterOp op) = 0;

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -166,6 +167,18 @@ void PainterDevice::StrokePath(const QPainterPath& path, const Pen& pen, float m
     p.strokePath(path, ToQPen(pen, miterLimit));
 }
 
+void PainterDevice::StrokeLines(std::span<const QLine> lines, const Pen& pen, float miterLimit, RasterOp op) {
+    // Wider pens join what overlaps into one outline, as the path does; a one-pixel line has none.
+    if (pen.type == PenType::Geometric && pen.width > 1) {
+        CanvasDevice::StrokeLines(lines, pen, miterLimit, op);
+        return;
+    }
+    QPainter& p = Painter();
+    ApplyOp(p, ModeOf(op));
+    p.setPen(ToQPen(pen, miterLimit));
+    p.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
 void PainterDevice::FillPath(const QPainterPath& path, const Brush& brush, BkMode bkMode, Color bkColor,
                              RasterOp op) {
     QPainter& p = Painter();
@@ -234,15 +247,29 @@ void PainterDevice::DrawImage(const ImageBlit& blit) {
 
 void PainterDevice::DrawTiledImage(const TiledBlit& blit) {
     if (blit.tile.isEmpty() || blit.area.isEmpty()) return;
+    // Nothing is drawn outside the clip: the tiles beyond it need not be laid.
+    const QRect area = clip_ ? blit.area & clip_->boundingRect().toAlignedRect() : blit.area;
+    if (area.isEmpty()) return;
     QPainter& p = Painter();
     ApplyOp(p, QPainter::CompositionMode_SourceOver);
     const Qt::TransformationMode how =
         blit.mode == StretchMode::HalfTone ? Qt::SmoothTransformation : Qt::FastTransformation;
-    const QBrush pattern(blit.image->scaled(blit.tile, Qt::IgnoreAspectRatio, how));
+    // Floors of one texture follow each other: the tile stretched for the last one serves again.
+    const QImage& source = *blit.image;
+    const bool same = tile_.size == blit.tile && tile_.how == how && tile_.source.size() == source.size() &&
+                      tile_.source.sizeInBytes() == source.sizeInBytes() &&
+                      std::memcmp(tile_.source.constBits(), source.constBits(),
+                                  static_cast<size_t>(source.sizeInBytes())) == 0;
+    if (!same) {
+        tile_.source = source.copy();
+        tile_.size = blit.tile;
+        tile_.how = how;
+        tile_.pattern = QBrush(source.scaled(blit.tile, Qt::IgnoreAspectRatio, how));
+    }
     // The hatch brushes take their phase from the brush origin too: put it back.
     const QPointF origin = p.brushOrigin();
     p.setBrushOrigin(blit.origin);
-    p.fillRect(blit.area, pattern);
+    p.fillRect(area, tile_.pattern);
     p.setBrushOrigin(origin);
 }
 

@@ -19,6 +19,8 @@ class PainterDevice : public CanvasDevice {
     ~PainterDevice() override;
 
     void StrokePath(const QPainterPath& path, const Pen& pen, float miterLimit, RasterOp op) override;
+    // One-pixel pens draw the lines straight, without building a path of them.
+    void StrokeLines(std::span<const QLine> lines, const Pen& pen, float miterLimit, RasterOp op) override;
     void FillPath(const QPainterPath& path, const Brush& brush, BkMode bkMode, Color bkColor,
                   RasterOp op) override;
     void DrawText(const TextRun& run, RasterOp op) override;
@@ -39,8 +41,17 @@ class PainterDevice : public CanvasDevice {
     void ApplyOp(QPainter& painter, QPainter::CompositionMode mode);
     QPainter::CompositionMode ModeOf(RasterOp op) const;
 
+    // The last tile stretched and the picture it was stretched from.
+    struct StretchedTile {
+        QImage source;
+        QSize size;
+        Qt::TransformationMode how = Qt::FastTransformation;
+        QBrush pattern;
+    };
+
     QPainter painter_;
     std::optional<QPainterPath> clip_;
+    StretchedTile tile_;
     bool rasterOps_ = false;
     QPainter::CompositionMode mode_ = QPainter::CompositionMode_SourceOver;
 };

@@ -10,11 +10,13 @@
 #include "model/app.h"
 #include "model/plan.h"
 #include "model/undo_ring.h"
+#include "planview/tatami.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "sheet/engine/undo_sheet_layers.h"
 #include "shell/command_line.h"
 #include "summary/engine_db.h"
 #include "summary/engine_sheet_row_store.h"
+#include "summary/formula_quantities.h"
 #include "summary/formula_tables.h"
 
 namespace shell {
@@ -41,6 +43,10 @@ struct EditorRun {
     summary::EngineSheetRowStore sheetRows{engine};
     // The formula language: keisan.txt's functions and the tatami-count formula of room labels.
     summary::FormulaTables formulas;
+    // What the formulas read of the open plan, and the tatami count of a room box being drawn.
+    summary::QuantityState quantities;
+    summary::PlanQuantities planValues{plan, app.settings, quantities};
+    planview::JyousuFormulaRun jyousu{formulas, planValues, quantities};
     // An estimate program the editor started, which the frame waits for before it goes.
     editor::MitumoriWatch mitumori;
     // Undo by snapshots of the open plan; the plan texts' sheet layers are copied with them.

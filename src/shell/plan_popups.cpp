@@ -9,6 +9,7 @@
 #include "model/floor_levels.h"
 #include "model/undo_ring.h"
 #include "shell/edit_menus.h"
+#include "shell/selection_transforms.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
 
@@ -63,9 +64,14 @@ void PlanPopupCommands::CmdCopy() {
     shell::CmdCopy(w_);
 }
 
-// The mirror copy and the rotation of the selection wait for their commands.
-void PlanPopupCommands::RevCopyToSide(int16_t) {}
-void PlanPopupCommands::CmdKaiten() {}
+void PlanPopupCommands::RevCopyToSide(int16_t side) {
+    shell::RevCopyToSide(w_, side);
+}
+
+void PlanPopupCommands::CmdKaiten() {
+    const std::unique_ptr<editor::AngleDialog> dialog = dialogs_.NewAngleDialog();
+    shell::CmdKaiten(w_, *dialog);
+}
 
 void PlanPopupCommands::CmdDeleteSelected() {
     shell::CmdDeleteSelected(w_);
@@ -120,9 +126,13 @@ void PlanPopupCommands::Undo() {
     mnuUndo1_Click(w_);
 }
 
-// The roof's rotation, eaves change and palette, the exterior palette and the auxiliary lines wait
-// for their subsystems.
-void PlanPopupCommands::YaneKaiten() {}
+void PlanPopupCommands::YaneKaiten() {
+    PlanWholePlanCommands commands(w_, [this] { return dialogs_.NewAngleDialog(); });
+    shell::YaneKaiten(w_.run.plan, commands);
+}
+
+// The roof's eaves change and palette, the exterior palette and the auxiliary lines wait for their
+// subsystems.
 void PlanPopupCommands::NokiChange() {}
 void PlanPopupCommands::EndNokiChange() {}
 void PlanPopupCommands::CompactGaikouPalette() {}

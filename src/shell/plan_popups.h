@@ -5,6 +5,7 @@
 // run their waiting steps.
 #include <memory>
 
+#include "editor/plan_dialogs.h"
 #include "elements/rooms/room_connect.h"
 #include "elements/rooms/room_name_edit.h"
 #include "shell/plan_room_work.h"
@@ -22,6 +23,7 @@ class PopupDialogs {
     virtual std::unique_ptr<rooms::RoomConnectDialog> NewRoomConnectDialog() = 0;
     virtual std::unique_ptr<rooms::RoomNameDialog> NewRoomNameDialog() = 0;
     virtual std::unique_ptr<NumberDialog> NewNumberDialog() = 0;
+    virtual std::unique_ptr<editor::AngleDialog> NewAngleDialog() = 0;
 };
 
 // The states the popup's items take as it opens, applied to the window's items.

@@ -61,10 +61,6 @@ std::string RoomInputServices::HeyaImageName(int16_t listId) {
     return picture ? picture.value() : std::string();
 }
 
-float RoomInputServices::RectJyousu(const editor::Editor& e, double area) {
-    return refresh_.quantities.CalcRoomJyousu(e.plan, area, -1);
-}
-
 PlanRoomWork::PlanRoomWork(PlanWindow& w, const rooms::RoomEnvSettings& env, platform::Canvas& canvas,
                            planview::TextureStore* textures)
     : metrics(canvas),

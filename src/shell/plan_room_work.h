@@ -56,14 +56,13 @@ class PlanRoomSteps final : public rooms::PlanWindowSteps {
     planview::TextureStore* textures_;
 };
 
-// The canvas inputs' share of the rooms: new rooms refreshed, the room list's pictures, the mat count of
-// the rectangle being drawn. The other subsystems' calls keep their defaults until those are here.
+// The canvas inputs' share of the rooms: new rooms refreshed and the room list's pictures. The other
+// subsystems' calls keep their defaults until those are here.
 class RoomInputServices final : public editor::InputServices {
   public:
     RoomInputServices(EditorRun& run, rooms::RoomRefresh& refresh) : run_(run), refresh_(refresh) {}
     void UpdateRoomInfo(editor::Editor& e, int16_t room) override;
     std::string HeyaImageName(int16_t listId) override;
-    float RectJyousu(const editor::Editor& e, double area) override;
 
   private:
     EditorRun& run_;

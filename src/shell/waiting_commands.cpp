@@ -1,6 +1,10 @@
 #include "shell/waiting_commands.h"
 
+#include "editor/copy_commands.h"
+#include "editor/delete_selected.h"
+#include "editor/floor_commands.h"
 #include "editor/group_commands.h"
+#include "editor/point_move.h"
 
 namespace shell {
 
@@ -31,14 +35,17 @@ void CmdHoui(PlanWindow&) {}
 // Waits for the auxiliary lines.
 void CmdHojyoInput2(PlanWindow&) {}
 
-// Waits for the vertex move.
-void CmdPointMove(PlanWindow&) {}
+void CmdPointMove(PlanWindow& w) {
+    editor::CmdPointMove(w.editor);
+}
 
-// Waits for the selection commands.
-void CmdDeleteSelected(PlanWindow&) {}
+void CmdDeleteSelected(PlanWindow& w) {
+    editor::CmdDeleteSelected(w.editor);
+}
 
-// Waits for the selection commands.
-void CmdCopy(PlanWindow&) {}
+void CmdCopy(PlanWindow& w) {
+    editor::CmdCopy(w.editor);
+}
 
 void CmdGroup(PlanWindow& w) {
     editor::CmdGroup(w.editor);
@@ -48,8 +55,9 @@ void CmdUnGroup(PlanWindow& w) {
     editor::CmdUnGroup(w.editor);
 }
 
-// Waits for the floor copy.
-void CmdCopyKaiToKai(PlanWindow&, int16_t, int16_t) {}
+void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target) {
+    editor::CmdCopyKaiToKai(w.editor, source, target);
+}
 
 // Waits for the room input (ApplyRoomInfo).
 void ChangeRoomName(PlanWindow&) {}

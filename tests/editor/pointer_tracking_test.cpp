@@ -11,6 +11,8 @@
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
+#include "summary/formula_quantities.h"
+#include "summary/formula_tables.h"
 
 namespace editor_testing {
 namespace {
@@ -102,7 +104,13 @@ TEST(SizeLabels, TheRoomBoxShowsWidthDepthAndTheTatamiCount) {
     EXPECT_TRUE(f.Label(1).Visible);
     EXPECT_FALSE(f.Label(2).Visible);
 
-    f.services.jyousu = [](double area) { return static_cast<float>(area / 1.6562e6); };
+    // The count of mats of one module by two, through the run's tatami formula.
+    summary::FormulaTables tables;
+    tables.JyousuFormula = "床面積/(2*モジュール*モジュール)";
+    summary::QuantityState state;
+    summary::PlanQuantities values{f.plan, f.settings, state};
+    planview::JyousuFormulaRun run{tables, values, state};
+    f.editor.jyousuFormula = &run;
     f.Move(2275, 2275);
     // 1820 x 1820 is two tatami of 910 x 1820.
     EXPECT_EQ(f.Label(2).Caption, "2帖");

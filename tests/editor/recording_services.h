@@ -66,7 +66,6 @@ class RecordingServices : public editor::InputServices {
     }
     std::string TateguTexture(int16_t) override { return sheetTexture; }
     void UpdateRoomInfo(editor::Editor&, int16_t room) override { refreshedRooms.push_back(room); }
-    float RectJyousu(const editor::Editor&, double area) override { return jyousu ? jyousu(area) : 0.0f; }
 
     // Answers.
     std::function<int16_t(model::Point)> faceAt;
@@ -78,7 +77,6 @@ class RecordingServices : public editor::InputServices {
     int16_t sheetWidth = 0;
     int16_t sheetHeight = 0;
     std::string sheetTexture;
-    std::function<float(double)> jyousu;
 
     // Calls.
     std::vector<RecordedFace> faces;

@@ -128,7 +128,8 @@ TEST(GridSnap, SnapsToTheNearestStepFromTheModuleLineBelow) {
         g.GridModule = c.module;
         g.SnapStep = c.step;
         g.GridOrigin = c.origin;
-        EXPECT_EQ(OnXGrid(g, c.x), c.snapped) << c.module << "/" << c.step << " from " << c.origin.x << ": " << c.x;
+        EXPECT_EQ(OnXGrid(g, c.x), c.snapped)
+            << c.module << "/" << c.step << " from " << c.origin.x << ": " << c.x;
         g.GridOrigin = {c.origin.y, c.origin.x};
         EXPECT_EQ(OnYGrid(g, c.x), c.snapped) << "y " << c.x;
     }

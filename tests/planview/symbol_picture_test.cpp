@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -147,6 +148,34 @@ TEST(SymbolPicture, TurnedPictureMatchesImageMagick) {
         EXPECT_LT(total / std::max(compared, 1), 3.0) << c.what;
         EXPECT_LT(worst, 24) << c.what;
     }
+}
+
+TEST(SymbolPicture, PreviewShownAndTakenAwayLeavesThePicture) {
+    Picture p(QSize(300, 200));
+    const int16_t layer =
+        planview_testing::AddSymbolLayer(p.plan.sheet, planview_testing::SymbolPicture(32, 16));
+    p.canvas.Cls();
+    // Something under the preview for the exclusive-or to meet.
+    p.canvas.Line(0, 0, 300 * kZoom, 200 * kZoom, 0x3060C0);
+    const QImage before = p.canvas.Image().copy();
+    p.canvas.SetDrawMode(platform::RasterOp::XorPen);
+    const SymbolPlacement at = At(60, 30, 37.5);
+    planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, layer, at, 0x0000FF, sheet::PolygonPen::Own);
+    const QImage shown = p.canvas.Image().copy();
+    EXPECT_GT(InkIn(shown, QRect(0, 0, 300, 200)), InkIn(before, QRect(0, 0, 300, 200)) + 3000);
+    planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, layer, at, 0x0000FF, sheet::PolygonPen::Own);
+    EXPECT_TRUE(p.canvas.Image() == before);
+
+    // A picture changed in place is turned anew, not taken from the last drawing.
+    p.canvas.SetDrawMode(platform::RasterOp::CopyPen);
+    p.canvas.Cls();
+    planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, layer, at, 0, sheet::PolygonPen::Own);
+    model::SheetImage& image = p.plan.sheet.SheetImages.Records[0];
+    for (int32_t& pixel : image.Pixels) pixel = 0x000000;
+    p.canvas.Cls();
+    planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, layer, at, 0, sheet::PolygonPen::Own);
+    const QPoint centre = QTransform().rotate(37.5).map(QPoint(50, 125)) + QPoint(60, 30);
+    EXPECT_EQ(p.canvas.Image().pixel(centre), qRgb(0, 0, 0));
 }
 
 }  // namespace

@@ -291,6 +291,99 @@ TEST(CanvasRaster, PathsFillStrokeAndClip) {
     EXPECT_TRUE(Inked(c, 0, 0) && Inked(c, 5, 5));
 }
 
+// Crossing, touching and overlapping lines over a gradient, so that a raster op meets them twice.
+const std::array<DevicePoint, 12> kLines{{{5, 5},
+                                          {90, 70},
+                                          {5, 70},
+                                          {90, 5},
+                                          {20, 40},
+                                          {80, 40},
+                                          {50, 40},
+                                          {95, 40},
+                                          {40, 10},
+                                          {40, 10},
+                                          {-20, 60},
+                                          {130, 60}}};
+
+TEST(CanvasRaster, LinesOfOnePolyPolylinePaintAsTheSameLinesOneByOne) {
+    GuiApp gui;
+    struct Case {
+        const char* what;
+        Pen pen;
+        bool onePath;  // wide pens stroke the lines as one outline, one-pixel lines each alone
+    } cases[] = {
+        {"cosmetic", CreatePen(PS_SOLID, 1, 0x2040C0), false},
+        {"one-pixel geometric", ExtCreatePen(PS_GEOMETRIC | PS_SOLID, 1, CreateSolidBrush(0x2040C0)), false},
+        {"dotted", CreatePen(PS_DOT, 1, 0x2040C0), false},
+        {"wide geometric", ExtCreatePen(PS_GEOMETRIC | PS_SOLID, 5, CreateSolidBrush(0x2040C0)), true},
+    };
+    const std::array<int32_t, 6> counts{2, 2, 2, 2, 2, 2};
+    for (const Case& k : cases) {
+        for (RasterOp op : {RasterOp::CopyPen, RasterOp::XorPen}) {
+            ImageCanvas together(QSize(100, 80));
+            ImageCanvas apart(QSize(100, 80));
+            for (ImageCanvas* c : {&together, &apart}) {
+                PaintGradient(*c);
+                c->BeginPath();
+                c->MoveToEx(10, 2);
+                std::array<DevicePoint, 3> clip{{{98, 30}, {60, 78}, {2, 50}}};
+                c->PolylineTo(clip);
+                c->CloseFigure();
+                c->EndPath();
+                c->SelectClipPath(RegionCombine::And);
+                c->SelectPen(k.pen);
+                c->SetDrawMode(op);
+            }
+            together.PolyPolyline(kLines, counts);
+            if (k.onePath) apart.BeginPath();
+            for (std::size_t i = 0; i < kLines.size(); i += 2) {
+                apart.MoveToEx(kLines[i].x, kLines[i].y);
+                apart.LineTo(kLines[i + 1].x, kLines[i + 1].y);
+            }
+            if (k.onePath) {
+                apart.EndPath();
+                apart.StrokePath();
+            }
+            EXPECT_EQ(DifferingPixels(together.Image(), apart.Image()), 0)
+                << k.what << " op " << static_cast<int>(op);
+            EXPECT_TRUE(Inked(together, 50, 40) || op == RasterOp::XorPen) << k.what;
+        }
+    }
+}
+
+TEST(CanvasRaster, AClipPathIsCutAtTheEdgeOfTheDeviceOnly) {
+    GuiApp gui;
+    struct Case {
+        const char* what;
+        std::array<DevicePoint, 3> triangle;
+        QRect box;  // of the clip region
+    } cases[] = {
+        {"inside", {{{10, 10}, {50, 10}, {10, 30}}}, QRect(10, 10, 40, 20)},
+        {"over the right edge", {{{40, 10}, {120, 10}, {40, 30}}}, QRect(40, 10, 20, 20)},
+    };
+    for (const Case& k : cases) {
+        ImageCanvas c(QSize(60, 40));
+        c.BeginPath();
+        c.Polyline(k.triangle);
+        c.CloseFigure();
+        c.EndPath();
+        ASSERT_TRUE(c.SelectClipPath(RegionCombine::And)) << k.what;
+        ASSERT_TRUE(c.GetClipRgn().has_value()) << k.what;
+        EXPECT_EQ(c.GetClipRgn()->BoundingRect(), k.box) << k.what;
+        c.SelectPen(CreatePen(PS_NULL, 1, 0));
+        c.SelectBrush(CreateSolidBrush(0));
+        c.Rectangle(0, 0, 60, 40);
+        EXPECT_TRUE(Inked(c, k.triangle[0].x + 2, 12)) << k.what;
+        EXPECT_FALSE(Inked(c, k.triangle[0].x + 2, 35) || Inked(c, k.triangle[0].x - 2, 12)) << k.what;
+        // A clip that is already there is met by the path (a box's figure ends a pixel short).
+        c.BeginPath();
+        c.Rectangle(0, 0, k.triangle[0].x + 5, 40);
+        c.EndPath();
+        c.SelectClipPath(RegionCombine::And);
+        EXPECT_EQ(c.GetClipRgn()->BoundingRect(), QRect(k.box.left(), 10, 4, 20)) << k.what;
+    }
+}
+
 TEST(CanvasRaster, BitmapsStretchAndMirror) {
     GuiApp gui;
     const uint32_t pixels[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};  // rows from the top

@@ -52,6 +52,19 @@ TEST(TileDIBits, LaysThePixelsOfOneStretchPerTile) {
     }
 }
 
+TEST(TileDIBits, APictureChangedInPlaceIsStretchedAnew) {
+    testing_support::GuiApp app;
+    std::vector<uint32_t> pixels = Numbered(16, 16);
+    const DibView dib{pixels.data(), 16, 16};
+    ImageCanvas kept(QSize(100, 80));
+    kept.TileDIBits(0, 0, 99, 79, 24, 24, dib);
+    for (uint32_t& p : pixels) p ^= 0x00FF00;
+    kept.TileDIBits(0, 0, 99, 79, 24, 24, dib);
+    ImageCanvas fresh(QSize(100, 80));
+    fresh.TileDIBits(0, 0, 99, 79, 24, 24, dib);
+    EXPECT_TRUE(kept.Image() == fresh.Image());
+}
+
 // A device that counts the pictures it is asked for.
 class CountingDevice final : public CanvasDevice {
   public:

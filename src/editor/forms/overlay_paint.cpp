@@ -15,6 +15,7 @@ QPainter::CompositionMode ModeOf(platform::RasterOp op) {
     if (op == platform::RasterOp::Invert) return QPainter::RasterOp_NotDestination;
     if (op == platform::RasterOp::XorPen) return QPainter::RasterOp_SourceXorDestination;
     if (op == platform::RasterOp::NotXorPen) return QPainter::RasterOp_NotSourceXorDestination;
+    if (op == platform::RasterOp::NotMaskPen) return QPainter::RasterOp_NotSourceOrNotDestination;
     return QPainter::CompositionMode_SourceOver;
 }
 
@@ -61,7 +62,10 @@ void PaintShape(QPainter& p, const planview::OverlayShape& shape, const platform
     const int16_t width = std::max<int16_t>(shape.BorderWidth, 1);
     p.setCompositionMode(ModeOf(shape.DrawMode));
     p.setPen(QPen(QtColour(shape.BorderColor), width, StyleOf(shape.BorderStyle, width)));
-    p.setBrush(Qt::NoBrush);
+    if (shape.FillStyle == platform::FillPattern::Solid)
+        p.setBrush(QtColour(shape.FillColor));
+    else
+        p.setBrush(Qt::NoBrush);
     p.drawRect(RectOf(c, shape.Left, shape.Top, shape.Width, shape.Height));
 }
 

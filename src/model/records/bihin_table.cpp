@@ -1,11 +1,39 @@
 #include "model/records/bihin_table.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
+#include "platform/check.h"
 
 namespace model {
+namespace {
+
+constexpr int16_t kBihinGrowBy = 10;
+
+}  // namespace
+
+int16_t AllocBihin(Plan& plan) {
+    BihinCatalog& c = plan.bihin;
+    KEST_CHECK_MSG(c.BihinCount < INT16_MAX - kBihinGrowBy, "the fixture table is full");
+    if (c.BihinCount >= c.BihinCapacity) {
+        c.BihinCapacity = static_cast<int16_t>(c.BihinCount + kBihinGrowBy);
+        c.BihinTable.resize(static_cast<size_t>(c.BihinCapacity) + 1);
+    }
+    const int16_t index = c.BihinCount++;
+    c.BihinTable[static_cast<size_t>(index)] = BihinRecord{};
+    return index;
+}
+
+int16_t NextBihinCode(const Plan& plan) {
+    const BihinCatalog& c = plan.bihin;
+    int16_t highest = 0;
+    for (int16_t i = 0; i < c.BihinCount; ++i)
+        highest = std::max(highest, c.BihinTable[static_cast<size_t>(i)].Code);
+    KEST_CHECK_MSG(highest < INT16_MAX, "no fixture code is left");
+    return std::max<int16_t>(static_cast<int16_t>(highest + 1), kFirstCatalogueBihinCode);
+}
 
 int16_t FindBihinByCode(const Plan& plan, int16_t code) {
     const BihinCatalog& c = plan.bihin;

@@ -45,6 +45,11 @@ struct BihinCatalog {
 
 enum class BihinUse { Add, Remove };
 
+// Appends an empty record, the table growing by 10 when full; its index.
+int16_t AllocBihin(Plan& plan);
+// One above the highest code in the table, at least the first catalogue code.
+int16_t NextBihinCode(const Plan& plan);
+
 // The first record with the code, or -1.
 int16_t FindBihinByCode(const Plan& plan, int16_t code);
 // The display name of a fixture code: the built-in 100 "階段", 101 "ドーマ", 102 "煙突", 103 "天窓", else

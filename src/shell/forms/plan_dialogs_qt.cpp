@@ -33,4 +33,8 @@ std::unique_ptr<NumberDialog> QtPopupDialogs::NewNumberDialog() {
     return std::make_unique<InputNumberForm>(owner_);
 }
 
+std::unique_ptr<editor::AngleDialog> QtPopupDialogs::NewAngleDialog() {
+    return std::make_unique<KaitenSetForm>(owner_);
+}
+
 }  // namespace shell

@@ -25,6 +25,7 @@ class QtPopupDialogs final : public PopupDialogs {
     std::unique_ptr<rooms::RoomConnectDialog> NewRoomConnectDialog() override;
     std::unique_ptr<rooms::RoomNameDialog> NewRoomNameDialog() override;
     std::unique_ptr<NumberDialog> NewNumberDialog() override;
+    std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
 
   private:
     QWidget* owner_;

@@ -49,13 +49,13 @@ bool RoomPaletteWindow::IsVisible() const {
     return form_ && form_->isVisible();
 }
 
+// A room list that cannot be read is reported here; the new room then takes the defaults.
 editor::RoomInfo RoomPaletteWindow::GetRoomInfo() {
     editor::RoomInfo info;
-    const platform::Status status =
+    const platform::Status read =
         Form().GetRoomInfo(info.listId, info.name, info.wallHeight, info.sheet, info.style, info.floorHeight,
                            info.color, info.sizeDisplay, info.flags, info.bihin);
-    if (!status)
-        static_cast<void>(run_.app.prompt.Message(status.error().message, platform::PromptIcon::Warning));
+    if (!read) run_.app.prompt.Message(read.error().message, platform::PromptIcon::Error);
     return info;
 }
 

@@ -32,7 +32,6 @@ class RoomPaletteWindow final : public editor::RoomPalette, public RoomPaletteMo
     void Hide() override;
     void Unload() override;
     bool IsVisible() const override;
-    // A room list that cannot be read is reported, and the entry's values stay at their defaults.
     editor::RoomInfo GetRoomInfo() override;
 
     std::optional<std::string> GetMode() const override;

@@ -80,6 +80,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       popupDialogs_(&zumen, run.app) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
+    run.editor->jyousuFormula = &run.jyousu;
     window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
     roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
     roomPalette_.SetCommands(roomCommands_.get());
@@ -87,6 +88,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
     run.editor->services = &rooms_->inputs;
+    run.editor->roomServices = &rooms_->services;
     editorView_.Attach(*run.editor, *window_);
     screen_.Attach(*window_, view_);
     BindToolbarAndMenus();
@@ -115,7 +117,10 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetRedraw({});
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
-    run_.editor->services = &editor::NoInputServices();
+    if (run_.editor) {
+        run_.editor->services = &editor::NoInputServices();
+        run_.editor->roomServices = &editor::NoRoomServices();
+    }
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);

@@ -23,13 +23,17 @@ QLabel* PanelOf(ZumenForm& zumen, editor::StatusPanel panel) {
     return zumen.StatusPanels[static_cast<size_t>(panel) - 1];
 }
 
-Qt::CursorShape CursorOf(editor::PointerShape shape) {
+// The area zoom shows the magnifier of the zoom-in button, or a cross where the button has no icon.
+QCursor CursorOf(ZumenForm& zumen, editor::PointerShape shape) {
     switch (shape) {
         case editor::PointerShape::Default:
         case editor::PointerShape::Arrow:
             return Qt::ArrowCursor;
         case editor::PointerShape::Cross:
+            return Qt::CrossCursor;
         case editor::PointerShape::AreaZoom:
+            if (QAction* zoomUp = zumen.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
+                return QCursor(zoomUp->icon().pixmap(32, 32));
             return Qt::CrossCursor;
         case editor::PointerShape::SizeAll:
             return Qt::SizeAllCursor;
@@ -71,12 +75,7 @@ void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
     pointer_ = shape;
-    // The area zoom shows the zoom-in button's picture, where there is one.
-    const QAction* zoomUp = zumen_.Button("kZoomUp");
-    if (shape == editor::PointerShape::AreaZoom && zoomUp && !zoomUp->icon().isNull())
-        zumen_.mainCanvas->setCursor(QCursor(zoomUp->icon().pixmap(32, 32)));
-    else
-        zumen_.mainCanvas->setCursor(CursorOf(shape));
+    zumen_.mainCanvas->setCursor(CursorOf(zumen_, shape));
 }
 
 // The previews draw through the screen's own context: its zoom, painters and textures.

@@ -81,6 +81,7 @@ void ZumenScreen::CmdZoomOut() {
     planview::CmdZoomOut(Screen());
 }
 
+// The corners, the band and the pointer are the editor's; the zoom itself comes back through its view.
 void ZumenScreen::BeginAreaZoom() {
     if (run_.editor) editor::BeginAreaZoom(*run_.editor);
 }

@@ -5,89 +5,22 @@
 // build/png/handle_marks.png.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QMouseEvent>
-#include <QTest>
-#include <QVBoxLayout>
-#include <memory>
-
-#include "editor/editor_fixture.h"
-#include "editor/forms/plan_canvas_area.h"
+#include "canvas_window.h"
 #include "editor/handle_marks.h"
 #include "editor/name_label.h"
-#include "editor/screen_redraw.h"
 #include "editor/selection.h"
 #include "editor/selection_fixture.h"
-#include "model/grid_pitch.h"
 #include "model/records/kind_records.h"
 #include "planview/view_zoom.h"
-#include "support/widget_app.h"
 
 namespace {
 
-class NoControls final : public editor::RedrawControls {
-  public:
-    void SetSnapLabel(std::string_view) override {}
-    bool ButtonEnabled(std::string_view) const override { return false; }
-    void SetButtonEnabled(std::string_view, bool) override {}
-    void SetItemEnabled(std::string_view, bool) override {}
-};
-
-struct Window : editor_testing::EditorFixture {
-    Window() {
-        model::GridRecord t;
-        t.BaseSize = 910;
-        t.DivCount = 1;
-        t.Divisors = {1, 0};
-        t.OriginCount = 1;
-        t.Origins = {{0, 0}};
-        plan.grid.GridTypes = {t};
-        model::UpdateGridPitch(plan);
-        auto* layout = new QVBoxLayout(&widget);
-        layout->setContentsMargins(0, 0, 0, 0);
-        area = new editor::PlanCanvasArea(painters, &widget);
-        layout->addWidget(area);
-        redraw = std::make_unique<editor::ScreenRedraw>(editor::ScreenRedraw{
-            area->Screen(), {}, planview::NoRedrawServices(), controls, editor::NoRedrawRenewals()});
-        area->SetEditor(&editor);
-        area->SetRedraw([this] { view.DrawZumen(); });
-        view.afterDraw = [this] {
-            editor::RedrawPlanScreen(editor, *redraw, {});
-            area->mainCanvas->update();
-        };
-        view.planCanvas = &area->Screen().Canvas();
-        view.planContext = &area->Screen().ctx;
-        area->mainCanvas->setFixedSize(604, 404);
-        widget.show();
-        if (!QTest::qWaitForWindowExposed(&widget)) ADD_FAILURE() << "window not shown";
+struct Window : editor_testing::CanvasWindow {
+    Window() : CanvasWindow(1) {
         planview::CmdDispFit(area->Screen(), plan, {}, planview::NoRedrawServices());
         editor.CurState = editor::EditorState::StateSelect;
         editor.CurStep = editor::StepIdle;
     }
-
-    // The plan canvas's canvas is the one the editor draws its squares on.
-    platform::Canvas& Canvas() { return area->Screen().Canvas(); }
-    QPoint WidgetPixel(model::Point p) {
-        const platform::Canvas& c = area->Screen().Canvas();
-        return {int(c.PixelX(p.x)) + 2, int(c.PixelY(p.y)) + 2};
-    }
-    void Send(QEvent::Type type, model::Point at, Qt::MouseButtons held) {
-        const QPointF local = WidgetPixel(at);
-        QMouseEvent event(type, local, area->mainCanvas->mapToGlobal(local),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(area->mainCanvas, &event);
-    }
-    void Save(const char* name) {
-        QDir().mkpath(KEST_SOURCE_DIR "/build/png");
-        area->mainCanvas->ShownImage().save(QString(KEST_SOURCE_DIR "/build/png/") + name);
-    }
-
-    testing_support::WidgetApp widgetApp;
-    planview::NoPainters painters;
-    NoControls controls;
-    QWidget widget;
-    editor::PlanCanvasArea* area = nullptr;
-    std::unique_ptr<editor::ScreenRedraw> redraw;
 };
 
 TEST(HandleWindow, VertexDragOnTheCanvas) {

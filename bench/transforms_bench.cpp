@@ -1,0 +1,157 @@
+// The selection transforms on a 2,000-element selection (rooms, walls, fittings) of a large plan: the
+// move of ConvSelectData, RotateSelect and the duplicate CmdCopy, beside a loop that only moves the
+// same points; and duplicating n groups, which should grow linearly with n. The room refresh is the
+// editor's default (none), the undo snapshot and redraw go to the test view, which only counts them.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "editor/copy_commands.h"
+#include "editor/editor_fixture.h"
+#include "editor/element_delete.h"
+#include "editor/mirror_rotate.h"
+#include "editor/selection_lists.h"
+#include "editor/transform_points.h"
+#include "model/element_chain.h"
+#include "model/records/kind_records.h"
+
+namespace {
+
+constexpr int kSelected = 2000;
+
+// A plan of `total` elements on floor 1: rooms, their wall lines and fittings, the first `selected`
+// of them selected.
+struct BigPlan : editor_testing::EditorFixture {
+    std::vector<int16_t> picked;
+
+    BigPlan(int total, int selected) {
+        plan.grid.GridModule = 910;
+        plan.grid.SnapStep = 910;
+        for (int i = 0; i < total; ++i) {
+            const int32_t x = (i % 150) * 1000;
+            const int32_t y = (i / 150) * 1000;
+            int16_t e = -1;
+            switch (i % 3) {
+                case 0:
+                    e = Add(1, model::KindRoom, {{x, y}, {x + 900, y}, {x + 900, y + 900}, {x, y + 900}});
+                    model::ElementAt(plan, e).KindIndex = model::NewRoomRecord(plan, e);
+                    break;
+                case 1:
+                    e = Add(7, model::KindKabe, {{x, y}, {x + 900, y}});
+                    model::ElementAt(plan, e).KindIndex = model::NewKabeRecord(plan);
+                    break;
+                default:
+                    e = Add(4, model::KindTategu, {{x, y}, {x + 600, y}});
+                    model::ElementAt(plan, e).KindIndex = model::NewTateguRecord(plan);
+                    break;
+            }
+            if (i < selected) picked.push_back(e);
+        }
+        Reselect();
+    }
+    int16_t Add(int16_t layer, int16_t kind, std::vector<model::Point> points) {
+        const int16_t e = model::NewElement(plan, layer);
+        model::PlanElement& el = model::ElementAt(plan, e);
+        el.Count = static_cast<int16_t>(points.size());
+        el.Points = points;
+        el.Flags = kind;
+        return e;
+    }
+    void Reselect() {
+        editor::ClearSelectionLists(plan);
+        for (int16_t e : picked) editor::ToggleSelect(plan, e);
+    }
+    // Deletes what the last copy selected and selects the sources again.
+    void Undo() {
+        std::vector<int16_t> copies;
+        for (int16_t layer = 1; layer <= 14; ++layer)
+            for (int16_t e : model::PickedElements(plan, layer)) copies.push_back(e);
+        editor::ClearSelectionLists(plan);
+        for (int16_t e : copies) static_cast<void>(editor::DeleteElementOutOfGroup(plan, rows, e));
+        Reselect();
+    }
+};
+
+void BM_PlainPointMove(benchmark::State& state) {
+    BigPlan run(28000, kSelected);
+    int32_t d = 10;
+    for (auto _ : state) {
+        for (int16_t layer = 1; layer <= 14; ++layer)
+            for (int16_t e : model::PickedElements(run.plan, layer)) {
+                model::PlanElement& el = model::ElementAt(run.plan, e);
+                for (int16_t i = 0; i < el.Count; ++i) el.Points[size_t(i)].x += d;
+            }
+        d = -d;
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ConvSelectDataMove(benchmark::State& state) {
+    BigPlan run(28000, kSelected);
+    int32_t d = 10;
+    for (auto _ : state) {
+        editor::ConvSelectData(run.editor, editor::TranslationMatrix(d, 0));
+        d = -d;
+    }
+}
+
+void BM_RotateSelect(benchmark::State& state) {
+    BigPlan run(28000, kSelected);
+    double s = 1;
+    for (auto _ : state) {
+        editor::RotateSelect(run.editor, {0, 0}, {150000, 14000}, 0, s);
+        s = -s;
+    }
+}
+
+void BM_CmdCopy(benchmark::State& state) {
+    BigPlan run(28000, kSelected);
+    for (auto _ : state) {
+        editor::CmdCopy(run.editor);
+        state.PauseTiming();
+        run.Undo();
+        state.ResumeTiming();
+    }
+}
+
+// n groups of a group element and two walls, all selected, duplicated.
+void BM_CopyGroups(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    BigPlan run(0, 0);
+    for (int g = 0; g < groups; ++g) {
+        const int32_t x = (g % 100) * 1000;
+        const int32_t y = (g / 100) * 1000;
+        const int16_t head = run.Add(1, model::KindGroup, {});
+        const int16_t a = run.Add(1, model::KindLine, {{x, y}, {x + 500, y}});
+        const int16_t b = run.Add(1, model::KindLine, {{x, y + 500}, {x + 500, y + 500}});
+        auto& pool = run.plan.elements.ElementPool;
+        pool[size_t(head)].GroupNext = a;
+        pool[size_t(a)].GroupNext = b;
+        pool[size_t(b)].GroupNext = head;
+        pool[size_t(a)].GroupParent = head;
+        pool[size_t(b)].GroupParent = head;
+        for (int16_t e : {head, a, b}) run.picked.push_back(e);
+    }
+    run.Reselect();
+    for (auto _ : state) {
+        editor::CmdCopy(run.editor);
+        state.PauseTiming();
+        run.Undo();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(groups);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainPointMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvSelectDataMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CmdCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyGroups)
+    ->RangeMultiplier(2)
+    ->Range(250, 2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,163 @@
+#include "editor/floor_commands.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/cancel_command.h"
+#include "editor/copy_commands.h"
+#include "editor/editing_helpers.h"
+#include "editor/mirror_rotate.h"
+#include "editor/selection.h"
+#include "editor/selection_clear.h"
+#include "editor/selection_lists.h"
+#include "editor/transform_points.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/grid_pitch.h"
+#include "model/pick_lists.h"
+
+namespace editor {
+namespace {
+
+constexpr int32_t kDrawingAreaRight = 32000;
+constexpr int32_t kDrawingAreaWidth = 64999;
+constexpr int32_t kTopLeftOffset = 30000;
+
+constexpr std::string_view kNotDrawnYet = "階はまだ作図されていません。";
+constexpr std::string_view kTooLarge = "建物が大きすぎて作画領域に収めることができません。";
+constexpr std::string_view kNoRoom =
+    "作図領域が不足しています。[編集]-[全層移動]で全層を移動させれば可能になります。";
+
+// The roof kinds that carry their floor in SubType.
+constexpr int16_t kFloorCarryingRoofKinds[] = {
+    model::KindYaneFace, model::KindDouma,  model::KindNokiBase,   model::KindNokiLine, model::KindKeraba,
+    model::KindYaneKabe, model::KindEntotu, model::KindRoofWindow, model::KindYaneLine,
+};
+constexpr int16_t kRoofLayers[] = {model::LayerYane, model::LayerYaneParts, model::LayerYaneModel};
+
+bool IsEmpty(const model::BoundingBox& box) {
+    return box.max.x < box.min.x || box.max.y < box.min.y;
+}
+
+bool CarriesFloor(int16_t kind) {
+    for (int16_t k : kFloorCarryingRoofKinds)
+        if (k == kind) return true;
+    return false;
+}
+
+void Refuse(Editor& e, std::string_view text, platform::PromptIcon icon) {
+    e.app.prompt.Message(text, icon);
+    ClearAllSelect(e);
+}
+
+void ExchangeLayers(Editor& e, int16_t la, int16_t lb) {
+    auto& heads = e.plan.elements.LayerHeads;
+    auto& picks = e.plan.elements.PickHeads;
+    std::swap(heads[static_cast<size_t>(la)], heads[static_cast<size_t>(lb)]);
+    std::swap(picks[static_cast<size_t>(la)], picks[static_cast<size_t>(lb)]);
+    for (int16_t layer : {la, lb}) {
+        for (int16_t i : model::LayerElements(e.plan, layer)) model::ElementAt(e.plan, i).Layer = layer;
+        MarkLayerEdited(e.plan, layer);
+    }
+}
+
+int32_t ShiftOf(int32_t snapped, int32_t g) {
+    return g > 0 ? -(g * (snapped / g)) : -snapped;
+}
+
+}  // namespace
+
+void CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
+    CancelCommand(e, e.CurState);
+    AllSelectHeimen(e, destination);
+    model::BoundingBox d = MeasureSelectRange(e.plan);
+    AllSelectHeimen(e, source);
+    const model::BoundingBox s = MeasureSelectRange(e.plan);
+    if (IsEmpty(d)) d = s;
+    if (IsEmpty(s)) {
+        Refuse(e, std::to_string(source) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
+        return;
+    }
+    const int32_t g = e.plan.grid.GridModule;
+    const int64_t sourceWidth = int64_t{s.max.x} - s.min.x;
+    if (sourceWidth + d.max.x + 2 * int64_t{g} > kDrawingAreaRight) {
+        const bool tooLarge = int64_t{d.max.x} - d.min.x + sourceWidth + 4 * int64_t{g} > kDrawingAreaWidth;
+        Refuse(e, tooLarge ? kTooLarge : kNoRoom,
+               tooLarge ? platform::PromptIcon::Error : platform::PromptIcon::Warning);
+        return;
+    }
+    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) {
+        ClearAllSelect(e);
+        return;
+    }
+    const TransformMatrix t = TranslationMatrix(2 * g + d.max.x - s.min.x, 0);
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        const int16_t target = model::LayerForKai(layer, destination);
+        std::vector<int16_t> sources;
+        for (int16_t i : model::PickedElements(e.plan, layer)) sources.push_back(i);
+        for (int16_t i : sources) static_cast<void>(CopySub(e, i, t, target, destination));
+        model::ClearPickList(e.plan, layer);
+    }
+    e.view.UndoPoint();
+}
+
+void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
+    CancelCommand(e, e.CurState);
+    ExchangeLayers(e, model::KaiToRoomLayer(a), model::KaiToRoomLayer(b));
+    ExchangeLayers(e, model::KaiToTateguLayer(a), model::KaiToTateguLayer(b));
+    ExchangeLayers(e, model::KaiToGaisyuLayer(a), model::KaiToGaisyuLayer(b));
+    for (int16_t layer : kRoofLayers) {
+        for (int16_t i : model::LayerElements(e.plan, layer)) {
+            model::PlanElement& el = model::ElementAt(e.plan, i);
+            if (!CarriesFloor(el.Kind())) continue;
+            if (el.SubType == a) {
+                el.SubType = b;
+            } else if (el.SubType == b) {
+                el.SubType = a;
+            } else {
+                continue;
+            }
+            MarkLayerEdited(e.plan, layer);
+        }
+    }
+    e.view.UndoPoint();
+    DrawZumen(e);
+}
+
+void CmdAllMove(Editor& e, AllMoveMode mode) {
+    // An element already listed would be linked twice, and its list would become a loop.
+    ClearAllSelect(e);
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        std::vector<int16_t> members;
+        for (int16_t i : model::LayerElements(e.plan, layer)) members.push_back(i);
+        for (int16_t i : members) model::AddToPickList(e.plan, i);
+    }
+    const model::BoundingBox box = MeasureSelectRange(e.plan);
+    int32_t dx = 0;
+    int32_t dy = 0;
+    if (!IsEmpty(box)) {
+        const model::GridState& grid = e.plan.grid;
+        const int32_t g = grid.GridModule;
+        if (mode == AllMoveMode::TopLeft) {
+            dx = ShiftOf(model::OnXGrid(grid, static_cast<float>(box.min.x)), g) -
+                 model::OnXGrid(grid, static_cast<float>(kTopLeftOffset));
+            dy = ShiftOf(model::OnYGrid(grid, static_cast<float>(box.min.y)), g) -
+                 model::OnYGrid(grid, static_cast<float>(kTopLeftOffset));
+        } else {
+            dx = ShiftOf(model::OnXGrid(grid, static_cast<float>((double(box.min.x) + box.max.x) / 2)), g);
+            dy = ShiftOf(model::OnYGrid(grid, static_cast<float>((double(box.min.y) + box.max.y) / 2)), g);
+        }
+    }
+    if (dx != 0 || dy != 0) {
+        ConvSelectData(e, TranslationMatrix(dx, dy));
+        for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+            if (e.plan.elements.PickHeads[static_cast<size_t>(layer)].Count > 0)
+                MarkLayerEdited(e.plan, layer);
+    }
+    e.transformServices->MoveAllHojyo(e.plan, dx, dy);
+    ClearAllSelect(e);
+    e.view.NoUndoPoint();
+}
+
+}  // namespace editor

@@ -1,0 +1,127 @@
+#include "editor/mirror_rotate.h"
+
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "editor/copy_commands.h"
+#include "editor/editing_helpers.h"
+#include "editor/element_access.h"
+#include "editor/selection_lists.h"
+#include "editor/transform_matrix.h"
+#include "editor/transform_points.h"
+#include "model/change_stamps.h"
+#include "model/element_chain.h"
+#include "model/geometry/geometry_boxes.h"
+#include "model/grid_pitch.h"
+#include "model/pick_lists.h"
+
+namespace editor {
+namespace {
+
+TransformMatrix MirrorOf(MirrorSide side, const model::BoundingBox& box) {
+    switch (side) {
+        case MirrorSide::Up:
+            return MirrorAboutHorizontal(box.min.y);
+        case MirrorSide::Right:
+            return MirrorAboutVertical(box.max.x);
+        case MirrorSide::Down:
+            return MirrorAboutHorizontal(box.max.y);
+        case MirrorSide::Left:
+            return MirrorAboutVertical(box.min.x);
+    }
+    return TranslationMatrix(0, 0);
+}
+
+void NegateLanding(model::Plan& plan, int16_t stairs) {
+    const model::PlanElement& el = model::ElementAt(plan, stairs);
+    auto& steps = plan.stairsSteps.KaidanStepRecords;
+    if (el.KindIndex < 0 || static_cast<size_t>(el.KindIndex) >= steps.size()) return;
+    float& angle = steps[static_cast<size_t>(el.KindIndex)].LandingAngle;
+    angle = -angle;
+}
+
+struct Rotation {
+    double cx;
+    double cy;
+    double cosine;
+    double sine;
+
+    model::Point operator()(model::Point p) const {
+        const double dx = p.x - cx;
+        const double dy = p.y - cy;
+        return {RoundedCoordinate(dx * cosine - dy * sine + cx),
+                RoundedCoordinate(dy * cosine + dx * sine + cy)};
+    }
+};
+
+void RotateElement(Editor& e, int16_t element, const Rotation& turn) {
+    model::PlanElement& el = model::ElementAt(e.plan, element);
+    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
+    for (model::Point& p : std::span<model::Point>(el.Points.data(), n)) p = turn(p);
+    MarkLayerEdited(e.plan, el.Layer);
+    const int16_t kind = el.Kind();
+    if (kind == model::KindYaneFace) {
+        auto& faces = e.plan.records.YaneFaceRecords;
+        if (el.KindIndex < 0 || static_cast<size_t>(el.KindIndex) >= faces.Records.size()) return;
+        for (model::Point& p : faces[el.KindIndex].BaseLine) p = turn(p);
+        e.transformServices->CalcYaneFacePlane(e.plan, element);
+    } else if (kind == model::KindRoom) {
+        e.roomServices->UpdateRoomInfo(element);
+    } else if (kind == model::KindTategu) {
+        const model::TateguRecord* r = KindRecordOf(e.plan.records.TateguRecords, el);
+        if (r != nullptr && (r->KosyouFlag & 1)) PlaceTateguKosyou(e, element);
+    }
+}
+
+}  // namespace
+
+void MarkLayerEdited(model::Plan& plan, int16_t layer) {
+    model::BumpLayerStamps(plan, layer);
+    plan.wide.Model3DReady = 0;
+}
+
+void RevCopyToSide(Editor& e, MirrorSide side) {
+    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return;
+    model::BoundingBox box = GetSelectRange(e.plan);
+    if (box.max.x < box.min.x || box.max.y < box.min.y) return;
+    const int32_t g = e.plan.grid.GridModule;
+    box.min = {box.min.x - g, box.min.y - g};
+    box.max = {box.max.x + g, box.max.y + g};
+    SelectCopies(e, CopySelection(e, MirrorOf(side, box), [&e](int16_t c) {
+                     if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateLanding(e.plan, c);
+                 }));
+    e.view.UndoPoint();
+    DrawZumen(e);
+}
+
+void CmdKaiten(Editor& e, AngleDialog& dialog) {
+    if (dialog.ShowModal()) {
+        const float angle = dialog.GetRad();
+        model::BoundingBox box = model::InitBoundingBox();
+        for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+            for (int16_t i : model::PickedElements(e.plan, layer))
+                for (model::Point p : ElementVertices(model::ElementAt(e.plan, i)))
+                    model::ExtendBoundingBox(box, p);
+        RotateSelect(e, box.min, box.max, std::cos(double(angle)), std::sin(double(angle)));
+        e.view.UndoPoint();
+    }
+    DrawZumen(e);
+}
+
+void RotateSelect(Editor& e, model::Point boxMin, model::Point boxMax, double cosine, double sine) {
+    const int32_t cx = RoundedCoordinate((int64_t{boxMin.x} + boxMax.x) / 2.0);
+    const int32_t cy = RoundedCoordinate((int64_t{boxMin.y} + boxMax.y) / 2.0);
+    const Rotation turn{double(model::OnXGrid(e.plan.grid, static_cast<float>(cx))),
+                        double(model::OnYGrid(e.plan.grid, static_cast<float>(cy))), cosine, sine};
+    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (int16_t i : model::PickedElements(e.plan, layer)) RotateElement(e, i, turn);
+}
+
+void CmdRevCopyStart(Editor& e) {
+    e.CurStep = StepMirrorAxis1;
+}
+
+void CmdConnectTaiheki(Editor&) {}
+
+}  // namespace editor

@@ -1,0 +1,74 @@
+#include "shell/selection_transforms.h"
+
+#include "editor/cancel_command.h"
+#include "editor/floor_commands.h"
+#include "editor/mirror_rotate.h"
+#include "editor/point_move.h"
+#include "shell/waiting_commands.h"
+
+namespace shell {
+
+void RevCopyToSide(PlanWindow& w, int16_t side) {
+    editor::RevCopyToSide(w.editor, static_cast<editor::MirrorSide>(side & 3));
+}
+
+void CmdKaiten(PlanWindow& w, editor::AngleDialog& dialog) {
+    editor::CmdKaiten(w.editor, dialog);
+}
+
+void CmdExchangeKai(PlanWindow& w, int16_t a, int16_t b) {
+    editor::CmdExchangeKai(w.editor, a, b);
+}
+
+void CmdAllMove(PlanWindow& w, int16_t mode) {
+    editor::CmdAllMove(w.editor, mode == 0 ? editor::AllMoveMode::Centre : editor::AllMoveMode::TopLeft);
+    w.view.CmdDispFit();
+}
+
+void ShowPointMoveDialog(PlanWindow& w, editor::PlanDialogs& dialogs) {
+    editor::ShowPointMoveDialog(w.editor, dialogs);
+}
+
+void PlanWholePlanCommands::CancelCommand() {
+    editor::CancelCommand(w_.editor, w_.editor.CurState);
+}
+
+void PlanWholePlanCommands::RotateSelect(model::Point boxMin, model::Point boxMax, double cosine,
+                                         double sine) {
+    editor::RotateSelect(w_.editor, boxMin, boxMax, cosine, sine);
+}
+
+void PlanWholePlanCommands::CmdExchangeKai(int16_t a, int16_t b) {
+    shell::CmdExchangeKai(w_, a, b);
+}
+
+void PlanWholePlanCommands::CmdCopyKaiToKai(int16_t source, int16_t destination) {
+    shell::CmdCopyKaiToKai(w_, source, destination);
+}
+
+void PlanWholePlanCommands::CmdAllMove(int16_t mode) {
+    shell::CmdAllMove(w_, mode);
+}
+
+void PlanWholePlanCommands::CmdKaiten() {
+    const std::unique_ptr<editor::AngleDialog> dialog = newAngleDialog_();
+    shell::CmdKaiten(w_, *dialog);
+}
+
+void PlanWholePlanCommands::CmdDispFit() {
+    w_.view.CmdDispFit();
+}
+
+void PlanWholePlanCommands::UndoPoint() {
+    w_.editor.view.UndoPoint();
+}
+
+void PlanWholePlanCommands::DrawZumen() {
+    shell::DrawZumen(w_);
+}
+
+void PlanWholePlanCommands::Beep() {
+    w_.editor.view.Beep();
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#include "shell/selection_transforms.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "editor/selection.h"
+#include "editor/selection_fixture.h"
+#include "model/undo_ring.h"
+#include "plan_window_fixture.h"
+#include "shell/menu_commands.h"
+#include "shell/toolbar_dispatch.h"
+#include "shell/undo_points.h"
+
+namespace {
+
+using editor_testing::Box;
+using editor_testing::LayerOrder;
+
+std::unique_ptr<editor::AngleDialog> NoAngleDialog() {
+    return nullptr;
+}
+
+TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
+    shell_test::PlanWindowFixture f;
+    f.run.plan.grid.GridModule = 910;
+    f.run.plan.grid.SnapStep = 910;
+    f.editor.CurState = editor::EditorState::StateSelect;
+    f.editor.CurKai = 2;
+    const int16_t room = editor_testing::AddElement(f.run.plan, 2, model::KindRoom, Box(0, 0, 910, 910));
+    editor::SetSelect(f.editor, room);
+
+    shell::RunMenuItem(f.window, "mnuCopy1");
+    EXPECT_EQ(LayerOrder(f.run.plan, 2).size(), 2u);
+
+    shell::SSPanelTop_ButtonClick(f.window, "kDelete");
+    EXPECT_EQ(LayerOrder(f.run.plan, 2), std::vector<int16_t>{room});
+
+    shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
+    commands.CmdCopyKaiToKai(2, 1);
+    EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
+    f.planView.log.clear();
+    commands.CmdAllMove(1);
+    EXPECT_EQ(f.planView.log, std::vector<std::string>{"fit"});
+    EXPECT_NE(f.run.plan.elements.ElementPool[size_t(room)].Points[0].x, 0);
+}
+
+TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) {
+    shell_test::PlanWindowFixture f;
+    f.run.plan.grid.GridModule = 910;
+    f.run.plan.grid.SnapStep = 910;
+    editor_testing::AddElement(f.run.plan, 1, model::KindRoom, Box(5000, 0, 910, 910));
+    const int16_t face =
+        editor_testing::AddElement(f.run.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 910, 910), 1);
+    shell::NoUndoPoint(f.window);
+    shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
+
+    commands.CmdExchangeKai(1, 3);
+    ASSERT_EQ(LayerOrder(f.run.plan, 3).size(), 1u);
+    shell::UndoStepCommand(f.window);
+    EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
+    EXPECT_TRUE(LayerOrder(f.run.plan, 3).empty());
+    EXPECT_EQ(f.run.plan.elements.ElementPool[size_t(face)].SubType, 1);
+
+    commands.CmdExchangeKai(1, 3);
+    commands.CmdAllMove(0);
+    EXPECT_FALSE(model::CanUndo(f.run.undo));
+}
+
+}  // namespace
