@@ -73,7 +73,7 @@ void RemoveDraggedVertex(ReleaseWalk& w, int16_t element) {
 
 void ReleaseRoom(ReleaseWalk& w, int16_t room) {
     RemoveDraggedVertex(w, room);
-    w.e.services->UpdateRoomInfo(w.e, room);
+    w.e.roomServices->UpdateRoomInfo(room);
     model::BumpChangeStamp(w.e.plan, model::TagRooms);
     // The area of the outline itself, which the refresh stores: a record not refreshed must not cost the
     // room.

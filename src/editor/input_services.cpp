@@ -34,15 +34,11 @@ int16_t InputServices::FindTateguSheetID(int16_t, int16_t, int16_t) {
     return -1;
 }
 
-bool InputServices::TateguSheetName(int16_t, int16_t&, int16_t&) {
-    return false;
-}
+void InputServices::TateguSheetName(int16_t, int16_t&, int16_t&) {}
 
 std::string InputServices::TateguTexture(int16_t) {
     return {};
 }
-
-void InputServices::UpdateRoomInfo(Editor&, int16_t) {}
 
 InputServices& NoInputServices() {
     static InputServices none;

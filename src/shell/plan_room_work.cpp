@@ -52,22 +52,12 @@ void PlanRoomSteps::CmdRoomConnectSub(int16_t heyaId, const std::string& name) {
     if (!status) run.app.prompt.Message(status.error().message, platform::PromptIcon::Warning);
 }
 
-void RoomInputServices::UpdateRoomInfo(editor::Editor&, int16_t room) {
-    rooms::UpdateRoomInfo(refresh_, room);
-}
-
-std::string RoomInputServices::HeyaImageName(int16_t listId) {
-    platform::Result<std::string> picture = summary::GetHeyaImageName(run_.engine, listId);
-    return picture ? picture.value() : std::string();
-}
-
 PlanRoomWork::PlanRoomWork(PlanWindow& w, const rooms::RoomEnvSettings& env, platform::Canvas& canvas,
                            planview::TextureStore* textures)
     : metrics(canvas),
       quantities(w.run),
       refresh{w.run.plan, env, metrics, quantities},
       services(refresh, w.run.sheetRows),
-      steps(w, refresh, textures),
-      inputs(w.run, refresh) {}
+      steps(w, refresh, textures) {}
 
 }  // namespace shell

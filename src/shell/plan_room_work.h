@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/input_services.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/plan_window_steps.h"
 #include "elements/rooms/room_refresh.h"
@@ -56,19 +55,6 @@ class PlanRoomSteps final : public rooms::PlanWindowSteps {
     planview::TextureStore* textures_;
 };
 
-// The canvas inputs' share of the rooms: new rooms refreshed and the room list's pictures. The other
-// subsystems' calls keep their defaults until those are here.
-class RoomInputServices final : public editor::InputServices {
-  public:
-    RoomInputServices(EditorRun& run, rooms::RoomRefresh& refresh) : run_(run), refresh_(refresh) {}
-    void UpdateRoomInfo(editor::Editor& e, int16_t room) override;
-    std::string HeyaImageName(int16_t listId) override;
-
-  private:
-    EditorRun& run_;
-    rooms::RoomRefresh& refresh_;
-};
-
 struct PlanRoomWork {
     PlanRoomWork(PlanWindow& w, const rooms::RoomEnvSettings& env, platform::Canvas& canvas,
                  planview::TextureStore* textures);
@@ -80,7 +66,6 @@ struct PlanRoomWork {
     rooms::RoomRefresh refresh;
     rooms::PlanRoomServices services;
     PlanRoomSteps steps;
-    RoomInputServices inputs;
 };
 
 }  // namespace shell

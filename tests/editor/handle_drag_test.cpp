@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/selection.h"
+#include "fake_rooms.h"
 #include "handle_fixture.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
@@ -21,22 +22,9 @@ using editor::PointerEvent;
 using editor_testing::AddElement;
 using editor_testing::Box;
 
-// Rooms get the area of their outline when refreshed, as the rooms' refresh
-// does.
-class AreaServices final : public editor::InputServices {
-  public:
-    void UpdateRoomInfo(editor::Editor& e, int16_t room) override {
-        model::PlanElement& el = model::ElementAt(e.plan, room);
-        e.plan.records.RoomRecords[el.KindIndex].Menseki =
-            std::abs(model::TwicePolygonArea(std::span(el.Points.data(), size_t(el.Count)))) / 2;
-        ++refreshed;
-    }
-    int refreshed = 0;
-};
-
 struct DragFixture : editor_testing::HandleFixture {
     DragFixture() {
-        editor.services = &services;
+        editor.roomServices = &rooms;
         // No grid: a pointer position is only rounded.
         plan.grid.GridModule = 0;
         plan.grid.SnapStep = 0;
@@ -83,7 +71,7 @@ struct DragFixture : editor_testing::HandleFixture {
         return false;
     }
 
-    AreaServices services;
+    editor_testing::FakeRooms rooms{plan};
 };
 
 TEST(HandleDrag, VertexStopsBeforeTheOutlineCrossesItself) {
@@ -183,9 +171,9 @@ TEST(HandleRelease, ColumnsDimensionsAndRooms) {
               "1820.24");
 
     // Every release refreshes each selected room; one dragged flat is deleted.
-    const int refreshed = f.services.refreshed;
+    const size_t refreshed = f.rooms.refreshed.size();
     f.Drag(f.Handle('L', room, 0), {{5455, 910}});
-    EXPECT_EQ(f.services.refreshed, refreshed + 1);
+    EXPECT_EQ(f.rooms.refreshed.size(), refreshed + 1);
     EXPECT_FALSE(f.Live(room, 1));
     EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
 }

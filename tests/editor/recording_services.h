@@ -58,14 +58,12 @@ class RecordingServices : public editor::InputServices {
         return tateguImage;
     }
     int16_t FindTateguSheetID(int16_t, int16_t, int16_t) override { return tateguSheet; }
-    bool TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override {
-        if (sheet != tateguSheet || tateguSheet == -1) return false;
+    void TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override {
+        if (sheet != tateguSheet || tateguSheet == -1) return;
         width = sheetWidth;
         height = sheetHeight;
-        return true;
     }
     std::string TateguTexture(int16_t) override { return sheetTexture; }
-    void UpdateRoomInfo(editor::Editor&, int16_t room) override { refreshedRooms.push_back(room); }
 
     // Answers.
     std::function<int16_t(model::Point)> faceAt;
@@ -86,7 +84,6 @@ class RecordingServices : public editor::InputServices {
     std::vector<std::pair<model::Point, model::Point>> partPreviews;
     std::vector<std::pair<int16_t, bool>> kosyou;
     std::vector<int16_t> tateguCodes;
-    std::vector<int16_t> refreshedRooms;
 };
 
 }  // namespace editor_testing

@@ -77,6 +77,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       roomEnv_(RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
       palettes_(roomPalette_),
+      inputs_(run),
       popupDialogs_(&zumen, run.app) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
@@ -87,7 +88,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     rooms_ =
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
-    run.editor->services = &rooms_->inputs;
+    run.editor->services = &inputs_;
     run.editor->roomServices = &rooms_->services;
     editorView_.Attach(*run.editor, *window_);
     screen_.Attach(*window_, view_);
