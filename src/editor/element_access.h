@@ -10,11 +10,7 @@
 
 namespace editor {
 
-// The first Count points, never more than the element holds.
-inline std::span<const model::Point> ElementVertices(const model::PlanElement& e) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
-}
+using model::ElementVertices;
 
 // Null when the element's record index names no record of the pool.
 

@@ -98,8 +98,7 @@ int16_t MakeArcRoom(Editor& e, int16_t layer) {
 
 double PolygonNormalize(model::Plan& plan, int16_t element) {
     model::PlanElement& el = model::ElementAt(plan, element);
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
-    const std::span<model::Point> points(el.Points.data(), n);
+    const std::span<model::Point> points = model::ElementVertices(el);
     const double area2 = model::TwicePolygonArea(points);
     if (area2 < 0) model::ReversePoints(points);
     return area2;

@@ -57,8 +57,7 @@ struct Rotation {
 
 void RotateElement(Editor& e, int16_t element, const Rotation& turn) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
-    for (model::Point& p : std::span<model::Point>(el.Points.data(), n)) p = turn(p);
+    for (model::Point& p : model::ElementVertices(el)) p = turn(p);
     MarkLayerEdited(e.plan, el.Layer);
     const int16_t kind = el.Kind();
     if (kind == model::KindYaneFace) {

@@ -32,8 +32,7 @@ bool IsMoveKind(int16_t kind, int16_t layer, const Editor& e) {
 }
 
 std::span<model::Point> Vertices(model::PlanElement& el) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
-    return {el.Points.data(), n};
+    return model::ElementVertices(el);
 }
 
 // Writes the position to the free slot and keeps it when it is new; the array keeps a spare slot.

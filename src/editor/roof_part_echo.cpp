@@ -23,9 +23,7 @@ using enum EditorState;
 constexpr platform::Color kPartWhite = platform::Rgb(255, 255, 255);
 constexpr double kAxisLimit = 0.0001;
 
-int32_t Round32(double v) {
-    return static_cast<int32_t>(platform::RoundHalfEven(v));
-}
+using platform::Round32;
 
 // Each part draws its own symbol from its template, as wide as the template says.
 struct RoofPart {

@@ -149,7 +149,7 @@ void RedrawRenewals::MakeRoomNameMark(Editor& e, int16_t room) {
 }
 void RedrawRenewals::TextInputRedraw(Editor&) {}
 
-RedrawRenewals& NoRedrawRenewals() {
+RedrawRenewals& DefaultRedrawRenewals() {
     static RedrawRenewals none;
     return none;
 }

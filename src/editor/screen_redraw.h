@@ -48,7 +48,7 @@ class RedrawRenewals {
     virtual void MakeRoomNameMark(Editor& e, int16_t room);
     virtual void TextInputRedraw(Editor& e);
 };
-RedrawRenewals& NoRedrawRenewals();
+RedrawRenewals& DefaultRedrawRenewals();
 
 // Where the undo ring stands, for the undo and redo buttons.
 struct UndoState {

@@ -24,9 +24,7 @@ constexpr int16_t kFarEdge = 300;      // thirty pixels, for the second width po
 constexpr int16_t kCornerDemado = 3;   // the corner bay window, which must start at a corner
 constexpr double kAxisLimit = 0.0001;  // a direction component below this counts as none
 
-int32_t Round32(double v) {
-    return static_cast<int32_t>(platform::RoundHalfEven(v));
-}
+using platform::Round32;
 
 // The fitting's length along its edge: the opening and the wall it stands in, unless the palette
 // takes widths as drawn; a corner bay window reaches half a wall past its opening.

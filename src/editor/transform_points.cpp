@@ -42,8 +42,7 @@ constexpr int16_t kKosyouEdgePixels = 30;
 constexpr int16_t kBihinShiftedByHalfWall = static_cast<int16_t>(0x8000);
 
 std::span<model::Point> Vertices(model::PlanElement& el) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
-    return {el.Points.data(), n};
+    return model::ElementVertices(el);
 }
 
 double PlanZoomX(Editor& e) {

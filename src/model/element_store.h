@@ -1,8 +1,10 @@
 #pragma once
 // The plan's element pool: every drawn thing is one PlanElement, addressed by a 16-bit index (-1 none),
 // chained in one doubly linked list per layer. Free slots chain through LayerNext as layer 0.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/point.h"
@@ -90,6 +92,15 @@ struct PlanElement {
 
     int16_t Kind() const { return static_cast<int16_t>(Flags & KindTestMask); }
 };
+
+// The first Count points, never more than the element holds: a file may give a vertex count beyond its
+// points.
+inline std::span<Point> ElementVertices(PlanElement& e) {
+    return {e.Points.data(), std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size())};
+}
+inline std::span<const Point> ElementVertices(const PlanElement& e) {
+    return {e.Points.data(), std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size())};
+}
 
 struct ElementLayerHead {
     int16_t Head = -1;

@@ -123,9 +123,7 @@ FitBox FitExtent(const model::Plan& plan, const FitRequest& request, RedrawServi
         WalkForward(plan, plan.elements.LayerHeads[static_cast<size_t>(layers[i])].Head, [&](int16_t e) {
             const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
             if ((el.Flags & model::FlagHidden) != 0) return;
-            const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
-            for (size_t k = 0; k < n; ++k) {
-                const model::Point p = el.Points[k];
+            for (const model::Point p : model::ElementVertices(el)) {
                 box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
                 box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
             }

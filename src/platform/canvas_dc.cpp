@@ -73,17 +73,12 @@ QPainterPath ClosedFigures(const QPainterPath& path) {
     return closed;
 }
 
-QPainterPath PolylinePath(const std::vector<DevicePoint>& points, std::size_t first, std::size_t count) {
-    QPainterPath path;
-    for (std::size_t i = 0; i < count; ++i) {
-        QPointF p(points[first + i].x, points[first + i].y);
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
-    return path;
+// One open figure of count points from first, added to the path's figures.
+void AppendPolyline(QPainterPath& path, const std::vector<DevicePoint>& points, std::size_t first,
+                    std::size_t count) {
+    if (count == 0) return;
+    path.moveTo(points[first].x, points[first].y);
+    for (std::size_t i = first + 1; i < first + count; ++i) path.lineTo(points[i].x, points[i].y);
 }
 
 }  // namespace
@@ -228,7 +223,9 @@ void Canvas::PolylineImpl(const std::vector<DevicePoint>& points) {
         Record(AddPoints(line, points).Take());
     }
     if (points.size() < 2) return;
-    AddOpenFigure(PolylinePath(points, 0, points.size()));
+    QPainterPath path;
+    AppendPolyline(path, points, 0, points.size());
+    AddOpenFigure(path);
 }
 
 void Canvas::PolylineToImpl(const std::vector<DevicePoint>& points) {
@@ -271,11 +268,7 @@ void Canvas::PolyPolylineImpl(const std::vector<DevicePoint>& points, std::span<
     std::size_t first = 0;
     for (int32_t c : counts) {
         if (c < 0 || first + static_cast<std::size_t>(c) > points.size()) break;
-        if (c >= 2) {
-            all.moveTo(points[first].x, points[first].y);
-            for (std::size_t i = first + 1; i < first + static_cast<std::size_t>(c); ++i)
-                all.lineTo(points[i].x, points[i].y);
-        }
+        if (c >= 2) AppendPolyline(all, points, first, static_cast<std::size_t>(c));
         first += static_cast<std::size_t>(c);
     }
     AddOpenFigure(all);
@@ -290,7 +283,7 @@ void Canvas::PolyPolygonImpl(const std::vector<DevicePoint>& points, std::span<c
     QPainterPath all;
     auto addFigure = [&](std::size_t first, std::size_t count) {
         if (count < 2) return;
-        all.addPath(PolylinePath(points, first, count));
+        AppendPolyline(all, points, first, count);
         all.closeSubpath();
     };
     if (counts.empty()) {

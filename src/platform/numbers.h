@@ -7,7 +7,13 @@
 namespace platform {
 
 // Nearest integer, halves to the even neighbour (the default conversion of fractions).
-inline double RoundHalfEven(double v) { return std::nearbyint(v); }
+inline double RoundHalfEven(double v) {
+    return std::nearbyint(v);
+}
+// The same to 32 bits, for values the caller knows to fit.
+inline int32_t Round32(double v) {
+    return static_cast<int32_t>(RoundHalfEven(v));
+}
 
 // Fraction to a 16-/32-bit integer; empty when the rounded value does not fit.
 std::optional<int16_t> ToInt16(double v);

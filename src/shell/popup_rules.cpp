@@ -4,6 +4,7 @@
 
 #include "editor/group_rings.h"
 #include "editor/hit_tests.h"
+#include "editor/screen_redraw.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 
@@ -71,12 +72,6 @@ SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor) {
     return c;
 }
 
-int16_t CountAllSelectData(const model::Plan& plan) {
-    int total = 0;
-    for (int16_t layer = 1; layer <= 14; ++layer) total += plan.elements.PickHeads[size_t(layer)].Count;
-    return static_cast<int16_t>(total);
-}
-
 std::string ModifyString(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }
@@ -128,7 +123,7 @@ PopupStates YanePopupStates(const model::Plan& plan) {
     const model::ElementLayerHead& roof = plan.elements.PickHeads[model::LayerYane];
     const bool oneEavesBase =
         roof.Count == 1 && roof.Head != -1 && KindOf(plan, roof.Head) == model::KindNokiBase;
-    const bool any = CountAllSelectData(plan) > 0;
+    const bool any = editor::CountAllSelectData(plan) > 0;
     return {{"mnuNokiChange", Enabled(oneEavesBase)},
             {"mnuDeleteYane", Enabled(any)},
             {"mnuYaneKaiten", Enabled(any)}};

@@ -26,9 +26,6 @@ struct SelectionCounts {
 };
 SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor);
 
-// Selected elements of layers 1-14.
-int16_t CountAllSelectData(const model::Plan& plan);
-
 // The text before its first NUL character.
 std::string ModifyString(std::string_view text);
 

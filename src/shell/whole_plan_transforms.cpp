@@ -30,8 +30,7 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
             for (int16_t e : model::PickedElements(plan, layer)) {
                 const model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
                 model::BumpLayerStamps(plan, el.Layer);
-                const size_t n = std::min(size_t(std::max<int16_t>(el.Count, 0)), el.Points.size());
-                for (size_t i = 0; i < n; ++i) model::ExtendBoundingBox(box, el.Points[i]);
+                for (model::Point p : model::ElementVertices(el)) model::ExtendBoundingBox(box, p);
             }
         }
         commands.RotateSelect(box.min, box.max, std::cos(r), std::sin(r));

@@ -20,11 +20,6 @@ constexpr int16_t kOutlineReach = -5;
 
 }  // namespace
 
-std::span<const Point> ElementVertices(const model::PlanElement& e) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
-}
-
 int16_t ElementListLayer(const model::Plan& plan, int16_t element) {
     if (!model::IsElementSlot(plan, element)) return -1;
     const int16_t layer = model::ElementAt(plan, element).Layer;

@@ -30,6 +30,6 @@ int16_t CountPolygonCorners(std::span<const model::Point> polygon, int16_t mode)
 int16_t CountPolygonCorners(const model::Plan& plan, int16_t element, int16_t mode);
 
 // The element's points as far as its count and its point array agree.
-std::span<const model::Point> ElementVertices(const model::PlanElement& e);
+using model::ElementVertices;
 
 }  // namespace summary

@@ -61,7 +61,7 @@ struct ScreenFixture : editor_testing::EditorFixture {
     planview::PlanScreen screen{canvas, painters};
     FakeControls controls;
     editor::ScreenRedraw redraw{
-        screen, {}, planview::NoRedrawServices(), controls, editor::NoRedrawRenewals()};
+        screen, {}, planview::NoRedrawServices(), controls, editor::DefaultRedrawRenewals()};
 };
 
 TEST(ScreenRedraw, EachStateShowsItsProgramme) {

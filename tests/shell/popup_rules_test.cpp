@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/group_rings.h"
+#include "editor/screen_redraw.h"
 #include "editor/selection_lists.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
@@ -166,7 +167,7 @@ TEST(OtherPopups, FollowTheirSelections) {
     p.Select({p.Add(1, model::KindBihin)});
     EXPECT_TRUE(shell::BihinPopupStates(p.plan, 1).at("mnuDeleteBihin").enabled);
     EXPECT_FALSE(shell::BihinPopupStates(p.plan, 2).at("mnuDeleteBihin").enabled);
-    EXPECT_EQ(shell::CountAllSelectData(p.plan), 3);
+    EXPECT_EQ(editor::CountAllSelectData(p.plan), 3);
 }
 
 TEST(StackingTarget, PrefersTheCurrentFloor) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "editor/screen_redraw.h"
 #include "editor/selection_lists.h"
 #include "model/change_stamps.h"
 #include "model/element_builders.h"
@@ -17,7 +18,7 @@ class LoggedCommands : public shell::WholePlanCommands {
     explicit LoggedCommands(const model::Plan& plan) : plan_(plan) {}
     void CancelCommand() override { calls.push_back("CancelCommand"); }
     void RotateSelect(model::Point a, model::Point b, double c, double s) override {
-        listed = shell::CountAllSelectData(plan_);
+        listed = editor::CountAllSelectData(plan_);
         calls.push_back("RotateSelect " + std::to_string(a.x) + "," + std::to_string(a.y) + " " +
                         std::to_string(b.x) + "," + std::to_string(b.y) + " " +
                         std::to_string(std::lround(c * 1000)) + " " + std::to_string(std::lround(s * 1000)));
@@ -78,7 +79,7 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
             EXPECT_TRUE(model::IsPlanModified(f.plan));
         }
         EXPECT_EQ(commands.calls, expected);
-        EXPECT_EQ(shell::CountAllSelectData(f.plan), 0);
+        EXPECT_EQ(editor::CountAllSelectData(f.plan), 0);
         EXPECT_FALSE(editor::IsSelected(f.plan.elements.ElementPool[size_t(f.room1)]));
     }
     ThreeFloors f;

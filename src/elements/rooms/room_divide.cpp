@@ -123,8 +123,7 @@ int16_t CopyOutOfRing(model::Plan& plan, model::SheetRowStore& rows, int16_t roo
 bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, int16_t room, std::span<const Point> line) {
     model::Plan& plan = refresh.plan;
     const model::PlanElement& source = plan.elements.ElementPool[size_t(room)];
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(source.Count, 0)), source.Points.size());
-    const std::optional<Halves> halves = SplitOutline({source.Points.data(), n}, line);
+    const std::optional<Halves> halves = SplitOutline(model::ElementVertices(source), line);
     if (!halves) return false;
     const Outline first = Cleaned(halves->first), second = Cleaned(halves->second);
     if (!IsRoom(first) || !IsRoom(second)) return false;

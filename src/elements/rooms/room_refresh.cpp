@@ -28,8 +28,7 @@ model::RoomRecord& RoomOf(model::Plan& plan, const model::PlanElement& e) {
 }
 
 std::span<model::Point> Outline(model::PlanElement& e) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
+    return model::ElementVertices(e);
 }
 
 // A stored outline always runs with a shoelace sum that is not negative; an area of exactly 0 keeps its

@@ -29,9 +29,7 @@ std::vector<int16_t> SelectedRooms(const model::Plan& plan, int16_t layer) {
 }
 
 std::span<const Point> Outline(const model::Plan& plan, int16_t e) {
-    const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
-    return {el.Points.data(),
-            std::min(el.Points.size(), static_cast<size_t>(std::max<int16_t>(el.Count, 0)))};
+    return model::ElementVertices(plan.elements.ElementPool[static_cast<size_t>(e)]);
 }
 
 // The closed outlines of the union: shared edges cancel, what lies inside a room goes.

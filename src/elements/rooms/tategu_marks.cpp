@@ -11,13 +11,8 @@
 namespace rooms {
 namespace {
 
-model::PlanElement& At(model::Plan& plan, int16_t i) {
-    return plan.elements.ElementPool[static_cast<size_t>(i)];
-}
-
 std::span<const model::Point> Vertices(const model::PlanElement& e) {
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
+    return model::ElementVertices(e);
 }
 
 // The room grown by the margin; a degenerate outline gives no region, on which nothing lies.
@@ -40,11 +35,11 @@ bool LiesOn(const platform::PolygonRegion& region, const model::PlanElement& fit
 // A fitting seen on one room gets 0x80, seen on a second 0x100 as well.
 void CountSelectedRooms(model::Plan& plan, int16_t roomLayer, int16_t tateguLayer) {
     for (int16_t room : model::PickedElements(plan, roomLayer)) {
-        if (At(plan, room).Kind() != model::KindRoom) continue;
-        const platform::PolygonRegion region = RoomRegion(At(plan, room));
+        if (model::ElementAt(plan, room).Kind() != model::KindRoom) continue;
+        const platform::PolygonRegion region = RoomRegion(model::ElementAt(plan, room));
         if (!region.Valid()) continue;
         for (int16_t f : model::LayerElements(plan, tateguLayer)) {
-            model::PlanElement& fitting = At(plan, f);
+            model::PlanElement& fitting = model::ElementAt(plan, f);
             if (!LiesOn(region, fitting)) continue;
             fitting.Flags |= (fitting.Flags & model::FlagMark) != 0 ? model::FlagDeleteMark : model::FlagMark;
         }
@@ -70,16 +65,16 @@ void MarkTateguOfDeletedRooms(model::Plan& plan, int16_t floor) {
     model::ClearElementMarks(plan, tateguLayer);
     CountSelectedRooms(plan, roomLayer, tateguLayer);
     for (int16_t room : model::LayerElements(plan, roomLayer)) {
-        if (!IsRemainingRoom(At(plan, room))) continue;
-        const platform::PolygonRegion region = RoomRegion(At(plan, room));
+        if (!IsRemainingRoom(model::ElementAt(plan, room))) continue;
+        const platform::PolygonRegion region = RoomRegion(model::ElementAt(plan, room));
         for (int16_t f : model::LayerElements(plan, tateguLayer)) {
-            model::PlanElement& fitting = At(plan, f);
+            model::PlanElement& fitting = model::ElementAt(plan, f);
             if ((fitting.Flags & model::FlagMark) != 0 && LiesOn(region, fitting))
                 fitting.Flags &= static_cast<int16_t>(~model::FlagMark);
         }
     }
     for (int16_t f : model::LayerElements(plan, tateguLayer)) {
-        model::PlanElement& fitting = At(plan, f);
+        model::PlanElement& fitting = model::ElementAt(plan, f);
         if (fitting.Kind() == model::KindTategu && (fitting.Flags & model::FlagMark) != 0)
             fitting.Flags |= model::FlagDeleteMark;
     }

@@ -8,9 +8,7 @@
 namespace model {
 namespace {
 
-int32_t Round32(double v) {
-    return static_cast<int32_t>(platform::RoundHalfEven(v));
-}
+using platform::Round32;
 
 // The foot of the perpendicular from p on the line through a and b, in whole units: a vertical or
 // horizontal line moves one coordinate only.

@@ -17,8 +17,7 @@ namespace {
 enum class Straddle { ToleranceDivided, Exact };
 
 std::span<const Point> Vertices(const PlanElement& e) {
-    const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
-    return {e.Points.data(), n};
+    return ElementVertices(e);
 }
 
 const PlanElement* ElementAt(const Plan& plan, int16_t index) {

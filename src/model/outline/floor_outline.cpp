@@ -55,8 +55,7 @@ std::vector<std::span<const Point>> RoomPolygons(const Plan& plan, int16_t layer
          i = pool[size_t(i)].LayerNext) {
         const PlanElement& e = pool[size_t(i)];
         if (!Chosen(e, choice)) continue;
-        const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
-        rooms.emplace_back(e.Points.data(), n);
+        rooms.push_back(ElementVertices(e));
     }
     return rooms;
 }

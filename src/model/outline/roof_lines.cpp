@@ -22,8 +22,7 @@ void AddFaces(const Plan& plan, GaisyuSet& set, int16_t storey) {
          i = pool[size_t(i)].LayerNext) {
         const PlanElement& e = pool[size_t(i)];
         if (e.Kind() != KindYaneFace || e.SubType != storey) continue;
-        const size_t n = std::min(size_t(std::max<int16_t>(e.Count, 0)), e.Points.size());
-        AddGaisyuPolygon(set, std::span<const Point>(e.Points.data(), n), e.Link);
+        AddGaisyuPolygon(set, ElementVertices(e), e.Link);
     }
 }
 

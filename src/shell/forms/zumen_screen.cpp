@@ -57,7 +57,7 @@ void ZumenScreen::DrawZumen() {
                                 {window_->ShitaeDispFlag, window_->gDispSunpouFlag, run_.app.debugMode},
                                 planview::NoRedrawServices(),
                                 *controls_,
-                                editor::NoRedrawRenewals()};
+                                editor::DefaultRedrawRenewals()};
     editor::RedrawPlanScreen(*run_.editor, redraw, {model::CanUndo(run_.undo), model::CanRedo(run_.undo)});
     zumen_.mainCanvas->update();
 }

@@ -42,7 +42,7 @@ struct CanvasWindow : EditorFixture {
         area = new editor::PlanCanvasArea(painters, &widget);
         layout->addWidget(area);
         redraw = std::make_unique<editor::ScreenRedraw>(editor::ScreenRedraw{
-            area->Screen(), {}, planview::NoRedrawServices(), controls, editor::NoRedrawRenewals()});
+            area->Screen(), {}, planview::NoRedrawServices(), controls, editor::DefaultRedrawRenewals()});
         area->SetEditor(&editor);
         area->SetRedraw([this] { view.DrawZumen(); });
         view.afterDraw = [this] {

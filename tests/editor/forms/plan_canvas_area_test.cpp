@@ -89,7 +89,7 @@ struct Window : editor_testing::EditorFixture {
         layout->addWidget(area, 1);
         controls = std::make_unique<LabelControls>(label);
         redraw = std::make_unique<editor::ScreenRedraw>(editor::ScreenRedraw{
-            area->Screen(), {}, planview::NoRedrawServices(), *controls, editor::NoRedrawRenewals()});
+            area->Screen(), {}, planview::NoRedrawServices(), *controls, editor::DefaultRedrawRenewals()});
         area->SetEditor(&editor);
         area->SetRedraw([this] { view.DrawZumen(); });
         area->SetZoomButtonHandler([this](bool up, bool down) {

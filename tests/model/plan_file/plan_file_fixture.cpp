@@ -17,6 +17,7 @@
 #include "model/records/line_records.h"
 #include "model/records/sunpou_records.h"
 #include "model/sheet_layer_slots.h"
+#include "platform/canvas_types.h"
 #include "platform/text_codec.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
@@ -61,26 +62,42 @@ void SetKindIndex(Plan& plan, int16_t element, int16_t index) {
 
 // The house's rooms: each floor covered, with hall and stairs, a porch and a carport on floor 1 and a
 // balcony on floor 2. Flag words: 0x70 counts in floor, building and construction area; 0x80 no walls;
-// the low four bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室).
+// the low four bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室). Each
+// room has a light fill colour, as a room taken from the room list has: colour 0 would fill it black.
 struct SampleRoom {
     int16_t floor;
     const char* name;
     int32_t x1, y1, x2, y2;
     int16_t flags;
+    platform::Color colour;
 };
+constexpr platform::Color kLiving = platform::Rgb(255, 236, 200);
+constexpr platform::Color kPassage = platform::Rgb(210, 235, 255);
+constexpr platform::Color kWater = platform::Rgb(220, 245, 210);
+constexpr platform::Color kPrivate = platform::Rgb(250, 220, 230);
+constexpr platform::Color kTatami = platform::Rgb(230, 240, 190);
+constexpr platform::Color kOutside = platform::Rgb(235, 235, 235);
 constexpr SampleRoom kSampleRooms[] = {
-    {1, "ＬＤＫ", 0, 0, 5460, 3640, 0x70},     {1, "和室", 5460, 0, 9100, 3640, 0x7B},
-    {1, "玄関", 0, 3640, 1820, 5460, 0x79},    {1, "ホール", 1820, 3640, 3640, 5460, 0x70},
-    {1, "階段", 3640, 3640, 5460, 5460, 0x70}, {1, "浴室", 5460, 3640, 9100, 5460, 0x70},
-    {1, "ポーチ", 0, 5460, 1820, 6370, 0xA1},  {1, "カーポート", 9100, 0, 11830, 5460, 0xAA},
-    {2, "洋室1", 0, 0, 4550, 3640, 0x70},      {2, "洋室2", 4550, 0, 9100, 3640, 0x70},
-    {2, "ホール", 0, 3640, 3640, 5460, 0x70},  {2, "階段", 3640, 3640, 5460, 5460, 0x70},
-    {2, "吹抜", 5460, 3640, 9100, 5460, 0x33}, {2, "バルコニー", 0, 5460, 4550, 6370, 0x86},
+    {1, "ＬＤＫ", 0, 0, 5460, 3640, 0x70, kLiving},
+    {1, "和室", 5460, 0, 9100, 3640, 0x7B, kTatami},
+    {1, "玄関", 0, 3640, 1820, 5460, 0x79, kPassage},
+    {1, "ホール", 1820, 3640, 3640, 5460, 0x70, kPassage},
+    {1, "階段", 3640, 3640, 5460, 5460, 0x70, kPassage},
+    {1, "浴室", 5460, 3640, 9100, 5460, 0x70, kWater},
+    {1, "ポーチ", 0, 5460, 1820, 6370, 0xA1, kOutside},
+    {1, "カーポート", 9100, 0, 11830, 5460, 0xAA, kOutside},
+    {2, "洋室1", 0, 0, 4550, 3640, 0x70, kPrivate},
+    {2, "洋室2", 4550, 0, 9100, 3640, 0x70, kPrivate},
+    {2, "ホール", 0, 3640, 3640, 5460, 0x70, kPassage},
+    {2, "階段", 3640, 3640, 5460, 5460, 0x70, kPassage},
+    {2, "吹抜", 5460, 3640, 9100, 5460, 0x33, kLiving},
+    {2, "バルコニー", 0, 5460, 4550, 6370, 0x86, kOutside},
 };
 
 // A room as the room operations store it: the area and perimeter of its polygon, the grid module, the
 // floor and ceiling areas, and the flag word of its 部屋リスト row.
-void AddRoom(Plan& plan, int16_t layer, std::vector<Point> points, const std::string& name, int16_t flags) {
+void AddRoom(Plan& plan, int16_t layer, std::vector<Point> points, const std::string& name, int16_t flags,
+             platform::Color colour) {
     const int16_t e = AddElement(plan, layer, model::KindRoom, points, flags);
     const int16_t r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
@@ -92,6 +109,7 @@ void AddRoom(Plan& plan, int16_t layer, std::vector<Point> points, const std::st
     room.YukaHeight = 0;
     room.YukaM = static_cast<float>(room.Menseki);
     room.TenjoM = static_cast<float>(room.Menseki);
+    room.Long1 = colour;
     SetKindIndex(plan, e, r);
 }
 
@@ -128,7 +146,7 @@ void AddFitting(Plan& plan, int16_t layer, Point a, Point b, int16_t type, const
 
 void AddFloors(Plan& plan) {
     for (const SampleRoom& r : kSampleRooms)
-        AddRoom(plan, r.floor, Box(r.x1, r.y1, r.x2, r.y2), r.name, r.flags);
+        AddRoom(plan, r.floor, Box(r.x1, r.y1, r.x2, r.y2), r.name, r.flags, r.colour);
     AddWalls(plan, model::LayerGaisyu1, 2400);
     AddWalls(plan, model::LayerGaisyu2, 2400);
     AddFitting(plan, model::LayerTategu1, {1000, 0}, {2690, 0}, 5, "AW-1");
