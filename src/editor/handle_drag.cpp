@@ -24,9 +24,7 @@ model::Point Middle(model::Point p, model::Point q) {
 // The points the handle's tag names, when the element has them.
 std::span<model::Point> PointsOf(Editor& e, int16_t element) {
     if (!model::IsElementSlot(e.plan, element)) return {};
-    model::PlanElement& el = model::ElementAt(e.plan, element);
-    const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(el.Count, 0)), el.Points.size());
-    return {el.Points.data(), n};
+    return model::ElementVertices(model::ElementAt(e.plan, element));
 }
 
 void PressHojyoEnd(Editor& e) {
@@ -172,7 +170,8 @@ void MarkObj_MouseMove(Editor& e, int16_t, const PointerEvent& event) {
     const float y = static_cast<float>(event.y - e.DragOffset.y);
     if (e.CurState == StateHojyoSelect) return SlideHojyoEnd(e, x, y);
     const model::Point s = SnapPoint(e, x, y);
-    if (e.handleDrag.sizeHandle == 1) return;  // FIXME: sizes of fixtures and parts come with their boxes
+    // The size handles of fixtures and placed parts move nothing until those elements have their boxes.
+    if (e.handleDrag.sizeHandle == 1) return;
     MoveVertexOrEdge(e, s);
 }
 

@@ -18,7 +18,7 @@ struct HandleFixture : EditorFixture {
         editor.CurState = editor::EditorState::StateSelect;
         view.afterDraw = [this] {
             editor::AfterPlanDrawn(editor);
-            if (view.overlay.MarkCount != 0) editor::NoRedrawRenewals().RemakeHandleMarks(editor);
+            if (view.overlay.MarkCount != 0) editor::DefaultRedrawRenewals().RemakeHandleMarks(editor);
         };
     }
 
