@@ -5,15 +5,12 @@
 #include "editor/canvas_arms.h"
 #include "editor/element_makers.h"
 #include "editor/overlay_upkeep.h"
-#include "editor/record_fields.h"
-#include "editor/room_maker.h"
 #include "editor/rubber_band.h"
+#include "editor/shape_completion.h"
 #include "editor/size_labels.h"
 #include "editor/snapping.h"
-#include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
-#include "model/records/kind_records.h"
 
 namespace editor {
 namespace {
@@ -30,26 +27,15 @@ void ShowDottedRect(Editor& e) {
 }
 
 void CompleteRoom(Editor& e) {
-    const int16_t element = MakeBoxElement(e, model::KaiToRoomLayer(e.CurKai));
-    if (element == -1) return;
-    ApplyRoomInfo(e, element, RoomFixture::Add);
-    e.view.UndoPoint();
-    DrawZumen(e);
-    e.view.Refresh();
+    FinishRoom(e, MakeBoxElement(e, model::KaiToRoomLayer(e.CurKai)));
 }
 
 void CompleteYaneOutline(Editor& e) {
-    const int16_t element = MakeBoxElement(e, model::LayerYane);
-    if (element == -1) return;
-    model::ElementAt(e.plan, element).Flags = model::KindYaneOutline;
-    DrawZumen(e);
+    FinishYaneOutline(e, MakeBoxElement(e, model::LayerYane));
 }
 
 void CompleteNokiBase(Editor& e) {
-    const int16_t element = MakeBoxElement(e, model::LayerYane);
-    if (element == -1) return;
-    SetupNokiBase(e, element);
-    DrawZumen(e);
+    FinishNokiBase(e, MakeBoxElement(e, model::LayerYane));
 }
 
 // The rectangle becomes the outline of one roof face, shown by four blue lines; the face waits for the
@@ -68,18 +54,10 @@ void CompleteYaneOutlineOfFace(Editor& e) {
     e.windows.Yane().YaneInputState(1);
 }
 
+// A box is always a plain area, whatever type the palette shows.
 void CompleteGaikouArea(Editor& e) {
-    const int16_t element = MakeBoxElement(e, model::LayerGaikou);
-    if (element == -1) return;
-    SetupGaikouArea(e, element, 0);  // a box is always a plain area, whatever type the palette shows
-    e.view.UndoPoint();
-    DrawZumen(e);
+    FinishGaikouArea(e, MakeBoxElement(e, model::LayerGaikou), 0);
 }
-
-struct Completion {
-    EditorState state;
-    void (*complete)(Editor& e);
-};
 
 // What the second corner makes in each state. Rooms and exterior areas take an undo snapshot; roof
 // input (outlines, eaves, faces) takes none, as the roofs made from it are rebuilt anyway.
@@ -88,11 +66,6 @@ constexpr std::array kCompletions{
     Completion{StateNokiBox, CompleteNokiBase},     Completion{StateYaneBox, CompleteYaneOutlineOfFace},
     Completion{StateGaikouBox, CompleteGaikouArea},
 };
-
-void Complete(Editor& e) {
-    for (const Completion& c : kCompletions)
-        if (c.state == e.CurState) return c.complete(e);
-}
 
 void PressFirstCorner(Editor& e, const PointerEvent& event) {
     if (event.button != MouseButton::Left) return;
@@ -117,7 +90,7 @@ void PressSecondCorner(Editor& e, const PointerEvent& event) {
             e.CurStep = StepIdle;
             e.view.Overlay().rectShape.Visible = false;
             HideSizeLabels(e);
-            Complete(e);
+            Complete(kCompletions, e);
             e.FirstPoint = SnapPoint(e, event.x, event.y);
             ShowPointMark(e, e.FirstPoint);
             return;
@@ -159,13 +132,7 @@ void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
                 return;
             }
             e.view.Overlay().rectShape.Visible = false;
-            MakeYaneOneFaceOfInput(e);
-            e.CurStep = e.InputPointCount;
-            ClearRubberBand(e);
-            DrawZumen(e);
-            e.CurStep = StepIdle;
-            e.windows.Yane().YaneInputState(0);
-            return;
+            return FinishYaneFace(e);
         }
         case MouseButton::Right:
             e.CurStep = 2;

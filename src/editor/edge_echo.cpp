@@ -28,16 +28,14 @@ void MoveKabeAttr(Editor& e, const PointerEvent& event, const PointerPoints& poi
     const int16_t wall = PickKabeSiyouSegment(e, points.raw);
     DrawKabesiyouHenkouSelect(e, wall);
     switch (e.CurStep) {
-        case StepIdle: {
-            const EdgeFoot foot = NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e));
-            if (foot.element == -1 || wall != -1) {
+        case StepIdle:
+            // A segment under the pointer is picked as it is; no new section starts there.
+            if (wall != -1) {
                 e.view.Overlay().rectShape.Visible = false;
                 return;
             }
-            e.FirstPoint = SnapPoint(e, foot.x, foot.y);
-            ShowPointMark(e, e.FirstPoint);
-            return;
-        }
+            return MarkFirstPointOnEdge(
+                e, NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e)));
         case 1: {
             if (wall != -1) return;
             const EdgeFoot foot = NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e));
@@ -60,17 +58,9 @@ void MoveKabeAttr(Editor& e, const PointerEvent& event, const PointerPoints& poi
 
 void MoveRoomDivide(Editor& e, const PointerEvent& event, const PointerPoints& points) {
     const int16_t n = e.CurStep;
-    if (n == StepIdle) {
-        const EdgeFoot foot =
-            NearestRoomEdge(e, points.raw, event.x, event.y, kNearEdge, EdgeKinds::RoomsOnly);
-        if (foot.element == -1) {
-            e.view.Overlay().rectShape.Visible = false;
-            return;
-        }
-        e.FirstPoint = SnapPoint(e, foot.x, foot.y);
-        ShowPointMark(e, e.FirstPoint);
-        return;
-    }
+    if (n == StepIdle)
+        return MarkFirstPointOnEdge(
+            e, NearestRoomEdge(e, points.raw, event.x, event.y, kNearEdge, EdgeKinds::RoomsOnly));
     if (n < 1 || points.snapped == e.SecondPoint) return;
     const EdgeFoot foot = NearestRoomEdge(e, points.raw, event.x, event.y, kNearEdge, EdgeKinds::RoomsOnly);
     e.SecondPoint = foot.element == -1 ? points.snapped : SnapPoint(e, foot.x, foot.y);

@@ -2,6 +2,7 @@
 
 #include "editor/hit_tests.h"
 #include "editor/nearest_search.h"
+#include "editor/rubber_band.h"
 #include "editor/snapping.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -70,6 +71,15 @@ EdgeFoot NearestOutlineEdge(const Editor& e, model::Point r, float x, float y, i
                                                           PickAt(e, r, tolerance), a, b);
     if (element == -1) return {};
     return FootOnEdge(element, a, b, x, y);
+}
+
+void MarkFirstPointOnEdge(Editor& e, const EdgeFoot& foot) {
+    if (foot.element == -1) {
+        e.view.Overlay().rectShape.Visible = false;
+        return;
+    }
+    e.FirstPoint = SnapPoint(e, foot.x, foot.y);
+    ShowPointMark(e, e.FirstPoint);
 }
 
 }  // namespace editor

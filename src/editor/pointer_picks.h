@@ -38,4 +38,8 @@ EdgeFoot NearestRoomEdge(const Editor& e, model::Point r, float x, float y, int1
 // The nearest floor-outline edge of the current floor near r, within tolerance tenths of a pixel.
 EdgeFoot NearestOutlineEdge(const Editor& e, model::Point r, float x, float y, int16_t tolerance);
 
+// FirstPoint on the snapped foot, with the marker on it; an input that starts on an edge shows no
+// marker away from one.
+void MarkFirstPointOnEdge(Editor& e, const EdgeFoot& foot);
+
 }  // namespace editor

@@ -7,15 +7,12 @@
 #include "editor/canvas_arms.h"
 #include "editor/element_makers.h"
 #include "editor/overlay_upkeep.h"
-#include "editor/record_fields.h"
-#include "editor/room_maker.h"
 #include "editor/rubber_band.h"
+#include "editor/shape_completion.h"
 #include "editor/size_labels.h"
 #include "editor/snapping.h"
-#include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
-#include "model/records/kind_records.h"
 
 namespace editor {
 namespace {
@@ -39,28 +36,23 @@ int CrossingsWithEarlierEdges(const Editor& e, model::Point last, model::Point p
                                          model::PolylineShape::Open, last, p);
 }
 
+// Eaves bases and exterior areas keep their points in the order of a positive area.
+int16_t MakeNormalizedPolygon(Editor& e, int16_t layer) {
+    const int16_t element = MakePolygonElement(e, layer, e.InputPoints);
+    if (element != -1) PolygonNormalize(e.plan, element);
+    return element;
+}
+
 void CompleteRoom(Editor& e) {
-    const int16_t element = MakePolygonElement(e, model::KaiToRoomLayer(e.CurKai), e.InputPoints);
-    if (element == -1) return;
-    ApplyRoomInfo(e, element, RoomFixture::Add);
-    e.view.UndoPoint();
-    DrawZumen(e);
-    e.view.Refresh();
+    FinishRoom(e, MakePolygonElement(e, model::KaiToRoomLayer(e.CurKai), e.InputPoints));
 }
 
 void CompleteYaneOutline(Editor& e) {
-    const int16_t element = MakePolygonElement(e, model::LayerYane, e.InputPoints);
-    if (element == -1) return;
-    model::ElementAt(e.plan, element).Flags = model::KindYaneOutline;
-    DrawZumen(e);
+    FinishYaneOutline(e, MakePolygonElement(e, model::LayerYane, e.InputPoints));
 }
 
 void CompleteNokiBase(Editor& e) {
-    const int16_t element = MakePolygonElement(e, model::LayerYane, e.InputPoints);
-    if (element == -1) return;
-    PolygonNormalize(e.plan, element);
-    SetupNokiBase(e, element);
-    DrawZumen(e);
+    FinishNokiBase(e, MakeNormalizedPolygon(e, model::LayerYane));
 }
 
 // The closed outline waits for the two slope points of its face; the first vertex is kept once more
@@ -75,18 +67,8 @@ void CompleteYaneOutlineOfFace(Editor& e) {
 }
 
 void CompleteGaikouArea(Editor& e) {
-    const int16_t element = MakePolygonElement(e, model::LayerGaikou, e.InputPoints);
-    if (element == -1) return;
-    PolygonNormalize(e.plan, element);
-    SetupGaikouArea(e, element, e.gGaikouType);
-    e.view.UndoPoint();
-    DrawZumen(e);
+    FinishGaikouArea(e, MakeNormalizedPolygon(e, model::LayerGaikou), e.gGaikouType);
 }
-
-struct Completion {
-    EditorState state;
-    void (*complete)(Editor& e);
-};
 
 // What a closed polygon makes in each state; rooms and exterior areas take an undo snapshot.
 constexpr std::array kCompletions{
@@ -140,8 +122,7 @@ void ClosePolygon(Editor& e, int16_t n) {
         e.view.Beep();
         return;
     }
-    for (const Completion& c : kCompletions)
-        if (c.state == e.CurState) c.complete(e);
+    Complete(kCompletions, e);
     if (e.CurState != StateYanePolygon) ClearRubberBand(e);
 }
 
@@ -157,9 +138,7 @@ void TakeBackVertex(Editor& e, int16_t n) {
         SetLineEnd(e, static_cast<int16_t>(n - 2), e.SecondPoint);
         --e.InputPointCount;
     }
-    e.view.Overlay().SizeLabel[0].Visible = false;
-    e.view.Overlay().SizeLabel[1].Visible = false;
-    e.view.Overlay().SizeLabel[2].Visible = false;
+    HideSizeLabels(e);
 }
 
 void PressNextVertex(Editor& e, const PointerEvent& event, int16_t n) {
@@ -211,13 +190,7 @@ void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
                 e.view.Beep();
                 return;
             }
-            MakeYaneOneFaceOfInput(e);
-            e.CurStep = e.InputPointCount;
-            ClearRubberBand(e);
-            DrawZumen(e);
-            e.CurStep = StepIdle;
-            e.windows.Yane().YaneInputState(0);
-            return;
+            return FinishYaneFace(e);
         case MouseButton::Right:
             e.CurStep = -1;
             e.windows.Yane().YaneInputState(1);

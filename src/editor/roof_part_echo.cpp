@@ -94,8 +94,8 @@ void CentreOnPointer(Editor& e, const PointerEvent& event, const model::YaneFace
         e.SecondPoint = {Round32(event.x + w * u.dx / 2), Round32(event.y + w * u.dy / 2)};
         return;
     }
-    const auto hx = static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(w * u.dx)) / 2);
-    const auto hy = static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(w * u.dy)) / 2);
+    const float hx = HalfOfRounded(w * u.dx);
+    const float hy = HalfOfRounded(w * u.dy);
     e.FirstPoint = SnapPoint(e, event.x - hx, event.y - hy);
     e.SecondPoint = SnapPoint(e, event.x + hx, event.y + hy);
 }

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "editor/snapping.h"
 #include "model/geometry/geometry.h"
 #include "planview/tatami.h"
-#include "platform/numbers.h"
 
 namespace editor {
 namespace {
@@ -13,11 +13,6 @@ namespace {
 constexpr float kAboveGap = 45;
 constexpr float kBesideGap = 90;
 constexpr float kLeastJyousu = 0.00001f;
-
-// A length rounded to a whole unit and halved, truncating toward zero.
-float Half(double v) {
-    return static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(v)) / 2);
-}
 
 planview::OverlayLabel& Captioned(Editor& e, int index, const std::string& caption) {
     planview::OverlayLabel& label = e.view.Overlay().SizeLabel[static_cast<size_t>(index)];
@@ -42,8 +37,8 @@ void ShowJyousuLabel(Editor& e, const planview::OverlayShape& r, double area) {
         return;
     }
     Captioned(e, 2, GeneralNumber(t) + e.app.env.EnvJouUnit);
-    tatami.Left = r.Left + Half(r.Width - tatami.Width);
-    tatami.Top = r.Top + Half(r.Height - tatami.Height);
+    tatami.Left = r.Left + HalfOfRounded(r.Width - tatami.Width);
+    tatami.Top = r.Top + HalfOfRounded(r.Height - tatami.Height);
     tatami.Visible = true;
 }
 
@@ -60,12 +55,12 @@ void ShowRectSizeLabels(Editor& e) {
     const int64_t dx = std::llabs(int64_t{e.FirstPoint.x} - e.SecondPoint.x);
     const int64_t dy = std::llabs(int64_t{e.FirstPoint.y} - e.SecondPoint.y);
     planview::OverlayLabel& width = Captioned(e, 0, std::to_string(dx));
-    width.Left = r.Left + Half(r.Width - width.Width);
+    width.Left = r.Left + HalfOfRounded(r.Width - width.Width);
     width.Top = r.Top - (width.Height + kAboveGap);
     width.Visible = true;
     planview::OverlayLabel& depth = Captioned(e, 1, std::to_string(dy));
     depth.Left = r.Left - (depth.Width + kBesideGap);
-    depth.Top = r.Top + Half(r.Height - depth.Height);
+    depth.Top = r.Top + HalfOfRounded(r.Height - depth.Height);
     depth.Visible = true;
     if (e.CurState == EditorState::StateRoomBox)
         ShowJyousuLabel(e, r, static_cast<double>(dx) * static_cast<double>(dy));
@@ -76,24 +71,24 @@ void ShowSegmentSizeLabels(Editor& e, model::Point v, model::Point p) {
     const double runY = static_cast<double>(p.y) - v.y;
     if (e.CurState == EditorState::StateGaikouPolygon) {
         planview::OverlayLabel& length = Captioned(e, 0, std::to_string(model::Distance(v, p)));
-        length.Left = static_cast<float>(v.x) + Half(runX - length.Width);
-        length.Top = static_cast<float>(v.y) + Half(runY - length.Height);
+        length.Left = static_cast<float>(v.x) + HalfOfRounded(runX - length.Width);
+        length.Top = static_cast<float>(v.y) + HalfOfRounded(runY - length.Height);
         length.Visible = true;
         return;
     }
     planview::OverlayLabel& across = Captioned(e, 0, std::to_string(std::llabs(int64_t{p.x} - v.x)));
-    across.Left = static_cast<float>(v.x) + Half(runX - across.Width);
+    across.Left = static_cast<float>(v.x) + HalfOfRounded(runX - across.Width);
     across.Top = static_cast<float>(v.y) + kAboveGap;
     across.Visible = p.x != v.x;
     planview::OverlayLabel& down = Captioned(e, 1, std::to_string(std::llabs(int64_t{p.y} - v.y)));
     down.Left = static_cast<float>(v.x) + kBesideGap;
-    down.Top = static_cast<float>(v.y) + Half(runY - down.Height);
+    down.Top = static_cast<float>(v.y) + HalfOfRounded(runY - down.Height);
     down.Visible = p.y != v.y;
 }
 
 void ShowMidpointLabel(Editor& e, const std::string& caption) {
-    const float mx = Half(static_cast<double>(e.FirstPoint.x) + e.SecondPoint.x);
-    const float my = Half(static_cast<double>(e.FirstPoint.y) + e.SecondPoint.y);
+    const float mx = HalfOfRounded(static_cast<double>(e.FirstPoint.x) + e.SecondPoint.x);
+    const float my = HalfOfRounded(static_cast<double>(e.FirstPoint.y) + e.SecondPoint.y);
     planview::OverlayLabel& label = Captioned(e, 0, caption);
     label.Left = mx - label.Width;
     label.Top = my - label.Height;

@@ -24,6 +24,10 @@ model::Point RoundedPoint(float x, float y) {
     return {RoundedCoordinate(x), RoundedCoordinate(y)};
 }
 
+float HalfOfRounded(double length) {
+    return static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(length)) / 2);
+}
+
 model::Point SnapPoint(Editor& e, float x, float y) {
     e.HojyoSnapped = false;
     if (e.HojyoSnapOn) {

@@ -21,4 +21,8 @@ void ConvOnGrid(Editor& e, float x, float y, float& nx, float& ny);
 // The pointer rounded to whole plan units, halves to even.
 model::Point RoundedPoint(float x, float y);
 
+// A length rounded to a whole unit and halved, truncating toward zero: the half-extent that keeps a
+// shape centred on whole units.
+float HalfOfRounded(double length);
+
 }  // namespace editor

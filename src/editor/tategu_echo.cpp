@@ -63,7 +63,7 @@ bool Seat(Editor& e, const EdgeFoot& foot) {
         e.view.Overlay().rectShape.Visible = false;
     } else if (alongX) {
         const double length = w * std::fabs(u.dx);
-        const float h = static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(length)) / 2);
+        const float h = HalfOfRounded(length);
         const model::Point a = SnapPoint(e, foot.x - h, foot.y);
         const model::Point b = SnapPoint(e, foot.x + h, foot.y);
         const AxisSeat s = Anchor(foot.x, a.x, b.x, length);
@@ -72,7 +72,7 @@ bool Seat(Editor& e, const EdgeFoot& foot) {
         ShowPointMark(e, e.FirstPoint);
     } else {
         const double length = w * std::fabs(u.dy);
-        const float h = static_cast<float>(static_cast<int64_t>(platform::RoundHalfEven(length)) / 2);
+        const float h = HalfOfRounded(length);
         const model::Point a = SnapPoint(e, foot.x, foot.y - h);
         const model::Point b = SnapPoint(e, foot.x, foot.y + h);
         const AxisSeat s = Anchor(foot.y, a.y, b.y, length);
@@ -103,13 +103,7 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
 }
 
 void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
-    const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls);
-    if (foot.element == -1) {
-        e.view.Overlay().rectShape.Visible = false;
-        return;
-    }
-    e.FirstPoint = SnapPoint(e, foot.x, foot.y);
-    ShowPointMark(e, e.FirstPoint);
+    MarkFirstPointOnEdge(e, NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls));
 }
 
 // Without an edge in reach the width shown last stays.

@@ -1,0 +1,52 @@
+#include "editor/shape_completion.h"
+
+#include "editor/element_makers.h"
+#include "editor/overlay_upkeep.h"
+#include "editor/room_maker.h"
+#include "model/element_chain.h"
+#include "model/records/kind_records.h"
+
+namespace editor {
+
+void FinishRoom(Editor& e, int16_t element) {
+    if (element == -1) return;
+    ApplyRoomInfo(e, element, RoomFixture::Add);
+    e.view.UndoPoint();
+    DrawZumen(e);
+    e.view.Refresh();
+}
+
+void FinishYaneOutline(Editor& e, int16_t element) {
+    if (element == -1) return;
+    model::ElementAt(e.plan, element).Flags = model::KindYaneOutline;
+    DrawZumen(e);
+}
+
+void FinishNokiBase(Editor& e, int16_t element) {
+    if (element == -1) return;
+    SetupNokiBase(e, element);
+    DrawZumen(e);
+}
+
+void FinishGaikouArea(Editor& e, int16_t element, int16_t areaType) {
+    if (element == -1) return;
+    SetupGaikouArea(e, element, areaType);
+    e.view.UndoPoint();
+    DrawZumen(e);
+}
+
+void FinishYaneFace(Editor& e) {
+    MakeYaneOneFaceOfInput(e);
+    e.CurStep = e.InputPointCount;
+    ClearRubberBand(e);
+    DrawZumen(e);
+    e.CurStep = StepIdle;
+    e.windows.Yane().YaneInputState(0);
+}
+
+void Complete(std::span<const Completion> completions, Editor& e) {
+    for (const Completion& c : completions)
+        if (c.state == e.CurState) return c.complete(e);
+}
+
+}  // namespace editor
