@@ -29,13 +29,13 @@ model::Plan HousePlan() {
     for (int16_t floor = 1; floor <= 3; ++floor) {
         int n = 0;
         for (const Polygon& r : Floor(kRoomsPerFloor, RowEnds::Stepped)) {
-            const int16_t e = model::NewElement(plan, floor);
-            model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
+            const auto e = model::NewElement(plan, model::LayerIndex{floor});
+            model::PlanElement& el = plan.elements.At(e);
             el.Flags = model::KindRoom;
             el.Points = r;
             el.Count = static_cast<int16_t>(r.size());
             el.SubType = static_cast<int16_t>(n % 5 == 0 ? 0x7B : n % 7 == 0 ? 0x21 : 0x70);
-            const int16_t k = model::NewRoomRecord(plan, e);
+            const auto k = model::NewRoomRecord(plan, e);
             model::RoomRecord& room = plan.records.RoomRecords[k];
             room.Menseki = model::TwicePolygonArea(r) / 2;
             room.SyuiL = model::PolygonPerimeter(r);
@@ -84,8 +84,9 @@ void BM_BoostAreaSum(benchmark::State& state) {
     model::BumpChangeStamp(run.plan, model::TagRooms);
     if (!summary::CalcMensekiList(run.plan, run.state, run.services).ok()) state.SkipWithError("outline");
     std::vector<Polygon> polygons;
-    for (int16_t layer : {1, 2, 3, 7, 8, 9}) {
-        for (int16_t i : model::LayerElements(run.plan, layer)) {
+    for (int16_t l : {1, 2, 3, 7, 8, 9}) {
+        const model::LayerIndex layer{l};
+        for (model::ElementIndex i : model::LayerElements(run.plan, layer)) {
             const auto v = summary::ElementVertices(model::ElementAt(run.plan, i));
             polygons.emplace_back(v.begin(), v.end());
         }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/element_store.h"
+#include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "model/records/line_records.h"
-#include "model/plan.h"
-#include "model/sheet_row_store.h"
 #include "model/records/sunpou_records.h"
+#include "model/sheet_row_store.h"
 
 namespace {
 
@@ -26,36 +26,36 @@ const bool kKeepHeap = [] {
 }();
 
 // A user element of one of several kinds, with its record, spread over the layers of floor 1.
-int16_t AddElement(Plan& plan, int n) {
+ElementIndex AddElement(Plan& plan, int n) {
     switch (n % 5) {
         case 0: {
-            int16_t e = NewElement(plan, LayerRoom1);
-            plan.elements.ElementPool[e].Flags = KindRoom;
-            plan.elements.ElementPool[e].KindIndex = NewRoomRecord(plan, e);
+            auto e = NewElement(plan, LayerRoom1);
+            plan.elements.At(e).Flags = KindRoom;
+            plan.elements.At(e).KindIndex = NewRoomRecord(plan, e);
             return e;
         }
         case 1: {
-            int16_t e = NewElement(plan, LayerGaisyu1);
-            plan.elements.ElementPool[e].Flags = KindKabe;
-            plan.elements.ElementPool[e].KindIndex = NewKabeRecord(plan);
+            auto e = NewElement(plan, LayerGaisyu1);
+            plan.elements.At(e).Flags = KindKabe;
+            plan.elements.At(e).KindIndex = NewKabeRecord(plan);
             return e;
         }
         case 2: {
-            int16_t e = NewElement(plan, LayerTategu1);
-            plan.elements.ElementPool[e].Flags = KindTategu;
-            plan.elements.ElementPool[e].KindIndex = NewTateguRecord(plan);
+            auto e = NewElement(plan, LayerTategu1);
+            plan.elements.At(e).Flags = KindTategu;
+            plan.elements.At(e).KindIndex = NewTateguRecord(plan);
             return e;
         }
         case 3: {
-            int16_t e = NewElement(plan, LayerRoom1);
-            plan.elements.ElementPool[e].Flags = KindLine;
-            plan.elements.ElementPool[e].KindIndex = AllocLineRecord(plan, e);
+            auto e = NewElement(plan, LayerRoom1);
+            plan.elements.At(e).Flags = KindLine;
+            plan.elements.At(e).KindIndex = AllocLineRecord(plan, e);
             return e;
         }
         default: {
-            int16_t e = NewElement(plan, LayerRoom1);
-            plan.elements.ElementPool[e].Flags = KindSunpou;
-            plan.elements.ElementPool[e].KindIndex = AllocSunpouRecord(plan, e);
+            auto e = NewElement(plan, LayerRoom1);
+            plan.elements.At(e).Flags = KindSunpou;
+            plan.elements.At(e).KindIndex = AllocSunpouRecord(plan, e);
             return e;
         }
     }
@@ -66,7 +66,7 @@ int16_t AddElement(Plan& plan, int n) {
 void BM_AllocateAndDelete(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     NoSheetRows rows;
-    std::vector<int16_t> made(static_cast<size_t>(n));
+    std::vector<ElementIndex> made(static_cast<size_t>(n));
     for (auto _ : state) {
         state.PauseTiming();
         auto plan = std::make_unique<Plan>();
@@ -88,7 +88,7 @@ void BM_ChurnAtSize(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     NoSheetRows rows;
     Plan plan;
-    std::vector<int16_t> live(static_cast<size_t>(n));
+    std::vector<ElementIndex> live(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) live[static_cast<size_t>(i)] = AddElement(plan, i);
     size_t next = 0;
     int kind = 0;

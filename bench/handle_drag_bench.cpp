@@ -35,7 +35,8 @@ void VertexDragMove(benchmark::State& state) {
     editor_testing::HandleFixture f;
     f.plan.grid.GridModule = 0;
     f.plan.grid.SnapStep = 0;
-    const int16_t room = editor_testing::AddElement(f.plan, 1, model::KindRoom, Round(int(state.range(0))));
+    const model::ElementIndex room =
+        editor_testing::AddElement(f.plan, 1, model::KindRoom, Round(int(state.range(0))));
     editor::SetSelect(f.editor, room);
     editor::MarkObj_MouseDown(f.editor, 0, PointerEvent{MouseButton::Left, {}, 0, 0});
     // Vertex 0 steps in and out along the x axis, inside its neighbours.
@@ -44,8 +45,7 @@ void VertexDragMove(benchmark::State& state) {
         x = x == 9990 ? 9980 : 9990;
         editor::MarkObj_MouseMove(f.editor, 0, PointerEvent{MouseButton::Left, {}, x, 5000});
     }
-    if (f.plan.elements.ElementPool[size_t(room)].Points[0].x != 9980 &&
-        f.plan.elements.ElementPool[size_t(room)].Points[0].x != 9990)
+    if (f.plan.elements.At(room).Points[0].x != 9980 && f.plan.elements.At(room).Points[0].x != 9990)
         state.SkipWithError("the guard refused a simple outline");
     state.SetItemsProcessed(state.iterations());
 }

@@ -39,8 +39,8 @@ Plan MakeFloor(int elements, Shape shape) {
     Plan plan;
     const std::vector<room_floors::Polygon> rooms = room_floors::Floor(
         shape == Shape::Rooms ? elements : (elements + 1) / 2, room_floors::RowEnds::Stepped);
-    auto add = [&plan](int16_t layer, int16_t kind, std::vector<Point> points) {
-        const int16_t e = model::NewElement(plan, layer);
+    auto add = [&plan](model::LayerIndex layer, int16_t kind, std::vector<Point> points) {
+        const auto e = model::NewElement(plan, layer);
         model::PlanElement& el = model::ElementAt(plan, e);
         el.Count = static_cast<int16_t>(points.size());
         el.Points = points;
@@ -59,9 +59,9 @@ Plan MakeFloor(int elements, Shape shape) {
     return plan;
 }
 
-BBox Extent(const Plan& plan, int16_t layer) {
+BBox Extent(const Plan& plan, model::LayerIndex layer) {
     model::BoundingBox box;
-    for (int16_t i : model::LayerElements(plan, layer))
+    for (model::ElementIndex i : model::LayerElements(plan, layer))
         for (const Point& p : model::ElementAt(plan, i).Points) model::ExtendBoundingBox(box, p);
     return {{double(box.min.x), double(box.min.y)}, {double(box.max.x), double(box.max.y)}};
 }
@@ -84,7 +84,7 @@ Point Beside(const BBox& extent) {
 // One candidate: an element, or one edge of it, with its place in the walk.
 struct Entry {
     int32_t rank;
-    int16_t element;
+    model::ElementIndex element;
     int16_t edge;
 };
 using Value = std::pair<BBox, Entry>;
@@ -97,10 +97,10 @@ BBox Around(Point a, Point b, double grow) {
 
 enum class Candidates { Polygons, Edges, FirstSegments };
 
-Tree BuildTree(const Plan& plan, int16_t layer, Candidates what, double grow) {
+Tree BuildTree(const Plan& plan, model::LayerIndex layer, Candidates what, double grow) {
     std::vector<Value> values;
     int32_t rank = 0;
-    for (int16_t i : model::LayerElements(plan, layer)) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const model::PlanElement& e = model::ElementAt(plan, i);
         const std::vector<Point> v(e.Points.begin(), e.Points.end());
         if (what == Candidates::Polygons) {
@@ -119,7 +119,7 @@ Tree BuildTree(const Plan& plan, int16_t layer, Candidates what, double grow) {
 }
 
 // The same rules as the walk, over the rtree's candidates in walk order.
-int16_t TreeOfKind(const Tree& tree, const Plan& plan, Point p, std::vector<Value>& hits) {
+model::ElementIndex TreeOfKind(const Tree& tree, const Plan& plan, Point p, std::vector<Value>& hits) {
     hits.clear();
     tree.query(bgi::intersects(room_floors::BPoint(p.x, p.y)), std::back_inserter(hits));
     const Value* first = nullptr;
@@ -127,17 +127,18 @@ int16_t TreeOfKind(const Tree& tree, const Plan& plan, Point p, std::vector<Valu
         if ((first == nullptr || v.second.rank < first->second.rank) &&
             editor::IsInsideElementPolygon(model::ElementAt(plan, v.second.element), p))
             first = &v;
-    return first == nullptr ? -1 : first->second.element;
+    return first == nullptr ? model::kNoElement : first->second.element;
 }
 
-int16_t TreeNearest(const Tree& tree, const Plan& plan, Point p, int64_t slack, std::vector<Value>& hits) {
+model::ElementIndex TreeNearest(const Tree& tree, const Plan& plan, Point p, int64_t slack,
+                                std::vector<Value>& hits) {
     hits.clear();
     tree.query(bgi::intersects(room_floors::BPoint(p.x, p.y)), std::back_inserter(hits));
     std::sort(hits.begin(), hits.end(), [](const Value& a, const Value& b) {
         return a.second.rank != b.second.rank ? a.second.rank < b.second.rank : a.second.edge < b.second.edge;
     });
     double best = editor::DefaultPickTolerance(kZoom);
-    int16_t found = -1;
+    model::ElementIndex found = model::kNoElement;
     for (const Value& v : hits) {
         const model::PlanElement& e = model::ElementAt(plan, v.second.element);
         const size_t k = size_t(v.second.edge);
@@ -162,19 +163,22 @@ enum class Search { OfKind, NearestEdge, NearestLine };
 
 struct Setup {
     Plan plan;
-    int16_t layer;
+    model::LayerIndex layer;
     std::vector<Point> points;
 };
 
 Setup Prepare(int elements, Search search, Query query) {
     const Shape shape = search == Search::NearestLine ? Shape::Walls : Shape::Rooms;
-    Setup s{MakeFloor(elements, shape), shape == Shape::Walls ? model::LayerGaisyu1 : model::LayerRoom1, {}};
+    Setup s{
+        MakeFloor(elements, shape),
+        shape == Shape::Walls ? model::LayerIndex{model::LayerGaisyu1} : model::LayerIndex{model::LayerRoom1},
+        {}};
     const BBox extent = Extent(s.plan, s.layer);
     s.points = query == Query::Random ? RandomPoints(extent) : std::vector<Point>{Beside(extent)};
     return s;
 }
 
-int16_t Walk(const Setup& s, Search search, Point p) {
+model::ElementIndex Walk(const Setup& s, Search search, Point p) {
     editor::Segment edge;
     switch (search) {
         case Search::OfKind:
@@ -184,7 +188,7 @@ int16_t Walk(const Setup& s, Search search, Point p) {
         case Search::NearestLine:
             return editor::PickNearestLine(s.plan, p, s.layer, 0, kZoom);
     }
-    return -1;
+    return model::kNoElement;
 }
 
 void BM_Walk(benchmark::State& state, Search search, Query query) {
@@ -192,8 +196,8 @@ void BM_Walk(benchmark::State& state, Search search, Query query) {
     size_t q = 0;
     int found = 0;
     for (auto _ : state) {
-        const int16_t e = Walk(s, search, s.points[q++ % s.points.size()]);
-        found += e != -1;
+        const model::ElementIndex e = Walk(s, search, s.points[q++ % s.points.size()]);
+        found += e != model::kNoElement;
         benchmark::DoNotOptimize(e);
     }
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);

@@ -16,11 +16,10 @@ namespace {
 
 using namespace room_floors;
 
-
 model::Plan PlanOf(const std::vector<Polygon>& rooms) {
     model::Plan plan;
     for (const auto& r : rooms) {
-        model::PlanElement& e = plan.elements.ElementPool[size_t(model::NewElement(plan, model::LayerRoom1))];
+        model::PlanElement& e = plan.elements.At(model::NewElement(plan, model::LayerRoom1));
         e.Flags = model::KindRoom;
         e.Points = r;
         e.Count = static_cast<int16_t>(r.size());
@@ -37,7 +36,7 @@ void BM_UpdateGaisyuElement(benchmark::State& state) {
             model::UpdateGaisyuElement(plan, rows, model::LayerRoom1, model::LayerGaisyu1);
         if (!s.ok()) state.SkipWithError(s.error().message.c_str());
     }
-    state.counters["vertices"] = plan.elements.ElementPool[size_t(model::FindGaisyuElement(plan, 1))].Count;
+    state.counters["vertices"] = plan.elements.At(model::FindGaisyuElement(plan, 1)).Count;
     state.SetComplexityN(rooms);
 }
 

@@ -17,10 +17,10 @@ inline void EnsureApp() {
     static QGuiApplication app(argc, argv);
 }
 
-inline int16_t Add(model::Plan& plan, int16_t layer, int16_t kind, std::vector<model::Point> pts,
-                   int16_t sub) {
-    const int16_t e = model::NewElement(plan, layer);
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+inline model::ElementIndex Add(model::Plan& plan, model::LayerIndex layer, int16_t kind,
+                               std::vector<model::Point> pts, int16_t sub) {
+    const model::ElementIndex e = model::NewElement(plan, layer);
+    model::PlanElement& el = plan.elements.At(e);
     el.Count = static_cast<int16_t>(pts.size());
     el.Points = pts;
     el.Flags = kind;

@@ -52,11 +52,11 @@ model::Plan& Floor() {
             for (int i = 0; i < 450; ++i) {
                 const Point a{x(rng), y(rng)};
                 const Point b = i % 2 ? Point{a.x + len(rng), a.y} : Point{a.x, a.y + len(rng)};
-                const int16_t e = Add(p, model::KaiToGaisyuLayer(floor), model::KindKabe, {a, b}, 0);
-                const int16_t r = model::NewKabeRecord(p);
+                const auto e = Add(p, model::KaiToGaisyuLayer(floor), model::KindKabe, {a, b}, 0);
+                const auto r = model::NewKabeRecord(p);
                 p.records.KabeRecords[r].Type = types[i % 7];
                 p.records.KabeRecords[r].Height = i % 3 ? 0 : 2400;
-                p.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+                p.elements.At(e).KindIndex = r;
             }
             for (int i = 0; i < 150; ++i) {
                 const Point a{x(rng), y(rng)};
@@ -77,20 +77,19 @@ model::Plan& Floor() {
         for (int i = 0; i < 300; ++i) {
             const Point a{x(rng), y(rng)};
             const int32_t w = len(rng), h = len(rng);
-            const int16_t e =
+            const auto e =
                 Add(p, model::LayerGaikou, model::KindGaikouArea,
                     {a, {a.x + w, a.y}, {a.x + w / 2, a.y + h}, {a.x, a.y + h / 2}}, int16_t(i % 3));
-            if (i % 10 == 0) p.elements.ElementPool[static_cast<size_t>(e)].Flags |= model::FlagSelected;
+            if (i % 10 == 0) p.elements.At(e).Flags |= model::FlagSelected;
         }
         return p;
     }();
     return plan;
 }
 
-void WalkDraw(planview::DrawContext& ctx, const model::Plan& plan, int16_t layer, auto&& wanted) {
-    planview::WalkForward(plan, plan.elements.LayerHeads[static_cast<size_t>(layer)].Head, [&](int16_t e) {
-        if (wanted(plan.elements.ElementPool[static_cast<size_t>(e)]))
-            planview::DrawElement(ctx, plan, e, planview::GroupDraw::Alone);
+void WalkDraw(planview::DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer, auto&& wanted) {
+    planview::WalkForward(plan, plan.elements.LayerHeads[layer].Head, [&](model::ElementIndex e) {
+        if (wanted(plan.elements.At(e))) planview::DrawElement(ctx, plan, e, planview::GroupDraw::Alone);
     });
 }
 

@@ -92,11 +92,11 @@ struct Bench {
     // Rooms, walls and lines with their records over the two floors, four corners each.
     void AddElements() {
         for (int n = 0; n < kElements; ++n) {
-            const int16_t layer =
-                static_cast<int16_t>(n % 2 == 0 ? LayerRoom1 + n % 3 : LayerGaisyu1 + n % 3);
-            const int16_t e = NewElement(*plan, layer);
-            if (e == -1) throw std::runtime_error("element pool full");
-            PlanElement& el = plan->elements.ElementPool[static_cast<size_t>(e)];
+            const LayerIndex layer{
+                static_cast<int16_t>(n % 2 == 0 ? LayerRoom1 + n % 3 : LayerGaisyu1 + n % 3)};
+            const auto e = NewElement(*plan, layer);
+            if (e == kNoElement) throw std::runtime_error("element pool full");
+            PlanElement& el = plan->elements.At(e);
             const int32_t x = (n % 100) * 910;
             const int32_t y = (n / 100) * 910;
             el.Points = {{x, y}, {x + 910, y}, {x + 910, y + 910}, {x, y + 910}};

@@ -60,19 +60,19 @@ model::Plan& ThreeFloors() {
             for (int i = 0; i < 700; ++i) {
                 const Point a{x(rng), y(rng)};
                 const Point b = i % 2 ? Point{a.x + len(rng), a.y} : Point{a.x, a.y + len(rng)};
-                const int16_t e = Add(p, model::KaiToGaisyuLayer(floor), model::KindKabe, {a, b}, 0);
-                const int16_t r = model::NewKabeRecord(p);
+                const auto e = Add(p, model::KaiToGaisyuLayer(floor), model::KindKabe, {a, b}, 0);
+                const auto r = model::NewKabeRecord(p);
                 p.records.KabeRecords[r].Type = types[i % 6];
-                p.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+                p.elements.At(e).KindIndex = r;
             }
             for (int i = 0; i < 400; ++i) {
                 const Point a{x(rng), y(rng)};
                 const int32_t w = len(rng), h = len(rng);
-                const int16_t e =
+                const auto e =
                     Add(p, model::KaiToRoomLayer(floor), model::KindRoom,
                         {a, {a.x + w, a.y}, {a.x + w, a.y + h}, {a.x, a.y + h}}, int16_t(i % 5 ? 1 : 0x81));
-                const int16_t r = model::NewRoomRecord(p, e);
-                p.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+                const auto r = model::NewRoomRecord(p, e);
+                p.elements.At(e).KindIndex = r;
             }
             for (int i = 0; i < 400; ++i) {
                 const Point a{x(rng), y(rng)};

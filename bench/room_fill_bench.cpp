@@ -50,12 +50,12 @@ model::Plan RoomGrid(double zoom, int columns, int rows) {
             const auto y0 = static_cast<int32_t>(j * ch + ch * 0.1);
             const auto x1 = static_cast<int32_t>(x0 + cw * 0.8);
             const auto y1 = static_cast<int32_t>(y0 + ch * 0.8);
-            const int16_t e = model::NewElement(p, model::LayerRoom1);
-            model::PlanElement& el = p.elements.ElementPool[static_cast<size_t>(e)];
+            const auto e = model::NewElement(p, model::LayerRoom1);
+            model::PlanElement& el = p.elements.At(e);
             el.Points = std::vector<Point>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
             el.Count = 4;
             el.Flags = model::KindRoom;
-            el.KindIndex = static_cast<int16_t>(p.records.RoomRecords.Records.size());
+            el.KindIndex = model::RecordIndex{static_cast<int16_t>(p.records.RoomRecords.Records.size())};
             p.records.RoomRecords.Records.emplace_back();
             p.records.RoomRecords.Records.back().Texture = 0;
         }
@@ -63,10 +63,10 @@ model::Plan RoomGrid(double zoom, int columns, int rows) {
     return p;
 }
 
-std::vector<int16_t> RoomsOf(const model::Plan& p) {
-    std::vector<int16_t> rooms;
-    for (int16_t e = p.elements.LayerHeads[model::LayerRoom1].Head; e != -1;
-         e = p.elements.ElementPool[static_cast<size_t>(e)].LayerNext)
+std::vector<model::ElementIndex> RoomsOf(const model::Plan& p) {
+    std::vector<model::ElementIndex> rooms;
+    for (model::ElementIndex e = p.elements.LayerHeads[model::LayerRoom1].Head; e != model::kNoElement;
+         e = p.elements.At(e).LayerNext)
         rooms.push_back(e);
     return rooms;
 }
@@ -93,7 +93,7 @@ void DrawUnderClips(benchmark::State& state, int columns, int rows, Draw draw) {
     EnsureApp();
     const double zoom = static_cast<double>(state.range(0));
     const model::Plan plan = RoomGrid(zoom, columns, rows);
-    const std::vector<int16_t> rooms = RoomsOf(plan);
+    const std::vector<model::ElementIndex> rooms = RoomsOf(plan);
     platform::ImageCanvas canvas(QSize(kWidth, kHeight));
     canvas.SetBorderStyle(platform::BorderStyle::None);
     canvas.Scale(0, 0, static_cast<float>(kWidth * zoom), static_cast<float>(kHeight * zoom));
@@ -103,8 +103,8 @@ void DrawUnderClips(benchmark::State& state, int columns, int rows, Draw draw) {
     ctx.ZoomX = ctx.ZoomY = zoom;
     ctx.textures = &textures;
     for (auto _ : state) {
-        for (int16_t e : rooms) {
-            const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        for (model::ElementIndex e : rooms) {
+            const model::PlanElement& el = plan.elements.At(e);
             const auto saved = canvas.GetClipRgn();
             planview::BuildRoomPath(canvas, planview::ToDevicePoints(ctx, std::span<const Point>(el.Points)));
             canvas.SelectClipPath(platform::RegionCombine::And);
@@ -122,13 +122,13 @@ void PeerUnderClips(benchmark::State& state, int columns, int rows, Draw draw) {
     EnsureApp();
     const double zoom = static_cast<double>(state.range(0));
     const model::Plan plan = RoomGrid(zoom, columns, rows);
-    const std::vector<int16_t> rooms = RoomsOf(plan);
+    const std::vector<model::ElementIndex> rooms = RoomsOf(plan);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {
         QPainter p(&image);
-        for (int16_t e : rooms) {
-            const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        for (model::ElementIndex e : rooms) {
+            const model::PlanElement& el = plan.elements.At(e);
             QPainterPath path;
             const auto v = std::span<const Point>(el.Points);
             path.moveTo(std::floor(v[0].x / zoom + 0.5), std::floor(v[0].y / zoom + 0.5));
@@ -146,9 +146,10 @@ void PeerUnderClips(benchmark::State& state, int columns, int rows, Draw draw) {
 }
 
 void BM_HatchedRooms(benchmark::State& state) {
-    DrawUnderClips(state, 40, 25, [](planview::DrawContext& ctx, const model::Plan& plan, int16_t e) {
-        planview::DrawRoomHatch(ctx, plan, e, 0x804000, 5);
-    });
+    DrawUnderClips(state, 40, 25,
+                   [](planview::DrawContext& ctx, const model::Plan& plan, model::ElementIndex e) {
+                       planview::DrawRoomHatch(ctx, plan, e, 0x804000, 5);
+                   });
 }
 
 void BM_HatchedRoomsQPainter(benchmark::State& state) {
@@ -170,9 +171,10 @@ void BM_HatchedRoomsQPainter(benchmark::State& state) {
 }
 
 void BM_TexturedRooms(benchmark::State& state) {
-    DrawUnderClips(state, 20, 10, [](planview::DrawContext& ctx, const model::Plan& plan, int16_t e) {
-        planview::DrawRoomTexture(ctx, plan, e);
-    });
+    DrawUnderClips(state, 20, 10,
+                   [](planview::DrawContext& ctx, const model::Plan& plan, model::ElementIndex e) {
+                       planview::DrawRoomTexture(ctx, plan, e);
+                   });
 }
 
 void BM_TexturedRoomsQPainter(benchmark::State& state) {

@@ -42,15 +42,15 @@ class CanvasMetrics final : public rooms::LabelMetrics {
 
 class AreaQuantities final : public rooms::RoomQuantities {
   public:
-    float CalcRoomJyousu(const model::Plan&, double area, int16_t) override {
+    float CalcRoomJyousu(const model::Plan&, double area, model::ElementIndex) override {
         return static_cast<float>(area / (910.0 * 1820.0));
     }
-    void UpdateRoomSekisan(model::Plan&, int16_t) override {}
+    void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
 };
 
-int16_t AddRoom(model::Plan& plan, int16_t layer, const std::vector<Point>& outline) {
-    const int16_t e = model::NewElement(plan, layer);
-    model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
+model::ElementIndex AddRoom(model::Plan& plan, model::LayerIndex layer, const std::vector<Point>& outline) {
+    const auto e = model::NewElement(plan, layer);
+    model::PlanElement& el = plan.elements.At(e);
     el.Points.assign(outline.begin(), outline.end());
     el.Count = static_cast<int16_t>(outline.size());
     el.Flags = model::KindRoom;
@@ -78,10 +78,11 @@ void BM_RelabelAllRooms(benchmark::State& state) {
     }
     model::Plan plan;
     plan.grid.GridModule = 910;
-    std::vector<int16_t> all;
+    std::vector<model::ElementIndex> all;
     for (int16_t floor = 1; floor <= 3; ++floor) {
         const auto rooms = room_floors::Floor(100, room_floors::RowEnds::Stepped);
-        for (size_t i = 0; i < rooms.size(); ++i) all.push_back(AddRoom(plan, floor, Shaped(rooms[i], i)));
+        for (size_t i = 0; i < rooms.size(); ++i)
+            all.push_back(AddRoom(plan, model::LayerIndex{floor}, Shaped(rooms[i], i)));
     }
     platform::ImageCanvas canvas(QSize(1200, 900));
     canvas.Scale(0, 0, 1200 * 27.0f, 900 * 27.0f);
@@ -90,7 +91,7 @@ void BM_RelabelAllRooms(benchmark::State& state) {
     rooms::RoomEnvSettings env;
     rooms::RoomRefresh refresh{plan, env, metrics, quantities};
     for (auto _ : state)
-        for (int16_t e : all) rooms::UpdateRoomInfo(refresh, e);
+        for (model::ElementIndex e : all) rooms::UpdateRoomInfo(refresh, e);
     state.counters["rooms"] = double(all.size());
 }
 BENCHMARK(BM_RelabelAllRooms)->Unit(benchmark::kMillisecond);
@@ -98,26 +99,26 @@ BENCHMARK(BM_RelabelAllRooms)->Unit(benchmark::kMillisecond);
 // 200 rooms in rows and 500 fittings, each on a room's edge (doors on shared walls, windows outside).
 struct MarkPlan {
     model::Plan plan;
-    std::vector<int16_t> rooms;
+    std::vector<model::ElementIndex> rooms;
     std::vector<std::vector<Point>> outlines;
     std::vector<std::pair<Point, Point>> fittings;
 
     MarkPlan() {
         outlines = room_floors::Floor(200, room_floors::RowEnds::Flush);
-        for (const auto& o : outlines) rooms.push_back(AddRoom(plan, 1, o));
+        for (const auto& o : outlines) rooms.push_back(AddRoom(plan, model::LayerRoom1, o));
         for (size_t i = 0; i < 500; ++i) {
             const auto& o = outlines[i % outlines.size()];
             const Point a = o[i % 4], b = o[(i + 1) % 4];
             const Point m{(a.x + b.x) / 2, (a.y + b.y) / 2};
             const Point p{(a.x + m.x) / 2, (a.y + m.y) / 2};
             fittings.push_back({p, m});
-            const int16_t f = model::NewElement(plan, model::LayerTategu1);
-            model::PlanElement& el = plan.elements.ElementPool[size_t(f)];
+            const auto f = model::NewElement(plan, model::LayerTategu1);
+            model::PlanElement& el = plan.elements.At(f);
             el.Points = {p, m};
             el.Count = 2;
             el.Flags = model::KindTategu;
         }
-        for (int16_t r : rooms) editor::ToggleSelect(plan, r);
+        for (model::ElementIndex r : rooms) editor::ToggleSelect(plan, r);
     }
 };
 

@@ -24,7 +24,7 @@ constexpr int kSelected = 2000;
 // A plan of `total` elements on floor 1: rooms, their wall lines and fittings, the first `selected`
 // of them selected.
 struct BigPlan : editor_testing::EditorFixture {
-    std::vector<int16_t> picked;
+    std::vector<model::ElementIndex> picked;
 
     BigPlan(int total, int selected) {
         plan.grid.GridModule = 910;
@@ -32,7 +32,7 @@ struct BigPlan : editor_testing::EditorFixture {
         for (int i = 0; i < total; ++i) {
             const int32_t x = (i % 150) * 1000;
             const int32_t y = (i / 150) * 1000;
-            int16_t e = -1;
+            model::ElementIndex e = model::kNoElement;
             switch (i % 3) {
                 case 0:
                     e = Add(1, model::KindRoom, {{x, y}, {x + 900, y}, {x + 900, y + 900}, {x, y + 900}});
@@ -51,8 +51,8 @@ struct BigPlan : editor_testing::EditorFixture {
         }
         Reselect();
     }
-    int16_t Add(int16_t layer, int16_t kind, std::vector<model::Point> points) {
-        const int16_t e = model::NewElement(plan, layer);
+    model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<model::Point> points) {
+        const model::ElementIndex e = model::NewElement(plan, model::LayerIndex{layer});
         model::PlanElement& el = model::ElementAt(plan, e);
         el.Count = static_cast<int16_t>(points.size());
         el.Points = points;
@@ -61,15 +61,16 @@ struct BigPlan : editor_testing::EditorFixture {
     }
     void Reselect() {
         editor::ClearSelectionLists(plan);
-        for (int16_t e : picked) editor::ToggleSelect(plan, e);
+        for (model::ElementIndex e : picked) editor::ToggleSelect(plan, e);
     }
     // Deletes what the last copy selected and selects the sources again.
     void Undo() {
-        std::vector<int16_t> copies;
-        for (int16_t layer = 1; layer <= 14; ++layer)
-            for (int16_t e : model::PickedElements(plan, layer)) copies.push_back(e);
+        std::vector<model::ElementIndex> copies;
+        for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+            for (model::ElementIndex e : model::PickedElements(plan, layer)) copies.push_back(e);
         editor::ClearSelectionLists(plan);
-        for (int16_t e : copies) static_cast<void>(editor::DeleteElementOutOfGroup(plan, rows, e));
+        for (model::ElementIndex e : copies)
+            static_cast<void>(editor::DeleteElementOutOfGroup(plan, rows, e));
         Reselect();
     }
 };
@@ -78,8 +79,8 @@ void BM_PlainPointMove(benchmark::State& state) {
     BigPlan run(28000, kSelected);
     int32_t d = 10;
     for (auto _ : state) {
-        for (int16_t layer = 1; layer <= 14; ++layer)
-            for (int16_t e : model::PickedElements(run.plan, layer)) {
+        for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+            for (model::ElementIndex e : model::PickedElements(run.plan, layer)) {
                 model::PlanElement& el = model::ElementAt(run.plan, e);
                 for (int16_t i = 0; i < el.Count; ++i) el.Points[size_t(i)].x += d;
             }
@@ -123,16 +124,16 @@ void BM_CopyGroups(benchmark::State& state) {
     for (int g = 0; g < groups; ++g) {
         const int32_t x = (g % 100) * 1000;
         const int32_t y = (g / 100) * 1000;
-        const int16_t head = run.Add(1, model::KindGroup, {});
-        const int16_t a = run.Add(1, model::KindLine, {{x, y}, {x + 500, y}});
-        const int16_t b = run.Add(1, model::KindLine, {{x, y + 500}, {x + 500, y + 500}});
-        auto& pool = run.plan.elements.ElementPool;
-        pool[size_t(head)].GroupNext = a;
-        pool[size_t(a)].GroupNext = b;
-        pool[size_t(b)].GroupNext = head;
-        pool[size_t(a)].GroupParent = head;
-        pool[size_t(b)].GroupParent = head;
-        for (int16_t e : {head, a, b}) run.picked.push_back(e);
+        const model::ElementIndex head = run.Add(1, model::KindGroup, {});
+        const model::ElementIndex a = run.Add(1, model::KindLine, {{x, y}, {x + 500, y}});
+        const model::ElementIndex b = run.Add(1, model::KindLine, {{x, y + 500}, {x + 500, y + 500}});
+        model::ElementStore& pool = run.plan.elements;
+        pool.At(head).GroupNext = a;
+        pool.At(a).GroupNext = b;
+        pool.At(b).GroupNext = head;
+        pool.At(a).GroupParent = head;
+        pool.At(b).GroupParent = head;
+        for (model::ElementIndex e : {head, a, b}) run.picked.push_back(e);
     }
     run.Reselect();
     for (auto _ : state) {

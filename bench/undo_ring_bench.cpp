@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/records/bihin_table.h"
 #include "model/element_store.h"
+#include "model/plan.h"
+#include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "model/records/line_records.h"
-#include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_ring.h"
 #include "sheet/engine/sheet_create.h"
@@ -33,9 +33,9 @@ void AddPlanText(Plan& plan, int i) {
     c.BihinTable[static_cast<size_t>(c.BihinCount)].Code = code;
     c.BihinTable[static_cast<size_t>(c.BihinCount)].Kind = BihinKindText;
     ++c.BihinCount;
-    const int16_t e = NewElement(plan, LayerGaikou);
-    plan.elements.ElementPool[static_cast<size_t>(e)].Flags = KindBihin;
-    plan.elements.ElementPool[static_cast<size_t>(e)].SubType = code;
+    const auto e = NewElement(plan, LayerGaikou);
+    plan.elements.At(e).Flags = KindBihin;
+    plan.elements.At(e).SubType = code;
     SetCurSheetLayer(plan.sheet, NewSheetLayer(plan.sheet, ":b" + std::to_string(code)));
     const std::vector<Point> box{{0, 0}, {900, 0}, {900, 400}, {0, 400}};
     sheet::AddSheetPolygon(plan.sheet, box, 4, 0, 0xFFFFFF, 1, kSheetPolyClosed | kSheetPolyFilled);
@@ -44,9 +44,9 @@ void AddPlanText(Plan& plan, int i) {
 }
 
 void AddElement(Plan& plan, int n) {
-    static constexpr int16_t kLayers[] = {LayerRoom1, LayerGaisyu1, LayerTategu1, LayerGaikou};
-    const int16_t e = NewElement(plan, kLayers[n % 4]);
-    PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    static constexpr LayerIndex kLayers[] = {LayerRoom1, LayerGaisyu1, LayerTategu1, LayerGaikou};
+    const auto e = NewElement(plan, kLayers[n % 4]);
+    PlanElement& el = plan.elements.At(e);
     const int32_t x = (n % 100) * 1000;
     const int32_t y = (n / 100) * 1000;
     el.Points = {{x, y}, {x + 910, y}, {x + 910, y + 910}, {x, y + 910}};

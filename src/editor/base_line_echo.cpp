@@ -67,14 +67,14 @@ void PickFittingForHeight(Editor& e, model::Point s) {
     if (s == e.FirstPoint) return;
     e.FirstPoint = s;
     planview::DrawContext& ctx = e.view.PlanContext();
-    if (e.EditElement != -1) {
+    if (e.EditElement != model::kNoElement) {
         platform::CanvasState keep(ctx.target);
         ctx.target.SetDrawStyle(platform::LineStyle::Dot);
         planview::DrawElement(ctx, e.plan, e.EditElement, planview::GroupDraw::WholeGroup);
         ctx.target.SetDrawStyle(platform::LineStyle::Solid);
     }
     e.EditElement = PickNearestLine(e.plan, e.FirstPoint, model::KaiToTateguLayer(e.CurKai), 0, ctx.ZoomX);
-    if (e.EditElement == -1) return;
+    if (e.EditElement == model::kNoElement) return;
     DrawHighlightedFitting(e);
     e.view.Refresh();
 }
@@ -86,7 +86,7 @@ void MoveGaikouPart(Editor& e, const PointerEvent&, const PointerPoints& points)
 
 void RenewGaikouPart(Editor& e) {
     if (e.CurStep < 2) e.services->DrawGaikouPreview(e, e.FirstPoint, e.SecondPoint, false);
-    if (e.CurStep == 2 && e.EditElement != -1) DrawHighlightedFitting(e);
+    if (e.CurStep == 2 && e.EditElement != model::kNoElement) DrawHighlightedFitting(e);
 }
 
 constexpr std::array kEchoes{

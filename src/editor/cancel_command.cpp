@@ -17,7 +17,7 @@ void ClearInputEchoes(Editor& e) {
     overlay.rectShape.Visible = false;
     overlay.SizeLabel[0].Visible = false;
     overlay.SizeLabel[1].Visible = false;
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
 }
 
 }  // namespace

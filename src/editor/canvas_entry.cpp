@@ -18,8 +18,8 @@ using enum EditorState;
 
 // Exactly one element selected on the current floor's rooms layer, and it is a text.
 void OpenSelectedText(Editor& e) {
-    const int16_t layer = model::KaiToRoomLayer(e.CurKai);
-    const model::ElementLayerHead& pick = e.plan.elements.PickHeads[static_cast<size_t>(layer)];
+    const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
+    const model::ElementLayerHead& pick = e.plan.elements.PickHeads[layer];
     if (pick.Count != 1 || !model::IsTextBihin(e.plan, pick.Head)) return;
     TextPalette& palette = e.windows.Text();
     if (!palette.IsVisible()) {

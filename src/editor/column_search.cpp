@@ -22,17 +22,18 @@ int16_t WallType(const Plan& plan, const PlanElement& e) {
 }
 
 template <typename IsWanted>
-int16_t FirstColumnNear(const Plan& plan, model::Point p, int16_t layer, int32_t tolerance, IsWanted wanted) {
-    for (int16_t i : model::LayerElements(plan, layer)) {
+model::ElementIndex FirstColumnNear(const Plan& plan, model::Point p, model::LayerIndex layer,
+                                    int32_t tolerance, IsWanted wanted) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const PlanElement& e = model::ElementAt(plan, i);
         if (e.Kind() != model::KindKabe || e.Points.empty() || !wanted(WallType(plan, e))) continue;
         if (model::Distance(e.Points[0], p) < tolerance) return i;
     }
-    return -1;
+    return model::kNoElement;
 }
 
-int16_t ThroughColumnNear(const Plan& plan, model::Point p, int16_t layer, int32_t tolerance,
-                          std::initializer_list<int16_t> types) {
+model::ElementIndex ThroughColumnNear(const Plan& plan, model::Point p, model::LayerIndex layer,
+                                      int32_t tolerance, std::initializer_list<int16_t> types) {
     return FirstColumnNear(plan, p, layer, tolerance, [types](int16_t type) {
         for (int16_t t : types)
             if (type == t) return true;
@@ -42,24 +43,25 @@ int16_t ThroughColumnNear(const Plan& plan, model::Point p, int16_t layer, int32
 
 }  // namespace
 
-int16_t PickHasira(const Plan& plan, model::Point p, int16_t layer, double zoomX) {
+model::ElementIndex PickHasira(const Plan& plan, model::Point p, model::LayerIndex layer, double zoomX) {
     return PickHasiraWithin(plan, p, layer, DefaultPickTolerance(zoomX));
 }
 
-int16_t PickHasiraWithin(const Plan& plan, model::Point p, int16_t layer, int32_t tolerance) {
+model::ElementIndex PickHasiraWithin(const Plan& plan, model::Point p, model::LayerIndex layer,
+                                     int32_t tolerance) {
     using namespace model;
-    int16_t found = FirstColumnNear(plan, p, layer, tolerance,
-                                    [](int16_t type) { return IsHasiraKind(type, HasiraQuery::AllColumns); });
-    if (found != -1) return found;
+    model::ElementIndex found = FirstColumnNear(
+        plan, p, layer, tolerance, [](int16_t type) { return IsHasiraKind(type, HasiraQuery::AllColumns); });
+    if (found != model::kNoElement) return found;
     if (layer == LayerGaisyu2)
         return ThroughColumnNear(plan, p, LayerGaisyu1, tolerance,
                                  {KabeTypeToosiHasira2, KabeTypeToosiHasira3});
     if (layer == LayerGaisyu3) {
         found = ThroughColumnNear(plan, p, LayerGaisyu1, tolerance, {KabeTypeToosiHasira3});
-        if (found != -1) return found;
+        if (found != model::kNoElement) return found;
         return ThroughColumnNear(plan, p, LayerGaisyu2, tolerance, {KabeTypeToosiHasira2});
     }
-    return -1;
+    return model::kNoElement;
 }
 
 }  // namespace editor

@@ -9,11 +9,13 @@
 namespace editor {
 
 // Within the default tolerance of the nearest searches.
-int16_t PickHasira(const model::Plan& plan, model::Point p, int16_t layer, double zoomX);
+model::ElementIndex PickHasira(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                               double zoomX);
 
 // The first column of the walls layer whose first point lies strictly closer than the tolerance (the
 // distance rounded); from floor 2 then the through columns of floor 1, from floor 3 the three-floor
 // through columns of floor 1 and the two-floor ones of floor 2.
-int16_t PickHasiraWithin(const model::Plan& plan, model::Point p, int16_t layer, int32_t tolerance);
+model::ElementIndex PickHasiraWithin(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                     int32_t tolerance);
 
 }  // namespace editor

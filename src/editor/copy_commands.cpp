@@ -21,10 +21,10 @@ namespace {
 
 constexpr std::string_view kPoolFullMessage = "要素数が上限に達するため、この操作はできません。";
 
-int16_t CopyOne(Editor& e, int16_t element, int16_t layer) {
+model::ElementIndex CopyOne(Editor& e, model::ElementIndex element, model::LayerIndex layer) {
     // A copy whose estimation rows could not be copied still stands (has_value without ok).
-    const platform::Result<int16_t> copy = model::CopyElement(e.plan, e.rows, element, layer);
-    return copy.has_value() ? copy.value() : int16_t{-1};
+    const platform::Result<model::ElementIndex> copy = model::CopyElement(e.plan, e.rows, element, layer);
+    return copy.has_value() ? copy.value() : model::kNoElement;
 }
 
 std::string SheetNameOfCode(int16_t code) {
@@ -32,29 +32,30 @@ std::string SheetNameOfCode(int16_t code) {
 }
 
 // Copies the ring headed by `owner`: the owner to `layer`, the members by `floor`.
-int16_t CopyRing(Editor& e, int16_t owner, const TransformMatrix& t, int16_t layer, int16_t floor) {
-    std::vector<int16_t> ring;
-    for (int16_t m : model::GroupRing(e.plan, owner)) ring.push_back(m);
-    std::unordered_map<int16_t, int16_t> copyOf;
+model::ElementIndex CopyRing(Editor& e, model::ElementIndex owner, const TransformMatrix& t,
+                             model::LayerIndex layer, int16_t floor) {
+    std::vector<model::ElementIndex> ring;
+    for (model::ElementIndex m : model::GroupRing(e.plan, owner)) ring.push_back(m);
+    std::unordered_map<int16_t, model::ElementIndex> copyOf;
     copyOf.reserve(ring.size());
-    std::vector<int16_t> copies;
+    std::vector<model::ElementIndex> copies;
     copies.reserve(ring.size());
-    for (int16_t m : ring) {
-        const int16_t memberLayer = m == owner ? layer
-                                    : floor == kMembersOwnLayer
-                                        ? model::ElementAt(e.plan, m).Layer
+    for (model::ElementIndex m : ring) {
+        const model::LayerIndex memberLayer =
+            m == owner                  ? layer
+            : floor == kMembersOwnLayer ? model::ElementAt(e.plan, m).Layer
                                         : model::LayerForKai(model::ElementAt(e.plan, m).Layer, floor);
-        const int16_t n = CopyOne(e, m, memberLayer);
-        if (n == -1) {
-            for (int16_t c : copies) static_cast<void>(model::DeleteElement(e.plan, e.rows, c));
-            return -1;
+        const model::ElementIndex n = CopyOne(e, m, memberLayer);
+        if (n == model::kNoElement) {
+            for (model::ElementIndex c : copies) static_cast<void>(model::DeleteElement(e.plan, e.rows, c));
+            return model::kNoElement;
         }
         copies.push_back(n);
-        copyOf[m] = n;
+        copyOf[m.value()] = n;
     }
-    auto mapped = [&](int16_t m) {
-        const auto it = copyOf.find(m);
-        return it == copyOf.end() ? int16_t{-1} : it->second;
+    auto mapped = [&](model::ElementIndex m) {
+        const auto it = copyOf.find(m.value());
+        return it == copyOf.end() ? model::kNoElement : it->second;
     };
     // The links first, so that a room's refresh in ConvPoints sees a whole ring.
     for (size_t i = 0; i < ring.size(); ++i) {
@@ -63,39 +64,40 @@ int16_t CopyRing(Editor& e, int16_t owner, const TransformMatrix& t, int16_t lay
         n.GroupNext = mapped(m.GroupNext);
         n.GroupParent = mapped(m.GroupParent);
     }
-    for (int16_t c : copies) ConvPoints(e, c, t);
+    for (model::ElementIndex c : copies) ConvPoints(e, c, t);
     return copies.front();
 }
 
 }  // namespace
 
-void CopyChains::Push(model::Plan& plan, int16_t layer, int16_t copy) {
-    model::ElementAt(plan, copy).Work = head[static_cast<size_t>(layer)];
-    head[static_cast<size_t>(layer)] = copy;
+void CopyChains::Push(model::Plan& plan, model::LayerIndex layer, model::ElementIndex copy) {
+    model::ElementAt(plan, copy).Work = head[layer.slot()].value();
+    head[layer.slot()] = copy;
 }
 
-int16_t CopySub(Editor& e, int16_t element, const TransformMatrix& t, int16_t layer, int16_t floor) {
+model::ElementIndex CopySub(Editor& e, model::ElementIndex element, const TransformMatrix& t,
+                            model::LayerIndex layer, int16_t floor) {
     const model::PlanElement& el = model::ElementAt(e.plan, element);
-    if (el.GroupNext == -1) {
-        const int16_t c = CopyOne(e, element, layer);
-        if (c == -1) return -1;
-        model::ElementAt(e.plan, c).GroupParent = -1;
+    if (el.GroupNext == model::kNoElement) {
+        const model::ElementIndex c = CopyOne(e, element, layer);
+        if (c == model::kNoElement) return model::kNoElement;
+        model::ElementAt(e.plan, c).GroupParent = model::kNoElement;
         ConvPoints(e, c, t);
         return c;
     }
-    if (el.GroupParent != -1) return -1;
+    if (el.GroupParent != model::kNoElement) return model::kNoElement;
     return CopyRing(e, element, t, layer, floor);
 }
 
 int32_t CountCopiesOfSelection(const model::Plan& plan) {
     int32_t n = 0;
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t i : model::PickedElements(plan, layer)) {
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex i : model::PickedElements(plan, layer)) {
             const model::PlanElement& el = model::ElementAt(plan, i);
-            if (el.GroupNext == -1) {
+            if (el.GroupNext == model::kNoElement) {
                 ++n;
-            } else if (el.GroupParent == -1) {
-                for (int16_t m : model::GroupRing(plan, i)) {
+            } else if (el.GroupParent == model::kNoElement) {
+                for (model::ElementIndex m : model::GroupRing(plan, i)) {
                     static_cast<void>(m);
                     ++n;
                 }
@@ -110,7 +112,7 @@ bool CheckCopyCapacity(Editor& e, int32_t needed) {
     return false;
 }
 
-void GiveTextOwnCode(Editor& e, int16_t text) {
+void GiveTextOwnCode(Editor& e, model::ElementIndex text) {
     model::PlanElement& el = model::ElementAt(e.plan, text);
     const int16_t oldCode = el.SubType;
     const int16_t source = model::FindBihinByCode(e.plan, oldCode);
@@ -129,19 +131,21 @@ void GiveTextOwnCode(Editor& e, int16_t text) {
 
 void SelectCopies(Editor& e, const CopyChains& chains) {
     HeldRedraw held(e.view);
-    for (int16_t head : chains.head)
-        for (int16_t c = head; c != -1; c = static_cast<int16_t>(model::ElementAt(e.plan, c).Work))
+    for (model::ElementIndex head : chains.head)
+        for (model::ElementIndex c = head; c != model::kNoElement;
+             c = model::ElementIndex{static_cast<int16_t>(model::ElementAt(e.plan, c).Work)})
             SetSelect(e, c, HandleMarks::Make);
 }
 
-CopyChains CopySelection(Editor& e, const TransformMatrix& t, const std::function<void(int16_t)>& made) {
+CopyChains CopySelection(Editor& e, const TransformMatrix& t,
+                         const std::function<void(model::ElementIndex)>& made) {
     CopyChains chains;
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        std::vector<int16_t> sources;
-        for (int16_t s : model::PickedElements(e.plan, layer)) sources.push_back(s);
-        for (int16_t s : sources) {
-            const int16_t c = CopySub(e, s, t);
-            if (c == -1) continue;
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        std::vector<model::ElementIndex> sources;
+        for (model::ElementIndex s : model::PickedElements(e.plan, layer)) sources.push_back(s);
+        for (model::ElementIndex s : sources) {
+            const model::ElementIndex c = CopySub(e, s, t);
+            if (c == model::kNoElement) continue;
             made(c);
             chains.Push(e.plan, layer, c);
         }
@@ -153,7 +157,7 @@ CopyChains CopySelection(Editor& e, const TransformMatrix& t, const std::functio
 void CmdCopy(Editor& e) {
     if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return;
     const int32_t g = e.plan.grid.GridModule;
-    SelectCopies(e, CopySelection(e, TranslationMatrix(g, g), [&e](int16_t c) {
+    SelectCopies(e, CopySelection(e, TranslationMatrix(g, g), [&e](model::ElementIndex c) {
                      if (model::IsTextBihin(e.plan, c)) GiveTextOwnCode(e, c);
                  }));
     e.view.UndoPoint();

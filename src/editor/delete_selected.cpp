@@ -42,7 +42,7 @@ constexpr DeleteRow kDeleteRows[] = {
     {EditorState::StateGaikouSelect, {Fixed(model::LayerGaikou)}},
 };
 
-int16_t LayerNumberOf(const Editor& e, int16_t entry) {
+model::LayerIndex LayerNumberOf(const Editor& e, int16_t entry) {
     switch (static_cast<LayerOf>(entry)) {
         case LayerOf::Rooms:
             return model::KaiToRoomLayer(e.CurKai);
@@ -51,16 +51,16 @@ int16_t LayerNumberOf(const Editor& e, int16_t entry) {
         case LayerOf::Walls:
             return model::KaiToGaisyuLayer(e.CurKai);
     }
-    return entry;
+    return model::LayerIndex{entry};
 }
 
 // Every element of the layer's pick list, each also out of its ring and off every other list, so no
 // ring or list keeps a deleted element.
-void DeletePicked(Editor& e, int16_t layer) {
-    std::vector<int16_t> picked;
-    for (int16_t i : model::PickedElements(e.plan, layer)) picked.push_back(i);
-    for (int16_t i : picked) static_cast<void>(DeleteElementOutOfGroup(e.plan, e.rows, i));
-    e.plan.elements.PickHeads[static_cast<size_t>(layer)] = model::ElementLayerHead{-1, 0};
+void DeletePicked(Editor& e, model::LayerIndex layer) {
+    std::vector<model::ElementIndex> picked;
+    for (model::ElementIndex i : model::PickedElements(e.plan, layer)) picked.push_back(i);
+    for (model::ElementIndex i : picked) static_cast<void>(DeleteElementOutOfGroup(e.plan, e.rows, i));
+    e.plan.elements.PickHeads[layer] = model::ElementLayerHead{model::kNoElement, 0};
 }
 
 }  // namespace
@@ -90,11 +90,11 @@ void CmdDeleteSelected(Editor& e) {
     DrawZumen(e);
 }
 
-void ChangeMarkBToSelect(Editor& e, int16_t layer) {
+void ChangeMarkBToSelect(Editor& e, model::LayerIndex layer) {
     HeldRedraw held(e.view);
-    std::vector<int16_t> marked;
-    for (int16_t i : model::LayerElements(e.plan, layer)) marked.push_back(i);
-    for (int16_t i : marked) {
+    std::vector<model::ElementIndex> marked;
+    for (model::ElementIndex i : model::LayerElements(e.plan, layer)) marked.push_back(i);
+    for (model::ElementIndex i : marked) {
         const model::PlanElement& el = model::ElementAt(e.plan, i);
         if (!IsSelected(el) && (el.Flags & model::FlagDeleteMark)) SetSelect(e, i, HandleMarks::Make);
     }

@@ -12,6 +12,6 @@ void CmdDeleteSelected(Editor& e);
 
 // Selects, with handles and one redraw, every unselected element of the layer that carries the delete
 // mark; the mark stays.
-void ChangeMarkBToSelect(Editor& e, int16_t layer);
+void ChangeMarkBToSelect(Editor& e, model::LayerIndex layer);
 
 }  // namespace editor

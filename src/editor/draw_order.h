@@ -8,8 +8,8 @@
 namespace editor {
 
 // To the head of its layer list; nothing for the head or the only element. The plan counts as changed.
-void MoveTop(model::Plan& plan, int16_t element);
+void MoveTop(model::Plan& plan, model::ElementIndex element);
 // To the tail; nothing for the tail or the only element. The plan counts as changed.
-void MoveBottom(model::Plan& plan, int16_t element);
+void MoveBottom(model::Plan& plan, model::ElementIndex element);
 
 }  // namespace editor

@@ -8,13 +8,13 @@ void TrackDragMove(Editor&, const PointerEvent&) {
 
 void EndDragMove(Editor& e) {
     e.CurStep = StepIdle;
-    if (e.DragElement < 0) return;
+    if (e.DragElement == model::kNoElement) return;
     // FIXME: bump the stamps of the moved elements, take the undo point and redraw once the drag-move
     // starts from a press.
-    e.DragElement = -1;
+    e.DragElement = model::kNoElement;
 }
 
-void DrawKabesiyouHenkouSelect(Editor& e, int16_t element) {
+void DrawKabesiyouHenkouSelect(Editor& e, model::ElementIndex element) {
     // FIXME: select and draw the segment highlighted once the wall commands are built.
     e.EditElement = element;
 }

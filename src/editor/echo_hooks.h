@@ -14,7 +14,7 @@ void TrackDragMove(Editor& e, const PointerEvent& event);
 // The release that ends the drag-move: CurStep is back at StepIdle whatever else happens.
 void EndDragMove(Editor& e);
 
-// Highlights the wall-finish segment, or takes the highlight away for -1.
-void DrawKabesiyouHenkouSelect(Editor& e, int16_t element);
+// Highlights the wall-finish segment, or takes the highlight away for kNoElement.
+void DrawKabesiyouHenkouSelect(Editor& e, model::ElementIndex element);
 
 }  // namespace editor

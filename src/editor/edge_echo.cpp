@@ -25,21 +25,21 @@ int16_t OutlineTolerance(const Editor& e) {
 }
 
 void MoveKabeAttr(Editor& e, const PointerEvent& event, const PointerPoints& points) {
-    const int16_t wall = PickKabeSiyouSegment(e, points.raw);
+    const model::ElementIndex wall = PickKabeSiyouSegment(e, points.raw);
     DrawKabesiyouHenkouSelect(e, wall);
     switch (e.CurStep) {
         case StepIdle:
             // A segment under the pointer is picked as it is; no new section starts there.
-            if (wall != -1) {
+            if (wall != model::kNoElement) {
                 e.view.Overlay().rectShape.Visible = false;
                 return;
             }
             return MarkFirstPointOnEdge(
                 e, NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e)));
         case 1: {
-            if (wall != -1) return;
+            if (wall != model::kNoElement) return;
             const EdgeFoot foot = NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e));
-            if (foot.element == -1) return;
+            if (foot.element == model::kNoElement) return;
             e.SecondPoint = SnapPoint(e, foot.x, foot.y);
             // Only a section along one edge of the outline can take a finish.
             const std::span<const model::Point> outline =
@@ -63,7 +63,7 @@ void MoveRoomDivide(Editor& e, const PointerEvent& event, const PointerPoints& p
             e, NearestRoomEdge(e, points.raw, event.x, event.y, kNearEdge, EdgeKinds::RoomsOnly));
     if (n < 1 || points.snapped == e.SecondPoint) return;
     const EdgeFoot foot = NearestRoomEdge(e, points.raw, event.x, event.y, kNearEdge, EdgeKinds::RoomsOnly);
-    e.SecondPoint = foot.element == -1 ? points.snapped : SnapPoint(e, foot.x, foot.y);
+    e.SecondPoint = foot.element == model::kNoElement ? points.snapped : SnapPoint(e, foot.x, foot.y);
     SetLineEnd(e, static_cast<int16_t>(n - 1), e.SecondPoint);
     ShowPointMark(e, e.SecondPoint);
 }

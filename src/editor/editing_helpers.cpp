@@ -8,17 +8,17 @@
 
 namespace editor {
 
-int16_t CountElementsOfKind(const model::Plan& plan, int16_t layer, int16_t kind) {
+int16_t CountElementsOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
     int16_t n = 0;
-    for (int16_t i : model::LayerElements(plan, layer))
+    for (model::ElementIndex i : model::LayerElements(plan, layer))
         if (model::ElementAt(plan, i).Kind() == kind) ++n;
     return n;
 }
 
 model::BoundingBox MeasureSelectRange(const model::Plan& plan) {
     model::BoundingBox box = model::InitBoundingBox();
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t i : model::PickedElements(plan, layer))
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex i : model::PickedElements(plan, layer))
             for (model::Point p : ElementVertices(model::ElementAt(plan, i)))
                 model::ExtendBoundingBox(box, p);
     return box;
@@ -26,8 +26,8 @@ model::BoundingBox MeasureSelectRange(const model::Plan& plan) {
 
 model::BoundingBox GetSelectRange(model::Plan& plan) {
     model::BoundingBox box = model::InitBoundingBox();
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        for (int16_t i : model::PickedElements(plan, layer)) {
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        for (model::ElementIndex i : model::PickedElements(plan, layer)) {
             model::BumpLayerStamps(plan, layer);
             for (model::Point p : ElementVertices(model::ElementAt(plan, i)))
                 model::ExtendBoundingBox(box, p);

@@ -103,9 +103,9 @@ struct Editor {
     int16_t InputPointCapacity = 0;  // the upper index of InputPoints while a polygon is entered
     model::Point SlopeStartPoint;    // the first slope point of a single roof face
     float ArcBulge = 0;              // signed bulge of the arc side of a room
-    int16_t EditElement = -1;        // the element under edit or highlighted
-    int16_t TateguInputMode = 0;     // fitting input: 0 click on a wall, 1 two width points
-    int16_t TateguSide = 0;          // opening side 0 to 3 of the fitting being entered or modified
+    model::ElementIndex EditElement = model::kNoElement;  // the element under edit or highlighted
+    int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
+    int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;
     CornerHalfRecord CornerHalf;
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
@@ -121,16 +121,18 @@ struct Editor {
     model::DoumaRecord CurDouma;
     model::EntotuRecord CurEntotu;
     model::RoofWindowRecord CurRoofWindow;
-    int16_t CurYaneFace = -1;  // the roof face under the pointer while a roof part is placed
+    // The roof face under the pointer while a roof part is placed.
+    model::ElementIndex CurYaneFace = model::kNoElement;
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second
     ZoomRectRecord ZoomRect;
     PointerShape AreaZoomSavedPointer = PointerShape::Default;
-    int16_t DragElement = -1;  // the element of a drag-move or of the handles dragged
-    model::Point DragOffset;   // the displacement already applied, or the offset of a dragged handle
-    int16_t DragHandle = -1;   // the handle label being dragged
-    HandleDrag handleDrag;     // what the pressed handle moves
+    model::ElementIndex DragElement =
+        model::kNoElement;    // the element of a drag-move or of the handles dragged
+    model::Point DragOffset;  // the displacement already applied, or the offset of a dragged handle
+    int16_t DragHandle = -1;  // the handle label being dragged
+    HandleDrag handleDrag;    // what the pressed handle moves
     std::array<model::Point, 4> HandleBox{};  // the box of the fixture or part whose size handles came last
     std::array<double, 2> NameDragStart{};    // where the room-name handle was grabbed, from its corner
     std::vector<model::Point> MoveVertices;   // vertices marked for the vertex move

@@ -16,8 +16,7 @@ using model::ElementVertices;
 
 template <typename Record>
 const Record* KindRecordOf(const model::RecordPool<Record>& pool, const model::PlanElement& e) {
-    if (e.KindIndex < 0 || static_cast<size_t>(e.KindIndex) >= pool.Records.size()) return nullptr;
-    return &pool[e.KindIndex];
+    return pool.Holds(e.KindIndex) ? &pool[e.KindIndex] : nullptr;
 }
 
 }  // namespace editor

@@ -17,17 +17,17 @@ using model::Plan;
 // One pass over each pick list, relinking around the entries that go.
 template <typename Goes>
 void UnlistWhere(Plan& plan, Goes goes) {
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        model::ElementLayerHead& pick = plan.elements.PickHeads[static_cast<size_t>(layer)];
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        model::ElementLayerHead& pick = plan.elements.PickHeads[layer];
         if (pick.Count <= 0) continue;
-        int16_t kept = -1;
-        for (int16_t i : model::PickedElements(plan, layer)) {
+        model::ElementIndex kept = model::kNoElement;
+        for (model::ElementIndex i : model::PickedElements(plan, layer)) {
             if (!goes(i)) {
                 kept = i;
                 continue;
             }
-            const int16_t next = ElementAt(plan, i).PickNext;
-            if (kept == -1) {
+            const model::ElementIndex next = ElementAt(plan, i).PickNext;
+            if (kept == model::kNoElement) {
                 pick.Head = next;
             } else {
                 ElementAt(plan, kept).PickNext = next;
@@ -37,54 +37,55 @@ void UnlistWhere(Plan& plan, Goes goes) {
     }
 }
 
-void LeaveRing(Plan& plan, int16_t element) {
+void LeaveRing(Plan& plan, model::ElementIndex element) {
     model::PlanElement& e = ElementAt(plan, element);
-    if (e.GroupNext == -1) {
-        e.GroupParent = -1;
+    if (e.GroupNext == model::kNoElement) {
+        e.GroupParent = model::kNoElement;
         return;
     }
-    const int16_t owner = e.GroupParent;
+    const model::ElementIndex owner = e.GroupParent;
     if (!model::IsElementSlot(plan, owner)) {
         DissolveRing(plan, element);
-        e.GroupParent = -1;
+        e.GroupParent = model::kNoElement;
         return;
     }
-    int16_t before = -1;
-    for (int16_t m : model::GroupRing(plan, element)) {
+    model::ElementIndex before = model::kNoElement;
+    for (model::ElementIndex m : model::GroupRing(plan, element)) {
         if (m == element) continue;
         if (ElementAt(plan, m).GroupNext == element) before = m;
         if (ElementAt(plan, m).GroupParent == element) ElementAt(plan, m).GroupParent = owner;
     }
-    if (before != -1) ElementAt(plan, before).GroupNext = e.GroupNext;
-    e.GroupNext = -1;
-    e.GroupParent = -1;
+    if (before != model::kNoElement) ElementAt(plan, before).GroupNext = e.GroupNext;
+    e.GroupNext = model::kNoElement;
+    e.GroupParent = model::kNoElement;
     model::PlanElement& o = ElementAt(plan, owner);
-    if (o.GroupNext == owner && o.GroupParent == -1) o.GroupNext = -1;
+    if (o.GroupNext == owner && o.GroupParent == model::kNoElement) o.GroupNext = model::kNoElement;
 }
 
 }  // namespace
 
-platform::Status DeleteElementOutOfGroup(Plan& plan, model::SheetRowStore& rows, int16_t element) {
+platform::Status DeleteElementOutOfGroup(Plan& plan, model::SheetRowStore& rows,
+                                         model::ElementIndex element) {
     if (!model::IsElementSlot(plan, element)) return {};
-    UnlistWhere(plan, [element](int16_t i) { return i == element; });
+    UnlistWhere(plan, [element](model::ElementIndex i) { return i == element; });
     LeaveRing(plan, element);
     return model::DeleteElement(plan, rows, element);
 }
 
-platform::Status DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, int16_t element) {
+platform::Status DeleteGroupInSelect(Plan& plan, model::SheetRowStore& rows, model::ElementIndex element) {
     if (!model::IsElementSlot(plan, element)) return {};
-    std::vector<int16_t> ring;
+    std::vector<model::ElementIndex> ring;
     std::vector<bool> goes(plan.elements.ElementPool.size());
-    for (int16_t m : model::GroupRing(plan, element)) {
-        if (goes[static_cast<size_t>(m)]) break;  // a damaged ring looping short of its head
+    for (model::ElementIndex m : model::GroupRing(plan, element)) {
+        if (goes[m.slot()]) break;  // a damaged ring looping short of its head
         ring.push_back(m);
-        goes[static_cast<size_t>(m)] = true;
+        goes[m.slot()] = true;
     }
-    UnlistWhere(plan, [&goes](int16_t i) { return goes[static_cast<size_t>(i)]; });
+    UnlistWhere(plan, [&goes](model::ElementIndex i) { return goes[i.slot()]; });
     platform::Status deleted;
-    for (int16_t m : ring) {
-        ElementAt(plan, m).GroupNext = -1;
-        ElementAt(plan, m).GroupParent = -1;
+    for (model::ElementIndex m : ring) {
+        ElementAt(plan, m).GroupNext = model::kNoElement;
+        ElementAt(plan, m).GroupParent = model::kNoElement;
         deleted.Join(model::DeleteElement(plan, rows, m));
     }
     return deleted;

@@ -16,10 +16,12 @@ namespace editor {
 // Deletes one element. Out of its ring: a member is spliced out and its own direct members move up to
 // its owner; an element heading a ring (a group, or the first fitting of a pair) gives its direct members
 // their own rings back, as ungrouping does; a ring left with one element is no ring.
-platform::Status DeleteElementOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, int16_t element);
+platform::Status DeleteElementOutOfGroup(model::Plan& plan, model::SheetRowStore& rows,
+                                         model::ElementIndex element);
 
 // Deletes every element of the ring holding the element (the element alone when it is in no ring), each
 // taken off the pick lists first, wherever its layer.
-platform::Status DeleteGroupInSelect(model::Plan& plan, model::SheetRowStore& rows, int16_t element);
+platform::Status DeleteGroupInSelect(model::Plan& plan, model::SheetRowStore& rows,
+                                     model::ElementIndex element);
 
 }  // namespace editor

@@ -57,20 +57,21 @@ std::vector<model::Point> ArcOutline(model::Point start, model::Point end, model
 
 }  // namespace
 
-int16_t MakeBoxElement(Editor& e, int16_t layer) {
+model::ElementIndex MakeBoxElement(Editor& e, model::LayerIndex layer) {
     model::RectRecord r{e.FirstPoint.x, e.FirstPoint.y, e.SecondPoint.x, e.SecondPoint.y};
-    if (!model::NormalizeRect(r)) return -1;
-    const int16_t element = model::NewElement(e.plan, layer);
-    if (element == -1) return -1;
+    if (!model::NormalizeRect(r)) return model::kNoElement;
+    const model::ElementIndex element = model::NewElement(e.plan, layer);
+    if (element == model::kNoElement) return model::kNoElement;
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Points = {{r.x1, r.y1}, {r.x2, r.y1}, {r.x2, r.y2}, {r.x1, r.y2}};
     el.Count = 4;
     return element;
 }
 
-int16_t MakePolygonElement(Editor& e, int16_t layer, std::span<const model::Point> points) {
-    const int16_t element = model::NewElement(e.plan, layer);
-    if (element == -1) return -1;
+model::ElementIndex MakePolygonElement(Editor& e, model::LayerIndex layer,
+                                       std::span<const model::Point> points) {
+    const model::ElementIndex element = model::NewElement(e.plan, layer);
+    if (element == model::kNoElement) return model::kNoElement;
     const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.CurStep, 0)), points.size());
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Points.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n));
@@ -80,12 +81,13 @@ int16_t MakePolygonElement(Editor& e, int16_t layer, std::span<const model::Poin
     return element;
 }
 
-int16_t MakeArcRoom(Editor& e, int16_t layer) {
+model::ElementIndex MakeArcRoom(Editor& e, model::LayerIndex layer) {
     model::Point centre;
     float radius = 0;
-    if (!model::ArcFromBulge(e.FirstPoint, e.SecondPoint, e.ArcBulge, centre, radius)) return -1;
-    const int16_t element = model::NewElement(e.plan, layer);
-    if (element == -1) return -1;
+    if (!model::ArcFromBulge(e.FirstPoint, e.SecondPoint, e.ArcBulge, centre, radius))
+        return model::kNoElement;
+    const model::ElementIndex element = model::NewElement(e.plan, layer);
+    if (element == model::kNoElement) return model::kNoElement;
     const bool fromSecond = e.ArcBulge > 0;
     std::vector<model::Point> points = ArcOutline(fromSecond ? e.SecondPoint : e.FirstPoint,
                                                   fromSecond ? e.FirstPoint : e.SecondPoint, centre, radius);
@@ -96,7 +98,7 @@ int16_t MakeArcRoom(Editor& e, int16_t layer) {
     return element;
 }
 
-double PolygonNormalize(model::Plan& plan, int16_t element) {
+double PolygonNormalize(model::Plan& plan, model::ElementIndex element) {
     model::PlanElement& el = model::ElementAt(plan, element);
     const std::span<model::Point> points = model::ElementVertices(el);
     const double area2 = model::TwicePolygonArea(points);
@@ -119,9 +121,9 @@ void MakeYaneOneFaceOfInput(Editor& e) {
     e.services->MakeYaneOneFace(e, face);
 }
 
-void SetupNokiBase(Editor& e, int16_t element) {
+void SetupNokiBase(Editor& e, model::ElementIndex element) {
     const YanePalette& palette = e.windows.Yane();
-    const int16_t index = model::NewNokiBaseRecord(e.plan);
+    const model::RecordIndex index = model::NewNokiBaseRecord(e.plan);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindNokiBase;
     el.SubType = e.CurKai;
@@ -136,11 +138,11 @@ void SetupNokiBase(Editor& e, int16_t element) {
     r.SuiheiNokiUra = palette.GetSuiheiNokiUra();
 }
 
-void SetupGaikouArea(Editor& e, int16_t element, int16_t areaType) {
+void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindGaikouArea;
     el.SubType = areaType;
-    const int16_t index = model::NewGaikouAreaRecord(e.plan, element);
+    const model::RecordIndex index = model::NewGaikouAreaRecord(e.plan, element);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
     GaikouAreaHeight(r) = e.windows.Gaikou().GetHeight();

@@ -12,28 +12,29 @@ namespace editor {
 
 // Four points on the rectangle FirstPoint-SecondPoint, from its top-left corner clockwise on the screen;
 // -1, nothing made, for a rectangle without width or height or a full element pool.
-int16_t MakeBoxElement(Editor& e, int16_t layer);
+model::ElementIndex MakeBoxElement(Editor& e, model::LayerIndex layer);
 
 // The first CurStep points as a new element, hiding the rubber-band line of each; -1 for a full pool.
-int16_t MakePolygonElement(Editor& e, int16_t layer, std::span<const model::Point> points);
+model::ElementIndex MakePolygonElement(Editor& e, model::LayerIndex layer,
+                                       std::span<const model::Point> points);
 
 // The outline closed by the chord FirstPoint-SecondPoint and the arc of bulge ArcBulge: the arc's start
 // (SecondPoint for a positive bulge, FirstPoint otherwise), points at steps of at most 0.3 radians, its
 // end; repeated and collinear points removed. -1, nothing made, when the bulge or the chord is too small
 // to give an arc, or for a full pool.
-int16_t MakeArcRoom(Editor& e, int16_t layer);
+model::ElementIndex MakeArcRoom(Editor& e, model::LayerIndex layer);
 
 // Reverses the element's points when their signed area is negative; twice the area as it was before.
-double PolygonNormalize(model::Plan& plan, int16_t element);
+double PolygonNormalize(model::Plan& plan, model::ElementIndex element);
 
 // The roof face of a single-face input: the outline in InputPoints (InputPointCount of them), sloping
 // from SlopeStartPoint towards SecondPoint, with the roof palette's eaves height, slope and soffit.
 void MakeYaneOneFaceOfInput(Editor& e);
 
 // Makes the element an eaves base of the current floor with the roof palette's eaves values.
-void SetupNokiBase(Editor& e, int16_t element);
+void SetupNokiBase(Editor& e, model::ElementIndex element);
 
 // Makes the element an exterior area of the area type with the exterior palette's heights.
-void SetupGaikouArea(Editor& e, int16_t element, int16_t areaType);
+void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType);
 
 }  // namespace editor

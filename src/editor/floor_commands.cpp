@@ -34,7 +34,7 @@ constexpr int16_t kFloorCarryingRoofKinds[] = {
     model::KindYaneFace, model::KindDouma,  model::KindNokiBase,   model::KindNokiLine, model::KindKeraba,
     model::KindYaneKabe, model::KindEntotu, model::KindRoofWindow, model::KindYaneLine,
 };
-constexpr int16_t kRoofLayers[] = {model::LayerYane, model::LayerYaneParts, model::LayerYaneModel};
+constexpr model::LayerIndex kRoofLayers[] = {model::LayerYane, model::LayerYaneParts, model::LayerYaneModel};
 
 bool IsEmpty(const model::BoundingBox& box) {
     return box.max.x < box.min.x || box.max.y < box.min.y;
@@ -51,13 +51,14 @@ void Refuse(Editor& e, std::string_view text, platform::PromptIcon icon) {
     ClearAllSelect(e);
 }
 
-void ExchangeLayers(Editor& e, int16_t la, int16_t lb) {
+void ExchangeLayers(Editor& e, model::LayerIndex la, model::LayerIndex lb) {
     auto& heads = e.plan.elements.LayerHeads;
     auto& picks = e.plan.elements.PickHeads;
-    std::swap(heads[static_cast<size_t>(la)], heads[static_cast<size_t>(lb)]);
-    std::swap(picks[static_cast<size_t>(la)], picks[static_cast<size_t>(lb)]);
-    for (int16_t layer : {la, lb}) {
-        for (int16_t i : model::LayerElements(e.plan, layer)) model::ElementAt(e.plan, i).Layer = layer;
+    std::swap(heads[la], heads[lb]);
+    std::swap(picks[la], picks[lb]);
+    for (model::LayerIndex layer : {la, lb}) {
+        for (model::ElementIndex i : model::LayerElements(e.plan, layer))
+            model::ElementAt(e.plan, i).Layer = layer;
         MarkLayerEdited(e.plan, layer);
     }
 }
@@ -92,11 +93,11 @@ void CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
         return;
     }
     const TransformMatrix t = TranslationMatrix(2 * g + d.max.x - s.min.x, 0);
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        const int16_t target = model::LayerForKai(layer, destination);
-        std::vector<int16_t> sources;
-        for (int16_t i : model::PickedElements(e.plan, layer)) sources.push_back(i);
-        for (int16_t i : sources) static_cast<void>(CopySub(e, i, t, target, destination));
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        const model::LayerIndex target = model::LayerForKai(layer, destination);
+        std::vector<model::ElementIndex> sources;
+        for (model::ElementIndex i : model::PickedElements(e.plan, layer)) sources.push_back(i);
+        for (model::ElementIndex i : sources) static_cast<void>(CopySub(e, i, t, target, destination));
         model::ClearPickList(e.plan, layer);
     }
     e.view.UndoPoint();
@@ -107,8 +108,8 @@ void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
     ExchangeLayers(e, model::KaiToRoomLayer(a), model::KaiToRoomLayer(b));
     ExchangeLayers(e, model::KaiToTateguLayer(a), model::KaiToTateguLayer(b));
     ExchangeLayers(e, model::KaiToGaisyuLayer(a), model::KaiToGaisyuLayer(b));
-    for (int16_t layer : kRoofLayers) {
-        for (int16_t i : model::LayerElements(e.plan, layer)) {
+    for (model::LayerIndex layer : kRoofLayers) {
+        for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
             model::PlanElement& el = model::ElementAt(e.plan, i);
             if (!CarriesFloor(el.Kind())) continue;
             if (el.SubType == a) {
@@ -128,10 +129,10 @@ void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
 void CmdAllMove(Editor& e, AllMoveMode mode) {
     // An element already listed would be linked twice, and its list would become a loop.
     ClearAllSelect(e);
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        std::vector<int16_t> members;
-        for (int16_t i : model::LayerElements(e.plan, layer)) members.push_back(i);
-        for (int16_t i : members) model::AddToPickList(e.plan, i);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        std::vector<model::ElementIndex> members;
+        for (model::ElementIndex i : model::LayerElements(e.plan, layer)) members.push_back(i);
+        for (model::ElementIndex i : members) model::AddToPickList(e.plan, i);
     }
     const model::BoundingBox box = MeasureSelectRange(e.plan);
     int32_t dx = 0;
@@ -151,9 +152,8 @@ void CmdAllMove(Editor& e, AllMoveMode mode) {
     }
     if (dx != 0 || dy != 0) {
         ConvSelectData(e, TranslationMatrix(dx, dy));
-        for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-            if (e.plan.elements.PickHeads[static_cast<size_t>(layer)].Count > 0)
-                MarkLayerEdited(e.plan, layer);
+        for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+            if (e.plan.elements.PickHeads[layer].Count > 0) MarkLayerEdited(e.plan, layer);
     }
     e.transformServices->MoveAllHojyo(e.plan, dx, dy);
     ClearAllSelect(e);

@@ -17,7 +17,7 @@ struct Segment {
 };
 
 // Segment k of the element's outline, when its points are there; a file may give a Count beyond them.
-std::optional<Segment> SegmentOf(const model::Plan& plan, int16_t element, int16_t k) {
+std::optional<Segment> SegmentOf(const model::Plan& plan, model::ElementIndex element, int16_t k) {
     const model::PlanElement& el = model::ElementAt(plan, element);
     const std::span<const model::Point> p = ElementVertices(el);
     const int16_t n = el.Count;
@@ -57,14 +57,14 @@ void Dress(planview::OverlayLine& line) {
     line.Visible = true;
 }
 
-std::optional<std::array<model::Point, 4>> BoxNow(const Editor&, int16_t) {
+std::optional<std::array<model::Point, 4>> BoxNow(const Editor&, model::ElementIndex) {
     // FIXME: fixture and part outlines come with the fixtures and parts; until then the box stays.
     return std::nullopt;
 }
 
 }  // namespace
 
-int16_t GhostLinesOf(const model::Plan& plan, int16_t element, GhostOutline outline) {
+int16_t GhostLinesOf(const model::Plan& plan, model::ElementIndex element, GhostOutline outline) {
     if (outline == GhostOutline::Box) return 4;
     if (!model::IsElementSlot(plan, element)) return 0;
     const model::PlanElement& el = model::ElementAt(plan, element);
@@ -74,7 +74,7 @@ int16_t GhostLinesOf(const model::Plan& plan, int16_t element, GhostOutline outl
     return n > 0 ? n : int16_t{0};
 }
 
-void MakeGhostLines(Editor& e, int16_t element, GhostOutline outline) {
+void MakeGhostLines(Editor& e, model::ElementIndex element, GhostOutline outline) {
     planview::OverlayItems& overlay = e.view.Overlay();
     const int16_t lines = GhostLinesOf(e.plan, element, outline);
     for (int16_t k = 0; k < lines; ++k) {
@@ -98,7 +98,7 @@ void MakeHojyoGhostLine(Editor& e, int16_t line) {
     Dress(ghost);
 }
 
-void MoveGhostLines(Editor& e, int16_t firstLine, int16_t element) {
+void MoveGhostLines(Editor& e, int16_t firstLine, model::ElementIndex element) {
     if (!model::IsElementSlot(e.plan, element) || firstLine < 0) return;
     std::vector<planview::OverlayLine>& shapes = e.view.Overlay().LineShape;
     const auto lineAt = [&](int16_t k) -> planview::OverlayLine* {

@@ -18,16 +18,17 @@ enum class GhostOutline { Points, Box };
 
 // Appends the element's ghost lines: 1 for a two-point element, Count - 1 for stairs (an open walking
 // line), Count for any other element (a closed outline), 4 for a box.
-void MakeGhostLines(Editor& e, int16_t element, GhostOutline outline = GhostOutline::Points);
+void MakeGhostLines(Editor& e, model::ElementIndex element, GhostOutline outline = GhostOutline::Points);
 // Appends one line along an auxiliary line.
 void MakeHojyoGhostLine(Editor& e, int16_t line);
 // Moves the element's lines, from LineShape(firstLine) on, to its current points; while a size handle
 // is dragged, to its box made again from its current size.
-void MoveGhostLines(Editor& e, int16_t firstLine, int16_t element);
+void MoveGhostLines(Editor& e, int16_t firstLine, model::ElementIndex element);
 // LineShape(0) to the auxiliary line's ends: its handle drag has one line.
 void MoveHojyoGhostLine(Editor& e, int16_t line);
 
 // How many lines MakeGhostLines gives the element.
-int16_t GhostLinesOf(const model::Plan& plan, int16_t element, GhostOutline outline = GhostOutline::Points);
+int16_t GhostLinesOf(const model::Plan& plan, model::ElementIndex element,
+                     GhostOutline outline = GhostOutline::Points);
 
 }  // namespace editor

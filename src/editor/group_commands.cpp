@@ -7,8 +7,8 @@
 namespace editor {
 
 void CmdGroup(Editor& e) {
-    const int16_t g = MakeGroup(e.plan, GetRoomType(e));
-    if (g == -1) return;
+    const model::ElementIndex g = MakeGroup(e.plan, GetRoomType(e));
+    if (g == model::kNoElement) return;
     e.view.UndoPoint();
     ClearAllSelect(e);
     SetSelect(e, g);

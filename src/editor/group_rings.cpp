@@ -16,23 +16,23 @@ using model::Plan;
 using model::PlanElement;
 
 bool IsTopLevel(const PlanElement& e) {
-    return e.GroupNext == -1 || e.GroupParent == -1;
+    return e.GroupNext == model::kNoElement || e.GroupParent == model::kNoElement;
 }
 
 template <typename Match>
-std::vector<int16_t> SelectedWhere(const Plan& plan, Match match) {
-    std::vector<int16_t> found;
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t i : model::PickedElements(plan, layer))
+std::vector<model::ElementIndex> SelectedWhere(const Plan& plan, Match match) {
+    std::vector<model::ElementIndex> found;
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex i : model::PickedElements(plan, layer))
             if (match(ElementAt(plan, i))) found.push_back(i);
     return found;
 }
 
 // The element heading the outermost ring: GroupParent followed upward.
-int16_t RingHead(const Plan& plan, int16_t element) {
-    int16_t top = element;
+model::ElementIndex RingHead(const Plan& plan, model::ElementIndex element) {
+    model::ElementIndex top = element;
     for (size_t steps = 0; steps < plan.elements.ElementPool.size(); ++steps) {
-        const int16_t parent = ElementAt(plan, top).GroupParent;
+        const model::ElementIndex parent = ElementAt(plan, top).GroupParent;
         if (!model::IsElementSlot(plan, parent)) break;
         top = parent;
     }
@@ -41,77 +41,78 @@ int16_t RingHead(const Plan& plan, int16_t element) {
 
 }  // namespace
 
-int16_t MakeGroup(Plan& plan, int16_t layer) {
-    const std::vector<int16_t> members = SelectedWhere(plan, IsTopLevel);
-    if (members.empty()) return -1;
-    const int16_t g = model::NewElement(plan, layer);
-    if (g == -1) return -1;
+model::ElementIndex MakeGroup(Plan& plan, model::LayerIndex layer) {
+    const std::vector<model::ElementIndex> members = SelectedWhere(plan, IsTopLevel);
+    if (members.empty()) return model::kNoElement;
+    const model::ElementIndex g = model::NewElement(plan, layer);
+    if (g == model::kNoElement) return model::kNoElement;
     PlanElement& group = ElementAt(plan, g);
     group.Flags = model::KindGroup;
     group.Count = 0;
     group.Points = {model::Point{}};
-    int16_t tail = g;
-    for (int16_t m : members) {
+    model::ElementIndex tail = g;
+    for (model::ElementIndex m : members) {
         ElementAt(plan, tail).GroupNext = m;
-        const int16_t memberTail = GetGroupTail(plan, m);
+        const model::ElementIndex memberTail = GetGroupTail(plan, m);
         ElementAt(plan, m).GroupParent = g;
         tail = memberTail;
     }
     ElementAt(plan, tail).GroupNext = g;
-    ElementAt(plan, g).GroupParent = -1;
+    ElementAt(plan, g).GroupParent = model::kNoElement;
     return g;
 }
 
-int16_t GetGroupTail(const Plan& plan, int16_t element) {
-    if (ElementAt(plan, element).GroupNext == -1) return element;
-    int16_t tail = element;
-    for (int16_t m : model::GroupRing(plan, RingHead(plan, element))) tail = m;
+model::ElementIndex GetGroupTail(const Plan& plan, model::ElementIndex element) {
+    if (ElementAt(plan, element).GroupNext == model::kNoElement) return element;
+    model::ElementIndex tail = element;
+    for (model::ElementIndex m : model::GroupRing(plan, RingHead(plan, element))) tail = m;
     return tail;
 }
 
-void DissolveRing(Plan& plan, int16_t head) {
-    const int16_t first = ElementAt(plan, head).GroupNext;
+void DissolveRing(Plan& plan, model::ElementIndex head) {
+    const model::ElementIndex first = ElementAt(plan, head).GroupNext;
     if (!model::IsElementSlot(plan, first)) return;
-    for (int16_t m : model::GroupRing(plan, first)) {
+    for (model::ElementIndex m : model::GroupRing(plan, first)) {
         if (m == head) break;
-        if (ElementAt(plan, m).GroupParent == head) ElementAt(plan, m).GroupParent = -1;
+        if (ElementAt(plan, m).GroupParent == head) ElementAt(plan, m).GroupParent = model::kNoElement;
     }
     // Each run starts at a former direct member; the run's last element closes it on that member, and a
     // member without a run of its own leaves the ring.
-    int16_t owner = -1;
+    model::ElementIndex owner = model::kNoElement;
     size_t run = 0;
-    int16_t c = first;
+    model::ElementIndex c = first;
     for (size_t steps = 0; c != head && steps < plan.elements.ElementPool.size(); ++steps) {
         PlanElement& ce = ElementAt(plan, c);
-        const int16_t d = ce.GroupNext;
-        if (ce.GroupParent == -1) {
+        const model::ElementIndex d = ce.GroupNext;
+        if (ce.GroupParent == model::kNoElement) {
             owner = c;
             run = 0;
         }
         if (!model::IsElementSlot(plan, d)) {
-            ce.GroupNext = -1;
+            ce.GroupNext = model::kNoElement;
             break;
         }
-        if (ElementAt(plan, d).GroupParent == -1) {
-            ce.GroupNext = run > 0 ? owner : -1;
+        if (ElementAt(plan, d).GroupParent == model::kNoElement) {
+            ce.GroupNext = run > 0 ? owner : model::kNoElement;
         } else {
             ++run;
         }
         c = d;
     }
-    ElementAt(plan, head).GroupNext = -1;
+    ElementAt(plan, head).GroupNext = model::kNoElement;
 }
 
 void UnGroupSelected(Plan& plan, model::SheetRowStore& rows) {
-    const std::vector<int16_t> groups = SelectedWhere(plan, [](const PlanElement& e) {
-        return e.GroupNext != -1 && e.GroupParent == -1 && e.Kind() == model::KindGroup;
+    const std::vector<model::ElementIndex> groups = SelectedWhere(plan, [](const PlanElement& e) {
+        return e.GroupNext != model::kNoElement && e.GroupParent == model::kNoElement &&
+               e.Kind() == model::KindGroup;
     });
-    for (int16_t g : groups) DeleteElementOutOfGroup(plan, rows, g);
+    for (model::ElementIndex g : groups) DeleteElementOutOfGroup(plan, rows, g);
 }
 
 bool HasSelectedGroup(const Plan& plan, int16_t kind) {
     return !SelectedWhere(plan, [kind](const PlanElement& e) {
-                return e.Kind() == kind && e.GroupNext != -1;
+                return e.Kind() == kind && e.GroupNext != model::kNoElement;
             }).empty();
 }
 

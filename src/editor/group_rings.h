@@ -19,11 +19,11 @@ namespace editor {
 
 // A group element in the layer ringing every selected top-level element (members of a selected group
 // come with their owner's ring); -1, with nothing made, when none is selected or the pool is full.
-int16_t MakeGroup(model::Plan& plan, int16_t layer);
+model::ElementIndex MakeGroup(model::Plan& plan, model::LayerIndex layer);
 
 // The last element of the outermost ring holding the element: the one linking back to its head. The
 // element itself when it is in no ring.
-int16_t GetGroupTail(const model::Plan& plan, int16_t element);
+model::ElementIndex GetGroupTail(const model::Plan& plan, model::ElementIndex element);
 
 // Removes one level from every selected outermost group: its direct members become top-level, each with
 // its own ring back when it has members, and the group element is deleted. The members stay selected.
@@ -34,6 +34,6 @@ bool HasSelectedGroup(const model::Plan& plan, int16_t kind);
 
 // Cuts the ring headed by the element into the rings of its direct members, as ungrouping does, leaving
 // the element itself out of any ring.
-void DissolveRing(model::Plan& plan, int16_t head);
+void DissolveRing(model::Plan& plan, model::ElementIndex head);
 
 }  // namespace editor

@@ -22,16 +22,22 @@ model::Point Middle(model::Point p, model::Point q) {
 }
 
 // The points the handle's tag names, when the element has them.
-std::span<model::Point> PointsOf(Editor& e, int16_t element) {
+std::span<model::Point> PointsOf(Editor& e, model::ElementIndex element) {
     if (!model::IsElementSlot(e.plan, element)) return {};
     return model::ElementVertices(model::ElementAt(e.plan, element));
 }
 
+// An auxiliary line's handle names the line, not an element, in the element's place.
+int16_t HojyoLineOf(const Editor& e) {
+    return e.DragElement.value();
+}
+
 void PressHojyoEnd(Editor& e) {
-    MakeHojyoGhostLine(e, e.DragElement);
+    const int16_t line = HojyoLineOf(e);
+    MakeHojyoGhostLine(e, line);
     const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    if (e.DragElement < 0 || static_cast<size_t>(e.DragElement) >= lines.size()) return;
-    const model::HojyoLineRecord& r = lines[static_cast<size_t>(e.DragElement)];
+    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return;
+    const model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
     const model::LineEquation l = model::LineCoefficients({r.X1, r.Y1}, {r.X2, r.Y2});
     e.handleDrag.axis = {l.a, l.b, l.c, l.a * l.a + l.b * l.b};
 }
@@ -44,7 +50,7 @@ void PressLeft(Editor& e, int16_t index) {
         ParseHandleTag(overlay.MarkObj[static_cast<size_t>(index)].Tag);
     const char letter = tag ? tag->letter : char{0};
     const int16_t v = tag ? tag->vertex : int16_t{0};
-    if (tag) e.DragElement = tag->element;
+    if (tag) e.DragElement = model::ElementIndex{tag->element};
     int16_t n = 2;
     if (e.CurState == StateHojyoSelect) {
         PressHojyoEnd(e);
@@ -80,13 +86,14 @@ void SlideHojyoEnd(Editor& e, float x, float y) {
     const std::array<double, 4>& a = e.handleDrag.axis;
     std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
     // A line whose ends meet has no direction to slide along.
-    if (a[3] == 0 || e.DragElement < 0 || static_cast<size_t>(e.DragElement) >= lines.size()) return;
+    const int16_t line = HojyoLineOf(e);
+    if (a[3] == 0 || line < 0 || static_cast<size_t>(line) >= lines.size()) return;
     const double gx = model::OnXGrid(e.plan.grid, x);
     const double gy = model::OnYGrid(e.plan.grid, y);
     const auto rounded = [](double v) { return platform::ToInt32(platform::RoundHalfEven(v)).value_or(0); };
     const int32_t fx = rounded((a[1] * a[1] * gx - a[0] * a[1] * gy - a[0] * a[2]) / a[3]);
     const int32_t fy = rounded((a[0] * a[0] * gy - a[0] * a[1] * gx - a[1] * a[2]) / a[3]);
-    model::HojyoLineRecord& r = lines[static_cast<size_t>(e.DragElement)];
+    model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
     if (e.handleDrag.vertices[0] == 0) {
         r.X1 = fx;
         r.Y1 = fy;
@@ -94,7 +101,7 @@ void SlideHojyoEnd(Editor& e, float x, float y) {
         r.X2 = fx;
         r.Y2 = fy;
     }
-    MoveHojyoGhostLine(e, e.DragElement);
+    MoveHojyoGhostLine(e, line);
 }
 
 // Whether some edge of the outline meets more than its two neighbours.

@@ -75,25 +75,26 @@ bool IsColumn(const model::Plan& plan, const model::PlanElement& el) {
 }
 
 // The box of a fixture or placed part, when its outline can be made.
-std::optional<std::array<model::Point, 4>> BoxOf(const Editor&, int16_t) {
+std::optional<std::array<model::Point, 4>> BoxOf(const Editor&, model::ElementIndex) {
     // FIXME: fixture and part outlines come with the fixtures and parts; until then no size handles.
     return std::nullopt;
 }
 
-void MakeBoxHandles(Editor& e, int16_t element, HandleLabels labels, HandleLook vertex, HandleLook edge) {
+void MakeBoxHandles(Editor& e, model::ElementIndex element, HandleLabels labels, HandleLook vertex,
+                    HandleLook edge) {
     if (const auto box = BoxOf(e, element)) {
         e.HandleBox = *box;
         e.DragElement = element;
-        MakeOneHandle(e, labels, Middle((*box)[1], (*box)[2]), edge, element, 1, 'W');
-        MakeOneHandle(e, labels, Middle((*box)[2], (*box)[3]), edge, element, 2, 'H');
+        MakeOneHandle(e, labels, Middle((*box)[1], (*box)[2]), edge, element.value(), 1, 'W');
+        MakeOneHandle(e, labels, Middle((*box)[2], (*box)[3]), edge, element.value(), 2, 'H');
     }
     if (model::IsTextBihin(e.plan, element)) return;
     const std::span<const model::Point> p = ElementVertices(model::ElementAt(e.plan, element));
     for (int16_t i = 0; i < 2 && static_cast<size_t>(i) < p.size(); ++i)
-        MakeOneHandle(e, labels, p[static_cast<size_t>(i)], vertex, element, i, 'P');
+        MakeOneHandle(e, labels, p[static_cast<size_t>(i)], vertex, element.value(), i, 'P');
 }
 
-void MakeOutlineHandles(Editor& e, int16_t element, int16_t n, bool open, HandleLabels labels,
+void MakeOutlineHandles(Editor& e, model::ElementIndex element, int16_t n, bool open, HandleLabels labels,
                         HandleLook vertex, HandleLook edge) {
     const std::span<const model::Point> p = ElementVertices(model::ElementAt(e.plan, element));
     const auto at = [&](int16_t i) -> std::optional<model::Point> {
@@ -101,11 +102,11 @@ void MakeOutlineHandles(Editor& e, int16_t element, int16_t n, bool open, Handle
         return p[static_cast<size_t>(i)];
     };
     for (int16_t i = 0; i < n; ++i) {
-        if (const auto v = at(i)) MakeOneHandle(e, labels, *v, vertex, element, i, 'P');
+        if (const auto v = at(i)) MakeOneHandle(e, labels, *v, vertex, element.value(), i, 'P');
         if (open && i >= n - 1) continue;
         const auto a = at(i);
         const auto b = at(static_cast<int16_t>((i + 1) % n));
-        if (a && b) MakeOneHandle(e, labels, Middle(*a, *b), edge, element, i, 'L');
+        if (a && b) MakeOneHandle(e, labels, Middle(*a, *b), edge, element.value(), i, 'L');
     }
 }
 
@@ -153,7 +154,7 @@ void DrawHandleSquare(Editor& e, model::Point centre, int16_t side, platform::Co
           platform::BoxFill::Filled);
 }
 
-void MakeHandleMark(Editor& e, int16_t element, HandleLabels labels) {
+void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels) {
     if (!model::IsElementSlot(e.plan, element)) return;
     FirstUse(e);
     const HandleLook vertex{VertexHandleSide(e), kVertexColour};
@@ -198,13 +199,15 @@ void RemakeHandleMarks(Editor& e) {
             line = r.NextSelected;
         }
     } else {
-        for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-            if (e.plan.elements.PickHeads[static_cast<size_t>(layer)].Count < 1) continue;
-            for (int16_t element : model::PickedElements(e.plan, layer)) MakeHandleMark(e, element);
+        for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+            if (e.plan.elements.PickHeads[layer].Count < 1) continue;
+            for (model::ElementIndex element : model::PickedElements(e.plan, layer))
+                MakeHandleMark(e, element);
         }
     }
     const planview::OverlayLabel& name = e.view.Overlay().NameLabel;
-    if (name.Visible) MakeRoomNameMark(e, static_cast<int16_t>(std::atoi(name.Tag.c_str())));
+    if (name.Visible)
+        MakeRoomNameMark(e, model::ElementIndex{static_cast<int16_t>(std::atoi(name.Tag.c_str()))});
 }
 
 }  // namespace editor

@@ -30,7 +30,7 @@ std::optional<ParsedHandleTag> ParseHandleTag(const std::string& tag);
 int16_t VertexHandleSide(const Editor& e);
 int16_t EdgeHandleSide(const Editor& e);
 
-void MakeHandleMark(Editor& e, int16_t element, HandleLabels labels = HandleLabels::Place);
+void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels = HandleLabels::Place);
 // The two end handles of an auxiliary line; the tags carry the line's index.
 void MakeHojyoHandleMark(Editor& e, int16_t line, HandleLabels labels = HandleLabels::Place);
 // Hides every loaded label and the room-name handle; MarkCount 0, the labels stay loaded.

@@ -32,12 +32,12 @@ struct ReleaseWalk {
     bool alt;
     std::vector<bool> deleted;
 
-    void Delete(int16_t element) {
-        deleted[static_cast<size_t>(element)] = true;
+    void Delete(model::ElementIndex element) {
+        deleted[element.slot()] = true;
         (void)DeleteElementOutOfGroup(e.plan, e.rows, element);
     }
-    void DeleteRing(int16_t element) {
-        for (int16_t m : model::GroupRing(e.plan, element)) deleted[static_cast<size_t>(m)] = true;
+    void DeleteRing(model::ElementIndex element) {
+        for (model::ElementIndex m : model::GroupRing(e.plan, element)) deleted[m.slot()] = true;
         (void)DeleteGroupInSelect(e.plan, e.rows, element);
     }
 };
@@ -55,7 +55,7 @@ int32_t Rounded(double v) {
 
 // Alt on the release of a vertex handle takes that vertex out; a triangle keeps
 // its three.
-void RemoveDraggedVertex(ReleaseWalk& w, int16_t element) {
+void RemoveDraggedVertex(ReleaseWalk& w, model::ElementIndex element) {
     Editor& e = w.e;
     if (!w.alt || e.handleDrag.vertexCount != 1 || element != e.DragElement) return;
     model::PlanElement& el = model::ElementAt(e.plan, element);
@@ -71,7 +71,7 @@ void RemoveDraggedVertex(ReleaseWalk& w, int16_t element) {
     el.Count = static_cast<int16_t>(n - 1);
 }
 
-void ReleaseRoom(ReleaseWalk& w, int16_t room) {
+void ReleaseRoom(ReleaseWalk& w, model::ElementIndex room) {
     RemoveDraggedVertex(w, room);
     w.e.roomServices->UpdateRoomInfo(room);
     model::BumpChangeStamp(w.e.plan, model::TagRooms);
@@ -81,7 +81,7 @@ void ReleaseRoom(ReleaseWalk& w, int16_t room) {
     if (std::abs(area) < kLeastArea) w.Delete(room);
 }
 
-void ReleaseNokiBase(ReleaseWalk& w, int16_t base) {
+void ReleaseNokiBase(ReleaseWalk& w, model::ElementIndex base) {
     model::BumpChangeStamp(w.e.plan, model::TagNokiBase);
     if (std::abs(PolygonNormalize(w.e.plan, base)) < kLeastArea) w.Delete(base);
 }
@@ -100,7 +100,7 @@ std::string SunpouText(double length) {
     return text;
 }
 
-void ReleaseTategu(Editor& e, int16_t element, double length) {
+void ReleaseTategu(Editor& e, model::ElementIndex element, double length) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
     if (model::TateguRecord* r =
             const_cast<model::TateguRecord*>(KindRecordOf(e.plan.records.TateguRecords, el))) {
@@ -113,7 +113,7 @@ void ReleaseTategu(Editor& e, int16_t element, double length) {
     model::BumpChangeStamp(e.plan, model::TagTategu);
 }
 
-void ReleaseKabe(Editor& e, int16_t element) {
+void ReleaseKabe(Editor& e, model::ElementIndex element) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
     const model::KabeRecord* r = KindRecordOf(e.plan.records.KabeRecords, el);
     // A column is drawn from its point and one ten units to its right.
@@ -123,7 +123,7 @@ void ReleaseKabe(Editor& e, int16_t element) {
 }
 
 template <typename Record>
-void SetWidth(model::Plan& plan, model::RecordPool<Record>& pool, int16_t element, double length,
+void SetWidth(model::Plan& plan, model::RecordPool<Record>& pool, model::ElementIndex element, double length,
               int16_t stamp) {
     if (Record* r = const_cast<Record*>(KindRecordOf(pool, model::ElementAt(plan, element))))
         r->Width = Rounded(length);
@@ -133,7 +133,7 @@ void SetWidth(model::Plan& plan, model::RecordPool<Record>& pool, int16_t elemen
 // Kinds whose points 0 and 1 are a base segment: a segment brought to nothing
 // deletes the element, with its group when it has one; otherwise the kind takes
 // over the new length.
-void ReleaseBaseSegment(ReleaseWalk& w, int16_t element) {
+void ReleaseBaseSegment(ReleaseWalk& w, model::ElementIndex element) {
     Editor& e = w.e;
     model::PlanElement& el = model::ElementAt(e.plan, element);
     const std::span<const model::Point> p = ElementVertices(el);
@@ -141,7 +141,7 @@ void ReleaseBaseSegment(ReleaseWalk& w, int16_t element) {
     const double dx = static_cast<double>(p[1].x) - p[0].x;
     const double dy = static_cast<double>(p[1].y) - p[0].y;
     if (dx == 0 && dy == 0) {
-        if (el.GroupNext == -1)
+        if (el.GroupNext == model::kNoElement)
             w.Delete(element);
         else
             w.DeleteRing(element);
@@ -165,7 +165,7 @@ void ReleaseBaseSegment(ReleaseWalk& w, int16_t element) {
     }
 }
 
-void ReleaseElement(ReleaseWalk& w, int16_t element) {
+void ReleaseElement(ReleaseWalk& w, model::ElementIndex element) {
     Editor& e = w.e;
     const int16_t kind = model::ElementAt(e.plan, element).Kind();
     if (kind == model::KindRoom) return ReleaseRoom(w, element);
@@ -187,11 +187,11 @@ void ReleaseElement(ReleaseWalk& w, int16_t element) {
 
 void ReleaseSelection(Editor& e, bool alt) {
     ReleaseWalk w{e, alt, std::vector<bool>(e.plan.elements.ElementPool.size(), false)};
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        std::vector<int16_t> listed;
-        for (int16_t element : model::PickedElements(e.plan, layer)) listed.push_back(element);
-        for (int16_t element : listed)
-            if (!w.deleted[static_cast<size_t>(element)]) ReleaseElement(w, element);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
+        std::vector<model::ElementIndex> listed;
+        for (model::ElementIndex element : model::PickedElements(e.plan, layer)) listed.push_back(element);
+        for (model::ElementIndex element : listed)
+            if (!w.deleted[element.slot()]) ReleaseElement(w, element);
     }
 }
 
@@ -204,7 +204,7 @@ void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
         model::BumpChangeStamp(e.plan, model::TagElements);
         ReleaseSelection(e, event.modifiers.alt);
         e.DragHandle = -1;
-        e.DragElement = -1;
+        e.DragElement = model::kNoElement;
         ClearLineShapes(e.view.Overlay());
         RemakeHandleMarks(e);
         e.view.UndoPoint();

@@ -22,12 +22,12 @@ using model::PlanElement;
 using model::Point;
 
 template <typename Match>
-int16_t FirstInside(const Plan& plan, Point p, int16_t layer, Match match) {
-    for (int16_t i : model::LayerElements(plan, layer)) {
+model::ElementIndex FirstInside(const Plan& plan, Point p, model::LayerIndex layer, Match match) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const PlanElement& e = ElementAt(plan, i);
         if (match(e) && IsInsideElementPolygon(e, p)) return i;
     }
-    return -1;
+    return model::kNoElement;
 }
 
 struct Footprint {
@@ -80,57 +80,59 @@ bool IsInsideElementPolygon(const PlanElement& e, Point p) {
     return platform::PolygonContains(ElementVertices(e), platform::FillRule::Winding, p.x, p.y);
 }
 
-int16_t PickElement(const Plan& plan, Point p, int16_t layer) {
+model::ElementIndex PickElement(const Plan& plan, Point p, model::LayerIndex layer) {
     return FirstInside(plan, p, layer, [](const PlanElement&) { return true; });
 }
 
-int16_t PickElementOfKind(const Plan& plan, Point p, int16_t layer, int16_t kind) {
+model::ElementIndex PickElementOfKind(const Plan& plan, Point p, model::LayerIndex layer, int16_t kind) {
     return FirstInside(plan, p, layer, [kind](const PlanElement& e) { return e.Kind() == kind; });
 }
 
-int16_t PickElementOfSub(const Plan& plan, Point p, int16_t layer, int16_t subType) {
+model::ElementIndex PickElementOfSub(const Plan& plan, Point p, model::LayerIndex layer, int16_t subType) {
     return FirstInside(plan, p, layer,
                        [subType](const PlanElement& e) { return e.SubType == subType && e.Generated == 0; });
 }
 
-int16_t PickElementOfKindSub(const Plan& plan, Point p, int16_t layer, int16_t kind, int16_t subType) {
+model::ElementIndex PickElementOfKindSub(const Plan& plan, Point p, model::LayerIndex layer, int16_t kind,
+                                         int16_t subType) {
     return FirstInside(plan, p, layer, [kind, subType](const PlanElement& e) {
         return e.Kind() == kind && e.Generated == 0 && e.SubType == subType;
     });
 }
 
-int16_t PickYaneBuhin(const Plan& plan, Point p, int16_t floor) {
-    for (int16_t i : model::LayerElements(plan, model::LayerYaneParts)) {
+model::ElementIndex PickYaneBuhin(const Plan& plan, Point p, int16_t floor) {
+    for (model::ElementIndex i : model::LayerElements(plan, model::LayerYaneParts)) {
         const PlanElement& e = ElementAt(plan, i);
         Footprint f;
         if (e.SubType != floor || e.Points.size() < 2 || !RoofPartFootprint(plan, e, f)) continue;
         if (model::IsPointInLineRect(p, e.Points[0], e.Points[1], f.length, f.depth)) return i;
     }
-    return -1;
+    return model::kNoElement;
 }
 
-bool IsPointInElement(const Plan& plan, int16_t element, int16_t offset, Point p) {
+bool IsPointInElement(const Plan& plan, model::ElementIndex element, int16_t offset, Point p) {
     if (!model::IsElementSlot(plan, element)) return false;
     return model::PointInElementPolygon(ElementVertices(ElementAt(plan, element)), offset, p.x, p.y);
 }
 
-int16_t FindKindElement(const Plan& plan, int16_t layer, int16_t kind, int16_t subType) {
-    return FindNextKindElement(plan, plan.elements.LayerHeads[static_cast<size_t>(layer)].Head, kind,
-                               subType);
+model::ElementIndex FindKindElement(const Plan& plan, model::LayerIndex layer, int16_t kind,
+                                    int16_t subType) {
+    return FindNextKindElement(plan, plan.elements.LayerHeads[layer].Head, kind, subType);
 }
 
-int16_t FindNextKindElement(const Plan& plan, int16_t start, int16_t kind, int16_t subType) {
-    for (int16_t i : model::LayerElementsFrom(plan, start)) {
+model::ElementIndex FindNextKindElement(const Plan& plan, model::ElementIndex start, int16_t kind,
+                                        int16_t subType) {
+    for (model::ElementIndex i : model::LayerElementsFrom(plan, start)) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Kind() == kind && e.SubType == subType) return i;
     }
-    return -1;
+    return model::kNoElement;
 }
 
-int16_t GetFirstSelectedOfKind(const Plan& plan, int16_t layer, int16_t kind) {
-    for (int16_t i : model::PickedElements(plan, layer))
+model::ElementIndex GetFirstSelectedOfKind(const Plan& plan, model::LayerIndex layer, int16_t kind) {
+    for (model::ElementIndex i : model::PickedElements(plan, layer))
         if (ElementAt(plan, i).Kind() == kind) return i;
-    return -1;
+    return model::kNoElement;
 }
 
 }  // namespace editor

@@ -13,27 +13,31 @@ namespace editor {
 // counts as inside, a right or bottom one as outside. Fewer than three vertices contain nothing.
 bool IsInsideElementPolygon(const model::PlanElement& e, model::Point p);
 
-int16_t PickElement(const model::Plan& plan, model::Point p, int16_t layer);
-int16_t PickElementOfKind(const model::Plan& plan, model::Point p, int16_t layer, int16_t kind);
+model::ElementIndex PickElement(const model::Plan& plan, model::Point p, model::LayerIndex layer);
+model::ElementIndex PickElementOfKind(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                      int16_t kind);
 // Elements of any kind with the subtype that the user made (Generated 0).
-int16_t PickElementOfSub(const model::Plan& plan, model::Point p, int16_t layer, int16_t subType);
-int16_t PickElementOfKindSub(const model::Plan& plan, model::Point p, int16_t layer, int16_t kind,
-                             int16_t subType);
+model::ElementIndex PickElementOfSub(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                     int16_t subType);
+model::ElementIndex PickElementOfKindSub(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                         int16_t kind, int16_t subType);
 
 // The dormer, chimney or roof window of the floor in the roof-parts layer whose footprint holds the
 // point: a rectangle on its base line Points(0)-Points(1), as deep as the part reaches across the roof
 // in plan.
-int16_t PickYaneBuhin(const model::Plan& plan, model::Point p, int16_t floor);
+model::ElementIndex PickYaneBuhin(const model::Plan& plan, model::Point p, int16_t floor);
 
 // Offset 0 tests the element's own polygon; another offset the polygon moved inward by that distance
 // (outward when negative) for an outline running with positive area.
-bool IsPointInElement(const model::Plan& plan, int16_t element, int16_t offset, model::Point p);
+bool IsPointInElement(const model::Plan& plan, model::ElementIndex element, int16_t offset, model::Point p);
 
 // Kind and subtype both equal.
-int16_t FindKindElement(const model::Plan& plan, int16_t layer, int16_t kind, int16_t subType);
+model::ElementIndex FindKindElement(const model::Plan& plan, model::LayerIndex layer, int16_t kind,
+                                    int16_t subType);
 // The same from the start element (included) along its layer list; -1 for a start of -1.
-int16_t FindNextKindElement(const model::Plan& plan, int16_t start, int16_t kind, int16_t subType);
+model::ElementIndex FindNextKindElement(const model::Plan& plan, model::ElementIndex start, int16_t kind,
+                                        int16_t subType);
 // The most recently listed element of the kind on the layer's pick list.
-int16_t GetFirstSelectedOfKind(const model::Plan& plan, int16_t layer, int16_t kind);
+model::ElementIndex GetFirstSelectedOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind);
 
 }  // namespace editor

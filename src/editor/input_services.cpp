@@ -4,8 +4,8 @@ namespace editor {
 
 void InputServices::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
 
-int16_t InputServices::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
-    return -1;
+model::ElementIndex InputServices::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
+    return model::kNoElement;
 }
 
 std::optional<model::Point> InputServices::SnapToHojyo(const Editor&, model::Point, int16_t, int16_t) {
@@ -16,11 +16,11 @@ std::optional<HojyoOffsetLine> InputServices::MakeHojyoOffsetLine(const Editor&,
     return std::nullopt;
 }
 
-void InputServices::AddRoomBihin(Editor&, int16_t, int16_t) {}
+void InputServices::AddRoomBihin(Editor&, int16_t, model::ElementIndex) {}
 
 void InputServices::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
 
-void InputServices::UpdateTateguKosyou(Editor&, int16_t, bool) {}
+void InputServices::UpdateTateguKosyou(Editor&, model::ElementIndex, bool) {}
 
 std::string InputServices::HeyaImageName(int16_t) {
     return {};

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace editor {
@@ -39,8 +40,8 @@ class InputServices {
     // ---- Roofs ----
     // Makes the face in the roof input layer with its record. Default: nothing is made.
     virtual void MakeYaneOneFace(Editor& e, const YaneOneFace& face);
-    // The highest roof face of the floor containing the point. Default: none (-1).
-    virtual int16_t FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
+    // The highest roof face of the floor containing the point. Default: none (kNoElement).
+    virtual model::ElementIndex FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
 
     // ---- Auxiliary lines ----
     // The nearest crossing of two auxiliary lines of the floor (or of all floors) within tolerance
@@ -53,13 +54,13 @@ class InputServices {
 
     // ---- Fixtures and exterior parts ----
     // Adds the fixture a room kind brings to the new room. Default: nothing.
-    virtual void AddRoomBihin(Editor& e, int16_t code, int16_t room);
+    virtual void AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room);
     // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
     virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);
 
     // ---- Fittings ----
     // Places or clears the designation label of a fitting. Default: nothing.
-    virtual void UpdateTateguKosyou(Editor& e, int16_t element, bool placeOnlyInOneRoom);
+    virtual void UpdateTateguKosyou(Editor& e, model::ElementIndex element, bool placeOnlyInOneRoom);
 
     // ---- Catalogue lookups ----
     // The picture (画像) of a room list row; "" for none.

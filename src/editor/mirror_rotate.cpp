@@ -33,11 +33,11 @@ TransformMatrix MirrorOf(MirrorSide side, const model::BoundingBox& box) {
     return TranslationMatrix(0, 0);
 }
 
-void NegateLanding(model::Plan& plan, int16_t stairs) {
+void NegateLanding(model::Plan& plan, model::ElementIndex stairs) {
     const model::PlanElement& el = model::ElementAt(plan, stairs);
     auto& steps = plan.stairsSteps.KaidanStepRecords;
-    if (el.KindIndex < 0 || static_cast<size_t>(el.KindIndex) >= steps.size()) return;
-    float& angle = steps[static_cast<size_t>(el.KindIndex)].LandingAngle;
+    if (el.KindIndex == model::kNoRecord || el.KindIndex.slot() >= steps.size()) return;
+    float& angle = steps[el.KindIndex.slot()].LandingAngle;
     angle = -angle;
 }
 
@@ -55,14 +55,14 @@ struct Rotation {
     }
 };
 
-void RotateElement(Editor& e, int16_t element, const Rotation& turn) {
+void RotateElement(Editor& e, model::ElementIndex element, const Rotation& turn) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
     for (model::Point& p : model::ElementVertices(el)) p = turn(p);
     MarkLayerEdited(e.plan, el.Layer);
     const int16_t kind = el.Kind();
     if (kind == model::KindYaneFace) {
         auto& faces = e.plan.records.YaneFaceRecords;
-        if (el.KindIndex < 0 || static_cast<size_t>(el.KindIndex) >= faces.Records.size()) return;
+        if (!faces.Holds(el.KindIndex)) return;
         for (model::Point& p : faces[el.KindIndex].BaseLine) p = turn(p);
         e.transformServices->CalcYaneFacePlane(e.plan, element);
     } else if (kind == model::KindRoom) {
@@ -75,7 +75,7 @@ void RotateElement(Editor& e, int16_t element, const Rotation& turn) {
 
 }  // namespace
 
-void MarkLayerEdited(model::Plan& plan, int16_t layer) {
+void MarkLayerEdited(model::Plan& plan, model::LayerIndex layer) {
     model::BumpLayerStamps(plan, layer);
     plan.wide.Model3DReady = 0;
 }
@@ -87,7 +87,7 @@ void RevCopyToSide(Editor& e, MirrorSide side) {
     const int32_t g = e.plan.grid.GridModule;
     box.min = {box.min.x - g, box.min.y - g};
     box.max = {box.max.x + g, box.max.y + g};
-    SelectCopies(e, CopySelection(e, MirrorOf(side, box), [&e](int16_t c) {
+    SelectCopies(e, CopySelection(e, MirrorOf(side, box), [&e](model::ElementIndex c) {
                      if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateLanding(e.plan, c);
                  }));
     e.view.UndoPoint();
@@ -98,8 +98,8 @@ void CmdKaiten(Editor& e, AngleDialog& dialog) {
     if (dialog.ShowModal()) {
         const float angle = dialog.GetRad();
         model::BoundingBox box = model::InitBoundingBox();
-        for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-            for (int16_t i : model::PickedElements(e.plan, layer))
+        for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+            for (model::ElementIndex i : model::PickedElements(e.plan, layer))
                 for (model::Point p : ElementVertices(model::ElementAt(e.plan, i)))
                     model::ExtendBoundingBox(box, p);
         RotateSelect(e, box.min, box.max, std::cos(double(angle)), std::sin(double(angle)));
@@ -113,8 +113,8 @@ void RotateSelect(Editor& e, model::Point boxMin, model::Point boxMax, double co
     const int32_t cy = RoundedCoordinate((int64_t{boxMin.y} + boxMax.y) / 2.0);
     const Rotation turn{double(model::OnXGrid(e.plan.grid, static_cast<float>(cx))),
                         double(model::OnYGrid(e.plan.grid, static_cast<float>(cy))), cosine, sine};
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t i : model::PickedElements(e.plan, layer)) RotateElement(e, i, turn);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex i : model::PickedElements(e.plan, layer)) RotateElement(e, i, turn);
 }
 
 void CmdRevCopyStart(Editor& e) {

@@ -28,6 +28,6 @@ void CmdRevCopyStart(Editor& e);
 void CmdConnectTaiheki(Editor& e);
 
 // The layers of an edited element count as changed and the 3-D model as stale.
-void MarkLayerEdited(model::Plan& plan, int16_t layer);
+void MarkLayerEdited(model::Plan& plan, model::LayerIndex layer);
 
 }  // namespace editor

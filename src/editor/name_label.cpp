@@ -17,7 +17,7 @@
 namespace editor {
 namespace {
 
-model::RoomRecord* RoomOf(Editor& e, int16_t room) {
+model::RoomRecord* RoomOf(Editor& e, model::ElementIndex room) {
     if (!model::IsElementSlot(e.plan, room)) return nullptr;
     const model::PlanElement& el = model::ElementAt(e.plan, room);
     if (el.Kind() != model::KindRoom) return nullptr;
@@ -40,7 +40,7 @@ int32_t Rounded(double v) {
 
 }  // namespace
 
-void MakeRoomNameMark(Editor& e, int16_t room) {
+void MakeRoomNameMark(Editor& e, model::ElementIndex room) {
     planview::OverlayLabel& label = e.view.Overlay().NameLabel;
     const model::RoomRecord* r = RoomOf(e, room);
     if (r == nullptr || planview::RoomSizeDisplay(*r) == planview::kRoomSizeDisplayNone) {
@@ -67,7 +67,7 @@ void MakeRoomNameMark(Editor& e, int16_t room) {
     label.Caption.clear();
     label.Transparent = true;
     label.Bordered = true;
-    label.Tag = std::to_string(room);
+    label.Tag = std::to_string(room.value());
     if (font.font.name.starts_with('@')) {
         // A vertical name: the frame turned a quarter about the label point.
         const double w = platform::RoundHalfEven(width);
@@ -110,7 +110,7 @@ void NameLabel_MouseUp(Editor& e, const PointerEvent& event) {
     if (!label.Visible || event.button != MouseButton::Left) return;
     const std::array<double, 2> d = MoveSinceGrab(e, label, event);
     model::BumpChangeStamp(e.plan, model::TagRooms);
-    const int16_t room = TaggedRoom(label);
+    const model::ElementIndex room{TaggedRoom(label)};
     if (model::RoomRecord* r = RoomOf(e, room))
         r->LabelPos = {Rounded(label.Left + d[0] + ViewZoomX(e) + label.Width / 2.0),
                        Rounded(label.Top + d[1] + ViewZoomY(e) + label.Height / 2.0)};

@@ -9,7 +9,7 @@
 namespace editor {
 
 // Lays the frame over the room's name; a room that shows no name hides it.
-void MakeRoomNameMark(Editor& e, int16_t room);
+void MakeRoomNameMark(Editor& e, model::ElementIndex room);
 
 // Pointer events on the frame, the position in plan units. Left: grab, drag, store the label point;
 // right press: the edit popup; double click: the room-name edit.

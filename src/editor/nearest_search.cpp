@@ -40,10 +40,10 @@ double LineDistance(Point a, Point b, Point p) {
 class Nearest {
   public:
     explicit Nearest(double tolerance) : best_(tolerance) {}
-    int16_t element() const { return element_; }
+    model::ElementIndex element() const { return element_; }
     const Segment& segment() const { return segment_; }
 
-    void Offer(int16_t e, Point a, Point b, Point p, int64_t slack) {
+    void Offer(model::ElementIndex e, Point a, Point b, Point p, int64_t slack) {
         if (!InSpan(a, b, p, slack)) return;
         const double d = LineDistance(a, b, p);
         if (!(d < best_)) return;
@@ -54,7 +54,7 @@ class Nearest {
 
   private:
     double best_;
-    int16_t element_ = -1;
+    model::ElementIndex element_ = model::kNoElement;
     Segment segment_;
 };
 
@@ -63,16 +63,16 @@ int32_t ToleranceOrDefault(int32_t tolerance, double zoomX) {
 }
 
 template <typename Chain>
-int16_t NearestEdge(const Plan& plan, Point p, Chain chain, int16_t kind, int16_t subType, Segment& edge,
-                    int32_t tolerance, double zoomX) {
+model::ElementIndex NearestEdge(const Plan& plan, Point p, Chain chain, int16_t kind, int16_t subType,
+                                Segment& edge, int32_t tolerance, double zoomX) {
     Nearest n(ToleranceOrDefault(tolerance, zoomX));
-    for (int16_t i : chain) {
+    for (model::ElementIndex i : chain) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Kind() != kind || (subType != -1 && e.SubType != subType)) continue;
         const std::span<const Point> v = ElementVertices(e);
         for (size_t k = 0; k < v.size(); ++k) n.Offer(i, v[k], v[k + 1 == v.size() ? 0 : k + 1], p, 1);
     }
-    if (n.element() != -1) edge = n.segment();
+    if (n.element() != model::kNoElement) edge = n.segment();
     return n.element();
 }
 
@@ -83,43 +83,44 @@ int32_t DefaultPickTolerance(double zoomX) {
 }
 
 // The slack is one pixel, at least one unit: a zoom of 0.5 or less would otherwise divide by zero.
-int16_t PickNearestLine(const Plan& plan, Point p, int16_t layer, int32_t tolerance, double zoomX) {
+model::ElementIndex PickNearestLine(const Plan& plan, Point p, model::LayerIndex layer, int32_t tolerance,
+                                    double zoomX) {
     const int64_t slack = std::max<int64_t>(1, static_cast<int64_t>(platform::RoundHalfEven(zoomX)));
     Nearest n(std::max(ToleranceOrDefault(tolerance, zoomX), 1));
-    for (int16_t i : model::LayerElements(plan, layer)) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Points.size() >= 2) n.Offer(i, e.Points[0], e.Points[1], p, slack);
     }
     return n.element();
 }
 
-int16_t PickNearestEdge(const Plan& plan, Point p, int16_t layer, int16_t kind, int16_t subType,
-                        Segment& edge, int32_t tolerance, double zoomX) {
+model::ElementIndex PickNearestEdge(const Plan& plan, Point p, model::LayerIndex layer, int16_t kind,
+                                    int16_t subType, Segment& edge, int32_t tolerance, double zoomX) {
     return NearestEdge(plan, p, model::LayerElements(plan, layer), kind, subType, edge, tolerance, zoomX);
 }
 
-int16_t PickNearestEdgeFrom(const Plan& plan, Point p, int16_t start, int16_t kind, int16_t subType,
-                            Segment& edge, int32_t tolerance, double zoomX) {
+model::ElementIndex PickNearestEdgeFrom(const Plan& plan, Point p, model::ElementIndex start, int16_t kind,
+                                        int16_t subType, Segment& edge, int32_t tolerance, double zoomX) {
     return NearestEdge(plan, p, model::LayerElementsFrom(plan, start), kind, subType, edge, tolerance, zoomX);
 }
 
-int16_t PickNearestKindLine(const Plan& plan, Point p, int16_t layer, int16_t flags, double zoomX,
-                            Segment& picked) {
+model::ElementIndex PickNearestKindLine(const Plan& plan, Point p, model::LayerIndex layer, int16_t flags,
+                                        double zoomX, Segment& picked) {
     Nearest n(DefaultPickTolerance(zoomX));
-    for (int16_t i : model::LayerElements(plan, layer)) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Flags == flags && e.Points.size() >= 2) n.Offer(i, e.Points[0], e.Points[1], p, 1);
     }
-    if (n.element() != -1) picked = n.segment();
+    if (n.element() != model::kNoElement) picked = n.segment();
     return n.element();
 }
 
 // The measured line's frame: along it from P0 and across it; the differences go through single
 // precision as the stored dimensions were measured.
-int16_t PickSunpou(const Plan& plan, Point p, int16_t layer, double zoomX) {
+model::ElementIndex PickSunpou(const Plan& plan, Point p, model::LayerIndex layer, double zoomX) {
     double best = DefaultPickTolerance(zoomX);
-    int16_t found = -1;
-    for (int16_t i : model::LayerElements(plan, layer)) {
+    model::ElementIndex found = model::kNoElement;
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Kind() != model::KindSunpou || e.Points.size() < 3) continue;
         const Point p0 = e.Points[0], p2 = e.Points[2];

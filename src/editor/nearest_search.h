@@ -24,26 +24,29 @@ int32_t DefaultPickTolerance(double zoomX);
 // Every element of the layer as the segment Points(0)-Points(1). An end less than one pixel beyond the
 // pointer on the longer axis still counts as level with it. A tolerance of 0 or less is the default;
 // below 1 it is 1.
-int16_t PickNearestLine(const model::Plan& plan, model::Point p, int16_t layer, int32_t tolerance,
-                        double zoomX);
+model::ElementIndex PickNearestLine(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                    int32_t tolerance, double zoomX);
 
 // Every edge, the closing one included, of the elements of the kind with the subtype (-1: any). The
 // edge found goes to `edge`, which is left alone when nothing is found. A tolerance of 0 or less is the
 // default.
-int16_t PickNearestEdge(const model::Plan& plan, model::Point p, int16_t layer, int16_t kind, int16_t subType,
-                        Segment& edge, int32_t tolerance, double zoomX);
+model::ElementIndex PickNearestEdge(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                    int16_t kind, int16_t subType, Segment& edge, int32_t tolerance,
+                                    double zoomX);
 // The same from the start element (included) along its layer list.
-int16_t PickNearestEdgeFrom(const model::Plan& plan, model::Point p, int16_t start, int16_t kind,
-                            int16_t subType, Segment& edge, int32_t tolerance, double zoomX);
+model::ElementIndex PickNearestEdgeFrom(const model::Plan& plan, model::Point p, model::ElementIndex start,
+                                        int16_t kind, int16_t subType, Segment& edge, int32_t tolerance,
+                                        double zoomX);
 
 // The elements whose whole Flags word equals the value, as the segment Points(0)-Points(1), within the
 // default tolerance: with a plain kind as the value a selected or hidden element does not match. The
 // segment found goes to `picked`, left alone when nothing is found.
-int16_t PickNearestKindLine(const model::Plan& plan, model::Point p, int16_t layer, int16_t flags,
-                            double zoomX, Segment& picked);
+model::ElementIndex PickNearestKindLine(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                                        int16_t flags, double zoomX, Segment& picked);
 
 // The dimension whose dimension line passes nearest to the pointer, the pointer's projection lying from
 // the first measured point up to, not including, the second.
-int16_t PickSunpou(const model::Plan& plan, model::Point p, int16_t layer, double zoomX);
+model::ElementIndex PickSunpou(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                               double zoomX);
 
 }  // namespace editor

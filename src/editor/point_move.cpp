@@ -25,7 +25,7 @@ struct HalfOpenRect {
     bool Contains(model::Point p) const { return min.x <= p.x && p.x < max.x && min.y <= p.y && p.y < max.y; }
 };
 
-bool IsMoveKind(int16_t kind, int16_t layer, const Editor& e) {
+bool IsMoveKind(int16_t kind, model::LayerIndex layer, const Editor& e) {
     if (layer == model::KaiToRoomLayer(e.CurKai))
         return kind == model::KindRoom || kind == model::KindKabeatu;
     return kind == model::KindTategu;
@@ -85,8 +85,8 @@ void SelectMoveVertices(Editor& e, model::Point p, model::Point q, bool toggle) 
         std::unordered_set<uint64_t> marked;
         marked.reserve(static_cast<size_t>(oldCount) * 2 + 16);
         for (int16_t i = 0; i < oldCount; ++i) marked.insert(KeyOf(e.MoveVertices[static_cast<size_t>(i)]));
-        for (int16_t layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)})
-            for (int16_t i : model::LayerElements(e.plan, layer)) {
+        for (model::LayerIndex layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)})
+            for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
                 model::PlanElement& el = model::ElementAt(e.plan, i);
                 if (!IsMoveKind(el.Kind(), layer, e)) continue;
                 for (model::Point v : Vertices(el))
@@ -103,8 +103,8 @@ void MovePoints(Editor& e, int32_t dx, int32_t dy) {
     for (int16_t i = 0; i < e.MoveVertexCount && static_cast<size_t>(i) < e.MoveVertices.size(); ++i)
         marked.insert(KeyOf(e.MoveVertices[static_cast<size_t>(i)]));
     if (!marked.empty()) {
-        for (int16_t layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)}) {
-            for (int16_t i : model::LayerElements(e.plan, layer)) {
+        for (model::LayerIndex layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)}) {
+            for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
                 model::PlanElement& el = model::ElementAt(e.plan, i);
                 if (!IsMoveKind(el.Kind(), layer, e)) continue;
                 bool moved = false;

@@ -27,26 +27,28 @@ model::EdgePick PickAt(const Editor& e, model::Point r, int16_t tolerance) {
 
 }  // namespace
 
-int16_t PickSelectedRoom(const Editor& e, float x, float y) {
+model::ElementIndex PickSelectedRoom(const Editor& e, float x, float y) {
     const model::Point p = RoundedPoint(x, y);
-    for (int16_t i : model::PickedElements(e.plan, model::KaiToRoomLayer(e.CurKai))) {
+    for (model::ElementIndex i : model::PickedElements(e.plan, model::KaiToRoomLayer(e.CurKai))) {
         const model::PlanElement& el = model::ElementAt(e.plan, i);
         if (el.Kind() == model::KindRoom && IsInsideElementPolygon(el, p)) return i;
     }
-    return -1;
+    return model::kNoElement;
 }
 
-int16_t PickKabeSiyouSegment(const Editor& e, model::Point r) {
+model::ElementIndex PickKabeSiyouSegment(const Editor& e, model::Point r) {
     Segment edge;
-    const int16_t wall = PickNearestEdge(e.plan, r, model::KaiToGaisyuLayer(e.CurKai), model::KindKabe,
-                                         kKabeSiyouSubType, edge, 0, e.view.PlanContext().ZoomX);
-    if (wall == -1) return -1;
+    const model::ElementIndex wall =
+        PickNearestEdge(e.plan, r, model::KaiToGaisyuLayer(e.CurKai), model::KindKabe, kKabeSiyouSubType,
+                        edge, 0, e.view.PlanContext().ZoomX);
+    if (wall == model::kNoElement) return model::kNoElement;
     const double nearEnd = e.plan.grid.SnapStep / 10;
-    if (model::DistanceDouble(r, edge.a) <= nearEnd || model::DistanceDouble(r, edge.b) <= nearEnd) return -1;
+    if (model::DistanceDouble(r, edge.a) <= nearEnd || model::DistanceDouble(r, edge.b) <= nearEnd)
+        return model::kNoElement;
     return wall;
 }
 
-EdgeFoot FootOnEdge(int16_t element, model::Point a, model::Point b, float x, float y) {
+EdgeFoot FootOnEdge(model::ElementIndex element, model::Point a, model::Point b, float x, float y) {
     EdgeFoot foot{element, a, b, x, y};
     model::FootOnLineEquation(model::LineCoefficients(a, b), foot.x, foot.y);
     return foot;
@@ -58,23 +60,23 @@ EdgeFoot NearestRoomEdge(const Editor& e, model::Point r, float x, float y, int1
     model::Point b;
     const model::WallSearch walls =
         kinds == EdgeKinds::RoomsOnly ? model::WallSearch::RoomsOnly : model::WallSearch::RoomsAndWalls;
-    const int16_t element = model::FindNearestRoomOrWallEdge(e.plan, model::KaiToRoomLayer(e.CurKai),
-                                                             PickAt(e, r, tolerance), a, b, walls);
-    if (element == -1) return {};
+    const model::ElementIndex element = model::FindNearestRoomOrWallEdge(
+        e.plan, model::KaiToRoomLayer(e.CurKai), PickAt(e, r, tolerance), a, b, walls);
+    if (element == model::kNoElement) return {};
     return FootOnEdge(element, a, b, x, y);
 }
 
 EdgeFoot NearestOutlineEdge(const Editor& e, model::Point r, float x, float y, int16_t tolerance) {
     model::Point a;
     model::Point b;
-    const int16_t element = model::FindNearestOutlineEdge(e.plan, model::KaiToGaisyuLayer(e.CurKai),
-                                                          PickAt(e, r, tolerance), a, b);
-    if (element == -1) return {};
+    const model::ElementIndex element = model::FindNearestOutlineEdge(
+        e.plan, model::KaiToGaisyuLayer(e.CurKai), PickAt(e, r, tolerance), a, b);
+    if (element == model::kNoElement) return {};
     return FootOnEdge(element, a, b, x, y);
 }
 
 void MarkFirstPointOnEdge(Editor& e, const EdgeFoot& foot) {
-    if (foot.element == -1) {
+    if (foot.element == model::kNoElement) {
         e.view.Overlay().rectShape.Visible = false;
         return;
     }

@@ -9,17 +9,17 @@
 namespace editor {
 
 // The first room on the pick list of the current floor's rooms layer whose polygon holds the rounded
-// pointer (winding rule); -1 when none.
-int16_t PickSelectedRoom(const Editor& e, float x, float y);
+// pointer (winding rule); kNoElement when none.
+model::ElementIndex PickSelectedRoom(const Editor& e, float x, float y);
 
 // The wall-finish segment of the current floor's walls layer nearest to the point, within ten
-// pixels; none (-1) when the point lies within SnapStep / 10 of an end of that edge, so that the outline
-// stays pickable at the segment's ends.
-int16_t PickKabeSiyouSegment(const Editor& e, model::Point r);
+// pixels; none (kNoElement) when the point lies within SnapStep / 10 of an end of that edge, so that the
+// outline stays pickable at the segment's ends.
+model::ElementIndex PickKabeSiyouSegment(const Editor& e, model::Point r);
 
 // An edge found near the pointer and the pointer's foot on its line.
 struct EdgeFoot {
-    int16_t element = -1;
+    model::ElementIndex element = model::kNoElement;
     model::Point a;
     model::Point b;
     float x = 0;
@@ -27,10 +27,10 @@ struct EdgeFoot {
 };
 
 // The foot of the pointer (x, y) on the line through a and b.
-EdgeFoot FootOnEdge(int16_t element, model::Point a, model::Point b, float x, float y);
+EdgeFoot FootOnEdge(model::ElementIndex element, model::Point a, model::Point b, float x, float y);
 
 // The nearest room edge of the current floor near r, else (with walls) the nearest wall line, within
-// tolerance tenths of a pixel; element -1 when none.
+// tolerance tenths of a pixel; element kNoElement when none.
 enum class EdgeKinds { RoomsOnly, RoomsAndWalls };
 EdgeFoot NearestRoomEdge(const Editor& e, model::Point r, float x, float y, int16_t tolerance,
                          EdgeKinds kinds);

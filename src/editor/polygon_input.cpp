@@ -37,9 +37,9 @@ int CrossingsWithEarlierEdges(const Editor& e, model::Point last, model::Point p
 }
 
 // Eaves bases and exterior areas keep their points in the order of a positive area.
-int16_t MakeNormalizedPolygon(Editor& e, int16_t layer) {
-    const int16_t element = MakePolygonElement(e, layer, e.InputPoints);
-    if (element != -1) PolygonNormalize(e.plan, element);
+model::ElementIndex MakeNormalizedPolygon(Editor& e, model::LayerIndex layer) {
+    const model::ElementIndex element = MakePolygonElement(e, layer, e.InputPoints);
+    if (element != model::kNoElement) PolygonNormalize(e.plan, element);
     return element;
 }
 

@@ -26,26 +26,26 @@ bool VerticesInside(const PlanElement& e, const sheet::SheetRect& rect) {
     return std::all_of(v.begin(), v.end(), [&rect](Point p) { return sheet::IsPointInRect(rect, p); });
 }
 
-bool RingInside(const Plan& plan, int16_t head, const sheet::SheetRect& rect) {
-    for (int16_t m : model::GroupRing(plan, head))
+bool RingInside(const Plan& plan, model::ElementIndex head, const sheet::SheetRect& rect) {
+    for (model::ElementIndex m : model::GroupRing(plan, head))
         if (!VerticesInside(ElementAt(plan, m), rect)) return false;
     return true;
 }
 
 template <typename Match>
-std::vector<int16_t> InRect(const Plan& plan, int16_t layer, Point first, Point second, RingRule rule,
-                            Match match) {
-    std::vector<int16_t> taken;
+std::vector<model::ElementIndex> InRect(const Plan& plan, model::LayerIndex layer, Point first, Point second,
+                                        RingRule rule, Match match) {
+    std::vector<model::ElementIndex> taken;
     model::RectRecord r{first.x, first.y, second.x, second.y};
     if (!model::NormalizeRect(r)) return taken;
     const sheet::SheetRect rect{r.x1, r.y1, r.x2, r.y2};
-    for (int16_t i : model::LayerElements(plan, layer)) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const PlanElement& e = ElementAt(plan, i);
         if (!match(e)) continue;
         bool inside = false;
-        if (rule == RingRule::EachElement || e.GroupNext == -1) {
+        if (rule == RingRule::EachElement || e.GroupNext == model::kNoElement) {
             inside = VerticesInside(e, rect);
-        } else if (e.GroupParent == -1) {
+        } else if (e.GroupParent == model::kNoElement) {
             inside = RingInside(plan, i, rect);
         }
         if (inside) taken.push_back(i);
@@ -55,19 +55,20 @@ std::vector<int16_t> InRect(const Plan& plan, int16_t layer, Point first, Point 
 
 }  // namespace
 
-std::vector<int16_t> InRectOfKind(const Plan& plan, int16_t layer, int16_t kind, Point first, Point second) {
+std::vector<model::ElementIndex> InRectOfKind(const Plan& plan, model::LayerIndex layer, int16_t kind,
+                                              Point first, Point second) {
     return InRect(plan, layer, first, second, RingRule::WholeRing,
                   [kind](const PlanElement& e) { return kind == kAnyKind || e.Kind() == kind; });
 }
 
-std::vector<int16_t> InRectOfKindSub(const Plan& plan, int16_t layer, int16_t kind, int16_t subType,
-                                     Point first, Point second) {
+std::vector<model::ElementIndex> InRectOfKindSub(const Plan& plan, model::LayerIndex layer, int16_t kind,
+                                                 int16_t subType, Point first, Point second) {
     return InRect(plan, layer, first, second, RingRule::WholeRing, [kind, subType](const PlanElement& e) {
         return kind == kAnyKind || (e.Kind() == kind && e.SubType == subType);
     });
 }
 
-std::vector<int16_t> HasiraInRect(const Plan& plan, int16_t floor, Point first, Point second) {
+std::vector<model::ElementIndex> HasiraInRect(const Plan& plan, int16_t floor, Point first, Point second) {
     const auto& walls = plan.records.KabeRecords;
     return InRect(plan, model::KaiToGaisyuLayer(floor), first, second, RingRule::WholeRing,
                   [&walls](const PlanElement& e) {
@@ -77,7 +78,7 @@ std::vector<int16_t> HasiraInRect(const Plan& plan, int16_t floor, Point first, 
                   });
 }
 
-std::vector<int16_t> YaneInRect(const Plan& plan, int16_t floor, Point first, Point second) {
+std::vector<model::ElementIndex> YaneInRect(const Plan& plan, int16_t floor, Point first, Point second) {
     return InRect(plan, model::LayerYane, first, second, RingRule::EachElement,
                   [floor](const PlanElement& e) {
                       return e.Kind() == model::KindYaneFace && e.SubType == floor && e.Generated == 0;

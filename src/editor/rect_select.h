@@ -15,17 +15,18 @@ namespace editor {
 inline constexpr int16_t kAnyKind = -1;
 
 // The elements of the layer of the kind (any for kAnyKind); the kind is the ring head's.
-std::vector<int16_t> InRectOfKind(const model::Plan& plan, int16_t layer, int16_t kind, model::Point first,
-                                  model::Point second);
+std::vector<model::ElementIndex> InRectOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind,
+                                              model::Point first, model::Point second);
 // The same restricted to the subtype; with kAnyKind every element, the subtype not tested.
-std::vector<int16_t> InRectOfKindSub(const model::Plan& plan, int16_t layer, int16_t kind, int16_t subType,
-                                     model::Point first, model::Point second);
+std::vector<model::ElementIndex> InRectOfKindSub(const model::Plan& plan, model::LayerIndex layer,
+                                                 int16_t kind, int16_t subType, model::Point first,
+                                                 model::Point second);
 // The columns (porch columns and every column kind) of the floor's walls layer.
-std::vector<int16_t> HasiraInRect(const model::Plan& plan, int16_t floor, model::Point first,
-                                  model::Point second);
+std::vector<model::ElementIndex> HasiraInRect(const model::Plan& plan, int16_t floor, model::Point first,
+                                              model::Point second);
 // The roof faces of the floor the user made, each taken when its own vertices are inside, whatever its
 // group.
-std::vector<int16_t> YaneInRect(const model::Plan& plan, int16_t floor, model::Point first,
-                                model::Point second);
+std::vector<model::ElementIndex> YaneInRect(const model::Plan& plan, int16_t floor, model::Point first,
+                                            model::Point second);
 
 }  // namespace editor

@@ -70,7 +70,7 @@ int32_t PartWidth(const Editor& e) {
     return part == nullptr ? 0 : part->width(e);
 }
 
-const model::YaneFaceRecord* FaceRecord(const Editor& e, int16_t face) {
+const model::YaneFaceRecord* FaceRecord(const Editor& e, model::ElementIndex face) {
     if (!model::IsElementSlot(e.plan, face)) return nullptr;
     return KindRecordOf(e.plan.records.YaneFaceRecords, model::ElementAt(e.plan, face));
 }
@@ -79,10 +79,10 @@ const model::YaneFaceRecord* FaceRecord(const Editor& e, int16_t face) {
 void TakeFace(Editor& e, const model::YaneFaceRecord& face) {
     if (e.CurState == StateDouma) {
         e.CurDouma.YaneKoubai = static_cast<float>(face.Koubai);
-        e.CurDouma.YaneFace = e.CurYaneFace;
+        e.CurDouma.YaneFace = e.CurYaneFace.value();
     } else if (e.CurState == StateRoofWindow) {
         e.CurRoofWindow.YaneKoubai = static_cast<float>(face.Koubai);
-        e.CurRoofWindow.YaneFace = e.CurYaneFace;
+        e.CurRoofWindow.YaneFace = e.CurYaneFace.value();
     }
 }
 
@@ -107,12 +107,12 @@ void TakePreviewAway(Editor& e) {
 }
 
 void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& points) {
-    if (e.CurYaneFace == -1 || !IsPointInElement(e.plan, e.CurYaneFace, 0, points.raw))
+    if (e.CurYaneFace == model::kNoElement || !IsPointInElement(e.plan, e.CurYaneFace, 0, points.raw))
         e.CurYaneFace = e.services->FindYaneFaceAt(e, points.raw, e.CurKai);
     const model::YaneFaceRecord* face = FaceRecord(e, e.CurYaneFace);
     if (face == nullptr) {
         TakePreviewAway(e);
-        e.CurYaneFace = -1;
+        e.CurYaneFace = model::kNoElement;
         e.CurStep = StepIdle;
         return;
     }

@@ -16,8 +16,8 @@ std::optional<std::filesystem::path> ProgramFolderPicture(const Editor& e, std::
     return path;
 }
 
-void ApplyRoomInfo(Editor& e, int16_t element, RoomFixture fixture) {
-    const int16_t index = model::NewRoomRecord(e.plan, element);
+void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) {
+    const model::RecordIndex index = model::NewRoomRecord(e.plan, element);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindRoom;
     el.KindIndex = index;

@@ -17,7 +17,7 @@ enum class RoomFixture { Add, Leave };
 // sheet, style, colour, label mode and flags from the room list, the floor texture its picture names,
 // the flags copied to the element's subtype; then the room is refreshed and, when asked, gets the
 // fixture of its kind.
-void ApplyRoomInfo(Editor& e, int16_t element, RoomFixture fixture);
+void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture);
 
 // A picture name from the catalogue as a file of the program folder: only a bare name that exists
 // there; a name with a folder, a drive or ".." gives none.

@@ -5,8 +5,8 @@ namespace {
 
 class NoRooms final : public RoomServices {
   public:
-    void UpdateRoomInfo(int16_t) override {}
-    bool DivideRoom(int16_t, std::span<const model::Point>) override { return false; }
+    void UpdateRoomInfo(model::ElementIndex) override {}
+    bool DivideRoom(model::ElementIndex, std::span<const model::Point>) override { return false; }
     void MarkTateguBetweenRooms(int16_t) override {}
     void MarkTateguOfDeletedRooms(int16_t) override {}
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace editor {
@@ -15,12 +16,12 @@ class RoomServices {
 
     // After an edit of a room's outline, name or label mode: order, area, perimeter, estimation
     // quantities, label text, size and point. Bumps no stamp, records no undo point, redraws nothing.
-    virtual void UpdateRoomInfo(int16_t room) = 0;
+    virtual void UpdateRoomInfo(model::ElementIndex room) = 0;
 
     // Makes the two halves of the room cut by the line (start and end on its outline), refreshed and
     // unselected; the room itself stays for the caller to delete. False, with nothing changed, when
     // the line does not cut the room into two rooms.
-    virtual bool DivideRoom(int16_t room, std::span<const model::Point> line) = 0;
+    virtual bool DivideRoom(model::ElementIndex room, std::span<const model::Point> line) = 0;
 
     // Mark 0x100 on the floor's fittings in walls between selected rooms (before a merge).
     virtual void MarkTateguBetweenRooms(int16_t floor) = 0;

@@ -7,6 +7,7 @@
 #include "editor/canvas_entry.h"
 #include "editor/handle_marks.h"
 #include "editor/name_label.h"
+#include "editor/selection_lists.h"
 #include "planview/grid_base_marks.h"
 #include "planview/snap_step_text.h"
 #include "planview/vertex_marks.h"
@@ -16,9 +17,6 @@ namespace {
 
 using enum EditorState;
 using planview::LayerProgramme;
-
-constexpr int16_t kFirstPickLayer = 1;
-constexpr int16_t kLastPickLayer = 14;
 
 bool IsExteriorArea(EditorState s) {
     return s == StateGaikouBox || s == StateGaikouPolygon;
@@ -127,14 +125,15 @@ void RedrawPlanScreen(Editor& e, ScreenRedraw& r, UndoState undo) {
     planview::OverlayItems& overlay = e.view.Overlay();
     if (overlay.MarkCount != 0) r.renewals.RemakeHandleMarks(e);
     if (overlay.NameLabel.Visible)
-        r.renewals.MakeRoomNameMark(e, static_cast<int16_t>(std::atoi(overlay.NameLabel.Tag.c_str())));
+        r.renewals.MakeRoomNameMark(
+            e, model::ElementIndex{static_cast<int16_t>(std::atoi(overlay.NameLabel.Tag.c_str()))});
     UpdateControls(e, r, undo);
 }
 
 int32_t CountAllSelectData(const model::Plan& plan) {
     int32_t n = 0;
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        n += plan.elements.PickHeads[static_cast<size_t>(layer)].Count;
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        n += plan.elements.PickHeads[layer].Count;
     return n;
 }
 
@@ -144,7 +143,7 @@ void RedrawRenewals::RemakeHandleMarks(Editor& e) {
     editor::RemakeHandleMarks(e);
 }
 
-void RedrawRenewals::MakeRoomNameMark(Editor& e, int16_t room) {
+void RedrawRenewals::MakeRoomNameMark(Editor& e, model::ElementIndex room) {
     editor::MakeRoomNameMark(e, room);
 }
 void RedrawRenewals::TextInputRedraw(Editor&) {}

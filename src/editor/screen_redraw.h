@@ -45,7 +45,7 @@ class RedrawRenewals {
   public:
     virtual ~RedrawRenewals() = default;
     virtual void RemakeHandleMarks(Editor& e);
-    virtual void MakeRoomNameMark(Editor& e, int16_t room);
+    virtual void MakeRoomNameMark(Editor& e, model::ElementIndex room);
     virtual void TextInputRedraw(Editor& e);
 };
 RedrawRenewals& DefaultRedrawRenewals();

@@ -14,8 +14,8 @@ using model::Plan;
 using model::PlanElement;
 
 template <typename Match>
-void Collect(const Plan& plan, int16_t layer, Match match, std::vector<int16_t>& out) {
-    for (int16_t i : model::LayerElements(plan, layer))
+void Collect(const Plan& plan, model::LayerIndex layer, Match match, std::vector<model::ElementIndex>& out) {
+    for (model::ElementIndex i : model::LayerElements(plan, layer))
         if (match(model::ElementAt(plan, i))) out.push_back(i);
 }
 
@@ -25,11 +25,11 @@ bool OneOf(int16_t kind, std::initializer_list<int16_t> kinds) {
 
 }  // namespace
 
-std::vector<int16_t> FloorSelectAll(const Plan& plan, int16_t floor, ExteriorParts exterior) {
+std::vector<model::ElementIndex> FloorSelectAll(const Plan& plan, int16_t floor, ExteriorParts exterior) {
     using namespace model;
-    std::vector<int16_t> out;
+    std::vector<model::ElementIndex> out;
     auto topOf = [](auto match) {
-        return [match](const PlanElement& e) { return e.GroupParent == -1 && match(e); };
+        return [match](const PlanElement& e) { return e.GroupParent == model::kNoElement && match(e); };
     };
     Collect(plan, KaiToRoomLayer(floor), topOf([](const PlanElement& e) {
                 return OneOf(e.Kind(),
@@ -47,9 +47,9 @@ std::vector<int16_t> FloorSelectAll(const Plan& plan, int16_t floor, ExteriorPar
     return out;
 }
 
-std::vector<int16_t> RoofSelectAll(const Plan& plan, int16_t floor) {
+std::vector<model::ElementIndex> RoofSelectAll(const Plan& plan, int16_t floor) {
     using namespace model;
-    std::vector<int16_t> out;
+    std::vector<model::ElementIndex> out;
     Collect(
         plan, LayerYane,
         [floor](const PlanElement& e) {

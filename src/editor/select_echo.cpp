@@ -17,10 +17,11 @@ namespace {
 using enum EditorState;
 
 void HoverRoomName(Editor& e, const PointerEvent& event) {
-    const int16_t room = PickSelectedRoom(e, event.x, event.y);
-    if (room == -1) return;
+    const model::ElementIndex room = PickSelectedRoom(e, event.x, event.y);
+    if (room == model::kNoElement) return;
     const planview::OverlayLabel& label = e.view.Overlay().NameLabel;
-    if (!label.Visible || platform::ParseNumberOr(label.Tag.c_str(), 0) != room) MakeRoomNameMark(e, room);
+    if (!label.Visible || platform::ParseNumberOr(label.Tag.c_str(), 0) != room.value())
+        MakeRoomNameMark(e, room);
 }
 
 void StretchSelection(Editor& e, const PointerEvent& event, model::Point raw) {

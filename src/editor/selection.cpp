@@ -16,24 +16,24 @@ namespace {
 
 using model::ElementAt;
 
-void ToggleOne(Editor& e, int16_t element, HandleMarks handles) {
+void ToggleOne(Editor& e, model::ElementIndex element, HandleMarks handles) {
     if (ToggleSelect(e.plan, element) == Toggled::Selected && handles == HandleMarks::Make)
         MakeHandleMark(e, element);
 }
 
 // The element heading the outermost ring, reached one owner at a time.
-int16_t RingHead(const model::Plan& plan, int16_t element) {
-    int16_t head = element;
+model::ElementIndex RingHead(const model::Plan& plan, model::ElementIndex element) {
+    model::ElementIndex head = element;
     for (size_t steps = 0; steps < plan.elements.ElementPool.size(); ++steps) {
         const model::PlanElement& h = ElementAt(plan, head);
-        if (h.GroupNext == -1 || !model::IsElementSlot(plan, h.GroupParent)) break;
+        if (h.GroupNext == model::kNoElement || !model::IsElementSlot(plan, h.GroupParent)) break;
         head = h.GroupParent;
     }
     return head;
 }
 
-void SelectEach(Editor& e, const std::vector<int16_t>& elements, HandleMarks handles) {
-    for (int16_t element : elements) SetSelect(e, element, handles);
+void SelectEach(Editor& e, const std::vector<model::ElementIndex>& elements, HandleMarks handles) {
+    for (model::ElementIndex element : elements) SetSelect(e, element, handles);
 }
 
 // The rubber band's batch: one redraw at its end, also when nothing lay inside.
@@ -48,23 +48,23 @@ void SelectRubberBand(Editor& e, HandleMarks handles, Candidates candidates) {
 
 }  // namespace
 
-void SetSelect(Editor& e, int16_t element, HandleMarks handles) {
+void SetSelect(Editor& e, model::ElementIndex element, HandleMarks handles) {
     if (!model::IsElementSlot(e.plan, element)) return;
-    if (ElementAt(e.plan, element).GroupNext == -1) return ToggleOne(e, element, handles);
-    const int16_t head = RingHead(e.plan, element);
+    if (ElementAt(e.plan, element).GroupNext == model::kNoElement) return ToggleOne(e, element, handles);
+    const model::ElementIndex head = RingHead(e.plan, element);
     {
         HeldRedraw held(e.view);
-        for (int16_t m : model::GroupRing(e.plan, head)) ToggleOne(e, m, handles);
+        for (model::ElementIndex m : model::GroupRing(e.plan, head)) ToggleOne(e, m, handles);
     }
     DrawZumen(e);
 }
 
-void SelectInRect(Editor& e, int16_t layer, int16_t kind, HandleMarks handles) {
+void SelectInRect(Editor& e, model::LayerIndex layer, int16_t kind, HandleMarks handles) {
     SelectRubberBand(e, handles,
                      [&](model::Point p, model::Point q) { return InRectOfKind(e.plan, layer, kind, p, q); });
 }
 
-void SelectInRectBySub(Editor& e, int16_t layer, int16_t kind, int16_t subType) {
+void SelectInRectBySub(Editor& e, model::LayerIndex layer, int16_t kind, int16_t subType) {
     SelectRubberBand(e, HandleMarks::Make, [&](model::Point p, model::Point q) {
         return InRectOfKindSub(e.plan, layer, kind, subType, p, q);
     });
@@ -100,15 +100,15 @@ void AllSelectHeimen(Editor& e, int16_t floor) {
     SelectEach(e, FloorSelectAll(e.plan, floor, ExteriorParts::Leave), HandleMarks::Make);
 }
 
-int16_t GetRoomType(const Editor& e) {
+model::LayerIndex GetRoomType(const Editor& e) {
     return model::KaiToRoomLayer(e.CurKai);
 }
 
-int16_t GetTateguType(const Editor& e) {
+model::LayerIndex GetTateguType(const Editor& e) {
     return model::KaiToTateguLayer(e.CurKai);
 }
 
-int16_t GetGaisyuType(const Editor& e) {
+model::LayerIndex GetGaisyuType(const Editor& e) {
     return model::KaiToGaisyuLayer(e.CurKai);
 }
 

@@ -14,12 +14,12 @@ enum class HandleMarks { Make, None };
 
 // Toggles the element, or every element of its outermost group: a member climbs to the element heading
 // its ring, and the ring's elements are flipped each on its own, head first, with one redraw.
-void SetSelect(Editor& e, int16_t element, HandleMarks handles = HandleMarks::Make);
+void SetSelect(Editor& e, model::ElementIndex element, HandleMarks handles = HandleMarks::Make);
 
 // The rubber band from FirstPoint to SecondPoint toggles what lies wholly inside it (rect_select.h says
 // what that is; kAnyKind takes every kind), then redraws.
-void SelectInRect(Editor& e, int16_t layer, int16_t kind, HandleMarks handles);
-void SelectInRectBySub(Editor& e, int16_t layer, int16_t kind, int16_t subType);
+void SelectInRect(Editor& e, model::LayerIndex layer, int16_t kind, HandleMarks handles);
+void SelectInRectBySub(Editor& e, model::LayerIndex layer, int16_t kind, int16_t subType);
 void SelectHasiraInRect(Editor& e, int16_t floor);
 void SelectYaneInRect(Editor& e);
 
@@ -33,8 +33,8 @@ void mnuAllSelect_Click(Editor& e);
 void AllSelectHeimen(Editor& e, int16_t floor);
 
 // The rooms, fittings and walls layers of the current floor.
-int16_t GetRoomType(const Editor& e);
-int16_t GetTateguType(const Editor& e);
-int16_t GetGaisyuType(const Editor& e);
+model::LayerIndex GetRoomType(const Editor& e);
+model::LayerIndex GetTateguType(const Editor& e);
+model::LayerIndex GetGaisyuType(const Editor& e);
 
 }  // namespace editor

@@ -10,23 +10,23 @@ namespace {
 using model::ElementAt;
 using model::Plan;
 
-model::ElementLayerHead& PickHead(Plan& plan, int16_t layer) {
-    return plan.elements.PickHeads[static_cast<size_t>(layer)];
+model::ElementLayerHead& PickHead(Plan& plan, model::LayerIndex layer) {
+    return plan.elements.PickHeads[layer];
 }
 
-bool CarriesSelection(int16_t layer) {
+bool CarriesSelection(model::LayerIndex layer) {
     return layer >= kFirstPickLayer && layer <= kLastPickLayer;
 }
 
 // True when the element was on the list.
-bool Unlist(Plan& plan, int16_t layer, int16_t element) {
+bool Unlist(Plan& plan, model::LayerIndex layer, model::ElementIndex element) {
     model::ElementLayerHead& pick = PickHead(plan, layer);
     if (pick.Head == element) {
         pick.Head = ElementAt(plan, element).PickNext;
         --pick.Count;
         return true;
     }
-    for (int16_t m : model::PickedElements(plan, layer)) {
+    for (model::ElementIndex m : model::PickedElements(plan, layer)) {
         if (ElementAt(plan, m).PickNext == element) {
             ElementAt(plan, m).PickNext = ElementAt(plan, element).PickNext;
             --pick.Count;
@@ -38,10 +38,10 @@ bool Unlist(Plan& plan, int16_t layer, int16_t element) {
 
 }  // namespace
 
-Toggled ToggleSelect(Plan& plan, int16_t element) {
+Toggled ToggleSelect(Plan& plan, model::ElementIndex element) {
     if (!model::IsElementSlot(plan, element)) return Toggled::Unchanged;
     model::PlanElement& e = ElementAt(plan, element);
-    const int16_t layer = e.Layer;
+    const model::LayerIndex layer = e.Layer;
     if (!CarriesSelection(layer)) return Toggled::Unchanged;
     if (IsSelected(e)) {
         e.Flags = static_cast<int16_t>(e.Flags & ~model::FlagSelected);
@@ -56,14 +56,15 @@ Toggled ToggleSelect(Plan& plan, int16_t element) {
     return Toggled::Selected;
 }
 
-void DeatchDataFromSelectLink(Plan& plan, int16_t layer, int16_t element) {
+void DeatchDataFromSelectLink(Plan& plan, model::LayerIndex layer, model::ElementIndex element) {
     if (!CarriesSelection(layer) || PickHead(plan, layer).Count <= 0 || !model::IsElementSlot(plan, element))
         return;
     Unlist(plan, layer, element);
 }
 
 void ClearSelectionLists(Plan& plan) {
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) model::ClearPickList(plan, layer);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        model::ClearPickList(plan, layer);
 }
 
 }  // namespace editor

@@ -8,28 +8,28 @@
 
 namespace editor {
 
-void FinishRoom(Editor& e, int16_t element) {
-    if (element == -1) return;
+void FinishRoom(Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
     ApplyRoomInfo(e, element, RoomFixture::Add);
     e.view.UndoPoint();
     DrawZumen(e);
     e.view.Refresh();
 }
 
-void FinishYaneOutline(Editor& e, int16_t element) {
-    if (element == -1) return;
+void FinishYaneOutline(Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
     model::ElementAt(e.plan, element).Flags = model::KindYaneOutline;
     DrawZumen(e);
 }
 
-void FinishNokiBase(Editor& e, int16_t element) {
-    if (element == -1) return;
+void FinishNokiBase(Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
     SetupNokiBase(e, element);
     DrawZumen(e);
 }
 
-void FinishGaikouArea(Editor& e, int16_t element, int16_t areaType) {
-    if (element == -1) return;
+void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
+    if (element == model::kNoElement) return;
     SetupGaikouArea(e, element, areaType);
     e.view.UndoPoint();
     DrawZumen(e);

@@ -1,6 +1,6 @@
 #pragma once
 // What the rectangle and the polygon inputs do with the element their closing press made: the inputs
-// differ only in the maker. The finishers do nothing for -1, no element made.
+// differ only in the maker. The finishers do nothing for kNoElement, no element made.
 #include <cstdint>
 #include <span>
 
@@ -9,13 +9,13 @@
 namespace editor {
 
 // A room of the room palette's entry with its fixture; an undo snapshot and a full redraw.
-void FinishRoom(Editor& e, int16_t element);
+void FinishRoom(Editor& e, model::ElementIndex element);
 // A roof outline; no undo snapshot, as the roofs made from it are rebuilt anyway.
-void FinishYaneOutline(Editor& e, int16_t element);
+void FinishYaneOutline(Editor& e, model::ElementIndex element);
 // An eaves base from the roof palette; no undo snapshot, as for the outline.
-void FinishNokiBase(Editor& e, int16_t element);
+void FinishNokiBase(Editor& e, model::ElementIndex element);
 // An exterior area of the area type; an undo snapshot.
-void FinishGaikouArea(Editor& e, int16_t element, int16_t areaType);
+void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType);
 
 // The second slope point taken: makes the face of the outline in InputPoints, ends the rubber band
 // and returns the roof palette to its first state.

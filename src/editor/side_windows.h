@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/indices.h"
+
 namespace editor {
 
 enum class SideWindow : int8_t {
@@ -116,7 +118,7 @@ class HojyoPalette : public SidePalette {
 class TextPalette : public SidePalette {
   public:
     // Shows the font, size, style, alignment, fill and colours of a text element.
-    virtual void SetText(int16_t element) = 0;
+    virtual void SetText(model::ElementIndex element) = 0;
 };
 
 // The palette pane and the palettes that dock in it.

@@ -25,7 +25,8 @@ planview::OverlayLabel& Captioned(Editor& e, int index, const std::string& capti
 // reports the failure through its own label.
 float RectJyousu(const Editor& e, double area) {
     if (e.jyousuFormula == nullptr) return 0;
-    const platform::Result<float> t = planview::CalcRoomJyousu(*e.jyousuFormula, e.plan, area, -1);
+    const platform::Result<float> t =
+        planview::CalcRoomJyousu(*e.jyousuFormula, e.plan, area, model::kNoElement);
     return t ? t.value() : 0;
 }
 

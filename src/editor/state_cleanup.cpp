@@ -15,11 +15,10 @@ using enum EditorState;
 // A fitting or fixture under change is hidden from the drawing while it changes; leaving shows it
 // again as it was.
 void ShowEditElementAgain(Editor& e) {
-    const int16_t i = e.EditElement;
-    std::vector<model::PlanElement>& pool = e.plan.elements.ElementPool;
-    if (i < 0 || static_cast<size_t>(i) >= pool.size()) return;
-    pool[static_cast<size_t>(i)].Flags =
-        static_cast<int16_t>(pool[static_cast<size_t>(i)].Flags & ~model::FlagHidden);
+    const model::ElementIndex i = e.EditElement;
+    if (!e.plan.elements.Holds(i)) return;
+    model::PlanElement& el = e.plan.elements.At(i);
+    el.Flags = static_cast<int16_t>(el.Flags & ~model::FlagHidden);
 }
 
 void CleanUpTateguSelect(Editor& e, EditorState) {
@@ -44,14 +43,14 @@ void ClearSelectionQuietly(Editor& e, EditorState) {
 void CleanUpYaneSelect(Editor& e, EditorState) {
     // FIXME: apply the roof palette's pending eaves or roof-face change to EditElement (by its change
     // mode) once the roof commands exist.
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
     ClearAllSelect(e);
 }
 
 void CleanUpGaikouSelect(Editor& e, EditorState next) {
     // FIXME: apply the exterior palette's heights to EditElement once the exterior commands exist.
     if (next == StateGaikouSelect) e.windows.Gaikou().SetMode(0);
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
     ClearAllSelect(e);
 }
 
@@ -72,7 +71,7 @@ void HideWidthLabel(Editor& e, EditorState) {
 
 void CleanUpGaikouInput(Editor& e, EditorState next) {
     HideWidthLabel(e, next);
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
 }
 
 void CleanUpKabeAttr(Editor&, EditorState) {

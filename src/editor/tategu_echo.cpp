@@ -90,7 +90,7 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
     line.BorderColor = kRubberYellow;
     const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls);
-    if (foot.element == -1) {
+    if (foot.element == model::kNoElement) {
         HideSeat(e);
         e.view.Overlay().rectShape.Visible = false;
         return;
@@ -109,7 +109,7 @@ void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
 // Without an edge in reach the width shown last stays.
 void SecondWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
     const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFarEdge, EdgeKinds::RoomsAndWalls);
-    if (foot.element == -1) return;
+    if (foot.element == model::kNoElement) return;
     e.SecondPoint = SnapPoint(e, foot.x, foot.y);
     SetLineEnd(e, 0, e.SecondPoint);
     ShowPointMark(e, e.SecondPoint);

@@ -29,9 +29,9 @@ std::string BarePicture(const Editor& e, std::string name) {
 
 }  // namespace
 
-int16_t MakeTategu(Editor& e) {
-    const int16_t element = model::NewElement(e.plan, model::KaiToTateguLayer(e.CurKai));
-    if (element == -1) return -1;
+model::ElementIndex MakeTategu(Editor& e) {
+    const model::ElementIndex element = model::NewElement(e.plan, model::KaiToTateguLayer(e.CurKai));
+    if (element == model::kNoElement) return model::kNoElement;
     {
         model::PlanElement& el = model::ElementAt(e.plan, element);
         el.Flags = model::KindTategu;
@@ -48,7 +48,7 @@ int16_t MakeTategu(Editor& e) {
         std::string texture = BarePicture(e, e.services->TateguTexture(sheet));
         if (!texture.empty()) TateguTexture(cur) = std::move(texture);
     }
-    const int16_t index = model::NewTateguRecord(e.plan);
+    const model::RecordIndex index = model::NewTateguRecord(e.plan);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::TateguRecord& r = e.plan.records.TateguRecords[index];
     r = cur;
@@ -59,13 +59,13 @@ int16_t MakeTategu(Editor& e) {
     return element;
 }
 
-void SetTateguSheet(Editor& e, int16_t element, int16_t sheet) {
+void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet) {
     if (!model::IsElementSlot(e.plan, element)) return;
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     if (el.Kind() != model::KindTategu || KindRecordOf(e.plan.records.TateguRecords, el) == nullptr) return;
     model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
     e.services->TateguSheetName(sheet, r.Width, TateguHeight(r));
-    if (r.HasSheet != 0) model::DeleteTateguSheetRows(e.rows, element);
+    if (r.HasSheet != 0) model::DeleteTateguSheetRows(e.rows, element.value());
     r.SheetID = sheet;
     r.HasSheet = 0;
 }

@@ -10,10 +10,10 @@ namespace editor {
 // TateguSide, with a copy of CurTategu as its record: the picture of its fitting kind, and, when the
 // fitting master holds a sheet of its kind and size, that sheet with its size and texture. -1 for a
 // full element pool.
-int16_t MakeTategu(Editor& e);
+model::ElementIndex MakeTategu(Editor& e);
 
 // Gives a fitting another sheet of the fitting master, with that sheet's width and height; the rows
 // the fitting had of its own go.
-void SetTateguSheet(Editor& e, int16_t element, int16_t sheet);
+void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet);
 
 }  // namespace editor

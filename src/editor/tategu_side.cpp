@@ -22,7 +22,7 @@ void DrawTateguSidePreview(Editor& e, int16_t side) {
     symbol.side = side;
     symbol.leaves = e.CurTategu.Maisu;
     symbol.options = e.CurTategu.Flags;
-    symbol.kindIndex = -1;  // the standard wall thickness: the fitting has no record yet
+    symbol.kindIndex = model::kNoRecord;  // the standard wall thickness: the fitting has no record yet
     ctx.painters->DrawTateguSymbol(ctx, symbol, kSidePreviewCyan);
 }
 

@@ -51,23 +51,23 @@ double PlanZoomX(Editor& e) {
     return zoom > 0 ? zoom : 1.0;
 }
 
-void RepairYaneFace(Editor& e, int16_t element, const TransformMatrix& t) {
+void RepairYaneFace(Editor& e, model::ElementIndex element, const TransformMatrix& t) {
     NormalizeOrder(e.plan, element);
     const model::PlanElement& el = model::ElementAt(e.plan, element);
-    if (el.KindIndex == -1) return;
+    if (el.KindIndex == model::kNoRecord) return;
     auto& faces = e.plan.records.YaneFaceRecords;
-    if (el.KindIndex < 0 || static_cast<size_t>(el.KindIndex) >= faces.Records.size()) return;
+    if (!faces.Holds(el.KindIndex)) return;
     for (model::Point& p : faces[el.KindIndex].BaseLine) p = TransformRounded(t, p);
     e.transformServices->CalcYaneFacePlane(e.plan, element);
 }
 
 // A mirrored fixture draws its symbol the other way round, and its base line keeps the placed width.
-void MirrorBihin(Editor& e, int16_t element) {
+void MirrorBihin(Editor& e, model::ElementIndex element) {
     const int32_t footprint = e.transformServices->BihinFootprintWidth(e.plan, element);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     int32_t length = footprint;
     auto& places = e.plan.records.BihinPlaceRecords;
-    if (el.KindIndex >= 0 && static_cast<size_t>(el.KindIndex) < places.Records.size()) {
+    if (places.Holds(el.KindIndex)) {
         model::BihinPlaceRecord& place = places[el.KindIndex];
         place.Depth = -place.Depth;
         if (place.Width != 0) length = place.Width;
@@ -81,7 +81,7 @@ void MirrorBihin(Editor& e, int16_t element) {
     v[1] = {RoundedCoordinate(v[0].x + length * u.dx), RoundedCoordinate(v[0].y + length * u.dy)};
 }
 
-void RepairTategu(Editor& e, int16_t element, const TransformMatrix& t) {
+void RepairTategu(Editor& e, model::ElementIndex element, const TransformMatrix& t) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
     if (IsMirror(t)) el.SubType = static_cast<int16_t>(3 - el.SubType);
     const model::TateguRecord* r = KindRecordOf(e.plan.records.TateguRecords, el);
@@ -90,12 +90,12 @@ void RepairTategu(Editor& e, int16_t element, const TransformMatrix& t) {
 
 }  // namespace
 
-void NormalizeOrder(model::Plan& plan, int16_t element) {
+void NormalizeOrder(model::Plan& plan, model::ElementIndex element) {
     const std::span<model::Point> v = Vertices(model::ElementAt(plan, element));
     if (model::TwicePolygonArea(v) < 0) model::ReversePoints(v);
 }
 
-void ConvPoints(Editor& e, int16_t element, const TransformMatrix& t) {
+void ConvPoints(Editor& e, model::ElementIndex element, const TransformMatrix& t) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
     for (model::Point& p : Vertices(el)) p = TransformFloored(t, p);
     switch (RepairOf(el.Kind())) {
@@ -121,16 +121,15 @@ void ConvPoints(Editor& e, int16_t element, const TransformMatrix& t) {
 }
 
 void ConvSelectData(Editor& e, const TransformMatrix& t) {
-    for (int16_t layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        for (int16_t i : model::PickedElements(e.plan, layer)) ConvPoints(e, i, t);
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex i : model::PickedElements(e.plan, layer)) ConvPoints(e, i, t);
 }
 
-void PlaceTateguKosyou(Editor& e, int16_t element) {
+void PlaceTateguKosyou(Editor& e, model::ElementIndex element) {
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     auto& records = e.plan.records.TateguRecords;
     const std::span<const model::Point> v = ElementVertices(el);
-    if (el.KindIndex < 0 || static_cast<size_t>(el.KindIndex) >= records.Records.size() || v.size() < 2)
-        return;
+    if (!records.Holds(el.KindIndex) || v.size() < 2) return;
     model::TateguRecord* r = &records[el.KindIndex];
     const model::Point m{RoundedCoordinate((double(v[0].x) + v[1].x) / 2),
                          RoundedCoordinate((double(v[0].y) + v[1].y) / 2)};

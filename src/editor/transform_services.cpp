@@ -5,9 +5,9 @@
 
 namespace editor {
 
-void TransformServices::CalcYaneFacePlane(model::Plan&, int16_t) {}
+void TransformServices::CalcYaneFacePlane(model::Plan&, model::ElementIndex) {}
 
-int32_t TransformServices::BihinFootprintWidth(const model::Plan& plan, int16_t element) {
+int32_t TransformServices::BihinFootprintWidth(const model::Plan& plan, model::ElementIndex element) {
     const int16_t record = model::FindBihinByCode(plan, model::ElementAt(plan, element).SubType);
     if (record < 0) return 0;
     const model::BihinRecord& r = plan.bihin.BihinTable[static_cast<size_t>(record)];

@@ -14,11 +14,11 @@ class TransformServices {
     virtual ~TransformServices() = default;
 
     // The plane of the roof face recomputed from its base line. Default: the plane stays as it was.
-    virtual void CalcYaneFacePlane(model::Plan& plan, int16_t face);
+    virtual void CalcYaneFacePlane(model::Plan& plan, model::ElementIndex face);
 
     // The width of the fixture element's catalogue footprint (right minus left). Default: the extent
     // the fixture table's record of its code gives, 0 for a code without record.
-    virtual int32_t BihinFootprintWidth(const model::Plan& plan, int16_t element);
+    virtual int32_t BihinFootprintWidth(const model::Plan& plan, model::ElementIndex element);
 
     // The whole-plan shift: every auxiliary line moved by (dx, dy), the auxiliary-line selection left
     // empty. Default: the lines stay.

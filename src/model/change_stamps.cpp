@@ -1,7 +1,7 @@
 #include "model/change_stamps.h"
 
-#include "model/plan_file/block_tags.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
 
 namespace model {
 
@@ -11,7 +11,8 @@ void BumpChangeStamp(Plan& plan, int16_t code) {
     if (live == 0) live = 1;
 }
 
-void BumpLayerStamps(Plan& plan, int16_t layer) {
+void BumpLayerStamps(Plan& plan, LayerIndex layerIndex) {
+    const int16_t layer = layerIndex.value();
     if (layer >= 1 && layer <= 3) {
         BumpChangeStamp(plan, TagRooms);
     } else if (layer >= 4 && layer <= 6) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -19,7 +21,7 @@ struct StampTable {
 
 void BumpChangeStamp(Plan& plan, int16_t code);
 // Bumps the table of the layer's family (rooms, fittings, walls, roofs, exterior) and the elements.
-void BumpLayerStamps(Plan& plan, int16_t layer);
+void BumpLayerStamps(Plan& plan, LayerIndex layer);
 bool IsPlanModified(const Plan& plan);
 // After a new plan or a load: a plan counts as modified when some stamp was non-zero before.
 void ResetChangeStamps(Plan& plan);

@@ -16,21 +16,21 @@ enum class ChainLink { Layer, Pick, Group };
 class ElementChain {
   public:
     // From first along the link; for a group ring the walk ends when it comes back to first.
-    ElementChain(const Plan& plan, int16_t first, ChainLink link)
+    ElementChain(const Plan& plan, ElementIndex first, ChainLink link)
         : plan_(&plan), first_(first), link_(link) {}
 
     class iterator {
       public:
         using iterator_category = std::input_iterator_tag;
-        using value_type = int16_t;
+        using value_type = ElementIndex;
         using difference_type = std::ptrdiff_t;
-        using pointer = const int16_t*;
-        using reference = int16_t;
+        using pointer = const ElementIndex*;
+        using reference = ElementIndex;
 
         iterator() = default;
-        iterator(const ElementChain* chain, int16_t at) : chain_(chain), at_(at) { Arrive(); }
+        iterator(const ElementChain* chain, ElementIndex at) : chain_(chain), at_(at) { Arrive(); }
 
-        int16_t operator*() const { return at_; }
+        ElementIndex operator*() const { return at_; }
         iterator& operator++() {
             at_ = next_;
             Arrive();
@@ -42,17 +42,17 @@ class ElementChain {
       private:
         void Arrive() {
             if (chain_ == nullptr || !chain_->Valid(at_) || steps_ >= chain_->Limit()) {
-                at_ = -1;
+                at_ = kNoElement;
                 return;
             }
             ++steps_;
             next_ = chain_->Next(at_);
-            if (chain_->link_ == ChainLink::Group && next_ == chain_->first_) next_ = -1;
+            if (chain_->link_ == ChainLink::Group && next_ == chain_->first_) next_ = kNoElement;
         }
 
         const ElementChain* chain_ = nullptr;
-        int16_t at_ = -1;
-        int16_t next_ = -1;
+        ElementIndex at_ = kNoElement;
+        ElementIndex next_ = kNoElement;
         size_t steps_ = 0;
     };
 
@@ -60,12 +60,10 @@ class ElementChain {
     iterator end() const { return iterator(); }
 
   private:
-    bool Valid(int16_t i) const {
-        return i >= 0 && static_cast<size_t>(i) < plan_->elements.ElementPool.size();
-    }
+    bool Valid(ElementIndex i) const { return plan_->elements.Holds(i); }
     size_t Limit() const { return plan_->elements.ElementPool.size(); }
-    int16_t Next(int16_t i) const {
-        const PlanElement& e = plan_->elements.ElementPool[static_cast<size_t>(i)];
+    ElementIndex Next(ElementIndex i) const {
+        const PlanElement& e = plan_->elements.At(i);
         switch (link_) {
             case ChainLink::Layer:
                 return e.LayerNext;
@@ -74,41 +72,41 @@ class ElementChain {
             case ChainLink::Group:
                 return e.GroupNext;
         }
-        return -1;
+        return kNoElement;
     }
 
     const Plan* plan_;
-    int16_t first_;
+    ElementIndex first_;
     ChainLink link_;
 };
 
 // The elements of a layer from its head: newest first, unless the drawing order was changed.
-inline ElementChain LayerElements(const Plan& plan, int16_t layer) {
-    return {plan, plan.elements.LayerHeads[static_cast<size_t>(layer)].Head, ChainLink::Layer};
+inline ElementChain LayerElements(const Plan& plan, LayerIndex layer) {
+    return {plan, plan.elements.LayerHeads[layer].Head, ChainLink::Layer};
 }
 // The rest of a layer list from one of its elements.
-inline ElementChain LayerElementsFrom(const Plan& plan, int16_t first) {
+inline ElementChain LayerElementsFrom(const Plan& plan, ElementIndex first) {
     return {plan, first, ChainLink::Layer};
 }
 // A layer's pick list from its head: the most recently listed first.
-inline ElementChain PickedElements(const Plan& plan, int16_t layer) {
-    return {plan, plan.elements.PickHeads[static_cast<size_t>(layer)].Head, ChainLink::Pick};
+inline ElementChain PickedElements(const Plan& plan, LayerIndex layer) {
+    return {plan, plan.elements.PickHeads[layer].Head, ChainLink::Pick};
 }
 // The ring through e, e first; e alone when it belongs to no ring.
-inline ElementChain GroupRing(const Plan& plan, int16_t e) {
+inline ElementChain GroupRing(const Plan& plan, ElementIndex e) {
     return {plan, e, ChainLink::Group};
 }
 
-// The element behind an index the caller took from a chain or checked.
-inline PlanElement& ElementAt(Plan& plan, int16_t i) {
-    return plan.elements.ElementPool[static_cast<size_t>(i)];
+// Shorthands for the checked ElementStore::At and ElementStore::Holds.
+inline PlanElement& ElementAt(Plan& plan, ElementIndex i) {
+    return plan.elements.At(i);
 }
-inline const PlanElement& ElementAt(const Plan& plan, int16_t i) {
-    return plan.elements.ElementPool[static_cast<size_t>(i)];
+inline const PlanElement& ElementAt(const Plan& plan, ElementIndex i) {
+    return plan.elements.At(i);
 }
 // Whether i names a slot of the pool (links read from a file may not).
-inline bool IsElementSlot(const Plan& plan, int16_t i) {
-    return i >= 0 && static_cast<size_t>(i) < plan.elements.ElementPool.size();
+inline bool IsElementSlot(const Plan& plan, ElementIndex i) {
+    return plan.elements.Holds(i);
 }
 
 }  // namespace model

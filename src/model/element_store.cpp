@@ -11,30 +11,26 @@ namespace model {
 
 namespace {
 
-PlanElement& At(Plan& plan, int16_t index) {
-    return plan.elements.ElementPool[static_cast<size_t>(index)];
-}
-
-void LinkAtLayerHead(Plan& plan, int16_t index, int16_t layer) {
-    ElementLayerHead& head = plan.elements.LayerHeads[static_cast<size_t>(layer)];
-    PlanElement& e = At(plan, index);
-    e.LayerPrev = -1;
+void LinkAtLayerHead(ElementStore& s, ElementIndex index, LayerIndex layer) {
+    ElementLayerHead& head = s.LayerHeads[layer];
+    PlanElement& e = s.At(index);
+    e.LayerPrev = kNoElement;
     e.LayerNext = head.Head;
-    if (head.Head != -1) At(plan, head.Head).LayerPrev = index;
+    if (head.Head != kNoElement) s.At(head.Head).LayerPrev = index;
     head.Head = index;
 }
 
-void UnlinkFromLayer(Plan& plan, int16_t index, int16_t layer) {
-    ElementLayerHead& head = plan.elements.LayerHeads[static_cast<size_t>(layer)];
-    const PlanElement& e = At(plan, index);
+void UnlinkFromLayer(ElementStore& s, ElementIndex index, LayerIndex layer) {
+    ElementLayerHead& head = s.LayerHeads[layer];
+    const PlanElement& e = s.At(index);
     if (head.Count == 1) {
-        head.Head = -1;
+        head.Head = kNoElement;
     } else {
-        if (e.LayerNext != -1) At(plan, e.LayerNext).LayerPrev = e.LayerPrev;
-        if (e.LayerPrev == -1) {
+        if (e.LayerNext != kNoElement) s.At(e.LayerNext).LayerPrev = e.LayerPrev;
+        if (e.LayerPrev == kNoElement) {
             head.Head = e.LayerNext;
         } else {
-            At(plan, e.LayerPrev).LayerNext = e.LayerNext;
+            s.At(e.LayerPrev).LayerNext = e.LayerNext;
         }
     }
     --head.Count;
@@ -42,15 +38,15 @@ void UnlinkFromLayer(Plan& plan, int16_t index, int16_t layer) {
 
 }  // namespace
 
-int16_t AllocElementSlot(Plan& plan) {
+ElementIndex AllocElementSlot(Plan& plan) {
     ElementStore& s = plan.elements;
     ElementLayerHead& free = s.LayerHeads[LayerFree];
-    if (free.Head != -1) {
-        int16_t index = free.Head;
-        free.Head = At(plan, index).LayerNext;
+    if (free.Head != kNoElement) {
+        const ElementIndex index = free.Head;
+        free.Head = s.At(index).LayerNext;
         return index;
     }
-    if (s.ElementCapacity > kElementCapacityLimit) return -1;
+    if (s.ElementCapacity > kElementCapacityLimit) return kNoElement;
     if (s.ElementCapacity == free.Count) {
         s.ElementCapacity = static_cast<int16_t>(s.ElementCapacity + kElementGrowth);
         // Past the first growth the storage is taken once for the largest pool, so later steps of a
@@ -58,16 +54,15 @@ int16_t AllocElementSlot(Plan& plan) {
         s.ElementPool.reserve(static_cast<size_t>(kElementCapacityLimit + kElementGrowth) + 1);
         s.ElementPool.resize(static_cast<size_t>(s.ElementCapacity) + 1);
     }
-    return free.Count++;
+    return ElementIndex{free.Count++};
 }
 
 int32_t FreeElementSlots(const Plan& plan, int32_t upTo) {
     const ElementStore& s = plan.elements;
     int32_t free = 0;
     size_t steps = 0;
-    for (int16_t i = s.LayerHeads[LayerFree].Head; i >= 0 && static_cast<size_t>(i) < s.ElementPool.size() &&
-                                                   steps < s.ElementPool.size() && free < upTo;
-         i = s.ElementPool[static_cast<size_t>(i)].LayerNext, ++steps)
+    for (ElementIndex i = s.LayerHeads[LayerFree].Head;
+         s.Holds(i) && steps < s.ElementPool.size() && free < upTo; i = s.At(i).LayerNext, ++steps)
         ++free;
     // The high-water mark goes on as AllocElementSlot moves it: the pool grows while its capacity is
     // within the limit.
@@ -81,42 +76,44 @@ int32_t FreeElementSlots(const Plan& plan, int32_t upTo) {
     return free;
 }
 
-int16_t NewElement(Plan& plan, int16_t layer) {
-    int16_t index = AllocElementSlot(plan);
-    if (index == -1) return -1;
+ElementIndex NewElement(Plan& plan, LayerIndex layer) {
+    const ElementIndex index = AllocElementSlot(plan);
+    if (index == kNoElement) return kNoElement;
     BumpChangeStamp(plan, TagElements);
-    if (layer == -1) {
-        At(plan, index).LayerNext = -1;
-        At(plan, index).LayerPrev = -1;
+    ElementStore& s = plan.elements;
+    if (layer == kNoLayer) {
+        s.At(index).LayerNext = kNoElement;
+        s.At(index).LayerPrev = kNoElement;
     } else {
-        LinkAtLayerHead(plan, index, layer);
+        LinkAtLayerHead(s, index, layer);
     }
-    PlanElement& e = At(plan, index);
-    e.GroupParent = -1;
-    e.GroupNext = -1;
-    e.KindIndex = -1;
+    PlanElement& e = s.At(index);
+    e.GroupParent = kNoElement;
+    e.GroupNext = kNoElement;
+    e.KindIndex = kNoRecord;
     e.Layer = layer;
     e.Flags = FlagHidden;
     e.Generated = 0;
-    if (layer != -1) ++plan.elements.LayerHeads[static_cast<size_t>(layer)].Count;
+    if (layer != kNoLayer) ++s.LayerHeads[layer].Count;
     return index;
 }
 
-platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, int16_t index) {
-    if (index == -1) return {};
-    if (At(plan, index).Generated == 0) BumpChangeStamp(plan, TagElements);
-    const int16_t layer = At(plan, index).Layer;
+platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index) {
+    if (index == kNoElement) return {};
+    ElementStore& s = plan.elements;
+    if (s.At(index).Generated == 0) BumpChangeStamp(plan, TagElements);
+    const LayerIndex layer = s.At(index).Layer;
     DeleteTextureMarksOf(plan, index);
     // Deletion alone ignores the hidden bit: a hidden element still gives back its record and its use.
-    const int16_t kind = static_cast<int16_t>(At(plan, index).Flags & KindMask);
-    if (kind == KindBihin) ChangeBihinUseCount(plan, At(plan, index).SubType, BihinUse::Remove);
+    const int16_t kind = static_cast<int16_t>(s.At(index).Flags & KindMask);
+    if (kind == KindBihin) ChangeBihinUseCount(plan, s.At(index).SubType, BihinUse::Remove);
     // Released while still linked: a release that walks the layer still sees this element.
     platform::Status released;
-    if (At(plan, index).KindIndex != -1)
-        released = FreeKindRecord(plan, rows, At(plan, index).KindIndex, kind);
-    if (layer != -1) UnlinkFromLayer(plan, index, layer);
-    ElementLayerHead& free = plan.elements.LayerHeads[LayerFree];
-    At(plan, index).LayerNext = free.Head;
+    if (s.At(index).KindIndex != kNoRecord)
+        released = FreeKindRecord(plan, rows, s.At(index).KindIndex, kind);
+    if (layer != kNoLayer) UnlinkFromLayer(s, index, layer);
+    ElementLayerHead& free = s.LayerHeads[LayerFree];
+    s.At(index).LayerNext = free.Head;
     free.Head = index;
     return released;
 }

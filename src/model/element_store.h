@@ -3,12 +3,15 @@
 // chained in one doubly linked list per layer. Free slots chain through LayerNext as layer 0.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "model/indices.h"
 #include "model/point.h"
 #include "model/point_list.h"
+#include "platform/check.h"
 #include "platform/result.h"
 
 namespace model {
@@ -51,23 +54,6 @@ inline constexpr int16_t FlagDeleteMark = 0x100;
 // Kind tests keep the hidden bit, so a hidden element matches no kind.
 inline constexpr int16_t KindTestMask = 0x5F;
 
-enum LayerNumber : int16_t {
-    LayerFree = 0,
-    LayerRoom1 = 1,
-    LayerRoom2 = 2,
-    LayerRoom3 = 3,
-    LayerTategu1 = 4,
-    LayerTategu2 = 5,
-    LayerTategu3 = 6,
-    LayerGaisyu1 = 7,
-    LayerGaisyu2 = 8,
-    LayerGaisyu3 = 9,
-    LayerYane = 10,
-    LayerGaikou = 11,
-    LayerYaneParts = 12,
-    LayerYaneModel = 13,
-    LayerKiso = 14,
-};
 inline constexpr int kLayerHeadCount = 16;
 
 struct PlanElement {
@@ -76,17 +62,17 @@ struct PlanElement {
 
     PointList Points;
     int16_t Count = 0;
-    int16_t Link = 0;
-    int16_t GroupNext = 0;
-    int16_t GroupParent = 0;
-    int16_t LayerNext = 0;
-    int16_t LayerPrev = 0;
-    int16_t PickNext = 0;
-    int16_t Layer = 0;
+    ElementIndex Link;
+    ElementIndex GroupNext;
+    ElementIndex GroupParent;
+    ElementIndex LayerNext;
+    ElementIndex LayerPrev;
+    ElementIndex PickNext;
+    LayerIndex Layer;
     int16_t Flags = 0;
     int16_t SubType = 0;
     int16_t Generated = 0;
-    int16_t KindIndex = 0;
+    RecordIndex KindIndex;
     int32_t Work = 0;
     int16_t Extra = 0;
 
@@ -103,17 +89,35 @@ inline std::span<const Point> ElementVertices(const PlanElement& e) {
 }
 
 struct ElementLayerHead {
-    int16_t Head = -1;
+    ElementIndex Head = kNoElement;
     // For the free list (entry 0): the high-water mark, the next never-used index.
     int16_t Count = 0;
 };
 
-using LayerHeadTable = std::array<ElementLayerHead, kLayerHeadCount>;
+// The heads of the 16 layer lists (or pick lists), indexed by layer; an index outside 0..15 is a
+// program fault.
+struct LayerHeadTable {
+    std::array<ElementLayerHead, kLayerHeadCount> Heads{};
+
+    ElementLayerHead& operator[](LayerIndex layer) {
+        KEST_CHECK(layer.value() >= 0 && layer.value() < kLayerHeadCount);
+        return Heads[layer.slot()];
+    }
+    const ElementLayerHead& operator[](LayerIndex layer) const {
+        KEST_CHECK(layer.value() >= 0 && layer.value() < kLayerHeadCount);
+        return Heads[layer.slot()];
+    }
+    static constexpr size_t size() { return kLayerHeadCount; }
+    auto begin() { return Heads.begin(); }
+    auto end() { return Heads.end(); }
+    auto begin() const { return Heads.begin(); }
+    auto end() const { return Heads.end(); }
+};
 
 // Entry 15 is never used; a new plan leaves it at zero.
 inline LayerHeadTable NewPlanLayerHeads() {
-    LayerHeadTable heads{};
-    heads[kLayerHeadCount - 1] = ElementLayerHead{0, 0};
+    LayerHeadTable heads;
+    heads.Heads[kLayerHeadCount - 1] = ElementLayerHead{ElementIndex{0}, 0};
     return heads;
 }
 
@@ -127,18 +131,32 @@ struct ElementStore {
     int16_t ElementCapacity = kNewPlanElementCapacity;  // the upper index bound of the pool
     LayerHeadTable LayerHeads = NewPlanLayerHeads();
     LayerHeadTable PickHeads = NewPlanLayerHeads();
+
+    // The one way to the element behind an index: an index outside the pool (-1 among them) is a
+    // program fault, never a quiet read of another slot.
+    PlanElement& At(ElementIndex i) {
+        KEST_CHECK(Holds(i));
+        return ElementPool[i.slot()];
+    }
+    const PlanElement& At(ElementIndex i) const {
+        KEST_CHECK(Holds(i));
+        return ElementPool[i.slot()];
+    }
+    // For walks that stop at a damaged link instead of failing on it.
+    bool Holds(ElementIndex i) const { return i.value() >= 0 && i.slot() < ElementPool.size(); }
 };
 
-// A slot for a new element, or -1 when the pool is full.
-int16_t AllocElementSlot(Plan& plan);
+// A slot for a new element, or kNoElement when the pool is full.
+ElementIndex AllocElementSlot(Plan& plan);
 // How many elements AllocElementSlot would still hand out, counted up to `upTo` at most: a command
 // that makes several elements checks this first, so that it never stops half-way.
 int32_t FreeElementSlots(const Plan& plan, int32_t upTo);
-// A new hidden element linked at the head of `layer` (unlinked for -1), or -1 when the pool is full.
-int16_t NewElement(Plan& plan, int16_t layer);
-// Deletes one element with its kind record, texture marks and fixture use; -1 is ignored. The caller
-// takes the element off every pick list first. The element is gone even when its estimation rows
+// A new hidden element linked at the head of `layer` (unlinked for kNoLayer), or kNoElement when the
+// pool is full.
+ElementIndex NewElement(Plan& plan, LayerIndex layer);
+// Deletes one element with its kind record, texture marks and fixture use; kNoElement is ignored. The
+// caller takes the element off every pick list first. The element is gone even when its estimation rows
 // could not be deleted; that failure is returned.
-platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex index);
 
 }  // namespace model

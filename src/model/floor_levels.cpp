@@ -56,20 +56,20 @@ int32_t GetKaiFloorLevel(const Plan& plan, int16_t n) {
     return GetKaiLevel(plan, static_cast<int16_t>(n - 1));
 }
 
-int16_t KaiToRoomLayer(int16_t k) {
+LayerIndex KaiToRoomLayer(int16_t k) {
     return k == 1 ? LayerRoom1 : k == 2 ? LayerRoom2 : LayerRoom3;
 }
 
-int16_t KaiToTateguLayer(int16_t k) {
+LayerIndex KaiToTateguLayer(int16_t k) {
     return k == 1 ? LayerTategu1 : k == 2 ? LayerTategu2 : LayerTategu3;
 }
 
-int16_t KaiToGaisyuLayer(int16_t k) {
+LayerIndex KaiToGaisyuLayer(int16_t k) {
     return k == 1 ? LayerGaisyu1 : k == 2 ? LayerGaisyu2 : LayerGaisyu3;
 }
 
-int16_t LayerToKai(int16_t layer) {
-    switch (layer) {
+int16_t LayerToKai(LayerIndex layer) {
+    switch (layer.value()) {
         case LayerRoom1:
         case LayerTategu1:
         case LayerGaisyu1:
@@ -88,24 +88,25 @@ int16_t LayerToKai(int16_t layer) {
     }
 }
 
-int16_t ElementKai(const Plan& plan, int16_t element) {
-    if (element == -1) return 0;
-    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+int16_t ElementKai(const Plan& plan, ElementIndex element) {
+    if (element == kNoElement) return 0;
+    const PlanElement& e = plan.elements.At(element);
     const int16_t kai = LayerToKai(e.Layer);
     return kai != 0 ? kai : e.SubType;
 }
 
-int32_t YaneFaceHeightAt(const Plan& plan, Point p, int16_t element) {
-    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+int32_t YaneFaceHeightAt(const Plan& plan, Point p, ElementIndex element) {
+    const PlanElement& e = plan.elements.At(element);
     const auto& plane = plan.records.YaneFaceRecords[e.KindIndex].Plane;
     const double z = PlaneZAt(FacePlane{plane[0], plane[1], plane[2], plane[3]}, p);
     return ToLong(z + GetKaiLevel(plan, e.SubType));
 }
 
-int16_t LayerForKai(int16_t layer, int16_t k) {
-    if (layer >= LayerRoom1 && layer <= LayerRoom3) return KaiToRoomLayer(k);
-    if (layer >= LayerTategu1 && layer <= LayerTategu3) return KaiToTateguLayer(k);
-    if (layer >= LayerGaisyu1 && layer <= LayerGaisyu3) return KaiToGaisyuLayer(k);
+LayerIndex LayerForKai(LayerIndex layer, int16_t k) {
+    const auto in = [layer](LayerIndex first, LayerIndex last) { return layer >= first && layer <= last; };
+    if (in(LayerRoom1, LayerRoom3)) return KaiToRoomLayer(k);
+    if (in(LayerTategu1, LayerTategu3)) return KaiToTateguLayer(k);
+    if (in(LayerGaisyu1, LayerGaisyu3)) return KaiToGaisyuLayer(k);
     return layer;
 }
 

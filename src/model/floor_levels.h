@@ -3,6 +3,7 @@
 // layers and elements.
 #include <cstdint>
 
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace model {
@@ -12,14 +13,14 @@ struct Plan;
 int32_t GetKaiLevel(const Plan& plan, int16_t k);
 int32_t GetKaiHeight(const Plan& plan, int16_t k);
 int32_t GetKaiFloorLevel(const Plan& plan, int16_t n);
-int16_t KaiToRoomLayer(int16_t k);
-int16_t KaiToTateguLayer(int16_t k);
-int16_t KaiToGaisyuLayer(int16_t k);
-int16_t LayerToKai(int16_t layer);
-int16_t ElementKai(const Plan& plan, int16_t element);
+LayerIndex KaiToRoomLayer(int16_t k);
+LayerIndex KaiToTateguLayer(int16_t k);
+LayerIndex KaiToGaisyuLayer(int16_t k);
+int16_t LayerToKai(LayerIndex layer);
+int16_t ElementKai(const Plan& plan, ElementIndex element);
 // The absolute height of a roof face at a plan point.
-int32_t YaneFaceHeightAt(const Plan& plan, Point p, int16_t element);
+int32_t YaneFaceHeightAt(const Plan& plan, Point p, ElementIndex element);
 // The layer of the same family on floor k; other layers come back unchanged.
-int16_t LayerForKai(int16_t layer, int16_t k);
+LayerIndex LayerForKai(LayerIndex layer, int16_t k);
 
 }  // namespace model

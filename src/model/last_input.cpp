@@ -7,7 +7,7 @@ namespace model {
 namespace {
 
 // Appends at Count, growing by three when full. A list that cannot grow past 16 bits keeps what it has.
-void Append(LastInputList& list, int16_t element) {
+void Append(LastInputList& list, ElementIndex element) {
     if (list.Count >= list.Capacity) {
         if (list.Capacity > INT16_MAX - kLastInputGrowth) return;
         list.Capacity = static_cast<int16_t>(list.Capacity + kLastInputGrowth);
@@ -19,7 +19,7 @@ void Append(LastInputList& list, int16_t element) {
 
 }  // namespace
 
-void RecordLastInput(LastInputList& list, int16_t element) {
+void RecordLastInput(LastInputList& list, ElementIndex element) {
     ClearLastInput(list);
     list.LastInputFlag = 1;
     Append(list, element);
@@ -31,15 +31,16 @@ bool IsLastInputRecorded(const LastInputList& list) {
 
 void ClearLastInput(LastInputList&) {}
 
-platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer) {
+platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list,
+                                        LayerIndex layer) {
     list.Count = 0;
-    ElementLayerHead& pick = plan.elements.PickHeads[static_cast<size_t>(layer)];
-    const std::vector<PlanElement>& pool = plan.elements.ElementPool;
+    ElementStore& s = plan.elements;
+    ElementLayerHead& pick = s.PickHeads[layer];
     size_t steps = 0;  // a damaged chain must not loop
-    for (int16_t i = pick.Head; i >= 0 && static_cast<size_t>(i) < pool.size() && steps <= pool.size();
-         i = pool[static_cast<size_t>(i)].PickNext, ++steps)
+    for (ElementIndex i = pick.Head; s.Holds(i) && steps <= s.ElementPool.size();
+         i = s.At(i).PickNext, ++steps)
         Append(list, i);
-    pick = ElementLayerHead{-1, 0};
+    pick = ElementLayerHead{kNoElement, 0};
     platform::Status deleted;
     for (int16_t k = 0; k < list.Count; ++k)
         deleted.Join(DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]));

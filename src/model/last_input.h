@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/indices.h"
 #include "platform/result.h"
 
 namespace model {
@@ -12,21 +13,22 @@ struct Plan;
 class SheetRowStore;
 
 struct LastInputList {
-    std::vector<int16_t> Elements;  // indices 0..Capacity once something was recorded
-    int16_t Count = 0;              // the number used
-    int16_t Capacity = 0;           // the upper index bound
+    std::vector<ElementIndex> Elements;  // indices 0..Capacity once something was recorded
+    int16_t Count = 0;                   // the number used
+    int16_t Capacity = 0;                // the upper index bound
     int16_t LastInputFlag = 0;
 };
 
 inline constexpr int16_t kLastInputGrowth = 3;
 
-void RecordLastInput(LastInputList& list, int16_t element);
+void RecordLastInput(LastInputList& list, ElementIndex element);
 bool IsLastInputRecorded(const LastInputList& list);
 // Does nothing: the editor calls it when a command starts or ends.
 void ClearLastInput(LastInputList& list);
 
 // Deletes every element on the layer's pick list, in pick-list order, and empties the list; the
 // last-input flag is cleared as well.
-platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list, int16_t layer);
+platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInputList& list,
+                                        LayerIndex layer);
 
 }  // namespace model

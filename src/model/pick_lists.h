@@ -4,6 +4,7 @@
 // each element once between two emptyings of a list.
 #include <cstdint>
 
+#include "model/indices.h"
 #include "platform/result.h"
 
 namespace model {
@@ -11,17 +12,17 @@ namespace model {
 struct Plan;
 class SheetRowStore;
 
-void AddToPickList(Plan& plan, int16_t index);
-void PickGenerated(Plan& plan, int16_t layer);
-void PickKind(Plan& plan, int16_t layer, int16_t kind);
-void PickKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t subType);
-void PickGeneratedKind(Plan& plan, int16_t layer, int16_t kind);
-void PickGeneratedKindSubType(Plan& plan, int16_t layer, int16_t kind, int16_t subType);
-platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, int16_t layer);
+void AddToPickList(Plan& plan, ElementIndex index);
+void PickGenerated(Plan& plan, LayerIndex layer);
+void PickKind(Plan& plan, LayerIndex layer, int16_t kind);
+void PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
+void PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind);
+void PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
+platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 // Deletes the listed elements of one kind and takes them off the list; the others stay.
-platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, int16_t layer, int16_t kind);
-void ClearPickList(Plan& plan, int16_t layer);
-void ClearElementMarks(Plan& plan, int16_t layer);
-platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, int16_t layer);
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind);
+void ClearPickList(Plan& plan, LayerIndex layer);
+void ClearElementMarks(Plan& plan, LayerIndex layer);
+platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 
 }  // namespace model

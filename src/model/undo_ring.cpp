@@ -1,28 +1,22 @@
 #include "model/undo_ring.h"
 
 #include "model/plan.h"
+#include "model/records/kind_table.h"
 #include "model/undo_ring_texts.h"
 
 namespace model {
 namespace {
 
-// Calls copy(slotField, planField) for every table a snapshot holds, in the order of the slot's fields.
+// Calls copy(slotField, planField) for every table a snapshot holds.
 template <typename Copy>
 void ForEachSnapshotTable(UndoSlot& s, Plan& p, Copy copy) {
     copy(s.ElementCapacity, p.elements.ElementCapacity);
     copy(s.ElementPool, p.elements.ElementPool);
     copy(s.LayerHeads, p.elements.LayerHeads);
     copy(s.PickHeads, p.elements.PickHeads);
-    copy(s.RoomRecords, p.records.RoomRecords);
-    copy(s.TateguRecords, p.records.TateguRecords);
-    copy(s.BihinPlaceRecords, p.records.BihinPlaceRecords);
-    copy(s.KabeRecords, p.records.KabeRecords);
-    copy(s.GaikouAreaRecords, p.records.GaikouAreaRecords);
-    copy(s.LineRecords, p.records.LineRecords);
-    copy(s.KaidanRecords, p.records.KaidanRecords);
+    for (const KindRow& row : kKindTable)
+        if (row.undo == UndoKeeps::Yes) VisitKindPool(row.kind, copy, s.Records, p.records);
     copy(s.KaidanStepRecords, p.stairsSteps.KaidanStepRecords);
-    copy(s.SunpouRecords, p.records.SunpouRecords);
-    copy(s.GaikouPartRecords, p.records.GaikouPartRecords);
 }
 
 UndoSlot& SlotAt(UndoRing& ring, int16_t position) {

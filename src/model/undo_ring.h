@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "model/element_store.h"
-#include "model/records/kind_record_types.h"
-#include "model/records/record_pool.h"
+#include "model/records/kind_records.h"
 #include "model/records/stairs_step_records.h"
 #include "model/undo_ring_layers.h"
 
@@ -20,23 +19,16 @@ struct Plan;
 
 inline constexpr int16_t kUndoSlotCount = 10;
 
-// One snapshot. Roof-face, roof-thickness, verge, dormer, chimney, roof-window and eaves-base records,
-// auxiliary lines, texture marks, change stamps and the property record are not part of it.
+// One snapshot. Of the kind tables it holds those the kind table marks as kept (the roof tables are
+// not); roof-thickness records, auxiliary lines, texture marks, change stamps and the property record
+// are not part of it either.
 struct UndoSlot {
     std::vector<PlanElement> ElementPool;
     int16_t ElementCapacity = 0;
     LayerHeadTable LayerHeads{};
     LayerHeadTable PickHeads{};
-    RecordPool<RoomRecord> RoomRecords;
-    RecordPool<TateguRecord> TateguRecords;
-    RecordPool<BihinPlaceRecord> BihinPlaceRecords;
-    RecordPool<KabeRecord> KabeRecords;
-    RecordPool<GaikouAreaRecord> GaikouAreaRecords;
-    RecordPool<LineRecord> LineRecords;
-    RecordPool<KaidanRecord> KaidanRecords;
+    KindRecordTables Records;
     std::vector<KaidanStepRecord> KaidanStepRecords;
-    RecordPool<SunpouRecord> SunpouRecords;
-    RecordPool<GaikouPartRecord> GaikouPartRecords;
 };
 
 struct UndoRing {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/records/bihin_table.h"
 #include "model/plan.h"
+#include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_ring.h"
 
@@ -33,14 +33,13 @@ bool CatalogueHasTexts(const Plan& plan) {
 std::vector<int16_t> PlanTextCodes(const Plan& plan) {
     std::vector<int16_t> codes;
     if (!CatalogueHasTexts(plan)) return codes;  // no element can be a text: the lists need no walk
-    const std::vector<PlanElement>& pool = plan.elements.ElementPool;
+    const ElementStore& s = plan.elements;
     for (int16_t layer = LayerRoom1; layer <= LayerKiso; ++layer) {
         size_t steps = 0;  // a damaged chain must not loop
-        for (int16_t i = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head;
-             i >= 0 && static_cast<size_t>(i) < pool.size() && steps <= pool.size();
-             i = pool[static_cast<size_t>(i)].LayerNext, ++steps) {
-            if (pool[static_cast<size_t>(i)].Kind() != KindBihin || !IsTextBihin(plan, i)) continue;
-            const int16_t code = pool[static_cast<size_t>(i)].SubType;
+        for (ElementIndex i = s.LayerHeads[LayerIndex{layer}].Head;
+             s.Holds(i) && steps <= s.ElementPool.size(); i = s.At(i).LayerNext, ++steps) {
+            if (s.At(i).Kind() != KindBihin || !IsTextBihin(plan, i)) continue;
+            const int16_t code = s.At(i).SubType;
             if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
         }
     }

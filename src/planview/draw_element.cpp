@@ -65,12 +65,12 @@ class ElementGuard {
     platform::CanvasSnapshot saved_;
 };
 
-bool InPool(const model::Plan& plan, int16_t i) {
-    return i >= 0 && static_cast<size_t>(i) < plan.elements.ElementPool.size();
+bool InPool(const model::Plan& plan, model::ElementIndex i) {
+    return plan.elements.Holds(i);
 }
 
-void DrawOne(DrawContext& ctx, const model::Plan& plan, int16_t index) {
-    const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(index)];
+void DrawOne(DrawContext& ctx, const model::Plan& plan, model::ElementIndex index) {
+    const model::PlanElement& e = plan.elements.At(index);
     if ((e.Flags & model::FlagHidden) != 0) return;
     const int16_t kind = e.Kind();
     if (kind == model::KindNokiLine) return;
@@ -83,12 +83,12 @@ void DrawOne(DrawContext& ctx, const model::Plan& plan, int16_t index) {
 
 // Draws the ring of a top-level group from its head; a ring that does not come back to its head
 // within the pool's size, or leaves the pool, is damaged and ends there.
-void DrawRing(DrawContext& ctx, const model::Plan& plan, int16_t head) {
+void DrawRing(DrawContext& ctx, const model::Plan& plan, model::ElementIndex head) {
     const size_t bound = plan.elements.ElementPool.size();
-    int16_t m = head;
+    model::ElementIndex m = head;
     for (size_t n = 0; n < bound; ++n) {
         DrawOne(ctx, plan, m);
-        m = plan.elements.ElementPool[static_cast<size_t>(m)].GroupNext;
+        m = plan.elements.At(m).GroupNext;
         if (m == head || !InPool(plan, m)) return;
     }
 }
@@ -111,15 +111,15 @@ std::optional<std::array<model::Point, 2>> FirstTwoPoints(const model::PlanEleme
     return std::array<model::Point, 2>{e.Points[0], e.Points[1]};
 }
 
-void DrawElement(DrawContext& ctx, const model::Plan& plan, int16_t element, GroupDraw group) {
+void DrawElement(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element, GroupDraw group) {
     if (!InPool(plan, element)) return;
     if (group == GroupDraw::WholeGroup) {
         // Climb to the top-level group; parents that never reach the top are damaged.
         const size_t bound = plan.elements.ElementPool.size();
         for (size_t n = 0;; ++n) {
-            const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
-            if (e.GroupNext == -1) break;
-            if (e.GroupParent == -1) {
+            const model::PlanElement& e = plan.elements.At(element);
+            if (e.GroupNext == model::kNoElement) break;
+            if (e.GroupParent == model::kNoElement) {
                 if (InPool(plan, e.GroupNext)) DrawRing(ctx, plan, element);
                 return;
             }

@@ -16,6 +16,6 @@ enum class GroupDraw { WholeGroup, Alone };
 // Otherwise the target's DrawStyle, pen, brush and clip are as before on return, also when the element
 // was damaged and abandoned part-way; DrawMode, DrawWidth, ForeColor and the current position may
 // stay as the kind's drawing left them. A damaged group link ends the group walk.
-void DrawElement(DrawContext& ctx, const model::Plan& plan, int16_t element, GroupDraw group);
+void DrawElement(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element, GroupDraw group);
 
 }  // namespace planview

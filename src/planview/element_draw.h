@@ -20,7 +20,7 @@ enum class Strength { Full, Faint };
 struct ElementDraw {
     DrawContext& ctx;
     const model::Plan& plan;
-    int16_t index;
+    model::ElementIndex index;
     const model::PlanElement& element;
     // Faint: the target was dotted on entry, which is how the redraw asks for another floor.
     Strength strength;
@@ -42,9 +42,8 @@ std::optional<std::array<model::Point, 2>> FirstTwoPoints(const model::PlanEleme
 
 // The element's record in a kind table, none when its index lies outside the table.
 template <typename Record>
-const Record* KindRecordOf(const model::RecordPool<Record>& pool, int16_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= pool.Records.size()) return nullptr;
-    return &pool[index];
+const Record* KindRecordOf(const model::RecordPool<Record>& pool, model::RecordIndex index) {
+    return pool.Holds(index) ? &pool[index] : nullptr;
 }
 
 }  // namespace planview

@@ -17,22 +17,20 @@ bool ShowsBihinKind(const DrawContext& ctx, int16_t k) {
 
 }  // namespace
 
-int16_t LayerTail(const model::Plan& plan, int16_t layer) {
-    if (layer < 0 || static_cast<size_t>(layer) >= plan.elements.LayerHeads.size()) return -1;
-    int16_t tail = -1;
-    WalkForward(plan, plan.elements.LayerHeads[static_cast<size_t>(layer)].Head,
-                [&](int16_t e) { tail = e; });
+model::ElementIndex LayerTail(const model::Plan& plan, model::LayerIndex layer) {
+    if (layer.value() < 0 || layer.value() >= model::kLayerHeadCount) return model::kNoElement;
+    model::ElementIndex tail = model::kNoElement;
+    WalkForward(plan, plan.elements.LayerHeads[layer].Head, [&](model::ElementIndex e) { tail = e; });
     return tail;
 }
 
-void DrawLayerRooms(DrawContext& ctx, const model::Plan& plan, int16_t layer) {
-    VisitLayerRooms(plan, layer, [&](int16_t e) { DrawElement(ctx, plan, e, GroupDraw::Alone); });
+void DrawLayerRooms(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer) {
+    VisitLayerRooms(plan, layer, [&](model::ElementIndex e) { DrawElement(ctx, plan, e, GroupDraw::Alone); });
 }
 
-void DrawLayerBihin(DrawContext& ctx, const model::Plan& plan, int16_t layer) {
-    const auto& pool = plan.elements.ElementPool;
-    WalkOldestFirst(plan, layer, [&](int16_t e) {
-        const model::PlanElement& el = pool[static_cast<size_t>(e)];
+void DrawLayerBihin(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer) {
+    WalkOldestFirst(plan, layer, [&](model::ElementIndex e) {
+        const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() != model::KindBihin) return;
         if (ShowsBihinKind(ctx, model::GetBihinKindIndex(plan, el.SubType)))
             DrawElement(ctx, plan, e, GroupDraw::Alone);

@@ -15,11 +15,10 @@ inline constexpr int16_t kRoomTypeOnTop = 13;
 // Calls visit(e) for the rooms of the layer in their drawing order: three walks oldest first, rooms
 // without walls, then the others, then rooms of type 13 again on top of all.
 template <typename Visit>
-void VisitLayerRooms(const model::Plan& plan, int16_t layer, Visit&& visit) {
-    const auto& pool = plan.elements.ElementPool;
+void VisitLayerRooms(const model::Plan& plan, model::LayerIndex layer, Visit&& visit) {
     auto roomsWhere = [&](auto&& wanted) {
-        WalkOldestFirst(plan, layer, [&](int16_t e) {
-            const model::PlanElement& el = pool[static_cast<size_t>(e)];
+        WalkOldestFirst(plan, layer, [&](model::ElementIndex e) {
+            const model::PlanElement& el = plan.elements.At(e);
             if (el.Kind() == model::KindRoom && wanted(el.SubType)) visit(e);
         });
     };
@@ -28,8 +27,8 @@ void VisitLayerRooms(const model::Plan& plan, int16_t layer, Visit&& visit) {
     roomsWhere([](int16_t sub) { return (sub & 0xF) == kRoomTypeOnTop; });
 }
 
-void DrawLayerRooms(DrawContext& ctx, const model::Plan& plan, int16_t layer);
+void DrawLayerRooms(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer);
 // Texts are left out when the target draws faint, so that another floor's texts do not show.
-void DrawLayerBihin(DrawContext& ctx, const model::Plan& plan, int16_t layer);
+void DrawLayerBihin(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer);
 
 }  // namespace planview

@@ -24,16 +24,15 @@ void SetStyle(ProgrammeDraw& d, LineStyle style) {
     d.ctx.target.SetDrawStyle(style);
 }
 
-int16_t Head(const model::Plan& plan, int16_t layer) {
-    return plan.elements.LayerHeads[static_cast<size_t>(layer)].Head;
+model::ElementIndex Head(const model::Plan& plan, model::LayerIndex layer) {
+    return plan.elements.LayerHeads[layer].Head;
 }
 
 // Draws each element of the layer, in list order, for which wanted(element) holds.
 template <typename Wanted>
-void DrawWhere(ProgrammeDraw& d, int16_t layer, Wanted&& wanted) {
-    WalkForward(d.plan, Head(d.plan, layer), [&](int16_t e) {
-        if (wanted(d.plan.elements.ElementPool[static_cast<size_t>(e)]))
-            DrawElement(d.ctx, d.plan, e, GroupDraw::Alone);
+void DrawWhere(ProgrammeDraw& d, model::LayerIndex layer, Wanted&& wanted) {
+    WalkForward(d.plan, Head(d.plan, layer), [&](model::ElementIndex e) {
+        if (wanted(d.plan.elements.At(e))) DrawElement(d.ctx, d.plan, e, GroupDraw::Alone);
     });
 }
 
@@ -67,8 +66,8 @@ class WhitePass {
 void DrawRoofSideWallsForDebug(ProgrammeDraw& d, int16_t f) {
     platform::Canvas* canvas = &d.ctx.target;
     const model::DebugDrawing debug{true, canvas};
-    WalkForward(d.plan, Head(d.plan, model::LayerYane), [&](int16_t e) {
-        const model::PlanElement& el = d.plan.elements.ElementPool[static_cast<size_t>(e)];
+    WalkForward(d.plan, Head(d.plan, model::LayerYane), [&](model::ElementIndex e) {
+        const model::PlanElement& el = d.plan.elements.At(e);
         if (el.Kind() != model::KindYaneKabe || el.SubType != f || el.Count < 2 || el.Points.size() < 2)
             return;
         model::DebugDrawLine(debug, el.Points[0].x, el.Points[0].y, el.Points[1].x, el.Points[1].y, kDebugRed,
@@ -79,8 +78,8 @@ void DrawRoofSideWallsForDebug(ProgrammeDraw& d, int16_t f) {
 // A floor as the background of other work: rooms, stairs, walls and fittings faint, then its columns
 // and handrails at full strength over them.
 void DrawFaintFloor(ProgrammeDraw& d, int16_t floor) {
-    const int16_t rooms = model::KaiToRoomLayer(floor);
-    const int16_t walls = model::KaiToGaisyuLayer(floor);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
+    const model::LayerIndex walls = model::KaiToGaisyuLayer(floor);
     DrawLayerRooms(d.ctx, d.plan, rooms);
     DrawWhere(d, rooms, OfKind(model::KindKaidan));
     SetStyle(d, LineStyle::Dot);
@@ -94,7 +93,7 @@ void DrawFaintFloor(ProgrammeDraw& d, int16_t floor) {
 
 // The floor below the current one, faint, under the plan view of floors 2 and 3.
 void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
-    const int16_t rooms = model::KaiToRoomLayer(b);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(b);
     SetStyle(d, LineStyle::Dot);
     DrawGaikou(d.ctx, d.plan);
     DrawFaintFloor(d, b);
@@ -113,8 +112,8 @@ void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
 
 // The walls, their bands and the thick-wall display of the current floor.
 void DrawWallsOfFloor(ProgrammeDraw& d, int16_t f) {
-    const int16_t rooms = model::KaiToRoomLayer(f);
-    const int16_t walls = model::KaiToGaisyuLayer(f);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(f);
+    const model::LayerIndex walls = model::KaiToGaisyuLayer(f);
     DrawWhere(d, walls,
               [](const model::PlanElement& el) { return el.Kind() == model::KindKabe && el.SubType == 0; });
     // Handrails again, over the walls drawn before them.
@@ -123,8 +122,8 @@ void DrawWallsOfFloor(ProgrammeDraw& d, int16_t f) {
         const model::KabeRecord* r = WallRecord(d.plan, el);
         return r != nullptr && r->Type == model::KabeTypeTesuri;
     });
-    WalkForward(d.plan, Head(d.plan, rooms), [&](int16_t e) {
-        const model::PlanElement& el = d.plan.elements.ElementPool[static_cast<size_t>(e)];
+    WalkForward(d.plan, Head(d.plan, rooms), [&](model::ElementIndex e) {
+        const model::PlanElement& el = d.plan.elements.At(e);
         if (el.Kind() == model::KindRoom && (el.SubType & kRoomFlagNoKabe) == 0)
             DrawRoomOutline(d.ctx, d.plan, e);
     });
@@ -134,7 +133,7 @@ void DrawWallsOfFloor(ProgrammeDraw& d, int16_t f) {
     d.services.DrawKabeatuOpenings(d.ctx, d.plan, f);
 }
 
-void DrawFittingsOfFloor(ProgrammeDraw& d, int16_t fittings) {
+void DrawFittingsOfFloor(ProgrammeDraw& d, model::LayerIndex fittings) {
     d.ctx.target.SetForeColor(kBlack);
     auto every = [](const model::PlanElement&) { return true; };
     if (d.ctx.display.EnvTateguWhite) {
@@ -148,7 +147,7 @@ void DrawFittingsOfFloor(ProgrammeDraw& d, int16_t fittings) {
 
 void DrawRoofView(ProgrammeDraw& d) {
     const int16_t f = d.request.floor;
-    const int16_t roof = Head(d.plan, model::LayerYane);
+    const model::ElementIndex roof = Head(d.plan, model::LayerYane);
     SetStyle(d, LineStyle::Dot);
     DrawLayerRooms(d.ctx, d.plan, model::KaiToRoomLayer(f));
     DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindYaneFace, static_cast<int16_t>(f - 1));
@@ -177,9 +176,9 @@ void DrawRoofView(ProgrammeDraw& d) {
 
 void DrawReferenceView(ProgrammeDraw& d) {
     const int16_t f = d.request.floor;
-    const int16_t rooms = model::KaiToRoomLayer(f);
-    const int16_t walls = model::KaiToGaisyuLayer(f);
-    const int16_t fittings = model::KaiToTateguLayer(f);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(f);
+    const model::LayerIndex walls = model::KaiToGaisyuLayer(f);
+    const model::LayerIndex fittings = model::KaiToTateguLayer(f);
     SetStyle(d, LineStyle::Dot);
     DrawFaintFloor(d, f);
     if (d.request.KabeAttr) {
@@ -204,8 +203,8 @@ void DrawReferenceView(ProgrammeDraw& d) {
 
 void DrawPlanView(ProgrammeDraw& d) {
     const int16_t f = d.request.floor;
-    const int16_t rooms = model::KaiToRoomLayer(f);
-    const int16_t fittings = model::KaiToTateguLayer(f);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(f);
+    const model::LayerIndex fittings = model::KaiToTateguLayer(f);
     SetStyle(d, LineStyle::Solid);
     if (f == 2 || f == 3) DrawFloorBelow(d, static_cast<int16_t>(f - 1));
     DrawLayerRooms(d.ctx, d.plan, rooms);

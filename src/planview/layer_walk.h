@@ -7,32 +7,32 @@
 
 namespace planview {
 
-inline bool InElementPool(const model::Plan& plan, int16_t i) {
-    return i >= 0 && static_cast<size_t>(i) < plan.elements.ElementPool.size();
+inline bool InElementPool(const model::Plan& plan, model::ElementIndex i) {
+    return plan.elements.Holds(i);
 }
 
 // Calls visit(e) for each element from start along LayerNext.
 template <typename Visit>
-void WalkForward(const model::Plan& plan, int16_t start, Visit&& visit) {
+void WalkForward(const model::Plan& plan, model::ElementIndex start, Visit&& visit) {
     const size_t bound = plan.elements.ElementPool.size();
-    int16_t e = start;
+    model::ElementIndex e = start;
     for (size_t n = 0; n < bound && InElementPool(plan, e); ++n) {
-        const int16_t next = plan.elements.ElementPool[static_cast<size_t>(e)].LayerNext;
+        const model::ElementIndex next = plan.elements.At(e).LayerNext;
         visit(e);
         e = next;
     }
 }
 
-// The last element of the layer, -1 when it is empty.
-int16_t LayerTail(const model::Plan& plan, int16_t layer);
+// The last element of the layer, kNoElement when it is empty.
+model::ElementIndex LayerTail(const model::Plan& plan, model::LayerIndex layer);
 
 // Calls visit(e) for each element from the layer's tail back to its head: oldest first.
 template <typename Visit>
-void WalkOldestFirst(const model::Plan& plan, int16_t layer, Visit&& visit) {
+void WalkOldestFirst(const model::Plan& plan, model::LayerIndex layer, Visit&& visit) {
     const size_t bound = plan.elements.ElementPool.size();
-    int16_t e = LayerTail(plan, layer);
+    model::ElementIndex e = LayerTail(plan, layer);
     for (size_t n = 0; n < bound && InElementPool(plan, e); ++n) {
-        const int16_t previous = plan.elements.ElementPool[static_cast<size_t>(e)].LayerPrev;
+        const model::ElementIndex previous = plan.elements.At(e).LayerPrev;
         visit(e);
         e = previous;
     }

@@ -32,7 +32,7 @@ std::array<model::Point, 4> BihinFootprint(const model::Plan& plan, PlanPainters
 
 struct Counted {
     const model::Plan& plan;
-    int16_t index;
+    model::ElementIndex index;
     const model::PlanElement& element;
 };
 
@@ -91,8 +91,8 @@ void ExtendByLayers(const model::Plan& plan, PlanPainters& painters, std::span<c
     for (const int16_t layer : layers) {
         // Layer 0 holds the free elements.
         if (layer <= 0 || static_cast<size_t>(layer) >= heads.size()) continue;
-        WalkForward(plan, heads[static_cast<size_t>(layer)].Head, [&](int16_t e) {
-            const model::PlanElement& element = plan.elements.ElementPool[static_cast<size_t>(e)];
+        WalkForward(plan, heads[model::LayerIndex{layer}].Head, [&](model::ElementIndex e) {
+            const model::PlanElement& element = plan.elements.At(e);
             if ((element.Flags & model::FlagHidden) != 0) return;
             ExtendByElement(Counted{plan, e, element}, painters, measure, box);
         });

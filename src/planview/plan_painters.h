@@ -20,7 +20,7 @@ namespace planview {
 
 struct DrawContext;
 
-// One fitting symbol between two points. kindIndex -1 and width 0 when there is no fitting record
+// One fitting symbol between two points. kindIndex kNoRecord and width 0 when there is no fitting record
 // (the previews of a fitting input).
 struct TateguSymbol {
     int16_t type = 0;  // 0-15
@@ -30,7 +30,7 @@ struct TateguSymbol {
     int16_t leaves = 0;
     int16_t options = 0;
     int16_t width = 0;
-    int16_t kindIndex = -1;
+    model::RecordIndex kindIndex = model::kNoRecord;
 };
 
 class PlanPainters {
@@ -52,7 +52,7 @@ class PlanPainters {
                               const model::RoofWindowRecord& record, platform::Color colour) = 0;
 
     // Stairs, columns and wall-thickness marks.
-    virtual void DrawKaidanElement(DrawContext& ctx, const model::Plan& plan, int16_t element,
+    virtual void DrawKaidanElement(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element,
                                    platform::Color colour) = 0;
     // One column of KabeRecord.Type `type` at p, turned towards q; the plan drawing passes flag 0.
     virtual void DrawHasiraSymbol(DrawContext& ctx, int16_t type, model::Point p, model::Point q,
@@ -61,8 +61,8 @@ class PlanPainters {
                                  platform::Color colour) = 0;
 
     // Lines and dimensions take their own pens and colours.
-    virtual void DrawLineElement(DrawContext& ctx, const model::Plan& plan, int16_t element) = 0;
-    virtual void DrawSunpou(DrawContext& ctx, const model::Plan& plan, int16_t element) = 0;
+    virtual void DrawLineElement(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element) = 0;
+    virtual void DrawSunpou(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element) = 0;
 
     // Fixtures along their base line p to q at the placed size (0 = the catalogue size).
     virtual void DrawBihin(DrawContext& ctx, const model::Plan& plan, int16_t code, model::Point p,
@@ -89,12 +89,12 @@ class NoPainters final : public PlanPainters {
                     platform::Color) override {}
     void DrawRoofWind(DrawContext&, model::Point, model::Point, const model::RoofWindowRecord&,
                       platform::Color) override {}
-    void DrawKaidanElement(DrawContext&, const model::Plan&, int16_t, platform::Color) override {}
+    void DrawKaidanElement(DrawContext&, const model::Plan&, model::ElementIndex, platform::Color) override {}
     void DrawHasiraSymbol(DrawContext&, int16_t, model::Point, model::Point, platform::Color,
                           int16_t) override {}
     void DrawKabeatuLine(DrawContext&, model::Point, model::Point, int16_t, platform::Color) override {}
-    void DrawLineElement(DrawContext&, const model::Plan&, int16_t) override {}
-    void DrawSunpou(DrawContext&, const model::Plan&, int16_t) override {}
+    void DrawLineElement(DrawContext&, const model::Plan&, model::ElementIndex) override {}
+    void DrawSunpou(DrawContext&, const model::Plan&, model::ElementIndex) override {}
     void DrawBihin(DrawContext&, const model::Plan&, int16_t, model::Point, model::Point, platform::Color,
                    model::BihinPlacedSize) override {}
     void DrawGaikouPart(DrawContext&, const model::Plan&, model::Point, model::Point,

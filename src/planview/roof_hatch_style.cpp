@@ -7,8 +7,8 @@
 
 namespace planview {
 
-std::optional<int16_t> GetYaneHatchStyle(const model::Plan& plan, int16_t element) {
-    const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+std::optional<int16_t> GetYaneHatchStyle(const model::Plan& plan, model::ElementIndex element) {
+    const model::PlanElement& e = plan.elements.At(element);
     const model::YaneFaceRecord* r = KindRecordOf(plan.records.YaneFaceRecords, e.KindIndex);
     if (r == nullptr) return std::nullopt;
     const int64_t dx = std::llabs(int64_t{r->BaseLine[1].x} - r->BaseLine[0].x);

@@ -9,6 +9,6 @@ namespace planview {
 
 // HS_VERTICAL when the face's eaves line spans at least as much in x as in y, else HS_HORIZONTAL;
 // none when the element has no roof-face record (the hatch then counts as horizontal).
-std::optional<int16_t> GetYaneHatchStyle(const model::Plan& plan, int16_t element);
+std::optional<int16_t> GetYaneHatchStyle(const model::Plan& plan, model::ElementIndex element);
 
 }  // namespace planview

@@ -23,21 +23,21 @@ inline constexpr int64_t kMaxComposedTexels = int64_t{64} * 1024 * 1024;
 
 // The wall band of the standard thickness, centred on the outline (grey when the target is faint,
 // one pixel for a room without walls), with mitred corners.
-void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, int16_t element);
+void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element);
 
 // Lines of the hatch code in the colour over the room's bounding box, in one poly-polyline call.
 // A code outside 0-5 leaves the target unchanged.
-void DrawRoomHatch(DrawContext& ctx, const model::Plan& plan, int16_t element, platform::Color colour,
-                   int16_t code);
+void DrawRoomHatch(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element,
+                   platform::Color colour, int16_t code);
 
 // Tiles of the room's floor texture from the top-left of its bounding box, each texel 5 mm (at least
 // one pixel). Nothing without a texture, or with one whose picture is missing or shorter than its size.
-void DrawRoomTexture(DrawContext& ctx, const model::Plan& plan, int16_t element);
+void DrawRoomTexture(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element);
 
 // The tiling composed once at texture resolution (width a multiple of 4, height even) and stretched
 // into the room's box by one bitmap call. A room without width or height draws nothing; a picture
 // that cannot be composed shows "Err".
-void DrawRoomTextureMeta(DrawContext& ctx, const model::Plan& plan, int16_t element);
+void DrawRoomTextureMeta(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element);
 
 // Begins, fills and ends a path of the closed polygon through the device points.
 void BuildRoomPath(platform::Canvas& target, std::span<const model::Point> device);

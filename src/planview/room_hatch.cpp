@@ -18,9 +18,9 @@ namespace {
 // A room of a damaged file can be far larger than any plan; its hatch is not drawn.
 constexpr int64_t kMaxHatchLines = 1'000'000;
 
-const model::PlanElement* ElementAt(const model::Plan& plan, int16_t element) {
+const model::PlanElement* ElementAt(const model::Plan& plan, model::ElementIndex element) {
     if (!InElementPool(plan, element)) return nullptr;
-    return &plan.elements.ElementPool[static_cast<size_t>(element)];
+    return &plan.elements.At(element);
 }
 
 // One family of lines: for k = 0..count-1 the segment from (a + k * step) to (b + k * step).
@@ -94,7 +94,7 @@ void BuildRoomPath(platform::Canvas& target, std::span<const model::Point> devic
     target.EndPath();
 }
 
-void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, int16_t element) {
+void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element) {
     const model::PlanElement* e = ElementAt(plan, element);
     if (e == nullptr) return;
     const auto v = Vertices(*e);
@@ -113,8 +113,8 @@ void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, int16_t element)
     t.SelectPen(previous);
 }
 
-void DrawRoomHatch(DrawContext& ctx, const model::Plan& plan, int16_t element, platform::Color colour,
-                   int16_t code) {
+void DrawRoomHatch(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element,
+                   platform::Color colour, int16_t code) {
     const model::PlanElement* e = ElementAt(plan, element);
     if (e == nullptr) return;
     const auto v = Vertices(*e);

@@ -20,9 +20,9 @@ namespace {
 // Centred across and centred down, line by line.
 constexpr int16_t kCentred = 2;
 
-int16_t HeadOf(const model::Plan& plan, int16_t layer) {
-    if (layer < 0 || static_cast<size_t>(layer) >= plan.elements.LayerHeads.size()) return -1;
-    return plan.elements.LayerHeads[static_cast<size_t>(layer)].Head;
+model::ElementIndex HeadOf(const model::Plan& plan, model::LayerIndex layer) {
+    if (layer.value() < 0 || layer.slot() >= plan.elements.LayerHeads.size()) return model::kNoElement;
+    return plan.elements.LayerHeads[layer].Head;
 }
 
 // The four diagonal neighbours at distance c.
@@ -81,7 +81,8 @@ void WriteAt(platform::Canvas& t, const std::string& text, model::Point at) {
 
 }  // namespace
 
-void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, int16_t layer, platform::Color colour) {
+void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer,
+                   platform::Color colour) {
     platform::Canvas& t = ctx.target;
     const DisplaySettings& s = ctx.display;
     const int32_t c = ThinLinePixels(t);
@@ -90,15 +91,15 @@ void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, int16_t layer, pla
         t.SelectBrush(platform::CreateSolidBrush(s.RoomNameBoxColor));
         if (s.RoomNameBoxFrame) t.SelectPen(platform::CreatePen(platform::PS_SOLID, c, kBlack));
     }
-    const int16_t head = HeadOf(plan, layer);
-    if (head != -1) {
+    const model::ElementIndex head = HeadOf(plan, layer);
+    if (head != model::kNoElement) {
         t.SetForeColor(colour);
         t.SetDrawMode(platform::RasterOp::CopyPen);
     }
     // A white box hides what lies under a name; any other box, or none, leaves the name a halo.
     const bool halo = !s.RoomNameBox || s.RoomNameBoxColor != kWhite;
-    WalkForward(plan, head, [&](int16_t e) {
-        const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    WalkForward(plan, head, [&](model::ElementIndex e) {
+        const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() != model::KindRoom) return;
         const model::RoomRecord* r = KindRecordOf(plan.records.RoomRecords, el.KindIndex);
         if (r == nullptr || RoomSizeDisplay(*r) == kRoomSizeDisplayNone) return;
@@ -114,8 +115,8 @@ void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, int16_t layer, pla
     });
 }
 
-void DrawTateguKosyou(DrawContext& ctx, const model::Plan& plan, int16_t layer, platform::Color textColour,
-                      platform::Color haloColour, int32_t unitZoom) {
+void DrawTateguKosyou(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer,
+                      platform::Color textColour, platform::Color haloColour, int32_t unitZoom) {
     if (!ctx.display.DispTateguKosyou) return;
     platform::Canvas& t = ctx.target;
     platform::CanvasFont font = t.Font();
@@ -123,8 +124,8 @@ void DrawTateguKosyou(DrawContext& ctx, const model::Plan& plan, int16_t layer, 
     t.SetFont(font);
     // Each label in list order, with the one-pixel offsets in plan units.
     const auto printLabels = [&](std::span<const std::array<double, 2>> offsets) {
-        WalkForward(plan, HeadOf(plan, layer), [&](int16_t e) {
-            const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        WalkForward(plan, HeadOf(plan, layer), [&](model::ElementIndex e) {
+            const model::PlanElement& el = plan.elements.At(e);
             if (el.Kind() != model::KindTategu) return;
             const model::TateguRecord* r = KindRecordOf(plan.records.TateguRecords, el.KindIndex);
             if (r == nullptr || r->KosyouFlag == 0) return;

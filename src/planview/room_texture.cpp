@@ -25,9 +25,10 @@ struct RoomTexture {
 };
 
 // The room's box and its texture when both can be drawn: a picture whose pixels cover its size.
-std::optional<RoomTexture> TextureOfRoom(DrawContext& ctx, const model::Plan& plan, int16_t element) {
+std::optional<RoomTexture> TextureOfRoom(DrawContext& ctx, const model::Plan& plan,
+                                         model::ElementIndex element) {
     if (!InElementPool(plan, element) || ctx.textures == nullptr) return std::nullopt;
-    const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    const model::PlanElement& e = plan.elements.At(element);
     const model::RoomRecord* r = KindRecordOf(plan.records.RoomRecords, e.KindIndex);
     const auto v = Vertices(e);
     if (r == nullptr || r->Texture == kNoTexture || !v || v->empty()) return std::nullopt;
@@ -65,7 +66,7 @@ void ShowFailure(DrawContext& ctx) {
 
 }  // namespace
 
-void DrawRoomTexture(DrawContext& ctx, const model::Plan& plan, int16_t element) {
+void DrawRoomTexture(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element) {
     const auto room = TextureOfRoom(ctx, plan, element);
     if (!room) return;
     const model::TextureEntry& tex = *room->texture;
@@ -79,7 +80,7 @@ void DrawRoomTexture(DrawContext& ctx, const model::Plan& plan, int16_t element)
     t.TileDIBits(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, tw, th, DibOf(tex));
 }
 
-void DrawRoomTextureMeta(DrawContext& ctx, const model::Plan& plan, int16_t element) {
+void DrawRoomTextureMeta(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element) {
     const auto room = TextureOfRoom(ctx, plan, element);
     if (!room) return;
     const model::TextureEntry& tex = *room->texture;

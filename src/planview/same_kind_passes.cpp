@@ -7,23 +7,23 @@
 
 namespace planview {
 
-void DrawSameType(DrawContext& ctx, const model::Plan& plan, int16_t start, int16_t kind) {
-    WalkForward(plan, start, [&](int16_t e) {
-        if (plan.elements.ElementPool[static_cast<size_t>(e)].Kind() == kind)
-            DrawElement(ctx, plan, e, GroupDraw::Alone);
+void DrawSameType(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start, int16_t kind) {
+    WalkForward(plan, start, [&](model::ElementIndex e) {
+        if (plan.elements.At(e).Kind() == kind) DrawElement(ctx, plan, e, GroupDraw::Alone);
     });
 }
 
-void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, int16_t start, int16_t kind, int16_t sub) {
-    WalkForward(plan, start, [&](int16_t e) {
-        const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start, int16_t kind,
+                        int16_t sub) {
+    WalkForward(plan, start, [&](model::ElementIndex e) {
+        const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() == kind && el.SubType == sub) DrawElement(ctx, plan, e, GroupDraw::Alone);
     });
 }
 
 void DrawGaikou(DrawContext& ctx, const model::Plan& plan) {
-    WalkForward(plan, plan.elements.LayerHeads[model::LayerGaikou].Head, [&](int16_t e) {
-        const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    WalkForward(plan, plan.elements.LayerHeads[model::LayerGaikou].Head, [&](model::ElementIndex e) {
+        const model::PlanElement& el = plan.elements.At(e);
         const int16_t kind = el.Kind();
         const bool drawn = kind == model::KindBihin || kind == model::KindGaikouArea ||
                            (kind == model::KindGaikouPart && el.SubType != 1);
@@ -35,8 +35,8 @@ void DrawAtTateguInputTime(DrawContext& ctx, const TateguInputPreview& input) {
     ctx.target.SetDrawMode(platform::RasterOp::XorPen);
     if (input.TateguPairPending) {
         const auto& first = input.TateguPairFirst;
-        const TateguSymbol pending{first.type,          first.p1, first.p2, first.side, first.leaves,
-                                   input.CurTateguFlag, 0,        -1};
+        const TateguSymbol pending{first.type,          first.p1, first.p2,        first.side, first.leaves,
+                                   input.CurTateguFlag, 0,        model::kNoRecord};
         ctx.painters->DrawTateguSymbol(ctx, pending, kGreen);
     }
     const TateguSymbol placing{input.CurTateguType,
@@ -46,7 +46,7 @@ void DrawAtTateguInputTime(DrawContext& ctx, const TateguInputPreview& input) {
                                input.CurTateguMaisu,
                                input.CurTateguFlag,
                                0,
-                               -1};
+                               model::kNoRecord};
     ctx.painters->DrawTateguSymbol(ctx, placing, kCyan);
 }
 

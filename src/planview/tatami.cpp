@@ -97,9 +97,9 @@ std::optional<TatamiPlan> PlanOf(std::span<const model::Point> v, double menseki
 
 }  // namespace
 
-void DrawTatami(DrawContext& ctx, const model::Plan& plan, int16_t element) {
+void DrawTatami(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element) {
     if (!InElementPool(plan, element)) return;
-    const model::PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+    const model::PlanElement& e = plan.elements.At(element);
     const model::RoomRecord* r = KindRecordOf(plan.records.RoomRecords, e.KindIndex);
     const auto v = Vertices(e);
     if (r == nullptr || (r->Flag & 0xF) != kRoomTypeTatami || !v || v->size() != 4) return;
@@ -137,9 +137,9 @@ void DrawTatamiLines(DrawContext& ctx, int16_t layout, model::Point p0, model::P
 }
 
 platform::Result<float> CalcRoomJyousu(JyousuFormulaRun run, const model::Plan& plan, double area,
-                                       int16_t element) {
+                                       model::ElementIndex element) {
     const std::string& formula = run.tables.JyousuFormula;
-    if (element != -1)
+    if (element != model::kNoElement)
         return summary::EvalHeyaFormula(run.tables, run.values, run.current, plan, formula, element);
     const auto module = static_cast<float>(plan.grid.GridModule / 1000.0);
     const std::array<float, 7> values{static_cast<float>(area / 1e6), module, module, 0, 0, 0, 0};

@@ -21,7 +21,7 @@ inline constexpr int16_t kTatamiLayoutCount = 7;
 // The joints of the room's mats, or nothing for a room that is not a tatami room, has other than
 // four vertices or a corner that is not square, or whose area and shortest side match no
 // arrangement. One pixel, black, dashed when the target is faint.
-void DrawTatami(DrawContext& ctx, const model::Plan& plan, int16_t element);
+void DrawTatami(DrawContext& ctx, const model::Plan& plan, model::ElementIndex element);
 
 // The joints of one arrangement (0-6; others draw nothing) in the frame with its origin at p0, x
 // running toward p1 and y a quarter turn from it ((dx, dy) to (-dy, dx)), for mats of one module by
@@ -45,6 +45,6 @@ inline constexpr std::string_view kJyousuNames =
 // dragged) that of a room of area mm² in the current grid module, with nothing missing. 0 when the
 // formula does not parse; a failing evaluation comes back as the error.
 platform::Result<float> CalcRoomJyousu(JyousuFormulaRun run, const model::Plan& plan, double area,
-                                       int16_t element);
+                                       model::ElementIndex element);
 
 }  // namespace planview

@@ -115,13 +115,13 @@ void ZoomStep(PlanScreen& s, double step) {
 FitBox FitExtent(const model::Plan& plan, const FitRequest& request, RedrawServices& services) {
     FitBox box{{kStartBox, kStartBox}, {-kStartBox, -kStartBox}};
     if (request.HojyoSnapOn) services.GetHojyoExtents(plan, request.floor, box.min, box.max);
-    std::array<int16_t, 3> layers{model::KaiToRoomLayer(request.floor),
-                                  model::KaiToTateguLayer(request.floor), model::LayerGaikou};
+    std::array<model::LayerIndex, 3> layers{model::KaiToRoomLayer(request.floor),
+                                            model::KaiToTateguLayer(request.floor), model::LayerGaikou};
     const size_t layerCount = request.layers == FitLayers::ExteriorLayers ? 2 : 3;
     if (request.layers == FitLayers::ExteriorLayers) layers[1] = model::LayerGaikou;
     for (size_t i = 0; i < layerCount; ++i) {
-        WalkForward(plan, plan.elements.LayerHeads[static_cast<size_t>(layers[i])].Head, [&](int16_t e) {
-            const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        WalkForward(plan, plan.elements.LayerHeads[layers[i]].Head, [&](model::ElementIndex e) {
+            const model::PlanElement& el = plan.elements.At(e);
             if ((el.Flags & model::FlagHidden) != 0) return;
             for (const model::Point p : model::ElementVertices(el)) {
                 box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};

@@ -65,7 +65,7 @@ void Kabe(const ElementDraw& d) {
     if (look.rule == KabeColour::ByHeight) {
         // A wall line outside the walls layers has no storey to measure against.
         if (d.element.Layer < model::LayerGaisyu1 || d.element.Layer > model::LayerGaisyu3) return;
-        const int32_t storey = model::GetKaiHeight(d.plan, static_cast<int16_t>(d.element.Layer - 6));
+        const int32_t storey = model::GetKaiHeight(d.plan, model::LayerToKai(d.element.Layer));
         if (r->Height == 0 || r->Height >= storey) c = kBlack;
     }
     if (look.copyPen) t.SetDrawMode(platform::RasterOp::CopyPen);

@@ -75,26 +75,26 @@ bool HasCompassMark(const model::Plan& plan) {
     const int16_t record = fixtures::FindBihinByName(plan, kCompassMarkName);
     if (record < 0) return false;
     const int16_t code = plan.bihin.BihinTable[static_cast<size_t>(record)].Code;
-    return editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, code) != -1;
+    return editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, code) != model::kNoElement;
 }
 
-int16_t CountSelectDataExist(const model::Plan& plan, int16_t layer, int16_t kind) {
-    if (layer < 0 || layer >= model::kLayerHeadCount) return 0;
-    const auto& pool = plan.elements.ElementPool;
+int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+    if (layer.value() < 0 || layer.value() >= model::kLayerHeadCount) return 0;
     int16_t count = 0;
-    for (int16_t e : model::ElementChain(plan, plan.elements.PickHeads[static_cast<size_t>(layer)].Head,
-                                         model::ChainLink::Pick))
-        if (pool[static_cast<size_t>(e)].Kind() == kind) ++count;
+    for (model::ElementIndex e : model::PickedElements(plan, layer))
+        if (plan.elements.At(e).Kind() == kind) ++count;
     return count;
 }
 
 void mnuEdit_Click(PlanWindow& w) {
     const model::Plan& plan = w.run.plan;
     const int16_t floor = w.editor.CurKai;
-    const int16_t rooms = model::KaiToRoomLayer(floor);
-    auto count = [&](int16_t layer, int16_t kind) { return CountSelectDataExist(plan, layer, kind); };
+    const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
+    auto count = [&](model::LayerIndex layer, int16_t kind) {
+        return CountSelectDataExist(plan, layer, kind);
+    };
     int32_t walls = 0;
-    for (int16_t layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
+    for (model::LayerIndex layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
         walls += count(layer, model::KindKabe);
     const bool deletable = count(rooms, model::KindRoom) != 0 ||
                            count(model::KaiToTateguLayer(floor), model::KindTategu) != 0 ||

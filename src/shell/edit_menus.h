@@ -10,7 +10,7 @@
 namespace shell {
 
 // The elements of the kind on the layer's selection list (the kind compared with Flags And 0x5F).
-int16_t CountSelectDataExist(const model::Plan& plan, int16_t layer, int16_t kind);
+int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, int16_t kind);
 
 // The exterior layer holds the compass mark.
 bool HasCompassMark(const model::Plan& plan);

@@ -231,7 +231,7 @@ void mnuFile_Refer_Click(PlanWindow& w) {
     w.planPath.clear();
     CmdOpenFile(w);
     w.planPath = kept;
-    model::BumpLayerStamps(w.run.plan, 1);
+    model::BumpLayerStamps(w.run.plan, model::LayerRoom1);
 }
 
 void SaveMorvPlanAs(PlanWindow& w) {

@@ -10,7 +10,7 @@ namespace shell {
 namespace {
 
 bool PlanHasRooms(const model::Plan& plan) {
-    for (int16_t layer = model::LayerRoom1; layer <= model::LayerRoom3; ++layer)
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerRoom3; ++layer)
         if (editor::CountElementsOfKind(plan, layer, model::KindRoom) != 0) return true;
     return false;
 }

@@ -19,10 +19,10 @@ namespace {
 constexpr std::string_view kEditPopup = "mnuPopupEdit";
 
 // The room under the name label, else the first selected room of the floor.
-int16_t NamedRoom(PlanWindow& w) {
+model::ElementIndex NamedRoom(PlanWindow& w) {
     const std::string& tag = w.editor.view.Overlay().NameLabel.Tag;
-    const int16_t labelled = static_cast<int16_t>(std::atoi(tag.c_str()));
-    if (w.editor.view.Overlay().NameLabel.Visible && labelled >= 0) return labelled;
+    const model::ElementIndex labelled{static_cast<int16_t>(std::atoi(tag.c_str()))};
+    if (w.editor.view.Overlay().NameLabel.Visible && labelled.value() >= 0) return labelled;
     return editor::GetFirstSelectedOfKind(w.run.plan, model::KaiToRoomLayer(w.editor.CurKai),
                                           model::KindRoom);
 }
@@ -115,11 +115,11 @@ void PlanPopupCommands::ChangeSunpouValue() {
 }
 
 void PlanPopupCommands::MoveTop(int16_t element) {
-    editor::MoveTop(w_.run.plan, element);
+    editor::MoveTop(w_.run.plan, model::ElementIndex{element});
 }
 
 void PlanPopupCommands::MoveBottom(int16_t element) {
-    editor::MoveBottom(w_.run.plan, element);
+    editor::MoveBottom(w_.run.plan, model::ElementIndex{element});
 }
 
 void PlanPopupCommands::Undo() {

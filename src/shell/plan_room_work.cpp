@@ -16,7 +16,8 @@ CanvasLabelMetrics::Size CanvasLabelMetrics::MeasureLabel(std::string_view label
     return {canvas_.TextWidth(label.plainText), canvas_.TextHeight(label.plainText)};
 }
 
-float FormulaRoomQuantities::CalcRoomJyousu(const model::Plan& plan, double area, int16_t element) {
+float FormulaRoomQuantities::CalcRoomJyousu(const model::Plan& plan, double area,
+                                            model::ElementIndex element) {
     // A formula that cannot be evaluated hides the count, as one that does not parse does.
     const platform::Result<float> jyousu =
         planview::CalcRoomJyousu({run_.formulas, values_, state_}, plan, area, element);
@@ -45,7 +46,7 @@ void PlanRoomSteps::CmdRoomConnectSub(int16_t heyaId, const std::string& name) {
     }
     rooms::RoomUnion u{refresh_, run.sheetRows, textures_};
     if (status) {
-        const platform::Result<std::vector<int16_t>> made =
+        const platform::Result<std::vector<model::ElementIndex>> made =
             rooms::UniteSelectedRooms(u, w_.editor.CurKai, entry);
         if (!made) status = made.error();
     }

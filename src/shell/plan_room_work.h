@@ -31,8 +31,8 @@ class CanvasLabelMetrics final : public rooms::LabelMetrics {
 class FormulaRoomQuantities final : public rooms::RoomQuantities {
   public:
     explicit FormulaRoomQuantities(EditorRun& run) : run_(run), values_(run.plan, run.app.settings, state_) {}
-    float CalcRoomJyousu(const model::Plan& plan, double area, int16_t element) override;
-    void UpdateRoomSekisan(model::Plan&, int16_t) override {}
+    float CalcRoomJyousu(const model::Plan& plan, double area, model::ElementIndex element) override;
+    void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
 
   private:
     EditorRun& run_;

@@ -53,7 +53,7 @@ void Form_Load(PlanWindow& w) {
     e.DragHandle = -1;
     model::UpdateGridPitch(run.plan);
     w.view.InitGridButton();
-    e.EditElement = -1;
+    e.EditElement = model::kNoElement;
     w.ChosenBihinKind = -1;
     ReadDisplaySwitches(w);
     w.view.SetCaption("平面図");

@@ -31,13 +31,13 @@ constexpr std::array<PopupRow, 9> kPopups = {{
     {35, "mnuPopupHojyoEdit", true, false},
 }};
 
-int16_t KindOf(const model::Plan& plan, int16_t e) {
-    return plan.elements.ElementPool[size_t(e)].Kind();
+int16_t KindOf(const model::Plan& plan, model::ElementIndex e) {
+    return plan.elements.At(e).Kind();
 }
 
-int CountPicked(const model::Plan& plan, int16_t layer, int16_t kind) {
+int CountPicked(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
     int n = 0;
-    for (int16_t e : model::PickedElements(plan, layer))
+    for (model::ElementIndex e : model::PickedElements(plan, layer))
         if (KindOf(plan, e) == kind) ++n;
     return n;
 }
@@ -56,7 +56,7 @@ std::string PopupForState(int16_t state, PopupSource source) {
 }
 
 SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor) {
-    const int16_t rooms = model::KaiToRoomLayer(floor);
+    const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
     SelectionCounts c;
     c.R = CountPicked(plan, rooms, model::KindRoom);
     c.B = CountPicked(plan, rooms, model::KindBihin);
@@ -65,7 +65,7 @@ SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor) {
     c.K = CountPicked(plan, rooms, model::KindKabeatu);
     c.S = CountPicked(plan, rooms, model::KindKaidan);
     c.T = CountPicked(plan, model::KaiToTateguLayer(floor), model::KindTategu);
-    for (int16_t layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
+    for (model::LayerIndex layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
         c.W += CountPicked(plan, layer, model::KindKabe);
     for (int16_t kind : {model::KindBihin, model::KindGaikouPart, model::KindGaikouArea})
         c.X += CountPicked(plan, model::LayerGaikou, kind);
@@ -79,13 +79,14 @@ std::string ModifyString(std::string_view text) {
 EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, int16_t floor, int16_t compassCode) {
     EditPopupInputs in;
     in.counts = CountSelectDataExist(plan, floor);
-    in.compassMark = editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, compassCode) != -1;
+    in.compassMark =
+        editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, compassCode) != model::kNoElement;
     in.selectedRoomInGroup = editor::HasSelectedGroup(plan, model::KindRoom);
-    const int16_t room = editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
-    if (room != -1) {
-        const int16_t r = plan.elements.ElementPool[size_t(room)].KindIndex;
-        if (r >= 0 && size_t(r) < plan.records.RoomRecords.Records.size())
-            in.firstRoomSizeDisp = plan.records.RoomRecords[r].Int2;
+    const model::ElementIndex room =
+        editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
+    if (room != model::kNoElement) {
+        const model::RecordIndex r = plan.elements.At(room).KindIndex;
+        if (plan.records.RoomRecords.Holds(r)) in.firstRoomSizeDisp = plan.records.RoomRecords[r].Int2;
     }
     return in;
 }
@@ -122,7 +123,7 @@ PopupStates EditPopupStates(const EditPopupInputs& in) {
 PopupStates YanePopupStates(const model::Plan& plan) {
     const model::ElementLayerHead& roof = plan.elements.PickHeads[model::LayerYane];
     const bool oneEavesBase =
-        roof.Count == 1 && roof.Head != -1 && KindOf(plan, roof.Head) == model::KindNokiBase;
+        roof.Count == 1 && roof.Head != model::kNoElement && KindOf(plan, roof.Head) == model::KindNokiBase;
     const bool any = editor::CountAllSelectData(plan) > 0;
     return {{"mnuNokiChange", Enabled(oneEavesBase)},
             {"mnuDeleteYane", Enabled(any)},
@@ -130,8 +131,7 @@ PopupStates YanePopupStates(const model::Plan& plan) {
 }
 
 PopupStates BihinPopupStates(const model::Plan& plan, int16_t floor) {
-    return {
-        {"mnuDeleteBihin", Enabled(plan.elements.PickHeads[size_t(model::KaiToRoomLayer(floor))].Count > 0)}};
+    return {{"mnuDeleteBihin", Enabled(plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Count > 0)}};
 }
 
 PopupStates HojyoPopupStates(bool auxiliaryLineSelected) {
@@ -139,14 +139,14 @@ PopupStates HojyoPopupStates(bool auxiliaryLineSelected) {
 }
 
 int16_t StackingTarget(const model::Plan& plan, int16_t floor) {
-    const int16_t rooms = plan.elements.PickHeads[size_t(model::KaiToRoomLayer(floor))].Head;
-    if (rooms != -1) return rooms;
-    return plan.elements.PickHeads[model::LayerGaikou].Head;
+    const model::ElementIndex rooms = plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Head;
+    if (rooms != model::kNoElement) return rooms.value();
+    return plan.elements.PickHeads[model::LayerGaikou].Head.value();
 }
 
 int16_t SelectedKaidan(const model::Plan& plan, int16_t floor) {
-    for (int16_t e : model::PickedElements(plan, model::KaiToRoomLayer(floor)))
-        if (KindOf(plan, e) == model::KindKaidan) return e;
+    for (model::ElementIndex e : model::PickedElements(plan, model::KaiToRoomLayer(floor)))
+        if (KindOf(plan, e) == model::KindKaidan) return e.value();
     return -1;
 }
 

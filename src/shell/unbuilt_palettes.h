@@ -69,7 +69,7 @@ class UnbuiltHojyoPalette final : public UnbuiltPalette<editor::HojyoPalette> {
 
 class UnbuiltTextPalette final : public UnbuiltPalette<editor::TextPalette> {
   public:
-    void SetText(int16_t) override {}
+    void SetText(model::ElementIndex) override {}
 };
 
 class UnbuiltSideWindows final : public editor::SideWindows {

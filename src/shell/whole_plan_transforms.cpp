@@ -17,25 +17,26 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
     // Ending the command clears the selection in the select states only; an element listed twice
     // would make its pick list a cycle.
     editor::ClearSelectionLists(plan);
-    for (int16_t layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
-        std::vector<int16_t> members;
-        for (int16_t e : model::LayerElements(plan, layer)) members.push_back(e);
-        for (int16_t e : members) model::AddToPickList(plan, e);
+    for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
+        std::vector<model::ElementIndex> members;
+        for (model::ElementIndex e : model::LayerElements(plan, layer)) members.push_back(e);
+        for (model::ElementIndex e : members) model::AddToPickList(plan, e);
     }
     dialog.SetKakudo(0);
     if (dialog.ShowModal()) {
         const double r = dialog.GetRad();
         model::BoundingBox box = model::InitBoundingBox();
-        for (int16_t layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
-            for (int16_t e : model::PickedElements(plan, layer)) {
-                const model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
+        for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
+            for (model::ElementIndex e : model::PickedElements(plan, layer)) {
+                const model::PlanElement& el = plan.elements.At(e);
                 model::BumpLayerStamps(plan, el.Layer);
                 for (model::Point p : model::ElementVertices(el)) model::ExtendBoundingBox(box, p);
             }
         }
         commands.RotateSelect(box.min, box.max, std::cos(r), std::sin(r));
     }
-    for (int16_t layer = 0; layer <= editor::kLastPickLayer; ++layer) model::ClearPickList(plan, layer);
+    for (model::LayerIndex layer = model::LayerFree; layer <= editor::kLastPickLayer; ++layer)
+        model::ClearPickList(plan, layer);
     commands.UndoPoint();
     commands.DrawZumen();
 }

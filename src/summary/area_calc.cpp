@@ -52,15 +52,19 @@ double& Item(AreaItemTable& items, int n) {
     return items[static_cast<size_t>(n)];
 }
 
+model::LayerIndex RoomLayer(int floor) {
+    return model::LayerIndex{static_cast<int16_t>(model::LayerRoom1 + floor)};
+}
+
 bool OutOfOutline(int16_t type) {
     return type == 12 || type == 13;
 }
 
 // The room's record when its index names one: a room read from a damaged file may not.
 const model::RoomRecord* RoomRecordOf(const model::Plan& plan, const model::PlanElement& e) {
-    const auto& records = plan.records.RoomRecords.Records;
-    if (e.KindIndex < 0 || static_cast<size_t>(e.KindIndex) >= records.size()) return nullptr;
-    return &records[static_cast<size_t>(e.KindIndex)];
+    const auto& records = plan.records.RoomRecords;
+    if (!records.Holds(e.KindIndex)) return nullptr;
+    return &records[e.KindIndex];
 }
 
 void AddRoomByType(AreaItemTable& items, int floor, int16_t type, const model::RoomRecord& r) {
@@ -92,7 +96,7 @@ void AddRoom(AreaItemTable& items, int floor, int16_t flags, const model::RoomRe
 
 void RoomPass(const model::Plan& plan, AreaItemTable& items) {
     for (int floor = 0; floor < kFloorCount; ++floor) {
-        for (int16_t i : model::LayerElements(plan, static_cast<int16_t>(model::LayerRoom1 + floor))) {
+        for (model::ElementIndex i : model::LayerElements(plan, RoomLayer(floor))) {
             const model::PlanElement& e = model::ElementAt(plan, i);
             const model::RoomRecord* r = e.Kind() == model::KindRoom ? RoomRecordOf(plan, e) : nullptr;
             if (r == nullptr) continue;
@@ -105,7 +109,8 @@ void RoomPass(const model::Plan& plan, AreaItemTable& items) {
 
 void OutlinePass(const model::Plan& plan, AreaItemTable& items) {
     for (int floor = 0; floor < kFloorCount; ++floor) {
-        for (int16_t i : model::LayerElements(plan, static_cast<int16_t>(model::LayerGaisyu1 + floor))) {
+        for (model::ElementIndex i : model::LayerElements(
+                 plan, model::LayerIndex{static_cast<int16_t>(model::LayerGaisyu1 + floor)})) {
             const model::PlanElement& e = model::ElementAt(plan, i);
             if (e.Kind() == model::KindGaisyu)
                 Item(items, floor) += std::abs(model::TwicePolygonArea(ElementVertices(e)) * 0.5);

@@ -20,44 +20,45 @@ constexpr int16_t kOutlineReach = -5;
 
 }  // namespace
 
-int16_t ElementListLayer(const model::Plan& plan, int16_t element) {
-    if (!model::IsElementSlot(plan, element)) return -1;
-    const int16_t layer = model::ElementAt(plan, element).Layer;
-    if (layer <= model::LayerFree || layer >= model::kLayerHeadCount) return -1;
+model::LayerIndex ElementListLayer(const model::Plan& plan, model::ElementIndex element) {
+    if (!model::IsElementSlot(plan, element)) return model::kNoLayer;
+    const model::LayerIndex layer = model::ElementAt(plan, element).Layer;
+    if (layer.value() <= model::LayerFree || layer.value() >= model::kLayerHeadCount) return model::kNoLayer;
     // A freed slot keeps its old links; the element before it no longer points back.
-    int16_t at = element;
+    model::ElementIndex at = element;
     for (size_t steps = plan.elements.ElementPool.size(); steps > 0; --steps) {
-        const int16_t previous = model::ElementAt(plan, at).LayerPrev;
-        if (previous == -1)
-            return plan.elements.LayerHeads[static_cast<size_t>(layer)].Head == at ? layer : -1;
+        const model::ElementIndex previous = model::ElementAt(plan, at).LayerPrev;
+        if (previous == model::kNoElement)
+            return plan.elements.LayerHeads[layer].Head == at ? layer : model::kNoLayer;
         if (!model::IsElementSlot(plan, previous) || model::ElementAt(plan, previous).LayerNext != at)
-            return -1;
+            return model::kNoLayer;
         at = previous;
     }
-    return -1;
+    return model::kNoLayer;
 }
 
-int16_t FindElementFloor(const model::Plan& plan, int16_t element) {
-    const int16_t layer = ElementListLayer(plan, element);
-    return layer >= model::LayerRoom1 && layer <= model::LayerRoom3 ? layer : -1;
+int16_t FindElementFloor(const model::Plan& plan, model::ElementIndex element) {
+    const model::LayerIndex layer = ElementListLayer(plan, element);
+    return layer >= model::LayerRoom1 && layer <= model::LayerRoom3 ? layer.value() : int16_t{-1};
 }
 
-double GetRoomLengthInGaisyu(const model::Plan& plan, int16_t element) {
+double GetRoomLengthInGaisyu(const model::Plan& plan, model::ElementIndex element) {
     if (!model::IsElementSlot(plan, element)) return 0;
     const model::PlanElement& room = model::ElementAt(plan, element);
     if ((room.SubType & model::kRoomNotInOutline) == 0) return 0;
     if (room.Layer < model::LayerRoom1 || room.Layer > model::LayerRoom3) return 0;
-    const int16_t outline = model::FindGaisyuElement(plan, room.Layer);
-    if (outline == -1) return 0;
+    // Room layers 1 to 3 are the storeys.
+    const model::ElementIndex outline = model::FindGaisyuElement(plan, room.Layer.value());
+    if (outline == model::kNoElement) return 0;
     const std::span<const Point> outlinePoints = ElementVertices(model::ElementAt(plan, outline));
     const platform::PolygonRegion region = model::MakePolygonRegion(outlinePoints, kOutlineReach);
 
     model::GaisyuSet set;
     model::InitGaisyu(set);
-    model::AddGaisyuPolygon(set, ElementVertices(room), element);
-    model::AddGaisyuPolygon(set, outlinePoints, outline);
+    model::AddGaisyuPolygon(set, ElementVertices(room), element.value());
+    model::AddGaisyuPolygon(set, outlinePoints, outline.value());
     model::SplitGaisyuSegments(set);
-    model::RemoveGaisyuTag(set, outline);
+    model::RemoveGaisyuTag(set, outline.value());
     double sum = 0;
     Point p1, p2;
     while (model::PopGaisyuSegment(set, p1, p2)) {
@@ -90,7 +91,7 @@ int16_t CountPolygonCorners(std::span<const Point> polygon, int16_t mode) {
     return mode == 1 ? turning : other;
 }
 
-int16_t CountPolygonCorners(const model::Plan& plan, int16_t element, int16_t mode) {
+int16_t CountPolygonCorners(const model::Plan& plan, model::ElementIndex element, int16_t mode) {
     if (!model::IsElementSlot(plan, element)) return mode == 1 || mode == 2 ? 0 : -1;
     return CountPolygonCorners(ElementVertices(model::ElementAt(plan, element)), mode);
 }

@@ -12,22 +12,23 @@
 namespace summary {
 
 // The layer whose list holds the element, found by following its previous links to a layer head and
-// checking each link back; -1 when the element is in no list (a freed slot) or the index names no slot.
-int16_t ElementListLayer(const model::Plan& plan, int16_t element);
+// checking each link back; kNoLayer when the element is in no list (a freed slot) or the index names no
+// slot.
+model::LayerIndex ElementListLayer(const model::Plan& plan, model::ElementIndex element);
 
 // 1, 2 or 3 when the element is in the rooms list of that floor, otherwise -1.
-int16_t FindElementFloor(const model::Plan& plan, int16_t element);
+int16_t FindElementFloor(const model::Plan& plan, model::ElementIndex element);
 
 // Metres of the edges of a room flagged 壁なし that lie within its floor's outline grown by 5 mm, so
 // that edges on the outline count. 0 for any other element or when the floor has no outline. A
 // coordinate overflow throws GeometryError.
-double GetRoomLengthInGaisyu(const model::Plan& plan, int16_t element);
+double GetRoomLengthInGaisyu(const model::Plan& plan, model::ElementIndex element);
 
 // Mode 1: the vertices where the polygon turns one way (the convex corners of a polygon of positive
 // signed area); mode 2: those where it turns the other way or goes straight, the two ends of a
 // zero-length edge among them. Any other mode gives -1; no points give 0.
 int16_t CountPolygonCorners(std::span<const model::Point> polygon, int16_t mode);
-int16_t CountPolygonCorners(const model::Plan& plan, int16_t element, int16_t mode);
+int16_t CountPolygonCorners(const model::Plan& plan, model::ElementIndex element, int16_t mode);
 
 // The element's points as far as its count and its point array agree.
 using model::ElementVertices;

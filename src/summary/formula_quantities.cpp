@@ -13,8 +13,8 @@ constexpr int16_t kModuleNumber = 500;
 
 // The current element, when it is still the element EvalHeyaFormula was given.
 const model::PlanElement* LiveElement(const model::Plan& plan, const QuantityState& state) {
-    const int16_t e = state.CurFormulaElement;
-    if (ElementListLayer(plan, e) == -1) return nullptr;
+    const model::ElementIndex e = state.CurFormulaElement;
+    if (ElementListLayer(plan, e) == model::kNoLayer) return nullptr;
     const model::PlanElement& el = model::ElementAt(plan, e);
     return el.KindIndex == state.CurFormulaRecord ? &el : nullptr;
 }
@@ -22,8 +22,8 @@ const model::PlanElement* LiveElement(const model::Plan& plan, const QuantitySta
 // The record of table `pool` with the current record index, whatever the element's kind.
 template <typename Record>
 const Record* CurrentRecord(const model::RecordPool<Record>& pool, const QuantityState& state) {
-    const int16_t r = state.CurFormulaRecord;
-    if (r < 0 || static_cast<size_t>(r) >= pool.Records.size()) return nullptr;
+    const model::RecordIndex r = state.CurFormulaRecord;
+    if (!pool.Holds(r)) return nullptr;
     return &pool[r];
 }
 
@@ -114,14 +114,14 @@ bool IsRunPart(int16_t subType) {
     return code == 0 || code == 3 || code == 7;
 }
 
-FlightCounts CountFlight(const model::Plan& plan, int16_t start) {
+FlightCounts CountFlight(const model::Plan& plan, model::ElementIndex start) {
     FlightCounts c;
     bool onLanding = false;
     // A part in no ring counts alone; a damaged ring ends after as many steps as the pool has slots.
-    for (int16_t p : model::GroupRing(plan, start)) {
+    for (model::ElementIndex p : model::GroupRing(plan, start)) {
         const model::PlanElement& part = model::ElementAt(plan, p);
-        const int16_t r = part.KindIndex;
-        if (r < 0 || static_cast<size_t>(r) >= plan.records.KaidanRecords.Records.size()) continue;
+        const model::RecordIndex r = part.KindIndex;
+        if (!plan.records.KaidanRecords.Holds(r)) continue;
         const int16_t steps = plan.records.KaidanRecords[r].StepCount;
         c.steps += steps;
         if (IsRunPart(part.SubType)) {

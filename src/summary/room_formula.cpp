@@ -7,13 +7,12 @@
 namespace summary {
 
 platform::Result<float> EvalHeyaFormula(FormulaTables& t, FormulaValues& values, FormulaElement& current,
-                                        const model::Plan& plan, std::string_view text, int16_t element) {
-    const auto& pool = plan.elements.ElementPool;
+                                        const model::Plan& plan, std::string_view text,
+                                        model::ElementIndex element) {
     current.CurFormulaElement = element;
     // An index outside the pool has no record to read.
-    current.CurFormulaRecord = element >= 0 && static_cast<size_t>(element) < pool.size()
-                                   ? pool[static_cast<size_t>(element)].KindIndex
-                                   : int16_t{-1};
+    current.CurFormulaRecord =
+        plan.elements.Holds(element) ? plan.elements.At(element).KindIndex : model::kNoRecord;
     const int16_t root = ParseFormulaText(t, text);
     if (root == -1) return 0.0f;
     const platform::Result<double> v = EvalFormulaNode(t, values, root);

@@ -16,13 +16,14 @@ namespace summary {
 // as the last evaluation set it, also once that element is gone; the program keeps one beside its
 // FormulaTables, and the FormulaValues of the open plan reads it.
 struct FormulaElement {
-    int16_t CurFormulaElement = 0;
-    int16_t CurFormulaRecord = 0;
+    model::ElementIndex CurFormulaElement{0};
+    model::RecordIndex CurFormulaRecord{0};
 };
 
 // The value of the text with element as the current formula element; 0 when the text does not parse.
 // A failure of the evaluation comes back as the error.
 platform::Result<float> EvalHeyaFormula(FormulaTables& t, FormulaValues& values, FormulaElement& current,
-                                        const model::Plan& plan, std::string_view text, int16_t element);
+                                        const model::Plan& plan, std::string_view text,
+                                        model::ElementIndex element);
 
 }  // namespace summary

@@ -42,9 +42,9 @@ TEST(BackupFile, ACommandChangeOfAModifiedPlanWritesABackupThatReadsBackAsThePla
 
     model::Plan reread;
     ASSERT_TRUE(model::ReadPlanFile(b.app, reread, b.BackupFile(), b.sheet, b.rows));
-    const int16_t room = reread.elements.LayerHeads[model::LayerRoom1].Head;
-    ASSERT_NE(room, -1);
-    const model::PlanElement& e = reread.elements.ElementPool[static_cast<size_t>(room)];
+    const model::ElementIndex room = reread.elements.LayerHeads[model::LayerRoom1].Head;
+    ASSERT_NE(room, model::kNoElement);
+    const model::PlanElement& e = reread.elements.At(room);
     EXPECT_EQ(e.Kind(), model::KindRoom);
     ASSERT_EQ(e.Count, 4);
     EXPECT_EQ(e.Points[2], (model::Point{3640, 2730}));

@@ -138,7 +138,7 @@ TEST(CancelCommand, ClearsTheEchoesOfTheInputInProgress) {
     f.editor.CurState = StateRoomBox;
     f.editor.CurStep = 3;
     f.editor.DragHandle = 7;
-    f.editor.EditElement = 12;
+    f.editor.EditElement = model::ElementIndex{12};
 
     editor::CancelCommand(f.editor, StateRoomBox);
 
@@ -151,28 +151,28 @@ TEST(CancelCommand, ClearsTheEchoesOfTheInputInProgress) {
     EXPECT_EQ(f.view.canvasToolTip, "");
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
     EXPECT_EQ(f.editor.DragHandle, -1);
-    EXPECT_EQ(f.editor.EditElement, -1);
+    EXPECT_EQ(f.editor.EditElement, model::kNoElement);
 }
 
 struct Selected {
-    int16_t room;
-    int16_t fitting;
+    model::ElementIndex room;
+    model::ElementIndex fitting;
 };
 
 Selected SelectRoomAndFitting(EditorFixture& f) {
-    const int16_t room =
+    const auto room =
         model_testing::AddElement(f.plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {910, 0}, {910, 910}});
-    const int16_t fitting =
+    const auto fitting =
         model_testing::AddElement(f.plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {910, 0}});
-    for (int16_t e : {room, fitting}) {
+    for (model::ElementIndex e : {room, fitting}) {
         model::AddToPickList(f.plan, e);
-        f.plan.elements.ElementPool[static_cast<size_t>(e)].Flags |= model::FlagSelected;
+        f.plan.elements.At(e).Flags |= model::FlagSelected;
     }
     return {room, fitting};
 }
 
-int16_t FlagsOf(const EditorFixture& f, int16_t e) {
-    return f.plan.elements.ElementPool[static_cast<size_t>(e)].Flags;
+int16_t FlagsOf(const EditorFixture& f, model::ElementIndex e) {
+    return f.plan.elements.At(e).Flags;
 }
 
 // A fitting under modification is hidden from the drawing; leaving shows it again and the whole
@@ -183,7 +183,7 @@ TEST(CancelCommand, LeavingASelectStateShowsTheEditedElementAgainAndClearsTheSel
         SCOPED_TRACE(editor::NameOf(old));
         EditorFixture f;
         const Selected s = SelectRoomAndFitting(f);
-        f.plan.elements.ElementPool[static_cast<size_t>(s.fitting)].Flags |= model::FlagHidden;
+        f.plan.elements.At(s.fitting).Flags |= model::FlagHidden;
         f.view.overlay.MarkObj.resize(5);
         f.view.overlay.MarkCount = 5;
         f.view.overlay.NameLabel.Visible = true;
@@ -198,9 +198,9 @@ TEST(CancelCommand, LeavingASelectStateShowsTheEditedElementAgainAndClearsTheSel
         EXPECT_EQ((FlagsOf(f, s.fitting) & model::FlagHidden) == 0, showsAgain);
         EXPECT_EQ(FlagsOf(f, s.room) & model::FlagSelected, 0);
         EXPECT_EQ(FlagsOf(f, s.fitting) & model::FlagSelected, 0);
-        for (int16_t layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer) {
-            EXPECT_EQ(f.plan.elements.PickHeads[static_cast<size_t>(layer)].Head, -1);
-            EXPECT_EQ(f.plan.elements.PickHeads[static_cast<size_t>(layer)].Count, 0);
+        for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer) {
+            EXPECT_EQ(f.plan.elements.PickHeads[layer].Head, model::kNoElement);
+            EXPECT_EQ(f.plan.elements.PickHeads[layer].Count, 0);
         }
         EXPECT_EQ(f.view.overlay.MarkObj.size(), 1u);
         EXPECT_EQ(f.view.overlay.MarkCount, 0);
@@ -214,9 +214,9 @@ TEST(CancelCommand, LeavingASelectStateShowsTheEditedElementAgainAndClearsTheSel
 // The changed fixture of the select state shows again too.
 TEST(CancelCommand, LeavingAFixtureChangeShowsTheFixtureAgain) {
     EditorFixture f;
-    const int16_t fixture =
+    const auto fixture =
         model_testing::AddElement(f.plan, model::LayerRoom1, model::KindBihin, {{0, 0}, {600, 0}});
-    f.plan.elements.ElementPool[static_cast<size_t>(fixture)].Flags |= model::FlagHidden;
+    f.plan.elements.At(fixture).Flags |= model::FlagHidden;
     f.editor.CurState = StateSelect;
     f.editor.CurStep = editor::StepBihinChange;
     f.editor.EditElement = fixture;

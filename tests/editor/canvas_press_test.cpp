@@ -26,18 +26,18 @@ using editor::MouseButton;
 using enum editor::EditorState;
 using Points = std::vector<model::Point>;
 
-int16_t RoomLayer(const PointerFixture& f) {
+model::LayerIndex RoomLayer(const PointerFixture& f) {
     return model::KaiToRoomLayer(f.editor.CurKai);
 }
 
 int ElementsOnPlan(const PointerFixture& f) {
     int n = 0;
-    for (int16_t layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
         n += static_cast<int>(f.Layer(layer).size());
     return n;
 }
 
-Points PointsOf(PointerFixture& f, int16_t element) {
+Points PointsOf(PointerFixture& f, model::ElementIndex element) {
     const model::PlanElement& el = f.El(element);
     return {el.Points.begin(), el.Points.begin() + el.Count};
 }
@@ -147,19 +147,19 @@ TEST(BoxInput, TwoCornersMakeOneRoomWithOneSnapshotAndOneRedraw) {
         const model::Point first = reversed ? b : a, second = reversed ? a : b;
         f.Click(static_cast<float>(first.x) + 100, static_cast<float>(first.y) - 100);
         f.Click(static_cast<float>(second.x) - 30, static_cast<float>(second.y) + 200);
-        const std::vector<int16_t> rooms = f.Layer(RoomLayer(f));
+        const std::vector<model::ElementIndex> rooms = f.Layer(RoomLayer(f));
         ASSERT_EQ(rooms.size(), 1u);
         EXPECT_EQ(PointsOf(f, rooms[0]), (Points{{455, 455}, {2275, 455}, {2275, 3185}, {455, 3185}}));
         const model::PlanElement& el = f.El(rooms[0]);
         EXPECT_EQ(el.Flags, model::KindRoom);
         EXPECT_EQ(el.SubType, 2);
-        const model::RoomRecord& r = f.plan.records.RoomRecords[static_cast<size_t>(el.KindIndex)];
+        const model::RoomRecord& r = f.plan.records.RoomRecords[el.KindIndex];
         EXPECT_EQ(r.Text2, "洋室");
         EXPECT_EQ(r.Int3, 4);
         EXPECT_EQ(r.SheetID, 12);
         EXPECT_EQ(f.view.undoPoints, 1);
         EXPECT_EQ(f.view.redraws, 1);
-        EXPECT_EQ(f.rooms.refreshed, std::vector<int16_t>{rooms[0]});
+        EXPECT_EQ(f.rooms.refreshed, std::vector<model::ElementIndex>{rooms[0]});
         EXPECT_EQ(f.editor.CurStep, 0);
         EXPECT_FALSE(f.Label(0).Visible);
     }
@@ -200,7 +200,7 @@ TEST(BoxInput, ASecondCornerOnTheFirstsRowOrColumnMakesNothingInEveryBoxState) {
 TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
     struct Case {
         EditorState state;
-        int16_t layer;
+        model::LayerIndex layer;
         int16_t kind;
         int undoPoints;
     };
@@ -218,7 +218,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
         f.Enter(c.state);
         f.Click(455, 455);
         f.Click(2275, 3185);
-        const std::vector<int16_t> made = f.Layer(c.layer);
+        const std::vector<model::ElementIndex> made = f.Layer(c.layer);
         ASSERT_EQ(made.size(), 1u);
         const model::PlanElement& el = f.El(made[0]);
         EXPECT_EQ(el.Flags, c.kind);
@@ -226,14 +226,12 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
         EXPECT_EQ(f.view.redraws, 1);
         if (c.kind == model::KindGaikouArea) {
             EXPECT_EQ(el.SubType, 0);  // a box is a plain area whatever the palette's type
-            const model::GaikouAreaRecord& r =
-                f.plan.records.GaikouAreaRecords[static_cast<size_t>(el.KindIndex)];
+            const model::GaikouAreaRecord& r = f.plan.records.GaikouAreaRecords[el.KindIndex];
             EXPECT_EQ(r.Long1, 150);
             EXPECT_EQ(r.Long2, -20);
         }
         if (c.kind == model::KindNokiBase) {
-            const model::NokiBaseRecord& r =
-                f.plan.records.NokiBaseRecords[static_cast<size_t>(el.KindIndex)];
+            const model::NokiBaseRecord& r = f.plan.records.NokiBaseRecords[el.KindIndex];
             EXPECT_EQ(r.Owner, made[0]);
             EXPECT_EQ(r.NokiHeight, 5800);
             EXPECT_EQ(r.NokiNode, 600);
@@ -304,10 +302,10 @@ TEST(PolygonInput, VerticesAreCheckedAsTheyComeAndTheFirstOneClosesTheOutline) {
                       Points(c.clicks.begin(), c.clicks.begin() + c.stepAfter));
             continue;
         }
-        int16_t layer = model::LayerYane;
+        model::LayerIndex layer = model::LayerYane;
         if (c.state == StateRoomPolygon) layer = RoomLayer(f);
         if (c.state == StateGaikouPolygon) layer = model::LayerGaikou;
-        const int16_t element = f.plan.elements.LayerHeads[static_cast<size_t>(layer)].Head;
+        const model::ElementIndex element = f.plan.elements.LayerHeads[layer].Head;
         const Points points = PointsOf(f, element);
         ASSERT_EQ(points.size(), 3u);
         // Exterior areas and eaves bases are turned to a non-negative area; other outlines keep their order.
@@ -393,8 +391,8 @@ TEST(MakeArcRoom, ListsTheArcFromTheBulgesSideAndKeepsEveryPointOnTheCircle) {
         f.editor.FirstPoint = c.first;
         f.editor.SecondPoint = c.second;
         f.editor.ArcBulge = c.bulge;
-        const int16_t element = editor::MakeArcRoom(f.editor, RoomLayer(f));
-        ASSERT_NE(element, -1);
+        const model::ElementIndex element = editor::MakeArcRoom(f.editor, RoomLayer(f));
+        ASSERT_NE(element, model::kNoElement);
         const Points points = PointsOf(f, element);
         ASSERT_GE(points.size(), 4u);
         EXPECT_LE(points.size(), f.El(element).Points.size());
@@ -444,17 +442,15 @@ TEST(CataloguePictures, OnlyABareNameOfTheProgramFolderGivesATexture) {
         f.Enter(StateRoomBox);
         f.Click(0, 0);
         f.Click(910, 910);
-        const std::vector<int16_t> rooms = f.Layer(RoomLayer(f));
+        const std::vector<model::ElementIndex> rooms = f.Layer(RoomLayer(f));
         ASSERT_EQ(rooms.size(), 1u);
-        const int16_t texture =
-            f.plan.records.RoomRecords[static_cast<size_t>(f.El(rooms[0]).KindIndex)].Texture;
+        const int16_t texture = f.plan.records.RoomRecords[f.El(rooms[0]).KindIndex].Texture;
         EXPECT_EQ(texture != -1, c.texture) << texture;
 
         f.editor.FirstPoint = {0, 0};
         f.editor.SecondPoint = {910, 0};
-        const int16_t fitting = editor::MakeTategu(f.editor);
-        const model::TateguRecord& r =
-            f.plan.records.TateguRecords[static_cast<size_t>(f.El(fitting).KindIndex)];
+        const model::ElementIndex fitting = editor::MakeTategu(f.editor);
+        const model::TateguRecord& r = f.plan.records.TateguRecords[f.El(fitting).KindIndex];
         EXPECT_EQ(r.Text1, c.texture ? c.name : "");
     }
 }
@@ -475,13 +471,13 @@ TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
     for (const std::string& sheetPicture : {std::string("sheet.png"), std::string("../sheet.png")}) {
         SCOPED_TRACE(sheetPicture);
         f.services.sheetTexture = sheetPicture;
-        const int16_t e = editor::MakeTategu(f.editor);
-        ASSERT_NE(e, -1);
+        const model::ElementIndex e = editor::MakeTategu(f.editor);
+        ASSERT_NE(e, model::kNoElement);
         const model::PlanElement& el = f.El(e);
         EXPECT_EQ(el.Flags, model::KindTategu);
         EXPECT_EQ(PointsOf(f, e), (Points{{0, 0}, {910, 0}}));
         EXPECT_EQ(el.SubType, 2);
-        const model::TateguRecord& r = f.plan.records.TateguRecords[static_cast<size_t>(el.KindIndex)];
+        const model::TateguRecord& r = f.plan.records.TateguRecords[el.KindIndex];
         EXPECT_EQ(r.Owner, e);
         EXPECT_EQ(r.SheetID, 5);
         EXPECT_EQ(r.Width, 780);
@@ -489,14 +485,14 @@ TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
         EXPECT_EQ(r.HasSheet, 0);
         EXPECT_EQ(r.Text1, sheetPicture == "sheet.png" ? "sheet.png" : "list.png");
         // The designation label is placed only in one room unless the user's setting says otherwise.
-        EXPECT_EQ(f.services.kosyou.back(), (std::pair<int16_t, bool>{e, true}));
+        EXPECT_EQ(f.services.kosyou.back(), (std::pair<model::ElementIndex, bool>{e, true}));
     }
 
     f.services.tateguSheet = 9;
     f.services.sheetWidth = 1690;
     f.services.sheetHeight = 1800;
-    const int16_t e = editor::MakeTategu(f.editor);
-    model::TateguRecord& r = f.plan.records.TateguRecords[static_cast<size_t>(f.El(e).KindIndex)];
+    const model::ElementIndex e = editor::MakeTategu(f.editor);
+    model::TateguRecord& r = f.plan.records.TateguRecords[f.El(e).KindIndex];
     r.HasSheet = 1;
     f.services.tateguSheet = 11;
     f.services.sheetWidth = 1200;

@@ -21,43 +21,46 @@ using model::Point;
 
 TEST(CopySub, GroupWithNestedGroupCopiesAsOneRingOfTheSameShape) {
     TransformFixture f;
-    const int16_t room = f.AddRoom(Box(0, 0, 1000, 1000));
-    const int16_t w1 = editor_testing::AddWall(f.plan, 1, 0, {0, 0}, {1000, 0});
-    const int16_t w2 = editor_testing::AddWall(f.plan, 1, 0, {0, 1000}, {1000, 1000});
-    const int16_t inner = f.Group(1, {w1, w2});
-    const int16_t outer = f.Group(1, {room, inner});
-    ASSERT_EQ(Ring(f.plan, outer), (std::vector<int16_t>{outer, room, inner, w1, w2}));
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 1000, 1000));
+    const model::ElementIndex w1 = editor_testing::AddWall(f.plan, model::LayerRoom1, 0, {0, 0}, {1000, 0});
+    const model::ElementIndex w2 =
+        editor_testing::AddWall(f.plan, model::LayerRoom1, 0, {0, 1000}, {1000, 1000});
+    const model::ElementIndex inner = f.Group(model::LayerRoom1, {w1, w2});
+    const model::ElementIndex outer = f.Group(model::LayerRoom1, {room, inner});
+    ASSERT_EQ(Ring(f.plan, outer), (std::vector<model::ElementIndex>{outer, room, inner, w1, w2}));
 
-    EXPECT_EQ(editor::CopySub(f.editor, room, editor::TranslationMatrix(10, 0)), -1);  // a member
-    const int16_t h = editor::CopySub(f.editor, outer, editor::TranslationMatrix(10, 0));
-    ASSERT_NE(h, -1);
-    const std::vector<int16_t> copy = Ring(f.plan, h);
+    EXPECT_EQ(editor::CopySub(f.editor, room, editor::TranslationMatrix(10, 0)),
+              model::kNoElement);  // a member
+    const model::ElementIndex h = editor::CopySub(f.editor, outer, editor::TranslationMatrix(10, 0));
+    ASSERT_NE(h, model::kNoElement);
+    const std::vector<model::ElementIndex> copy = Ring(f.plan, h);
     ASSERT_EQ(copy.size(), 5u);
-    const std::set<int16_t> sources = {outer, room, inner, w1, w2};
-    for (int16_t c : copy) EXPECT_FALSE(sources.count(c)) << c;
+    const std::set<model::ElementIndex> sources = {outer, room, inner, w1, w2};
+    for (model::ElementIndex c : copy) EXPECT_FALSE(sources.count(c)) << c;
     // Same kinds in the same order; the parents mapped into the copy.
     const std::vector<int16_t> kinds = {model::KindGroup, model::KindRoom, model::KindGroup, model::KindKabe,
                                         model::KindKabe};
     for (size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(f.el(copy[i]).Kind(), kinds[i]) << i;
-    EXPECT_EQ(f.el(copy[0]).GroupParent, -1);
+    EXPECT_EQ(f.el(copy[0]).GroupParent, model::kNoElement);
     EXPECT_EQ(f.el(copy[1]).GroupParent, h);
     EXPECT_EQ(f.el(copy[2]).GroupParent, h);
     EXPECT_EQ(f.el(copy[3]).GroupParent, copy[2]);
     EXPECT_EQ(f.el(copy[4]).GroupParent, copy[2]);
     EXPECT_EQ(f.Points(copy[3]), (std::vector<Point>{{10, 0}, {1010, 0}}));
-    EXPECT_EQ(f.rooms.refreshed, std::vector<int16_t>{copy[1]});
+    EXPECT_EQ(f.rooms.refreshed, std::vector<model::ElementIndex>{copy[1]});
     // The source ring is untouched.
-    EXPECT_EQ(Ring(f.plan, outer), (std::vector<int16_t>{outer, room, inner, w1, w2}));
+    EXPECT_EQ(Ring(f.plan, outer), (std::vector<model::ElementIndex>{outer, room, inner, w1, w2}));
     EXPECT_EQ(f.el(w1).GroupParent, inner);
 }
 
 TEST(CopySub, MembersGoToTheirFamilyOnTheFloorGiven) {
     TransformFixture f;
-    const int16_t room = f.AddRoom(Box(0, 0, 1000, 1000), 2);
-    const int16_t door = f.AddFitting({0, 0}, {800, 0}, 0, 5);
-    const int16_t g = f.Group(2, {room, door});
-    const int16_t h = editor::CopySub(f.editor, g, editor::TranslationMatrix(0, 0), model::LayerRoom1, 1);
-    const std::vector<int16_t> copy = Ring(f.plan, h);
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 1000, 1000), model::LayerRoom2);
+    const model::ElementIndex door = f.AddFitting({0, 0}, {800, 0}, 0, model::LayerTategu2);
+    const model::ElementIndex g = f.Group(model::LayerRoom2, {room, door});
+    const model::ElementIndex h =
+        editor::CopySub(f.editor, g, editor::TranslationMatrix(0, 0), model::LayerRoom1, 1);
+    const std::vector<model::ElementIndex> copy = Ring(f.plan, h);
     ASSERT_EQ(copy.size(), 3u);
     EXPECT_EQ(f.el(copy[0]).Layer, model::LayerRoom1);
     EXPECT_EQ(f.el(copy[1]).Layer, model::LayerRoom1);
@@ -66,25 +69,26 @@ TEST(CopySub, MembersGoToTheirFamilyOnTheFloorGiven) {
 
 TEST(CmdCopy, CopiesMoveOneModuleAndAreSelectedInSourceOrder) {
     TransformFixture f;
-    const int16_t a = f.AddRoom(Box(0, 0, 910, 910));
-    const int16_t b = f.AddRoom(Box(2000, 0, 910, 910));
-    const int16_t door = f.AddFitting({0, 0}, {600, 0});
-    for (int16_t e : {a, b, door}) editor::SetSelect(f.editor, e);
-    const std::vector<int16_t> rooms = Listed(f.plan, 1);
-    ASSERT_EQ(rooms, (std::vector<int16_t>{b, a}));
+    const model::ElementIndex a = f.AddRoom(Box(0, 0, 910, 910));
+    const model::ElementIndex b = f.AddRoom(Box(2000, 0, 910, 910));
+    const model::ElementIndex door = f.AddFitting({0, 0}, {600, 0});
+    for (model::ElementIndex e : {a, b, door}) editor::SetSelect(f.editor, e);
+    const std::vector<model::ElementIndex> rooms = Listed(f.plan, model::LayerRoom1);
+    ASSERT_EQ(rooms, (std::vector<model::ElementIndex>{b, a}));
     const int undo = f.view.undoPoints;
 
     editor::CmdCopy(f.editor);
 
     EXPECT_FALSE(f.el(a).Flags & model::FlagSelected);
     EXPECT_FALSE(f.el(door).Flags & model::FlagSelected);
-    const std::vector<int16_t> copies = Listed(f.plan, 1);
+    const std::vector<model::ElementIndex> copies = Listed(f.plan, model::LayerRoom1);
     ASSERT_EQ(copies.size(), 2u);
     // The copy of each listed source stands where its source stood in the list.
     EXPECT_EQ(f.Points(copies[0]), (Box(2910, 910, 910, 910)));
     EXPECT_EQ(f.Points(copies[1]), (Box(910, 910, 910, 910)));
-    ASSERT_EQ(Listed(f.plan, 4).size(), 1u);
-    EXPECT_EQ(f.Points(Listed(f.plan, 4)[0]), (std::vector<Point>{{910, 910}, {1510, 910}}));
+    ASSERT_EQ(Listed(f.plan, model::LayerTategu1).size(), 1u);
+    EXPECT_EQ(f.Points(Listed(f.plan, model::LayerTategu1)[0]),
+              (std::vector<Point>{{910, 910}, {1510, 910}}));
     EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
     EXPECT_EQ(f.view.undoPoints, undo + 1);
 }
@@ -95,37 +99,40 @@ TEST(CmdCopy, EachDuplicatedTextGetsItsOwnCodeAndSheet) {
     f.plan.bihin.BihinTable[size_t(r)].Code = 205;
     f.plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
     ASSERT_GE(model::FindOrAddSheetLayer(f.plan.sheet, ":b205", 1.0f), 0);
-    const int16_t text = editor_testing::AddElement(f.plan, 1, model::KindBihin, {{0, 0}, {500, 0}}, 205);
+    const model::ElementIndex text =
+        editor_testing::AddElement(f.plan, model::LayerRoom1, model::KindBihin, {{0, 0}, {500, 0}}, 205);
     editor::SetSelect(f.editor, text);
     editor::CmdCopy(f.editor);
     editor::CmdCopy(f.editor);
     std::set<int16_t> codes;
-    for (int16_t e : editor_testing::LayerOrder(f.plan, 1)) codes.insert(f.el(e).SubType);
+    for (model::ElementIndex e : editor_testing::LayerOrder(f.plan, model::LayerRoom1))
+        codes.insert(f.el(e).SubType);
     EXPECT_EQ(codes, (std::set<int16_t>{205, 206, 207}));
     for (int16_t code : codes) {
         EXPECT_GE(model::FindBihinByCode(f.plan, code), 0) << code;
         EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)), 0) << code;
-        EXPECT_TRUE(model::IsTextBihin(f.plan, editor_testing::LayerOrder(f.plan, 1)[0]));
+        EXPECT_TRUE(model::IsTextBihin(f.plan, editor_testing::LayerOrder(f.plan, model::LayerRoom1)[0]));
     }
 }
 
 TEST(CmdCopy, FullPoolMakesNothingAndSaysSo) {
     TransformFixture f;
-    const int16_t a = f.AddRoom(Box(0, 0, 910, 910));
+    const model::ElementIndex a = f.AddRoom(Box(0, 0, 910, 910));
     editor::SetSelect(f.editor, a);
-    const int16_t b = f.AddRoom(Box(0, 0, 10, 10));
+    const model::ElementIndex b = f.AddRoom(Box(0, 0, 10, 10));
     editor::SetSelect(f.editor, b);
     // Leave exactly one free slot: the copy of two rooms cannot be completed.
-    while (model::FreeElementSlots(f.plan, 2) > 1) ASSERT_NE(model::NewElement(f.plan, 14), -1);
-    const int16_t free = f.plan.elements.LayerHeads[0].Count;
-    const std::vector<int16_t> layer = editor_testing::LayerOrder(f.plan, 1);
+    while (model::FreeElementSlots(f.plan, 2) > 1)
+        ASSERT_NE(model::NewElement(f.plan, model::LayerKiso), model::kNoElement);
+    const int16_t free = f.plan.elements.LayerHeads[model::LayerFree].Count;
+    const std::vector<model::ElementIndex> layer = editor_testing::LayerOrder(f.plan, model::LayerRoom1);
     const int undo = f.view.undoPoints;
 
     editor::CmdCopy(f.editor);
 
-    EXPECT_EQ(editor_testing::LayerOrder(f.plan, 1), layer);
-    EXPECT_EQ(f.plan.elements.LayerHeads[0].Count, free);
-    EXPECT_EQ(Listed(f.plan, 1), (std::vector<int16_t>{b, a}));
+    EXPECT_EQ(editor_testing::LayerOrder(f.plan, model::LayerRoom1), layer);
+    EXPECT_EQ(f.plan.elements.LayerHeads[model::LayerFree].Count, free);
+    EXPECT_EQ(Listed(f.plan, model::LayerRoom1), (std::vector<model::ElementIndex>{b, a}));
     ASSERT_EQ(f.prompt.shown.size(), 1u);
     EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Warning);
     EXPECT_EQ(f.view.undoPoints, undo);

@@ -14,10 +14,10 @@ using editor::EditorState;
 using editor_testing::Box;
 using editor_testing::TransformFixture;
 
-std::set<int16_t> Live(const model::Plan& plan) {
-    std::set<int16_t> live;
-    for (int16_t layer = 1; layer <= 14; ++layer)
-        for (int16_t e : editor_testing::LayerOrder(plan, layer)) live.insert(e);
+std::set<model::ElementIndex> Live(const model::Plan& plan) {
+    std::set<model::ElementIndex> live;
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+        for (model::ElementIndex e : editor_testing::LayerOrder(plan, layer)) live.insert(e);
     return live;
 }
 
@@ -39,15 +39,16 @@ TEST(CmdDeleteSelected, EachStateDeletesItsOwnLayers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
         TransformFixture f;
-        const int16_t room = f.AddRoom(Box(0, 0, 1820, 1820));
-        const int16_t door = f.AddFitting({0, 0}, {600, 0});
-        const int16_t onOutline = f.AddFitting({1820, 0}, {1820, 600});
-        const int16_t wall = editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, {0, 0}, {0, 1820});
-        const int16_t roof = editor_testing::AddElement(f.plan, model::LayerYane, model::KindYaneOutline,
-                                                        Box(0, 0, 100, 100), 1);
-        const int16_t area = editor_testing::AddElement(f.plan, model::LayerGaikou, model::KindGaikouArea,
-                                                        Box(0, 0, 100, 100));
-        for (int16_t e : {room, door, wall, roof, area}) editor::SetSelect(f.editor, e);
+        const model::ElementIndex room = f.AddRoom(Box(0, 0, 1820, 1820));
+        const model::ElementIndex door = f.AddFitting({0, 0}, {600, 0});
+        const model::ElementIndex onOutline = f.AddFitting({1820, 0}, {1820, 600});
+        const model::ElementIndex wall =
+            editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, {0, 0}, {0, 1820});
+        const model::ElementIndex roof = editor_testing::AddElement(
+            f.plan, model::LayerYane, model::KindYaneOutline, Box(0, 0, 100, 100), 1);
+        const model::ElementIndex area = editor_testing::AddElement(
+            f.plan, model::LayerGaikou, model::KindGaikouArea, Box(0, 0, 100, 100));
+        for (model::ElementIndex e : {room, door, wall, roof, area}) editor::SetSelect(f.editor, e);
         f.rooms.toMark = {onOutline};
         f.editor.CurState = c.state;
         f.view.overlay.txtInput = {true, "12"};
@@ -55,8 +56,8 @@ TEST(CmdDeleteSelected, EachStateDeletesItsOwnLayers) {
 
         editor::CmdDeleteSelected(f.editor);
 
-        const std::set<int16_t> live = Live(f.plan);
-        const std::vector<int16_t> elements = {room, door, onOutline, wall, roof, area};
+        const std::set<model::ElementIndex> live = Live(f.plan);
+        const std::vector<model::ElementIndex> elements = {room, door, onOutline, wall, roof, area};
         for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(!live.count(elements[i]), c.gone[i]) << i;
         const bool deletes = c.state != EditorState::StateRoomBox;
         EXPECT_EQ(f.view.undoPoints, undo + (deletes ? 1 : 0));
@@ -68,17 +69,17 @@ TEST(CmdDeleteSelected, EachStateDeletesItsOwnLayers) {
 
 TEST(CmdDeleteSelected, GroupMembersOnOtherLayersLeaveNoBrokenRing) {
     TransformFixture f;
-    const int16_t room = f.AddRoom(Box(0, 0, 1820, 1820));
-    const int16_t door = f.AddFitting({0, 0}, {600, 0});
-    const int16_t g = f.Group(1, {room, door});
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 1820, 1820));
+    const model::ElementIndex door = f.AddFitting({0, 0}, {600, 0});
+    const model::ElementIndex g = f.Group(model::LayerRoom1, {room, door});
     editor::SetSelect(f.editor, g);
     f.editor.CurState = EditorState::StateRoomSelect;
     editor::CmdDeleteSelected(f.editor);
-    const std::set<int16_t> live = Live(f.plan);
+    const std::set<model::ElementIndex> live = Live(f.plan);
     EXPECT_FALSE(live.count(room));
     ASSERT_TRUE(live.count(door));
-    EXPECT_EQ(f.el(door).GroupNext, -1);
-    EXPECT_EQ(f.el(door).GroupParent, -1);
+    EXPECT_EQ(f.el(door).GroupNext, model::kNoElement);
+    EXPECT_EQ(f.el(door).GroupParent, model::kNoElement);
     EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
 }
 

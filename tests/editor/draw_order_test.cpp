@@ -11,7 +11,7 @@ using namespace model;
 using editor_testing::AddElement;
 using editor_testing::Box;
 using editor_testing::LayerOrder;
-using Order = std::vector<int16_t>;
+using Order = std::vector<model::ElementIndex>;
 
 // A, B, C with A at the head: made C first.
 class ThreeRooms : public ::testing::Test {
@@ -25,9 +25,9 @@ class ThreeRooms : public ::testing::Test {
     // Both directions of the list agree with the order.
     ::testing::AssertionResult Linked(const Order& order) {
         if (LayerOrder(plan, LayerRoom2) != order) return ::testing::AssertionFailure() << "forward order";
-        int16_t previous = -1;
-        for (int16_t e : order) {
-            if (plan.elements.ElementPool[size_t(e)].LayerPrev != previous)
+        model::ElementIndex previous = model::kNoElement;
+        for (model::ElementIndex e : order) {
+            if (plan.elements.At(e).LayerPrev != previous)
                 return ::testing::AssertionFailure() << e << " links back wrongly";
             previous = e;
         }
@@ -35,7 +35,7 @@ class ThreeRooms : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
     Plan plan;
-    int16_t a, b, c;
+    model::ElementIndex a, b, c;
 };
 
 TEST_F(ThreeRooms, MovesRelinkBothWaysAndMarkThePlanChanged) {
@@ -59,7 +59,7 @@ TEST_F(ThreeRooms, TheHeadToTheFrontOrTheTailToTheBackChangesNothing) {
     EXPECT_TRUE(Linked({a, b, c}));
     EXPECT_FALSE(IsPlanModified(plan));
     Plan single;
-    const int16_t only = AddElement(single, LayerGaikou, KindGaikouArea, Box(0, 0, 1, 1));
+    const auto only = AddElement(single, LayerGaikou, KindGaikouArea, Box(0, 0, 1, 1));
     MarkPlanSaved(single);
     editor::MoveTop(single, only);
     editor::MoveBottom(single, only);

@@ -13,24 +13,24 @@ namespace editor_testing {
 class FakeRooms : public editor::RoomServices {
   public:
     explicit FakeRooms(model::Plan& plan) : plan_(plan) {}
-    void UpdateRoomInfo(int16_t room) override {
+    void UpdateRoomInfo(model::ElementIndex room) override {
         refreshed.push_back(room);
-        const model::PlanElement& el = plan_.elements.ElementPool[size_t(room)];
-        if (el.KindIndex >= 0)
+        const model::PlanElement& el = plan_.elements.At(room);
+        if (el.KindIndex != model::kNoRecord)
             plan_.records.RoomRecords[el.KindIndex].Menseki =
                 model::TwicePolygonArea(std::span<const model::Point>(el.Points.data(), size_t(el.Count))) /
                 2;
     }
-    bool DivideRoom(int16_t, std::span<const model::Point>) override { return false; }
+    bool DivideRoom(model::ElementIndex, std::span<const model::Point>) override { return false; }
     void MarkTateguBetweenRooms(int16_t) override {}
     void MarkTateguOfDeletedRooms(int16_t floor) override {
         markedFloors.push_back(floor);
-        for (int16_t f : toMark) plan_.elements.ElementPool[size_t(f)].Flags |= model::FlagDeleteMark;
+        for (model::ElementIndex f : toMark) plan_.elements.At(f).Flags |= model::FlagDeleteMark;
     }
 
-    std::vector<int16_t> refreshed;
+    std::vector<model::ElementIndex> refreshed;
     std::vector<int16_t> markedFloors;
-    std::vector<int16_t> toMark;
+    std::vector<model::ElementIndex> toMark;
 
   private:
     model::Plan& plan_;

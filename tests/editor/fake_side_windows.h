@@ -119,7 +119,7 @@ class FakeHojyoPalette : public FakePalette<editor::HojyoPalette> {
 class FakeTextPalette : public FakePalette<editor::TextPalette> {
   public:
     using FakePalette::FakePalette;
-    void SetText(int16_t element) override { Log("SetText " + std::to_string(element)); }
+    void SetText(model::ElementIndex element) override { Log("SetText " + std::to_string(element.value())); }
 };
 
 class FakeSideWindows : public editor::SideWindows {

@@ -17,9 +17,10 @@ using editor_testing::LayerOrder;
 using editor_testing::TransformFixture;
 using model::Point;
 
-model::BoundingBox LayerBox(TransformFixture& f, int16_t layer, std::vector<int16_t> skip = {}) {
+model::BoundingBox LayerBox(TransformFixture& f, model::LayerIndex layer,
+                            std::vector<model::ElementIndex> skip = {}) {
     model::BoundingBox box = model::InitBoundingBox();
-    for (int16_t e : LayerOrder(f.plan, layer)) {
+    for (model::ElementIndex e : LayerOrder(f.plan, layer)) {
         if (std::find(skip.begin(), skip.end(), e) != skip.end()) continue;
         for (Point p : f.Points(e)) model::ExtendBoundingBox(box, p);
     }
@@ -39,12 +40,12 @@ TEST(CmdCopyKaiToKai, CopyLandsTwoModulesRightOfTheDestinationsDrawing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TransformFixture f;
-        const int16_t source = f.AddRoom(Box(0, 0, 3640, 2730), model::LayerRoom2);
-        const int16_t door = f.AddFitting({0, 0}, {910, 0}, 0, model::LayerTategu2);
-        std::vector<int16_t> before;
+        const model::ElementIndex source = f.AddRoom(Box(0, 0, 3640, 2730), model::LayerRoom2);
+        const model::ElementIndex door = f.AddFitting({0, 0}, {910, 0}, 0, model::LayerTategu2);
+        std::vector<model::ElementIndex> before;
         if (c.destinationWidth > 0) before.push_back(f.AddRoom(Box(0, 0, c.destinationWidth, 910)));
         editor::CmdCopyKaiToKai(f.editor, 2, 1);
-        const std::vector<int16_t> floor1 = LayerOrder(f.plan, model::LayerRoom1);
+        const std::vector<model::ElementIndex> floor1 = LayerOrder(f.plan, model::LayerRoom1);
         ASSERT_EQ(floor1.size(), before.size() + 1);
         const model::BoundingBox copy = LayerBox(f, model::LayerRoom1, before);
         EXPECT_EQ(copy.min, (Point{c.left, 0}));
@@ -53,7 +54,7 @@ TEST(CmdCopyKaiToKai, CopyLandsTwoModulesRightOfTheDestinationsDrawing) {
         EXPECT_EQ(f.Points(LayerOrder(f.plan, model::LayerTategu1)[0])[0], (Point{c.left, 0}));
         EXPECT_EQ(f.Points(source), Box(0, 0, 3640, 2730));
         EXPECT_EQ(f.Points(door)[0], (Point{0, 0}));
-        for (int16_t layer = 1; layer <= 14; ++layer)
+        for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
             EXPECT_EQ(editor_testing::Listed(f.plan, layer).size(), 0u);
         EXPECT_EQ(f.view.undoPoints, 1);
     }
@@ -103,39 +104,40 @@ TEST(CmdCopyKaiToKai, RefusalsSayWhyAndLeaveThePlanUnmodified) {
         EXPECT_EQ(f.prompt.shown[0].icon, c.icon);
         EXPECT_FALSE(model::IsPlanModified(f.plan));
         EXPECT_EQ(f.view.undoPoints, 0);
-        for (int16_t layer = 1; layer <= 14; ++layer)
+        for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
             EXPECT_EQ(editor_testing::Listed(f.plan, layer).size(), 0u);
     }
 }
 
 TEST(CmdExchangeKai, FloorsSwapTheirLayersAndRoofElementsTheirFloor) {
     TransformFixture f;
-    const int16_t room1 = f.AddRoom(Box(0, 0, 910, 910), model::LayerRoom1);
-    const int16_t stairs1 =
+    const model::ElementIndex room1 = f.AddRoom(Box(0, 0, 910, 910), model::LayerRoom1);
+    const model::ElementIndex stairs1 =
         editor_testing::AddElement(f.plan, model::LayerRoom1, model::KindKaidan, {{0, 0}, {0, 910}});
-    const int16_t room2 = f.AddRoom(Box(0, 0, 910, 910), model::LayerRoom2);
-    const int16_t room3 = f.AddRoom(Box(0, 0, 910, 910), model::LayerRoom3);
-    const int16_t wall3 = editor_testing::AddWall(f.plan, model::LayerGaisyu3, 0, {0, 0}, {910, 0});
-    const int16_t face1 =
+    const model::ElementIndex room2 = f.AddRoom(Box(0, 0, 910, 910), model::LayerRoom2);
+    const model::ElementIndex room3 = f.AddRoom(Box(0, 0, 910, 910), model::LayerRoom3);
+    const model::ElementIndex wall3 =
+        editor_testing::AddWall(f.plan, model::LayerGaisyu3, 0, {0, 0}, {910, 0});
+    const model::ElementIndex face1 =
         editor_testing::AddElement(f.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 9, 9), 1);
-    const int16_t dormer3 =
+    const model::ElementIndex dormer3 =
         editor_testing::AddElement(f.plan, model::LayerYaneParts, model::KindDouma, Box(0, 0, 9, 9), 3);
-    const int16_t face2 =
+    const model::ElementIndex face2 =
         editor_testing::AddElement(f.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 9, 9), 2);
-    const int16_t outline1 =
+    const model::ElementIndex outline1 =
         editor_testing::AddElement(f.plan, model::LayerYane, model::KindYaneOutline, Box(0, 0, 9, 9), 1);
-    const int16_t exterior =
+    const model::ElementIndex exterior =
         editor_testing::AddElement(f.plan, model::LayerGaikou, model::KindGaikouArea, Box(0, 0, 9, 9));
     model::MarkPlanSaved(f.plan);
     f.plan.wide.Model3DReady = 1;
 
     editor::CmdExchangeKai(f.editor, 1, 3);
 
-    EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom3), (std::vector<int16_t>{stairs1, room1}));
-    EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom1), (std::vector<int16_t>{room3}));
-    EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom2), (std::vector<int16_t>{room2}));
-    EXPECT_EQ(LayerOrder(f.plan, model::LayerGaisyu1), (std::vector<int16_t>{wall3}));
-    for (int16_t e : {room1, stairs1}) EXPECT_EQ(f.el(e).Layer, model::LayerRoom3);
+    EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom3), (std::vector<model::ElementIndex>{stairs1, room1}));
+    EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom1), (std::vector<model::ElementIndex>{room3}));
+    EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom2), (std::vector<model::ElementIndex>{room2}));
+    EXPECT_EQ(LayerOrder(f.plan, model::LayerGaisyu1), (std::vector<model::ElementIndex>{wall3}));
+    for (model::ElementIndex e : {room1, stairs1}) EXPECT_EQ(f.el(e).Layer, model::LayerRoom3);
     EXPECT_EQ(f.el(wall3).Layer, model::LayerGaisyu1);
     EXPECT_EQ(f.el(face1).SubType, 3);
     EXPECT_EQ(f.el(dormer3).SubType, 1);
@@ -150,8 +152,9 @@ TEST(CmdExchangeKai, FloorsSwapTheirLayersAndRoofElementsTheirFloor) {
 
 TEST(CmdAllMove, ShiftsByWholeModulesAndRestartsTheHistory) {
     TransformFixture f;
-    const int16_t room = f.AddRoom(Box(5000, 3000, 1820, 910), model::LayerRoom2);
-    const int16_t wall = editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, {4000, 2000}, {9000, 2000});
+    const model::ElementIndex room = f.AddRoom(Box(5000, 3000, 1820, 910), model::LayerRoom2);
+    const model::ElementIndex wall =
+        editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, {4000, 2000}, {9000, 2000});
     editor::SetSelect(f.editor, room);  // a selected element must not be listed twice
 
     editor::CmdAllMove(f.editor, editor::AllMoveMode::Centre);
@@ -162,7 +165,8 @@ TEST(CmdAllMove, ShiftsByWholeModulesAndRestartsTheHistory) {
     EXPECT_EQ(f.services.hojyoMoves, (std::vector<std::pair<int32_t, int32_t>>{{-6370, -2730}}));
     EXPECT_EQ(f.view.noUndoPoints, 1);
     EXPECT_EQ(f.view.undoPoints, 0);
-    for (int16_t layer = 1; layer <= 14; ++layer) EXPECT_EQ(editor_testing::Listed(f.plan, layer).size(), 0u);
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+        EXPECT_EQ(editor_testing::Listed(f.plan, layer).size(), 0u);
     EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
 
     const std::vector<Point> centred = f.Points(wall);

@@ -20,8 +20,10 @@ using area_test::Living;
 using model::Point;
 
 double OutlineArea(const model::Plan& plan, int16_t floor) {
-    const int16_t o = model::FindGaisyuElement(plan, floor);
-    return o == -1 ? 0 : model::TwicePolygonArea(summary::ElementVertices(model::ElementAt(plan, o))) / 2;
+    const model::ElementIndex o = model::FindGaisyuElement(plan, floor);
+    return o == model::kNoElement
+               ? 0
+               : model::TwicePolygonArea(summary::ElementVertices(model::ElementAt(plan, o))) / 2;
 }
 
 void BumpOutlineSources(model::Plan& plan) {
@@ -33,7 +35,7 @@ TEST(GaisyuRefresh, RebuildsOnlyWhenRoomsWallsOrRoofChanged) {
     model::Plan plan;
     model::NoSheetRows rows;
     editor::GaisyuStamps stamps;
-    const int16_t room = AddRoom(plan, 1, Box(0, 0, 3640, 3640), Living);
+    const auto room = AddRoom(plan, 1, Box(0, 0, 3640, 3640), Living);
     AddRoom(plan, 2, Box(0, 0, 1820, 1820), Living);
 
     // A plan whose stamps are 0 (new or just read) counts as changed even when the cache says the same.
@@ -55,17 +57,17 @@ TEST(GaisyuRefresh, RebuildsOnlyWhenRoomsWallsOrRoofChanged) {
     }
 }
 
-int16_t AddWall(model::Plan& plan, Point a, Point b, int16_t type) {
-    const int16_t e = model_testing::AddElement(plan, model::LayerGaisyu1, model::KindKabe, {a, b});
-    const int16_t r = model::NewKabeRecord(plan);
+model::ElementIndex AddWall(model::Plan& plan, Point a, Point b, int16_t type) {
+    const auto e = model_testing::AddElement(plan, model::LayerGaisyu1, model::KindKabe, {a, b});
+    const auto r = model::NewKabeRecord(plan);
     plan.records.KabeRecords[r].Owner = e;
     plan.records.KabeRecords[r].Type = type;
     model::ElementAt(plan, e).KindIndex = r;
     return e;
 }
 
-bool Alive(const model::Plan& plan, int16_t e) {
-    for (int16_t i : model::LayerElements(plan, model::LayerGaisyu1))
+bool Alive(const model::Plan& plan, model::ElementIndex e) {
+    for (model::ElementIndex i : model::LayerElements(plan, model::LayerGaisyu1))
         if (i == e) return true;
     return false;
 }
@@ -89,9 +91,9 @@ TEST(GaisyuRefresh, OutlineWallsOffTheNewOutlineGo) {
         {"off the outline", {5000, 0}, {5000, 1000}, 2, false},
         {"a wall of another type off the outline", {5000, 0}, {5000, 1000}, 1, true},
     };
-    std::vector<int16_t> walls;
+    std::vector<model::ElementIndex> walls;
     for (const Case& c : cases) walls.push_back(AddWall(plan, c.a, c.b, c.type));
-    const int16_t picked = AddWall(plan, {5000, 0}, {6000, 0}, 2);
+    const auto picked = AddWall(plan, {5000, 0}, {6000, 0}, 2);
     model::AddToPickList(plan, picked);
 
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
@@ -104,7 +106,7 @@ TEST(GaisyuRefresh, FloorWithoutOutlineKeepsItsOutlineWalls) {
     model::Plan plan;
     model::NoSheetRows rows;
     editor::GaisyuStamps stamps;
-    const int16_t wall = AddWall(plan, {0, 0}, {1000, 1000}, 2);
+    const auto wall = AddWall(plan, {0, 0}, {1000, 1000}, 2);
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
     EXPECT_TRUE(Alive(plan, wall));
 }

@@ -33,7 +33,7 @@ TEST(GhostLines, LinesByShape) {
     };
     int16_t made = 0;
     for (const Case& c : cases) {
-        const int16_t e = AddElement(f.plan, 1, c.kind, c.points);
+        const auto e = AddElement(f.plan, 1, c.kind, c.points);
         EXPECT_EQ(editor::GhostLinesOf(f.plan, e, c.outline), c.lines) << c.kind;
         editor::MakeGhostLines(f.editor, e, c.outline);
         made = static_cast<int16_t>(made + c.lines);
@@ -45,8 +45,8 @@ TEST(GhostLines, LinesByShape) {
 
 TEST(GhostLines, LookAndMove) {
     HandleFixture f;
-    const int16_t stairs = AddElement(f.plan, 1, model::KindKaidan, {{0, 0}, {0, 910}, {910, 910}});
-    const int16_t room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
+    const auto stairs = AddElement(f.plan, 1, model::KindKaidan, {{0, 0}, {0, 910}, {910, 910}});
+    const auto room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
     editor::MakeGhostLines(f.editor, stairs);
     editor::MakeGhostLines(f.editor, room);
     const planview::OverlayLine& first = f.view.overlay.LineShape[0];
@@ -56,7 +56,7 @@ TEST(GhostLines, LookAndMove) {
     EXPECT_EQ(first.DrawMode, platform::RasterOp::Invert);
 
     // The room's lines start after the stairs' two; the closing edge runs from the last vertex to the first.
-    f.plan.elements.ElementPool[size_t(room)].Points[3] = {-100, 1000};
+    f.plan.elements.At(room).Points[3] = {-100, 1000};
     editor::MoveGhostLines(f.editor, editor::GhostLinesOf(f.plan, stairs), room);
     const planview::OverlayLine& closing = f.view.overlay.LineShape[5];
     EXPECT_EQ((std::array{closing.X1, closing.Y1, closing.X2, closing.Y2}),
@@ -78,7 +78,7 @@ TEST(GhostLines, LookAndMove) {
 
 TEST(GhostLines, BoxOutlinesHandleBox) {
     HandleFixture f;
-    const int16_t e = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
+    const auto e = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
     f.editor.HandleBox = {model::Point{10, 10}, {20, 10}, {20, 30}, {10, 30}};
     editor::MakeGhostLines(f.editor, e, GhostOutline::Box);
     const planview::OverlayLine& last = f.view.overlay.LineShape[3];

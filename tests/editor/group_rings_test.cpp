@@ -19,11 +19,11 @@ using editor_testing::Box;
 using editor_testing::Listed;
 using editor_testing::Ring;
 using editor_testing::SelectionConsistent;
-using Order = std::vector<int16_t>;
+using Order = std::vector<model::ElementIndex>;
 
 // Selects the element with every member of its ring, as a click does.
-void SelectRing(Plan& plan, int16_t e) {
-    for (int16_t m : Ring(plan, e)) ToggleSelect(plan, m);
+void SelectRing(Plan& plan, model::ElementIndex e) {
+    for (model::ElementIndex m : Ring(plan, e)) ToggleSelect(plan, m);
 }
 
 class Groups : public ::testing::Test {
@@ -34,7 +34,7 @@ class Groups : public ::testing::Test {
         e = AddElement(plan, LayerRoom1, KindLine, {{0, 2000}, {1000, 2000}});
         pair = AddFittingPair(plan, LayerTategu1, {0, 0}, {500, 0}, {1000, 0});
     }
-    PlanElement& At(int16_t i) { return plan.elements.ElementPool[size_t(i)]; }
+    PlanElement& At(model::ElementIndex i) { return plan.elements.At(i); }
 
     // G1 = {a, b}, then g = {G1 with its members, e}: the selection cleared after each.
     void Nest() {
@@ -51,8 +51,8 @@ class Groups : public ::testing::Test {
 
     Plan plan;
     model_test::RecordingSheetRows rows;
-    int16_t a, b, e, g1 = -1, g = -1;
-    std::pair<int16_t, int16_t> pair;
+    model::ElementIndex a, b, e, g1 = model::kNoElement, g = model::kNoElement;
+    std::pair<model::ElementIndex, model::ElementIndex> pair;
 };
 
 TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
@@ -61,7 +61,7 @@ TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
     EXPECT_EQ(Ring(plan, g), (Order{g, g1, a, b, e}));
     EXPECT_EQ(At(g).Flags, KindGroup);
     EXPECT_EQ(At(g).Count, 0);
-    EXPECT_EQ(At(g).GroupParent, -1);
+    EXPECT_EQ(At(g).GroupParent, kNoElement);
     EXPECT_EQ(At(g1).GroupParent, g);
     EXPECT_EQ(At(e).GroupParent, g);
     EXPECT_EQ(At(a).GroupParent, g1);
@@ -76,12 +76,13 @@ TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
     UnGroupSelected(plan, rows);
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(Ring(plan, g1), (Order{g1, a, b}));
-    EXPECT_EQ(At(g1).GroupParent, -1);
+    EXPECT_EQ(At(g1).GroupParent, kNoElement);
     EXPECT_EQ(At(a).GroupParent, g1);
-    EXPECT_EQ(At(e).GroupNext, -1);
-    EXPECT_EQ(At(e).GroupParent, -1);
-    for (int16_t layer = 1; layer <= 14; ++layer)
-        for (int16_t m : Listed(plan, layer)) EXPECT_NE(m, g) << "the deleted group is still listed";
+    EXPECT_EQ(At(e).GroupNext, kNoElement);
+    EXPECT_EQ(At(e).GroupParent, kNoElement);
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+        for (model::ElementIndex m : Listed(plan, layer))
+            EXPECT_NE(m, g) << "the deleted group is still listed";
     // g's slot is free again; the former members stay selected.
     EXPECT_EQ(NewElement(plan, LayerRoom1), g);
     EXPECT_EQ(Listed(plan, LayerRoom1), (Order{e, b, a, g1}));
@@ -90,7 +91,7 @@ TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
 TEST_F(Groups, AFittingPairIsSplicedLikeANestedGroupAndNeverDissolved) {
     SelectRing(plan, pair.first);
     ToggleSelect(plan, e);
-    const int16_t group = MakeGroup(plan, LayerRoom1);
+    const auto group = MakeGroup(plan, LayerRoom1);
     EXPECT_EQ(Ring(plan, group), (Order{group, e, pair.first, pair.second}));
     EXPECT_EQ(At(pair.second).GroupParent, pair.first);
     ClearSelectionLists(plan);
@@ -98,7 +99,7 @@ TEST_F(Groups, AFittingPairIsSplicedLikeANestedGroupAndNeverDissolved) {
     UnGroupSelected(plan, rows);
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
-    EXPECT_EQ(At(pair.first).GroupParent, -1);
+    EXPECT_EQ(At(pair.first).GroupParent, kNoElement);
     ClearSelectionLists(plan);
     // Selected alone, the pair is not dissolved: its head is no group element.
     SelectRing(plan, pair.first);
@@ -109,27 +110,27 @@ TEST_F(Groups, AFittingPairIsSplicedLikeANestedGroupAndNeverDissolved) {
 
 TEST_F(Groups, NothingMadeWithoutASelectionOrWithAFullPool) {
     const int16_t before = plan.elements.LayerHeads[LayerRoom1].Count;
-    EXPECT_EQ(MakeGroup(plan, LayerRoom1), -1);
+    EXPECT_EQ(MakeGroup(plan, LayerRoom1), kNoElement);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, before);
 
     ToggleSelect(plan, a);
     ToggleSelect(plan, b);
-    while (NewElement(plan, LayerRoom3) != -1) {
+    while (NewElement(plan, LayerRoom3) != kNoElement) {
     }
-    EXPECT_EQ(MakeGroup(plan, LayerRoom1), -1);
-    EXPECT_EQ(At(a).GroupNext, -1);
-    EXPECT_EQ(At(b).GroupNext, -1);
-    EXPECT_EQ(At(a).GroupParent, -1);
+    EXPECT_EQ(MakeGroup(plan, LayerRoom1), kNoElement);
+    EXPECT_EQ(At(a).GroupNext, kNoElement);
+    EXPECT_EQ(At(b).GroupNext, kNoElement);
+    EXPECT_EQ(At(a).GroupParent, kNoElement);
     EXPECT_TRUE(SelectionConsistent(plan));
 }
 
 TEST_F(Groups, AGroupOfOneAndAnEmptyGroupElement) {
     ToggleSelect(plan, a);
-    const int16_t one = MakeGroup(plan, LayerRoom1);
+    const auto one = MakeGroup(plan, LayerRoom1);
     EXPECT_EQ(Ring(plan, one), (Order{one, a}));
     ClearSelectionLists(plan);
     // A group element out of any ring is not dissolved.
-    At(one).GroupNext = -1;
+    At(one).GroupNext = kNoElement;
     ToggleSelect(plan, one);
     UnGroupSelected(plan, rows);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, one);
@@ -143,7 +144,7 @@ TEST_F(Groups, DeletingAMemberSplicesItOutOfItsRingAndEveryList) {
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
     // The freed slot is taken by the next element; no ring names it.
-    const int16_t reused = NewElement(plan, LayerRoom1);
+    const auto reused = NewElement(plan, LayerRoom1);
     EXPECT_EQ(reused, a);
     EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
 
@@ -156,15 +157,15 @@ TEST_F(Groups, DeletingAMemberSplicesItOutOfItsRingAndEveryList) {
     // The outer group element: its members become top-level, as ungrouping makes them.
     DeleteElementOutOfGroup(plan, rows, g);
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(At(b).GroupNext, -1);
-    EXPECT_EQ(At(e).GroupNext, -1);
-    EXPECT_EQ(At(b).GroupParent, -1);
+    EXPECT_EQ(At(b).GroupNext, kNoElement);
+    EXPECT_EQ(At(e).GroupNext, kNoElement);
+    EXPECT_EQ(At(b).GroupParent, kNoElement);
 
     // Half of a fitting pair: the other half is left in no ring.
     DeleteElementOutOfGroup(plan, rows, pair.first);
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(At(pair.second).GroupNext, -1);
-    EXPECT_EQ(At(pair.second).GroupParent, -1);
+    EXPECT_EQ(At(pair.second).GroupNext, kNoElement);
+    EXPECT_EQ(At(pair.second).GroupParent, kNoElement);
 }
 
 TEST_F(Groups, DeletingARingTakesEveryMemberOffTheListsOfTheirOwnLayers) {
@@ -172,7 +173,7 @@ TEST_F(Groups, DeletingARingTakesEveryMemberOffTheListsOfTheirOwnLayers) {
     SelectRing(plan, pair.first);
     ToggleSelect(plan, a);
     ToggleSelect(plan, e);
-    const int16_t group = MakeGroup(plan, LayerRoom1);
+    const auto group = MakeGroup(plan, LayerRoom1);
     ClearSelectionLists(plan);
     SelectRing(plan, group);
     ToggleSelect(plan, b);
@@ -196,30 +197,30 @@ TEST_F(Groups, DamagedRingsEndTheirWalks) {
     At(e).GroupNext = b;
     At(b).GroupParent = a;
     At(e).GroupParent = a;
-    At(a).GroupParent = -1;
-    EXPECT_NE(GetGroupTail(plan, a), -1);
+    At(a).GroupParent = kNoElement;
+    EXPECT_NE(GetGroupTail(plan, a), kNoElement);
     ToggleSelect(plan, a);
     EXPECT_TRUE(HasSelectedGroup(plan, KindRoom));
     DeleteGroupInSelect(plan, rows, a);
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
     // Each deleted once: the free list holds three distinct slots.
-    const int16_t x = NewElement(plan, LayerRoom1), y = NewElement(plan, LayerRoom1),
-                  z = NewElement(plan, LayerRoom1);
-    EXPECT_EQ((std::set<int16_t>{x, y, z}), (std::set<int16_t>{a, b, e}));
+    const auto x = NewElement(plan, LayerRoom1), y = NewElement(plan, LayerRoom1),
+               z = NewElement(plan, LayerRoom1);
+    EXPECT_EQ((std::set<model::ElementIndex>{x, y, z}), (std::set<model::ElementIndex>{a, b, e}));
     // A link beyond the pool ends a walk too.
-    At(x).GroupNext = 31000;
-    At(x).GroupParent = 31000;
+    At(x).GroupNext = ElementIndex{31000};
+    At(x).GroupParent = ElementIndex{31000};
     EXPECT_EQ(GetGroupTail(plan, x), x);
 }
 
 TEST(SelectionLists, ToggleDetachAndClearKeepBitsAndListsTogether) {
     Plan plan;
-    std::vector<int16_t> five;
+    std::vector<model::ElementIndex> five;
     for (int i = 0; i < 5; ++i)
         five.push_back(AddElement(plan, LayerRoom1, KindRoom, Box(i * 100, 0, 100, 100)));
-    const int16_t fitting = AddElement(plan, LayerTategu2, KindTategu, {{0, 0}, {1, 0}});
-    for (int16_t m : five) {
+    const auto fitting = AddElement(plan, LayerTategu2, KindTategu, {{0, 0}, {1, 0}});
+    for (model::ElementIndex m : five) {
         EXPECT_EQ(ToggleSelect(plan, m), Toggled::Selected);
         ASSERT_TRUE(SelectionConsistent(plan));
     }
@@ -231,7 +232,7 @@ TEST(SelectionLists, ToggleDetachAndClearKeepBitsAndListsTogether) {
     DeatchDataFromSelectLink(plan, LayerRoom1, five[2]);
     EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[4], five[3], five[1], five[0]}));
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 4);
-    EXPECT_TRUE(IsSelected(plan.elements.ElementPool[size_t(five[2])]));
+    EXPECT_TRUE(IsSelected(plan.elements.At(five[2])));
     // Not on the list, or another layer's list: nothing.
     DeatchDataFromSelectLink(plan, LayerRoom1, five[2]);
     DeatchDataFromSelectLink(plan, LayerTategu2, five[0]);
@@ -248,11 +249,12 @@ TEST(SelectionLists, ToggleDetachAndClearKeepBitsAndListsTogether) {
 
     ClearSelectionLists(plan);
     EXPECT_TRUE(SelectionConsistent(plan));
-    for (int16_t layer = 1; layer <= 14; ++layer) EXPECT_TRUE(Listed(plan, layer).empty());
-    EXPECT_FALSE(IsSelected(plan.elements.ElementPool[size_t(fitting)]));
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+        EXPECT_TRUE(Listed(plan, layer).empty());
+    EXPECT_FALSE(IsSelected(plan.elements.At(fitting)));
 
     // A layer that carries no selection.
-    plan.elements.ElementPool[size_t(five[0])].Layer = 15;
+    plan.elements.At(five[0]).Layer = LayerIndex{15};
     EXPECT_EQ(ToggleSelect(plan, five[0]), Toggled::Unchanged);
 }
 

@@ -30,19 +30,19 @@ struct DragFixture : editor_testing::HandleFixture {
         plan.grid.SnapStep = 0;
     }
 
-    int16_t AddRoom(std::vector<model::Point> points) {
-        const int16_t e = AddElement(plan, 1, model::KindRoom, std::move(points));
-        plan.elements.ElementPool[size_t(e)].KindIndex = model::NewRoomRecord(plan, e);
+    model::ElementIndex AddRoom(std::vector<model::Point> points) {
+        const model::ElementIndex e = AddElement(plan, 1, model::KindRoom, std::move(points));
+        plan.elements.At(e).KindIndex = model::NewRoomRecord(plan, e);
         return e;
     }
-    int16_t AddFitting(model::Point a, model::Point b) {
-        const int16_t e = AddElement(plan, 4, model::KindTategu, {a, b});
-        plan.elements.ElementPool[size_t(e)].KindIndex = model::NewTateguRecord(plan);
+    model::ElementIndex AddFitting(model::Point a, model::Point b) {
+        const model::ElementIndex e = AddElement(plan, 4, model::KindTategu, {a, b});
+        plan.elements.At(e).KindIndex = model::NewTateguRecord(plan);
         return e;
     }
     // The handle label with this tag among those in use.
-    int16_t Handle(char letter, int16_t element, int16_t vertex) const {
-        const std::string tag = editor::HandleTag(letter, element, vertex);
+    int16_t Handle(char letter, model::ElementIndex element, int16_t vertex) const {
+        const std::string tag = editor::HandleTag(letter, element.value(), vertex);
         for (int16_t i = 0; i < view.overlay.MarkCount; ++i)
             if (view.overlay.MarkObj[size_t(i)].Tag == tag) return i;
         ADD_FAILURE() << "no handle " << tag;
@@ -61,12 +61,12 @@ struct DragFixture : editor_testing::HandleFixture {
         editor::MarkObj_MouseUp(editor, handle,
                                 PointerEvent{MouseButton::Left, keys, float(last.x), float(last.y)});
     }
-    std::vector<model::Point> PointsOf(int16_t e) const {
-        const model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
+    std::vector<model::Point> PointsOf(model::ElementIndex e) const {
+        const model::PlanElement& el = plan.elements.At(e);
         return {el.Points.begin(), el.Points.begin() + el.Count};
     }
-    bool Live(int16_t e, int16_t layer) const {
-        for (int16_t m : model::LayerElements(plan, layer))
+    bool Live(model::ElementIndex e, int16_t layer) const {
+        for (model::ElementIndex m : model::LayerElements(plan, model::LayerIndex{layer}))
             if (m == e) return true;
         return false;
     }
@@ -76,7 +76,7 @@ struct DragFixture : editor_testing::HandleFixture {
 
 TEST(HandleDrag, VertexStopsBeforeTheOutlineCrossesItself) {
     DragFixture f;
-    const int16_t room = f.AddRoom(Box(0, 0, 1820, 1820));
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 1820, 1820));
     editor::SetSelect(f.editor, room);
     const int16_t h = f.Handle('P', room, 2);
     editor::MarkObj_MouseDown(f.editor, h, PointerEvent{MouseButton::Left, {}, 1820, 1820});
@@ -97,7 +97,7 @@ TEST(HandleDrag, VertexStopsBeforeTheOutlineCrossesItself) {
 
 TEST(HandleDrag, EdgeHandleMovesBothEnds) {
     DragFixture f;
-    const int16_t fitting = f.AddFitting({0, 0}, {1000, 0});
+    const model::ElementIndex fitting = f.AddFitting({0, 0}, {1000, 0});
     editor::SetSelect(f.editor, fitting);
     // The handle sits on the middle; the pointer carries that offset.
     f.Drag(f.Handle('L', fitting, 0), {{600, 300}});
@@ -106,8 +106,8 @@ TEST(HandleDrag, EdgeHandleMovesBothEnds) {
 
 TEST(HandleRelease, AltTakesOutTheVertex) {
     DragFixture f;
-    const int16_t square = f.AddRoom(Box(0, 0, 1820, 1820));
-    const int16_t triangle = f.AddRoom({{3000, 0}, {4000, 0}, {3000, 1000}});
+    const model::ElementIndex square = f.AddRoom(Box(0, 0, 1820, 1820));
+    const model::ElementIndex triangle = f.AddRoom({{3000, 0}, {4000, 0}, {3000, 1000}});
     editor::SetSelect(f.editor, square);
     editor::SetSelect(f.editor, triangle);
     const editor::KeyModifiers alt{false, false, true};
@@ -123,10 +123,10 @@ TEST(HandleRelease, AltTakesOutTheVertex) {
 
 TEST(HandleRelease, FittingWidthsAndCollapse) {
     DragFixture f;
-    const int16_t fitting = f.AddFitting({0, 0}, {910, 0});
+    const model::ElementIndex fitting = f.AddFitting({0, 0}, {910, 0});
     editor::SetSelect(f.editor, fitting);
     const auto width = [&] {
-        return f.plan.records.TateguRecords[f.plan.elements.ElementPool[size_t(fitting)].KindIndex].Width;
+        return f.plan.records.TateguRecords[f.plan.elements.At(fitting).KindIndex].Width;
     };
     struct Case {
         int32_t end;
@@ -141,9 +141,9 @@ TEST(HandleRelease, FittingWidthsAndCollapse) {
     // One end brought onto the other deletes the fitting with its pair, off every
     // list.
     const auto [first, second] =
-        editor_testing::AddFittingPair(f.plan, 4, {0, 2000}, {910, 2000}, {1820, 2000});
-    for (int16_t e : {first, second})
-        f.plan.elements.ElementPool[size_t(e)].KindIndex = model::NewTateguRecord(f.plan);
+        editor_testing::AddFittingPair(f.plan, model::LayerTategu1, {0, 2000}, {910, 2000}, {1820, 2000});
+    for (model::ElementIndex e : {first, second})
+        f.plan.elements.At(e).KindIndex = model::NewTateguRecord(f.plan);
     editor::SetSelect(f.editor, first);
     f.Drag(f.Handle('P', second, 1), {{910, 2000}});
     EXPECT_FALSE(f.Live(first, 4));
@@ -154,10 +154,11 @@ TEST(HandleRelease, FittingWidthsAndCollapse) {
 
 TEST(HandleRelease, ColumnsDimensionsAndRooms) {
     DragFixture f;
-    const int16_t column = editor_testing::AddColumn(f.plan, 7, model::KabeTypeToosiHasira, {0, 0});
-    const int16_t dim = AddElement(f.plan, 11, model::KindSunpou, {{0, 0}, {910, 0}, {0, -300}});
-    f.plan.elements.ElementPool[size_t(dim)].KindIndex = model::AllocSunpouRecord(f.plan, dim);
-    const int16_t room = f.AddRoom(Box(5000, 0, 910, 910));
+    const model::ElementIndex column =
+        editor_testing::AddColumn(f.plan, model::LayerGaisyu1, model::KabeTypeToosiHasira, {0, 0});
+    const model::ElementIndex dim = AddElement(f.plan, 11, model::KindSunpou, {{0, 0}, {910, 0}, {0, -300}});
+    f.plan.elements.At(dim).KindIndex = model::AllocSunpouRecord(f.plan, dim);
+    const model::ElementIndex room = f.AddRoom(Box(5000, 0, 910, 910));
     editor::SetSelect(f.editor, column);
     editor::SetSelect(f.editor, dim);
     editor::SetSelect(f.editor, room);
@@ -167,8 +168,7 @@ TEST(HandleRelease, ColumnsDimensionsAndRooms) {
 
     // Cut after the second decimal: 1820.247... reads 1820.24.
     f.Drag(f.Handle('P', dim, 1), {{1820, 30}});
-    EXPECT_EQ(f.plan.records.SunpouRecords[f.plan.elements.ElementPool[size_t(dim)].KindIndex].Text,
-              "1820.24");
+    EXPECT_EQ(f.plan.records.SunpouRecords[f.plan.elements.At(dim).KindIndex].Text, "1820.24");
 
     // Every release refreshes each selected room; one dragged flat is deleted.
     const size_t refreshed = f.rooms.refreshed.size();
@@ -180,7 +180,7 @@ TEST(HandleRelease, ColumnsDimensionsAndRooms) {
 
 TEST(HandleRelease, StillClickRecordsOnce) {
     DragFixture f;
-    const int16_t room = f.AddRoom(Box(0, 0, 910, 910));
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 910, 910));
     editor::SetSelect(f.editor, room);
     const int32_t elements = f.plan.stamps.ChangeStamps[6];
     const int32_t rooms = f.plan.stamps.ChangeStamps[2];
@@ -193,7 +193,7 @@ TEST(HandleRelease, StillClickRecordsOnce) {
     EXPECT_EQ(f.view.redraws, redraws + 1);
     EXPECT_EQ(f.plan.wide.PlaneCount, 0);
     EXPECT_EQ(f.editor.DragHandle, -1);
-    EXPECT_EQ(f.editor.DragElement, -1);
+    EXPECT_EQ(f.editor.DragElement, model::kNoElement);
     EXPECT_EQ(f.view.overlay.MarkCount, 4 * 2);
     EXPECT_EQ(f.view.overlay.LineShape.size(), 1u);
 

@@ -19,8 +19,8 @@ using editor_testing::Box;
 using editor_testing::HandleFixture;
 using Handles = std::vector<std::pair<std::string, model::Point>>;
 
-std::string Tag(char letter, int16_t e, int16_t v) {
-    return editor::HandleTag(letter, e, v);
+std::string Tag(char letter, model::ElementIndex e, int16_t v) {
+    return editor::HandleTag(letter, e.value(), v);
 }
 
 TEST(HandleTag, ElevenCharactersBothSigns) {
@@ -37,13 +37,13 @@ TEST(HandleTag, ElevenCharactersBothSigns) {
 
 TEST(HandleMarks, HandlesByKind) {
     HandleFixture f;
-    const int16_t wall = AddWall(f.plan, 7, model::KabeTypeWall, {0, 0}, {1000, 0});
-    const int16_t column = AddColumn(f.plan, 7, model::KabeTypeToosiHasira, {500, 500});
-    const int16_t stairs = AddElement(f.plan, 1, model::KindKaidan, {{0, 0}, {0, 900}, {900, 900}});
-    const int16_t room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 1820, 910));
-    const int16_t group = AddElement(f.plan, 1, model::KindGroup, {});
+    const auto wall = AddWall(f.plan, model::LayerGaisyu1, model::KabeTypeWall, {0, 0}, {1000, 0});
+    const auto column = AddColumn(f.plan, model::LayerGaisyu1, model::KabeTypeToosiHasira, {500, 500});
+    const auto stairs = AddElement(f.plan, 1, model::KindKaidan, {{0, 0}, {0, 900}, {900, 900}});
+    const auto room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 1820, 910));
+    const auto group = AddElement(f.plan, 1, model::KindGroup, {});
     struct Case {
-        int16_t element;
+        model::ElementIndex element;
         Handles handles;
     };
     const Case cases[] = {
@@ -81,7 +81,7 @@ TEST(HandleMarks, HandlesByKind) {
 
 TEST(HandleMarks, SquaresAndLabelsAtTheZoom) {
     HandleFixture f;
-    const int16_t wall = AddWall(f.plan, 7, model::KabeTypeWall, {0, 0}, {1000, 0});
+    const auto wall = AddWall(f.plan, model::LayerGaisyu1, model::KabeTypeWall, {0, 0}, {1000, 0});
     editor::MakeHandleMark(f.editor, wall);
     const planview::OverlayLabel& vertex = f.view.overlay.MarkObj[0];
     const planview::OverlayLabel& edge = f.view.overlay.MarkObj[1];
@@ -101,7 +101,7 @@ TEST(HandleMarks, SquaresAndLabelsAtTheZoom) {
 
 TEST(HandleMarks, DisplayOnlyAndHeldRedraw) {
     HandleFixture f;
-    const int16_t room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
+    const auto room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
     editor::MakeHandleMark(f.editor, room, editor::HandleLabels::DisplayOnly);
     EXPECT_EQ(f.view.overlay.MarkCount, 0);
     EXPECT_EQ(f.view.overlay.MarkObj.size(), 1u);
@@ -121,14 +121,14 @@ TEST(HandleMarks, DisplayOnlyAndHeldRedraw) {
 TEST(HandleMarks, PoolOnlyGrows) {
     HandleFixture f;
     // 8 + 8 + 8 + 2 + 4 handles stay selected; a triangle (6) and a wall (4) bring the pool to 40.
-    std::vector<int16_t> kept;
+    std::vector<model::ElementIndex> kept;
     for (int i = 0; i < 3; ++i)
         kept.push_back(AddElement(f.plan, 1, model::KindRoom, Box(i * 1000, 0, 910, 910)));
-    kept.push_back(AddColumn(f.plan, 7, model::KabeTypeToosiHasira, {0, 2000}));
-    kept.push_back(AddWall(f.plan, 7, model::KabeTypeWall, {0, 3000}, {910, 3000}));
-    const int16_t triangle = AddElement(f.plan, 1, model::KindRoom, {{0, 5000}, {910, 5000}, {0, 5910}});
-    const int16_t wall = AddWall(f.plan, 7, model::KabeTypeWall, {0, 4000}, {910, 4000});
-    for (int16_t e : kept) editor::SetSelect(f.editor, e);
+    kept.push_back(AddColumn(f.plan, model::LayerGaisyu1, model::KabeTypeToosiHasira, {0, 2000}));
+    kept.push_back(AddWall(f.plan, model::LayerGaisyu1, model::KabeTypeWall, {0, 3000}, {910, 3000}));
+    const auto triangle = AddElement(f.plan, 1, model::KindRoom, {{0, 5000}, {910, 5000}, {0, 5910}});
+    const auto wall = AddWall(f.plan, model::LayerGaisyu1, model::KabeTypeWall, {0, 4000}, {910, 4000});
+    for (model::ElementIndex e : kept) editor::SetSelect(f.editor, e);
     editor::SetSelect(f.editor, triangle);
     editor::SetSelect(f.editor, wall);
     EXPECT_EQ(f.view.overlay.MarkLoaded, 40);

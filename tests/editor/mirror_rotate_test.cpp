@@ -32,9 +32,9 @@ class ScriptedAngle : public editor::AngleDialog {
     float degrees_;
 };
 
-model::BoundingBox BoxOf(TransformFixture& f, const std::vector<int16_t>& elements) {
+model::BoundingBox BoxOf(TransformFixture& f, const std::vector<model::ElementIndex>& elements) {
     model::BoundingBox box = model::InitBoundingBox();
-    for (int16_t e : elements)
+    for (model::ElementIndex e : elements)
         for (Point p : f.Points(e)) model::ExtendBoundingBox(box, p);
     return box;
 }
@@ -54,28 +54,28 @@ TEST(RevCopyToSide, ImageLandsTwoModulesBeyondTheBoxOnEachSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.side));
         TransformFixture f;
-        const int16_t room = f.AddRoom(Box(0, 0, 9100, 4550));
-        const int16_t stairs =
-            editor_testing::AddElement(f.plan, 1, model::KindKaidan, {{910, 910}, {910, 3640}, {2730, 3640}});
+        const model::ElementIndex room = f.AddRoom(Box(0, 0, 9100, 4550));
+        const model::ElementIndex stairs = editor_testing::AddElement(
+            f.plan, model::LayerRoom1, model::KindKaidan, {{910, 910}, {910, 3640}, {2730, 3640}});
         f.el(stairs).KindIndex = model::NewKaidanRecord(f.plan, stairs);
-        f.plan.stairsSteps.KaidanStepRecords[size_t(f.el(stairs).KindIndex)].LandingAngle = 30;
-        const int16_t door = f.AddFitting({910, 0}, {1820, 0}, 1);
-        for (int16_t e : {room, stairs, door}) editor::SetSelect(f.editor, e);
+        f.plan.stairsSteps.KaidanStepRecords[f.el(stairs).KindIndex.slot()].LandingAngle = 30;
+        const model::ElementIndex door = f.AddFitting({910, 0}, {1820, 0}, 1);
+        for (model::ElementIndex e : {room, stairs, door}) editor::SetSelect(f.editor, e);
 
         editor::RevCopyToSide(f.editor, c.side);
 
-        const std::vector<int16_t> rooms = Listed(f.plan, 1);
+        const std::vector<model::ElementIndex> rooms = Listed(f.plan, model::LayerRoom1);
         ASSERT_EQ(rooms.size(), 2u);
-        const int16_t roomCopy = f.el(rooms[0]).Kind() == model::KindRoom ? rooms[0] : rooms[1];
-        const int16_t stairsCopy = roomCopy == rooms[0] ? rooms[1] : rooms[0];
+        const model::ElementIndex roomCopy = f.el(rooms[0]).Kind() == model::KindRoom ? rooms[0] : rooms[1];
+        const model::ElementIndex stairsCopy = roomCopy == rooms[0] ? rooms[1] : rooms[0];
         const model::BoundingBox got = BoxOf(f, {roomCopy});
         EXPECT_EQ(got.min, c.expected.min);
         EXPECT_EQ(got.max, c.expected.max);
         EXPECT_GT(model::TwicePolygonArea(f.Points(roomCopy)), 0);
-        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[size_t(f.el(stairsCopy).KindIndex)].LandingAngle, -30);
-        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[size_t(f.el(stairs).KindIndex)].LandingAngle, 30);
-        ASSERT_EQ(Listed(f.plan, 4).size(), 1u);
-        EXPECT_EQ(f.el(Listed(f.plan, 4)[0]).SubType, 2);
+        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[f.el(stairsCopy).KindIndex.slot()].LandingAngle, -30);
+        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[f.el(stairs).KindIndex.slot()].LandingAngle, 30);
+        ASSERT_EQ(Listed(f.plan, model::LayerTategu1).size(), 1u);
+        EXPECT_EQ(f.el(Listed(f.plan, model::LayerTategu1)[0]).SubType, 2);
         EXPECT_FALSE(f.el(room).Flags & model::FlagSelected);
         EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
     }
@@ -85,7 +85,7 @@ TEST(RevCopyToSide, NothingSelectedDoesNothing) {
     TransformFixture f;
     f.AddRoom(Box(0, 0, 910, 910));
     editor::RevCopyToSide(f.editor, editor::MirrorSide::Right);
-    EXPECT_EQ(editor_testing::LayerOrder(f.plan, 1).size(), 1u);
+    EXPECT_EQ(editor_testing::LayerOrder(f.plan, model::LayerRoom1).size(), 1u);
     EXPECT_EQ(f.view.undoPoints, 0);
 }
 
@@ -108,7 +108,8 @@ TEST(RotateSelect, TurnsClockwiseOnScreenAboutTheSnappedCentre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TransformFixture f;
-        const int16_t wall = editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, c.wall[0], c.wall[1]);
+        const model::ElementIndex wall =
+            editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, c.wall[0], c.wall[1]);
         editor::SetSelect(f.editor, wall);
         ScriptedAngle angle(true, c.degrees);
         editor::CmdKaiten(f.editor, angle);
@@ -119,7 +120,7 @@ TEST(RotateSelect, TurnsClockwiseOnScreenAboutTheSnappedCentre) {
 
 TEST(CmdKaiten, RotationRefreshesRoomsAndCountsAsUnsaved) {
     TransformFixture f;
-    const int16_t room = f.AddRoom(Box(0, 0, 1820, 910));
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 1820, 910));
     editor::SetSelect(f.editor, room);
     model::MarkPlanSaved(f.plan);
     f.plan.wide.Model3DReady = 1;
@@ -132,7 +133,7 @@ TEST(CmdKaiten, RotationRefreshesRoomsAndCountsAsUnsaved) {
 
     ScriptedAngle quarter(true, 90);
     editor::CmdKaiten(f.editor, quarter);
-    EXPECT_EQ(f.rooms.refreshed, std::vector<int16_t>{room});
+    EXPECT_EQ(f.rooms.refreshed, std::vector<model::ElementIndex>{room});
     EXPECT_TRUE(model::IsPlanModified(f.plan));
     EXPECT_EQ(f.plan.wide.Model3DReady, 0);
     EXPECT_GT(model::TwicePolygonArea(f.Points(room)), 0);

@@ -19,19 +19,19 @@ using editor_testing::Box;
 
 struct NameFixture : editor_testing::HandleFixture {
     testing_support::GuiApp gui;  // the name's size is measured in its font
-    int16_t AddRoom(std::string name, model::Point labelPos, int16_t sizeDisp = 0) {
-        const int16_t e = AddElement(plan, 1, model::KindRoom, Box(0, 0, 3640, 3640));
-        const int16_t r = model::NewRoomRecord(plan, e);
+    model::ElementIndex AddRoom(std::string name, model::Point labelPos, int16_t sizeDisp = 0) {
+        const auto e = AddElement(plan, 1, model::KindRoom, Box(0, 0, 3640, 3640));
+        const auto r = model::NewRoomRecord(plan, e);
         model::RoomRecord& rec = plan.records.RoomRecords[r];
         rec.Name = std::move(name);
         rec.LabelPos = labelPos;
         rec.Int2 = sizeDisp;
-        plan.elements.ElementPool[size_t(e)].KindIndex = r;
+        plan.elements.At(e).KindIndex = r;
         return e;
     }
     const planview::OverlayLabel& Label() const { return view.overlay.NameLabel; }
-    model::Point LabelPos(int16_t room) const {
-        return plan.records.RoomRecords[plan.elements.ElementPool[size_t(room)].KindIndex].LabelPos;
+    model::Point LabelPos(model::ElementIndex room) const {
+        return plan.records.RoomRecords[plan.elements.At(room).KindIndex].LabelPos;
     }
     int32_t RoomStamp() const { return plan.stamps.ChangeStamps[2]; }
     void Click(MouseButton b, float x, float y) {
@@ -41,12 +41,12 @@ struct NameFixture : editor_testing::HandleFixture {
 
 TEST(NameLabel, FrameOverTheDrawnName) {
     NameFixture f;
-    const int16_t flat = f.AddRoom("ＬＤＫ", {1000, 2000});
-    const int16_t tall = f.AddRoom("ＬＤＫ\x01@ＭＳ Ｐゴシック,10,False,False,False,False,0", {1000, 2000});
+    const auto flat = f.AddRoom("ＬＤＫ", {1000, 2000});
+    const auto tall = f.AddRoom("ＬＤＫ\x01@ＭＳ Ｐゴシック,10,False,False,False,False,0", {1000, 2000});
     editor::MakeRoomNameMark(f.editor, flat);
     const planview::OverlayLabel across = f.Label();
     EXPECT_TRUE(across.Visible && across.Enabled && across.Bordered);
-    EXPECT_EQ(across.Tag, std::to_string(flat));
+    EXPECT_EQ(across.Tag, std::to_string(flat.value()));
     EXPECT_EQ(across.Caption, "");
     EXPECT_GT(across.Width, across.Height);
     // Centred one pixel up and left of the label point.
@@ -67,8 +67,8 @@ TEST(NameLabel, FrameOverTheDrawnName) {
 
 TEST(NameLabel, RoomWithoutNameHidesIt) {
     NameFixture f;
-    const int16_t shown = f.AddRoom("洋室", {0, 0});
-    const int16_t hidden = f.AddRoom("納戸", {0, 0}, planview::kRoomSizeDisplayNone);
+    const auto shown = f.AddRoom("洋室", {0, 0});
+    const auto hidden = f.AddRoom("納戸", {0, 0}, planview::kRoomSizeDisplayNone);
     editor::MakeRoomNameMark(f.editor, shown);
     editor::MakeRoomNameMark(f.editor, hidden);
     EXPECT_FALSE(f.Label().Visible);
@@ -77,7 +77,7 @@ TEST(NameLabel, RoomWithoutNameHidesIt) {
 
 TEST(NameLabel, ClickAndDrag) {
     NameFixture f;
-    const int16_t room = f.AddRoom("洋室", {1000, 2000});
+    const auto room = f.AddRoom("洋室", {1000, 2000});
     editor::MakeRoomNameMark(f.editor, room);
 
     // A click that does not move still records the unchanged point.

@@ -23,12 +23,13 @@ std::vector<Point> Marks(const editor::Editor& e) {
 // Two rooms sharing the corner (3640, 0) and the edge below it, a door on the shared edge, a wall line
 // and a fixture on the corner, and a room of floor 2 there too.
 struct TwoRooms : TransformFixture {
-    int16_t left = AddRoom(Box(0, 0, 3640, 2730));
-    int16_t right = AddRoom(Box(3640, 0, 1820, 2730));
-    int16_t door = AddFitting({3640, 0}, {3640, 910});
-    int16_t wall = editor_testing::AddWall(plan, model::LayerGaisyu1, 0, {3640, 0}, {3640, 2730});
-    int16_t fixture = editor_testing::AddElement(plan, 1, model::KindBihin, {{3640, 0}, {4240, 0}}, 300);
-    int16_t upstairs = AddRoom(Box(0, 0, 3640, 2730), model::LayerRoom2);
+    model::ElementIndex left = AddRoom(Box(0, 0, 3640, 2730));
+    model::ElementIndex right = AddRoom(Box(3640, 0, 1820, 2730));
+    model::ElementIndex door = AddFitting({3640, 0}, {3640, 910});
+    model::ElementIndex wall = editor_testing::AddWall(plan, model::LayerGaisyu1, 0, {3640, 0}, {3640, 2730});
+    model::ElementIndex fixture =
+        editor_testing::AddElement(plan, model::LayerRoom1, model::KindBihin, {{3640, 0}, {4240, 0}}, 300);
+    model::ElementIndex upstairs = AddRoom(Box(0, 0, 3640, 2730), model::LayerRoom2);
 
     TwoRooms() { editor::CmdPointMove(editor); }
 };
@@ -96,9 +97,10 @@ TEST(MovePoints, SharedCornersMoveTogetherAndOneUndoCoversThem) {
     EXPECT_EQ(t.Points(t.wall)[0], (Point{3640, 0}));
     EXPECT_EQ(t.Points(t.fixture)[0], (Point{3640, 0}));
     EXPECT_EQ(t.Points(t.upstairs), Box(0, 0, 3640, 2730));
-    std::vector<int16_t> refreshed = t.rooms.refreshed;
+    std::vector<model::ElementIndex> refreshed = t.rooms.refreshed;
     std::sort(refreshed.begin(), refreshed.end());
-    EXPECT_EQ(refreshed, (std::vector<int16_t>{std::min(t.left, t.right), std::max(t.left, t.right)}));
+    EXPECT_EQ(refreshed,
+              (std::vector<model::ElementIndex>{std::min(t.left, t.right), std::max(t.left, t.right)}));
     EXPECT_DOUBLE_EQ(t.plan.records.RoomRecords[t.el(t.left).KindIndex].Menseki,
                      (3640 * 2730 + 300 * 2730 / 2.0));
     EXPECT_EQ(t.view.undoPoints, undo + 1);

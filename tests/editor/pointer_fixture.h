@@ -48,12 +48,13 @@ struct PointerFixture : EditorFixture {
         Press(x, y, button);
     }
 
-    int16_t Add(int16_t layer, int16_t kind, std::vector<model::Point> points, int16_t subType = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, int16_t kind, std::vector<model::Point> points,
+                            int16_t subType = 0) {
         return model_testing::AddElement(plan, layer, kind, std::move(points), subType);
     }
-    model::PlanElement& El(int16_t e) { return plan.elements.ElementPool[static_cast<size_t>(e)]; }
+    model::PlanElement& El(model::ElementIndex e) { return plan.elements.At(e); }
     // The elements of a layer, newest first.
-    std::vector<int16_t> Layer(int16_t layer) const;
+    std::vector<model::ElementIndex> Layer(model::LayerIndex layer) const;
 
     planview::OverlayItems& Overlay() { return view.overlay; }
     planview::OverlayLabel& Label(int i) { return view.overlay.SizeLabel[static_cast<size_t>(i)]; }
@@ -62,10 +63,10 @@ struct PointerFixture : EditorFixture {
     FakeRooms rooms{plan};
 };
 
-inline std::vector<int16_t> PointerFixture::Layer(int16_t layer) const {
-    std::vector<int16_t> out;
-    for (int16_t i = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; i != -1;
-         i = plan.elements.ElementPool[static_cast<size_t>(i)].LayerNext)
+inline std::vector<model::ElementIndex> PointerFixture::Layer(model::LayerIndex layer) const {
+    std::vector<model::ElementIndex> out;
+    for (model::ElementIndex i = plan.elements.LayerHeads[layer].Head; i != model::kNoElement;
+         i = plan.elements.At(i).LayerNext)
         out.push_back(i);
     return out;
 }

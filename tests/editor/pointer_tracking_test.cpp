@@ -288,12 +288,12 @@ TEST(KabeAttr, APointerNearTheEndOfAWallFinishPicksNoWall) {
         SCOPED_TRACE(c.x);
         PointerFixture f;
         f.SetGrid(910, 910);
-        const int16_t wall =
+        const model::ElementIndex wall =
             f.Add(model::KaiToGaisyuLayer(f.editor.CurKai), model::KindKabe, {{0, 0}, {1820, 0}}, 1);
         f.Enter(StateKabeAttr);
-        f.editor.EditElement = -2;
+        f.editor.EditElement = model::ElementIndex{-2};
         f.Move(c.x, 10);
-        EXPECT_EQ(f.editor.EditElement, c.picked == -1 ? -1 : wall);
+        EXPECT_EQ(f.editor.EditElement, c.picked == -1 ? model::kNoElement : wall);
     }
 }
 
@@ -327,15 +327,15 @@ std::vector<std::string> Drawn(const PointerFixture& f, const std::string& word)
 }
 
 struct RoofFace {
-    int16_t element;
+    model::ElementIndex element;
 };
 
 RoofFace AddFace(PointerFixture& f, std::vector<model::Point> outline, model::Point eavesA,
                  model::Point eavesB) {
-    const int16_t face = f.Add(model::LayerYane, model::KindYaneFace, std::move(outline));
-    const int16_t index = model::NewYaneFaceRecord(f.plan);
+    const model::ElementIndex face = f.Add(model::LayerYane, model::KindYaneFace, std::move(outline));
+    const model::RecordIndex index = model::NewYaneFaceRecord(f.plan);
     f.El(face).KindIndex = index;
-    model::YaneFaceRecord& r = f.plan.records.YaneFaceRecords[static_cast<size_t>(index)];
+    model::YaneFaceRecord& r = f.plan.records.YaneFaceRecords[index];
     r.Owner = face;
     r.BaseLine = {eavesA, eavesB};
     r.Koubai = 0.5;
@@ -356,7 +356,7 @@ TEST(RoofPartEcho, ADormerIsCentredOnThePointerOnADiagonalEavesLineAndSnappedOnA
         EXPECT_EQ(f.editor.SecondPoint, (model::Point{static_cast<int32_t>(std::lround(2000.3 + h)),
                                                       static_cast<int32_t>(std::lround(1000.6 + h))}));
         EXPECT_EQ(f.editor.CurYaneFace, face.element);
-        EXPECT_EQ(f.editor.CurDouma.YaneFace, face.element);
+        EXPECT_EQ(f.editor.CurDouma.YaneFace, face.element.value());
         EXPECT_FLOAT_EQ(f.editor.CurDouma.YaneKoubai, 0.5f);
         EXPECT_EQ(f.editor.CurStep, 1);
         // The face stays cached while the pointer stays on it.
@@ -381,9 +381,9 @@ TEST(RoofPartEcho, LeavingTheRoofTakesThePreviewAwayAndTheCanvasIsAsBefore) {
     f.editor.CurEntotu.Size = 600;
     f.Move(2000, 1000);
     EXPECT_EQ(Drawn(f, "DrawEntotu").size(), 1u);
-    f.services.faceAt = [](model::Point) { return int16_t{-1}; };
+    f.services.faceAt = [](model::Point) { return model::kNoElement; };
     f.Move(9000, 9000);
-    EXPECT_EQ(f.editor.CurYaneFace, -1);
+    EXPECT_EQ(f.editor.CurYaneFace, model::kNoElement);
     EXPECT_EQ(f.editor.CurStep, 0);
     // Drawn once more in XOR, the symbol is gone.
     const std::vector<std::string> symbols = Drawn(f, "DrawEntotu");

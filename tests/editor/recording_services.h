@@ -30,9 +30,9 @@ class RecordingServices : public editor::InputServices {
                          f.slopeStart,
                          f.slopeEnd});
     }
-    int16_t FindYaneFaceAt(const editor::Editor&, model::Point p, int16_t) override {
+    model::ElementIndex FindYaneFaceAt(const editor::Editor&, model::Point p, int16_t) override {
         ++faceSearches;
-        return faceAt ? faceAt(p) : int16_t{-1};
+        return faceAt ? faceAt(p) : model::kNoElement;
     }
     std::optional<model::Point> SnapToHojyo(const editor::Editor&, model::Point p, int16_t,
                                             int16_t) override {
@@ -43,13 +43,13 @@ class RecordingServices : public editor::InputServices {
         offsetDistances.push_back(distance);
         return offsetLine;
     }
-    void AddRoomBihin(editor::Editor&, int16_t code, int16_t room) override {
+    void AddRoomBihin(editor::Editor&, int16_t code, model::ElementIndex room) override {
         roomFixtures.push_back({code, room});
     }
     void DrawGaikouPreview(editor::Editor&, model::Point p, model::Point q, bool) override {
         partPreviews.push_back({p, q});
     }
-    void UpdateTateguKosyou(editor::Editor&, int16_t element, bool oneRoomOnly) override {
+    void UpdateTateguKosyou(editor::Editor&, model::ElementIndex element, bool oneRoomOnly) override {
         kosyou.push_back({element, oneRoomOnly});
     }
     std::string HeyaImageName(int16_t) override { return heyaImage; }
@@ -66,7 +66,7 @@ class RecordingServices : public editor::InputServices {
     std::string TateguTexture(int16_t) override { return sheetTexture; }
 
     // Answers.
-    std::function<int16_t(model::Point)> faceAt;
+    std::function<model::ElementIndex(model::Point)> faceAt;
     std::function<std::optional<model::Point>(model::Point)> hojyoCrossing;
     std::optional<editor::HojyoOffsetLine> offsetLine;
     std::string heyaImage;
@@ -80,9 +80,9 @@ class RecordingServices : public editor::InputServices {
     std::vector<RecordedFace> faces;
     int faceSearches = 0;
     std::vector<int32_t> offsetDistances;
-    std::vector<std::pair<int16_t, int16_t>> roomFixtures;
+    std::vector<std::pair<int16_t, model::ElementIndex>> roomFixtures;
     std::vector<std::pair<model::Point, model::Point>> partPreviews;
-    std::vector<std::pair<int16_t, bool>> kosyou;
+    std::vector<std::pair<model::ElementIndex, bool>> kosyou;
     std::vector<int16_t> tateguCodes;
 };
 

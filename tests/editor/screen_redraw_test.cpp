@@ -138,7 +138,7 @@ TEST(ScreenRedraw, UndoRedoAndDeleteFollowThePlan) {
     EXPECT_FALSE(f.controls.items["mnuUndo2"]);
     EXPECT_TRUE(f.controls.items["mnuRedo"]);
     EXPECT_FALSE(f.controls.buttons["kDelete"]);
-    f.plan.elements.PickHeads[9].Count = 1;
+    f.plan.elements.PickHeads[model::LayerGaisyu3].Count = 1;
     f.Redraw();
     EXPECT_TRUE(f.controls.buttons["kDelete"]);
 }

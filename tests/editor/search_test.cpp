@@ -39,39 +39,39 @@ class SmallFloor : public ::testing::Test {
     }
 
     Plan plan;
-    int16_t roomA, roomB, line1, line2, dimension, wall, column, through2, through3, upper;
-    std::pair<int16_t, int16_t> fittings;
+    model::ElementIndex roomA, roomB, line1, line2, dimension, wall, column, through2, through3, upper;
+    std::pair<model::ElementIndex, model::ElementIndex> fittings;
 };
 
 TEST_F(SmallFloor, PolygonPicksTakeTheFirstRoomOfTheWalk) {
     struct Case {
         Point p;
-        int16_t room;
+        model::ElementIndex room;
     };
     const Case cases[] = {
-        {{1000, 1000}, roomA}, {{3000, 2000}, roomB},  // in both: the newer is nearer the head
-        {{5000, 3500}, roomB}, {{0, 0}, roomA},        // left and top edges inside
-        {{3999, 500}, roomA},  {{4000, 500}, -1},      // right edge outside
-        {{7000, 0}, -1},
+        {{1000, 1000}, roomA},   {{3000, 2000}, roomB},      // in both: the newer is nearer the head
+        {{5000, 3500}, roomB},   {{0, 0}, roomA},            // left and top edges inside
+        {{3999, 500}, roomA},    {{4000, 500}, kNoElement},  // right edge outside
+        {{7000, 0}, kNoElement},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PickElement(plan, c.p, LayerRoom1), c.room) << c.p.x << "," << c.p.y;
         EXPECT_EQ(PickElementOfKind(plan, c.p, LayerRoom1, KindRoom), c.room);
     }
     // Lines and a dimension have no area; another kind finds nothing.
-    EXPECT_EQ(PickElementOfKind(plan, {1000, 1000}, LayerRoom1, KindLine), -1);
+    EXPECT_EQ(PickElementOfKind(plan, {1000, 1000}, LayerRoom1, KindLine), kNoElement);
     MoveBottom(plan, roomB);
     EXPECT_EQ(PickElement(plan, {3000, 2000}, LayerRoom1), roomA);
 }
 
 TEST_F(SmallFloor, SubtypePicksLeaveGeneratedElements) {
-    plan.elements.ElementPool[size_t(roomB)].SubType = 7;
+    plan.elements.At(roomB).SubType = 7;
     EXPECT_EQ(PickElementOfSub(plan, {3000, 2000}, LayerRoom1, 7), roomB);
     EXPECT_EQ(PickElementOfKindSub(plan, {3000, 2000}, LayerRoom1, KindRoom, 7), roomB);
-    EXPECT_EQ(PickElementOfKindSub(plan, {3000, 2000}, LayerRoom1, KindLine, 7), -1);
-    plan.elements.ElementPool[size_t(roomB)].Generated = 1;
-    EXPECT_EQ(PickElementOfSub(plan, {3000, 2000}, LayerRoom1, 7), -1);
-    EXPECT_EQ(PickElementOfKindSub(plan, {3000, 2000}, LayerRoom1, KindRoom, 7), -1);
+    EXPECT_EQ(PickElementOfKindSub(plan, {3000, 2000}, LayerRoom1, KindLine, 7), kNoElement);
+    plan.elements.At(roomB).Generated = 1;
+    EXPECT_EQ(PickElementOfSub(plan, {3000, 2000}, LayerRoom1, 7), kNoElement);
+    EXPECT_EQ(PickElementOfKindSub(plan, {3000, 2000}, LayerRoom1, KindRoom, 7), kNoElement);
 }
 
 TEST_F(SmallFloor, PointInElementWithAnOffset) {
@@ -97,9 +97,9 @@ TEST_F(SmallFloor, EqualDistancesGoToTheElementNearerTheHead) {
 
 TEST(NearestLine, DistancesAreComparedRounded) {
     Plan plan;
-    const int16_t level = AddElement(plan, LayerRoom1, KindLine, {{0, 0}, {1000, 0}});
+    const auto level = AddElement(plan, LayerRoom1, KindLine, {{0, 0}, {1000, 0}});
     // 100.49995 from (500, 100): rounds to the 100 of the level line and, nearer the head, wins.
-    const int16_t sloped = AddElement(plan, LayerRoom1, KindLine, {{0, 201}, {1000, 200}});
+    const auto sloped = AddElement(plan, LayerRoom1, KindLine, {{0, 201}, {1000, 200}});
     EXPECT_EQ(PickNearestLine(plan, {500, 100}, LayerRoom1, 0, kZoom), sloped);
     MoveBottom(plan, sloped);
     EXPECT_EQ(PickNearestLine(plan, {500, 100}, LayerRoom1, 0, kZoom), level);
@@ -111,30 +111,33 @@ TEST_F(SmallFloor, EdgeOfATwoPointElementRunsFromItsFirstPoint) {
     EXPECT_EQ(edge, (Segment{{0, 5000}, {4000, 5000}}));
     // Nothing near: the out points stay.
     Segment untouched{{-7, -7}, {-7, -7}};
-    EXPECT_EQ(PickNearestEdge(plan, {2000, 6000}, LayerRoom1, KindLine, -1, untouched, 0, kZoom), -1);
+    EXPECT_EQ(PickNearestEdge(plan, {2000, 6000}, LayerRoom1, KindLine, -1, untouched, 0, kZoom), kNoElement);
     EXPECT_EQ(untouched, (Segment{{-7, -7}, {-7, -7}}));
     // A polygon's closing edge counts; the search can start inside the layer list.
     EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 0, kZoom), roomA);
     EXPECT_EQ(edge, (Segment{{0, 3000}, {0, 0}}));
-    EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomA, KindRoom, -1, edge, 0, kZoom), -1);
+    EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomA, KindRoom, -1, edge, 0, kZoom), kNoElement);
     EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomB, KindRoom, -1, edge, 0, kZoom), roomB);
     // The subtype filter, and the tolerance given.
-    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, 3, edge, 0, kZoom), -1);
-    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 5, kZoom), -1);
+    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, 3, edge, 0, kZoom), kNoElement);
+    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 5, kZoom), kNoElement);
     EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 6, kZoom), roomA);
 }
 
 TEST_F(SmallFloor, SpanOfAWallEndAndTheOnePixelSlackOfTheLineSearch) {
     struct Case {
         int32_t x;
-        int16_t edge;  // PickNearestEdge
-        int16_t line;  // PickNearestLine, one pixel of slack
+        model::ElementIndex edge;  // PickNearestEdge
+        model::ElementIndex line;  // PickNearestLine, one pixel of slack
     };
     const Case cases[] = {
-        {6000, wall, wall},                    // level with the end
-        {6001, -1, wall},   {6026, -1, wall},  // less than a pixel beyond
-        {6027, -1, -1},                        // a whole pixel beyond
-        {0, wall, wall},    {-26, -1, wall},  {-27, -1, -1},
+        {6000, wall, wall},  // level with the end
+        {6001, kNoElement, wall},
+        {6026, kNoElement, wall},        // less than a pixel beyond
+        {6027, kNoElement, kNoElement},  // a whole pixel beyond
+        {0, wall, wall},
+        {-26, kNoElement, wall},
+        {-27, kNoElement, kNoElement},
     };
     for (const Case& c : cases) {
         Segment edge;
@@ -146,82 +149,82 @@ TEST_F(SmallFloor, SpanOfAWallEndAndTheOnePixelSlackOfTheLineSearch) {
 
 TEST(NearestLine, ASegmentWithinOnePixelOfThePointOnBothEndsIsPassedOver) {
     Plan plan;
-    const int16_t shortLine = AddElement(plan, LayerRoom1, KindLine, {{100, 0}, {120, 0}});
-    EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 0, kZoom), -1);
+    const auto shortLine = AddElement(plan, LayerRoom1, KindLine, {{100, 0}, {120, 0}});
+    EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 0, kZoom), kNoElement);
     EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 0, 10), shortLine);
     // A zoom of a half rounds to 0; the slack stays one unit rather than dividing by zero.
     EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 100, 0.5), shortLine);
-    EXPECT_EQ(PickNearestLine(plan, {121, 5}, LayerRoom1, 100, 0.5), -1);
+    EXPECT_EQ(PickNearestLine(plan, {121, 5}, LayerRoom1, 100, 0.5), kNoElement);
     // A tolerance rounding to 0 is the least tolerance, 1: a point on the line is still found.
     EXPECT_EQ(PickNearestLine(plan, {110, 0}, LayerRoom1, 0, 0.04), shortLine);
 }
 
 TEST_F(SmallFloor, ASelectedLineIsFoundByItsKindButNotByItsFlags) {
-    plan.elements.ElementPool[size_t(line1)].Flags |= FlagSelected;
+    plan.elements.At(line1).Flags |= FlagSelected;
     Segment picked{{-7, -7}, {-7, -7}}, edge;
     EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindLine, kZoom, picked), line2);
     EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindLine | FlagSelected, kZoom, picked),
               line1);
     EXPECT_EQ(PickNearestEdge(plan, {2000, 4990}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line1);
     Segment untouched{{-7, -7}, {-7, -7}};
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 9000}, LayerRoom1, KindLine, kZoom, untouched), -1);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 9000}, LayerRoom1, KindLine, kZoom, untouched), kNoElement);
     EXPECT_EQ(untouched, (Segment{{-7, -7}, {-7, -7}}));
 }
 
 TEST_F(SmallFloor, DimensionFromItsFirstPointUpToNotIncludingItsSecond) {
     struct Case {
         Point p;
-        int16_t found;
+        model::ElementIndex found;
     };
     const Case cases[] = {
-        {{0, 7480}, dimension},                                // projection on P0
-        {{2999, 7480}, dimension}, {{3000, 7480}, -1},         // projection on P1
-        {{-1, 7480}, -1},          {{1500, 7769}, dimension},  // 269 from the dimension line
-        {{1500, 7770}, -1},                                    // 270: not below the tolerance
-        {{1500, 7000}, -1},  // on the measured line, 500 from the dimension line
+        {{0, 7480}, dimension},                                  // projection on P0
+        {{2999, 7480}, dimension},  {{3000, 7480}, kNoElement},  // projection on P1
+        {{-1, 7480}, kNoElement},   {{1500, 7769}, dimension},   // 269 from the dimension line
+        {{1500, 7770}, kNoElement},                              // 270: not below the tolerance
+        {{1500, 7000}, kNoElement},  // on the measured line, 500 from the dimension line
     };
     for (const Case& c : cases)
         EXPECT_EQ(PickSunpou(plan, c.p, LayerRoom1, kZoom), c.found) << c.p.x << "," << c.p.y;
     // Coinciding measured points give no direction and are passed over.
-    plan.elements.ElementPool[size_t(dimension)].Points[1] = {0, 7000};
-    EXPECT_EQ(PickSunpou(plan, {0, 7480}, LayerRoom1, kZoom), -1);
+    plan.elements.At(dimension).Points[1] = {0, 7000};
+    EXPECT_EQ(PickSunpou(plan, {0, 7480}, LayerRoom1, kZoom), kNoElement);
 }
 
 TEST_F(SmallFloor, ColumnsStrictlyWithinTheToleranceAndThroughColumnsFromTheFloorsTheyReach) {
     struct Case {
         const char* what;
         Point p;
-        int16_t layer;
-        int16_t found;
+        model::LayerIndex layer;
+        model::ElementIndex found;
     };
     const Case cases[] = {
         {"inside", {1099, 1000}, LayerGaisyu1, column},
-        {"at the tolerance", {1100, 1000}, LayerGaisyu1, -1},
-        {"a wall is no column", {0, 50}, LayerGaisyu1, -1},
-        {"floor 1 searches its own layer only", {500, 500}, LayerGaisyu1, -1},
+        {"at the tolerance", {1100, 1000}, LayerGaisyu1, kNoElement},
+        {"a wall is no column", {0, 50}, LayerGaisyu1, kNoElement},
+        {"floor 1 searches its own layer only", {500, 500}, LayerGaisyu1, kNoElement},
         {"own floor", {500, 500}, LayerGaisyu2, upper},
         {"two-floor column from floor 2", {3000, 3000}, LayerGaisyu2, through2},
         {"three-floor column from floor 2", {5000, 3000}, LayerGaisyu2, through3},
-        {"two-floor column of floor 1 from floor 3", {3000, 3000}, LayerGaisyu3, -1},
+        {"two-floor column of floor 1 from floor 3", {3000, 3000}, LayerGaisyu3, kNoElement},
         {"three-floor column from floor 3", {5000, 3000}, LayerGaisyu3, through3},
-        {"storey column of floor 1 from floor 2", {1000, 1000}, LayerGaisyu2, -1},
+        {"storey column of floor 1 from floor 2", {1000, 1000}, LayerGaisyu2, kNoElement},
     };
     for (const Case& c : cases) EXPECT_EQ(PickHasiraWithin(plan, c.p, c.layer, 100), c.found) << c.what;
     // A two-floor column placed on floor 2 reaches floor 3.
-    const int16_t onSecond = AddColumn(plan, LayerGaisyu2, KabeTypeToosiHasira2, {7000, 7000});
+    const auto onSecond = AddColumn(plan, LayerGaisyu2, KabeTypeToosiHasira2, {7000, 7000});
     EXPECT_EQ(PickHasiraWithin(plan, {7000, 7000}, LayerGaisyu3, 100), onSecond);
     EXPECT_EQ(PickHasira(plan, {1269, 1000}, LayerGaisyu1, kZoom), column);
-    EXPECT_EQ(PickHasira(plan, {1270, 1000}, LayerGaisyu1, kZoom), -1);
+    EXPECT_EQ(PickHasira(plan, {1270, 1000}, LayerGaisyu1, kZoom), kNoElement);
 }
 
 TEST_F(SmallFloor, FindersByKindAndSubtypeAndTheFirstSelected) {
-    plan.elements.ElementPool[size_t(line1)].SubType = 2;
+    plan.elements.At(line1).SubType = 2;
     EXPECT_EQ(FindKindElement(plan, LayerRoom1, KindLine, 0), line2);
     EXPECT_EQ(FindKindElement(plan, LayerRoom1, KindLine, 2), line1);
-    EXPECT_EQ(FindNextKindElement(plan, line1, KindLine, 0), -1);
+    EXPECT_EQ(FindNextKindElement(plan, line1, KindLine, 0), kNoElement);
     EXPECT_EQ(FindNextKindElement(plan, dimension, KindLine, 0), line2);
-    EXPECT_EQ(FindNextKindElement(plan, -1, KindLine, 0), -1);
-    EXPECT_EQ(GetFirstSelectedOfKind(plan, LayerRoom1, KindRoom), -1);
+    EXPECT_EQ(FindNextKindElement(plan, kNoElement, KindLine, 0), kNoElement);
+    EXPECT_EQ(GetFirstSelectedOfKind(plan, LayerRoom1, KindRoom), kNoElement);
     AddToPickList(plan, roomA);
     AddToPickList(plan, line1);
     AddToPickList(plan, roomB);
@@ -232,67 +235,67 @@ TEST_F(SmallFloor, FindersByKindAndSubtypeAndTheFirstSelected) {
 // Dormers, chimneys and roof windows of floors 1 and 2 on base lines along x from (0, 0).
 class RoofParts : public ::testing::Test {
   protected:
-    int16_t AddPart(int16_t kind, int16_t floor, Point b) {
-        const int16_t e = AddElement(plan, LayerYaneParts, kind, {{0, 0}, b}, floor);
-        int16_t r = -1;
+    ElementIndex AddPart(int16_t kind, int16_t floor, Point b) {
+        const auto e = AddElement(plan, LayerYaneParts, kind, {{0, 0}, b}, floor);
+        RecordIndex r = kNoRecord;
         if (kind == KindDouma) r = NewDoumaRecord(plan);
         if (kind == KindEntotu) r = NewEntotuRecord(plan);
         if (kind == KindRoofWindow) r = NewRoofWindowRecord(plan);
-        plan.elements.ElementPool[size_t(e)].KindIndex = r;
+        plan.elements.At(e).KindIndex = r;
         return e;
     }
-    DoumaRecord& Douma(int16_t e) {
-        return plan.records.DoumaRecords[plan.elements.ElementPool[size_t(e)].KindIndex];
+    DoumaRecord& Douma(model::ElementIndex e) {
+        return plan.records.DoumaRecords[plan.elements.At(e).KindIndex];
     }
     Plan plan;
 };
 
 TEST_F(RoofParts, FootprintsByKindOnTheirFloor) {
     // r = round(1000 / 2 × 4 / 10) = 200, so a face of slope 0 gives the depth 900 + 200.
-    const int16_t flat = AddPart(KindDouma, 1, {1000, 0});
+    const auto flat = AddPart(KindDouma, 1, {1000, 0});
     Douma(flat) = DoumaRecord{};
     Douma(flat).Width = 1000;
     Douma(flat).Koubai = 4;
     Douma(flat).Height = 900;
     EXPECT_EQ(PickYaneBuhin(plan, {500, 1099}, 1), flat);
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 1100}, 1), -1);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 1100}, 1), kNoElement);
     EXPECT_EQ(PickYaneBuhin(plan, {999, 10}, 1), flat);
-    EXPECT_EQ(PickYaneBuhin(plan, {1000, 10}, 1), -1);
+    EXPECT_EQ(PickYaneBuhin(plan, {1000, 10}, 1), kNoElement);
     // On a face of slope 0.5 the footprint is twice as deep: (900 + 200) / 0.5.
     Douma(flat).YaneKoubai = 0.5f;
     EXPECT_EQ(PickYaneBuhin(plan, {500, 2199}, 1), flat);
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 2200}, 1), -1);
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 1000}, 2), -1);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 2200}, 1), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 1000}, 2), kNoElement);
 
     // A chimney is a square of its size whatever its base line; a roof window's depth is its length
     // along the slope laid flat: 1000 / √(0.75² + 1) = 800.
-    const int16_t chimney = AddPart(KindEntotu, 2, {100, 0});
-    plan.records.EntotuRecords[plan.elements.ElementPool[size_t(chimney)].KindIndex].Size = 600;
+    const auto chimney = AddPart(KindEntotu, 2, {100, 0});
+    plan.records.EntotuRecords[plan.elements.At(chimney).KindIndex].Size = 600;
     EXPECT_EQ(PickYaneBuhin(plan, {599, 599}, 2), chimney);
-    EXPECT_EQ(PickYaneBuhin(plan, {599, 600}, 2), -1);
-    const int16_t window = AddPart(KindRoofWindow, 2, {0, 1000});
-    RoofWindowRecord& w = plan.records.RoofWindowRecords[plan.elements.ElementPool[size_t(window)].KindIndex];
+    EXPECT_EQ(PickYaneBuhin(plan, {599, 600}, 2), kNoElement);
+    const auto window = AddPart(KindRoofWindow, 2, {0, 1000});
+    RoofWindowRecord& w = plan.records.RoofWindowRecords[plan.elements.At(window).KindIndex];
     w.Height = 1000;
     w.YaneKoubai = 0.75f;
     // The base runs down the screen, so the depth runs toward minus x.
     EXPECT_EQ(PickYaneBuhin(plan, {-799, 500}, 2), window);
-    EXPECT_EQ(PickYaneBuhin(plan, {-801, 500}, 2), -1);
+    EXPECT_EQ(PickYaneBuhin(plan, {-801, 500}, 2), kNoElement);
     // Another kind in the layer, or a part without its record, is passed over.
     AddElement(plan, LayerYaneParts, KindYaneLine, Box(-5000, -5000, 10000, 10000), 2);
-    const int16_t lost = AddPart(KindEntotu, 2, {100, 0});
-    plan.elements.ElementPool[size_t(lost)].KindIndex = 999;
-    EXPECT_EQ(PickYaneBuhin(plan, {-900, 500}, 2), -1);
+    const auto lost = AddPart(KindEntotu, 2, {100, 0});
+    plan.elements.At(lost).KindIndex = RecordIndex{999};
+    EXPECT_EQ(PickYaneBuhin(plan, {-900, 500}, 2), kNoElement);
 }
 
 TEST(DamagedChains, ASearchOverALoopingLayerListEnds) {
     Plan plan;
-    const int16_t a = AddElement(plan, LayerRoom1, KindLine, {{0, 0}, {100, 0}});
-    const int16_t b = AddElement(plan, LayerRoom1, KindLine, {{0, 500}, {100, 500}});
-    plan.elements.ElementPool[size_t(a)].LayerNext = b;  // b -> a -> b -> ...
-    EXPECT_EQ(PickNearestLine(plan, {50, 5000}, LayerRoom1, 0, kZoom), -1);
-    plan.elements.ElementPool[size_t(a)].LayerNext = 31000;  // beyond the pool
-    EXPECT_EQ(PickElement(plan, {50, 50}, LayerRoom1), -1);
-    plan.elements.ElementPool[size_t(a)].Count = 40;  // more vertices than points
+    const auto a = AddElement(plan, LayerRoom1, KindLine, {{0, 0}, {100, 0}});
+    const auto b = AddElement(plan, LayerRoom1, KindLine, {{0, 500}, {100, 500}});
+    plan.elements.At(a).LayerNext = b;  // b -> a -> b -> ...
+    EXPECT_EQ(PickNearestLine(plan, {50, 5000}, LayerRoom1, 0, kZoom), kNoElement);
+    plan.elements.At(a).LayerNext = ElementIndex{31000};  // beyond the pool
+    EXPECT_EQ(PickElement(plan, {50, 50}, LayerRoom1), kNoElement);
+    plan.elements.At(a).Count = 40;  // more vertices than points
     Segment edge;
     EXPECT_EQ(PickNearestEdge(plan, {50, 3}, LayerRoom1, KindLine, -1, edge, 0, kZoom), a);
 }

@@ -21,66 +21,71 @@ inline std::vector<model::Point> Box(int32_t x, int32_t y, int32_t w, int32_t h)
 }
 
 // A wall line of the type with its record, in a walls layer.
-inline int16_t AddWall(model::Plan& plan, int16_t layer, int16_t type, model::Point a, model::Point b) {
-    const int16_t e = AddElement(plan, layer, model::KindKabe, {a, b});
-    const int16_t r = model::NewKabeRecord(plan);
+inline model::ElementIndex AddWall(model::Plan& plan, model::LayerIndex layer, int16_t type, model::Point a,
+                                   model::Point b) {
+    const model::ElementIndex e = AddElement(plan, layer, model::KindKabe, {a, b});
+    const model::RecordIndex r = model::NewKabeRecord(plan);
     plan.records.KabeRecords[r].Type = type;
     plan.records.KabeRecords[r].Owner = e;
-    plan.elements.ElementPool[size_t(e)].KindIndex = r;
+    plan.elements.At(e).KindIndex = r;
     return e;
 }
 
 // A column: its point and the point ten units right of it.
-inline int16_t AddColumn(model::Plan& plan, int16_t layer, int16_t type, model::Point at) {
+inline model::ElementIndex AddColumn(model::Plan& plan, model::LayerIndex layer, int16_t type,
+                                     model::Point at) {
     return AddWall(plan, layer, type, at, {at.x + 10, at.y});
 }
 
 // The two fittings of one input ringed as a pair, the first heading the ring.
-inline std::pair<int16_t, int16_t> AddFittingPair(model::Plan& plan, int16_t layer, model::Point a,
-                                                  model::Point m, model::Point b) {
-    const int16_t f1 = AddElement(plan, layer, model::KindTategu, {a, m});
-    const int16_t f2 = AddElement(plan, layer, model::KindTategu, {m, b});
-    auto& pool = plan.elements.ElementPool;
-    pool[size_t(f1)].GroupNext = f2;
-    pool[size_t(f2)].GroupNext = f1;
-    pool[size_t(f2)].GroupParent = f1;
+inline std::pair<model::ElementIndex, model::ElementIndex> AddFittingPair(model::Plan& plan,
+                                                                          model::LayerIndex layer,
+                                                                          model::Point a, model::Point m,
+                                                                          model::Point b) {
+    const model::ElementIndex f1 = AddElement(plan, layer, model::KindTategu, {a, m});
+    const model::ElementIndex f2 = AddElement(plan, layer, model::KindTategu, {m, b});
+    plan.elements.At(f1).GroupNext = f2;
+    plan.elements.At(f2).GroupNext = f1;
+    plan.elements.At(f2).GroupParent = f1;
     return {f1, f2};
 }
 
+using Elements = std::vector<model::ElementIndex>;
+
 // The ring from its head, the head first.
-inline std::vector<int16_t> Ring(const model::Plan& plan, int16_t head) {
-    std::vector<int16_t> out;
-    for (int16_t m : model::GroupRing(plan, head)) out.push_back(m);
+inline Elements Ring(const model::Plan& plan, model::ElementIndex head) {
+    Elements out;
+    for (model::ElementIndex m : model::GroupRing(plan, head)) out.push_back(m);
     return out;
 }
 
-inline std::vector<int16_t> Listed(const model::Plan& plan, int16_t layer) {
-    std::vector<int16_t> out;
-    for (int16_t m : model::PickedElements(plan, layer)) out.push_back(m);
+inline Elements Listed(const model::Plan& plan, model::LayerIndex layer) {
+    Elements out;
+    for (model::ElementIndex m : model::PickedElements(plan, layer)) out.push_back(m);
     return out;
 }
 
-inline std::vector<int16_t> LayerOrder(const model::Plan& plan, int16_t layer) {
-    std::vector<int16_t> out;
-    for (int16_t m : model::LayerElements(plan, layer)) out.push_back(m);
+inline Elements LayerOrder(const model::Plan& plan, model::LayerIndex layer) {
+    Elements out;
+    for (model::ElementIndex m : model::LayerElements(plan, layer)) out.push_back(m);
     return out;
 }
 
 // Each pick list's count is its length; every listed element is live, listed on its own layer once and
 // carries the selected bit; every live element carrying the bit is listed.
 inline ::testing::AssertionResult SelectionConsistent(const model::Plan& plan) {
-    std::set<int16_t> live;
-    for (int16_t layer = 1; layer <= 14; ++layer)
-        for (int16_t e : LayerOrder(plan, layer)) live.insert(e);
-    std::set<int16_t> listed;
-    for (int16_t layer = 1; layer <= 14; ++layer) {
-        const std::vector<int16_t> list = Listed(plan, layer);
-        if (static_cast<size_t>(plan.elements.PickHeads[size_t(layer)].Count) != list.size())
+    std::set<model::ElementIndex> live;
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+        for (model::ElementIndex e : LayerOrder(plan, layer)) live.insert(e);
+    std::set<model::ElementIndex> listed;
+    for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer) {
+        const Elements list = Listed(plan, layer);
+        if (static_cast<size_t>(plan.elements.PickHeads[layer].Count) != list.size())
             return ::testing::AssertionFailure()
-                   << "layer " << layer << " counts " << plan.elements.PickHeads[size_t(layer)].Count
-                   << " but lists " << list.size();
-        for (int16_t e : list) {
-            const model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
+                   << "layer " << layer << " counts " << plan.elements.PickHeads[layer].Count << " but lists "
+                   << list.size();
+        for (model::ElementIndex e : list) {
+            const model::PlanElement& el = plan.elements.At(e);
             if (!live.count(e)) return ::testing::AssertionFailure() << e << " listed but not live";
             if (el.Layer != layer) return ::testing::AssertionFailure() << e << " listed on another layer";
             if (!(el.Flags & model::FlagSelected))
@@ -88,8 +93,8 @@ inline ::testing::AssertionResult SelectionConsistent(const model::Plan& plan) {
             if (!listed.insert(e).second) return ::testing::AssertionFailure() << e << " listed twice";
         }
     }
-    for (int16_t e : live)
-        if ((plan.elements.ElementPool[size_t(e)].Flags & model::FlagSelected) && !listed.count(e))
+    for (model::ElementIndex e : live)
+        if ((plan.elements.At(e).Flags & model::FlagSelected) && !listed.count(e))
             return ::testing::AssertionFailure() << e << " selected but not listed";
     return ::testing::AssertionSuccess();
 }

@@ -22,7 +22,7 @@ using editor_testing::Box;
 using editor_testing::Listed;
 using editor_testing::Ring;
 using editor_testing::SelectionConsistent;
-using Order = std::vector<int16_t>;
+using Order = editor_testing::Elements;
 
 // Floor 1: rooms a and b grouped as G1, G1 and a line grouped as g; a free room c; a fitting pair; a
 // wall; an exterior area and a placed part.
@@ -42,25 +42,25 @@ class Selecting : public ::testing::Test, protected editor_testing::EditorFixtur
         g1 = MakeGroup(plan, LayerRoom1);
         ClearSelectionLists(plan);
         ToggleSelect(plan, line);
-        for (int16_t m : Ring(plan, g1)) ToggleSelect(plan, m);
+        for (ElementIndex m : Ring(plan, g1)) ToggleSelect(plan, m);
         g = MakeGroup(plan, LayerRoom1);
         ClearSelectionLists(plan);
         view.redraws = 0;
     }
-    bool Selected(int16_t i) const { return IsSelected(plan.elements.ElementPool[size_t(i)]); }
+    bool Selected(ElementIndex i) const { return IsSelected(plan.elements.At(i)); }
     void Band(Point p, Point q) {
         editor.FirstPoint = p;
         editor.SecondPoint = q;
     }
 
-    int16_t a, b, line, c, wall, area, part, g1 = -1, g = -1;
-    std::pair<int16_t, int16_t> pair;
+    ElementIndex a, b, line, c, wall, area, part, g1 = kNoElement, g = kNoElement;
+    std::pair<ElementIndex, ElementIndex> pair;
 };
 
 TEST_F(Selecting, AMemberOfANestedGroupSelectsTheWholeOuterRingWithOneRedraw) {
     SetSelect(editor, a);
     ASSERT_TRUE(SelectionConsistent(plan));
-    for (int16_t m : {g, g1, a, b, line}) EXPECT_TRUE(Selected(m)) << m;
+    for (ElementIndex m : {g, g1, a, b, line}) EXPECT_TRUE(Selected(m)) << m;
     EXPECT_FALSE(Selected(c));
     EXPECT_EQ(view.redraws, 1);
     EXPECT_EQ(view.drawLevel, 0);
@@ -69,7 +69,7 @@ TEST_F(Selecting, AMemberOfANestedGroupSelectsTheWholeOuterRingWithOneRedraw) {
 
     SetSelect(editor, b);
     ASSERT_TRUE(SelectionConsistent(plan));
-    for (int16_t m : {g, g1, a, b, line}) EXPECT_FALSE(Selected(m)) << m;
+    for (ElementIndex m : {g, g1, a, b, line}) EXPECT_FALSE(Selected(m)) << m;
     EXPECT_EQ(view.redraws, 2);
 
     // Members in mixed states stay mixed: each is flipped on its own.
@@ -90,7 +90,7 @@ TEST_F(Selecting, RubberBandsTakeWholeElementsAndWholeGroups) {
         const char* what;
         Point p, q;
         int16_t kind;
-        std::vector<int16_t> selected;
+        Order selected;
     };
     const Case cases[] = {
         {"left and top edges inside", {3000, 0}, {4001, 1001}, KindRoom, {c}},
@@ -109,11 +109,11 @@ TEST_F(Selecting, RubberBandsTakeWholeElementsAndWholeGroups) {
         Band(k.p, k.q);
         SelectInRect(editor, LayerRoom1, k.kind, HandleMarks::Make);
         EXPECT_TRUE(SelectionConsistent(plan)) << k.what;
-        std::vector<int16_t> selected;
-        for (int16_t m : {a, b, line, c, g1, g})
+        Order selected;
+        for (ElementIndex m : {a, b, line, c, g1, g})
             if (Selected(m)) selected.push_back(m);
         std::sort(selected.begin(), selected.end());
-        std::vector<int16_t> expected = k.selected;
+        Order expected = k.selected;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(selected, expected) << k.what;
         EXPECT_EQ(view.redraws, 1) << k.what;
@@ -137,10 +137,10 @@ TEST_F(Selecting, RubberBandsTakeWholeElementsAndWholeGroups) {
 }
 
 TEST_F(Selecting, ColumnAndRoofFaceBands) {
-    const int16_t column = AddColumn(plan, LayerGaisyu1, KabeTypeKudaHasira, {500, 500});
-    const int16_t face = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
-    const int16_t made = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
-    plan.elements.ElementPool[size_t(made)].Generated = 1;
+    const ElementIndex column = AddColumn(plan, LayerGaisyu1, KabeTypeKudaHasira, {500, 500});
+    const ElementIndex face = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
+    const ElementIndex made = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
+    plan.elements.At(made).Generated = 1;
     Band({-10, -10}, {5000, 5000});
     SelectHasiraInRect(editor, 1);
     EXPECT_TRUE(Selected(column));
@@ -152,20 +152,20 @@ TEST_F(Selecting, ColumnAndRoofFaceBands) {
 }
 
 TEST_F(Selecting, SelectAllByState) {
-    const int16_t otherWall = AddWall(plan, LayerGaisyu1, KabeTypeWall, {0, 100}, {100, 100});
-    plan.elements.ElementPool[size_t(otherWall)].SubType = 2;
-    const int16_t face = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
-    plan.elements.ElementPool[size_t(face)].Generated = 1;
-    const int16_t upperFace = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 2);
+    const ElementIndex otherWall = AddWall(plan, LayerGaisyu1, KabeTypeWall, {0, 100}, {100, 100});
+    plan.elements.At(otherWall).SubType = 2;
+    const ElementIndex face = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
+    plan.elements.At(face).Generated = 1;
+    const ElementIndex upperFace = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 2);
     editor.CurState = EditorState::StateRoomBox;
 
     mnuAllSelect_Click(editor);
     EXPECT_EQ(editor.CurState, EditorState::StateSelect);
     EXPECT_EQ(view.log.front(), "ClickToolbarButton kSelect");
     EXPECT_TRUE(SelectionConsistent(plan));
-    for (int16_t m : {g, g1, a, b, line, c, pair.first, pair.second, wall, part})
+    for (ElementIndex m : {g, g1, a, b, line, c, pair.first, pair.second, wall, part})
         EXPECT_TRUE(Selected(m)) << m;
-    for (int16_t m : {area, otherWall, face}) EXPECT_FALSE(Selected(m)) << m;
+    for (ElementIndex m : {area, otherWall, face}) EXPECT_FALSE(Selected(m)) << m;
     EXPECT_EQ(view.drawLevel, 0);
 
     // With the select button disabled the roof select state keeps running and selects its own.
@@ -200,18 +200,18 @@ TEST_F(Selecting, GroupCommandsSelectTheNewGroupAndClearAfterUngrouping) {
     CmdGroup(editor);
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(view.undoPoints, 1);
-    const int16_t made = plan.elements.LayerHeads[LayerRoom1].Head;
-    EXPECT_EQ(plan.elements.ElementPool[size_t(made)].Flags & KindTestMask, KindGroup);
+    const ElementIndex made = plan.elements.LayerHeads[LayerRoom1].Head;
+    EXPECT_EQ(plan.elements.At(made).Flags & KindTestMask, KindGroup);
     EXPECT_EQ(Ring(plan, made), (Order{made, c, pair.first, pair.second}));
-    for (int16_t m : Ring(plan, made)) EXPECT_TRUE(Selected(m)) << m;
+    for (ElementIndex m : Ring(plan, made)) EXPECT_TRUE(Selected(m)) << m;
     EXPECT_FALSE(Selected(a));
     EXPECT_EQ(view.redraws, 1);
 
     CmdUnGroup(editor);
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(view.undoPoints, 2);
-    for (int16_t layer = 1; layer <= 14; ++layer) EXPECT_TRUE(Listed(plan, layer).empty());
-    EXPECT_EQ(plan.elements.ElementPool[size_t(c)].GroupNext, -1);
+    for (int16_t layer = 1; layer <= 14; ++layer) EXPECT_TRUE(Listed(plan, LayerIndex{layer}).empty());
+    EXPECT_EQ(plan.elements.At(c).GroupNext, kNoElement);
     EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
     EXPECT_EQ(view.drawLevel, 0);
 }
@@ -223,9 +223,9 @@ TEST(SelectionLayers, OfTheCurrentFloor) {
     };
     for (const Case& c : {Case{1, 1, 4, 7}, Case{2, 2, 5, 8}, Case{3, 3, 6, 9}, Case{0, 3, 6, 9}}) {
         f.editor.CurKai = c.floor;
-        EXPECT_EQ(GetRoomType(f.editor), c.rooms);
-        EXPECT_EQ(GetTateguType(f.editor), c.fittings);
-        EXPECT_EQ(GetGaisyuType(f.editor), c.walls);
+        EXPECT_EQ(GetRoomType(f.editor), LayerIndex{c.rooms});
+        EXPECT_EQ(GetTateguType(f.editor), LayerIndex{c.fittings});
+        EXPECT_EQ(GetGaisyuType(f.editor), LayerIndex{c.walls});
     }
 }
 

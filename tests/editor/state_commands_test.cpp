@@ -117,8 +117,8 @@ struct TextPick : EditorFixture {
         plan.bihin.BihinCapacity = 2;
         editor.CurState = StateSelect;
     }
-    int16_t Select(int16_t layer, int16_t kind, int16_t code) {
-        const int16_t e = model_testing::AddElement(plan, layer, kind, {{0, 0}, {900, 0}}, code);
+    model::ElementIndex Select(model::LayerIndex layer, int16_t kind, int16_t code) {
+        const auto e = model_testing::AddElement(plan, layer, kind, {{0, 0}, {900, 0}}, code);
         model::AddToPickList(plan, e);
         return e;
     }
@@ -126,15 +126,15 @@ struct TextPick : EditorFixture {
 
 TEST(DoubleClick, OneSelectedTextOpensTheTextPalette) {
     TextPick t;
-    const int16_t text = t.Select(model::LayerRoom1, model::KindBihin, TextPick::kTextCode);
+    const auto text = t.Select(model::LayerRoom1, model::KindBihin, TextPick::kTextCode);
     editor::mainCanvas_DblClick(t.editor);
     EXPECT_EQ(t.windows.log.lines, (Log{"TextSelectForm Dock", "TextSelectForm Show",
-                                        "TextSelectForm SetText " + std::to_string(text)}));
+                                        "TextSelectForm SetText " + std::to_string(text.value())}));
     EXPECT_EQ(t.editor.CurState, StateSelect);
 
     t.windows.log.lines.clear();
     editor::mainCanvas_DblClick(t.editor);  // already shown: filled again only
-    EXPECT_EQ(t.windows.log.lines, (Log{"TextSelectForm SetText " + std::to_string(text)}));
+    EXPECT_EQ(t.windows.log.lines, (Log{"TextSelectForm SetText " + std::to_string(text.value())}));
 }
 
 TEST(DoubleClick, NothingOpensWithoutExactlyOneSelectedTextOnTheFloor) {

@@ -20,10 +20,10 @@ namespace editor_testing {
 
 class FakeTransformServices : public editor::TransformServices {
   public:
-    void CalcYaneFacePlane(model::Plan&, int16_t face) override { planes.push_back(face); }
+    void CalcYaneFacePlane(model::Plan&, model::ElementIndex face) override { planes.push_back(face); }
     void MoveAllHojyo(model::Plan&, int32_t dx, int32_t dy) override { hojyoMoves.emplace_back(dx, dy); }
 
-    std::vector<int16_t> planes;
+    std::vector<model::ElementIndex> planes;
     std::vector<std::pair<int32_t, int32_t>> hojyoMoves;
 };
 
@@ -38,39 +38,41 @@ struct TransformFixture : EditorFixture {
         editor.CurState = editor::EditorState::StateSelect;
     }
 
-    int16_t AddRoom(std::vector<model::Point> outline, int16_t layer = 1) {
-        const int16_t e = AddElement(plan, layer, model::KindRoom, std::move(outline));
+    model::ElementIndex AddRoom(std::vector<model::Point> outline,
+                                model::LayerIndex layer = model::LayerRoom1) {
+        const model::ElementIndex e = AddElement(plan, layer, model::KindRoom, std::move(outline));
         el(e).KindIndex = model::NewRoomRecord(plan, e);
         return e;
     }
-    int16_t AddFitting(model::Point a, model::Point b, int16_t side = 0, int16_t layer = 4) {
-        const int16_t e = AddElement(plan, layer, model::KindTategu, {a, b}, side);
+    model::ElementIndex AddFitting(model::Point a, model::Point b, int16_t side = 0,
+                                   model::LayerIndex layer = model::LayerTategu1) {
+        const model::ElementIndex e = AddElement(plan, layer, model::KindTategu, {a, b}, side);
         el(e).KindIndex = model::NewTateguRecord(plan);
         plan.records.TateguRecords[el(e).KindIndex].Owner = e;
         return e;
     }
     // A group element heading a ring of the members, in order.
-    int16_t Group(int16_t layer, std::vector<int16_t> members) {
-        const int16_t g = AddElement(plan, layer, model::KindGroup, {});
-        int16_t previous = g;
-        for (int16_t m : members) {
+    model::ElementIndex Group(model::LayerIndex layer, std::vector<model::ElementIndex> members) {
+        const model::ElementIndex g = AddElement(plan, layer, model::KindGroup, {});
+        model::ElementIndex previous = g;
+        for (model::ElementIndex m : members) {
             el(previous).GroupNext = m;
             previous = m;
             // A nested group's own members keep their owner; the ring passes through them.
-            if (el(m).GroupParent == -1) el(m).GroupParent = g;
+            if (el(m).GroupParent == model::kNoElement) el(m).GroupParent = g;
             if (el(m).Kind() == model::KindGroup)
-                for (int16_t n : Ring(plan, m))
+                for (model::ElementIndex n : Ring(plan, m))
                     if (n != m) previous = n;
         }
         el(previous).GroupNext = g;
-        el(g).GroupParent = -1;
+        el(g).GroupParent = model::kNoElement;
         return g;
     }
 
-    std::vector<model::Point> Points(int16_t e) {
+    std::vector<model::Point> Points(model::ElementIndex e) {
         return {el(e).Points.begin(), el(e).Points.begin() + el(e).Count};
     }
-    model::PlanElement& el(int16_t e) { return plan.elements.ElementPool[size_t(e)]; }
+    model::PlanElement& el(model::ElementIndex e) { return plan.elements.At(e); }
 
     FakeRooms rooms{plan};
     FakeTransformServices services;

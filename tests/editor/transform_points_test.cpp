@@ -111,13 +111,15 @@ TEST(ConvPoints, EachKindKeepsWhatItCarries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TransformFixture f;
-        const int16_t e = c.kind == model::KindRoom ? f.AddRoom(c.points)
-                                                    : editor_testing::AddElement(f.plan, 1, c.kind, c.points);
+        const model::ElementIndex e =
+            c.kind == model::KindRoom
+                ? f.AddRoom(c.points)
+                : editor_testing::AddElement(f.plan, model::LayerRoom1, c.kind, c.points);
         editor::ConvPoints(f.editor, e,
                            c.mirror ? editor::MirrorAboutVertical(1000) : editor::TranslationMatrix(1, 1));
         EXPECT_EQ(f.Points(e), c.expected);
         if (c.kind == model::KindRoom) {
-            EXPECT_EQ(f.rooms.refreshed, std::vector<int16_t>{e});
+            EXPECT_EQ(f.rooms.refreshed, std::vector<model::ElementIndex>{e});
             EXPECT_GT(f.plan.records.RoomRecords[f.el(e).KindIndex].Menseki, 0);
         }
     }
@@ -131,7 +133,7 @@ TEST(ConvPoints, FittingSideFlipsOnlyUnderAMirror) {
     };
     for (const Case& c : std::vector<Case>{{1, true, 2}, {0, true, 3}, {3, true, 0}, {1, false, 1}}) {
         TransformFixture f;
-        const int16_t door = f.AddFitting({0, 0}, {800, 0}, c.side);
+        const model::ElementIndex door = f.AddFitting({0, 0}, {800, 0}, c.side);
         editor::ConvPoints(f.editor, door,
                            c.mirror ? editor::MirrorAboutHorizontal(50) : editor::TranslationMatrix(5, 5));
         EXPECT_EQ(f.el(door).SubType, c.expected) << c.side << (c.mirror ? " mirrored" : " moved");
@@ -140,7 +142,7 @@ TEST(ConvPoints, FittingSideFlipsOnlyUnderAMirror) {
 
 TEST(ConvPoints, RoofFaceBaseLineIsRoundedAndItsPlaneRemade) {
     TransformFixture f;
-    const int16_t face =
+    const model::ElementIndex face =
         editor_testing::AddElement(f.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 100, 100), 1);
     f.el(face).KindIndex = model::NewYaneFaceRecord(f.plan);
     f.plan.records.YaneFaceRecords[f.el(face).KindIndex].BaseLine = {Point{1234, 10}, Point{1235, 10}};
@@ -150,9 +152,9 @@ TEST(ConvPoints, RoofFaceBaseLineIsRoundedAndItsPlaneRemade) {
     const auto& base = f.plan.records.YaneFaceRecords[f.el(face).KindIndex].BaseLine;
     EXPECT_EQ(base[0], (Point{1234, 10}));
     EXPECT_EQ(base[1], (Point{1236, 10}));
-    EXPECT_EQ(f.services.planes, std::vector<int16_t>{face});
+    EXPECT_EQ(f.services.planes, std::vector<model::ElementIndex>{face});
     // A face without its record moves its outline only.
-    const int16_t bare =
+    const model::ElementIndex bare =
         editor_testing::AddElement(f.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 10, 10), 1);
     editor::ConvPoints(f.editor, bare, editor::MirrorAboutVertical(0));
     EXPECT_EQ(f.services.planes.size(), 1u);
@@ -181,7 +183,8 @@ TEST(ConvPoints, MirroredFixtureTakesItsPlacedOrCatalogueWidth) {
         rec.Left = -300;
         rec.Right = 300;
         rec.Flags = c.flags;
-        const int16_t e = editor_testing::AddElement(f.plan, 1, model::KindBihin, {{100, 0}, {900, 0}}, 300);
+        const model::ElementIndex e = editor_testing::AddElement(f.plan, model::LayerRoom1, model::KindBihin,
+                                                                 {{100, 0}, {900, 0}}, 300);
         f.el(e).KindIndex = model::NewBihinPlaceRecord(f.plan);
         f.plan.records.BihinPlaceRecords[f.el(e).KindIndex].Width = c.placedWidth;
         f.plan.records.BihinPlaceRecords[f.el(e).KindIndex].Depth = 450;
@@ -217,7 +220,7 @@ TEST(PlaceTateguKosyou, LabelStandsOneTextHeightAcrossTheHostEdge) {
         SCOPED_TRACE(c.name);
         TransformFixture g;
         if (c.withRoom) g.AddRoom(Box(0, 0, 3000, 3000));
-        const int16_t door = g.AddFitting(c.a, c.b);
+        const model::ElementIndex door = g.AddFitting(c.a, c.b);
         auto& rec = g.plan.records.TateguRecords[g.el(door).KindIndex];
         rec.Kosyou = "WD1";
         rec.KosyouFlag = 1;

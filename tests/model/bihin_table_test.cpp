@@ -60,12 +60,12 @@ TEST(BihinTable, ATextIsAFixtureElementWhoseCodeIsOfTheTextKind) {
     for (const Case& c : {Case{KindBihin, 230, true}, Case{KindBihin | FlagSelected, 230, true},
                           Case{KindBihin | FlagHidden, 230, false}, Case{KindBihin, 205, false},
                           Case{KindRoom, 230, false}, Case{KindBihin, 777, false}}) {
-        int16_t e = NewElement(plan, LayerRoom1);
-        plan.elements.ElementPool[e].Flags = c.flags;
-        plan.elements.ElementPool[e].SubType = c.subType;
+        auto e = NewElement(plan, LayerRoom1);
+        plan.elements.At(e).Flags = c.flags;
+        plan.elements.At(e).SubType = c.subType;
         EXPECT_EQ(IsTextBihin(plan, e), c.text) << c.flags << " " << c.subType;
     }
-    EXPECT_FALSE(IsTextBihin(plan, -1));
+    EXPECT_FALSE(IsTextBihin(plan, kNoElement));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/plan_file/block_tags.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(ChangeStamps, LayerBumpsReachTheFamilyTableAndTheElements) {
                           {11, TagBihin}, {12, -1},      {14, -1}};
     for (const Case& c : cases) {
         Plan plan;
-        BumpLayerStamps(plan, c.layer);
+        BumpLayerStamps(plan, LayerIndex{c.layer});
         for (int code = 0; code < kChangeStampCount; ++code) {
             const int32_t expected = code == TagElements || code == c.family ? 1 : 0;
             EXPECT_EQ(plan.stamps.ChangeStamps[code], expected) << "layer " << c.layer << " code " << code;

@@ -3,9 +3,9 @@
 #include <string>
 #include <tuple>
 
+#include "model/plan.h"
 #include "model/records/hojyo_lines.h"
 #include "model/records/kind_records.h"
-#include "model/plan.h"
 #include "model/records/roof_thickness_records.h"
 #include "model/records/stairs_step_records.h"
 
@@ -20,7 +20,7 @@ TEST(RoofThicknessRecords, FollowTheirTableAndStartAtTheDefaultThickness) {
     EXPECT_EQ(plan.roofThickness.YaneAtumiRecords.size(), 21u);  // 0..capacity 20
     EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[10], (YaneAtumiRecord{180, 180, 0, 0}));
     plan.roofThickness.YaneAtumiRecords[2] = {90, 90, 1, 2};
-    CopyYaneFaceAtumi(plan, 2, 7);
+    CopyYaneFaceAtumi(plan, RecordIndex{2}, RecordIndex{7});
     EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[7], (YaneAtumiRecord{90, 90, 1, 2}));
 
     NewNokiBaseRecord(plan);
@@ -37,11 +37,11 @@ TEST(RoofThicknessRecords, FollowTheirTableAndStartAtTheDefaultThickness) {
 
 TEST(StairsStepRecords, NewStairsGetTwoStepValuesPerVertex) {
     Plan plan;
-    int16_t e = NewElement(plan, LayerRoom1);
-    plan.elements.ElementPool[e].Count = 4;
-    int16_t k = NewKaidanRecord(plan, e);
+    auto e = NewElement(plan, LayerRoom1);
+    plan.elements.At(e).Count = 4;
+    auto k = NewKaidanRecord(plan, e);
     EXPECT_EQ(plan.stairsSteps.KaidanStepRecords.size(), 11u);  // 0..KaidanCapacity
-    const KaidanStepRecord& r = plan.stairsSteps.KaidanStepRecords[k];
+    const KaidanStepRecord& r = plan.stairsSteps.KaidanStepRecords[k.slot()];
     EXPECT_EQ(r.StepPairs, (std::vector<int16_t>{-1, -1, -1, -1, -1, -1, -1, -1, 0}));
     EXPECT_EQ(r.LandingAngle, 30.0f);
     EXPECT_EQ(r.Landing, 0);
@@ -61,12 +61,12 @@ TEST(StairsStepRecords, SizingKeepsValuesAndMarksNewOnes) {
     };
     for (const Case& c : cases) {
         Plan plan;
-        int16_t e = NewElement(plan, LayerRoom1);
-        plan.elements.ElementPool[e].Count = c.vertices;
-        int16_t k = NewKaidanRecord(plan, e);
-        plan.stairsSteps.KaidanStepRecords[k].StepPairs = c.before;
+        auto e = NewElement(plan, LayerRoom1);
+        plan.elements.At(e).Count = c.vertices;
+        auto k = NewKaidanRecord(plan, e);
+        plan.stairsSteps.KaidanStepRecords[k.slot()].StepPairs = c.before;
         SizeKaidanStepPairs(plan, k);
-        EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[k].StepPairs, c.after);
+        EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[k.slot()].StepPairs, c.after);
     }
 }
 

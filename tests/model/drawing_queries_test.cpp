@@ -38,17 +38,17 @@ TEST(BihinQueries, KindOfACodeAndPlacedSizeOfAnElement) {
     EXPECT_EQ(GetBihinKindIndex(plan, 240), 0);
     EXPECT_EQ(GetBihinKindIndex(plan, 999), 0);
 
-    const int16_t placed = model_testing::AddElement(plan, LayerRoom1, KindBihin, {{0, 0}, {10, 0}}, 205);
-    const int16_t r = NewBihinPlaceRecord(plan);
+    const auto placed = model_testing::AddElement(plan, LayerRoom1, KindBihin, {{0, 0}, {10, 0}}, 205);
+    const auto r = NewBihinPlaceRecord(plan);
     plan.records.BihinPlaceRecords[r].Width = 800;
     plan.records.BihinPlaceRecords[r].Depth = -450;
-    plan.elements.ElementPool[static_cast<size_t>(placed)].KindIndex = r;
+    plan.elements.At(placed).KindIndex = r;
     const BihinPlacedSize size = GetBihinPlacedSize(plan, placed);
     EXPECT_EQ(size.width, 800);
     EXPECT_EQ(size.depth, -450);
     // No record, or an index outside the table: the catalogue size.
     for (int16_t index : {int16_t{-1}, int16_t{4000}}) {
-        plan.elements.ElementPool[static_cast<size_t>(placed)].KindIndex = index;
+        plan.elements.At(placed).KindIndex = RecordIndex{index};
         EXPECT_EQ(GetBihinPlacedSize(plan, placed).width, 0);
         EXPECT_EQ(GetBihinPlacedSize(plan, placed).depth, 0);
     }

@@ -10,14 +10,14 @@ namespace {
 
 using namespace model;
 
-int16_t Add(Plan& plan, int16_t layer, int16_t flags, std::vector<Point> points, int16_t subType = 0) {
-    const int16_t i = NewElement(plan, layer);
-    PlanElement& e = plan.elements.ElementPool[size_t(i)];
+int16_t Add(Plan& plan, LayerIndex layer, int16_t flags, std::vector<Point> points, int16_t subType = 0) {
+    const auto i = NewElement(plan, layer);
+    PlanElement& e = plan.elements.At(i);
     e.Flags = flags;
     e.SubType = subType;
     e.Count = static_cast<int16_t>(points.size());
     e.Points = std::move(points);
-    return i;
+    return i.value();
 }
 
 std::vector<Point> Square(int32_t x, int32_t y, int32_t side) {
@@ -29,6 +29,7 @@ EdgePick At(int32_t x, int32_t y, int16_t pixels = 10, int16_t side = kEdgeSideA
     return EdgePick{x, y, side, pixels, 10.0};
 }
 
+// index: an element's index, or the first vertex of an edge.
 struct Found {
     int16_t index;
     Point a, b;
@@ -42,10 +43,17 @@ void PrintTo(const Found& f, std::ostream* os) {
 constexpr Point kUntouched{-7, -7};
 const Found kNone{-1, kUntouched, kUntouched};
 
+int16_t Raw(ElementIndex i) {
+    return i.value();
+}
+int16_t Raw(int16_t i) {
+    return i;
+}
+
 template <typename F>
 Found Search(F search) {
     Found f{-1, kUntouched, kUntouched};
-    f.index = search(f.a, f.b);
+    f.index = Raw(search(f.a, f.b));
     return f;
 }
 
@@ -70,7 +78,9 @@ class SquareRoom : public ::testing::Test {
         });
     }
     Found OfElement(const EdgePick& pick) {
-        return Search([&](Point& a, Point& b) { return FindNearestEdgeOfElement(plan, room, pick, a, b); });
+        return Search([&](Point& a, Point& b) {
+            return FindNearestEdgeOfElement(plan, ElementIndex{room}, pick, a, b);
+        });
     }
     Plan plan;
     int16_t room = -1;
@@ -115,36 +125,38 @@ TEST_F(SquareRoom, VerticalAndDiagonalEdgesAreTestedOnTheYAxis) {
     EXPECT_EQ(OfElement(At(97, 50)), (Found{1, {100, 0}, {100, 100}}));
     // A 45° edge: the pointer lies within its y span but left of its x span.
     Plan plan45;
-    const int16_t e = Add(plan45, LayerRoom1, KindLine, {{50, 0}, {100, 50}});
-    const Found f =
-        Search([&](Point& a, Point& b) { return FindNearestEdgeOfElement(plan45, e, At(40, 5, 40), a, b); });
+    const auto e = Add(plan45, LayerRoom1, KindLine, {{50, 0}, {100, 50}});
+    const Found f = Search([&](Point& a, Point& b) {
+        return FindNearestEdgeOfElement(plan45, ElementIndex{e}, At(40, 5, 40), a, b);
+    });
     EXPECT_EQ(f, (Found{0, {50, 0}, {100, 50}}));
 }
 
 TEST_F(SquareRoom, ListOrderBreaksTiesAndOnlyVisibleRoomsCount) {
-    const int16_t below = Add(plan, LayerRoom1, KindRoom, Square(0, 110, 100));
+    const auto below = Add(plan, LayerRoom1, KindRoom, Square(0, 110, 100));
     // Both rooms have an edge 5 away; the newer room heads the list.
     EXPECT_EQ(InList(At(50, 105)), (Found{below, {0, 110}, {100, 110}}));
-    plan.elements.ElementPool[size_t(below)].Flags = KindRoom | FlagHidden;
+    plan.elements.At(ElementIndex{below}).Flags = KindRoom | FlagHidden;
     EXPECT_EQ(InList(At(50, 105)), (Found{room, {100, 100}, {0, 100}}));
-    plan.elements.ElementPool[size_t(room)].Flags = KindBihin;
+    plan.elements.At(ElementIndex{room}).Flags = KindBihin;
     EXPECT_EQ(InList(At(50, 105)), kNone);
-    EXPECT_EQ(
-        Search([&](Point& a, Point& b) { return FindNearestRoomEdgeInList(plan, -1, At(50, 105), a, b); }),
-        kNone);
+    EXPECT_EQ(Search([&](Point& a, Point& b) {
+                  return FindNearestRoomEdgeInList(plan, kNoElement, At(50, 105), a, b);
+              }),
+              kNone);
 }
 
 TEST_F(SquareRoom, WallsAreSearchedOnlyWhenNoRoomEdgeIsNear) {
-    const int16_t wall = Add(plan, LayerGaisyu1, KindKabe, {{0, 106}, {100, 106}, {100, 300}});
+    const auto wall = Add(plan, LayerGaisyu1, KindKabe, {{0, 106}, {100, 106}, {100, 300}});
     Add(plan, LayerGaisyu1, KindKabe, {{0, 150}, {100, 150}}, 1);  // not a wall line
-    auto search = [&](int16_t layer, EdgePick pick, WallSearch walls) {
+    auto search = [&](LayerIndex layer, EdgePick pick, WallSearch walls) {
         return Search(
             [&](Point& a, Point& b) { return FindNearestRoomOrWallEdge(plan, layer, pick, a, b, walls); });
     };
     const Found wallEdge{wall, {0, 106}, {100, 106}};
     struct Case {
         const char* name;
-        int16_t layer;
+        LayerIndex layer;
         EdgePick pick;
         WallSearch walls;
         Found found;
@@ -169,7 +181,7 @@ TEST_F(SquareRoom, WallsAreSearchedOnlyWhenNoRoomEdgeIsNear) {
 
 TEST(EdgePick, OutlineSearchTakesOnlyOutlinesOfTheLayer) {
     Plan plan;
-    const int16_t outline = Add(plan, LayerGaisyu1, KindGaisyu, Square(0, 0, 100));
+    const auto outline = Add(plan, LayerGaisyu1, KindGaisyu, Square(0, 0, 100));
     Add(plan, LayerGaisyu1, KindRoom, Square(0, 2, 100));  // nearer, but not an outline
     Found f = Search(
         [&](Point& a, Point& b) { return FindNearestOutlineEdge(plan, LayerGaisyu1, At(50, 4), a, b); });
@@ -177,7 +189,8 @@ TEST(EdgePick, OutlineSearchTakesOnlyOutlinesOfTheLayer) {
     f = Search(
         [&](Point& a, Point& b) { return FindNearestOutlineEdge(plan, LayerGaisyu2, At(50, 4), a, b); });
     EXPECT_EQ(f, kNone);
-    f = Search([&](Point& a, Point& b) { return FindNearestEdgeOfElement(plan, -1, At(50, 4), a, b); });
+    f = Search(
+        [&](Point& a, Point& b) { return FindNearestEdgeOfElement(plan, kNoElement, At(50, 4), a, b); });
     EXPECT_EQ(f, kNone);
 }
 

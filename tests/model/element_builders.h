@@ -11,16 +11,22 @@
 namespace model_testing {
 
 // Adds an element of the kind (flags) with its points to a layer.
-inline int16_t AddElement(model::Plan& plan, int16_t layer, int16_t kind, std::vector<model::Point> points,
-                          int16_t subType = 0) {
-    const int16_t e = model::NewElement(plan, layer);
-    if (e == -1) throw std::runtime_error("element pool full");
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+inline model::ElementIndex AddElement(model::Plan& plan, model::LayerIndex layer, int16_t kind,
+                                      std::vector<model::Point> points, int16_t subType = 0) {
+    const model::ElementIndex e = model::NewElement(plan, layer);
+    if (e == model::kNoElement) throw std::runtime_error("element pool full");
+    model::PlanElement& el = plan.elements.At(e);
     el.Count = static_cast<int16_t>(points.size());
     el.Points = std::move(points);
     el.Flags = kind;
     el.SubType = subType;
     return e;
+}
+
+// The same by layer number, as tests name layers.
+inline model::ElementIndex AddElement(model::Plan& plan, int16_t layer, int16_t kind,
+                                      std::vector<model::Point> points, int16_t subType = 0) {
+    return AddElement(plan, model::LayerIndex{layer}, kind, std::move(points), subType);
 }
 
 }  // namespace model_testing

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/records/kind_records.h"
 #include "model/plan.h"
+#include "model/records/kind_records.h"
 
 namespace {
 
@@ -51,17 +51,18 @@ TEST(FloorLevels, FloorsMapToLayersAndBack) {
     };
     for (const Case& c :
          {Case{1, 1, 4, 7}, Case{2, 2, 5, 8}, Case{3, 3, 6, 9}, Case{0, 3, 6, 9}, Case{-4, 3, 6, 9}}) {
-        EXPECT_EQ(KaiToRoomLayer(c.k), c.room);
-        EXPECT_EQ(KaiToTateguLayer(c.k), c.tategu);
-        EXPECT_EQ(KaiToGaisyuLayer(c.k), c.gaisyu);
+        EXPECT_EQ(KaiToRoomLayer(c.k).value(), c.room);
+        EXPECT_EQ(KaiToTateguLayer(c.k).value(), c.tategu);
+        EXPECT_EQ(KaiToGaisyuLayer(c.k).value(), c.gaisyu);
     }
     const int16_t kaiOfLayer[] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 0, 1, 0, 0, 0, 0};
-    for (int16_t layer = 0; layer < 16; ++layer) EXPECT_EQ(LayerToKai(layer), kaiOfLayer[layer]) << layer;
+    for (int16_t layer = 0; layer < 16; ++layer)
+        EXPECT_EQ(LayerToKai(LayerIndex{layer}), kaiOfLayer[layer]) << layer;
     struct Move {
         int16_t layer, k, result;
     };
     for (const Move& m : {Move{1, 2, 2}, Move{5, 3, 6}, Move{8, 1, 7}, Move{10, 1, 10}, Move{11, 2, 11}}) {
-        EXPECT_EQ(LayerForKai(m.layer, m.k), m.result) << m.layer << " to " << m.k;
+        EXPECT_EQ(LayerForKai(LayerIndex{m.layer}, m.k).value(), m.result) << m.layer << " to " << m.k;
     }
 }
 
@@ -72,20 +73,20 @@ TEST(FloorLevels, ElementFloorComesFromTheLayerOrTheSubType) {
     };
     for (const Case& c : {Case{LayerYane, 2, 2}, Case{LayerGaikou, 3, 1}, Case{LayerYaneParts, 3, 3},
                           Case{LayerTategu2, 3, 2}, Case{-1, 1, 1}}) {
-        int16_t e = NewElement(plan, c.layer);
-        plan.elements.ElementPool[e].SubType = c.subType;
+        auto e = NewElement(plan, LayerIndex{c.layer});
+        plan.elements.At(e).SubType = c.subType;
         EXPECT_EQ(ElementKai(plan, e), c.kai) << c.layer;
     }
-    EXPECT_EQ(ElementKai(plan, -1), 0);
+    EXPECT_EQ(ElementKai(plan, kNoElement), 0);
 }
 
 TEST(FloorLevels, RoofFaceHeightAddsTheFloorLevel) {
     Plan plan = LevelPlan();
-    int16_t e = NewElement(plan, LayerYane);
-    plan.elements.ElementPool[e].Flags = KindYaneFace;
-    plan.elements.ElementPool[e].SubType = 2;
-    int16_t r = NewYaneFaceRecord(plan);
-    plan.elements.ElementPool[e].KindIndex = r;
+    auto e = NewElement(plan, LayerYane);
+    plan.elements.At(e).Flags = KindYaneFace;
+    plan.elements.At(e).SubType = 2;
+    auto r = NewYaneFaceRecord(plan);
+    plan.elements.At(e).KindIndex = r;
     // Height = -(a·x + c·y + d) / b: rises 0.4 per mm of y from 100 at y = 0.
     plan.records.YaneFaceRecords[r].Plane = {0.0, 1.0, -0.4, -100.0};
     EXPECT_EQ(YaneFaceHeightAt(plan, Point{500, 1000}, e), 6200 + 500);

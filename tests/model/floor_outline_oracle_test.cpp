@@ -17,8 +17,8 @@ TEST(FloorOutlineOracle, OutlineOfRandomRoomGridsIsTheUnionOfTheRooms) {
         const auto rooms = RandomFloor(seed, origin);
         model::Plan plan;
         for (const auto& r : rooms) {
-            const int16_t i = model::NewElement(plan, model::LayerRoom1);
-            model::PlanElement& e = plan.elements.ElementPool[size_t(i)];
+            const auto i = model::NewElement(plan, model::LayerRoom1);
+            model::PlanElement& e = plan.elements.At(i);
             e.Flags = model::KindRoom;
             e.Points = r;
             e.Count = 4;
@@ -35,7 +35,7 @@ TEST(FloorOutlineOracle, OutlineOfRandomRoomGridsIsTheUnionOfTheRooms) {
 
         model::NoSheetRows rows;
         ASSERT_TRUE(model::UpdateGaisyuElement(plan, rows, model::LayerRoom1, model::LayerGaisyu1).ok());
-        const model::PlanElement& e = plan.elements.ElementPool[size_t(model::FindGaisyuElement(plan, 1))];
+        const model::PlanElement& e = plan.elements.At(model::FindGaisyuElement(plan, 1));
         EXPECT_EQ(Polygon(e.Points.begin(), e.Points.begin() + e.Count), outline) << "seed " << seed;
     }
 }

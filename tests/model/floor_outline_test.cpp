@@ -17,9 +17,9 @@ Polygon Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-int16_t AddRoom(Plan& plan, int16_t layer, Polygon points, int16_t subType = 0) {
-    const int16_t i = NewElement(plan, layer);
-    PlanElement& e = plan.elements.ElementPool[size_t(i)];
+ElementIndex AddRoom(Plan& plan, LayerIndex layer, Polygon points, int16_t subType = 0) {
+    const auto i = NewElement(plan, layer);
+    PlanElement& e = plan.elements.At(i);
     e.Flags = KindRoom;
     e.SubType = subType;
     e.Count = static_cast<int16_t>(points.size());
@@ -28,9 +28,9 @@ int16_t AddRoom(Plan& plan, int16_t layer, Polygon points, int16_t subType = 0) 
 }
 
 Polygon OutlineOf(const Plan& plan, int16_t storey) {
-    const int16_t i = FindGaisyuElement(plan, storey);
-    if (i == -1) return {};
-    const PlanElement& e = plan.elements.ElementPool[size_t(i)];
+    const auto i = FindGaisyuElement(plan, storey);
+    if (i == kNoElement) return {};
+    const PlanElement& e = plan.elements.At(i);
     return Polygon(e.Points.begin(), e.Points.begin() + e.Count);
 }
 
@@ -38,7 +38,7 @@ class FloorOutline : public ::testing::Test {
   protected:
     // Rooms of floor 1 into walls layer 7.
     platform::Status Update() { return UpdateGaisyuElement(plan, rows, LayerRoom1, LayerGaisyu1); }
-    PlanElement& Element(int16_t i) { return plan.elements.ElementPool[size_t(i)]; }
+    PlanElement& Element(ElementIndex i) { return plan.elements.At(i); }
 
     Plan plan;
     NoSheetRows rows;
@@ -84,8 +84,8 @@ TEST_F(FloorOutline, OutlinesOfRoomSets) {
         for (const Room& r : c.rooms) AddRoom(plan, LayerRoom1, r.points, r.subType);
         ASSERT_TRUE(Update().ok());
         EXPECT_EQ(OutlineOf(plan, 1), c.outline);
-        const int16_t outline = FindGaisyuElement(plan, 1);
-        ASSERT_NE(outline, -1);
+        const auto outline = FindGaisyuElement(plan, 1);
+        ASSERT_NE(outline, kNoElement);
         EXPECT_EQ(Element(outline).Flags, KindGaisyu);
         EXPECT_EQ(Element(outline).Generated, -1);
         EXPECT_EQ(Element(outline).Layer, LayerGaisyu1);
@@ -100,7 +100,7 @@ TEST_F(FloorOutline, EachChoiceOfRoomsHasItsOwnOutline) {
 
     ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom2, LayerGaisyu2).ok());
     EXPECT_EQ(OutlineOf(plan, 2), Rect(0, 0, 200, 100));
-    EXPECT_EQ(FindGaisyuElement(plan, 1), -1);
+    EXPECT_EQ(FindGaisyuElement(plan, 1), kNoElement);
 
     Polygon polygon;
     int16_t n = -1;
@@ -128,21 +128,21 @@ TEST_F(FloorOutline, ALoopOfFewerThanFourVerticesIsPassedOver) {
 TEST_F(FloorOutline, FindGaisyuElementTakesStoreysOneToThree) {
     AddRoom(plan, LayerRoom3, Rect(0, 0, 100, 100));
     ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom3, LayerGaisyu3).ok());
-    for (int16_t storey : {0, 1, 2, 4, -1}) EXPECT_EQ(FindGaisyuElement(plan, storey), -1) << storey;
-    EXPECT_NE(FindGaisyuElement(plan, 3), -1);
+    for (int16_t storey : {0, 1, 2, 4, -1}) EXPECT_EQ(FindGaisyuElement(plan, storey), kNoElement) << storey;
+    EXPECT_NE(FindGaisyuElement(plan, 3), kNoElement);
 }
 
 TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVertexCountChanges) {
-    const int16_t room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    const auto room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
     ASSERT_TRUE(Update().ok());
-    const int16_t outline = FindGaisyuElement(plan, 1);
+    const auto outline = FindGaisyuElement(plan, 1);
     auto markOutline = [&] {
         const int16_t m = AllocTextureMark(plan);
-        plan.textureMarks.TextureMarks[size_t(m)].PartSource = outline;
+        plan.textureMarks.TextureMarks[size_t(m)].PartSource = outline.value();
         plan.textureMarks.TextureMarks[size_t(m)].InUse = -1;
         LinkTextureMark(plan, m);
     };
-    auto marked = [&] { return FindTextureMark(plan, outline, 0, 0) != -1; };
+    auto marked = [&] { return FindTextureMark(plan, outline.value(), 0, 0) != -1; };
     markOutline();
 
     ASSERT_TRUE(Update().ok());
@@ -162,17 +162,17 @@ TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVert
 }
 
 TEST_F(FloorOutline, WithoutCountingRoomsEveryGeneratedElementOfTheWallsLayerGoes) {
-    const int16_t room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    const auto room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
     ASSERT_TRUE(Update().ok());
-    const int16_t generatedWall = NewElement(plan, LayerGaisyu1);
+    const auto generatedWall = NewElement(plan, LayerGaisyu1);
     Element(generatedWall).Flags = KindKabe;
     Element(generatedWall).Generated = -1;
-    const int16_t drawnWall = NewElement(plan, LayerGaisyu1);
+    const auto drawnWall = NewElement(plan, LayerGaisyu1);
     Element(drawnWall).Flags = KindKabe;
 
     Element(room).SubType = 13;
     ASSERT_TRUE(Update().ok());
-    EXPECT_EQ(FindGaisyuElement(plan, 1), -1);
+    EXPECT_EQ(FindGaisyuElement(plan, 1), kNoElement);
     EXPECT_EQ(plan.elements.LayerHeads[LayerGaisyu1].Head, drawnWall);
     EXPECT_EQ(plan.elements.LayerHeads[LayerGaisyu1].Count, 1);
 }
@@ -184,7 +184,7 @@ TEST_F(FloorOutline, AFullPoolOrAnOverfullSegmentSetFailsCleanly) {
         full.elements.ElementCapacity = kElementCapacityLimit + kElementGrowth;  // refuses to grow
         const platform::Status s = UpdateGaisyuElement(full, rows, LayerRoom1, LayerGaisyu1);
         EXPECT_FALSE(s.ok());
-        EXPECT_EQ(FindGaisyuElement(full, 1), -1);
+        EXPECT_EQ(FindGaisyuElement(full, 1), kNoElement);
         EXPECT_EQ(full.elements.LayerHeads[LayerGaisyu1].Count, 0);
     }
 

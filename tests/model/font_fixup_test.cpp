@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "model/records/kind_records.h"
 #include "model/plan.h"
+#include "model/records/kind_records.h"
 #include "model/sheet_row_store.h"
 #include "platform/settings_store.h"
 #include "support/scripted_prompt.h"
@@ -41,10 +41,10 @@ TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
         "浴室\x01NoSuch",          // no further items
     };
     for (size_t i = 0; i < names.size(); ++i)
-        plan.records.RoomRecords[NewRoomRecord(plan, 0)].Name = names[i];
+        plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].Name = names[i];
     // A released record is fixed as well: the walk goes to the high-water mark.
     NoSheetRows rows;
-    FreeRoomRecord(plan, rows, 6);
+    FreeRoomRecord(plan, rows, RecordIndex{6});
 
     std::map<std::string, int> searched;
     FixTextFonts(plan, [&](std::string_view name) {
@@ -63,7 +63,7 @@ TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
         "浴室\x01" + d,
     };
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(plan.records.RoomRecords[static_cast<int16_t>(i)].Name, expected[i]);
+        EXPECT_EQ(plan.records.RoomRecords[RecordIndex{static_cast<int16_t>(i)}].Name, expected[i]);
     EXPECT_EQ(searched,
               (std::map<std::string, int>{{"MS Gothic", 1}, {"NoSuch", 1}, {"", 1}, {"ms gothic", 1}}));
 }
@@ -75,13 +75,14 @@ TEST(FontFixup, TheScreenFontListOfTheRunDecides) {
     App app(prompt, settings);
     app.fontNameCache = std::vector<std::string>{"IPAGothic", "@IPAGothic"};
     Plan plan;
-    plan.records.RoomRecords[NewRoomRecord(plan, 0)].Name = "居間\x01IPAGothic,9";
-    plan.records.RoomRecords[NewRoomRecord(plan, 1)].Name = "和室\x01@IPAGothic,9";
-    plan.records.RoomRecords[NewRoomRecord(plan, 2)].Name = "台所\x01Other,9";
+    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].Name = "居間\x01IPAGothic,9";
+    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{1})].Name = "和室\x01@IPAGothic,9";
+    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{2})].Name = "台所\x01Other,9";
     FixTextFonts(plan, app);
-    EXPECT_EQ(plan.records.RoomRecords[0].Name, "居間\x01IPAGothic,9");
-    EXPECT_EQ(plan.records.RoomRecords[1].Name, "和室\x01@IPAGothic,9");
-    EXPECT_EQ(plan.records.RoomRecords[2].Name, "台所\x01" + std::string(kDefaultLabelFont) + ",9");
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{0}].Name, "居間\x01IPAGothic,9");
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{1}].Name, "和室\x01@IPAGothic,9");
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{2}].Name,
+              "台所\x01" + std::string(kDefaultLabelFont) + ",9");
 }
 
 }  // namespace

@@ -18,24 +18,24 @@ using model_test::RecordingSheetRows;
 TEST(KindRecords, TablesGrowByTenAndReuseTheLastReleasedFirst) {
     Plan plan;
     RecordingSheetRows rows;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(NewRoomRecord(plan, 0), i);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(NewRoomRecord(plan, ElementIndex{0}).value(), i);
     EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 10);
-    EXPECT_EQ(NewRoomRecord(plan, 0), 10);
+    EXPECT_EQ(NewRoomRecord(plan, ElementIndex{0}), RecordIndex{10});
     EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
     EXPECT_EQ(plan.records.RoomRecords.Records.size(), 21u);
-    FreeRoomRecord(plan, rows, 3);
-    FreeRoomRecord(plan, rows, 7);
-    EXPECT_EQ(plan.records.RoomRecords[7].Owner, 3);  // the free link
-    EXPECT_EQ(NewRoomRecord(plan, 40), 7);
-    EXPECT_EQ(NewRoomRecord(plan, 41), 3);
-    EXPECT_EQ(NewRoomRecord(plan, 42), 11);
+    FreeRoomRecord(plan, rows, RecordIndex{3});
+    FreeRoomRecord(plan, rows, RecordIndex{7});
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{7}].Owner, ElementIndex{3});  // the free link
+    EXPECT_EQ(NewRoomRecord(plan, ElementIndex{40}), RecordIndex{7});
+    EXPECT_EQ(NewRoomRecord(plan, ElementIndex{41}), RecordIndex{3});
+    EXPECT_EQ(NewRoomRecord(plan, ElementIndex{42}), RecordIndex{11});
     EXPECT_EQ(plan.records.RoomRecords.Header.Count, 12);
 }
 
 TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     Plan plan;
     RecordingSheetRows rows;
-    int16_t d = NewDoumaRecord(plan);
+    auto d = NewDoumaRecord(plan);
     plan.records.DoumaRecords[d].Width = 900;
     plan.records.DoumaRecords[d].Height = 450;
     FreeDoumaRecord(plan, rows, d);
@@ -43,7 +43,7 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     EXPECT_EQ(plan.records.DoumaRecords[d].Width, 900);
     EXPECT_EQ(plan.records.DoumaRecords[d].Height, 450);
 
-    int16_t r = NewRoomRecord(plan, 5);
+    auto r = NewRoomRecord(plan, ElementIndex{5});
     RoomRecord& room = plan.records.RoomRecords[r];
     room.Name = "和室";
     room.Menseki = 9.9;
@@ -51,24 +51,24 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     room.SheetID = 8;
     room.HasSheet = -1;
     FreeRoomRecord(plan, rows, r);
-    ASSERT_EQ(NewRoomRecord(plan, 6), r);
+    ASSERT_EQ(NewRoomRecord(plan, ElementIndex{6}), r);
     EXPECT_EQ(room.Name, "和室");
-    EXPECT_EQ(room.Owner, 6);
+    EXPECT_EQ(room.Owner, ElementIndex{6});
     EXPECT_EQ(room.Menseki, 0.0);
     EXPECT_EQ(room.Texture, -1);
     EXPECT_EQ(room.SheetID, 0);
     EXPECT_EQ(room.HasSheet, 0);
 
-    int16_t k = NewKaidanRecord(plan, NewElement(plan, LayerRoom1));
+    auto k = NewKaidanRecord(plan, NewElement(plan, LayerRoom1));
     EXPECT_EQ(plan.records.KaidanRecords[k].SheetID, -1);
-    int16_t g = NewGaikouPartRecord(plan, 9);
+    auto g = NewGaikouPartRecord(plan, ElementIndex{9});
     EXPECT_EQ(plan.records.GaikouPartRecords[g].SymbolSheet, -1);
 }
 
 // Owner 12, with rows where the table has a HasSheet field.
 template <typename Record>
-int16_t Prepared(RecordPool<Record>& pool, int16_t index) {
-    pool[index].Owner = 12;
+RecordIndex Prepared(RecordPool<Record>& pool, RecordIndex index) {
+    pool[index].Owner = ElementIndex{12};
     if constexpr (requires { pool[index].HasSheet; }) pool[index].HasSheet = -1;
     return index;
 }
@@ -79,11 +79,12 @@ TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
     struct Case {
         int16_t kind;
         int16_t stamp;
-        int16_t (*make)(Plan&);
+        RecordIndex (*make)(Plan&);
         const char* rows;  // "" for a table without rows
     };
     const Case cases[] = {
-        {KindRoom, TagRooms, [](Plan& p) { return Prepared(p.records.RoomRecords, NewRoomRecord(p, 12)); },
+        {KindRoom, TagRooms,
+         [](Plan& p) { return Prepared(p.records.RoomRecords, NewRoomRecord(p, ElementIndex{12})); },
          "delete 2 12"},
         {KindTategu, TagTategu, [](Plan& p) { return Prepared(p.records.TateguRecords, NewTateguRecord(p)); },
          "delete 3 12"},
@@ -106,22 +107,27 @@ TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
          [](Plan& p) { return Prepared(p.records.RoofWindowRecords, NewRoofWindowRecord(p)); },
          "delete 4 12"},
         {KindKaidan, TagKaidan,
-         [](Plan& p) { return Prepared(p.records.KaidanRecords, NewKaidanRecord(p, 12)); }, "delete 4 12"},
+         [](Plan& p) { return Prepared(p.records.KaidanRecords, NewKaidanRecord(p, ElementIndex{12})); },
+         "delete 4 12"},
         {KindGaikouPart, TagGaikouParts,
-         [](Plan& p) { return Prepared(p.records.GaikouPartRecords, NewGaikouPartRecord(p, 12)); },
+         [](Plan& p) {
+             return Prepared(p.records.GaikouPartRecords, NewGaikouPartRecord(p, ElementIndex{12}));
+         },
          "delete 4 12"},
         {KindGaikouArea, TagGaikouParts,
-         [](Plan& p) { return Prepared(p.records.GaikouAreaRecords, NewGaikouAreaRecord(p, 12)); },
+         [](Plan& p) {
+             return Prepared(p.records.GaikouAreaRecords, NewGaikouAreaRecord(p, ElementIndex{12}));
+         },
          "delete 4 12"},
-        {KindLine, TagLines, [](Plan& p) { return AllocLineRecord(p, 12); }, ""},
-        {KindSunpou, TagSunpou, [](Plan& p) { return AllocSunpouRecord(p, 12); }, ""},
+        {KindLine, TagLines, [](Plan& p) { return AllocLineRecord(p, ElementIndex{12}); }, ""},
+        {KindSunpou, TagSunpou, [](Plan& p) { return AllocSunpouRecord(p, ElementIndex{12}); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         Plan plan;
         RecordingSheetRows rows;
         for (int i = 0; i < 13; ++i) NewElement(plan, LayerRoom1);  // the stairs record sizes by its owner
-        const int16_t index = c.make(plan);
+        const RecordIndex index = c.make(plan);
         EXPECT_EQ(plan.stamps.ChangeStamps[c.stamp], 1);
         FreeKindRecord(plan, rows, index, c.kind);
         EXPECT_EQ(plan.stamps.ChangeStamps[c.stamp], 2);
@@ -132,11 +138,12 @@ TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
 TEST(KindRecords, RecordsWithoutSheetKeepTheirRowsAndOtherKindsReleaseNothing) {
     Plan plan;
     RecordingSheetRows rows;
-    int16_t r = NewRoomRecord(plan, 4);
+    auto r = NewRoomRecord(plan, ElementIndex{4});
     FreeRoomRecord(plan, rows, r);
     EXPECT_TRUE(rows.calls.empty());
     const StampTable before = plan.stamps;
-    for (int16_t kind : {0, 8, 10, 11, 12, 15, 16, 18, 27, 28, 31}) FreeKindRecord(plan, rows, 0, kind);
+    for (int16_t kind : {0, 8, 10, 11, 12, 15, 16, 18, 27, 28, 31})
+        FreeKindRecord(plan, rows, RecordIndex{0}, kind);
     EXPECT_EQ(plan.stamps.ChangeStamps, before.ChangeStamps);
     EXPECT_TRUE(rows.calls.empty());
 }
@@ -144,8 +151,8 @@ TEST(KindRecords, RecordsWithoutSheetKeepTheirRowsAndOtherKindsReleaseNothing) {
 TEST(KindRecords, AWallOfTypeTwoDeletesBothRowSets) {
     Plan plan;
     RecordingSheetRows rows;
-    int16_t k = NewKabeRecord(plan);
-    plan.records.KabeRecords[k] = KabeRecord{.Owner = 30, .Type = 2, .HasSheet = -1};
+    auto k = NewKabeRecord(plan);
+    plan.records.KabeRecords[k] = KabeRecord{.Owner = ElementIndex{30}, .Type = 2, .HasSheet = -1};
     FreeKabeRecord(plan, rows, k);
     EXPECT_EQ(rows.calls, (Calls{"delete 5 30", "delete 5 -31"}));
 }
@@ -155,15 +162,15 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
     RecordingSheetRows rows;
     const int16_t layer = NewSheetLayer(plan.sheet, ":x庭木.jxp");
     auto place = [&](int16_t flags) {
-        int16_t e = NewElement(plan, LayerGaikou);
-        plan.elements.ElementPool[e].Flags = flags;
-        int16_t r = NewGaikouPartRecord(plan, e);
-        plan.elements.ElementPool[e].KindIndex = r;
+        auto e = NewElement(plan, LayerGaikou);
+        plan.elements.At(e).Flags = flags;
+        auto r = NewGaikouPartRecord(plan, e);
+        plan.elements.At(e).KindIndex = r;
         plan.records.GaikouPartRecords[r].SymbolSheet = layer;
         return e;
     };
-    const int16_t visible = place(KindGaikouPart);
-    const int16_t hidden = place(KindGaikouPart | FlagHidden);
+    const ElementIndex visible = place(KindGaikouPart);
+    const ElementIndex hidden = place(KindGaikouPart | FlagHidden);
     // The visible part still refers to the layer while its own record goes.
     DeleteElement(plan, rows, visible);
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), layer);
@@ -176,21 +183,21 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
 TEST(KindRecords, DeletingAnExteriorAreaReleasesItsRecordAndRows) {
     Plan plan;
     RecordingSheetRows rows;
-    int16_t e = NewElement(plan, LayerGaikou);
-    plan.elements.ElementPool[e].Flags = KindGaikouArea;
-    int16_t r = NewGaikouAreaRecord(plan, e);
-    plan.elements.ElementPool[e].KindIndex = r;
+    auto e = NewElement(plan, LayerGaikou);
+    plan.elements.At(e).Flags = KindGaikouArea;
+    auto r = NewGaikouAreaRecord(plan, e);
+    plan.elements.At(e).KindIndex = r;
     plan.records.GaikouAreaRecords[r].HasSheet = -1;
     EXPECT_TRUE(DeleteElement(plan, rows, e));
-    EXPECT_EQ(rows.calls, (Calls{"delete 4 " + std::to_string(e)}));
+    EXPECT_EQ(rows.calls, (Calls{"delete 4 " + std::to_string(e.value())}));
     EXPECT_EQ(plan.records.GaikouAreaRecords.Header.FreeHead, r);
     // A new element at the same index starts without the old rows and reuses the record.
     EXPECT_EQ(NewElement(plan, LayerGaikou), e);
     EXPECT_EQ(NewGaikouAreaRecord(plan, e), r);
 
     // Rows that cannot be deleted do not keep the element: it goes, and the caller hears why.
-    plan.elements.ElementPool[e].Flags = KindGaikouArea;
-    plan.elements.ElementPool[e].KindIndex = r;
+    plan.elements.At(e).Flags = KindGaikouArea;
+    plan.elements.At(e).KindIndex = r;
     plan.records.GaikouAreaRecords[r].HasSheet = -1;
     rows.failWith = "disk I/O error";
     platform::Status deleted = DeleteElement(plan, rows, e);

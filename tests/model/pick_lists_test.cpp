@@ -19,18 +19,18 @@ struct ElementSpec {
 // Elements 0.. in the rooms layer of floor 1 (the list holds them newest first).
 void Fill(Plan& plan, const std::vector<ElementSpec>& elements) {
     for (const ElementSpec& s : elements) {
-        PlanElement& e = plan.elements.ElementPool[NewElement(plan, LayerRoom1)];
+        PlanElement& e = plan.elements.At(NewElement(plan, LayerRoom1));
         e.Flags = s.flags;
         e.SubType = s.subType;
         e.Generated = s.generated;
     }
 }
 
-std::vector<int16_t> Picked(const Plan& plan, int16_t layer) {
+// The listed elements as Integers, so the cases can list them.
+std::vector<int16_t> Picked(const Plan& plan, LayerIndex layer) {
     std::vector<int16_t> out;
-    for (int16_t i = plan.elements.PickHeads[layer].Head; i != -1;
-         i = plan.elements.ElementPool[i].PickNext) {
-        out.push_back(i);
+    for (auto i = plan.elements.PickHeads[layer].Head; i != kNoElement; i = plan.elements.At(i).PickNext) {
+        out.push_back(i.value());
     }
     EXPECT_EQ(static_cast<size_t>(plan.elements.PickHeads[layer].Count), out.size());
     return out;
@@ -66,49 +66,49 @@ TEST(PickLists, EachPickTakesTheMatchingElementsOfTheLayer) {
         Fill(plan, kMixed);
         c.pick(plan);
         EXPECT_EQ(Picked(plan, LayerRoom1), c.picked);
-        EXPECT_EQ(plan.elements.ElementPool[0].Flags & FlagSelected, 0);  // picking selects nothing
+        EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags & FlagSelected, 0);  // picking selects nothing
     }
 }
 
 TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
     Plan plan;
-    int16_t a = NewElement(plan, LayerTategu3);
-    int16_t b = NewElement(plan, LayerTategu3);
+    auto a = NewElement(plan, LayerTategu3);
+    auto b = NewElement(plan, LayerTategu3);
     AddToPickList(plan, a);
-    AddToPickList(plan, -1);
+    AddToPickList(plan, kNoElement);
     AddToPickList(plan, b);
-    EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b, a}));
+    EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b.value(), a.value()}));
 }
 
 TEST(PickLists, DeletePickedOfKindKeepsTheOthersListed) {
     Plan plan;
     RecordingSheetRows rows;
     Fill(plan, {{KindRoom, 0, 0}, {KindBihin, 0, 0}, {KindRoom, 0, 0}, {KindRoom, 0, 0}, {KindBihin, 0, 0}});
-    for (int16_t i : {0, 1, 2, 3, 4}) AddToPickList(plan, i);  // list: 4 3 2 1 0
+    for (int16_t i : {0, 1, 2, 3, 4}) AddToPickList(plan, ElementIndex{i});  // list: 4 3 2 1 0
     DeletePickedOfKind(plan, rows, LayerRoom1, KindRoom);
     EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{4, 1}));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
     DeletePickList(plan, rows, LayerRoom1);
     EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{}));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
-    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, -1);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, kNoElement);
 }
 
 TEST(PickLists, ClearPickListClearsSelectionOnlyWhenItCountsElements) {
     Plan plan;
     Fill(plan, {{KindRoom | FlagSelected, 0, 0}, {KindRoom | FlagSelected, 0, 0}});
-    AddToPickList(plan, 0);
-    AddToPickList(plan, 1);
+    AddToPickList(plan, ElementIndex{0});
+    AddToPickList(plan, ElementIndex{1});
     plan.elements.PickHeads[LayerRoom1].Count = 0;  // a chain the count does not know of
     ClearPickList(plan, LayerRoom1);
-    EXPECT_EQ(plan.elements.ElementPool[0].Flags, KindRoom | FlagSelected);
-    EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Head, -1);
+    EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindRoom | FlagSelected);
+    EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Head, kNoElement);
 
-    AddToPickList(plan, 0);
-    AddToPickList(plan, 1);
+    AddToPickList(plan, ElementIndex{0});
+    AddToPickList(plan, ElementIndex{1});
     ClearPickList(plan, LayerRoom1);
-    EXPECT_EQ(plan.elements.ElementPool[0].Flags, KindRoom);
-    EXPECT_EQ(plan.elements.ElementPool[1].Flags, KindRoom);
+    EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindRoom);
+    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindRoom);
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
 }
 
@@ -119,13 +119,14 @@ TEST(PickLists, MarksAreClearedAndDeleteMarkedElementsDeletesThem) {
                 {KindRoom | FlagMark | FlagSelected, 0, 0},
                 {KindRoom | FlagDeleteMark | FlagHidden, 0, 0},
                 {KindRoom, 0, 0}});
-    AddToPickList(plan, 1);
+    AddToPickList(plan, ElementIndex{1});
     DeleteMarkedElements(plan, rows, LayerRoom1);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
-    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, 3);
-    EXPECT_EQ(plan.elements.ElementPool[1].Flags, KindRoom | FlagMark);  // its pick list was cleared first
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, ElementIndex{3});
+    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags,
+              KindRoom | FlagMark);  // its pick list was cleared first
     ClearElementMarks(plan, LayerRoom1);
-    EXPECT_EQ(plan.elements.ElementPool[1].Flags, KindRoom);
+    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindRoom);
 }
 
 }  // namespace

@@ -23,18 +23,19 @@ constexpr Plane kFromBottom{0, 1, k, -600 * k};
 constexpr Plane kFromLeft{-k, 1, 0, 0};
 constexpr Plane kFromRight{k, 1, 0, -1000 * k};
 
+// The face's element index as an Integer: the lines name their faces by Link and Extra.
 int16_t AddFace(Plan& plan, int16_t storey, Polygon points, Plane plane) {
-    const int16_t i = NewElement(plan, LayerYaneModel);
-    PlanElement& e = plan.elements.ElementPool[size_t(i)];
+    const auto i = NewElement(plan, LayerYaneModel);
+    PlanElement& e = plan.elements.At(i);
     e.Flags = KindYaneFace;
     e.SubType = storey;
     e.Link = i;
     e.Count = static_cast<int16_t>(points.size());
     e.Points = std::move(points);
-    const int16_t record = NewYaneFaceRecord(plan);
-    plan.elements.ElementPool[size_t(i)].KindIndex = record;
+    const auto record = NewYaneFaceRecord(plan);
+    plan.elements.At(i).KindIndex = record;
     plan.records.YaneFaceRecords[record].Plane = plane;
-    return i;
+    return i.value();
 }
 
 struct Line {
@@ -53,13 +54,13 @@ void PrintTo(const Line& l, std::ostream* os) {
 
 std::vector<Line> Lines(const Plan& plan) {
     std::vector<Line> out;
-    const auto& pool = plan.elements.ElementPool;
-    for (int16_t i = plan.elements.LayerHeads[LayerYaneModel].Head; i != -1; i = pool[size_t(i)].LayerNext) {
-        const PlanElement& e = pool[size_t(i)];
+    const ElementStore& s = plan.elements;
+    for (auto i = s.LayerHeads[LayerYaneModel].Head; i != kNoElement; i = s.At(i).LayerNext) {
+        const PlanElement& e = s.At(i);
         if (e.Flags != kMuneLineFlags) continue;
         EXPECT_EQ(e.Count, 2);
         EXPECT_EQ(e.Generated, -1);
-        out.push_back({e.Points[0], e.Points[1], e.Link, e.Extra, e.SubType});
+        out.push_back({e.Points[0], e.Points[1], e.Link.value(), e.Extra, e.SubType});
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -184,7 +185,7 @@ TEST(MuneLine, MadeUnlessAnAxisParallelEdgeStepsOrAFaceHasNoPlane) {
     const int16_t bottom = AddFace(plan, 1, {{0, 300}, {1000, 300}, {1000, 600}, {0, 600}}, kFromBottom);
     const int16_t vertical = AddFace(plan, 1, {}, {1, 0, 0, -500});
     const int16_t noRecord = AddFace(plan, 1, {}, kFromTop);
-    plan.elements.ElementPool[size_t(noRecord)].KindIndex = -1;
+    plan.elements.At(ElementIndex{noRecord}).KindIndex = kNoRecord;
     struct Case {
         const char* name;
         Point p1, p2;
@@ -201,19 +202,20 @@ TEST(MuneLine, MadeUnlessAnAxisParallelEdgeStepsOrAFaceHasNoPlane) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int16_t line = MakeMuneLine(plan, c.p1, c.p2, c.faceA, c.faceB, 3);
-        EXPECT_EQ(line != -1, c.made);
-        if (line == -1) continue;
-        const PlanElement& e = plan.elements.ElementPool[size_t(line)];
+        const auto line = MakeMuneLine(plan, c.p1, c.p2, ElementIndex{c.faceA}, ElementIndex{c.faceB}, 3);
+        EXPECT_EQ(line != kNoElement, c.made);
+        if (line == kNoElement) continue;
+        const PlanElement& e = plan.elements.At(line);
         EXPECT_EQ(e.Flags, kMuneLineFlags);
         EXPECT_EQ(e.Layer, LayerYaneModel);
         EXPECT_EQ(e.Points, (Polygon{c.p1, c.p2}));
-        EXPECT_EQ(std::tie(e.Count, e.SubType, e.Generated, e.Link, e.Extra),
+        EXPECT_EQ(std::make_tuple(e.Count, e.SubType, e.Generated, e.Link.value(), e.Extra),
                   std::make_tuple(int16_t{2}, int16_t{3}, int16_t{-1}, c.faceA, c.faceB));
     }
     plan.elements.ElementCapacity = kElementCapacityLimit + kElementGrowth;  // the pool refuses to grow
-    plan.elements.LayerHeads[LayerFree].Head = -1;
-    EXPECT_EQ(MakeMuneLine(plan, {0, 300}, {1000, 300}, top, bottom, 1), -1);
+    plan.elements.LayerHeads[LayerFree].Head = kNoElement;
+    EXPECT_EQ(MakeMuneLine(plan, {0, 300}, {1000, 300}, ElementIndex{top}, ElementIndex{bottom}, 1),
+              kNoElement);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ using namespace model;
 
 // A part of walking length `length` along x and width `width` across: P0P1 runs along the walk, P0P3
 // across it.
-int16_t MakePart(Plan& plan, int16_t subType, int32_t length, int32_t width) {
-    int16_t e = NewElement(plan, LayerRoom1);
-    PlanElement& el = plan.elements.ElementPool[e];
+ElementIndex MakePart(Plan& plan, int16_t subType, int32_t length, int32_t width) {
+    auto e = NewElement(plan, LayerRoom1);
+    PlanElement& el = plan.elements.At(e);
     el.Flags = KindKaidan;
     el.SubType = subType;
     el.Points = {{0, 0}, {length, 0}, {length, width}, {0, width}, {}};
@@ -42,10 +42,10 @@ TEST(StairsRecords, WidthsAndStepsByShape) {
         SCOPED_TRACE(c.subType);
         Plan plan;
         plan.grid.GridModule = c.module;
-        int16_t e = MakePart(plan, c.subType, c.length, c.width);
+        auto e = MakePart(plan, c.subType, c.length, c.width);
         MakeKaidanRecord(plan, e);
-        const int16_t k = plan.elements.ElementPool[e].KindIndex;
-        ASSERT_NE(k, -1);
+        const auto k = plan.elements.At(e).KindIndex;
+        ASSERT_NE(k, kNoRecord);
         const KaidanRecord& r = plan.records.KaidanRecords[k];
         EXPECT_EQ(r.Owner, e);
         EXPECT_EQ(r.ShapeCode, c.subType);
@@ -54,7 +54,8 @@ TEST(StairsRecords, WidthsAndStepsByShape) {
         EXPECT_EQ(r.StepCount, c.steps);
         EXPECT_EQ(r.SheetID, -1);
         EXPECT_EQ(r.HasSheet, 0);
-        EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[k].StepPairs.size(), 9u);  // two per vertex and one
+        EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[k.slot()].StepPairs.size(),
+                  9u);  // two per vertex and one
     }
 }
 
@@ -62,14 +63,14 @@ TEST(StairsRecords, ShapesAboveNineKeepWhatTheRecordHeld) {
     Plan plan;
     model_test::RecordingSheetRows rows;
     plan.grid.GridModule = 910;
-    int16_t e = MakePart(plan, 0, 2730, 910);
+    auto e = MakePart(plan, 0, 2730, 910);
     MakeKaidanRecord(plan, e);
-    const int16_t k = plan.elements.ElementPool[e].KindIndex;
+    const auto k = plan.elements.At(e).KindIndex;
     plan.records.KaidanRecords[k].Spare = 9;
     DeleteElement(plan, rows, e);
-    int16_t again = MakePart(plan, 12, 100, 100);
+    auto again = MakePart(plan, 12, 100, 100);
     MakeKaidanRecord(plan, again);
-    ASSERT_EQ(plan.elements.ElementPool[again].KindIndex, k);
+    ASSERT_EQ(plan.elements.At(again).KindIndex, k);
     const KaidanRecord& r = plan.records.KaidanRecords[k];
     EXPECT_EQ(r.Owner, again);
     EXPECT_EQ(r.ShapeCode, 12);

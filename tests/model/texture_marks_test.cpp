@@ -76,12 +76,12 @@ TEST(TextureMarks, MarksSharingABucketFormOneRing) {
 TEST(TextureMarks, DeletingAnElementsMarksFillsTheHolesFromTheEnd) {
     Plan plan;
     model_test::RecordingSheetRows rows;
-    int16_t e = NewElement(plan, LayerRoom1);
-    int16_t other = NewElement(plan, LayerRoom1);
+    auto e = NewElement(plan, LayerRoom1);
+    auto other = NewElement(plan, LayerRoom1);
     // Marks 0..11; the element owns 0, 3, 10 and 11, so the last ones move into the holes.
     for (int16_t i = 0; i < 12; ++i) {
         const bool own = i == 0 || i == 3 || i == 10 || i == 11;
-        AddMark(plan, own ? e : other, static_cast<int16_t>(i % 3), i);
+        AddMark(plan, (own ? e : other).value(), static_cast<int16_t>(i % 3), i);
     }
     ASSERT_EQ(plan.textureMarks.TextureMarkCapacity, 20);
     DeleteElement(plan, rows, e);
@@ -91,7 +91,7 @@ TEST(TextureMarks, DeletingAnElementsMarksFillsTheHolesFromTheEnd) {
     EXPECT_EQ(t.TextureMarks.size(), 9u);
     std::set<int16_t> serials;
     for (int16_t i = 0; i < t.TextureMarkCount; ++i) {
-        EXPECT_EQ(t.TextureMarks[i].PartSource, other);
+        EXPECT_EQ(t.TextureMarks[i].PartSource, other.value());
         serials.insert(t.TextureMarks[i].PartSerial);
     }
     EXPECT_EQ(serials, (std::set<int16_t>{1, 2, 4, 5, 6, 7, 8, 9}));
@@ -100,7 +100,7 @@ TEST(TextureMarks, DeletingAnElementsMarksFillsTheHolesFromTheEnd) {
     // An element without marks changes nothing, not even the capacity.
     AllocTextureMark(plan);
     const int16_t capacity = t.TextureMarkCapacity;
-    DeleteTextureMarksOf(plan, 500);
+    DeleteTextureMarksOf(plan, ElementIndex{500});
     EXPECT_EQ(t.TextureMarkCapacity, capacity);
 }
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/records/bihin_table.h"
-#include "model/element_store.h"
-#include "model/records/kind_records.h"
-#include "model/plan.h"
 #include "element_builders.h"
+#include "model/element_store.h"
+#include "model/plan.h"
+#include "model/records/bihin_table.h"
+#include "model/records/kind_records.h"
 
 namespace undo_testing {
 
@@ -34,17 +34,17 @@ inline model::Plan PlanWithTextCatalogue() {
 
 using model_testing::AddElement;
 
-inline int16_t AddRoom(model::Plan& plan, const std::string& name, int32_t x) {
-    const int16_t e = AddElement(plan, model::LayerRoom1, model::KindRoom,
-                                 {{x, 0}, {x + 910, 0}, {x + 910, 910}, {x, 910}});
-    const int16_t r = model::NewRoomRecord(plan, e);
-    plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+inline model::ElementIndex AddRoom(model::Plan& plan, const std::string& name, int32_t x) {
+    const model::ElementIndex e = AddElement(plan, model::LayerRoom1, model::KindRoom,
+                                             {{x, 0}, {x + 910, 0}, {x + 910, 910}, {x, 910}});
+    const model::RecordIndex r = model::NewRoomRecord(plan, e);
+    plan.elements.At(e).KindIndex = r;
     plan.records.RoomRecords[r].Name = name;
     return e;
 }
 
 // A fixture element of a text code; its sheet layer is the caller's.
-inline int16_t AddPlanText(model::Plan& plan, int16_t code) {
+inline model::ElementIndex AddPlanText(model::Plan& plan, int16_t code) {
     return AddElement(plan, model::LayerGaikou, model::KindBihin, {{0, 0}, {500, 0}, {500, 300}, {0, 300}},
                       code);
 }
@@ -53,7 +53,8 @@ inline int16_t AddPlanText(model::Plan& plan, int16_t code) {
 inline std::string Digest(const model::Plan& p) {
     std::ostringstream o;
     o << "cap " << p.elements.ElementCapacity << "\n";
-    for (size_t l = 0; l < p.elements.LayerHeads.size(); ++l) {
+    for (int16_t n = 0; n < model::kLayerHeadCount; ++n) {
+        const model::LayerIndex l{n};
         o << "layer " << l << ' ' << p.elements.LayerHeads[l].Head << ' ' << p.elements.LayerHeads[l].Count
           << ' ' << p.elements.PickHeads[l].Head << ' ' << p.elements.PickHeads[l].Count << "\n";
     }

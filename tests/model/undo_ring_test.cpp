@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "model/plan_file/block_tags.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_plan_fixture.h"
 #include "model/undo_ring_texts.h"
@@ -93,11 +93,11 @@ TEST_F(RingTest, UndoAndRedoRestoreEachSnapshotWithoutBumpingStamps) {
     AddRoom(plan, "居間", 0);
     Snapshot();
     const std::string first = Digest(plan);
-    const int16_t kitchen = AddRoom(plan, "台所", 1000);
-    plan.elements.ElementPool[0].Points[2] = {1200, 1300};
+    const auto kitchen = AddRoom(plan, "台所", 1000);
+    plan.elements.At(ElementIndex{0}).Points[2] = {1200, 1300};
     Snapshot();
     const std::string second = Digest(plan);
-    plan.records.RoomRecords[plan.elements.ElementPool[kitchen].KindIndex].Name = "食堂";
+    plan.records.RoomRecords[plan.elements.At(kitchen).KindIndex].Name = "食堂";
     AddRoom(plan, "寝室", 2000);
     Snapshot();
     const std::string third = Digest(plan);
@@ -120,16 +120,16 @@ TEST_F(RingTest, UndoAndRedoRestoreEachSnapshotWithoutBumpingStamps) {
 
 TEST_F(RingTest, RoofElementsComeBackButTheirRecordsKeepTheirContents) {
     InitUndoRing(ring, plan, layers);
-    const int16_t face = AddElement(plan, LayerYane, KindYaneFace, {{0, 0}, {900, 0}, {450, 600}});
-    const int16_t record = NewYaneFaceRecord(plan);
-    plan.elements.ElementPool[face].KindIndex = record;
+    const auto face = AddElement(plan, LayerYane, KindYaneFace, {{0, 0}, {900, 0}, {450, 600}});
+    const auto record = NewYaneFaceRecord(plan);
+    plan.elements.At(face).KindIndex = record;
     plan.records.YaneFaceRecords[record].Koubai = 0.4;
     Snapshot();
-    plan.elements.ElementPool[face].Points[2] = {450, 900};
+    plan.elements.At(face).Points[2] = {450, 900};
     plan.records.YaneFaceRecords[record].Koubai = 0.6;
     Snapshot();
     UndoStep(ring, plan, layers);
-    EXPECT_EQ(plan.elements.ElementPool[face].Points[2], (Point{450, 600}));
+    EXPECT_EQ(plan.elements.At(face).Points[2], (Point{450, 600}));
     EXPECT_EQ(plan.records.YaneFaceRecords[record].Koubai, 0.6);
 }
 

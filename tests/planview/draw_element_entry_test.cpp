@@ -18,7 +18,7 @@ using planview::GroupDraw;
 using planview_testing::PlanDraw;
 
 // A foundation line whose log line names it by its x.
-int16_t Marker(PlanDraw& f, int32_t x, int16_t layer = model::LayerKiso) {
+model::ElementIndex Marker(PlanDraw& f, int32_t x, model::LayerIndex layer = model::LayerKiso) {
     return f.Add(layer, model::KindKiso, {{x, 0}, {x, 10}}, 2);
 }
 std::string MarkerLine(int32_t x) {
@@ -27,9 +27,9 @@ std::string MarkerLine(int32_t x) {
 
 TEST(DrawElementEntry, HiddenElementsAndEavesLinesLeaveTheTargetUntouched) {
     PlanDraw f;
-    const int16_t hidden = Marker(f, 1);
+    const auto hidden = Marker(f, 1);
     f.El(hidden).Flags |= model::FlagHidden;
-    const int16_t eaves = f.Add(model::LayerYane, model::KindNokiLine, {{0, 0}, {10, 0}}, 1);
+    const auto eaves = f.Add(model::LayerYane, model::KindNokiLine, {{0, 0}, {10, 0}}, 1);
     DrawElement(f.ctx, f.plan, hidden, GroupDraw::WholeGroup);
     DrawElement(f.ctx, f.plan, eaves, GroupDraw::Alone);
     EXPECT_TRUE(f.Lines().empty()) << f.canvas.Text();
@@ -43,7 +43,7 @@ TEST(DrawElementEntry, EveryKindRestoresTheTargetAlsoWhenDamaged) {
         for (int damage = 0; damage < 3; ++damage) {
             for (platform::LineStyle style : {platform::LineStyle::Solid, platform::LineStyle::Dot}) {
                 PlanDraw f;
-                const int16_t e = f.Add(model::LayerGaisyu1, kind, {{0, 0}, {2700, 0}, {2700, 2700}}, 1);
+                const auto e = f.Add(model::LayerGaisyu1, kind, {{0, 0}, {2700, 0}, {2700, 2700}}, 1);
                 switch (damage) {
                     case 0:
                         break;
@@ -52,7 +52,7 @@ TEST(DrawElementEntry, EveryKindRestoresTheTargetAlsoWhenDamaged) {
                         break;
                     case 2:
                         f.El(e).Count = 40;
-                        f.El(e).KindIndex = 5000;
+                        f.El(e).KindIndex = model::RecordIndex{5000};
                         break;
                 }
                 f.canvas.SetDrawStyle(style);
@@ -71,12 +71,12 @@ TEST(DrawElementEntry, AMemberOfANestedGroupDrawsTheTopGroupOnceHeadFirst) {
     PlanDraw f;
     // Top group T holds A and the nested group N with B and C; the nested ring is spliced into T's:
     // T -> A -> N -> B -> C -> T.
-    const int16_t c = Marker(f, 4);
-    const int16_t b = Marker(f, 3);
-    const int16_t n = f.Add(model::LayerKiso, model::KindGroup, {{0, 0}});
-    const int16_t a = Marker(f, 1);
-    const int16_t t = Marker(f, 0);  // a head that draws, to show it comes first
-    const int16_t ring[] = {t, a, n, b, c};
+    const auto c = Marker(f, 4);
+    const auto b = Marker(f, 3);
+    const auto n = f.Add(model::LayerKiso, model::KindGroup, {{0, 0}});
+    const auto a = Marker(f, 1);
+    const auto t = Marker(f, 0);  // a head that draws, to show it comes first
+    const model::ElementIndex ring[] = {t, a, n, b, c};
     for (size_t i = 0; i < 5; ++i) f.El(ring[i]).GroupNext = ring[(i + 1) % 5];
     f.El(a).GroupParent = t;
     f.El(n).GroupParent = t;
@@ -93,9 +93,9 @@ TEST(DrawElementEntry, AMemberOfANestedGroupDrawsTheTopGroupOnceHeadFirst) {
 
 TEST(DrawElementEntry, DamagedGroupLinksEndTheWalk) {
     PlanDraw f;
-    const int16_t b = Marker(f, 2);
-    const int16_t a = Marker(f, 1);
-    const int16_t t = Marker(f, 0);
+    const auto b = Marker(f, 2);
+    const auto a = Marker(f, 1);
+    const auto t = Marker(f, 0);
     // A ring that never returns to its head: t -> a -> b -> a ...
     f.El(t).GroupNext = a;
     f.El(a).GroupNext = b;
@@ -108,12 +108,12 @@ TEST(DrawElementEntry, DamagedGroupLinksEndTheWalk) {
     f.canvas.ClearLog();
     f.El(t).GroupParent = b;
     DrawElement(f.ctx, f.plan, a, GroupDraw::WholeGroup);
-    f.El(t).GroupParent = -1;
-    f.El(t).GroupNext = 31000;
+    f.El(t).GroupParent = model::kNoElement;
+    f.El(t).GroupNext = model::ElementIndex{31000};
     DrawElement(f.ctx, f.plan, t, GroupDraw::WholeGroup);
-    f.El(a).GroupParent = -300;
+    f.El(a).GroupParent = model::ElementIndex{-300};
     DrawElement(f.ctx, f.plan, a, GroupDraw::WholeGroup);
-    DrawElement(f.ctx, f.plan, 31000, GroupDraw::Alone);
+    DrawElement(f.ctx, f.plan, model::ElementIndex{31000}, GroupDraw::Alone);
     EXPECT_TRUE(f.Calls("Line").empty()) << f.canvas.Text();
 }
 
@@ -148,9 +148,9 @@ TEST(DrawElementPainters, ColoursPassedToTheSubsystems) {
     };
     for (const Case& c : cases) {
         PlanDraw f;
-        const int16_t e = f.Add(model::LayerRoom1, c.kind, {{0, 0}, {2700, 0}}, 2);
-        f.El(e).KindIndex = 0;  // every table's record 0 exists
-        f.plan.records.TateguRecords[0].Type = 3;
+        const auto e = f.Add(model::LayerRoom1, c.kind, {{0, 0}, {2700, 0}}, 2);
+        f.El(e).KindIndex = model::RecordIndex{0};  // every table's record 0 exists
+        f.plan.records.TateguRecords[model::RecordIndex{0}].Type = 3;
         if (c.look == Look::Selected || c.look == Look::SelectedFaint) f.El(e).Flags |= model::FlagSelected;
         if (c.look == Look::Faint || c.look == Look::SelectedFaint)
             f.canvas.SetDrawStyle(platform::LineStyle::Dot);
@@ -164,7 +164,7 @@ TEST(DrawElementPainters, ColoursPassedToTheSubsystems) {
                 painted.push_back(l);
         std::string wanted = c.wanted;
         if (const size_t at = wanted.find('#'); at != std::string::npos)
-            wanted.replace(at, 1, std::to_string(e));
+            wanted.replace(at, 1, std::to_string(e.value()));
         EXPECT_EQ(painted, wanted.empty() ? std::vector<std::string>{} : std::vector<std::string>{wanted})
             << c.what;
     }
@@ -190,7 +190,7 @@ TEST(DrawElementPainters, TextFixturesGetARedFrameOnlyWhenRed) {
         f.plan.bihin.BihinTable[0].Code = 205;
         f.plan.bihin.BihinTable[1].Code = 230;
         f.plan.bihin.BihinTable[1].Kind = model::BihinKindText;
-        const int16_t e = f.Add(model::LayerRoom1, model::KindBihin, {{0, 0}, {1000, 0}}, c.code);
+        const auto e = f.Add(model::LayerRoom1, model::KindBihin, {{0, 0}, {1000, 0}}, c.code);
         model::BihinPlaceRecord& r = f.RecordFor(f.plan.records.BihinPlaceRecords, e);
         r.Width = 1000;
         r.Depth = 300;
@@ -211,17 +211,17 @@ TEST(DrawElementPainters, TextFixturesGetARedFrameOnlyWhenRed) {
 TEST(LayerPasses, RoomsStackedWithoutWallsFirstAndTypeThirteenOnTop) {
     PlanDraw f;
     // Linked at the head, so the oldest is last in the list.
-    const int16_t oldRoom = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 1);
-    const int16_t onTop = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 13);
-    const int16_t stairs = f.Add(model::LayerRoom1, model::KindKaidan, {{0, 0}}, 0);
-    const int16_t noWalls = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 0x80 | 2);
-    const int16_t newRoom = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 1);
+    const auto oldRoom = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 1);
+    const auto onTop = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 13);
+    const auto stairs = f.Add(model::LayerRoom1, model::KindKaidan, {{0, 0}}, 0);
+    const auto noWalls = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 0x80 | 2);
+    const auto newRoom = f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}}, 1);
     (void)stairs;
-    std::vector<int16_t> order;
-    planview::VisitLayerRooms(f.plan, model::LayerRoom1, [&](int16_t e) { order.push_back(e); });
-    EXPECT_EQ(order, (std::vector<int16_t>{noWalls, oldRoom, onTop, newRoom, onTop}));
+    std::vector<model::ElementIndex> order;
+    planview::VisitLayerRooms(f.plan, model::LayerRoom1, [&](model::ElementIndex e) { order.push_back(e); });
+    EXPECT_EQ(order, (std::vector<model::ElementIndex>{noWalls, oldRoom, onTop, newRoom, onTop}));
     order.clear();
-    planview::VisitLayerRooms(f.plan, model::LayerRoom2, [&](int16_t e) { order.push_back(e); });
+    planview::VisitLayerRooms(f.plan, model::LayerRoom2, [&](model::ElementIndex e) { order.push_back(e); });
     EXPECT_TRUE(order.empty());
 }
 
@@ -259,16 +259,16 @@ TEST(LayerPasses, FixturesFilteredByKindOldestFirst) {
 
 TEST(SameKindPasses, KindAndSubtypeWalksInListOrder) {
     PlanDraw f;
-    const int16_t verge2 = f.Add(model::LayerYane, model::KindKeraba, {{2, 0}, {2, 10}}, 2);
-    const int16_t verge1 = f.Add(model::LayerYane, model::KindKeraba, {{1, 0}, {1, 10}}, 1);
-    const int16_t selectedVerge = f.Add(model::LayerYane, model::KindKeraba, {{3, 0}, {3, 10}}, 1);
+    const auto verge2 = f.Add(model::LayerYane, model::KindKeraba, {{2, 0}, {2, 10}}, 2);
+    const auto verge1 = f.Add(model::LayerYane, model::KindKeraba, {{1, 0}, {1, 10}}, 1);
+    const auto selectedVerge = f.Add(model::LayerYane, model::KindKeraba, {{3, 0}, {3, 10}}, 1);
     f.El(selectedVerge).Flags |= model::FlagSelected;
-    const int16_t hiddenVerge = f.Add(model::LayerYane, model::KindKeraba, {{4, 0}, {4, 10}}, 1);
+    const auto hiddenVerge = f.Add(model::LayerYane, model::KindKeraba, {{4, 0}, {4, 10}}, 1);
     f.El(hiddenVerge).Flags |= model::FlagHidden;
     f.Add(model::LayerYane, model::KindNokiBase, {{5, 0}, {5, 10}}, 1);
     (void)verge2;
     (void)verge1;
-    const int16_t head = f.plan.elements.LayerHeads[model::LayerYane].Head;
+    const auto head = f.plan.elements.LayerHeads[model::LayerYane].Head;
     planview::DrawSameTypeAndSub(f.ctx, f.plan, head, model::KindKeraba, 1);
     EXPECT_EQ(f.Calls("Line"),
               (std::vector<std::string>{"Line (-51,0) (-51,10) 0x00FF00", "Line (-53,0) (-53,10) 0x00FF00"}));
@@ -276,17 +276,17 @@ TEST(SameKindPasses, KindAndSubtypeWalksInListOrder) {
     planview::DrawSameType(f.ctx, f.plan, head, model::KindKeraba);
     EXPECT_EQ(f.Calls("Line").size(), 3u);
     f.canvas.ClearLog();
-    planview::DrawSameType(f.ctx, f.plan, -1, model::KindKeraba);
+    planview::DrawSameType(f.ctx, f.plan, model::kNoElement, model::KindKeraba);
     EXPECT_TRUE(f.Lines().empty());
 }
 
 TEST(SameKindPasses, ExteriorPassInInputOrderSkippingPartsOfSubtypeOne) {
     PlanDraw f;
-    const int16_t part0 = f.Add(model::LayerGaikou, model::KindGaikouPart, {{1, 0}, {1, 10}}, 0);
-    const int16_t part1 = f.Add(model::LayerGaikou, model::KindGaikouPart, {{2, 0}, {2, 10}}, 1);
-    const int16_t fixture = f.Add(model::LayerGaikou, model::KindBihin, {{3, 0}, {3, 10}}, 15);
+    const auto part0 = f.Add(model::LayerGaikou, model::KindGaikouPart, {{1, 0}, {1, 10}}, 0);
+    const auto part1 = f.Add(model::LayerGaikou, model::KindGaikouPart, {{2, 0}, {2, 10}}, 1);
+    const auto fixture = f.Add(model::LayerGaikou, model::KindBihin, {{3, 0}, {3, 10}}, 15);
     f.Add(model::LayerGaikou, model::KindKiso, {{4, 0}, {4, 10}}, 2);
-    for (int16_t e : {part0, part1}) f.El(e).KindIndex = 0;
+    for (model::ElementIndex e : {part0, part1}) f.El(e).KindIndex = model::RecordIndex{0};
     (void)fixture;
     planview::DrawGaikou(f.ctx, f.plan);
     std::vector<std::string> painted;

@@ -21,18 +21,18 @@ using planview_testing::PlanDraw;
 
 enum class Look { Plain, Selected, Faint, Highlight };
 
-int16_t Wall(PlanDraw& f, int16_t type, int32_t height, Point p, Point q) {
+model::ElementIndex Wall(PlanDraw& f, int16_t type, int32_t height, Point p, Point q) {
     f.plan.BukkenData.Kiso = 400;  // storey 1 is 2700 high
     f.plan.BukkenData.Noki1 = 3100;
-    const int16_t e = f.Add(model::LayerGaisyu1, model::KindKabe, {p, q});
+    const auto e = f.Add(model::LayerGaisyu1, model::KindKabe, {p, q});
     model::KabeRecord& r = f.RecordFor(f.plan.records.KabeRecords, e);
     r.Type = type;
     r.Height = height;
     return e;
 }
 
-int16_t RoofFace(PlanDraw& f, Point eaves0, Point eaves1, int16_t generated = 0) {
-    const int16_t e =
+model::ElementIndex RoofFace(PlanDraw& f, Point eaves0, Point eaves1, int16_t generated = 0) {
+    const auto e =
         f.Add(model::LayerYane, model::KindYaneFace, {{0, 0}, {2700, 0}, {2700, 2700}, {0, 2700}}, 1);
     f.El(e).Generated = generated;
     model::YaneFaceRecord& r = f.RecordFor(f.plan.records.YaneFaceRecords, e);
@@ -40,14 +40,14 @@ int16_t RoofFace(PlanDraw& f, Point eaves0, Point eaves1, int16_t generated = 0)
     return e;
 }
 
-int16_t Area(PlanDraw& f, int16_t subtype) {
+model::ElementIndex Area(PlanDraw& f, int16_t subtype) {
     return f.Add(model::LayerGaikou, model::KindGaikouArea, {{0, 0}, {2700, 0}, {2700, 2700}}, subtype);
 }
 
 struct KindCase {
     const char* what;
     Look look;
-    std::function<int16_t(PlanDraw&)> make;
+    std::function<model::ElementIndex(PlanDraw&)> make;
     std::vector<std::string> wanted;  // in this order
     std::vector<std::string> absent = {};
     double zoom = 27;
@@ -125,7 +125,7 @@ const std::vector<KindCase>& KindCases() {
         {"a wall line outside the walls layers is abandoned",
          Look::Plain,
          [](PlanDraw& f) {
-             const int16_t e = Wall(f, model::KabeTypeWall, 0, {0, 0}, {2700, 0});
+             const auto e = Wall(f, model::KabeTypeWall, 0, {0, 0}, {2700, 0});
              f.El(e).Layer = model::LayerRoom1;
              return e;
          },
@@ -257,7 +257,7 @@ const std::vector<KindCase>& KindCases() {
 TEST(DrawElementKinds, EachKindByItsRules) {
     for (const KindCase& c : KindCases()) {
         PlanDraw f;
-        const int16_t e = c.make(f);
+        const auto e = c.make(f);
         f.ctx.ZoomX = f.ctx.ZoomY = c.zoom;
         f.canvas.Scale(0, 0, 800 * float(c.zoom), 600 * float(c.zoom));
         switch (c.look) {

@@ -53,8 +53,9 @@ class LoggingPainters final : public planview::PlanPainters {
     using Point = model::Point;
     void DrawTateguSymbol(planview::DrawContext& ctx, const planview::TateguSymbol& s, Color c) override {
         Note(ctx, platform::LogLine("DrawTateguSymbol")
-                      << int32_t{s.type} << XY(s.p1) << XY(s.p2) << int32_t{s.side} << int32_t{s.kindIndex}
-                      << platform::LogHex{c} << "mode" << static_cast<int32_t>(ctx.target.DrawMode()));
+                      << int32_t{s.type} << XY(s.p1) << XY(s.p2) << int32_t{s.side}
+                      << int32_t{s.kindIndex.value()} << platform::LogHex{c} << "mode"
+                      << static_cast<int32_t>(ctx.target.DrawMode()));
     }
     // The two points and a leaf swinging 500 mm below the second.
     std::vector<Point> MakeTateguSymbolPoints(const model::Plan&, const planview::TateguSymbol& s) override {
@@ -72,9 +73,11 @@ class LoggingPainters final : public planview::PlanPainters {
                       Color c) override {
         Note(ctx, platform::LogLine("DrawRoofWind") << XY(p) << XY(q) << platform::LogHex{c});
     }
-    void DrawKaidanElement(planview::DrawContext& ctx, const model::Plan&, int16_t e, Color c) override {
-        Note(ctx, platform::LogLine("DrawKaidanElement") << int32_t{e} << platform::LogHex{c} << "style"
-                                                         << static_cast<int32_t>(ctx.target.DrawStyle()));
+    void DrawKaidanElement(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e,
+                           Color c) override {
+        Note(ctx, platform::LogLine("DrawKaidanElement")
+                      << int32_t{e.value()} << platform::LogHex{c} << "style"
+                      << static_cast<int32_t>(ctx.target.DrawStyle()));
     }
     void DrawHasiraSymbol(planview::DrawContext& ctx, int16_t type, Point p, Point q, Color c,
                           int16_t) override {
@@ -85,11 +88,11 @@ class LoggingPainters final : public planview::PlanPainters {
         Note(ctx, platform::LogLine("DrawKabeatuLine")
                       << XY(p) << XY(q) << int32_t{thickness} << platform::LogHex{c});
     }
-    void DrawLineElement(planview::DrawContext& ctx, const model::Plan&, int16_t e) override {
-        Note(ctx, platform::LogLine("DrawLineElement") << int32_t{e});
+    void DrawLineElement(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e) override {
+        Note(ctx, platform::LogLine("DrawLineElement") << int32_t{e.value()});
     }
-    void DrawSunpou(planview::DrawContext& ctx, const model::Plan&, int16_t e) override {
-        Note(ctx, platform::LogLine("DrawSunpou") << int32_t{e});
+    void DrawSunpou(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e) override {
+        Note(ctx, platform::LogLine("DrawSunpou") << int32_t{e.value()});
     }
     void DrawBihin(planview::DrawContext& ctx, const model::Plan&, int16_t code, Point p, Point q, Color c,
                    model::BihinPlacedSize size) override {
@@ -116,17 +119,18 @@ struct PlanDraw {
     }
 
     // Adds an element; with a record pool given, also a record the element refers to.
-    int16_t Add(int16_t layer, int16_t flags, std::vector<model::Point> points, int16_t subType = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, int16_t flags, std::vector<model::Point> points,
+                            int16_t subType = 0) {
         return model_testing::AddElement(plan, layer, flags, std::move(points), subType);
     }
-    model::PlanElement& El(int16_t e) { return plan.elements.ElementPool[static_cast<size_t>(e)]; }
+    model::PlanElement& El(model::ElementIndex e) { return plan.elements.At(e); }
     template <typename Record>
-    Record& RecordFor(model::RecordPool<Record>& pool, int16_t e) {
+    Record& RecordFor(model::RecordPool<Record>& pool, model::ElementIndex e) {
         const auto index = static_cast<int16_t>(pool.Records.size());
         pool.Records.emplace_back();
         pool.Header.Capacity = index;
         pool.Header.Count = static_cast<int16_t>(index + 1);
-        El(e).KindIndex = index;
+        El(e).KindIndex = model::RecordIndex{index};
         return pool.Records.back();
     }
 

@@ -35,7 +35,7 @@ void ExpectBox(const BoundingBox& box, Point min, Point max, const char* what) {
 TEST(PlanExtents, NothingVisibleLeavesTheBox) {
     Extents f;
     const BoundingBox earlier{{10, 20}, {30, 40}};
-    const int16_t hidden = f.Add(model::LayerRoom1, model::KindRoom, {{-5000, -5000}, {5000, 5000}});
+    const auto hidden = f.Add(model::LayerRoom1, model::KindRoom, {{-5000, -5000}, {5000, 5000}});
     f.El(hidden).Flags |= model::FlagHidden;
     for (const BoundingBox& start : {earlier, model::InitBoundingBox()}) {
         for (const std::vector<int16_t>& layers :
@@ -53,7 +53,7 @@ TEST(PlanExtents, NothingVisibleLeavesTheBox) {
 
 TEST(PlanExtents, FittingsAndDimensions) {
     Extents f;
-    const int16_t door = f.Add(model::LayerTategu1, model::KindTategu, {{0, 0}, {780, 0}}, 1);
+    const auto door = f.Add(model::LayerTategu1, model::KindTategu, {{0, 0}, {780, 0}}, 1);
     f.RecordFor(f.plan.records.TateguRecords, door).Width = 780;
     // A fitting without its record counts by its points in both measures.
     f.Add(model::LayerTategu1, model::KindTategu, {{-100, -50}, {0, -50}});
@@ -71,7 +71,7 @@ TEST(PlanExtents, FittingsAndDimensions) {
 TEST(PlanExtents, FixturesAndPartsByTheirFootprints) {
     Extents f;
     // Code 300 has no table entry: the rectangle of its placed size on its base line, in both measures.
-    const int16_t loose = f.Add(model::LayerRoom1, model::KindBihin, {{1000, 0}, {1000, 10}}, 300);
+    const auto loose = f.Add(model::LayerRoom1, model::KindBihin, {{1000, 0}, {1000, 10}}, 300);
     model::BihinPlaceRecord& size = f.RecordFor(f.plan.records.BihinPlaceRecords, loose);
     size.Width = 900;
     size.Depth = 600;
@@ -84,12 +84,12 @@ TEST(PlanExtents, FixturesAndPartsByTheirFootprints) {
     entry.Code = 200;
     f.plan.bihin.BihinTable[0] = entry;
     f.plan.bihin.BihinCount = 1;
-    const int16_t listed = f.Add(model::LayerRoom2, model::KindBihin, {{0, 0}, {700, 0}}, 200);
+    const auto listed = f.Add(model::LayerRoom2, model::KindBihin, {{0, 0}, {700, 0}}, 200);
     f.RecordFor(f.plan.records.BihinPlaceRecords, listed).Depth = 450;
     ExpectBox(f.Full({model::LayerRoom2}), {0, 0}, {700, 450}, "listed full");
     ExpectBox(f.Light({model::LayerRoom2}), {0, 0}, {700, 450}, "listed light");
 
-    const int16_t part = f.Add(model::LayerGaikou, model::KindGaikouPart, {{0, 0}, {1, 0}});
+    const auto part = f.Add(model::LayerGaikou, model::KindGaikouPart, {{0, 0}, {1, 0}});
     model::ModelBounds(f.RecordFor(f.plan.records.GaikouPartRecords, part)) = {Point{-100, -200},
                                                                                Point{900, 300}};
     ExpectBox(f.Full({model::LayerGaikou}), {0, 0}, {1000, 500}, "part full");

@@ -25,31 +25,31 @@ struct Floor {
         canvas.SetBorderStyle(platform::BorderStyle::None);
         canvas.Scale(0, 0, 1000 * 27.0f, 700 * 27.0f);
     }
-    int16_t Add(int16_t layer, int16_t kind, std::vector<Point> pts, int16_t sub = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, int16_t kind, std::vector<Point> pts, int16_t sub = 0) {
         return model_testing::AddElement(plan, layer, kind, std::move(pts), sub);
     }
     void Wall(int16_t type, int32_t height, Point p, Point q, bool selected = false) {
-        const int16_t e = Add(model::LayerGaisyu1, model::KindKabe, {p, q});
-        const int16_t r = model::NewKabeRecord(plan);
+        const auto e = Add(model::LayerGaisyu1, model::KindKabe, {p, q});
+        const auto r = model::NewKabeRecord(plan);
         plan.records.KabeRecords[r].Type = type;
         plan.records.KabeRecords[r].Height = height;
-        plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
-        if (selected) plan.elements.ElementPool[static_cast<size_t>(e)].Flags |= model::FlagSelected;
+        plan.elements.At(e).KindIndex = r;
+        if (selected) plan.elements.At(e).Flags |= model::FlagSelected;
     }
     void Roof(int32_t x, Point eaves1, int16_t generated, bool selected) {
-        const int16_t e = Add(model::LayerYane, model::KindYaneFace,
-                              {{x, 8100}, {x + 4050, 8100}, {x + 4050, 12150}, {x, 12150}}, 1);
-        const int16_t r = model::NewYaneFaceRecord(plan);
+        const auto e = Add(model::LayerYane, model::KindYaneFace,
+                           {{x, 8100}, {x + 4050, 8100}, {x + 4050, 12150}, {x, 12150}}, 1);
+        const auto r = model::NewYaneFaceRecord(plan);
         plan.records.YaneFaceRecords[r].BaseLine = {Point{x, 12150}, Point{x + eaves1.x, 12150 + eaves1.y}};
-        model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        model::PlanElement& el = plan.elements.At(e);
         el.KindIndex = r;
         el.Generated = generated;
         if (selected) el.Flags |= model::FlagSelected;
     }
     void DrawAll() {
-        const auto walk = [&](int16_t layer) {
-            for (int16_t e = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; e != -1;
-                 e = plan.elements.ElementPool[static_cast<size_t>(e)].LayerNext)
+        const auto walk = [&](model::LayerIndex layer) {
+            for (auto e = plan.elements.LayerHeads[layer].Head; e != model::kNoElement;
+                 e = plan.elements.At(e).LayerNext)
                 planview::DrawElement(ctx, plan, e, planview::GroupDraw::Alone);
         };
         walk(model::LayerYane);
@@ -79,8 +79,8 @@ TEST(PlanPicture, EveryKindDrawnHereAtZoom27) {
     f.Wall(model::KabeTypeSiyou, 0, {2700, 5400}, {8100, 5400});
     f.Wall(model::KabeTypeSagarikabe, 400, {10800, 5400}, {16200, 5400});
     f.Wall(model::KabeTypeWall, 0, {18900, 5400}, {24300, 5400}, true);
-    const int16_t faint = f.Add(model::LayerGaisyu2, model::KindKabe, {{18900, 6750}, {24300, 6750}});
-    f.plan.elements.ElementPool[static_cast<size_t>(faint)].KindIndex = 0;
+    const auto faint = f.Add(model::LayerGaisyu2, model::KindKabe, {{18900, 6750}, {24300, 6750}});
+    f.plan.elements.At(faint).KindIndex = model::RecordIndex{0};
     // Roof faces: user (blue, vertical hatch), generated (teal, horizontal), selected.
     f.Roof(2700, {5000, 1000}, 0, false);
     f.Roof(9450, {1000, 5000}, 1, false);
@@ -97,10 +97,9 @@ TEST(PlanPicture, EveryKindDrawnHereAtZoom27) {
     // Exterior areas of subtypes 0, 1, 2 and a selected one of subtype 1.
     for (int16_t sub = 0; sub < 4; ++sub) {
         const int32_t x = 2700 + sub * 6750;
-        const int16_t e =
-            f.Add(model::LayerGaikou, model::KindGaikouArea,
-                  {{x, 17550}, {x + 5400, 17550}, {x + 2700, 18630}}, sub == 3 ? int16_t{1} : sub);
-        if (sub == 3) f.plan.elements.ElementPool[static_cast<size_t>(e)].Flags |= model::FlagSelected;
+        const auto e = f.Add(model::LayerGaikou, model::KindGaikouArea,
+                             {{x, 17550}, {x + 5400, 17550}, {x + 2700, 18630}}, sub == 3 ? int16_t{1} : sub);
+        if (sub == 3) f.plan.elements.At(e).Flags |= model::FlagSelected;
     }
     f.DrawAll();
 

@@ -174,15 +174,14 @@ struct ProgrammePlan : RedrawFixture {
             Add(rooms, model::KindBihin, {{x, 0}, {x + 10, 0}}, static_cast<int16_t>(floor));
             Add(rooms, model::KindLine, {{x, 0}, {x + 10, 0}});
             Add(rooms, model::KindSunpou, {{x, 0}, {x + 10, 0}, {x, 10}});
-            const int16_t t = Add(static_cast<int16_t>(floor + 3), model::KindTategu, {{x, 0}, {x + 10, 0}});
+            const auto t = Add(static_cast<int16_t>(floor + 3), model::KindTategu, {{x, 0}, {x + 10, 0}});
             RecordFor(plan.records.TateguRecords, t);
-            const int16_t c =
-                Add(static_cast<int16_t>(floor + 6), model::KindKabe, {{x + 1, 0}, {x + 11, 0}});
+            const auto c = Add(static_cast<int16_t>(floor + 6), model::KindKabe, {{x + 1, 0}, {x + 11, 0}});
             RecordFor(plan.records.KabeRecords, c).Type = model::KabeTypePorchHasira;
-            const int16_t d = Add(model::LayerYaneParts, model::KindDouma, {{x + 2, 0}, {x + 12, 0}}, floor);
+            const auto d = Add(model::LayerYaneParts, model::KindDouma, {{x + 2, 0}, {x + 12, 0}}, floor);
             RecordFor(plan.records.DoumaRecords, d);
         }
-        const int16_t g = Add(model::LayerGaikou, model::KindGaikouPart, {{7, 0}, {17, 0}});
+        const auto g = Add(model::LayerGaikou, model::KindGaikouPart, {{7, 0}, {17, 0}});
         RecordFor(plan.records.GaikouPartRecords, g);
     }
     std::string Programme(LayerProgramme programme, int16_t floor) {

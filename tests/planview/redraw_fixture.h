@@ -32,6 +32,10 @@ inline void TracePainter(planview::DrawContext& ctx, const std::string& what) {
 inline std::string N(int v) {
     return std::to_string(v);
 }
+template <typename Tag>
+inline std::string N(model::Index16<Tag> v) {
+    return N(v.value());
+}
 
 inline std::string Strength(platform::Color c) {
     return c == platform::Rgb(200, 200, 200) ? " faint" : "";
@@ -57,7 +61,8 @@ class TracePainters final : public planview::PlanPainters {
                       Color) override {
         TracePainter(ctx, "RoofWind " + N(p.x));
     }
-    void DrawKaidanElement(planview::DrawContext& ctx, const model::Plan&, int16_t e, Color c) override {
+    void DrawKaidanElement(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e,
+                           Color c) override {
         TracePainter(ctx, "Kaidan " + N(e) + Strength(c));
     }
     void DrawHasiraSymbol(planview::DrawContext& ctx, int16_t, Point p, Point, Color c, int16_t) override {
@@ -66,10 +71,10 @@ class TracePainters final : public planview::PlanPainters {
     void DrawKabeatuLine(planview::DrawContext& ctx, Point p, Point, int16_t, Color) override {
         TracePainter(ctx, "Kabeatu " + N(p.x));
     }
-    void DrawLineElement(planview::DrawContext& ctx, const model::Plan&, int16_t e) override {
+    void DrawLineElement(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e) override {
         TracePainter(ctx, "Line " + N(e));
     }
-    void DrawSunpou(planview::DrawContext& ctx, const model::Plan&, int16_t e) override {
+    void DrawSunpou(planview::DrawContext& ctx, const model::Plan&, model::ElementIndex e) override {
         TracePainter(ctx, "Sunpou " + N(e));
     }
     void DrawBihin(planview::DrawContext& ctx, const model::Plan&, int16_t code, Point, Point, Color c,
@@ -139,16 +144,18 @@ struct RedrawFixture {
         return out;
     }
 
-    int16_t Add(int16_t layer, int16_t kind, std::vector<model::Point> points, int16_t subType = 0) {
-        return model_testing::AddElement(plan, layer, kind, std::move(points), subType);
+    // Layers by number, as the layer tables list them.
+    model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<model::Point> points,
+                            int16_t subType = 0) {
+        return model_testing::AddElement(plan, model::LayerIndex{layer}, kind, std::move(points), subType);
     }
     template <typename Record>
-    Record& RecordFor(model::RecordPool<Record>& pool, int16_t e) {
+    Record& RecordFor(model::RecordPool<Record>& pool, model::ElementIndex e) {
         const auto index = static_cast<int16_t>(pool.Records.size());
         pool.Records.emplace_back();
         pool.Header.Capacity = index;
         pool.Header.Count = static_cast<int16_t>(index + 1);
-        plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = index;
+        plan.elements.At(e).KindIndex = model::RecordIndex{index};
         return pool.Records.back();
     }
 

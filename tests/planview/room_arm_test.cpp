@@ -249,7 +249,7 @@ TEST(DrawRoomElement, OutcomesBySituationSchemeTypeAndTexture) {
         planview_testing::FakeTextures textures;
         textures.entries.push_back(planview_testing::NumberedTexture(64, 64));
         f.ctx.textures = &textures;
-        const int16_t e = AddRoom(f, {Rect(0, 0, 2700, 2700), c.style, kColour, c.flag, c.texture});
+        const auto e = AddRoom(f, {Rect(0, 0, 2700, 2700), c.style, kColour, c.flag, c.texture});
         c.settings(f.ctx.display);
         switch (c.where) {
             case Where::Output:
@@ -278,7 +278,7 @@ TEST(DrawRoomElement, OutcomesBySituationSchemeTypeAndTexture) {
 TEST(DrawRoomElement, ACallersClipComesBackAfterTheHatch) {
     PlanDraw f;
     HatchesShown(f.ctx.display);
-    const int16_t e = AddRoom(f, {Rect(0, 0, 2700, 2700), 0});
+    const auto e = AddRoom(f, {Rect(0, 0, 2700, 2700), 0});
     f.canvas.IntersectClipRect(10, 10, 50, 50);
     f.canvas.ClearLog();
     const auto before = f.canvas.GetClipRgn();
@@ -304,7 +304,7 @@ TEST(DrawRoomElement, TatamiFollowTheirSettingAndDashWhenFaint) {
     };
     for (const Case& c : cases) {
         PlanDraw f;
-        const int16_t e = AddRoom(f, {Rect(0, 0, 1820, 1820), 6, kColour, 11});
+        const auto e = AddRoom(f, {Rect(0, 0, 1820, 1820), 6, kColour, 11});
         model::RoomRecord& r = f.plan.records.RoomRecords.Records.back();
         r.Menseki = 1820.0 * 1820.0;
         r.Module = 910;
@@ -325,11 +325,11 @@ TEST(DrawRoomElement, TatamiFollowTheirSettingAndDashWhenFaint) {
 
 TEST(DrawRoomElement, DamagedRoomsAreAbandoned) {
     PlanDraw f;
-    const int16_t noRecord = f.Add(model::LayerRoom1, model::KindRoom, Rect(0, 0, 100, 100));
-    f.El(noRecord).KindIndex = 7;
-    const int16_t noPoints = AddRoom(f, {{}});
+    const auto noRecord = f.Add(model::LayerRoom1, model::KindRoom, Rect(0, 0, 100, 100));
+    f.El(noRecord).KindIndex = model::RecordIndex{7};
+    const auto noPoints = AddRoom(f, {{}});
     f.El(noPoints).Count = 4;  // more than it holds
-    for (int16_t e : {noRecord, noPoints}) DrawElement(f.ctx, f.plan, e, GroupDraw::Alone);
+    for (model::ElementIndex e : {noRecord, noPoints}) DrawElement(f.ctx, f.plan, e, GroupDraw::Alone);
     EXPECT_TRUE(f.Calls("FillRgn").empty() && f.Calls("FillPath").empty()) << f.canvas.Text();
     EXPECT_EQ(f.canvas.CurrentPen(), platform::Pen{});
 }

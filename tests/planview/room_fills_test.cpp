@@ -38,7 +38,7 @@ TEST(DrawRoomOutline, BandIsTheOddPixelWidthOfTheWallThickness) {
     };
     for (const BandCase& c : cases) {
         PlanDraw f;
-        const int16_t e = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, c.flag});
+        const auto e = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, c.flag});
         SetZoom(f, c.zoom);
         f.canvas.SetDrawStyle(c.style);
         f.canvas.ClearLog();
@@ -92,7 +92,7 @@ TEST(DrawRoomHatch, LinesOnTheLatticeOverTheBoundingBoxInOneCall) {
     };
     for (const HatchCase& c : cases) {
         PlanDraw f;
-        const int16_t e = AddRoom(f, {c.room});
+        const auto e = AddRoom(f, {c.room});
         SetZoom(f, 10);
         DrawRoomHatch(f.ctx, f.plan, e, 0x123456, c.code);
         const auto calls = f.Calls("PolyPolyline");
@@ -109,18 +109,18 @@ TEST(DrawRoomHatch, LinesOnTheLatticeOverTheBoundingBoxInOneCall) {
 
 TEST(DrawRoomHatch, CodesBeyondFiveAndDamagedRoomsLeaveTheTargetAlone) {
     PlanDraw f;
-    const int16_t room = AddRoom(f, {Rect(0, 0, 1000, 600)});
-    const int16_t empty = AddRoom(f, {{}});
+    const auto room = AddRoom(f, {Rect(0, 0, 1000, 600)});
+    const auto empty = AddRoom(f, {{}});
     for (int16_t code : {6, 7, -1}) DrawRoomHatch(f.ctx, f.plan, room, 0, code);
     DrawRoomHatch(f.ctx, f.plan, empty, 0, 0);
-    DrawRoomHatch(f.ctx, f.plan, 999, 0, 0);
+    DrawRoomHatch(f.ctx, f.plan, model::ElementIndex{999}, 0, 0);
     EXPECT_TRUE(f.Lines().empty()) << f.canvas.Text();
 }
 
 TEST(DrawRoomHatch, TheSegmentBufferOnlyGrows) {
     PlanDraw f;
-    const int16_t big = AddRoom(f, {Rect(0, 0, 10000, 10000)});
-    const int16_t small = AddRoom(f, {Rect(0, 0, 200, 200)});
+    const auto big = AddRoom(f, {Rect(0, 0, 10000, 10000)});
+    const auto small = AddRoom(f, {Rect(0, 0, 200, 200)});
     DrawRoomHatch(f.ctx, f.plan, big, 0, 5);
     const size_t grown = f.ctx.lineBuf.LineBufCounts.size();
     DrawRoomHatch(f.ctx, f.plan, small, 0, 0);
@@ -151,7 +151,7 @@ TEST(DrawRoomTexture, TilesFromTheTopLeftOfTheBoxFiveMillimetresATexel) {
         textures.entries.push_back(planview_testing::NumberedTexture(c.w, c.h));
         if (c.pixels != 0) textures.entries[0].Pixels.resize(c.pixels);
         f.ctx.textures = &textures;
-        const int16_t e = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, 0, 0});
+        const auto e = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, 0, 0});
         SetZoom(f, c.zoom);
         DrawRoomTexture(f.ctx, f.plan, e);
         if (c.call.empty()) {
@@ -166,11 +166,11 @@ TEST(DrawRoomTexture, RoomsWithoutATextureOrAStoreDrawNothing) {
     PlanDraw f;
     planview_testing::FakeTextures textures;
     textures.entries.push_back(planview_testing::NumberedTexture(8, 8));
-    const int16_t none = AddRoom(f, {Rect(0, 0, 2700, 2700)});
-    const int16_t outside = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, 0, 5});
-    const int16_t textured = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, 0, 0});
+    const auto none = AddRoom(f, {Rect(0, 0, 2700, 2700)});
+    const auto outside = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, 0, 5});
+    const auto textured = AddRoom(f, {Rect(0, 0, 2700, 2700), 6, 0, 0, 0});
     f.ctx.textures = &textures;
-    for (int16_t e : {none, outside}) {
+    for (model::ElementIndex e : {none, outside}) {
         DrawRoomTexture(f.ctx, f.plan, e);
         DrawRoomTextureMeta(f.ctx, f.plan, e);
     }
@@ -207,14 +207,13 @@ struct MetaPlan {
         ctx.prompt = &prompt;
         canvas.Scale(0, 0, 800 * 27.0f, 600 * 27.0f);
     }
-    int16_t Room(std::vector<Point> points) {
-        const int16_t e =
+    model::ElementIndex Room(std::vector<Point> points) {
+        const auto e =
             model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, std::move(points), 0);
         auto& pool = plan.records.RoomRecords;
         pool.Records.emplace_back();
         pool.Records.back().Texture = 0;
-        plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex =
-            static_cast<int16_t>(pool.Records.size() - 1);
+        plan.elements.At(e).KindIndex = model::RecordIndex{static_cast<int16_t>(pool.Records.size() - 1)};
         return e;
     }
     testing_support::GuiApp app;
@@ -230,7 +229,7 @@ struct MetaPlan {
 
 TEST(DrawRoomTextureMeta, OneComposedPictureAtTextureResolutionStretchedIntoTheBox) {
     MetaPlan m;
-    const int16_t e = m.Room(Rect(0, 0, 1000, 700));
+    const auto e = m.Room(Rect(0, 0, 1000, 700));
     m.log.Clear();
     DrawRoomTextureMeta(m.ctx, m.plan, e);
     EXPECT_EQ(m.log.Lines(),

@@ -22,8 +22,9 @@ inline std::vector<model::Point> Rect(int32_t x0, int32_t y0, int32_t x1, int32_
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-inline int16_t AddRoom(PlanDraw& f, const RoomSetup& s, int16_t layer = model::LayerRoom1) {
-    const int16_t e = f.Add(layer, model::KindRoom, s.points, s.flag);
+inline model::ElementIndex AddRoom(PlanDraw& f, const RoomSetup& s,
+                                   model::LayerIndex layer = model::LayerRoom1) {
+    const auto e = f.Add(layer, model::KindRoom, s.points, s.flag);
     model::RoomRecord& r = f.RecordFor(f.plan.records.RoomRecords, e);
     r.Int1 = s.style;
     r.Long1 = s.colour;

@@ -20,10 +20,9 @@ class RoomValues final : public summary::FormulaValues {
     RoomValues(const model::Plan& plan, const summary::FormulaElement& current)
         : plan_(plan), current_(current) {}
     bool GetFormulaQuantity(int16_t n, double& value) override {
-        const auto& rooms = plan_.records.RoomRecords.Records;
-        if (current_.CurFormulaRecord < 0 || static_cast<size_t>(current_.CurFormulaRecord) >= rooms.size())
-            return false;
-        const model::RoomRecord& r = rooms[static_cast<size_t>(current_.CurFormulaRecord)];
+        const auto& rooms = plan_.records.RoomRecords;
+        if (!rooms.Holds(current_.CurFormulaRecord)) return false;
+        const model::RoomRecord& r = rooms[current_.CurFormulaRecord];
         value = n == 1002 ? r.Menseki / 1e6 : n == 1006 ? r.Module / 1000.0 : 0;
         return true;
     }
@@ -66,7 +65,7 @@ TEST(CalcRoomJyousu, ARoomBeingDraggedPassesItsAreaAndTheModule) {
     for (const Case& c : cases) {
         FormulaRun run;
         const platform::Result<float> v =
-            planview::CalcRoomJyousu(run.Formula(c.formula), run.f.plan, 2730.0 * 3640.0, -1);
+            planview::CalcRoomJyousu(run.Formula(c.formula), run.f.plan, 2730.0 * 3640.0, model::kNoElement);
         ASSERT_TRUE(v) << c.formula;
         EXPECT_NEAR(v.value(), c.value, 1e-5) << c.formula;
     }
@@ -75,7 +74,7 @@ TEST(CalcRoomJyousu, ARoomBeingDraggedPassesItsAreaAndTheModule) {
 TEST(CalcRoomJyousu, ARoomElementIsTheCurrentFormulaElement) {
     FormulaRun run;
     AddRoom(run.f, {Rect(0, 0, 910, 910)});
-    const int16_t room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
+    const auto room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
     model::RoomRecord& r = run.f.plan.records.RoomRecords.Records.back();
     r.Menseki = 2730.0 * 3640.0;
     r.Module = 910;
@@ -90,8 +89,9 @@ TEST(CalcRoomJyousu, ARoomElementIsTheCurrentFormulaElement) {
 
 TEST(CalcRoomJyousu, AFailingEvaluationComesBack) {
     FormulaRun run;
-    EXPECT_FALSE(planview::CalcRoomJyousu(run.Formula("床面積/欠如面積"), run.f.plan, 1e6, -1));
-    const int16_t room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
+    EXPECT_FALSE(
+        planview::CalcRoomJyousu(run.Formula("床面積/欠如面積"), run.f.plan, 1e6, model::kNoElement));
+    const auto room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
     EXPECT_FALSE(planview::CalcRoomJyousu(run.Formula("k1002/k1006"), run.f.plan, 0, room));
 }
 

@@ -18,8 +18,8 @@ using planview_testing::InOrder;
 using planview_testing::PlanDraw;
 using planview_testing::Rect;
 
-int16_t Labelled(PlanDraw& f, const std::string& label, Point at, int16_t sizeDisplay = 1) {
-    const int16_t e = AddRoom(f, {Rect(0, 0, 2700, 2700)});
+model::ElementIndex Labelled(PlanDraw& f, const std::string& label, Point at, int16_t sizeDisplay = 1) {
+    const auto e = AddRoom(f, {Rect(0, 0, 2700, 2700)});
     model::RoomRecord& r = f.plan.records.RoomRecords.Records.back();
     r.Name = label;
     r.LabelPos = at;
@@ -172,7 +172,7 @@ TEST(DrawRoomNames, OnlyRoomsThatShowALabelInListOrder) {
     PlanDraw f;
     Labelled(f, "一", {1000, 1000});
     Labelled(f, "隠", {2000, 2000}, 3);
-    const int16_t hidden = Labelled(f, "新", {3000, 3000});
+    const auto hidden = Labelled(f, "新", {3000, 3000});
     f.El(hidden).Flags |= model::FlagHidden;
     f.Add(model::LayerRoom1, model::KindBihin, {{0, 0}, {10, 0}});
     Labelled(f, "二", {4000, 4000});
@@ -192,8 +192,8 @@ TEST(DrawRoomNames, AnEmptyLabelStillGetsItsBox) {
     EXPECT_TRUE(TextOuts(f).empty());
 }
 
-int16_t Fitting(PlanDraw& f, const std::string& designation, Point at, int16_t placed) {
-    const int16_t e = f.Add(model::LayerTategu1, model::KindTategu, {{0, 0}, {900, 0}});
+model::ElementIndex Fitting(PlanDraw& f, const std::string& designation, Point at, int16_t placed) {
+    const auto e = f.Add(model::LayerTategu1, model::KindTategu, {{0, 0}, {900, 0}});
     model::TateguRecord& r = f.RecordFor(f.plan.records.TateguRecords, e);
     r.Kosyou = designation;
     r.KosyouPos = at;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/element_builders.h"
+#include "model/element_chain.h"
 #include "planview/draw_element.h"
 #include "planview/label_font.h"
 #include "planview/plan_painters.h"
@@ -66,9 +67,9 @@ struct Rooms {
             }
         return t;
     }
-    int16_t Room(int16_t layer, std::vector<Point> pts, int16_t style, platform::Color colour,
-                 int16_t flag = 0, int16_t texture = -1) {
-        const int16_t e = model_testing::AddElement(plan, layer, model::KindRoom, std::move(pts), flag);
+    model::ElementIndex Room(int16_t layer, std::vector<Point> pts, int16_t style, platform::Color colour,
+                             int16_t flag = 0, int16_t texture = -1) {
+        const auto e = model_testing::AddElement(plan, layer, model::KindRoom, std::move(pts), flag);
         auto& pool = plan.records.RoomRecords;
         pool.Records.emplace_back();
         model::RoomRecord& r = pool.Records.back();
@@ -77,23 +78,18 @@ struct Rooms {
         r.Flag = flag;
         r.Texture = texture;
         r.Int2 = 1;
-        plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex =
-            static_cast<int16_t>(pool.Records.size() - 1);
+        plan.elements.At(e).KindIndex = model::RecordIndex{static_cast<int16_t>(pool.Records.size() - 1)};
         return e;
     }
-    model::RoomRecord& Record(int16_t e) {
-        return plan.records.RoomRecords
-            .Records[static_cast<size_t>(plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex)];
+    model::RoomRecord& Record(model::ElementIndex e) {
+        return plan.records.RoomRecords[plan.elements.At(e).KindIndex];
     }
     // The rooms, then the wall bands over them, as the redraw strokes them: not for rooms without walls.
     void DrawLayer(int16_t layer) {
-        for (int16_t e = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; e != -1;
-             e = plan.elements.ElementPool[static_cast<size_t>(e)].LayerNext)
+        for (model::ElementIndex e : model::LayerElements(plan, model::LayerIndex{layer}))
             planview::DrawElement(ctx, plan, e, planview::GroupDraw::Alone);
-        for (int16_t e = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; e != -1;
-             e = plan.elements.ElementPool[static_cast<size_t>(e)].LayerNext)
-            if ((plan.elements.ElementPool[static_cast<size_t>(e)].SubType & 0x80) == 0)
-                planview::DrawRoomOutline(ctx, plan, e);
+        for (model::ElementIndex e : model::LayerElements(plan, model::LayerIndex{layer}))
+            if ((plan.elements.At(e).SubType & 0x80) == 0) planview::DrawRoomOutline(ctx, plan, e);
     }
     platform::Color At(int x, int y) { return canvas.Device().PixelAt(x, y); }
     // How many pixels of the box have the colour.
@@ -150,10 +146,10 @@ TEST(RoomPicture, HatchesSchemesTexturesTatamiAndLabelsAtZoom27) {
     const std::vector<std::array<int32_t, 2>> mats = {{1820, 1820}, {910, 3640},  {1820, 2730}, {1820, 3640},
                                                       {2730, 2730}, {2730, 3640}, {3640, 3640}, {3640, 4550}};
     int32_t x = 1080;
-    std::vector<int16_t> tatami;
+    std::vector<model::ElementIndex> tatami;
     for (const auto& [w, h] : mats) {
-        const int16_t e = r.Room(model::LayerRoom1, planview_testing::Rect(x, 9450, x + w, 9450 + h), 6,
-                                 platform::Rgb(200, 230, 160), 11);
+        const auto e = r.Room(model::LayerRoom1, planview_testing::Rect(x, 9450, x + w, 9450 + h), 6,
+                              platform::Rgb(200, 230, 160), 11);
         r.Record(e).Menseki = double(w) * h;
         r.Record(e).Module = 910;
         tatami.push_back(e);
@@ -169,9 +165,8 @@ TEST(RoomPicture, HatchesSchemesTexturesTatamiAndLabelsAtZoom27) {
     const PixelBox ownFont{840, 760, 360, 160};
     r.Room(model::LayerRoom3, ownFont.Plan(), 8 + 3, kSand);
     const auto label = [&](int16_t layer, const PixelBox& b, const std::string& text) {
-        for (int16_t i = r.plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; i != -1;
-             i = r.plan.elements.ElementPool[static_cast<size_t>(i)].LayerNext) {
-            const model::PlanElement& el = r.plan.elements.ElementPool[static_cast<size_t>(i)];
+        for (model::ElementIndex i : model::LayerElements(r.plan, model::LayerIndex{layer})) {
+            const model::PlanElement& el = r.plan.elements.At(i);
             if (el.Kind() != model::KindRoom || el.Points[0] != b.Plan()[0]) continue;
             r.Record(i).Name = text;
             r.Record(i).LabelPos = {(b.x + b.w / 2) * kZoom, (b.y + b.h / 2) * kZoom};

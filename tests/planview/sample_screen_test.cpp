@@ -58,42 +58,44 @@ bool IsRectangle(const std::vector<Point>& v) {
 // room, and wall lines along the rooms of a floor without ordinary walls.
 void Complete(model::Plan& plan) {
     for (int16_t floor = 1; floor <= 2; ++floor) {
-        int16_t largest = -1;
+        model::ElementIndex largest = model::kNoElement;
         double largestArea = 0;  // -1 once a room named as a tatami room is found
         double tatamiArea = 0;
         bool hasWalls = false;
-        planview::WalkForward(plan, plan.elements.LayerHeads[size_t(model::KaiToGaisyuLayer(floor))].Head,
-                              [&](int16_t e) {
-                                  const model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
+        planview::WalkForward(plan, plan.elements.LayerHeads[model::KaiToGaisyuLayer(floor)].Head,
+                              [&](model::ElementIndex e) {
+                                  const model::PlanElement& el = plan.elements.At(e);
                                   hasWalls |= el.Kind() == model::KindKabe && el.SubType == 0;
                               });
         std::vector<std::vector<Point>> outlines;
         int n = 0;
-        planview::WalkForward(plan, plan.elements.LayerHeads[size_t(floor)].Head, [&](int16_t e) {
-            model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
-            if (el.Kind() != model::KindRoom) return;
-            if (el.KindIndex < 0 || size_t(el.KindIndex) >= plan.records.RoomRecords.Records.size())
-                el.KindIndex = model::NewRoomRecord(plan, e);
-            model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
-            if (r.Long1 == 0) r.Long1 = kRoomColours[n % 4];
-            if ((r.Flag & 0xF) == 0) r.Flag = int16_t((r.Flag & ~0xF) | kRoomTypes[n % 4]);
-            el.SubType = r.Flag;
-            r.Int1 = 6;  // no hatch
-            ++n;
-            const auto v = Vertices(el);
-            outlines.push_back(v);
-            double area = v.size() == 4 ? double(std::abs(v[2].x - v[0].x)) * std::abs(v[2].y - v[0].y) : 0;
-            // The room named as one, else the largest rectangle, becomes the tatami room.
-            const bool named = r.Name.find("和室") != std::string::npos;
-            if (floor == 1 && IsRectangle(v) && (named || area > largestArea) && largestArea >= 0) {
-                if (named) area = -1;
-                largestArea = area;
-                largest = e;
-                tatamiArea = std::abs(double(v[2].x - v[0].x) * (v[2].y - v[0].y));
-            }
-        });
-        if (largest >= 0) {
-            model::PlanElement& el = plan.elements.ElementPool[size_t(largest)];
+        planview::WalkForward(
+            plan, plan.elements.LayerHeads[model::LayerIndex{floor}].Head, [&](model::ElementIndex e) {
+                model::PlanElement& el = plan.elements.At(e);
+                if (el.Kind() != model::KindRoom) return;
+                if (!plan.records.RoomRecords.Holds(el.KindIndex))
+                    el.KindIndex = model::NewRoomRecord(plan, e);
+                model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
+                if (r.Long1 == 0) r.Long1 = kRoomColours[n % 4];
+                if ((r.Flag & 0xF) == 0) r.Flag = int16_t((r.Flag & ~0xF) | kRoomTypes[n % 4]);
+                el.SubType = r.Flag;
+                r.Int1 = 6;  // no hatch
+                ++n;
+                const auto v = Vertices(el);
+                outlines.push_back(v);
+                double area =
+                    v.size() == 4 ? double(std::abs(v[2].x - v[0].x)) * std::abs(v[2].y - v[0].y) : 0;
+                // The room named as one, else the largest rectangle, becomes the tatami room.
+                const bool named = r.Name.find("和室") != std::string::npos;
+                if (floor == 1 && IsRectangle(v) && (named || area > largestArea) && largestArea >= 0) {
+                    if (named) area = -1;
+                    largestArea = area;
+                    largest = e;
+                    tatamiArea = std::abs(double(v[2].x - v[0].x) * (v[2].y - v[0].y));
+                }
+            });
+        if (largest != model::kNoElement) {
+            model::PlanElement& el = plan.elements.At(largest);
             model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
             r.Flag = int16_t((r.Flag & ~0xF) | planview::kRoomTypeTatami);
             el.SubType = r.Flag;
@@ -104,8 +106,8 @@ void Complete(model::Plan& plan) {
         if (hasWalls) continue;
         for (const auto& v : outlines) {
             for (size_t i = 0; i < v.size(); ++i) {
-                const int16_t w = model::NewElement(plan, model::KaiToGaisyuLayer(floor));
-                model::PlanElement& el = plan.elements.ElementPool[size_t(w)];
+                const auto w = model::NewElement(plan, model::KaiToGaisyuLayer(floor));
+                model::PlanElement& el = plan.elements.At(w);
                 el.Points = {v[i], v[(i + 1) % v.size()]};
                 el.Count = 2;
                 el.Flags = model::KindKabe;

@@ -101,7 +101,7 @@ TEST(SymbolPicture, TurnedPictureMatchesImageMagick) {
     for (const Case& c : cases) {
         Picture p(QSize(300, 300));
         // Two pixels of the canvas to a pixel of the picture.
-        const int16_t layer = model::NewSheetLayer(p.plan.sheet, ":b2");
+        const auto layer = model::NewSheetLayer(p.plan.sheet, ":b2");
         model::SetCurSheetLayer(p.plan.sheet, layer);
         const auto side = static_cast<int32_t>(kSize * 2 * kZoom);
         sheet::AddSheetImage(p.plan.sheet, {}, {0, 0}, side, side, "", gradient);

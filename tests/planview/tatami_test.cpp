@@ -98,7 +98,7 @@ const std::vector<TatamiCase>& TatamiCases() {
 TEST(DrawTatami, ArrangementsByAreaAndShortestSide) {
     for (const TatamiCase& c : TatamiCases()) {
         PlanDraw f;
-        const int16_t e = AddRoom(f, {c.room, 6, 0, c.type});
+        const auto e = AddRoom(f, {c.room, 6, 0, c.type});
         model::RoomRecord& r = f.plan.records.RoomRecords.Records.back();
         r.Module = c.module;
         // Tenfold mats of the 910 module: area / (910 x 910 x 0.2).

@@ -48,8 +48,8 @@ struct ZoomFixture {
     void Fit(planview::FitRequest request = {}) {
         planview::CmdDispFit(screen, plan, request, planview::NoRedrawServices());
     }
-    int16_t Add(int16_t layer, int16_t kind, std::vector<Point> points) {
-        return model_testing::AddElement(plan, layer, kind, std::move(points));
+    model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<Point> points) {
+        return model_testing::AddElement(plan, model::LayerIndex{layer}, kind, std::move(points));
     }
     double Zoom() const { return screen.ctx.ZoomX; }
 
@@ -94,8 +94,8 @@ TEST(ViewZoom, FitZoomsAreFourSixToFortyOrFortyOne) {
 TEST(ViewZoom, FitFramesTheVisibleVerticesOfTheChosenLayers) {
     ZoomFixture f;
     f.Add(1, model::KindRoom, {{1000, 1000}, {3000, 2000}});
-    const int16_t hidden = f.Add(1, model::KindRoom, {{-20000, -20000}});
-    f.plan.elements.ElementPool[static_cast<size_t>(hidden)].Flags |= model::FlagHidden;
+    const auto hidden = f.Add(1, model::KindRoom, {{-20000, -20000}});
+    f.plan.elements.At(hidden).Flags |= model::FlagHidden;
     f.Add(1, model::KindRoom, {});
     f.Add(4, model::KindTategu, {{5000, 1000}});
     f.Add(model::LayerGaikou, model::KindGaikouArea, {{0, 3000}});

@@ -164,7 +164,7 @@ struct EditMenuCase {
 
 TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
     using editor::EditorState;
-    auto selected = [](model::Plan& plan, int16_t layer, int16_t kind) {
+    auto selected = [](model::Plan& plan, model::LayerIndex layer, int16_t kind) {
         model::AddToPickList(plan, model_testing::AddElement(plan, layer, kind, {{0, 0}, {910, 0}}));
     };
     auto compass = [](model::Plan& plan) {

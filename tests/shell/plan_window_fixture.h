@@ -205,7 +205,7 @@ struct PlanWindowFixture {
     }
 
     // The plan as edited by the user: one more snapshot and modified.
-    void Modify() { model::BumpLayerStamps(run.plan, 1); }
+    void Modify() { model::BumpLayerStamps(run.plan, model::LayerRoom1); }
 
     testing_support::TempDir dir;
     testing_support::ScriptedPrompt prompt;

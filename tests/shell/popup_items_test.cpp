@@ -42,8 +42,8 @@ class LoggedCommands : public shell::PopupCommands {
 
 TEST(RunPopupItem, RunsEachItemsCommand) {
     model::Plan plan;
-    const int16_t stairs = model_testing::AddElement(plan, 1, model::KindKaidan, {{0, 0}, {10, 0}});
-    const int16_t part = model_testing::AddElement(plan, model::LayerGaikou, model::KindGaikouPart, {{0, 0}});
+    const auto stairs = model_testing::AddElement(plan, 1, model::KindKaidan, {{0, 0}, {10, 0}});
+    const auto part = model_testing::AddElement(plan, model::LayerGaikou, model::KindGaikouPart, {{0, 0}});
     editor::ToggleSelect(plan, part);
     const std::vector<std::pair<const char*, std::string>> items = {
         {"mnuRevCopyUp", "RevCopyToSide 0"},
@@ -63,8 +63,8 @@ TEST(RunPopupItem, RunsEachItemsCommand) {
         {"mnuHojyoTouriChange", "ToggleHojyoTouri; DrawZumen"},
         {"mnuKaidanChange", "EditKaidan -1; DrawZumen"},
         // Nothing selected on the floor: the exterior part moves.
-        {"mnuMoveTop", "MoveTop " + std::to_string(part) + "; DrawZumen"},
-        {"mnuMoveBottom", "MoveBottom " + std::to_string(part) + "; DrawZumen"},
+        {"mnuMoveTop", "MoveTop " + std::to_string(part.value()) + "; DrawZumen"},
+        {"mnuMoveBottom", "MoveBottom " + std::to_string(part.value()) + "; DrawZumen"},
         {"mnuRevCopy", ""},
         {"mnuHabakiMawaribuchi", ""},
     };
@@ -76,7 +76,7 @@ TEST(RunPopupItem, RunsEachItemsCommand) {
     editor::ToggleSelect(plan, stairs);
     LoggedCommands c;
     shell::RunPopupItem("mnuKaidanChange", plan, 1, c);
-    EXPECT_EQ(c.log, "EditKaidan " + std::to_string(stairs) + "; DrawZumen");
+    EXPECT_EQ(c.log, "EditKaidan " + std::to_string(stairs.value()) + "; DrawZumen");
 }
 
 }  // namespace

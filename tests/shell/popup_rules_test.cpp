@@ -44,17 +44,17 @@ TEST(PopupForState, OpensThePopupOfTheState) {
 // A plan of floor 1 whose elements the cases select.
 struct PopupPlan {
     model::Plan plan;
-    int16_t Room(int16_t sizeDisp = 0) {
-        const int16_t e = AddElement(plan, 1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
-        plan.elements.ElementPool[size_t(e)].KindIndex = model::NewRoomRecord(plan, e);
-        plan.records.RoomRecords[plan.elements.ElementPool[size_t(e)].KindIndex].Int2 = sizeDisp;
+    model::ElementIndex Room(int16_t sizeDisp = 0) {
+        const auto e = AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
+        plan.elements.At(e).KindIndex = model::NewRoomRecord(plan, e);
+        plan.records.RoomRecords[plan.elements.At(e).KindIndex].Int2 = sizeDisp;
         return e;
     }
-    int16_t Add(int16_t layer, int16_t kind, int16_t subType = 0) {
+    model::ElementIndex Add(int16_t layer, int16_t kind, int16_t subType = 0) {
         return AddElement(plan, layer, kind, {{0, 0}, {10, 0}}, subType);
     }
-    void Select(std::initializer_list<int16_t> elements) {
-        for (int16_t e : elements) editor::ToggleSelect(plan, e);
+    void Select(std::initializer_list<model::ElementIndex> elements) {
+        for (model::ElementIndex e : elements) editor::ToggleSelect(plan, e);
     }
     shell::PopupStates Open(bool canUndo = false) {
         shell::EditPopupInputs in = shell::GatherEditPopupInputs(plan, 1, kCompass);
@@ -83,9 +83,9 @@ TEST(EditPopup, EnablesTheItemsThatFitTheSelection) {
     }
     {
         PopupPlan p;
-        const int16_t a = p.Room(), b = p.Room();
+        const auto a = p.Room(), b = p.Room();
         p.Select({a, b});
-        ASSERT_NE(editor::MakeGroup(p.plan, 1), -1);
+        ASSERT_NE(editor::MakeGroup(p.plan, model::LayerRoom1), model::kNoElement);
         EXPECT_FALSE(On(p.Open(), "mnuRoomConnect"));
     }
     {
@@ -153,8 +153,8 @@ TEST(EditPopup, MarksTheSelectedRoomsSizeDisplay) {
 
 TEST(OtherPopups, FollowTheirSelections) {
     PopupPlan p;
-    const int16_t eaves = p.Add(model::LayerYane, model::KindNokiBase);
-    const int16_t face = p.Add(model::LayerYane, model::KindYaneFace);
+    const auto eaves = p.Add(model::LayerYane, model::KindNokiBase);
+    const auto face = p.Add(model::LayerYane, model::KindYaneFace);
     EXPECT_FALSE(shell::YanePopupStates(p.plan).at("mnuYaneKaiten").enabled);
     p.Select({eaves});
     auto s = shell::YanePopupStates(p.plan);
@@ -172,17 +172,17 @@ TEST(OtherPopups, FollowTheirSelections) {
 
 TEST(StackingTarget, PrefersTheCurrentFloor) {
     PopupPlan p;
-    const int16_t part = p.Add(model::LayerGaikou, model::KindGaikouPart);
+    const auto part = p.Add(model::LayerGaikou, model::KindGaikouPart);
     EXPECT_EQ(shell::StackingTarget(p.plan, 1), -1);
     p.Select({part});
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), part);
-    const int16_t room = p.Room();
+    EXPECT_EQ(shell::StackingTarget(p.plan, 1), part.value());
+    const auto room = p.Room();
     p.Select({room});
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), room);
-    const int16_t stairs = p.Add(1, model::KindKaidan);
+    EXPECT_EQ(shell::StackingTarget(p.plan, 1), room.value());
+    const auto stairs = p.Add(1, model::KindKaidan);
     EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), -1);
     p.Select({stairs});
-    EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), stairs);
+    EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), stairs.value());
 }
 
 TEST(ModifyString, CutsAtTheFirstNul) {

@@ -27,22 +27,23 @@ TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     f.run.plan.grid.SnapStep = 910;
     f.editor.CurState = editor::EditorState::StateSelect;
     f.editor.CurKai = 2;
-    const int16_t room = editor_testing::AddElement(f.run.plan, 2, model::KindRoom, Box(0, 0, 910, 910));
+    const model::ElementIndex room =
+        editor_testing::AddElement(f.run.plan, 2, model::KindRoom, Box(0, 0, 910, 910));
     editor::SetSelect(f.editor, room);
 
     shell::RunMenuItem(f.window, "mnuCopy1");
-    EXPECT_EQ(LayerOrder(f.run.plan, 2).size(), 2u);
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom2).size(), 2u);
 
     shell::SSPanelTop_ButtonClick(f.window, "kDelete");
-    EXPECT_EQ(LayerOrder(f.run.plan, 2), std::vector<int16_t>{room});
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom2), std::vector<model::ElementIndex>{room});
 
     shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
     commands.CmdCopyKaiToKai(2, 1);
-    EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
     f.planView.log.clear();
     commands.CmdAllMove(1);
     EXPECT_EQ(f.planView.log, std::vector<std::string>{"fit"});
-    EXPECT_NE(f.run.plan.elements.ElementPool[size_t(room)].Points[0].x, 0);
+    EXPECT_NE(f.run.plan.elements.At(room).Points[0].x, 0);
 }
 
 TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) {
@@ -50,17 +51,17 @@ TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) 
     f.run.plan.grid.GridModule = 910;
     f.run.plan.grid.SnapStep = 910;
     editor_testing::AddElement(f.run.plan, 1, model::KindRoom, Box(5000, 0, 910, 910));
-    const int16_t face =
+    const model::ElementIndex face =
         editor_testing::AddElement(f.run.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 910, 910), 1);
     shell::NoUndoPoint(f.window);
     shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
 
     commands.CmdExchangeKai(1, 3);
-    ASSERT_EQ(LayerOrder(f.run.plan, 3).size(), 1u);
+    ASSERT_EQ(LayerOrder(f.run.plan, model::LayerRoom3).size(), 1u);
     shell::UndoStepCommand(f.window);
-    EXPECT_EQ(LayerOrder(f.run.plan, 1).size(), 1u);
-    EXPECT_TRUE(LayerOrder(f.run.plan, 3).empty());
-    EXPECT_EQ(f.run.plan.elements.ElementPool[size_t(face)].SubType, 1);
+    EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
+    EXPECT_TRUE(LayerOrder(f.run.plan, model::LayerRoom3).empty());
+    EXPECT_EQ(f.run.plan.elements.At(face).SubType, 1);
 
     commands.CmdExchangeKai(1, 3);
     commands.CmdAllMove(0);

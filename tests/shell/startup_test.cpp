@@ -68,7 +68,7 @@ TEST(Startup, ANamedPlanOpensCaptionedWithItsName) {
     EXPECT_EQ(p.windows.calls, kInteractiveCalls);
     EXPECT_EQ(p.windows.fileName, path);
     EXPECT_EQ(p.windows.caption, "サンプル住宅.jxz");
-    EXPECT_NE(p.run.plan.elements.LayerHeads[model::LayerRoom1].Head, -1);
+    EXPECT_NE(p.run.plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
     EXPECT_EQ(p.run.plan.BukkenData.Texts[0], "サンプル邸新築工事");
     EXPECT_TRUE(p.run.app.debugMode);
     EXPECT_TRUE(p.run.app.aboSwitch);

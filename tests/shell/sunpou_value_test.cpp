@@ -22,9 +22,9 @@ class ScriptedNumber : public shell::NumberDialog {
 
 TEST(ChangeSunpouValue, ReplacesTheSelectedDimensionsText) {
     model::Plan plan;
-    const int16_t d = model_testing::AddElement(plan, 1, model::KindSunpou, {{0, 0}, {910, 0}});
-    plan.elements.ElementPool[size_t(d)].KindIndex = model::AllocSunpouRecord(plan, d);
-    plan.records.SunpouRecords[plan.elements.ElementPool[size_t(d)].KindIndex].Text = "910";
+    const auto d = model_testing::AddElement(plan, 1, model::KindSunpou, {{0, 0}, {910, 0}});
+    plan.elements.At(d).KindIndex = model::AllocSunpouRecord(plan, d);
+    plan.records.SunpouRecords[plan.elements.At(d).KindIndex].Text = "910";
     ScriptedNumber dialog;
     EXPECT_FALSE(shell::ChangeSunpouValue(plan, 1, dialog));
     EXPECT_EQ(dialog.asked, "");
@@ -34,7 +34,7 @@ TEST(ChangeSunpouValue, ReplacesTheSelectedDimensionsText) {
     EXPECT_EQ(dialog.asked, "寸法値？|寸法値変更|910");
     dialog.confirm = true;
     EXPECT_TRUE(shell::ChangeSunpouValue(plan, 1, dialog));
-    EXPECT_EQ(plan.records.SunpouRecords[plan.elements.ElementPool[size_t(d)].KindIndex].Text, "1820");
+    EXPECT_EQ(plan.records.SunpouRecords[plan.elements.At(d).KindIndex].Text, "1820");
     EXPECT_FALSE(shell::ChangeSunpouValue(plan, 2, dialog));
 }
 

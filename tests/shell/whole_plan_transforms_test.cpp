@@ -55,9 +55,11 @@ class ScriptedAngle : public editor::AngleDialog {
 
 struct ThreeFloors {
     model::Plan plan;
-    int16_t room1 = model_testing::AddElement(plan, 1, model::KindRoom, {{0, 0}, {1000, 0}, {1000, 500}});
-    int16_t room3 = model_testing::AddElement(plan, 3, model::KindRoom, {{-200, 100}, {300, 2000}, {0, 50}});
-    int16_t roof =
+    model::ElementIndex room1 =
+        model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {1000, 0}, {1000, 500}});
+    model::ElementIndex room3 = model_testing::AddElement(plan, model::LayerRoom3, model::KindRoom,
+                                                          {{-200, 100}, {300, 2000}, {0, 50}});
+    model::ElementIndex roof =
         model_testing::AddElement(plan, model::LayerYane, model::KindYaneFace, {{10, 10}, {20, 3000}});
 };
 
@@ -80,7 +82,7 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
         }
         EXPECT_EQ(commands.calls, expected);
         EXPECT_EQ(editor::CountAllSelectData(f.plan), 0);
-        EXPECT_FALSE(editor::IsSelected(f.plan.elements.ElementPool[size_t(f.room1)]));
+        EXPECT_FALSE(editor::IsSelected(f.plan.elements.At(f.room1)));
     }
     ThreeFloors f;
     LoggedCommands commands(f.plan);

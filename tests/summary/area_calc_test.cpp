@@ -142,7 +142,7 @@ TEST(AreaCalc, RoomsCountByTheirFlagsAndTypes) {
           {1, 13.2496}}},
         {"ceiling less the covered part",
          [](model::Plan& p) {
-             const int16_t r = AddRoom(p, 1, Box(0, 0, 2000, 2000), Living);
+             const auto r = AddRoom(p, 1, Box(0, 0, 2000, 2000), Living);
              RoomOf(p, r).TenjoMinus = 1e6f;
              AddRoom(p, 1, Box(2000, 0, 3000, 2000), Living | NoCeiling);
          },
@@ -195,16 +195,16 @@ TEST(AreaCalc, VerandaAndSiteTextsTheUserEnteredAreKept) {
 TEST(AreaCalc, RoomsWithoutARecordAndDamagedListsAddNothing) {
     AreaRun run;
     AddRoom(run.plan, 1, Box(0, 0, 3640, 3640), Living);
-    const int16_t lost = AddRoom(run.plan, 1, Box(3640, 0, 5460, 3640), Kenchiku | Porch);
-    run.plan.elements.ElementPool[static_cast<size_t>(lost)].KindIndex = 999;
+    const auto lost = AddRoom(run.plan, 1, Box(3640, 0, 5460, 3640), Kenchiku | Porch);
+    run.plan.elements.At(lost).KindIndex = model::RecordIndex{999};
     run.Calc();
     EXPECT_NEAR(run.Item(0), 19.8744, 1e-9);  // the outline still holds it
     EXPECT_EQ(run.Item(168), 0);
 
     // A list that runs in a circle ends after as many steps as the pool has slots.
-    const int16_t head = run.plan.elements.LayerHeads[model::LayerRoom1].Head;
-    run.plan.elements.ElementPool[static_cast<size_t>(lost)].LayerNext = head;
-    run.plan.elements.ElementPool[static_cast<size_t>(head)].LayerNext = lost;
+    const model::ElementIndex head = run.plan.elements.LayerHeads[model::LayerRoom1].Head;
+    run.plan.elements.At(lost).LayerNext = head;
+    run.plan.elements.At(head).LayerNext = lost;
     summary::AreaItemTable items{};
     summary::SumMensekiItems(run.plan, items, 0);
     for (double v : items) EXPECT_TRUE(std::isfinite(v));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/element_builders.h"
+#include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/outline/floor_outline.h"
 #include "model/plan.h"
@@ -33,30 +34,32 @@ inline std::vector<Point> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 // A room of the floor (1 to 3) with its record as the room operations leave it: area and perimeter
 // of the polygon, the module, floor and ceiling areas.
-inline int16_t AddRoom(model::Plan& plan, int16_t floor, std::vector<Point> points, int16_t flags,
-                       int32_t module = 910) {
+inline model::ElementIndex AddRoom(model::Plan& plan, int16_t floor, std::vector<Point> points, int16_t flags,
+                                   int32_t module = 910) {
     const double area = model::TwicePolygonArea(points) / 2;
     const double perimeter = model::PolygonPerimeter(points);
-    const int16_t e = model_testing::AddElement(plan, floor, model::KindRoom, std::move(points), flags);
-    const int16_t r = model::NewRoomRecord(plan, e);
+    const auto e =
+        model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindRoom, std::move(points), flags);
+    const auto r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
     room.Menseki = area;
     room.SyuiL = perimeter;
     room.Module = module;
     room.YukaM = static_cast<float>(area);
     room.TenjoM = (flags & NoCeiling) != 0 ? 0.0f : static_cast<float>(area);
-    plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+    plan.elements.At(e).KindIndex = r;
     return e;
 }
 
-inline model::RoomRecord& RoomOf(model::Plan& plan, int16_t e) {
-    return plan.records.RoomRecords[plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex];
+inline model::RoomRecord& RoomOf(model::Plan& plan, model::ElementIndex e) {
+    return plan.records.RoomRecords[plan.elements.At(e).KindIndex];
 }
 
 // The outline of the floor as the outline engine builds it from the floor's rooms.
 inline void BuildOutline(model::Plan& plan, int16_t floor) {
     model::NoSheetRows rows;
-    const platform::Status s = model::UpdateGaisyuElement(plan, rows, floor, static_cast<int16_t>(6 + floor));
+    const platform::Status s =
+        model::UpdateGaisyuElement(plan, rows, model::LayerIndex{floor}, model::KaiToGaisyuLayer(floor));
     if (!s.ok()) throw std::runtime_error(s.error().message);
 }
 

@@ -27,7 +27,7 @@ struct QuantityRun {
     summary::PlanQuantities values{plan, settings, state};
 
     // The value of k<n> with element e current.
-    double K(int16_t n, int16_t e) {
+    double K(int16_t n, model::ElementIndex e) {
         state.CurFormulaElement = e;
         state.CurFormulaRecord = model::ElementAt(plan, e).KindIndex;
         return K(n);
@@ -62,11 +62,11 @@ TEST(ElementMeasures, CornersAreCountedByTheWayThePolygonTurns) {
 
 TEST(ElementMeasures, FloorOfAnElementIsTheRoomsListHoldingIt) {
     model::Plan plan;
-    const int16_t upstairs = AddRoom(plan, 2, Box(0, 0, 1000, 1000), Living);
+    const auto upstairs = AddRoom(plan, 2, Box(0, 0, 1000, 1000), Living);
     AddRoom(plan, 2, Box(1000, 0, 2000, 1000), Living);
-    const int16_t fitting = AddElement(plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {800, 0}});
-    const int16_t wall = AddElement(plan, model::LayerGaisyu3, model::KindKabe, {{0, 0}, {800, 0}});
-    const int16_t freed = AddRoom(plan, 1, Box(0, 0, 1000, 1000), Living);
+    const auto fitting = AddElement(plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {800, 0}});
+    const auto wall = AddElement(plan, model::LayerGaisyu3, model::KindKabe, {{0, 0}, {800, 0}});
+    const auto freed = AddRoom(plan, 1, Box(0, 0, 1000, 1000), Living);
     model::NoSheetRows rows;
     model::DeleteElement(plan, rows, freed);
 
@@ -74,8 +74,8 @@ TEST(ElementMeasures, FloorOfAnElementIsTheRoomsListHoldingIt) {
     EXPECT_EQ(summary::FindElementFloor(plan, fitting), -1);
     EXPECT_EQ(summary::FindElementFloor(plan, wall), -1);
     EXPECT_EQ(summary::FindElementFloor(plan, freed), -1);  // its slot still names layer 1
-    EXPECT_EQ(summary::FindElementFloor(plan, -1), -1);
-    EXPECT_EQ(summary::FindElementFloor(plan, 30000), -1);
+    EXPECT_EQ(summary::FindElementFloor(plan, model::kNoElement), -1);
+    EXPECT_EQ(summary::FindElementFloor(plan, model::ElementIndex{30000}), -1);
 }
 
 TEST(ElementMeasures, WallLessRoomCountsItsEdgesWithinTheFloorOutline) {
@@ -97,7 +97,7 @@ TEST(ElementMeasures, WallLessRoomCountsItsEdgesWithinTheFloorOutline) {
         model::Plan plan;
         AddRoom(plan, 1, Box(0, 0, 9100, 5460), Living);
         if (c.outline) BuildOutline(plan, 1);
-        const int16_t terrace = AddRoom(plan, 1, c.terrace, c.flags);
+        const auto terrace = AddRoom(plan, 1, c.terrace, c.flags);
         EXPECT_DOUBLE_EQ(summary::GetRoomLengthInGaisyu(plan, terrace), c.metres) << c.what;
     }
 }
@@ -105,7 +105,7 @@ TEST(ElementMeasures, WallLessRoomCountsItsEdgesWithinTheFloorOutline) {
 TEST(FormulaQuantities, NumbersOfTheCurrentRoomAndThePlan) {
     QuantityRun run;
     run.plan.grid.GridModule = 910;
-    const int16_t room = AddRoom(
+    const auto room = AddRoom(
         run.plan, 2, {{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}}, Living, 1000);
     model::RoomRecord& r = RoomOf(run.plan, room);
     r.YukaM = 10e6f;
@@ -130,7 +130,7 @@ TEST(FormulaQuantities, NumbersOfTheCurrentRoomAndThePlan) {
 
 TEST(FormulaQuantities, AreaNumbersReadTheLastCalculation) {
     QuantityRun run;
-    const int16_t room = AddRoom(run.plan, 1, Box(0, 0, 3640, 2730), Living);
+    const auto room = AddRoom(run.plan, 1, Box(0, 0, 3640, 2730), Living);
     for (int16_t n : {0, 42, 155, 202}) EXPECT_EQ(run.K(n, room), 0.0) << "before any calculation, k" << n;
     run.state.AreaItems.emplace();
     (*run.state.AreaItems)[42] = 66.25;
@@ -145,13 +145,13 @@ TEST(FormulaQuantities, AreaNumbersReadTheLastCalculation) {
 
 TEST(FormulaQuantities, ElementAndRecordNumbersOfNoLiveElementAreZero) {
     QuantityRun run;
-    const int16_t room = AddRoom(run.plan, 1, Box(0, 0, 3640, 2730), Living);
+    const auto room = AddRoom(run.plan, 1, Box(0, 0, 3640, 2730), Living);
     RoomOf(run.plan, room).KabeM = 20e6f;
     ASSERT_EQ(run.K(1001, room), 20.0);
     ASSERT_EQ(run.K(1009), 4.0);
 
     // The record index of the current element outside the room table, or none at all.
-    for (int16_t bad : {int16_t{-1}, int16_t{5000}}) {
+    for (model::RecordIndex bad : {model::kNoRecord, model::RecordIndex{5000}}) {
         run.state.CurFormulaRecord = bad;
         model::ElementAt(run.plan, room).KindIndex = bad;
         EXPECT_EQ(run.K(1001), 0.0) << bad;
@@ -161,26 +161,25 @@ TEST(FormulaQuantities, ElementAndRecordNumbersOfNoLiveElementAreZero) {
     }
 
     // The element deleted, then its slot handed to an element of another kind.
-    const int16_t kept = AddRoom(run.plan, 1, Box(0, 0, 910, 910), Living);
+    const auto kept = AddRoom(run.plan, 1, Box(0, 0, 910, 910), Living);
     ASSERT_EQ(run.K(1009, kept), 4.0);
     model::NoSheetRows rows;
     model::DeleteElement(run.plan, rows, kept);
     for (int16_t n : {1002, 1008, 1009, 1400}) EXPECT_EQ(run.K(n), 0.0) << "freed, k" << n;
-    const int16_t reused = AddElement(run.plan, model::LayerRoom1, model::KindLine, {{0, 0}, {100, 0}});
+    const auto reused = AddElement(run.plan, model::LayerRoom1, model::KindLine, {{0, 0}, {100, 0}});
     ASSERT_EQ(reused, kept);
     EXPECT_EQ(run.K(1200), 0.0) << "the slot holds another element";
     EXPECT_EQ(run.K(1200, reused), 0.1);
 
-    run.state.CurFormulaElement = 30000;
+    run.state.CurFormulaElement = model::ElementIndex{30000};
     EXPECT_EQ(run.K(1400), 0.0);
 }
 
 TEST(FormulaQuantities, WallNumbers) {
     QuantityRun run;
     auto wall = [&](std::vector<Point> points, int32_t height, int16_t subType, float m1, float m2) {
-        const int16_t e =
-            AddElement(run.plan, model::LayerGaisyu1, model::KindKabe, std::move(points), subType);
-        const int16_t k = model::NewKabeRecord(run.plan);
+        const auto e = AddElement(run.plan, model::LayerGaisyu1, model::KindKabe, std::move(points), subType);
+        const auto k = model::NewKabeRecord(run.plan);
         model::KabeRecord& rec = run.plan.records.KabeRecords[k];
         rec.Owner = e;
         rec.Height = height;
@@ -189,10 +188,10 @@ TEST(FormulaQuantities, WallNumbers) {
         model::ElementAt(run.plan, e).KindIndex = k;
         return e;
     };
-    const int16_t plain = wall({{0, 0}, {3000, 4000}}, 2400, 0, 0, 0);
-    const int16_t faces = wall({{0, 0}, {3000, 4000}}, 2400, 1, 1.5e6f, 4e6f);
-    const int16_t tall = wall({{0, 0}, {100000, 0}}, 30000, 0, 0, 0);  // 3·10⁹ mm² passes 32 bits
-    const int16_t stub = wall({{0, 0}}, 2400, 0, 0, 0);
+    const auto plain = wall({{0, 0}, {3000, 4000}}, 2400, 0, 0, 0);
+    const auto faces = wall({{0, 0}, {3000, 4000}}, 2400, 1, 1.5e6f, 4e6f);
+    const auto tall = wall({{0, 0}, {100000, 0}}, 30000, 0, 0, 0);  // 3·10⁹ mm² passes 32 bits
+    const auto stub = wall({{0, 0}}, 2400, 0, 0, 0);
 
     EXPECT_DOUBLE_EQ(run.K(1200, plain), 5.0);
     EXPECT_DOUBLE_EQ(run.K(1210, plain), 2.4);
@@ -204,8 +203,8 @@ TEST(FormulaQuantities, WallNumbers) {
     EXPECT_DOUBLE_EQ(run.K(1210, stub), 2.4);
 
     // A fitting's size, from the fitting table under the same record index.
-    const int16_t window = AddElement(run.plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {1690, 0}});
-    const int16_t t = model::NewTateguRecord(run.plan);
+    const auto window = AddElement(run.plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {1690, 0}});
+    const auto t = model::NewTateguRecord(run.plan);
     run.plan.records.TateguRecords[t].Width = 1690;
     run.plan.records.TateguRecords[t].Height = 1170;
     model::ElementAt(run.plan, window).KindIndex = t;
@@ -219,11 +218,11 @@ struct Part {
     int16_t steps;
 };
 
-int16_t AddFlight(model::Plan& plan, const std::vector<Part>& parts) {
-    std::vector<int16_t> elements;
+model::ElementIndex AddFlight(model::Plan& plan, const std::vector<Part>& parts) {
+    std::vector<model::ElementIndex> elements;
     for (const Part& p : parts) {
-        const int16_t e = AddElement(plan, model::LayerRoom1, model::KindKaidan, Box(0, 0, 910, 910), p.code);
-        const int16_t r = model::NewKaidanRecord(plan, e);
+        const auto e = AddElement(plan, model::LayerRoom1, model::KindKaidan, Box(0, 0, 910, 910), p.code);
+        const auto r = model::NewKaidanRecord(plan, e);
         plan.records.KaidanRecords[r].Width = 910;
         plan.records.KaidanRecords[r].StepCount = p.steps;
         model::ElementAt(plan, e).KindIndex = r;
@@ -250,7 +249,7 @@ TEST(FormulaQuantities, StairsFlightCountsItsRingOfParts) {
     };
     for (const Case& c : cases) {
         QuantityRun run;
-        const int16_t first = AddFlight(run.plan, c.parts);
+        const auto first = AddFlight(run.plan, c.parts);
         EXPECT_EQ(run.K(1300, first), 910.0) << c.flight << ": millimetres, not metres";
         const double expected[] = {c.k1301, c.k1302, c.k1303, c.k1304, c.k1305, c.k1306, c.k1307};
         for (int16_t n = 1301; n <= 1307; ++n)
@@ -262,12 +261,12 @@ TEST(FormulaQuantities, StairsFlightCountsItsRingOfParts) {
 TEST(FormulaQuantities, DamagedFlightRingEndsAndOverflowHasNoValue) {
     QuantityRun run;
     // The first part leads into a ring of two that never comes back to it.
-    const int16_t first = AddFlight(run.plan, {{0, 3}});
-    const int16_t loop = AddFlight(run.plan, {{0, 2}, {5, 0}});
+    const auto first = AddFlight(run.plan, {{0, 3}});
+    const auto loop = AddFlight(run.plan, {{0, 2}, {5, 0}});
     model::ElementAt(run.plan, first).GroupNext = loop;
     EXPECT_GT(run.K(1301, first), 3.0);
 
-    const int16_t big = AddFlight(run.plan, {{0, 30000}, {3, 30000}});
+    const auto big = AddFlight(run.plan, {{0, 30000}, {3, 30000}});
     run.state.CurFormulaElement = big;
     run.state.CurFormulaRecord = model::ElementAt(run.plan, big).KindIndex;
     double v = 0;
@@ -277,8 +276,8 @@ TEST(FormulaQuantities, DamagedFlightRingEndsAndOverflowHasNoValue) {
 
 TEST(PlanFormula, RoomFormulaReadsTheElementWhichStaysCurrent) {
     QuantityRun run;
-    const int16_t small = AddRoom(run.plan, 1, Box(0, 0, 1000, 1000), Living);
-    const int16_t room = AddRoom(run.plan, 1, Box(0, 0, 4000, 2500), Living);
+    const auto small = AddRoom(run.plan, 1, Box(0, 0, 1000, 1000), Living);
+    const auto room = AddRoom(run.plan, 1, Box(0, 0, 4000, 2500), Living);
     RoomOf(run.plan, room).YukaM = 10e6f;
 
     platform::Result<float> v =

@@ -12,7 +12,7 @@ class RecordValues final : public summary::FormulaValues {
   public:
     explicit RecordValues(const summary::FormulaElement& current) : current_(current) {}
     bool GetFormulaQuantity(int16_t n, double& value) override {
-        value = n == 7 ? current_.CurFormulaRecord : 0;
+        value = n == 7 ? current_.CurFormulaRecord.value() : 0;
         return true;
     }
     bool GetSysValue(int16_t, double& value) override {
@@ -26,9 +26,8 @@ class RecordValues final : public summary::FormulaValues {
 
 TEST(EvalHeyaFormula, TheElementBecomesCurrentAndStaysSo) {
     model::Plan plan;
-    const int16_t e =
-        model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {1, 0}}, 0);
-    plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = 4;
+    const auto e = model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {1, 0}}, 0);
+    plan.elements.At(e).KindIndex = model::RecordIndex{4};
     summary::FormulaTables t;
     summary::FormulaElement current;
     RecordValues values(current);
@@ -37,16 +36,17 @@ TEST(EvalHeyaFormula, TheElementBecomesCurrentAndStaysSo) {
     ASSERT_TRUE(v);
     EXPECT_EQ(v.value(), 41.0f);
     EXPECT_EQ(current.CurFormulaElement, e);
-    EXPECT_EQ(current.CurFormulaRecord, 4);
+    EXPECT_EQ(current.CurFormulaRecord, model::RecordIndex{4});
 
     // A text that does not parse is 0, and still makes its element current.
-    const platform::Result<float> none = summary::EvalHeyaFormula(t, values, current, plan, "k7+(", 30000);
+    const platform::Result<float> none =
+        summary::EvalHeyaFormula(t, values, current, plan, "k7+(", model::ElementIndex{30000});
     ASSERT_TRUE(none);
     EXPECT_EQ(none.value(), 0.0f);
-    EXPECT_EQ(current.CurFormulaElement, 30000);
-    EXPECT_EQ(current.CurFormulaRecord, -1);
+    EXPECT_EQ(current.CurFormulaElement, model::ElementIndex{30000});
+    EXPECT_EQ(current.CurFormulaRecord, model::kNoRecord);
 
-    EXPECT_FALSE(summary::EvalHeyaFormula(t, values, current, plan, "1/(k7+1)", 30000));
+    EXPECT_FALSE(summary::EvalHeyaFormula(t, values, current, plan, "1/(k7+1)", model::ElementIndex{30000}));
 }
 
 }  // namespace

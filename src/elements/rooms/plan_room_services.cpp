@@ -5,11 +5,11 @@
 
 namespace rooms {
 
-void PlanRoomServices::UpdateRoomInfo(int16_t room) {
+void PlanRoomServices::UpdateRoomInfo(model::ElementIndex room) {
     rooms::UpdateRoomInfo(refresh_, room);
 }
 
-bool PlanRoomServices::DivideRoom(int16_t room, std::span<const model::Point> line) {
+bool PlanRoomServices::DivideRoom(model::ElementIndex room, std::span<const model::Point> line) {
     return rooms::DivideRoom(refresh_, rows_, room, line);
 }
 

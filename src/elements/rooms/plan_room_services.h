@@ -11,8 +11,8 @@ class PlanRoomServices final : public editor::RoomServices {
   public:
     PlanRoomServices(RoomRefresh refresh, model::SheetRowStore& rows) : refresh_(refresh), rows_(rows) {}
 
-    void UpdateRoomInfo(int16_t room) override;
-    bool DivideRoom(int16_t room, std::span<const model::Point> line) override;
+    void UpdateRoomInfo(model::ElementIndex room) override;
+    bool DivideRoom(model::ElementIndex room, std::span<const model::Point> line) override;
     void MarkTateguBetweenRooms(int16_t floor) override;
     void MarkTateguOfDeletedRooms(int16_t floor) override;
 

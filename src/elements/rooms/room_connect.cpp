@@ -12,11 +12,9 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
                     const std::vector<RoomListItem>& allRooms) {
     model::Plan& plan = run.plan;
     dialog.FillAllList(allRooms);
-    for (int16_t e : model::PickedElements(plan, model::KaiToRoomLayer(run.floor))) {
-        const model::PlanElement& el = plan.elements.ElementPool[size_t(e)];
-        if (el.Kind() != model::KindRoom || el.KindIndex < 0 ||
-            size_t(el.KindIndex) >= plan.records.RoomRecords.Records.size())
-            continue;
+    for (model::ElementIndex e : model::PickedElements(plan, model::KaiToRoomLayer(run.floor))) {
+        const model::PlanElement& el = plan.elements.At(e);
+        if (el.Kind() != model::KindRoom || !plan.records.RoomRecords.Holds(el.KindIndex)) continue;
         const model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
         if (SizeDisp(r) != SizeDispHidden) dialog.SetSelectListByListID(HeyaID(r));
     }
@@ -30,10 +28,10 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
     run.window.DrawZumen();
 }
 
-void DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, int16_t layer) {
-    for (int16_t e : model::PickedElements(plan, layer)) editor::ToggleSelect(plan, e);
-    for (int16_t e : model::LayerElements(plan, layer))
-        if ((plan.elements.ElementPool[size_t(e)].Flags & model::FlagDeleteMark) != 0)
+void DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, model::LayerIndex layer) {
+    for (model::ElementIndex e : model::PickedElements(plan, layer)) editor::ToggleSelect(plan, e);
+    for (model::ElementIndex e : model::LayerElements(plan, layer))
+        if ((plan.elements.At(e).Flags & model::FlagDeleteMark) != 0)
             editor::DeleteElementOutOfGroup(plan, rows, e);
 }
 

@@ -43,6 +43,6 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
 
 // Deletes every element of the layer that carries mark 0x100, each out of its pick list and ring
 // first; the layer's other selected elements are unselected.
-void DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, int16_t layer);
+void DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, model::LayerIndex layer);
 
 }  // namespace rooms

@@ -99,39 +99,41 @@ std::optional<Halves> SplitOutline(std::span<const Point> v, std::span<const Poi
     return Across(v, line, *e, *l);
 }
 
-void GiveOutline(model::Plan& plan, int16_t element, const Outline& outline) {
-    model::PlanElement& e = plan.elements.ElementPool[size_t(element)];
+void GiveOutline(model::Plan& plan, model::ElementIndex element, const Outline& outline) {
+    model::PlanElement& e = plan.elements.At(element);
     e.Points.assign(outline.begin(), outline.end());
     e.Points.resize(outline.size() + 1);
     e.Count = static_cast<int16_t>(outline.size());
 }
 
 // A copy takes the room's ring link, but a half is a room of its own, outside the room's group.
-int16_t CopyOutOfRing(model::Plan& plan, model::SheetRowStore& rows, int16_t room) {
+model::ElementIndex CopyOutOfRing(model::Plan& plan, model::SheetRowStore& rows, model::ElementIndex room) {
     // A copy whose estimation rows could not be copied still stands as a room.
-    const platform::Result<int16_t> copied = model::CopyElement(plan, rows, room, -1);
-    if (!copied.has_value() || copied.value() == -1) return -1;
-    const int16_t copy = copied.value();
-    model::PlanElement& e = plan.elements.ElementPool[size_t(copy)];
-    e.GroupNext = -1;
-    e.GroupParent = -1;
+    const platform::Result<model::ElementIndex> copied =
+        model::CopyElement(plan, rows, room, model::kNoLayer);
+    if (!copied.has_value() || copied.value() == model::kNoElement) return model::kNoElement;
+    const model::ElementIndex copy = copied.value();
+    model::PlanElement& e = plan.elements.At(copy);
+    e.GroupNext = model::kNoElement;
+    e.GroupParent = model::kNoElement;
     return copy;
 }
 
 }  // namespace
 
-bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, int16_t room, std::span<const Point> line) {
+bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, model::ElementIndex room,
+                std::span<const Point> line) {
     model::Plan& plan = refresh.plan;
-    const model::PlanElement& source = plan.elements.ElementPool[size_t(room)];
+    const model::PlanElement& source = plan.elements.At(room);
     const std::optional<Halves> halves = SplitOutline(model::ElementVertices(source), line);
     if (!halves) return false;
     const Outline first = Cleaned(halves->first), second = Cleaned(halves->second);
     if (!IsRoom(first) || !IsRoom(second)) return false;
 
-    const int16_t copy1 = CopyOutOfRing(plan, rows, room);
-    if (copy1 == -1) return false;
-    const int16_t copy2 = CopyOutOfRing(plan, rows, room);
-    if (copy2 == -1) {
+    const model::ElementIndex copy1 = CopyOutOfRing(plan, rows, room);
+    if (copy1 == model::kNoElement) return false;
+    const model::ElementIndex copy2 = CopyOutOfRing(plan, rows, room);
+    if (copy2 == model::kNoElement) {
         editor::DeleteElementOutOfGroup(plan, rows, copy1);
         return false;
     }

@@ -22,7 +22,7 @@ inline constexpr double kMinRoomArea = 0.1;
 // True when both halves were made and refreshed. False, with the plan as it was, when the line has
 // fewer than two points, starts or ends on no edge, leaves a half of less than kMinRoomArea (a line
 // along the outline), or the element pool cannot take both halves.
-bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, int16_t room,
+bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, model::ElementIndex room,
                 std::span<const model::Point> line);
 
 }  // namespace rooms

@@ -7,28 +7,27 @@
 namespace rooms {
 namespace {
 
-int16_t SelectedRoom(const model::Plan& plan, int16_t floor) {
-    const int16_t e = editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
-    if (e == -1) return -1;
-    const int16_t r = plan.elements.ElementPool[size_t(e)].KindIndex;
-    return r >= 0 && size_t(r) < plan.records.RoomRecords.Records.size() ? e : -1;
+model::ElementIndex SelectedRoom(const model::Plan& plan, int16_t floor) {
+    const model::ElementIndex e =
+        editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
+    if (e == model::kNoElement) return model::kNoElement;
+    return plan.records.RoomRecords.Holds(plan.elements.At(e).KindIndex) ? e : model::kNoElement;
 }
 
 }  // namespace
 
 bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor, int16_t mode) {
-    const int16_t room = SelectedRoom(refresh.plan, floor);
-    if (room == -1) return false;
-    SizeDisp(refresh.plan.records.RoomRecords[refresh.plan.elements.ElementPool[size_t(room)].KindIndex]) =
-        mode;
+    const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
+    if (room == model::kNoElement) return false;
+    SizeDisp(refresh.plan.records.RoomRecords[refresh.plan.elements.At(room).KindIndex]) = mode;
     UpdateRoomInfo(refresh, room);
     window.UndoPoint();
     window.DrawZumen();
     return true;
 }
 
-RoomAttrData GetRoomAttrData(const model::Plan& plan, int16_t room) {
-    const model::RoomRecord& r = plan.records.RoomRecords[plan.elements.ElementPool[size_t(room)].KindIndex];
+RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room) {
+    const model::RoomRecord& r = plan.records.RoomRecords[plan.elements.At(room).KindIndex];
     constexpr double kSquareMetre = 1e6;
     RoomAttrData d;
     d.DataHeyaNo = room;
@@ -51,8 +50,8 @@ RoomAttrData GetRoomAttrData(const model::Plan& plan, int16_t room) {
 
 bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor,
                             RoomAttrDialog& dialog) {
-    const int16_t room = SelectedRoom(refresh.plan, floor);
-    if (room == -1) return false;
+    const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
+    if (room == model::kNoElement) return false;
     refresh.quantities.UpdateRoomSekisan(refresh.plan, room);
     dialog.ShowModal(GetRoomAttrData(refresh.plan, room));
     window.UndoPoint();

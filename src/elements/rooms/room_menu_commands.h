@@ -15,7 +15,7 @@ bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int1
 
 // What the room attribute dialog shows of a room: lengths in mm, areas in m².
 struct RoomAttrData {
-    int16_t DataHeyaNo = -1;
+    model::ElementIndex DataHeyaNo = model::kNoElement;
     int16_t DataHeyaID = 0;
     float DataSyuiL = 0;
     float DataKetujoL = 0;
@@ -39,7 +39,7 @@ class RoomAttrDialog {
     virtual void ShowModal(const RoomAttrData& data) = 0;
 };
 
-RoomAttrData GetRoomAttrData(const model::Plan& plan, int16_t room);
+RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room);
 
 // Recomputes the selected room's estimation quantities, shows them in the dialog and records an undo
 // point whatever the dialog did. False, with nothing done, when no room is selected.

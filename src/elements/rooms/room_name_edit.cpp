@@ -7,12 +7,11 @@
 
 namespace rooms {
 
-bool EditRoomName(model::Plan& plan, PlanWindowSteps& window, int16_t room, RoomNameDialog& dialog) {
-    if (room < 0 || size_t(room) >= plan.elements.ElementPool.size()) return false;
-    const int16_t r = plan.elements.ElementPool[size_t(room)].KindIndex;
-    if (plan.elements.ElementPool[size_t(room)].Kind() != model::KindRoom || r < 0 ||
-        size_t(r) >= plan.records.RoomRecords.Records.size())
-        return false;
+bool EditRoomName(model::Plan& plan, PlanWindowSteps& window, model::ElementIndex room,
+                  RoomNameDialog& dialog) {
+    if (!plan.elements.Holds(room)) return false;
+    const model::RecordIndex r = plan.elements.At(room).KindIndex;
+    if (plan.elements.At(room).Kind() != model::KindRoom || !plan.records.RoomRecords.Holds(r)) return false;
     const RoomLabelParts label = SplitRoomLabel(LabelText(plan.records.RoomRecords[r]));
     dialog.SetName(label.text);
     dialog.SetFont(label.font, label.colour);

@@ -24,6 +24,7 @@ class RoomNameDialog {
 
 // The label of the room under the name label (-1 none) edited; on "OK" the rooms count as changed, the
 // selection is cleared, an undo point recorded and the plan redrawn. False when nothing changed.
-bool EditRoomName(model::Plan& plan, PlanWindowSteps& window, int16_t room, RoomNameDialog& dialog);
+bool EditRoomName(model::Plan& plan, PlanWindowSteps& window, model::ElementIndex room,
+                  RoomNameDialog& dialog);
 
 }  // namespace rooms

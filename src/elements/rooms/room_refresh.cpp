@@ -15,15 +15,9 @@
 namespace rooms {
 namespace {
 
-model::PlanElement& ElementAt(model::Plan& plan, int16_t element) {
-    KEST_CHECK(element >= 0 && static_cast<size_t>(element) < plan.elements.ElementPool.size());
-    return plan.elements.ElementPool[static_cast<size_t>(element)];
-}
-
 model::RoomRecord& RoomOf(model::Plan& plan, const model::PlanElement& e) {
     auto& pool = plan.records.RoomRecords;
-    KEST_CHECK_MSG(e.KindIndex >= 0 && static_cast<size_t>(e.KindIndex) < pool.Records.size(),
-                   "a room refresh needs the room's record");
+    KEST_CHECK_MSG(pool.Holds(e.KindIndex), "a room refresh needs the room's record");
     return pool[e.KindIndex];
 }
 
@@ -82,9 +76,9 @@ float JyousuFontSize(float jyousu) {
     return 8;
 }
 
-void UpdateRoomInfo(RoomRefresh& refresh, int16_t element) {
+void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     model::Plan& plan = refresh.plan;
-    model::PlanElement& e = ElementAt(plan, element);
+    model::PlanElement& e = plan.elements.At(element);
     model::RoomRecord& room = RoomOf(plan, e);
 
     const double area = PositiveArea(Outline(e));
@@ -96,7 +90,7 @@ void UpdateRoomInfo(RoomRefresh& refresh, int16_t element) {
     refresh.quantities.UpdateRoomSekisan(plan, element);
 
     // The quantities may have grown the record table: take the record again.
-    model::RoomRecord& r = RoomOf(plan, ElementAt(plan, element));
+    model::RoomRecord& r = RoomOf(plan, plan.elements.At(element));
     const float jyousu = refresh.quantities.CalcRoomJyousu(plan, r.Menseki, element);
     const std::string visible = Trimmed(RoomName(r)) + SizeText(refresh.env, SizeDisp(r), jyousu);
     LabelText(r) = ComposeRoomLabel(refresh.env, LabelText(r), visible, jyousu);
@@ -107,12 +101,12 @@ void UpdateRoomInfo(RoomRefresh& refresh, int16_t element) {
 
     // An outline of fewer than three points gives no point, and the label goes to the origin.
     model::Point at{};
-    FindRoomNamePoint(Outline(ElementAt(plan, element)), at);
+    FindRoomNamePoint(Outline(plan.elements.At(element)), at);
     r.LabelPos = at;
 }
 
-void CleanRoomOutline(model::Plan& plan, int16_t element) {
-    model::PlanElement& e = ElementAt(plan, element);
+void CleanRoomOutline(model::Plan& plan, model::ElementIndex element) {
+    model::PlanElement& e = plan.elements.At(element);
     const std::span<model::Point> outline = Outline(e);
     const size_t n = outline.size();
     std::vector<model::Point> kept;

@@ -31,8 +31,8 @@ class RoomQuantities {
   public:
     virtual ~RoomQuantities() = default;
     // 0 when the formula cannot be evaluated.
-    virtual float CalcRoomJyousu(const model::Plan& plan, double area, int16_t element) = 0;
-    virtual void UpdateRoomSekisan(model::Plan& plan, int16_t element) = 0;
+    virtual float CalcRoomJyousu(const model::Plan& plan, double area, model::ElementIndex element) = 0;
+    virtual void UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) = 0;
 };
 
 // What a refresh reads and writes besides the room.
@@ -44,10 +44,10 @@ struct RoomRefresh {
 };
 
 // The element must be a room with a room record.
-void UpdateRoomInfo(RoomRefresh& refresh, int16_t element);
+void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element);
 
 // Drops repeated points, then points where the outline runs straight on or turns back.
-void CleanRoomOutline(model::Plan& plan, int16_t element);
+void CleanRoomOutline(model::Plan& plan, model::ElementIndex element);
 
 // The text after the name: the mat count with or without the unit word, by the size display mode.
 std::string SizeText(const RoomEnvSettings& env, int16_t sizeDisp, float jyousu);

@@ -21,27 +21,28 @@ using model::Point;
 
 constexpr double kSmallestRoomArea = 0.1;  // mm²
 
-std::vector<int16_t> SelectedRooms(const model::Plan& plan, int16_t layer) {
-    std::vector<int16_t> rooms;
-    for (int16_t e : model::PickedElements(plan, layer))
-        if (plan.elements.ElementPool[static_cast<size_t>(e)].Kind() == model::KindRoom) rooms.push_back(e);
+std::vector<model::ElementIndex> SelectedRooms(const model::Plan& plan, model::LayerIndex layer) {
+    std::vector<model::ElementIndex> rooms;
+    for (model::ElementIndex e : model::PickedElements(plan, layer))
+        if (plan.elements.At(e).Kind() == model::KindRoom) rooms.push_back(e);
     return rooms;
 }
 
-std::span<const Point> Outline(const model::Plan& plan, int16_t e) {
-    return model::ElementVertices(plan.elements.ElementPool[static_cast<size_t>(e)]);
+std::span<const Point> Outline(const model::Plan& plan, model::ElementIndex e) {
+    return model::ElementVertices(plan.elements.At(e));
 }
 
 // The closed outlines of the union: shared edges cancel, what lies inside a room goes.
-std::vector<std::vector<Point>> UnionOutlines(const model::Plan& plan, const std::vector<int16_t>& rooms,
-                                              int16_t layer) {
+std::vector<std::vector<Point>> UnionOutlines(const model::Plan& plan,
+                                              const std::vector<model::ElementIndex>& rooms,
+                                              model::LayerIndex layer) {
     model::GaisyuSet set;
     model::InitGaisyu(set);
-    for (int16_t e : rooms) model::AddGaisyuPolygon(set, Outline(plan, e), layer);
+    for (model::ElementIndex e : rooms) model::AddGaisyuPolygon(set, Outline(plan, e), layer.value());
     model::SplitGaisyuSegments(set);
     model::RemoveDuplicateGaisyuSegments(set);
     model::CancelOpposedGaisyuSegments(set);
-    for (int16_t e : rooms) model::RemoveGaisyuInside(set, Outline(plan, e), 0);
+    for (model::ElementIndex e : rooms) model::RemoveGaisyuInside(set, Outline(plan, e), 0);
     std::vector<std::vector<Point>> loops;
     while (set.count > 0) {
         const int16_t before = set.count;
@@ -55,11 +56,12 @@ std::vector<std::vector<Point>> UnionOutlines(const model::Plan& plan, const std
     return loops;
 }
 
-int16_t MakeRoom(RoomUnion& u, int16_t layer, const std::vector<Point>& outline, const RoomEntry& entry) {
+model::ElementIndex MakeRoom(RoomUnion& u, model::LayerIndex layer, const std::vector<Point>& outline,
+                             const RoomEntry& entry) {
     model::Plan& plan = u.refresh.plan;
-    const int16_t e = model::NewElement(plan, layer);
-    if (e < 0) return -1;
-    model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+    const model::ElementIndex e = model::NewElement(plan, layer);
+    if (e == model::kNoElement) return model::kNoElement;
+    model::PlanElement& el = plan.elements.At(e);
     el.Points = outline;
     el.Count = static_cast<int16_t>(outline.size());
     el.Flags = model::KindRoom;
@@ -87,11 +89,11 @@ int16_t MakeRoom(RoomUnion& u, int16_t layer, const std::vector<Point>& outline,
 
 }  // namespace
 
-platform::Result<std::vector<int16_t>> UniteSelectedRooms(RoomUnion& u, int16_t floor,
-                                                          const RoomEntry& entry) {
+platform::Result<std::vector<model::ElementIndex>> UniteSelectedRooms(RoomUnion& u, int16_t floor,
+                                                                      const RoomEntry& entry) {
     model::Plan& plan = u.refresh.plan;
-    const int16_t layer = model::KaiToRoomLayer(floor);
-    const std::vector<int16_t> rooms = SelectedRooms(plan, layer);
+    const model::LayerIndex layer = model::KaiToRoomLayer(floor);
+    const std::vector<model::ElementIndex> rooms = SelectedRooms(plan, layer);
     std::vector<std::vector<Point>> loops;
     try {
         loops = UnionOutlines(plan, rooms, layer);
@@ -99,13 +101,13 @@ platform::Result<std::vector<int16_t>> UniteSelectedRooms(RoomUnion& u, int16_t 
         return platform::Error{std::string("room merge: ") + e.what()};
     }
     MarkTateguBetweenRooms(plan, floor);
-    for (int16_t e : rooms)
+    for (model::ElementIndex e : rooms)
         if (platform::Status s = editor::DeleteElementOutOfGroup(plan, u.rows, e); !s) return s.error();
-    std::vector<int16_t> made;
+    std::vector<model::ElementIndex> made;
     for (const std::vector<Point>& loop : loops) {
-        const int16_t e = MakeRoom(u, layer, loop, entry);
-        if (e < 0) return platform::Error{"room merge: no room in the element pool"};
-        const model::PlanElement& el = plan.elements.ElementPool[static_cast<size_t>(e)];
+        const model::ElementIndex e = MakeRoom(u, layer, loop, entry);
+        if (e == model::kNoElement) return platform::Error{"room merge: no room in the element pool"};
+        const model::PlanElement& el = plan.elements.At(e);
         if (plan.records.RoomRecords[el.KindIndex].Menseki < kSmallestRoomArea) {
             if (platform::Status s = editor::DeleteElementOutOfGroup(plan, u.rows, e); !s) return s.error();
             continue;

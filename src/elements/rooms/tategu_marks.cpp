@@ -33,13 +33,13 @@ bool LiesOn(const platform::PolygonRegion& region, const model::PlanElement& fit
 }
 
 // A fitting seen on one room gets 0x80, seen on a second 0x100 as well.
-void CountSelectedRooms(model::Plan& plan, int16_t roomLayer, int16_t tateguLayer) {
-    for (int16_t room : model::PickedElements(plan, roomLayer)) {
-        if (model::ElementAt(plan, room).Kind() != model::KindRoom) continue;
-        const platform::PolygonRegion region = RoomRegion(model::ElementAt(plan, room));
+void CountSelectedRooms(model::Plan& plan, model::LayerIndex roomLayer, model::LayerIndex tateguLayer) {
+    for (model::ElementIndex room : model::PickedElements(plan, roomLayer)) {
+        if (plan.elements.At(room).Kind() != model::KindRoom) continue;
+        const platform::PolygonRegion region = RoomRegion(plan.elements.At(room));
         if (!region.Valid()) continue;
-        for (int16_t f : model::LayerElements(plan, tateguLayer)) {
-            model::PlanElement& fitting = model::ElementAt(plan, f);
+        for (model::ElementIndex f : model::LayerElements(plan, tateguLayer)) {
+            model::PlanElement& fitting = plan.elements.At(f);
             if (!LiesOn(region, fitting)) continue;
             fitting.Flags |= (fitting.Flags & model::FlagMark) != 0 ? model::FlagDeleteMark : model::FlagMark;
         }
@@ -54,27 +54,27 @@ bool IsRemainingRoom(const model::PlanElement& e) {
 }  // namespace
 
 void MarkTateguBetweenRooms(model::Plan& plan, int16_t floor) {
-    const int16_t tateguLayer = model::KaiToTateguLayer(floor);
+    const model::LayerIndex tateguLayer = model::KaiToTateguLayer(floor);
     model::ClearElementMarks(plan, tateguLayer);
     CountSelectedRooms(plan, model::KaiToRoomLayer(floor), tateguLayer);
 }
 
 void MarkTateguOfDeletedRooms(model::Plan& plan, int16_t floor) {
-    const int16_t roomLayer = model::KaiToRoomLayer(floor);
-    const int16_t tateguLayer = model::KaiToTateguLayer(floor);
+    const model::LayerIndex roomLayer = model::KaiToRoomLayer(floor);
+    const model::LayerIndex tateguLayer = model::KaiToTateguLayer(floor);
     model::ClearElementMarks(plan, tateguLayer);
     CountSelectedRooms(plan, roomLayer, tateguLayer);
-    for (int16_t room : model::LayerElements(plan, roomLayer)) {
-        if (!IsRemainingRoom(model::ElementAt(plan, room))) continue;
-        const platform::PolygonRegion region = RoomRegion(model::ElementAt(plan, room));
-        for (int16_t f : model::LayerElements(plan, tateguLayer)) {
-            model::PlanElement& fitting = model::ElementAt(plan, f);
+    for (model::ElementIndex room : model::LayerElements(plan, roomLayer)) {
+        if (!IsRemainingRoom(plan.elements.At(room))) continue;
+        const platform::PolygonRegion region = RoomRegion(plan.elements.At(room));
+        for (model::ElementIndex f : model::LayerElements(plan, tateguLayer)) {
+            model::PlanElement& fitting = plan.elements.At(f);
             if ((fitting.Flags & model::FlagMark) != 0 && LiesOn(region, fitting))
                 fitting.Flags &= static_cast<int16_t>(~model::FlagMark);
         }
     }
-    for (int16_t f : model::LayerElements(plan, tateguLayer)) {
-        model::PlanElement& fitting = model::ElementAt(plan, f);
+    for (model::ElementIndex f : model::LayerElements(plan, tateguLayer)) {
+        model::PlanElement& fitting = plan.elements.At(f);
         if (fitting.Kind() == model::KindTategu && (fitting.Flags & model::FlagMark) != 0)
             fitting.Flags |= model::FlagDeleteMark;
     }

@@ -20,15 +20,14 @@ std::span<const Point> Vertices(const PlanElement& e) {
     return ElementVertices(e);
 }
 
-const PlanElement* ElementAt(const Plan& plan, int16_t index) {
-    const auto& pool = plan.elements.ElementPool;
-    if (index < 0 || size_t(index) >= pool.size()) return nullptr;
-    return &pool[size_t(index)];
+// The searches stop at a damaged link or a layer outside the table rather than fail on it.
+const PlanElement* ElementAt(const Plan& plan, ElementIndex index) {
+    return plan.elements.Holds(index) ? &plan.elements.At(index) : nullptr;
 }
 
-int16_t HeadOf(const Plan& plan, int16_t layer) {
-    if (layer < 0 || layer >= kLayerHeadCount) return -1;
-    return plan.elements.LayerHeads[size_t(layer)].Head;
+ElementIndex HeadOf(const Plan& plan, LayerIndex layer) {
+    if (layer.value() < 0 || layer.value() >= kLayerHeadCount) return kNoElement;
+    return plan.elements.LayerHeads[layer].Head;
 }
 
 bool SideAccepts(int16_t side, double w) {
@@ -99,11 +98,11 @@ bool OfferPolygon(EdgeSearch& search, std::span<const Point> v, Point& a, Point&
 
 // Every edge of every element of the list that passes the filter.
 template <typename Filter, typename Edges>
-int16_t SearchList(const Plan& plan, int16_t head, EdgeSearch& search, Filter filter, Edges edges, Point& a,
-                   Point& b) {
-    int16_t found = -1;
+ElementIndex SearchList(const Plan& plan, ElementIndex head, EdgeSearch& search, Filter filter, Edges edges,
+                        Point& a, Point& b) {
+    ElementIndex found = kNoElement;
     if (!search.Usable()) return found;
-    for (int16_t i = head; const PlanElement* e = ElementAt(plan, i); i = e->LayerNext)
+    for (ElementIndex i = head; const PlanElement* e = ElementAt(plan, i); i = e->LayerNext)
         if (filter(*e) && edges(search, *e, a, b)) found = i;
     return found;
 }
@@ -129,8 +128,8 @@ bool FirstEdge(EdgeSearch& search, const PlanElement& e, Point& a, Point& b) {
     return v.size() >= 2 && search.Offer(v[0], v[1], a, b);
 }
 
-int16_t WallsLayerOf(int16_t roomsLayer) {
-    switch (roomsLayer) {
+LayerIndex WallsLayerOf(LayerIndex roomsLayer) {
+    switch (roomsLayer.value()) {
         case LayerRoom1:
             return LayerGaisyu1;
         case LayerRoom2:
@@ -138,7 +137,7 @@ int16_t WallsLayerOf(int16_t roomsLayer) {
         case LayerRoom3:
             return LayerGaisyu3;
     }
-    return -1;
+    return kNoLayer;
 }
 
 }  // namespace
@@ -149,28 +148,29 @@ int32_t EdgePickTolerance(double zoomX, int16_t pixels) {
     return t >= double(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(t);
 }
 
-int16_t FindNearestRoomEdgeInList(const Plan& plan, int16_t head, const EdgePick& pick, Point& a, Point& b) {
+ElementIndex FindNearestRoomEdgeInList(const Plan& plan, ElementIndex head, const EdgePick& pick, Point& a,
+                                       Point& b) {
     EdgeSearch search(pick, Straddle::ToleranceDivided);
     return SearchList(plan, head, search, IsRoom, AllEdges, a, b);
 }
 
-int16_t FindNearestRoomOrWallEdge(const Plan& plan, int16_t layer, const EdgePick& pick, Point& a, Point& b,
-                                  WallSearch walls) {
-    const int16_t room = FindNearestRoomEdgeInList(plan, HeadOf(plan, layer), pick, a, b);
-    if (room != -1) return room;
+ElementIndex FindNearestRoomOrWallEdge(const Plan& plan, LayerIndex layer, const EdgePick& pick, Point& a,
+                                       Point& b, WallSearch walls) {
+    const ElementIndex room = FindNearestRoomEdgeInList(plan, HeadOf(plan, layer), pick, a, b);
+    if (room != kNoElement) return room;
     switch (walls) {
         case WallSearch::RoomsOnly:
-            return -1;
+            return kNoElement;
         case WallSearch::RoomsAndWalls:
             break;
     }
-    const int16_t wallsLayer = WallsLayerOf(layer);
-    if (wallsLayer == -1) return -1;
+    const LayerIndex wallsLayer = WallsLayerOf(layer);
+    if (wallsLayer == kNoLayer) return kNoElement;
     EdgeSearch search(pick, Straddle::ToleranceDivided);
     return SearchList(plan, HeadOf(plan, wallsLayer), search, IsWallLine, FirstEdge, a, b);
 }
 
-int16_t FindNearestEdgeOfElement(const Plan& plan, int16_t element, const EdgePick& pick, Point& a,
+int16_t FindNearestEdgeOfElement(const Plan& plan, ElementIndex element, const EdgePick& pick, Point& a,
                                  Point& b) {
     const PlanElement* e = ElementAt(plan, element);
     EdgeSearch search(pick, Straddle::Exact);
@@ -182,7 +182,8 @@ int16_t FindNearestEdgeOfElement(const Plan& plan, int16_t element, const EdgePi
     return found;
 }
 
-int16_t FindNearestOutlineEdge(const Plan& plan, int16_t layer, const EdgePick& pick, Point& a, Point& b) {
+ElementIndex FindNearestOutlineEdge(const Plan& plan, LayerIndex layer, const EdgePick& pick, Point& a,
+                                    Point& b) {
     EdgeSearch search(pick, Straddle::Exact);
     return SearchList(plan, HeadOf(plan, layer), search, IsOutline, AllEdges, a, b);
 }

@@ -5,6 +5,7 @@
 // coefficients: an edge beyond their range (about 46 m from the origin) throws GeometryError.
 #include <cstdint>
 
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace model {
@@ -29,18 +30,21 @@ struct EdgePick {
 int32_t EdgePickTolerance(double zoomX, int16_t pixels);
 
 // Every edge of every room of the list that starts at head; the room's index.
-int16_t FindNearestRoomEdgeInList(const Plan& plan, int16_t head, const EdgePick& pick, Point& a, Point& b);
+ElementIndex FindNearestRoomEdgeInList(const Plan& plan, ElementIndex head, const EdgePick& pick, Point& a,
+                                       Point& b);
 
 enum class WallSearch { RoomsOnly, RoomsAndWalls };
 // The rooms of the layer; then, when no room edge is near, the first edge of every wall line of the
 // floor's walls layer (rooms layers 1 to 3 only). The element's index.
-int16_t FindNearestRoomOrWallEdge(const Plan& plan, int16_t layer, const EdgePick& pick, Point& a, Point& b,
-                                  WallSearch walls);
+ElementIndex FindNearestRoomOrWallEdge(const Plan& plan, LayerIndex layer, const EdgePick& pick, Point& a,
+                                       Point& b, WallSearch walls);
 
 // Every edge of one element of any kind; the index of the edge's first vertex.
-int16_t FindNearestEdgeOfElement(const Plan& plan, int16_t element, const EdgePick& pick, Point& a, Point& b);
+int16_t FindNearestEdgeOfElement(const Plan& plan, ElementIndex element, const EdgePick& pick, Point& a,
+                                 Point& b);
 
 // Every edge of every floor outline of the layer; the outline's index.
-int16_t FindNearestOutlineEdge(const Plan& plan, int16_t layer, const EdgePick& pick, Point& a, Point& b);
+ElementIndex FindNearestOutlineEdge(const Plan& plan, LayerIndex layer, const EdgePick& pick, Point& a,
+                                    Point& b);
 
 }  // namespace model

@@ -41,19 +41,18 @@ bool Chosen(const PlanElement& e, RoomChoice choice) {
     return false;
 }
 
-bool ValidLayer(int16_t layer) {
-    return layer > LayerFree && layer < kLayerHeadCount;
+bool ValidLayer(LayerIndex layer) {
+    return layer.value() > LayerFree && layer.value() < kLayerHeadCount;
 }
 
 // The chosen rooms' polygons in list order. They point into the element pool: no element may be made
 // while they are in use.
-std::vector<std::span<const Point>> RoomPolygons(const Plan& plan, int16_t layer, RoomChoice choice) {
+std::vector<std::span<const Point>> RoomPolygons(const Plan& plan, LayerIndex layer, RoomChoice choice) {
     std::vector<std::span<const Point>> rooms;
     if (!ValidLayer(layer)) return rooms;
-    const auto& pool = plan.elements.ElementPool;
-    for (int16_t i = plan.elements.LayerHeads[size_t(layer)].Head; i >= 0 && size_t(i) < pool.size();
-         i = pool[size_t(i)].LayerNext) {
-        const PlanElement& e = pool[size_t(i)];
+    const ElementStore& s = plan.elements;
+    for (ElementIndex i = s.LayerHeads[layer].Head; s.Holds(i); i = s.At(i).LayerNext) {
+        const PlanElement& e = s.At(i);
         if (!Chosen(e, choice)) continue;
         rooms.push_back(ElementVertices(e));
     }
@@ -80,27 +79,27 @@ bool OutlineSegments(GaisyuSet& set, const std::vector<std::span<const Point>>& 
     return true;
 }
 
-int16_t FirstOutlineIn(const Plan& plan, int16_t layer) {
-    const auto& pool = plan.elements.ElementPool;
-    for (int16_t i = plan.elements.LayerHeads[size_t(layer)].Head; i >= 0 && size_t(i) < pool.size();
-         i = pool[size_t(i)].LayerNext)
-        if (pool[size_t(i)].Kind() == KindGaisyu) return i;
-    return -1;
+ElementIndex FirstOutlineIn(const Plan& plan, LayerIndex layer) {
+    const ElementStore& s = plan.elements;
+    for (ElementIndex i = s.LayerHeads[layer].Head; s.Holds(i); i = s.At(i).LayerNext)
+        if (s.At(i).Kind() == KindGaisyu) return i;
+    return kNoElement;
 }
 
-platform::Status StoreOutline(Plan& plan, int16_t layer, GaisyuSet& set) {
-    int16_t outline = FirstOutlineIn(plan, layer);
+platform::Status StoreOutline(Plan& plan, LayerIndex layer, GaisyuSet& set) {
+    ElementIndex outline = FirstOutlineIn(plan, layer);
     int16_t previousCount = 0;
-    if (outline != -1) {
-        PlanElement& e = plan.elements.ElementPool[size_t(outline)];
+    if (outline != kNoElement) {
+        PlanElement& e = plan.elements.At(outline);
         previousCount = e.Count;
         e.Count = 0;
         e.Points = {};
     } else {
         outline = NewElement(plan, layer);
-        if (outline == -1) return platform::Error{"no room in the element pool for the floor outline"};
+        if (outline == kNoElement)
+            return platform::Error{"no room in the element pool for the floor outline"};
     }
-    PlanElement& e = plan.elements.ElementPool[size_t(outline)];
+    PlanElement& e = plan.elements.At(outline);
     e.Flags = KindGaisyu;
     e.Generated = -1;
     std::vector<Point> outlinePoints;
@@ -123,12 +122,12 @@ void ChainFirstOutline(GaisyuSet& set, std::vector<Point>& polygon, int16_t& n) 
     }
 }
 
-platform::Status OutlinePoints(const Plan& plan, int16_t layer, RoomChoice choice, Duplicates duplicates,
+platform::Status OutlinePoints(const Plan& plan, LayerIndex layer, RoomChoice choice, Duplicates duplicates,
                                std::vector<Point>& polygon, int16_t& n) {
     n = 0;
     GaisyuSet set;
     try {
-        OutlineSegments(set, RoomPolygons(plan, layer, choice), layer, duplicates);
+        OutlineSegments(set, RoomPolygons(plan, layer, choice), layer.value(), duplicates);
     } catch (const GeometryError& e) {
         return SetFailure(e);
     }
@@ -138,15 +137,15 @@ platform::Status OutlinePoints(const Plan& plan, int16_t layer, RoomChoice choic
 
 }  // namespace
 
-platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, int16_t roomsLayer,
-                                     int16_t wallsLayer) {
+platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, LayerIndex roomsLayer,
+                                     LayerIndex wallsLayer) {
     if (!ValidLayer(roomsLayer) || !ValidLayer(wallsLayer))
         return platform::Error{"floor outline: no such layer"};
     GaisyuSet set;
     bool anyEdges = false;
     try {
-        anyEdges = OutlineSegments(set, RoomPolygons(plan, roomsLayer, RoomChoice::Counting), roomsLayer,
-                                   Duplicates::Remove);
+        anyEdges = OutlineSegments(set, RoomPolygons(plan, roomsLayer, RoomChoice::Counting),
+                                   roomsLayer.value(), Duplicates::Remove);
     } catch (const GeometryError& e) {
         return SetFailure(e);
     }
@@ -158,17 +157,17 @@ platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, int16_t ro
     return StoreOutline(plan, wallsLayer, set);
 }
 
-int16_t FindGaisyuElement(const Plan& plan, int16_t storey) {
-    if (storey < 1 || storey > 3) return -1;
-    return FirstOutlineIn(plan, static_cast<int16_t>(LayerGaisyu1 + storey - 1));
+ElementIndex FindGaisyuElement(const Plan& plan, int16_t storey) {
+    if (storey < 1 || storey > 3) return kNoElement;
+    return FirstOutlineIn(plan, LayerIndex{static_cast<int16_t>(LayerGaisyu1 + storey - 1)});
 }
 
-platform::Status RoomsOutlinePoints(const Plan& plan, int16_t roomsLayer, std::vector<Point>& polygon,
+platform::Status RoomsOutlinePoints(const Plan& plan, LayerIndex roomsLayer, std::vector<Point>& polygon,
                                     int16_t& n) {
     return OutlinePoints(plan, roomsLayer, RoomChoice::Roofed, Duplicates::Remove, polygon, n);
 }
 
-platform::Status AllRoomsOutlinePoints(const Plan& plan, int16_t roomsLayer, std::vector<Point>& polygon,
+platform::Status AllRoomsOutlinePoints(const Plan& plan, LayerIndex roomsLayer, std::vector<Point>& polygon,
                                        int16_t& n) {
     return OutlinePoints(plan, roomsLayer, RoomChoice::AllButVoid, Duplicates::Keep, polygon, n);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/indices.h"
 #include "model/point.h"
 #include "platform/result.h"
 
@@ -23,17 +24,18 @@ inline constexpr int16_t kRoomSubtypeMask = 0x0F;
 // 0x80 clear, room subtype neither 12 nor 13). Without counting rooms every generated element of the walls
 // layer goes. The element keeps its index across rebuilds; when its vertex count changes, the texture
 // settings of its faces are dropped. Fails when the element pool has no room for a new outline.
-platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, int16_t roomsLayer, int16_t wallsLayer);
+platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, LayerIndex roomsLayer,
+                                     LayerIndex wallsLayer);
 
 // The outline element of walls layer 7, 8 or 9; -1 when there is none or the storey is not 1 to 3.
-int16_t FindGaisyuElement(const Plan& plan, int16_t storey);
+ElementIndex FindGaisyuElement(const Plan& plan, int16_t storey);
 
 // The outline of the layer's rooms without bit 0x100 (rooms with a ceiling). A small loop of fewer than
 // four vertices is passed over for the next; n is 0 when no room counts or on failure.
-platform::Status RoomsOutlinePoints(const Plan& plan, int16_t roomsLayer, std::vector<Point>& polygon,
+platform::Status RoomsOutlinePoints(const Plan& plan, LayerIndex roomsLayer, std::vector<Point>& polygon,
                                     int16_t& n);
 // The outline of every room of the layer whose room subtype is neither 12 nor 13.
-platform::Status AllRoomsOutlinePoints(const Plan& plan, int16_t roomsLayer, std::vector<Point>& polygon,
+platform::Status AllRoomsOutlinePoints(const Plan& plan, LayerIndex roomsLayer, std::vector<Point>& polygon,
                                        int16_t& n);
 
 }  // namespace model

@@ -10,13 +10,12 @@ namespace model {
 namespace {
 
 // The rounded height of the face's plane above p; none for a face without a usable plane.
-std::optional<double> FaceHeightAt(const Plan& plan, int16_t face, Point p) {
-    const auto& pool = plan.elements.ElementPool;
-    if (face < 0 || size_t(face) >= pool.size()) return std::nullopt;
-    const int16_t record = pool[size_t(face)].KindIndex;
-    const auto& records = plan.records.YaneFaceRecords.Records;
-    if (record < 0 || size_t(record) >= records.size()) return std::nullopt;
-    const auto& [a, b, c, d] = records[size_t(record)].Plane;
+std::optional<double> FaceHeightAt(const Plan& plan, ElementIndex face, Point p) {
+    if (!plan.elements.Holds(face)) return std::nullopt;
+    const RecordIndex record = plan.elements.At(face).KindIndex;
+    const auto& records = plan.records.YaneFaceRecords;
+    if (!records.Holds(record)) return std::nullopt;
+    const auto& [a, b, c, d] = records[record].Plane;
     if (b == 0) return std::nullopt;
     const double h = platform::RoundHalfEven(-(a * p.x + c * p.y + d) / b);
     if (!std::isfinite(h)) return std::nullopt;
@@ -25,22 +24,23 @@ std::optional<double> FaceHeightAt(const Plan& plan, int16_t face, Point p) {
 
 }  // namespace
 
-int16_t MakeMuneLine(Plan& plan, Point p1, Point p2, int16_t faceA, int16_t faceB, int16_t storey) {
+ElementIndex MakeMuneLine(Plan& plan, Point p1, Point p2, ElementIndex faceA, ElementIndex faceB,
+                          int16_t storey) {
     const std::optional<double> heightA = FaceHeightAt(plan, faceA, p1);
     const std::optional<double> heightB = FaceHeightAt(plan, faceB, p2);
-    if (!heightA || !heightB) return -1;
+    if (!heightA || !heightB) return kNoElement;
     const bool axisParallel = p1.x == p2.x || p1.y == p2.y;
-    if (axisParallel && *heightA != *heightB) return -1;
-    const int16_t line = NewElement(plan, LayerYaneModel);
-    if (line == -1) return -1;
-    PlanElement& e = plan.elements.ElementPool[size_t(line)];
+    if (axisParallel && *heightA != *heightB) return kNoElement;
+    const ElementIndex line = NewElement(plan, LayerYaneModel);
+    if (line == kNoElement) return kNoElement;
+    PlanElement& e = plan.elements.At(line);
     e.Flags = kMuneLineFlags;
     e.Points = {p1, p2};
     e.Count = 2;
     e.SubType = storey;
     e.Generated = -1;
     e.Link = faceA;
-    e.Extra = faceB;
+    e.Extra = faceB.value();
     return line;
 }
 

@@ -17,12 +17,11 @@ constexpr int kMatch = 3;
 
 // Each face's edges carry the element whose roof-face record holds its plane.
 void AddFaces(const Plan& plan, GaisyuSet& set, int16_t storey) {
-    const auto& pool = plan.elements.ElementPool;
-    for (int16_t i = plan.elements.LayerHeads[LayerYaneModel].Head; i >= 0 && size_t(i) < pool.size();
-         i = pool[size_t(i)].LayerNext) {
-        const PlanElement& e = pool[size_t(i)];
+    const ElementStore& s = plan.elements;
+    for (ElementIndex i = s.LayerHeads[LayerYaneModel].Head; s.Holds(i); i = s.At(i).LayerNext) {
+        const PlanElement& e = s.At(i);
         if (e.Kind() != KindYaneFace || e.SubType != storey) continue;
-        AddGaisyuPolygon(set, ElementVertices(e), e.Link);
+        AddGaisyuPolygon(set, ElementVertices(e), e.Link.value());
     }
 }
 
@@ -46,7 +45,7 @@ void PairSharedEdges(Plan& plan, GaisyuSet& set, int16_t storey) {
             const GaisyuSegment si = set.segments[i];
             const GaisyuSegment sj = set.segments[j];
             if (Opposed(si, sj)) {
-                MakeMuneLine(plan, si.Start(), si.End(), si.tag, sj.tag, storey);
+                MakeMuneLine(plan, si.Start(), si.End(), ElementIndex{si.tag}, ElementIndex{sj.tag}, storey);
                 RemoveGaisyuPair(set, i, j);
                 j = 0;
             } else if (SameDirection(si, sj)) {

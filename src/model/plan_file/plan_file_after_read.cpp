@@ -3,43 +3,24 @@
 #include <string>
 
 #include "model/plan_file/font_fixup.h"
+#include "model/upgrade/plan_upgrade_walk.h"
 
 namespace model {
 
 namespace {
 
-bool InPool(const ElementStore& s, int16_t i) {
-    return i >= 0 && i <= s.ElementCapacity && static_cast<size_t>(i) < s.ElementPool.size();
-}
-
 // Layer heads, and the high-water mark of the free list, must index the pool that came with them.
 platform::Status CheckLayerHeads(const ElementStore& s) {
-    for (int layer = 0; layer < kLayerHeadCount - 1; ++layer) {
-        const int16_t head = s.LayerHeads[static_cast<size_t>(layer)].Head;
-        if (head != -1 && !InPool(s, head))
-            return platform::Error{"layer " + std::to_string(layer) + ": head " + std::to_string(head) +
-                                   " lies outside the element pool"};
+    for (int16_t layer = 0; layer < kLayerHeadCount - 1; ++layer) {
+        const ElementIndex head = s.LayerHeads[LayerIndex{layer}].Head;
+        if (head != kNoElement && !InElementPool(s, head))
+            return platform::Error{"layer " + std::to_string(layer) + ": head " +
+                                   std::to_string(head.value()) + " lies outside the element pool"};
     }
     const int16_t highWater = s.LayerHeads[LayerFree].Count;
     if (highWater < 0 || highWater > s.ElementCapacity)
         return platform::Error{"free list: high-water mark " + std::to_string(highWater) +
                                " does not fit the pool"};
-    return {};
-}
-
-// Calls f with each element of the layer; a link out of the pool or a chain longer than the pool is
-// an error.
-template <typename F>
-platform::Status ForEachInLayer(Plan& plan, int16_t layer, F f) {
-    ElementStore& s = plan.elements;
-    int16_t i = s.LayerHeads[static_cast<size_t>(layer)].Head;
-    for (int steps = 0; i != -1; ++steps) {
-        if (!InPool(s, i) || steps > s.ElementCapacity)
-            return platform::Error{"layer " + std::to_string(layer) +
-                                   ": the element links run out of the pool"};
-        f(s.ElementPool[static_cast<size_t>(i)]);
-        i = s.ElementPool[static_cast<size_t>(i)].LayerNext;
-    }
     return {};
 }
 
@@ -56,10 +37,12 @@ void SizeCompanionTables(Plan& plan) {
 
 // Roof faces of a plan without eaves bases have no eaves base to refer to.
 platform::Status UnlinkRoofFacesFromEaves(Plan& plan) {
-    for (int16_t layer : {LayerYane, LayerYaneModel}) {
-        platform::Status s = ForEachInLayer(plan, layer, [](PlanElement& e) {
-            if (e.Kind() == KindYaneFace) e.Extra = -1;
-        });
+    for (LayerIndex layer : {LayerYane, LayerYaneModel}) {
+        platform::Status s =
+            ForEachOfLayer(plan, layer, [](ElementIndex, PlanElement& e) -> platform::Status {
+                if (e.Kind() == KindYaneFace) e.Extra = -1;
+                return {};
+            });
         if (!s) return s;
     }
     return {};
@@ -70,9 +53,9 @@ platform::Status UnlinkRoofFacesFromEaves(Plan& plan) {
 platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts) {
     if (platform::Status s = CheckLayerHeads(plan.elements); !s) return s;
     // The model roof layer is rebuilt from the roof faces; its stored elements stay unlinked.
-    plan.elements.LayerHeads[LayerYaneModel] = ElementLayerHead{-1, 0};
+    plan.elements.LayerHeads[LayerYaneModel] = ElementLayerHead{kNoElement, 0};
     SizeCompanionTables(plan);
-    if (!facts.hadNokiBase && plan.elements.LayerHeads[LayerYane].Head != -1) {
+    if (!facts.hadNokiBase && plan.elements.LayerHeads[LayerYane].Head != kNoElement) {
         if (platform::Status s = UnlinkRoofFacesFromEaves(plan); !s) return s;
     }
     if (!facts.hadTextureList) {

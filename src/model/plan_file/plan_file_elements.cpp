@@ -37,8 +37,9 @@ void WriteElement(FieldPacker& out, const PlanElement& e) {
         at = StoreInt32(at, 0);
     }
     for (const Point& p : e.Points) at = StoreInt32(StoreInt32(at, p.x), p.y);
-    for (int16_t v : {e.Count, e.Link, e.GroupNext, e.GroupParent, e.LayerNext, e.LayerPrev, e.PickNext,
-                      e.Layer, e.Flags, e.SubType, e.Generated, e.KindIndex})
+    for (int16_t v : {e.Count, e.Link.value(), e.GroupNext.value(), e.GroupParent.value(),
+                      e.LayerNext.value(), e.LayerPrev.value(), e.PickNext.value(), e.Layer.value(), e.Flags,
+                      e.SubType, e.Generated, e.KindIndex.value()})
         at = StoreInt16(at, v);
     StoreInt16(StoreInt32(at, e.Work), e.Extra);
 }
@@ -46,9 +47,13 @@ void WriteElement(FieldPacker& out, const PlanElement& e) {
 void ReadElement(FieldCursor& cursor, PlanElement& e) {
     ReadPointArray(cursor, e.Points, "element points");
     ReadFixedFields(cursor, kElementTailBytes, [&](auto& in) {
-        for (int16_t* v : {&e.Count, &e.Link, &e.GroupNext, &e.GroupParent, &e.LayerNext, &e.LayerPrev,
-                           &e.PickNext, &e.Layer, &e.Flags, &e.SubType, &e.Generated, &e.KindIndex})
-            *v = in.ReadInt16("element field");
+        e.Count = in.ReadInt16("element field");
+        for (ElementIndex* v :
+             {&e.Link, &e.GroupNext, &e.GroupParent, &e.LayerNext, &e.LayerPrev, &e.PickNext})
+            *v = ElementIndex{in.ReadInt16("element field")};
+        e.Layer = LayerIndex{in.ReadInt16("element field")};
+        for (int16_t* v : {&e.Flags, &e.SubType, &e.Generated}) *v = in.ReadInt16("element field");
+        e.KindIndex = RecordIndex{in.ReadInt16("element field")};
         e.Work = in.ReadInt32("element work");
         e.Extra = in.ReadInt16("element extra");
     });

@@ -7,7 +7,6 @@
 // calls inline for the large tables of elements and kind records.
 #include <array>
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "model/point_list.h"
 #include "model/records/record_pool.h"
 #include "platform/byte_stream.h"
+#include "platform/check.h"
 #include "platform/text_codec.h"
 
 namespace model {
@@ -77,7 +77,8 @@ class FieldCursor {
             at_ -= 2;
             Fail(field, "negative text length " + std::to_string(length));
         }
-        const std::string_view bytes = ok() ? ReadBytes(static_cast<size_t>(length), field) : std::string_view();
+        const std::string_view bytes =
+            ok() ? ReadBytes(static_cast<size_t>(length), field) : std::string_view();
         if (platform::IsAsciiText(bytes))
             out.assign(bytes);
         else
@@ -182,7 +183,7 @@ void ReadFixedFields(FieldCursor& in, size_t n, ReadFields read) {
     if (at == nullptr) return read(in);
     FieldRun run(at);
     read(run);
-    assert(run.At() == at + n);
+    KEST_CHECK(run.At() == at + n);
 }
 
 // Fails the reader unless count more items of at least minBytes each fit in the bytes left.
@@ -315,7 +316,7 @@ template <typename Writer>
 void WritePoolHeader(Writer& out, const PoolHeader& h) {
     out.WriteInt16(h.Count);
     out.WriteInt16(h.Capacity);
-    out.WriteInt16(h.FreeHead);
+    out.WriteInt16(h.FreeHead.value());
 }
 
 // Reads a pool header and checks that later allocation can index with it: 0 <= count <= capacity,
@@ -325,11 +326,12 @@ PoolHeader ReadPoolHeader(Reader& in, size_t minRecordBytes, std::string_view ta
     PoolHeader h;
     h.Count = in.ReadInt16(table);
     h.Capacity = in.ReadInt16(table);
-    h.FreeHead = in.ReadInt16(table);
+    h.FreeHead = RecordIndex{in.ReadInt16(table)};
     if (!in.ok()) return h;
-    if (h.Capacity < 0 || h.Count < 0 || h.Count > h.Capacity || h.FreeHead < -1 || h.FreeHead > h.Capacity) {
+    const int16_t freeHead = h.FreeHead.value();
+    if (h.Capacity < 0 || h.Count < 0 || h.Count > h.Capacity || freeHead < -1 || freeHead > h.Capacity) {
         in.Fail(table, "count " + std::to_string(h.Count) + ", capacity " + std::to_string(h.Capacity) +
-                           ", free head " + std::to_string(h.FreeHead) + " do not fit");
+                           ", free head " + std::to_string(freeHead) + " do not fit");
         return h;
     }
     if (h.Capacity != 0) CheckRoomFor(in, static_cast<size_t>(h.Capacity) + 1, minRecordBytes, table);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/records/kind_record_types.h"
 #include "model/plan_file/plan_file_fields.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/record_pool.h"
 #include "model/records/stairs_step_records.h"
 #include "model/textures/texture_marks.h"
@@ -16,7 +16,9 @@
 
 namespace model {
 
-// Write and Read of one record, and its smallest size in the file (every text empty).
+// Write and Read of one record, and its smallest size in the file (every text empty). The sizes here
+// are the file's; plan_file_kind_records.cpp describes each record's fields once, and a description
+// whose size disagrees does not build.
 template <typename Record>
 struct RecordLayout;
 

@@ -16,6 +16,7 @@
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
 #include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/records/kind_table.h"
 #include "model/upgrade/plan_file_old_blocks.h"
 #include "model/upgrade/plan_file_old_gaibu.h"
 #include "model/upgrade/plan_upgrade_rows.h"
@@ -120,39 +121,14 @@ Step PlanFileReader::ReadBlock(int16_t tag) {
 }
 
 std::optional<Step> PlanFileReader::ReadPoolOrRecord(int16_t tag) {
-    KindRecordTables& r = plan_.records;
+    if (const KindRow* row = KindRowOfTag(tag)) {
+        if (tag == TagNokiBase) facts_.hadNokiBase = true;
+        platform::Status status;
+        VisitKindPool(
+            row->kind, [&](auto& pool) { status = ReadPoolBlock(in_, pool, row->table); }, plan_.records);
+        return Check(status);
+    }
     switch (tag) {
-        case TagRooms:
-            return Check(ReadPoolBlock(in_, r.RoomRecords, "rooms"));
-        case TagYaneFaces:
-            return Check(ReadPoolBlock(in_, r.YaneFaceRecords, "roof faces"));
-        case TagKeraba:
-            return Check(ReadPoolBlock(in_, r.KerabaRecords, "verges"));
-        case TagDouma:
-            return Check(ReadPoolBlock(in_, r.DoumaRecords, "dormers"));
-        case TagEntotu:
-            return Check(ReadPoolBlock(in_, r.EntotuRecords, "chimneys"));
-        case TagRoofWindows:
-            return Check(ReadPoolBlock(in_, r.RoofWindowRecords, "roof windows"));
-        case TagKaidan:
-            return Check(ReadPoolBlock(in_, r.KaidanRecords, "stairs"));
-        case TagBihin:
-            return Check(ReadPoolBlock(in_, r.BihinPlaceRecords, "fixtures"));
-        case TagNokiBase:
-            facts_.hadNokiBase = true;
-            return Check(ReadPoolBlock(in_, r.NokiBaseRecords, "eaves bases"));
-        case TagGaikouParts:
-            return Check(ReadPoolBlock(in_, r.GaikouPartRecords, "exterior parts"));
-        case TagTategu:
-            return Check(ReadPoolBlock(in_, r.TateguRecords, "fittings"));
-        case TagGaikouAreas:
-            return Check(ReadPoolBlock(in_, r.GaikouAreaRecords, "exterior areas"));
-        case TagKabe:
-            return Check(ReadPoolBlock(in_, r.KabeRecords, "walls"));
-        case TagLines:
-            return Check(ReadPoolBlock(in_, r.LineRecords, "lines"));
-        case TagSunpou:
-            return Check(ReadPoolBlock(in_, r.SunpouRecords, "dimensions"));
         case TagTextureMarks:
             return ReadTextureMarks();
         case TagElements:

@@ -194,7 +194,7 @@ platform::Status ReadGrids(GridState& grid, ByteReader& in) {
 void WriteLayerHeads(const LayerHeadTable& heads, ByteWriter& out) {
     out.WriteInt16(kStoredLayerBound);
     for (const ElementLayerHead& h : heads) {
-        out.WriteInt16(h.Head);
+        out.WriteInt16(h.Head.value());
         out.WriteInt16(h.Count);
     }
 }
@@ -203,14 +203,14 @@ platform::Status ReadLayerHeads(LayerHeadTable& heads, ByteReader& in) {
     const int16_t n = ReadBound(in, "layer head bound");
     if (!CheckRoomFor(in, static_cast<size_t>(n) + 1, 4, "layer heads")) return in.status();
     LayerHeadTable read = heads;
-    for (int i = 0; i <= n; ++i) {
+    for (int16_t i = 0; i <= n; ++i) {
         ElementLayerHead h;
-        h.Head = in.ReadInt16("layer head");
+        h.Head = ElementIndex{in.ReadInt16("layer head")};
         h.Count = in.ReadInt16("layer count");
-        if (i < kLayerHeadCount) read[static_cast<size_t>(i)] = h;
+        if (i < kLayerHeadCount) read[LayerIndex{i}] = h;
     }
     if (!in.ok()) return in.status();
-    for (int i = n; i < kLayerHeadCount; ++i) read[static_cast<size_t>(i)] = ElementLayerHead{-1, 0};
+    for (int16_t i = n; i < kLayerHeadCount; ++i) read[LayerIndex{i}] = ElementLayerHead{kNoElement, 0};
     heads = read;
     return {};
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "model/model_log.h"
 #include "model/plan_file/block_tags.h"
@@ -7,7 +8,9 @@
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
 #include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/records/kind_table.h"
 #include "platform/atomic_file.h"
+#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/run_time_error.h"
 
@@ -31,6 +34,8 @@ class PlanFileWriter {
     // Records where the block starts and writes its tag.
     void Begin(int16_t tag);
     void Checkpoint(int16_t tag) { out_.WriteInt16(tag); }
+    // The block of the kind table's row with the tag.
+    void WriteKindBlock(int16_t tag);
 
     void WriteFront();
     void WriteDirectoryBlock();
@@ -59,25 +64,26 @@ void PlanFileWriter::Begin(int16_t tag) {
     out_.WriteInt16(tag);
 }
 
+void PlanFileWriter::WriteKindBlock(int16_t tag) {
+    const KindRow* row = KindRowOfTag(tag);
+    KEST_CHECK_MSG(row != nullptr, "block " + std::to_string(tag) + " holds no kind records");
+    Begin(tag);
+    VisitKindPool(
+        row->kind, [this](const auto& pool) { WritePoolBlock(out_, pool); }, plan_.records);
+}
+
 // Blocks 0 to 17, up to the directory.
 void PlanFileWriter::WriteFront() {
-    KindRecordTables& r = plan_.records;
     Begin(TagHeader);
     for (int32_t v : header_) out_.WriteInt32(v);
     Begin(TagBukkenBase);
     WriteBukkenBase(plan_.BukkenData, out_);
-    Begin(TagRooms);
-    WritePoolBlock(out_, r.RoomRecords);
-    Begin(TagYaneFaces);
-    WritePoolBlock(out_, r.YaneFaceRecords);
-    Begin(TagKeraba);
-    WritePoolBlock(out_, r.KerabaRecords);
-    Begin(TagDouma);
-    WritePoolBlock(out_, r.DoumaRecords);
-    Begin(TagEntotu);
-    WritePoolBlock(out_, r.EntotuRecords);
-    Begin(TagRoofWindows);
-    WritePoolBlock(out_, r.RoofWindowRecords);
+    WriteKindBlock(TagRooms);
+    WriteKindBlock(TagYaneFaces);
+    WriteKindBlock(TagKeraba);
+    WriteKindBlock(TagDouma);
+    WriteKindBlock(TagEntotu);
+    WriteKindBlock(TagRoofWindows);
     Begin(TagGrids);
     WriteGrids(plan_.grid, out_);
     Begin(TagElements);
@@ -99,28 +105,21 @@ void PlanFileWriter::WriteDirectoryBlock() {
 
 // Blocks 22 to 43, up to the first checkpoint.
 void PlanFileWriter::WriteRecordBlocks() {
-    KindRecordTables& r = plan_.records;
     PlanWideRecords& w = plan_.wide;
     Begin(TagHoui);
     out_.WriteFloat(w.NorthAngle);
-    Begin(TagKabe);
-    WritePoolBlock(out_, r.KabeRecords);
-    Begin(TagKaidan);
-    WritePoolBlock(out_, r.KaidanRecords);
+    WriteKindBlock(TagKabe);
+    WriteKindBlock(TagKaidan);
     Begin(TagBukken);
     WriteBukken(plan_.BukkenData, out_);
     Begin(TagExteriorTextures);
     WriteExteriorTextureSet(plan_.exteriorTextures, out_);
-    Begin(TagTategu);
-    WritePoolBlock(out_, r.TateguRecords);
+    WriteKindBlock(TagTategu);
     Begin(TagUpgradeFlags);
     out_.WriteInt16(w.UpgradeFlags);
-    Begin(TagBihin);
-    WritePoolBlock(out_, r.BihinPlaceRecords);
-    Begin(TagNokiBase);
-    WritePoolBlock(out_, r.NokiBaseRecords);
-    Begin(TagGaikouParts);
-    WritePoolBlock(out_, r.GaikouPartRecords);
+    WriteKindBlock(TagBihin);
+    WriteKindBlock(TagNokiBase);
+    WriteKindBlock(TagGaikouParts);
     Begin(TagLayerHeads);
     WriteLayerHeads(plan_.elements.LayerHeads, out_);
     Begin(TagTextures);
@@ -139,13 +138,11 @@ void PlanFileWriter::WriteRecordBlocks() {
     std::string spare = w.SpareText;
     spare.resize(kSpareTextBytes, '\0');
     out_.WriteBytes(spare);
-    Begin(TagGaikouAreas);
-    WritePoolBlock(out_, r.GaikouAreaRecords);
+    WriteKindBlock(TagGaikouAreas);
 }
 
 // From the first checkpoint to the end tag.
 void PlanFileWriter::WriteTailBlocks() {
-    KindRecordTables& r = plan_.records;
     Checkpoint(TagCheck18);
     Checkpoint(TagCheck19);
     Begin(TagSheetBlock);
@@ -153,10 +150,8 @@ void PlanFileWriter::WriteTailBlocks() {
     Checkpoint(TagCheck22);
     Begin(TagBihinBlock);
     WriteBihinBlock(plan_, out_);
-    Begin(TagLines);
-    WritePoolBlock(out_, r.LineRecords);
-    Begin(TagSunpou);
-    WritePoolBlock(out_, r.SunpouRecords);
+    WriteKindBlock(TagLines);
+    WriteKindBlock(TagSunpou);
     Checkpoint(TagCheck23);
     Begin(TagTextureMarks);
     WriteTextureMarks();

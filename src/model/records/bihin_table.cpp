@@ -79,9 +79,9 @@ void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change) {
     }
 }
 
-bool IsTextBihin(const Plan& plan, int16_t element) {
-    if (element == -1) return false;
-    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+bool IsTextBihin(const Plan& plan, ElementIndex element) {
+    if (element == kNoElement) return false;
+    const PlanElement& e = plan.elements.At(element);
     if (e.Kind() != KindBihin) return false;
     const int16_t i = FindBihinByCode(plan, e.SubType);
     return i != -1 && plan.bihin.BihinTable[static_cast<size_t>(i)].Kind == BihinKindText;
@@ -93,12 +93,10 @@ int16_t GetBihinKindIndex(const Plan& plan, int16_t code) {
     return i == -1 ? int16_t{0} : plan.bihin.BihinTable[static_cast<size_t>(i)].Kind;
 }
 
-BihinPlacedSize GetBihinPlacedSize(const Plan& plan, int16_t element) {
-    const PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, ElementIndex element) {
+    const PlanElement& e = plan.elements.At(element);
     const RecordPool<BihinPlaceRecord>& pool = plan.records.BihinPlaceRecords;
-    if (e.KindIndex < 0 || e.KindIndex > pool.Header.Capacity ||
-        static_cast<size_t>(e.KindIndex) >= pool.Records.size())
-        return {};
+    if (!pool.Holds(e.KindIndex) || e.KindIndex.value() > pool.Header.Capacity) return {};
     const BihinPlaceRecord& r = pool[e.KindIndex];
     return {r.Width, r.Depth};
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -58,7 +60,7 @@ std::string GetBihinName(const Plan& plan, int16_t code);
 // Counts one use more or less of a catalogue fixture (never below 0); the last use going releases the
 // symbol layer ":b" + code. Texts, codes below 200 and unknown codes are left alone.
 void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change);
-bool IsTextBihin(const Plan& plan, int16_t element);
+bool IsTextBihin(const Plan& plan, ElementIndex element);
 // The catalogue kind of a fixture code; 0 for built-in codes and codes without an entry.
 int16_t GetBihinKindIndex(const Plan& plan, int16_t code);
 
@@ -67,6 +69,6 @@ struct BihinPlacedSize {
     int32_t depth = 0;  // negative mirrors
 };
 // The placed size of a fixture element; both 0 when it has no place record.
-BihinPlacedSize GetBihinPlacedSize(const Plan& plan, int16_t element);
+BihinPlacedSize GetBihinPlacedSize(const Plan& plan, ElementIndex element);
 
 }  // namespace model

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace model {
 
 struct RoomRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     Point LabelPos;
     std::array<uint8_t, 8> Bytes10{};
     std::string Name;  // the label text; an optional suffix after character 1 holds the label font
@@ -39,7 +40,7 @@ struct RoomRecord {
 };
 
 struct TateguRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t Type = 0;  // fitting type 0-15
     int16_t Maisu = 0;
     int16_t Width = 0;
@@ -61,7 +62,7 @@ struct TateguRecord {
 };
 
 struct KabeRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t Type = 0;  // type 2 also owns a second set of rows under -(Owner + 1)
     int32_t Height = 0;
     int32_t Long1 = 0;
@@ -74,7 +75,7 @@ struct KabeRecord {
 };
 
 struct YaneFaceRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t SuiheiNokiUra = 0;
     std::array<Point, 2> BaseLine{};
     Point ThirdPoint;
@@ -86,7 +87,7 @@ struct YaneFaceRecord {
 };
 
 struct KerabaRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t KerabaType = 0;
     int32_t KerabaNode = 0;
     std::array<uint8_t, 8> Bytes8{};
@@ -94,7 +95,7 @@ struct KerabaRecord {
 };
 
 struct DoumaRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t Int2 = 0;
     int16_t YaneFace = 0;
     float YaneKoubai = 0.0f;
@@ -106,7 +107,7 @@ struct DoumaRecord {
 };
 
 struct EntotuRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int32_t Size = 0;
     int32_t Height = 0;
     int16_t Int10 = 0;
@@ -114,7 +115,7 @@ struct EntotuRecord {
 };
 
 struct RoofWindowRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int32_t Width = 0;
     int32_t Height = 0;
     int16_t YaneFace = 0;
@@ -124,7 +125,7 @@ struct RoofWindowRecord {
 };
 
 struct KaidanRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t ShapeCode = 0;  // the element's SubType: shape in bits 0-3, mirror flag 0x10
     int16_t Width = 0;
     int16_t EndWidth = 0;
@@ -137,7 +138,7 @@ struct KaidanRecord {
 };
 
 struct BihinPlaceRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int32_t Width = 0;  // placed size; 0 = the catalogue size
     int32_t Depth = 0;
     int16_t SheetId = 0;
@@ -145,7 +146,7 @@ struct BihinPlaceRecord {
 };
 
 struct NokiBaseRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int32_t NokiHeight = 0;
     float NokiKoubai = 0.0f;
     int32_t NokiNode = 0;
@@ -153,7 +154,7 @@ struct NokiBaseRecord {
 };
 
 struct GaikouPartRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     std::string ModelFile;
     int16_t Int1 = 0;
     int16_t SymbolSheet = 0;  // sheet layer of the plan symbol, -1 none
@@ -168,7 +169,7 @@ struct GaikouPartRecord {
 };
 
 struct GaikouAreaRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     Point Point1;
     int32_t Long1 = 0;
     int32_t Long2 = 0;
@@ -177,7 +178,7 @@ struct GaikouAreaRecord {
 };
 
 struct LineRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int32_t LineWidth = 0;  // points; 0 the thinnest line
     int16_t DashStyle = 0;
     int32_t StartArrow = 0;
@@ -186,7 +187,7 @@ struct LineRecord {
 };
 
 struct SunpouRecord {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t TextSizeMode = 0;
     int16_t TextLevel = 0;
     std::string Text;  // replaces the measured value; empty for none

@@ -31,42 +31,42 @@ struct KindRecordTables {
     RecordPool<SunpouRecord> SunpouRecords;
 };
 
-int16_t NewRoomRecord(Plan& plan, int16_t owner);
-int16_t NewTateguRecord(Plan& plan);
-int16_t NewKabeRecord(Plan& plan);
-int16_t NewYaneFaceRecord(Plan& plan);
-int16_t NewBihinPlaceRecord(Plan& plan);
-int16_t NewDoumaRecord(Plan& plan);
-int16_t NewNokiBaseRecord(Plan& plan);
-int16_t NewKerabaRecord(Plan& plan);
-int16_t NewEntotuRecord(Plan& plan);
-int16_t NewRoofWindowRecord(Plan& plan);
+RecordIndex NewRoomRecord(Plan& plan, ElementIndex owner);
+RecordIndex NewTateguRecord(Plan& plan);
+RecordIndex NewKabeRecord(Plan& plan);
+RecordIndex NewYaneFaceRecord(Plan& plan);
+RecordIndex NewBihinPlaceRecord(Plan& plan);
+RecordIndex NewDoumaRecord(Plan& plan);
+RecordIndex NewNokiBaseRecord(Plan& plan);
+RecordIndex NewKerabaRecord(Plan& plan);
+RecordIndex NewEntotuRecord(Plan& plan);
+RecordIndex NewRoofWindowRecord(Plan& plan);
 // The owner must already have its vertices: the step pairs are sized by them.
-int16_t NewKaidanRecord(Plan& plan, int16_t owner);
-int16_t NewGaikouPartRecord(Plan& plan, int16_t owner);
-int16_t NewGaikouAreaRecord(Plan& plan, int16_t owner);
+RecordIndex NewKaidanRecord(Plan& plan, ElementIndex owner);
+RecordIndex NewGaikouPartRecord(Plan& plan, ElementIndex owner);
+RecordIndex NewGaikouAreaRecord(Plan& plan, ElementIndex owner);
 
-platform::Status FreeRoomRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-platform::Status FreeTateguRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-platform::Status FreeKabeRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeYaneFaceRecord(Plan& plan, int16_t index);
-platform::Status FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-platform::Status FreeDoumaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-void FreeNokiBaseRecord(Plan& plan, int16_t index);
-void FreeKerabaRecord(Plan& plan, int16_t index);
-platform::Status FreeEntotuRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-platform::Status FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, int16_t index);
-platform::Status FreeKaidanRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeRoomRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeTateguRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeKabeRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+void FreeYaneFaceRecord(Plan& plan, RecordIndex index);
+platform::Status FreeBihinPlaceRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeDoumaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+void FreeNokiBaseRecord(Plan& plan, RecordIndex index);
+void FreeKerabaRecord(Plan& plan, RecordIndex index);
+platform::Status FreeEntotuRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeRoofWindowRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
+platform::Status FreeKaidanRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 // Releases the part's symbol layer too once no placed part of the exterior layer refers to it.
-platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 // Exterior areas are released like the others, so their rows do not pass to a later element that
 // reuses the index.
-platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, int16_t index);
+platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordIndex index);
 
 // Releases the record of an element of the given kind (Flags And KindMask); kinds without a table
 // release nothing. A release with estimation rows releases the record even when deleting the rows
 // fails; the failure is returned.
-platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, int16_t index, int16_t kind);
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind);
 
 // True when a placed part of the exterior layer has its symbol on the sheet layer.
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);

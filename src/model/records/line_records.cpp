@@ -1,25 +1,25 @@
 #include "model/records/line_records.h"
 
-#include "model/plan_file/block_tags.h"
 #include "model/change_stamps.h"
 #include "model/plan.h"
+#include "model/plan_file/block_tags.h"
 
 namespace model {
 
-int16_t AllocLineRecord(Plan& plan, int16_t owner) {
+RecordIndex AllocLineRecord(Plan& plan, ElementIndex owner) {
     BumpChangeStamp(plan, TagLines);
-    int16_t i = TakePoolRecord(plan.records.LineRecords);
+    const RecordIndex i = TakePoolRecord(plan.records.LineRecords);
     plan.records.LineRecords[i].Owner = owner;
     return i;
 }
 
-void FreeLineRecord(Plan& plan, int16_t index) {
+void FreeLineRecord(Plan& plan, RecordIndex index) {
     BumpChangeStamp(plan, TagLines);
     PushPoolRecord(plan.records.LineRecords, index);
 }
 
 void InitLineTable(Plan& plan) {
-    plan.records.LineRecords.Header = PoolHeader{0, 0, -1};
+    plan.records.LineRecords.Header = PoolHeader{0, 0, kNoRecord};
 }
 
 }  // namespace model

@@ -2,12 +2,14 @@
 // The table of line records (the look of line-tool elements), pooled like the kind records.
 #include <cstdint>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
 
-int16_t AllocLineRecord(Plan& plan, int16_t owner);
-void FreeLineRecord(Plan& plan, int16_t index);
+RecordIndex AllocLineRecord(Plan& plan, ElementIndex owner);
+void FreeLineRecord(Plan& plan, RecordIndex index);
 void InitLineTable(Plan& plan);
 
 }  // namespace model

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/indices.h"
+#include "platform/check.h"
 #include "platform/run_time_error.h"
 
 namespace model {
@@ -12,7 +14,7 @@ namespace model {
 struct PoolHeader {
     int16_t Count = 0;     // high-water mark: the next never-used index
     int16_t Capacity = 0;  // the upper index bound of the table
-    int16_t FreeHead = -1;
+    RecordIndex FreeHead = kNoRecord;
 };
 
 inline constexpr int16_t kRecordGrowth = 10;
@@ -22,19 +24,28 @@ struct RecordPool {
     PoolHeader Header;
     std::vector<Record> Records = std::vector<Record>(1);
 
-    Record& operator[](int16_t i) { return Records[static_cast<size_t>(i)]; }
-    const Record& operator[](int16_t i) const { return Records[static_cast<size_t>(i)]; }
+    // An index outside the table (-1 among them) is a program fault.
+    Record& operator[](RecordIndex i) {
+        KEST_CHECK(Holds(i));
+        return Records[i.slot()];
+    }
+    const Record& operator[](RecordIndex i) const {
+        KEST_CHECK(Holds(i));
+        return Records[i.slot()];
+    }
+    // For readers of damaged links that stop instead of failing.
+    bool Holds(RecordIndex i) const { return i.value() >= 0 && i.slot() < Records.size(); }
 };
 
 // Step 2 of every allocation: the free head, else the high-water mark, growing the table by ten when it
 // is full. A recycled record keeps its fields; a grown one starts zeroed. The 16-bit capacity cannot
 // pass 32767: the overflow is an error of the caller's operation.
 template <typename Record>
-int16_t TakePoolRecord(RecordPool<Record>& pool) {
+RecordIndex TakePoolRecord(RecordPool<Record>& pool) {
     PoolHeader& h = pool.Header;
-    if (h.FreeHead != -1) {
-        int16_t index = h.FreeHead;
-        h.FreeHead = pool[index].Owner;
+    if (h.FreeHead != kNoRecord) {
+        const RecordIndex index = h.FreeHead;
+        h.FreeHead = RecordIndex{pool[index].Owner.value()};
         return index;
     }
     if (h.Count == h.Capacity) {
@@ -42,13 +53,14 @@ int16_t TakePoolRecord(RecordPool<Record>& pool) {
         h.Capacity = static_cast<int16_t>(h.Capacity + kRecordGrowth);
         pool.Records.resize(static_cast<size_t>(h.Capacity) + 1);
     }
-    return h.Count++;
+    return RecordIndex{h.Count++};
 }
 
 // The last step of every release: the record joins the free list, last released first.
 template <typename Record>
-void PushPoolRecord(RecordPool<Record>& pool, int16_t index) {
-    pool[index].Owner = pool.Header.FreeHead;
+void PushPoolRecord(RecordPool<Record>& pool, RecordIndex index) {
+    // A free record's Owner holds the next free record, not an element.
+    pool[index].Owner = ElementIndex{pool.Header.FreeHead.value()};
     pool.Header.FreeHead = index;
 }
 

@@ -11,14 +11,14 @@ YaneAtumiRecord DefaultAtumi(const Plan& plan) {
     return YaneAtumiRecord{d, d, 0, 0};
 }
 
-void ResetEntry(const Plan& plan, std::vector<YaneAtumiRecord>& table, int16_t capacity, int16_t index) {
+void ResetEntry(const Plan& plan, std::vector<YaneAtumiRecord>& table, int16_t capacity, RecordIndex index) {
     // Sized after the companion kind-record table, which may have grown since.
     if (table.size() != static_cast<size_t>(capacity) + 1) table.resize(static_cast<size_t>(capacity) + 1);
-    table[static_cast<size_t>(index)] = DefaultAtumi(plan);
+    table[index.slot()] = DefaultAtumi(plan);
 }
 
-void CopyEntry(std::vector<YaneAtumiRecord>& table, int16_t from, int16_t to) {
-    table[static_cast<size_t>(to)] = table[static_cast<size_t>(from)];
+void CopyEntry(std::vector<YaneAtumiRecord>& table, RecordIndex from, RecordIndex to) {
+    table[to.slot()] = table[from.slot()];
 }
 
 void InitTable(const Plan& plan, std::vector<YaneAtumiRecord>& table, int16_t n) {
@@ -28,12 +28,12 @@ void InitTable(const Plan& plan, std::vector<YaneAtumiRecord>& table, int16_t n)
 
 }  // namespace
 
-void ResetYaneFaceAtumi(Plan& plan, int16_t index) {
+void ResetYaneFaceAtumi(Plan& plan, RecordIndex index) {
     ResetEntry(plan, plan.roofThickness.YaneAtumiRecords, plan.records.YaneFaceRecords.Header.Capacity,
                index);
 }
 
-void CopyYaneFaceAtumi(Plan& plan, int16_t from, int16_t to) {
+void CopyYaneFaceAtumi(Plan& plan, RecordIndex from, RecordIndex to) {
     CopyEntry(plan.roofThickness.YaneAtumiRecords, from, to);
 }
 
@@ -41,12 +41,12 @@ void InitYaneFaceAtumi(Plan& plan, int16_t n) {
     InitTable(plan, plan.roofThickness.YaneAtumiRecords, n);
 }
 
-void ResetNokiAtumi(Plan& plan, int16_t index) {
+void ResetNokiAtumi(Plan& plan, RecordIndex index) {
     ResetEntry(plan, plan.roofThickness.NokiAtumiRecords, plan.records.NokiBaseRecords.Header.Capacity,
                index);
 }
 
-void CopyNokiAtumi(Plan& plan, int16_t from, int16_t to) {
+void CopyNokiAtumi(Plan& plan, RecordIndex from, RecordIndex to) {
     CopyEntry(plan.roofThickness.NokiAtumiRecords, from, to);
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -22,11 +24,11 @@ struct RoofThicknessTables {
     int32_t DefaultYaneAtumi = 200;  // heimen.ini [Yane] atumi
 };
 
-void ResetYaneFaceAtumi(Plan& plan, int16_t index);
-void CopyYaneFaceAtumi(Plan& plan, int16_t from, int16_t to);
+void ResetYaneFaceAtumi(Plan& plan, RecordIndex index);
+void CopyYaneFaceAtumi(Plan& plan, RecordIndex from, RecordIndex to);
 void InitYaneFaceAtumi(Plan& plan, int16_t n);
-void ResetNokiAtumi(Plan& plan, int16_t index);
-void CopyNokiAtumi(Plan& plan, int16_t from, int16_t to);
+void ResetNokiAtumi(Plan& plan, RecordIndex index);
+void CopyNokiAtumi(Plan& plan, RecordIndex from, RecordIndex to);
 void InitNokiAtumi(Plan& plan, int16_t n);
 
 }  // namespace model

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "model/geometry/geometry.h"
-#include "model/records/kind_records.h"
 #include "model/plan.h"
+#include "model/records/kind_records.h"
 
 namespace model {
 
@@ -29,9 +29,9 @@ int16_t RunSteps(int16_t length, int32_t module) {
 
 }  // namespace
 
-void MakeKaidanRecord(Plan& plan, int16_t element) {
-    const int16_t k = NewKaidanRecord(plan, element);
-    PlanElement& e = plan.elements.ElementPool[static_cast<size_t>(element)];
+void MakeKaidanRecord(Plan& plan, ElementIndex element) {
+    const RecordIndex k = NewKaidanRecord(plan, element);
+    PlanElement& e = plan.elements.At(element);
     e.KindIndex = k;
     KaidanRecord& r = plan.records.KaidanRecords[k];
     r.ShapeCode = e.SubType;

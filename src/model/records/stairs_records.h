@@ -2,6 +2,8 @@
 // Widths and step count of a stairs part, derived from its four-point outline by its shape code.
 #include <cstdint>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -17,6 +19,6 @@ inline constexpr int16_t KaidanPartMirror = 0x10;
 
 // Gives the element a new KaidanRecord (a record it had is not released) and fills it. The element
 // must already have its four vertices.
-void MakeKaidanRecord(Plan& plan, int16_t element);
+void MakeKaidanRecord(Plan& plan, ElementIndex element);
 
 }  // namespace model

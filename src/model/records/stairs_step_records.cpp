@@ -6,8 +6,8 @@ namespace model {
 
 namespace {
 
-KaidanStepRecord& Entry(Plan& plan, int16_t index) {
-    return plan.stairsSteps.KaidanStepRecords[static_cast<size_t>(index)];
+KaidanStepRecord& Entry(Plan& plan, RecordIndex index) {
+    return plan.stairsSteps.KaidanStepRecords[index.slot()];
 }
 
 void ResetEntry(KaidanStepRecord& r) {
@@ -20,16 +20,16 @@ void ResetEntry(KaidanStepRecord& r) {
 
 }  // namespace
 
-void ResetKaidanStep(Plan& plan, int16_t index) {
+void ResetKaidanStep(Plan& plan, RecordIndex index) {
     auto& table = plan.stairsSteps.KaidanStepRecords;
     const size_t needed = static_cast<size_t>(plan.records.KaidanRecords.Header.Capacity) + 1;
     if (table.size() < needed) table.resize(needed);
     ResetEntry(Entry(plan, index));
 }
 
-void SizeKaidanStepPairs(Plan& plan, int16_t index) {
-    const int16_t owner = plan.records.KaidanRecords[index].Owner;
-    const int n = plan.elements.ElementPool[static_cast<size_t>(owner)].Count;
+void SizeKaidanStepPairs(Plan& plan, RecordIndex index) {
+    const ElementIndex owner = plan.records.KaidanRecords[index].Owner;
+    const int n = plan.elements.At(owner).Count;
     std::vector<int16_t>& pairs = Entry(plan, index).StepPairs;
     const int oldUpper = static_cast<int>(pairs.size()) - 1;
     if (oldUpper == 2 * n) return;
@@ -38,16 +38,16 @@ void SizeKaidanStepPairs(Plan& plan, int16_t index) {
     for (int i = oldUpper < 0 ? 0 : oldUpper; i < 2 * n; ++i) pairs[static_cast<size_t>(i)] = -1;
 }
 
-void CopyKaidanStep(Plan& plan, int16_t from, int16_t to) {
+void CopyKaidanStep(Plan& plan, RecordIndex from, RecordIndex to) {
     auto& table = plan.stairsSteps.KaidanStepRecords;
-    if (static_cast<size_t>(to) >= table.size()) table.resize(static_cast<size_t>(to) + 1);
-    table[static_cast<size_t>(to)] = table[static_cast<size_t>(from)];
+    if (to.slot() >= table.size()) table.resize(to.slot() + 1);
+    table[to.slot()] = table[from.slot()];
 }
 
 void InitKaidanStep(Plan& plan, int16_t n) {
     auto& table = plan.stairsSteps.KaidanStepRecords;
     table.resize(static_cast<size_t>(n < 0 ? 0 : n) + 1);
-    for (int16_t i = 0; i < n; ++i) ResetEntry(Entry(plan, i));
+    for (int16_t i = 0; i < n; ++i) ResetEntry(Entry(plan, RecordIndex{i}));
 }
 
 }  // namespace model

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -25,10 +27,10 @@ struct StairsStepTable {
     std::vector<KaidanStepRecord> KaidanStepRecords = std::vector<KaidanStepRecord>(1);
 };
 
-void ResetKaidanStep(Plan& plan, int16_t index);
+void ResetKaidanStep(Plan& plan, RecordIndex index);
 // Two step values per vertex of the record's owner; new ones are -1.
-void SizeKaidanStepPairs(Plan& plan, int16_t index);
-void CopyKaidanStep(Plan& plan, int16_t from, int16_t to);
+void SizeKaidanStepPairs(Plan& plan, RecordIndex index);
+void CopyKaidanStep(Plan& plan, RecordIndex from, RecordIndex to);
 void InitKaidanStep(Plan& plan, int16_t n);
 
 }  // namespace model

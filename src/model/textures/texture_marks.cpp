@@ -150,11 +150,11 @@ int16_t FindTextureMark(const Plan& plan, int16_t source, int16_t kind, int16_t 
     return -1;
 }
 
-void DeleteTextureMarksOf(Plan& plan, int16_t element) {
+void DeleteTextureMarksOf(Plan& plan, ElementIndex element) {
     TextureMarkTable& t = Table(plan);
     bool removed = false;
     for (int16_t i = 0; i < t.TextureMarkCount;) {
-        if (t.TextureMarks[static_cast<size_t>(i)].PartSource != element) {
+        if (t.TextureMarks[static_cast<size_t>(i)].PartSource != element.value()) {
             ++i;
             continue;
         }

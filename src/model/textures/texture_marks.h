@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/indices.h"
+
 namespace model {
 
 struct Plan;
@@ -81,7 +83,7 @@ void UnlinkTextureMark(Plan& plan, int16_t i);
 void MoveTextureMarkLinks(Plan& plan, int16_t from, int16_t to);
 int16_t FindTextureMark(const Plan& plan, int16_t source, int16_t kind, int16_t serial);
 // Removes every mark of the element; each hole is filled with the last mark.
-void DeleteTextureMarksOf(Plan& plan, int16_t element);
+void DeleteTextureMarksOf(Plan& plan, ElementIndex element);
 // Converts the marks of an old plan file; the table's capacity is the records' upper bound.
 void LoadOldTextureMarks(Plan& plan, const std::vector<OldTextureMark>& records, int16_t count);
 

@@ -28,13 +28,13 @@ struct OldTategu {
 };
 
 struct OldBihin {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t Sheet = 0;
     int16_t HasSheet = 0;
 };
 
 struct OldKabe {
-    int16_t Owner = 0;
+    ElementIndex Owner;
     int16_t Type = 0;
     int32_t Height = 0;
     int16_t Sheet = 0;
@@ -43,7 +43,8 @@ struct OldKabe {
 
 OldTategu ReadOldTategu(FieldCursor& in) {
     TateguRecord r;
-    for (int16_t* v : {&r.Owner, &r.Type, &r.Maisu, &r.Width, &r.Kinzoku, &r.Flags})
+    r.Owner = ElementIndex{in.ReadInt16("old fitting field")};
+    for (int16_t* v : {&r.Type, &r.Maisu, &r.Width, &r.Kinzoku, &r.Flags})
         *v = in.ReadInt16("old fitting field");
     r.Text1 = in.ReadText("old fitting text");
     r.Int1 = in.ReadInt16("old fitting field");
@@ -58,7 +59,7 @@ OldTategu ReadOldTategu(FieldCursor& in) {
 
 OldBihin ReadOldBihin(FieldCursor& in) {
     OldBihin r;
-    r.Owner = in.ReadInt16("old fixture owner");
+    r.Owner = ElementIndex{in.ReadInt16("old fixture owner")};
     r.Sheet = in.ReadInt16("old fixture sheet");
     r.HasSheet = in.ReadInt16("old fixture has sheet");
     return r;
@@ -66,7 +67,7 @@ OldBihin ReadOldBihin(FieldCursor& in) {
 
 OldKabe ReadOldKabe(FieldCursor& in) {
     OldKabe r;
-    r.Owner = in.ReadInt16("old wall owner");
+    r.Owner = ElementIndex{in.ReadInt16("old wall owner")};
     r.Type = in.ReadInt16("old wall type");
     r.Height = in.ReadInt32("old wall height");
     r.Sheet = in.ReadInt16("old wall sheet");
@@ -76,7 +77,7 @@ OldKabe ReadOldKabe(FieldCursor& in) {
 
 OldKabe ReadOldKabe2(FieldCursor& in) {
     OldKabe r;
-    r.Owner = in.ReadInt16("old wall owner");
+    r.Owner = ElementIndex{in.ReadInt16("old wall owner")};
     r.Type = in.ReadInt16("old wall type");
     r.Height = in.ReadInt32("old wall height");
     in.ReadBytes(12, "old wall fields");
@@ -87,7 +88,7 @@ OldKabe ReadOldKabe2(FieldCursor& in) {
 
 NokiBaseRecord ReadOldNokiBase(FieldCursor& in) {
     NokiBaseRecord r;
-    r.Owner = in.ReadInt16("old eaves owner");
+    r.Owner = ElementIndex{in.ReadInt16("old eaves owner")};
     r.NokiHeight = in.ReadInt32("old eaves height");
     r.NokiKoubai = in.ReadFloat("old eaves pitch");
     r.NokiNode = in.ReadInt32("old eaves overhang");
@@ -154,10 +155,10 @@ Status ReadConvertedPool(ByteReader& reader, RecordPool<Record>& pool, size_t ol
 
 Status ReadOldLayerHeads(LayerHeadTable& heads, ByteReader& in) {
     LayerHeadTable read = heads;
-    for (int i = 0; i < kLayerHeadCount; ++i) {
-        const int16_t head = in.ReadInt16("old layer head");
+    for (int16_t i = 0; i < kLayerHeadCount; ++i) {
+        const ElementIndex head{in.ReadInt16("old layer head")};
         const int16_t count = in.ReadInt16("old layer count");
-        if (i < kLayerHeadCount - 1) read[static_cast<size_t>(i)] = ElementLayerHead{head, count};
+        if (i < kLayerHeadCount - 1) read[LayerIndex{i}] = ElementLayerHead{head, count};
     }
     if (!in.ok()) return in.status();
     heads = read;

@@ -1,7 +1,7 @@
 #include "model/upgrade/plan_upgrade_bihin.h"
 
-#include "model/plan_file/bihin_blocks.h"
 #include "model/pick_lists.h"
+#include "model/plan_file/bihin_blocks.h"
 #include "model/upgrade/plan_upgrade_walk.h"
 
 namespace model {
@@ -28,8 +28,8 @@ BihinLegacyItem* FindLegacyItem(Plan& plan, int16_t code) {
 }
 
 // Counts the uses of each legacy item; fixtures of no item go on the pick list.
-Status CountUses(Plan& plan, int16_t layer) {
-    return ForEachOfLayer(plan, layer, [&plan, layer](int16_t i, const PlanElement& e) -> Status {
+Status CountUses(Plan& plan, LayerIndex layer) {
+    return ForEachOfLayer(plan, layer, [&plan, layer](ElementIndex i, const PlanElement& e) -> Status {
         if (e.Kind() != KindBihin || e.SubType < kFirstCatalogueBihinCode) return {};
         if (BihinLegacyItem* item = FindLegacyItem(plan, e.SubType)) {
             ++item->Uses;
@@ -62,13 +62,14 @@ void AppendFixture(BihinCatalog& c, const BihinLegacyItem& item, int16_t kind) {
 }  // namespace
 
 Status SetFixtureOwners(Plan& plan) {
-    return ForEachOfKind(plan, kRoomLayers, KindBihin, [&plan](int16_t i, const PlanElement& e) -> Status {
-        platform::Result<BihinPlaceRecord*> r =
-            KindRecordOf(plan.records.BihinPlaceRecords, i, e, RecordNeed::Optional);
-        if (!r) return r.error();
-        if (r.value() != nullptr) r.value()->Owner = i;
-        return {};
-    });
+    return ForEachOfKind(plan, kRoomLayers, KindBihin,
+                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
+                             platform::Result<BihinPlaceRecord*> r =
+                                 KindRecordOf(plan.records.BihinPlaceRecords, i, e, RecordNeed::Optional);
+                             if (!r) return r.error();
+                             if (r.value() != nullptr) r.value()->Owner = i;
+                             return {};
+                         });
 }
 
 Status ConvertOldBihinTable(Plan& plan, SheetRowStore& rows) {
@@ -77,7 +78,8 @@ Status ConvertOldBihinTable(Plan& plan, SheetRowStore& rows) {
     plan.bihinKinds.BihinKindCount = 0;
     for (BihinLegacyKind& kind : plan.bihinKinds.LegacyBihinKinds)
         for (BihinLegacyItem& item : kind.Items) item.Uses = 0;
-    for (int16_t layer = kFirstLayer; layer <= kLastLayer; ++layer) {
+    for (int16_t n = kFirstLayer; n <= kLastLayer; ++n) {
+        const LayerIndex layer{n};
         ClearPickList(plan, layer);
         if (Status s = CountUses(plan, layer); !s) return s;
         DeletePickList(plan, rows, layer);

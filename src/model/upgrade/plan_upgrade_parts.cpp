@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::string_view kPartFolder = "外構部品\\";
 constexpr std::array<std::string_view, 3> kPartFolders{"外構部品", "備品", "シンボル"};
-constexpr std::array<int16_t, 1> kExteriorLayer{LayerGaikou};
+constexpr std::array<LayerIndex, 1> kExteriorLayer{LayerGaikou};
 
 template <typename F>
 Status ForEachPart(Plan& plan, F f) {
     return ForEachOfKind(plan, kExteriorLayer, KindGaikouPart,
-                         [&](int16_t i, const PlanElement& e) -> Status {
+                         [&](ElementIndex i, const PlanElement& e) -> Status {
                              platform::Result<GaikouPartRecord*> r =
                                  KindRecordOf(plan.records.GaikouPartRecords, i, e, RecordNeed::Required);
                              if (!r) return r.error();

@@ -34,13 +34,14 @@ void CutAtFolder(std::string& name, const std::vector<std::string>& folders) {
 }
 
 // The opening width from the first edge: its length less the wall thickness, to the nearest.
-platform::Result<int16_t> WidthFromEdge(int16_t element, const PlanElement& e, int16_t kabeWidth) {
+platform::Result<int16_t> WidthFromEdge(ElementIndex element, const PlanElement& e, int16_t kabeWidth) {
     if (e.Points.size() < 2)
-        return platform::Error{"fitting " + std::to_string(element) + " has no first edge"};
+        return platform::Error{"fitting " + std::to_string(element.value()) + " has no first edge"};
     const double dx = static_cast<double>(e.Points[1].x) - e.Points[0].x;
     const double dy = static_cast<double>(e.Points[1].y) - e.Points[0].y;
     std::optional<int16_t> width = platform::ToInt16(std::sqrt(dx * dx + dy * dy) - kabeWidth);
-    if (!width) return platform::Error{"fitting " + std::to_string(element) + ": the width overflows"};
+    if (!width)
+        return platform::Error{"fitting " + std::to_string(element.value()) + ": the width overflows"};
     return *width;
 }
 
@@ -60,64 +61,71 @@ void UpgradeTextureNames(const App& app, Plan& plan) {
 }
 
 Status UpgradeFoldingDoors(Plan& plan) {
-    return ForEachOfKind(plan, kTateguLayers, KindTategu, [&plan](int16_t i, const PlanElement& e) -> Status {
-        platform::Result<TateguRecord*> r =
-            KindRecordOf(plan.records.TateguRecords, i, e, RecordNeed::Optional);
-        if (!r) return r.error();
-        TateguRecord* t = r.value();
-        if (t == nullptr || t->Type != kFoldingDoor) return {};
-        if (t->Maisu == 2) {
-            t->Maisu = 1;
-        } else if (t->Maisu == 4) {
-            t->Maisu = 2;
-        }
-        return {};
-    });
+    return ForEachOfKind(plan, kTateguLayers, KindTategu,
+                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
+                             platform::Result<TateguRecord*> r =
+                                 KindRecordOf(plan.records.TateguRecords, i, e, RecordNeed::Optional);
+                             if (!r) return r.error();
+                             TateguRecord* t = r.value();
+                             if (t == nullptr || t->Type != kFoldingDoor) return {};
+                             if (t->Maisu == 2) {
+                                 t->Maisu = 1;
+                             } else if (t->Maisu == 4) {
+                                 t->Maisu = 2;
+                             }
+                             return {};
+                         });
 }
 
 Status UpgradeRoomPerimeters(Plan& plan) {
-    return ForEachOfKind(plan, kRoomLayers, KindRoom, [&plan](int16_t i, const PlanElement& e) -> Status {
-        platform::Result<RoomRecord*> r = KindRecordOf(plan.records.RoomRecords, i, e, RecordNeed::Required);
-        if (!r) return r.error();
-        platform::Result<std::span<const Point>> outline = OutlineOf(i, e, 0);
-        if (!outline) return outline.error();
-        r.value()->SyuiL = PolygonPerimeter(outline.value());
-        return {};
-    });
+    return ForEachOfKind(plan, kRoomLayers, KindRoom,
+                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
+                             platform::Result<RoomRecord*> r =
+                                 KindRecordOf(plan.records.RoomRecords, i, e, RecordNeed::Required);
+                             if (!r) return r.error();
+                             platform::Result<std::span<const Point>> outline = OutlineOf(i, e, 0);
+                             if (!outline) return outline.error();
+                             r.value()->SyuiL = PolygonPerimeter(outline.value());
+                             return {};
+                         });
 }
 
 Status UpgradeTateguWidths(const App& app, Plan& plan) {
     const int16_t kabeWidth = ReadKabeWidth(app);
-    return ForEachOfKind(plan, kTateguLayers, KindTategu, [&](int16_t i, const PlanElement& e) -> Status {
-        platform::Result<TateguRecord*> r =
-            KindRecordOf(plan.records.TateguRecords, i, e, RecordNeed::Required);
-        if (!r) return r.error();
-        platform::Result<int16_t> width = WidthFromEdge(i, e, kabeWidth);
-        if (!width) return width.error();
-        r.value()->Width = width.value();
-        return {};
-    });
+    return ForEachOfKind(plan, kTateguLayers, KindTategu,
+                         [&](ElementIndex i, const PlanElement& e) -> Status {
+                             platform::Result<TateguRecord*> r =
+                                 KindRecordOf(plan.records.TateguRecords, i, e, RecordNeed::Required);
+                             if (!r) return r.error();
+                             platform::Result<int16_t> width = WidthFromEdge(i, e, kabeWidth);
+                             if (!width) return width.error();
+                             r.value()->Width = width.value();
+                             return {};
+                         });
 }
 
 Status SetRoofFaceOwners(Plan& plan) {
-    const std::array<int16_t, 1> roofLayer{LayerYane};
-    return ForEachOfKind(plan, roofLayer, KindYaneFace, [&plan](int16_t i, const PlanElement& e) -> Status {
-        platform::Result<YaneFaceRecord*> r =
-            KindRecordOf(plan.records.YaneFaceRecords, i, e, RecordNeed::Optional);
-        if (!r) return r.error();
-        if (r.value() != nullptr) r.value()->Owner = i;
-        return {};
-    });
+    const std::array<LayerIndex, 1> roofLayer{LayerYane};
+    return ForEachOfKind(plan, roofLayer, KindYaneFace,
+                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
+                             platform::Result<YaneFaceRecord*> r =
+                                 KindRecordOf(plan.records.YaneFaceRecords, i, e, RecordNeed::Optional);
+                             if (!r) return r.error();
+                             if (r.value() != nullptr) r.value()->Owner = i;
+                             return {};
+                         });
 }
 
 Status UpgradeFloorHeights(Plan& plan) {
-    return ForEachOfKind(plan, kRoomLayers, KindRoom, [&plan](int16_t i, const PlanElement& e) -> Status {
-        if ((e.SubType & kOldFloorFlag) == 0) return {};
-        platform::Result<RoomRecord*> r = KindRecordOf(plan.records.RoomRecords, i, e, RecordNeed::Required);
-        if (!r) return r.error();
-        r.value()->YukaHeight = kOldFloorHeight;
-        return {};
-    });
+    return ForEachOfKind(plan, kRoomLayers, KindRoom,
+                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
+                             if ((e.SubType & kOldFloorFlag) == 0) return {};
+                             platform::Result<RoomRecord*> r =
+                                 KindRecordOf(plan.records.RoomRecords, i, e, RecordNeed::Required);
+                             if (!r) return r.error();
+                             r.value()->YukaHeight = kOldFloorHeight;
+                             return {};
+                         });
 }
 
 }  // namespace model

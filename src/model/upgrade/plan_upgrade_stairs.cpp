@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/upgrade/plan_upgrade_walk.h"
 #include "model/records/stairs_records.h"
+#include "model/upgrade/plan_upgrade_walk.h"
 
 namespace model {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int16_t kUnused = -1;
 
 // The outline sizes the step pairs of the new record, so it must fit the element's points.
-Status MakeRecordFor(Plan& plan, int16_t i, const PlanElement& e) {
+Status MakeRecordFor(Plan& plan, ElementIndex i, const PlanElement& e) {
     if (platform::Result<std::span<const Point>> outline = OutlineOf(i, e, 0); !outline)
         return outline.error();
     MakeKaidanRecord(plan, i);
@@ -24,23 +24,22 @@ Status MakeRecordFor(Plan& plan, int16_t i, const PlanElement& e) {
 // Step 2: the records that name their element stay with it; the other elements lose theirs.
 Status ClaimValidRecords(Plan& plan, std::vector<int16_t>& used, int16_t upper) {
     RecordPool<KaidanRecord>& pool = plan.records.KaidanRecords;
-    return ForEachOfKind(plan, kRoomLayers, KindKaidan, [&](int16_t i, PlanElement& e) -> Status {
-        const int16_t k = e.KindIndex;
-        if (k >= 0 && k < upper && pool[k].Owner == i) {
-            used[static_cast<size_t>(k)] = i;
+    return ForEachOfKind(plan, kRoomLayers, KindKaidan, [&](ElementIndex i, PlanElement& e) -> Status {
+        const RecordIndex k = e.KindIndex;
+        if (k.value() >= 0 && k.value() < upper && pool[k].Owner == i) {
+            used[k.slot()] = i.value();
         } else {
-            e.KindIndex = -1;
+            e.KindIndex = kNoRecord;
         }
         return {};
     });
 }
 
 void RebuildFreeList(RecordPool<KaidanRecord>& pool, const std::vector<int16_t>& used, int16_t upper) {
-    pool.Header.FreeHead = -1;
+    pool.Header.FreeHead = kNoRecord;
     for (int16_t i = static_cast<int16_t>(upper - 1); i >= 0; --i) {
         if (used[static_cast<size_t>(i)] != kUnused) continue;
-        pool[i].Owner = pool.Header.FreeHead;
-        pool.Header.FreeHead = i;
+        PushPoolRecord(pool, RecordIndex{i});
     }
 }
 
@@ -48,7 +47,7 @@ void RebuildFreeList(RecordPool<KaidanRecord>& pool, const std::vector<int16_t>&
 
 Status MakeStairsRecords(Plan& plan) {
     return ForEachOfKind(plan, kRoomLayers, KindKaidan,
-                         [&plan](int16_t i, const PlanElement& e) { return MakeRecordFor(plan, i, e); });
+                         [&plan](ElementIndex i, const PlanElement& e) { return MakeRecordFor(plan, i, e); });
 }
 
 Status UpgradeKaidanRecords(Plan& plan) {
@@ -61,10 +60,11 @@ Status UpgradeKaidanRecords(Plan& plan) {
     RebuildFreeList(pool, used, upper);
     pool.Header.Capacity = upper;
     pool.Header.Count = upper;
-    return ForEachOfKind(plan, kRoomLayers, KindKaidan, [&plan](int16_t i, const PlanElement& e) -> Status {
-        if (e.KindIndex != -1) return {};
-        return MakeRecordFor(plan, i, e);
-    });
+    return ForEachOfKind(plan, kRoomLayers, KindKaidan,
+                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
+                             if (e.KindIndex != kNoRecord) return {};
+                             return MakeRecordFor(plan, i, e);
+                         });
 }
 
 }  // namespace model

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "model/pick_lists.h"
+#include "model/records/kind_table.h"
 
 namespace model {
 
 namespace {
 
-platform::Error ElementError(int16_t element, const std::string& what) {
-    return platform::Error{"element " + std::to_string(element) + ": " + what};
+platform::Error ElementError(ElementIndex element, const std::string& what) {
+    return platform::Error{"element " + std::to_string(element.value()) + ": " + what};
 }
 
 template <typename Record>
@@ -20,93 +21,55 @@ int16_t UpperOf(const RecordPool<Record>& pool) {
 
 // The highest record index the release of a kind may touch; empty for kinds without records.
 std::optional<int16_t> KindTableUpper(const Plan& plan, int16_t kind) {
-    const KindRecordTables& r = plan.records;
-    switch (static_cast<ElementKind>(kind)) {
-        case KindRoom:
-            return UpperOf(r.RoomRecords);
-        case KindTategu:
-            return UpperOf(r.TateguRecords);
-        case KindKabe:
-            return UpperOf(r.KabeRecords);
-        case KindYaneFace:
-            return UpperOf(r.YaneFaceRecords);
-        case KindBihin:
-            return UpperOf(r.BihinPlaceRecords);
-        case KindDouma:
-            return UpperOf(r.DoumaRecords);
-        case KindNokiBase:
-            return UpperOf(r.NokiBaseRecords);
-        case KindKeraba:
-            return UpperOf(r.KerabaRecords);
-        case KindEntotu:
-            return UpperOf(r.EntotuRecords);
-        case KindRoofWindow:
-            return UpperOf(r.RoofWindowRecords);
-        case KindKaidan:
-            return UpperOf(r.KaidanRecords);
-        case KindGaikouPart:
-            return UpperOf(r.GaikouPartRecords);
-        case KindGaikouArea:
-            return UpperOf(r.GaikouAreaRecords);
-        case KindLine:
-            return UpperOf(r.LineRecords);
-        case KindSunpou:
-            return UpperOf(r.SunpouRecords);
-        case KindYaneOutline:
-        case KindNokiLine:
-        case KindYaneKabe:
-        case KindGaisyu:
-        case KindKiso:
-        case KindYaneLine:
-        case KindKabeatu:
-        case KindGroup:
-            return std::nullopt;
-    }
-    return std::nullopt;
+    std::optional<int16_t> upper;
+    VisitKindPool(
+        kind, [&upper](const auto& pool) { upper = UpperOf(pool); }, plan.records);
+    return upper;
 }
 
-bool LinkInPool(const ElementStore& s, int16_t i) {
-    return i == -1 || InElementPool(s, i);
+bool LinkInPool(const ElementStore& s, ElementIndex i) {
+    return i == kNoElement || InElementPool(s, i);
 }
 
 // Releasing a placed part looks through the exterior layer for other users of its symbol.
 platform::Status CheckExteriorLayer(Plan& plan) {
-    return ForEachOfLayer(plan, LayerGaikou, [&plan](int16_t i, const PlanElement& e) -> platform::Status {
-        if (e.Kind() != KindGaikouPart || e.KindIndex == -1) return {};
-        platform::Result<GaikouPartRecord*> r =
-            KindRecordOf(plan.records.GaikouPartRecords, i, e, RecordNeed::Required);
-        if (!r) return r.error();
-        return {};
-    });
+    return ForEachOfLayer(plan, LayerGaikou,
+                          [&plan](ElementIndex i, const PlanElement& e) -> platform::Status {
+                              if (e.Kind() != KindGaikouPart || e.KindIndex == kNoRecord) return {};
+                              platform::Result<GaikouPartRecord*> r =
+                                  KindRecordOf(plan.records.GaikouPartRecords, i, e, RecordNeed::Required);
+                              if (!r) return r.error();
+                              return {};
+                          });
 }
 
 }  // namespace
 
-bool InElementPool(const ElementStore& s, int16_t i) {
-    return i >= 0 && i <= s.ElementCapacity && static_cast<size_t>(i) < s.ElementPool.size();
+bool InElementPool(const ElementStore& s, ElementIndex i) {
+    return s.Holds(i) && i.value() <= s.ElementCapacity;
 }
 
-platform::Result<std::span<const Point>> OutlineOf(int16_t element, const PlanElement& e, int least) {
+platform::Result<std::span<const Point>> OutlineOf(ElementIndex element, const PlanElement& e, int least) {
     if (e.Count < least || static_cast<size_t>(e.Count) > e.Points.size())
         return ElementError(element, std::to_string(e.Count) + " vertices do not fit its " +
                                          std::to_string(e.Points.size()) + " points");
     return std::span<const Point>(e.Points.data(), static_cast<size_t>(e.Count));
 }
 
-platform::Status PickForDeletion(Plan& plan, int16_t layer, int16_t element) {
+platform::Status PickForDeletion(Plan& plan, LayerIndex layer, ElementIndex element) {
     const ElementStore& s = plan.elements;
-    const PlanElement& e = s.ElementPool[static_cast<size_t>(element)];
+    const PlanElement& e = s.At(element);
     if (e.Layer != layer)
-        return ElementError(element, "listed in layer " + std::to_string(layer) + " but names layer " +
-                                         std::to_string(e.Layer));
+        return ElementError(element, "listed in layer " + std::to_string(layer.value()) +
+                                         " but names layer " + std::to_string(e.Layer.value()));
     if (!LinkInPool(s, e.LayerNext) || !LinkInPool(s, e.LayerPrev))
         return ElementError(element, "its layer links run out of the pool");
     const auto kind = static_cast<int16_t>(e.Flags & KindMask);
-    if (e.KindIndex != -1) {
+    if (e.KindIndex != kNoRecord) {
         if (std::optional<int16_t> upper = KindTableUpper(plan, kind)) {
-            if (e.KindIndex < 0 || e.KindIndex > *upper)
-                return ElementError(element,
-                                    "kind record " + std::to_string(e.KindIndex) + " lies outside its table");
+            if (e.KindIndex.value() < 0 || e.KindIndex.value() > *upper)
+                return ElementError(element, "kind record " + std::to_string(e.KindIndex.value()) +
+                                                 " lies outside its table");
             if (kind == KindGaikouPart)
                 if (platform::Status st = CheckExteriorLayer(plan); !st) return st;
         }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/outline/gaisyu_set.h"
 #include "model/geometry/geometry.h"
+#include "model/outline/gaisyu_set.h"
 #include "model/pick_lists.h"
 #include "model/upgrade/plan_upgrade_walk.h"
 
@@ -16,9 +16,9 @@ namespace {
 // Walls of an older kind that still hold wall records and rows.
 constexpr int16_t kKindOldKabe = 11;
 
-platform::Result<std::span<const Point>> FirstEdgeOf(int16_t element, const PlanElement& e) {
+platform::Result<std::span<const Point>> FirstEdgeOf(ElementIndex element, const PlanElement& e) {
     if (e.Points.size() < 2)
-        return platform::Error{"element " + std::to_string(element) + " has no first edge"};
+        return platform::Error{"element " + std::to_string(element.value()) + " has no first edge"};
     return std::span<const Point>(e.Points.data(), 2);
 }
 
@@ -26,13 +26,13 @@ platform::Result<std::span<const Point>> FirstEdgeOf(int16_t element, const Plan
 
 Status UpgradeOldWallLayers(Plan& plan, DeferredSheetRows& rows) {
     std::vector<int16_t> keep;
-    for (int16_t layer : kGaisyuLayers) {
-        Status s = ForEachOfLayer(plan, layer, [&](int16_t i, const PlanElement& e) -> Status {
+    for (LayerIndex layer : kGaisyuLayers) {
+        Status s = ForEachOfLayer(plan, layer, [&](ElementIndex i, const PlanElement& e) -> Status {
             if (e.Kind() != KindKabe && e.Kind() != kKindOldKabe) return {};
             platform::Result<KabeRecord*> r =
                 KindRecordOf(plan.records.KabeRecords, i, e, RecordNeed::Optional);
             if (!r) return r.error();
-            if (r.value() != nullptr && r.value()->HasSheet != 0) keep.push_back(i);
+            if (r.value() != nullptr && r.value()->HasSheet != 0) keep.push_back(i.value());
             return {};
         });
         if (!s) return s;
@@ -43,8 +43,8 @@ Status UpgradeOldWallLayers(Plan& plan, DeferredSheetRows& rows) {
 
 Status UpgradeOldWalls(Plan& plan, DeferredSheetRows& rows) {
     if (Status s = UpgradeOldWallLayers(plan, rows); !s) return s;
-    for (int16_t layer : kGaisyuLayers) {
-        Status s = ForEachOfLayer(plan, layer, [&](int16_t i, const PlanElement& e) -> Status {
+    for (LayerIndex layer : kGaisyuLayers) {
+        Status s = ForEachOfLayer(plan, layer, [&](ElementIndex i, const PlanElement& e) -> Status {
             if (e.Kind() != KindKabe) return {};
             platform::Result<KabeRecord*> r =
                 KindRecordOf(plan.records.KabeRecords, i, e, RecordNeed::Optional);
@@ -64,7 +64,7 @@ Status UpgradeOldWalls(Plan& plan, DeferredSheetRows& rows) {
 Status UpgradeFoundationLines(Plan& plan, DeferredSheetRows& rows) {
     GaisyuSet set;
     InitGaisyu(set);
-    Status s = ForEachOfLayer(plan, LayerKiso, [&](int16_t i, PlanElement& e) -> Status {
+    Status s = ForEachOfLayer(plan, LayerKiso, [&](ElementIndex i, PlanElement& e) -> Status {
         if ((e.Flags & FlagHidden) == 0) {
             platform::Result<std::span<const Point>> outline = OutlineOf(i, e, 0);
             if (!outline) return outline.error();
@@ -74,7 +74,7 @@ Status UpgradeFoundationLines(Plan& plan, DeferredSheetRows& rows) {
         return {};
     });
     if (!s) return s;
-    s = ForEachOfLayer(plan, LayerKiso, [&](int16_t i, PlanElement& e) -> Status {
+    s = ForEachOfLayer(plan, LayerKiso, [&](ElementIndex i, PlanElement& e) -> Status {
         if ((e.Flags & FlagHidden) == 0) return {};
         e.Extra = 0;
         platform::Result<std::span<const Point>> edge = FirstEdgeOf(i, e);

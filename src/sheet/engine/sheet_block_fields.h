@@ -3,7 +3,6 @@
 // either a run taken with one bounds check or, when too few bytes are left, from the reader field by
 // field, so that a failure names the field that runs short. Texts that fit are read inline; any other
 // goes back to where it began and is read by the reader's own call, which names the failure as before.
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "model/plan_file/plan_file_fields.h"
 #include "platform/byte_stream.h"
+#include "platform/check.h"
 #include "platform/text_codec.h"
 
 namespace sheet {
@@ -27,7 +27,7 @@ void ReadFixedFields(platform::ByteReader& in, std::size_t n, ReadFields read) {
     if (const char* at = TakeRun(in, n)) {
         model::FieldRun run(at);
         read(run);
-        assert(run.At() == at + n);
+        KEST_CHECK(run.At() == at + n);
         return;
     }
     read(in);

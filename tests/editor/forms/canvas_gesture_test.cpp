@@ -29,15 +29,15 @@ struct Window : editor_testing::CanvasWindow {
     }
     // What the screen shows: the picture with the overlay items painted over it.
     QImage Shown() { return area->mainCanvas->ShownImage(); }
-    std::vector<int16_t> Rooms() const {
-        std::vector<int16_t> out;
-        for (int16_t i = plan.elements.LayerHeads[size_t(model::KaiToRoomLayer(1))].Head; i != -1;
-             i = plan.elements.ElementPool[size_t(i)].LayerNext)
+    std::vector<model::ElementIndex> Rooms() const {
+        std::vector<model::ElementIndex> out;
+        for (model::ElementIndex i = plan.elements.LayerHeads[model::KaiToRoomLayer(1)].Head;
+             i != model::kNoElement; i = plan.elements.At(i).LayerNext)
             out.push_back(i);
         return out;
     }
-    Points PointsOf(int16_t element) const {
-        const model::PlanElement& el = plan.elements.ElementPool[size_t(element)];
+    Points PointsOf(model::ElementIndex element) const {
+        const model::PlanElement& el = plan.elements.At(element);
         return {el.Points.begin(), el.Points.begin() + el.Count};
     }
     // The plan picture stays as a plain redraw leaves it: the echoes paint on screen only.

@@ -25,9 +25,9 @@ struct Window : editor_testing::CanvasWindow {
 
 TEST(HandleWindow, VertexDragOnTheCanvas) {
     Window w;
-    const int16_t room =
+    const model::ElementIndex room =
         editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 1820, 1820));
-    w.plan.elements.ElementPool[size_t(room)].KindIndex = model::NewRoomRecord(w.plan, room);
+    w.plan.elements.At(room).KindIndex = model::NewRoomRecord(w.plan, room);
     editor::SetSelect(w.editor, room);
     w.view.DrawZumen();
     ASSERT_EQ(w.view.overlay.MarkCount, 8);
@@ -47,7 +47,7 @@ TEST(HandleWindow, VertexDragOnTheCanvas) {
     EXPECT_EQ(w.view.overlay.GhostLineCount, 4);
 
     w.Send(QEvent::MouseMove, {2700, 2600}, Qt::LeftButton);
-    EXPECT_EQ(w.plan.elements.ElementPool[size_t(room)].Points[2], (model::Point{2730, 2730}));
+    EXPECT_EQ(w.plan.elements.At(room).Points[2], (model::Point{2730, 2730}));
     EXPECT_EQ(w.view.overlay.LineShape[1].X2, 2730);
     w.Save("handle_drag.png");
     // The ghost lines invert what lies under them, on screen only.
@@ -68,10 +68,10 @@ TEST(HandleWindow, VertexDragOnTheCanvas) {
 
 TEST(HandleWindow, NameFrameDrag) {
     Window w;
-    const int16_t room =
+    const auto room =
         editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 3640, 3640));
-    const int16_t r = model::NewRoomRecord(w.plan, room);
-    w.plan.elements.ElementPool[size_t(room)].KindIndex = r;
+    const auto r = model::NewRoomRecord(w.plan, room);
+    w.plan.elements.At(room).KindIndex = r;
     w.plan.records.RoomRecords[r].Name = "洋室";
     w.plan.records.RoomRecords[r].LabelPos = {1820, 1820};
     w.plan.records.RoomRecords[r].Int1 = 6;  // no hatch

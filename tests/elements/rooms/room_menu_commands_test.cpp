@@ -29,7 +29,7 @@ TEST(RoomMenuCommands, SizeDisplayOfTheSelectedRoom) {
     RoomPlan t;
     LoggedWindow window;
     t.quantities.fixedJyousu = 6;
-    const int16_t room = t.AddRoom(Box(0, 0, 3640, 2730));
+    const auto room = t.AddRoom(Box(0, 0, 3640, 2730));
     EXPECT_FALSE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, rooms::SizeDispJyousuOnly));
     EXPECT_TRUE(window.calls.empty());
     editor::ToggleSelect(t.plan, room);
@@ -50,7 +50,7 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     RoomPlan t;
     LoggedWindow window;
     LoggedAttrDialog dialog;
-    const int16_t room = t.AddRoom(Box(0, 0, 3640, 2730));
+    const auto room = t.AddRoom(Box(0, 0, 3640, 2730));
     EXPECT_FALSE(rooms::ChangeSelectedRoomAttr(t.refresh, window, 1, dialog));
     EXPECT_TRUE(dialog.shown.empty());
     model::RoomRecord& r = t.room(room);
@@ -88,7 +88,7 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     EXPECT_EQ(d.Flag, 0x71);
     EXPECT_EQ(d.DataYukaMap, 4);
     // The quantities are brought up to date first, and one undo point follows whatever the dialog did.
-    EXPECT_EQ(t.quantities.sekisan, std::vector<int16_t>{room});
+    EXPECT_EQ(t.quantities.sekisan, std::vector<model::ElementIndex>{room});
     EXPECT_EQ(window.calls, std::vector<std::string>{"UndoPoint"});
 }
 

@@ -39,15 +39,15 @@ class FakeMetrics : public rooms::LabelMetrics {
 class FakeQuantities : public rooms::RoomQuantities {
   public:
     // One mat per 1.6562 m² (910 × 1820) unless a count is set.
-    float CalcRoomJyousu(const model::Plan&, double area, int16_t element) override {
+    float CalcRoomJyousu(const model::Plan&, double area, model::ElementIndex element) override {
         if (fixedJyousu) return *fixedJyousu;
         (void)element;
         return static_cast<float>(area / (910.0 * 1820.0));
     }
-    void UpdateRoomSekisan(model::Plan&, int16_t element) override { sekisan.push_back(element); }
+    void UpdateRoomSekisan(model::Plan&, model::ElementIndex element) override { sekisan.push_back(element); }
 
     std::optional<float> fixedJyousu;
-    std::vector<int16_t> sekisan;
+    std::vector<model::ElementIndex> sekisan;
 };
 
 struct RoomPlan {
@@ -60,24 +60,26 @@ struct RoomPlan {
 
     RoomPlan() { plan.grid.GridModule = 910; }
 
-    int16_t AddRoom(std::vector<Point> outline, std::string name = "洋室", int16_t floor = 1,
-                    int16_t sizeDisp = rooms::SizeDispNameOnly) {
-        const int16_t e = model_testing::AddElement(plan, floor, model::KindRoom, std::move(outline));
-        const int16_t r = model::NewRoomRecord(plan, e);
+    model::ElementIndex AddRoom(std::vector<Point> outline, std::string name = "洋室", int16_t floor = 1,
+                                int16_t sizeDisp = rooms::SizeDispNameOnly) {
+        const auto e =
+            model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindRoom, std::move(outline));
+        const auto r = model::NewRoomRecord(plan, e);
         element(e).KindIndex = r;
         rooms::RoomName(room(e)) = std::move(name);
         rooms::SizeDisp(room(e)) = sizeDisp;
         return e;
     }
-    int16_t AddFitting(Point a, Point b, int16_t floor = 1) {
-        const int16_t e = model_testing::AddElement(plan, int16_t(3 + floor), model::KindTategu, {a, b});
+    model::ElementIndex AddFitting(Point a, Point b, int16_t floor = 1) {
+        const auto e =
+            model_testing::AddElement(plan, model::LayerIndex{int16_t(3 + floor)}, model::KindTategu, {a, b});
         element(e).KindIndex = model::NewTateguRecord(plan);
         return e;
     }
 
-    model::PlanElement& element(int16_t e) { return plan.elements.ElementPool[size_t(e)]; }
-    model::RoomRecord& room(int16_t e) { return plan.records.RoomRecords[element(e).KindIndex]; }
-    std::vector<Point> outline(int16_t e) {
+    model::PlanElement& element(model::ElementIndex e) { return plan.elements.At(e); }
+    model::RoomRecord& room(model::ElementIndex e) { return plan.records.RoomRecords[element(e).KindIndex]; }
+    std::vector<Point> outline(model::ElementIndex e) {
         const model::PlanElement& el = element(e);
         return {el.Points.begin(), el.Points.begin() + el.Count};
     }

@@ -17,20 +17,20 @@ std::string Visible(const std::string& label) {
 TEST(UpdateRoomInfo, StoresOutlinesInPositiveOrder) {
     RoomPlan t;
     // Counter-clockwise on the screen (y down): reversed, area positive.
-    const int16_t ccw = t.AddRoom({{0, 0}, {0, 3000}, {4000, 3000}, {4000, 0}});
-    const int16_t cw = t.AddRoom(Box(0, 0, 4000, 3000));
+    const auto ccw = t.AddRoom({{0, 0}, {0, 3000}, {4000, 3000}, {4000, 0}});
+    const auto cw = t.AddRoom(Box(0, 0, 4000, 3000));
     rooms::UpdateRoomInfo(t.refresh, ccw);
     rooms::UpdateRoomInfo(t.refresh, cw);
     EXPECT_EQ(t.outline(ccw), (std::vector<Point>{{4000, 0}, {4000, 3000}, {0, 3000}, {0, 0}}));
     EXPECT_EQ(t.outline(cw), Box(0, 0, 4000, 3000));
-    for (int16_t e : {ccw, cw}) {
+    for (model::ElementIndex e : {ccw, cw}) {
         EXPECT_DOUBLE_EQ(t.room(e).Menseki, 12e6);
         EXPECT_DOUBLE_EQ(t.room(e).SyuiL, 14000);
         EXPECT_EQ(rooms::Module(t.room(e)), 910);
         EXPECT_EQ(t.room(e).LabelPos, (Point{2000, 1500}));
     }
     // One estimation refresh per room, after the area and perimeter are stored.
-    EXPECT_EQ(t.quantities.sekisan, (std::vector<int16_t>{ccw, cw}));
+    EXPECT_EQ(t.quantities.sekisan, (std::vector<model::ElementIndex>{ccw, cw}));
 }
 
 // The area and its module change together, and only when the area moved by more than 0.001 mm²: a
@@ -43,7 +43,7 @@ TEST(UpdateRoomInfo, KeepsTheStoredAreaUnlessItChanged) {
     for (const Case c :
          {Case{2.0, true}, Case{2.001, true}, Case{1.999, true}, Case{2.0011, false}, Case{1.9989, false}}) {
         RoomPlan t;
-        const int16_t e = t.AddRoom(Box(5, 5, 2, 1));
+        const auto e = t.AddRoom(Box(5, 5, 2, 1));
         t.room(e).Menseki = c.stored;
         rooms::Module(t.room(e)) = 1000;
         rooms::UpdateRoomInfo(t.refresh, e);
@@ -52,7 +52,7 @@ TEST(UpdateRoomInfo, KeepsTheStoredAreaUnlessItChanged) {
     }
     // A move keeps both.
     RoomPlan t;
-    const int16_t e = t.AddRoom(Box(0, 0, 4000, 3000));
+    const auto e = t.AddRoom(Box(0, 0, 4000, 3000));
     rooms::UpdateRoomInfo(t.refresh, e);
     t.plan.grid.GridModule = 1000;
     t.element(e).Points = Box(900, 900, 4000, 3000);
@@ -80,7 +80,7 @@ TEST(UpdateRoomInfo, LabelTextFollowsTheSizeDisplayMode) {
         RoomPlan t;
         t.quantities.fixedJyousu = c.jyousu;
         if (c.link) t.env.LinkOutputPath = "/tmp/link";
-        const int16_t e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
+        const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(Visible(rooms::LabelText(t.room(e))), c.visible) << c.mode << " " << c.jyousu;
     }
@@ -88,7 +88,7 @@ TEST(UpdateRoomInfo, LabelTextFollowsTheSizeDisplayMode) {
 
 TEST(UpdateRoomInfo, MeasuresTheVisibleLabelInPlanUnits) {
     RoomPlan t;
-    const int16_t e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室");
+    const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室");
     rooms::UpdateRoomInfo(t.refresh, e);
     // The fake measures 10 per byte plus a half (60.5 rounds to even) and 300.4 high.
     EXPECT_EQ(rooms::GetLabelExtent(t.room(e)).width, 60);
@@ -106,7 +106,7 @@ TEST(UpdateRoomInfo, SizesLabelsByTheMatCountWhenAsked) {
         t.env.EnvRoomNameSize = automatic;
         t.env.EnvRoomFont.size = 11;
         t.quantities.fixedJyousu = 6;
-        const int16_t e = t.AddRoom(Box(0, 0, 3640, 2730));
+        const auto e = t.AddRoom(Box(0, 0, 3640, 2730));
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(rooms::LabelText(t.room(e)), std::string("洋室\x01ＭＳ Ｐゴシック,") +
                                                    (automatic ? "14" : "11") + ",False,False,False,False,0");
@@ -129,7 +129,7 @@ TEST(UpdateRoomInfo, KeepsAnEditedLabelFontButNotItsSize) {
     for (const Case& c : cases) {
         RoomPlan t;
         t.env.EnvRoomFont.size = 11;
-        const int16_t e = t.AddRoom(Box(0, 0, 3640, 2730));
+        const auto e = t.AddRoom(Box(0, 0, 3640, 2730));
         rooms::LabelText(t.room(e)) = c.old;
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(rooms::LabelText(t.room(e)), c.composed) << c.old;
@@ -139,7 +139,7 @@ TEST(UpdateRoomInfo, KeepsAnEditedLabelFontButNotItsSize) {
 // Two points give no label point: the refresh puts the label at the origin.
 TEST(UpdateRoomInfo, PutsTheLabelOfADegenerateRoomAtTheOrigin) {
     RoomPlan t;
-    const int16_t e = t.AddRoom({{100, 100}, {500, 100}});
+    const auto e = t.AddRoom({{100, 100}, {500, 100}});
     t.room(e).LabelPos = {300, 300};
     rooms::UpdateRoomInfo(t.refresh, e);
     EXPECT_EQ(t.room(e).LabelPos, (Point{0, 0}));
@@ -163,7 +163,7 @@ TEST(CleanRoomOutline, DropsRepeatedAndStraightPoints) {
     };
     for (const Case& c : cases) {
         RoomPlan t;
-        const int16_t e = t.AddRoom(c.outline);
+        const auto e = t.AddRoom(c.outline);
         rooms::CleanRoomOutline(t.plan, e);
         EXPECT_EQ(t.outline(e), c.cleaned);
         EXPECT_EQ(t.element(e).Points.size(), c.cleaned.size() + 1);

@@ -30,35 +30,37 @@ struct RoomEditor : editor_testing::EditorFixture {
         editor.roomServices = &services;
         editor.CurState = editor::EditorState::StateSelect;
     }
-    int16_t AddRoom(std::vector<Point> outline) {
-        const int16_t e = model_testing::AddElement(plan, 1, model::KindRoom, std::move(outline));
-        plan.elements.ElementPool[size_t(e)].KindIndex = model::NewRoomRecord(plan, e);
+    model::ElementIndex AddRoom(std::vector<Point> outline) {
+        const model::ElementIndex e =
+            model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, std::move(outline));
+        plan.elements.At(e).KindIndex = model::NewRoomRecord(plan, e);
         editor.roomServices->UpdateRoomInfo(e);
         return e;
     }
-    int16_t AddFitting(Point a, Point b) {
-        const int16_t e = model_testing::AddElement(plan, 4, model::KindTategu, {a, b});
-        plan.elements.ElementPool[size_t(e)].KindIndex = model::NewTateguRecord(plan);
+    model::ElementIndex AddFitting(Point a, Point b) {
+        const model::ElementIndex e =
+            model_testing::AddElement(plan, model::LayerTategu1, model::KindTategu, {a, b});
+        plan.elements.At(e).KindIndex = model::NewTateguRecord(plan);
         return e;
     }
-    bool Live(int16_t e) {
-        for (int16_t layer = 1; layer <= 14; ++layer)
-            for (int16_t i : model::LayerElements(plan, layer))
+    bool Live(model::ElementIndex e) {
+        for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
+            for (model::ElementIndex i : model::LayerElements(plan, layer))
                 if (i == e) return true;
         return false;
     }
-    double Area(int16_t room) {
-        return plan.records.RoomRecords[plan.elements.ElementPool[size_t(room)].KindIndex].Menseki;
+    double Area(model::ElementIndex room) {
+        return plan.records.RoomRecords[plan.elements.At(room).KindIndex].Menseki;
     }
 };
 
 TEST(DeleteSelectedRooms, FittingsOnlyOnTheDeletedRoomGoWithIt) {
     RoomEditor t;
-    const int16_t left = t.AddRoom(Box(0, 0, 3640, 2730));
-    const int16_t right = t.AddRoom(Box(3640, 0, 1820, 2730));
-    const int16_t shared = t.AddFitting({3640, 910}, {3640, 1820});
-    const int16_t outer = t.AddFitting({910, 0}, {1820, 0});
-    const int16_t rightOuter = t.AddFitting({5460, 910}, {5460, 1820});
+    const model::ElementIndex left = t.AddRoom(Box(0, 0, 3640, 2730));
+    const model::ElementIndex right = t.AddRoom(Box(3640, 0, 1820, 2730));
+    const model::ElementIndex shared = t.AddFitting({3640, 910}, {3640, 1820});
+    const model::ElementIndex outer = t.AddFitting({910, 0}, {1820, 0});
+    const model::ElementIndex rightOuter = t.AddFitting({5460, 910}, {5460, 1820});
     editor::SetSelect(t.editor, left);
 
     editor::CmdDeleteSelected(t.editor);
@@ -72,8 +74,8 @@ TEST(DeleteSelectedRooms, FittingsOnlyOnTheDeletedRoomGoWithIt) {
 
 TEST(DeleteSelectedRooms, RoomSelectStateDeletesOnlyTheRooms) {
     RoomEditor t;
-    const int16_t room = t.AddRoom(Box(0, 0, 3640, 2730));
-    const int16_t outer = t.AddFitting({910, 0}, {1820, 0});
+    const model::ElementIndex room = t.AddRoom(Box(0, 0, 3640, 2730));
+    const model::ElementIndex outer = t.AddFitting({910, 0}, {1820, 0});
     editor::SetSelect(t.editor, room);
     editor::SetSelect(t.editor, outer);
     t.editor.CurState = editor::EditorState::StateRoomSelect;
@@ -84,8 +86,8 @@ TEST(DeleteSelectedRooms, RoomSelectStateDeletesOnlyTheRooms) {
 
 TEST(MoveSharedCorner, BothRoomsAreRefreshed) {
     RoomEditor t;
-    const int16_t left = t.AddRoom(Box(0, 0, 3640, 2730));
-    const int16_t right = t.AddRoom(Box(3640, 0, 1820, 2730));
+    const model::ElementIndex left = t.AddRoom(Box(0, 0, 3640, 2730));
+    const model::ElementIndex right = t.AddRoom(Box(3640, 0, 1820, 2730));
     editor::CmdPointMove(t.editor);
     editor::SelectMoveVertices(t.editor, {3600, -100}, {3700, 100}, false);
     editor::MovePoints(t.editor, 300, 0);

@@ -16,14 +16,14 @@ constexpr int16_t kBoth = model::FlagMark | model::FlagDeleteMark;
 // walls, and a window of floor 2 above the door.
 struct TwoRooms {
     RoomPlan t;
-    int16_t left = t.AddRoom(Box(0, 0, 3000, 3000));
-    int16_t right = t.AddRoom(Box(3000, 0, 3000, 3000));
-    int16_t door = t.AddFitting({3000, 1000}, {3000, 2000});
-    int16_t leftWindow = t.AddFitting({1000, 0}, {2000, 0});
-    int16_t rightWindow = t.AddFitting({6000, 1000}, {6000, 2000});
-    int16_t upstairs = t.AddFitting({3000, 1000}, {3000, 2000}, 2);
+    model::ElementIndex left = t.AddRoom(Box(0, 0, 3000, 3000));
+    model::ElementIndex right = t.AddRoom(Box(3000, 0, 3000, 3000));
+    model::ElementIndex door = t.AddFitting({3000, 1000}, {3000, 2000});
+    model::ElementIndex leftWindow = t.AddFitting({1000, 0}, {2000, 0});
+    model::ElementIndex rightWindow = t.AddFitting({6000, 1000}, {6000, 2000});
+    model::ElementIndex upstairs = t.AddFitting({3000, 1000}, {3000, 2000}, 2);
 
-    int16_t Marks(int16_t f) { return static_cast<int16_t>(t.element(f).Flags & kBoth); }
+    int16_t Marks(model::ElementIndex f) { return static_cast<int16_t>(t.element(f).Flags & kBoth); }
 };
 
 TEST(TateguMarks, MarkTheWallsThatGoAway) {
@@ -49,7 +49,8 @@ TEST(TateguMarks, MarkTheWallsThatGoAway) {
         SCOPED_TRACE(c.name);
         TwoRooms p;
         // Marks of an earlier run never survive.
-        for (int16_t f : {p.door, p.leftWindow, p.rightWindow, p.upstairs}) p.t.element(f).Flags |= kBoth;
+        for (model::ElementIndex f : {p.door, p.leftWindow, p.rightWindow, p.upstairs})
+            p.t.element(f).Flags |= kBoth;
         if (c.selectLeft) editor::ToggleSelect(p.t.plan, p.left);
         if (c.selectRight) editor::ToggleSelect(p.t.plan, p.right);
         if (c.merge)
@@ -80,8 +81,8 @@ TEST(TateguMarks, CountFittingsJustOutsideTheRoom) {
     };
     for (const Case& c : cases) {
         RoomPlan t;
-        const int16_t room = t.AddRoom(Box(0, 0, 3000, 3000));
-        const int16_t f = t.AddFitting(c.a, c.b);
+        const auto room = t.AddRoom(Box(0, 0, 3000, 3000));
+        const auto f = t.AddFitting(c.a, c.b);
         editor::ToggleSelect(t.plan, room);
         rooms::MarkTateguOfDeletedRooms(t.plan, 1);
         EXPECT_EQ((t.element(f).Flags & model::FlagDeleteMark) != 0, c.onRoom) << c.a.x << "," << c.a.y;
@@ -91,9 +92,9 @@ TEST(TateguMarks, CountFittingsJustOutsideTheRoom) {
 // A room of two points makes no region: nothing lies on it, so it keeps nothing either.
 TEST(TateguMarks, DegenerateRoomsHoldNoFittings) {
     RoomPlan t;
-    const int16_t room = t.AddRoom(Box(0, 0, 3000, 3000));
+    const auto room = t.AddRoom(Box(0, 0, 3000, 3000));
     t.AddRoom({{3000, 0}, {3000, 3000}});
-    const int16_t door = t.AddFitting({3000, 1000}, {3000, 2000});
+    const auto door = t.AddFitting({3000, 1000}, {3000, 2000});
     editor::ToggleSelect(t.plan, room);
     rooms::MarkTateguOfDeletedRooms(t.plan, 1);
     EXPECT_NE(t.element(door).Flags & model::FlagDeleteMark, 0);

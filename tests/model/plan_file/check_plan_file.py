@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Checks a saved plan file (.jxz, version 28) on its own: the header and directory positions, the
-version, the upgrade word and the order of the blocks. Blocks whose layout belongs to other parts of
-the program (textures 31, sheets 37, fixture tables 40 and 52, auxiliary lines 42) are passed over by
-the recorded position of the next block. Exit status 0 when the file is sound, 1 with a message
-otherwise."""
+version, the upgrade word and the order of the blocks. It decodes the element table, every record pool,
+the stairs step table and the plan-wide records by layouts written here apart from the program's own;
+given a JSON file of values, it checks that the decoded records hold them. Blocks whose layout belongs
+to other parts of the program (textures 31, sheets 37, fixture tables 40 and 52, auxiliary lines 42)
+are passed over by the recorded position of the next block. Exit status 0 when the file is sound and
+holds the values, 1 with a message otherwise."""
+import json
 import struct
 import sys
 
@@ -66,49 +69,109 @@ class File:
         count, capacity, free = self.i16(), self.i16(), self.i16()
         if capacity < 0 or count < 0:
             raise Bad("pool bounds %d/%d" % (count, capacity))
-        if capacity != 0:
-            for _ in range(capacity + 1):
-                record()
+        records = [record() for _ in range(capacity + 1)] if capacity != 0 else []
+        return {"count": count, "capacity": capacity, "free": free, "records": records}
 
 
-def fixed(n):
-    return lambda f: f.skip(n)
+# Record layouts in file order: (name, width). Widths: i16, i32, f32, f64, pt (two Longs), text, i16s
+# (an array field of Integers), pts (an array field of points), bytesN; "name*k" repeats a width k times
+# into a list. Names are those of the record tables; unnamed fields are named by their place.
+ROOM = [("Owner", "i16"), ("LabelPos", "pt"), ("Bytes10", "bytes8"), ("Name", "text"), ("Text2", "text"),
+        ("Int1", "i16"), ("Int2", "i16"), ("Long1", "i32"), ("Int3", "i16"), ("Module", "i32"),
+        ("Menseki", "f64"), ("SyuiL", "f64"), ("Texture", "i16"), ("Flag", "i16"),
+        ("SheetID", "i16"), ("Int4", "i16"), ("YukaHeight", "i16"), ("Int5", "i16"),
+        ("Singles", "f32*7"), ("HasSheet", "i16")]
+YANE_FACE = [("Owner", "i16"), ("SuiheiNokiUra", "i16"), ("BaseLine", "pt*2"), ("ThirdPoint", "pt"),
+             ("BaseHeight", "i32"), ("Koubai", "f64"), ("Plane", "f64*4"), ("Bytes72", "bytes8"),
+             ("Int80", "i16")]
+KERABA = [("Owner", "i16"), ("Int2", "i16"), ("KerabaNode", "i32"), ("Bytes8", "bytes8"),
+          ("Koubai", "f32")]
+DOUMA = [("Owner", "i16"), ("Int2", "i16"), ("YaneFace", "i16"), ("YaneKoubai", "f32"), ("Koubai", "f32"),
+         ("Height", "i32"), ("Width", "i32"), ("Int22", "i16"), ("HasSheet", "i16")]
+ENTOTU = [("Owner", "i16"), ("Size", "i32"), ("Height", "i32"), ("Int10", "i16"), ("HasSheet", "i16")]
+ROOF_WINDOW = [("Owner", "i16"), ("Width", "i32"), ("Height", "i32"), ("YaneFace", "i16"),
+               ("YaneKoubai", "f32"), ("Int16", "i16"), ("HasSheet", "i16")]
+KAIDAN = [("Owner", "i16"), ("ShapeCode", "i16"), ("Width", "i16"), ("EndWidth", "i16"),
+          ("StepCount", "i16"), ("Spare", "i16"), ("Long12", "i32"), ("Long16", "i32"), ("SheetID", "i16"),
+          ("HasSheet", "i16")]
+BIHIN = [("Owner", "i16"), ("Width", "i32"), ("Depth", "i32"), ("Int10", "i16"), ("HasSheet", "i16")]
+NOKI_BASE = [("Owner", "i16"), ("NokiHeight", "i32"), ("NokiKoubai", "f32"), ("NokiNode", "i32"),
+             ("SuiheiNokiUra", "i16")]
+GAIKOU_PART = [("Owner", "i16"), ("ModelFile", "text"), ("Int1", "i16"), ("SymbolSheet", "i16"),
+               ("Int2", "i16"), ("PlacePoints", "pt*2"), ("Bytes8", "bytes8"), ("MorePoints", "pt*2"),
+               ("Long1", "i32"), ("Long2", "i32"), ("Int3", "i16"), ("HasSheet", "i16")]
+TATEGU = [("Owner", "i16"), ("Type", "i16"), ("Maisu", "i16"), ("Width", "i16"), ("Kinzoku", "i16"),
+          ("Flags", "i16"), ("Text1", "text"), ("Int1", "i16"), ("Long1", "i32"), ("Bytes4", "bytes4"),
+          ("SheetID", "i16"), ("Height", "i16"), ("HasSheet", "i16"), ("Int3", "i16"), ("KosyouPos", "pt"),
+          ("Kosyou", "text"), ("Text3", "text"), ("Int4", "i16"), ("KosyouFlag", "i16")]
+GAIKOU_AREA = [("Owner", "i16"), ("Point1", "pt"), ("Long1", "i32"), ("Long2", "i32"),
+               ("Bytes18", "bytes82"), ("HasSheet", "i16")]
+KABE = [("Owner", "i16"), ("Type", "i16"), ("Height", "i32"), ("Long1", "i32"), ("Menseki1", "f32"),
+        ("Menseki2", "f32"), ("Long2", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
+LINE = [("Owner", "i16"), ("Bytes2", "bytes6"), ("Bytes8", "bytes12")]
+SUNPOU = [("Owner", "i16"), ("TextSizeMode", "i16"), ("Style", "i16"), ("Text", "text")]
+TEXTURE_MARK = [("Key", "bytes16"), ("Group16", "bytes12"), ("Group28", "bytes12"), ("Bytes40", "bytes24")]
+KAIDAN_STEP = [("Int0", "i16"), ("StepPairs", "i16s"), ("Landing", "i32"), ("Int2", "i16"),
+               ("LandingAngle", "f32"), ("Bytes", "bytes12")]
+ELEMENT = [("Points", "pts"), ("Count", "i16"), ("Link", "i16"), ("GroupNext", "i16"),
+           ("GroupParent", "i16"), ("LayerNext", "i16"), ("LayerPrev", "i16"), ("PickNext", "i16"),
+           ("Layer", "i16"), ("Flags", "i16"), ("SubType", "i16"), ("Generated", "i16"),
+           ("KindIndex", "i16"), ("Work", "i32"), ("Extra", "i16")]
+
+# The smallest size of each record (every text and array empty), as the record tables give it.
+FIXED_SIZES = {"YANE_FACE": 82, "KERABA": 20, "DOUMA": 26, "ENTOTU": 14, "ROOF_WINDOW": 20, "KAIDAN": 24,
+               "BIHIN": 14, "NOKI_BASE": 16, "GAIKOU_AREA": 102, "KABE": 28, "LINE": 20,
+               "TEXTURE_MARK": 64, "ROOM": 94}
 
 
-def room(f):
-    f.skip(2 + 8 + 8)
-    f.texts(2)
-    f.skip(72)
+def width_value(f, width):
+    if width == "i16":
+        return f.i16()
+    if width == "i32":
+        return f.i32()
+    if width == "f32":
+        return struct.unpack("<f", f.take(4))[0]
+    if width == "f64":
+        return struct.unpack("<d", f.take(8))[0]
+    if width == "pt":
+        return [f.i32(), f.i32()]
+    if width == "text":
+        return f.text()
+    if width == "i16s":
+        values = []
+        f.array(lambda: values.append(f.i16()))
+        return values
+    if width == "pts":
+        points = []
+        f.array(lambda: points.append([f.i32(), f.i32()]))
+        return points
+    if width.startswith("bytes"):
+        return list(f.take(int(width[5:])))
+    raise Bad("no width %s" % width)
 
 
-def part(f):
-    f.skip(2)
-    f.text()
-    f.skip(6 + 16 + 8 + 16 + 4 + 4 + 2 + 2)
+def decode(f, layout):
+    record = {}
+    for name, width in layout:
+        if "*" in width:
+            one, times = width.split("*")
+            record[name] = [width_value(f, one) for _ in range(int(times))]
+        else:
+            record[name] = width_value(f, width)
+    return record
 
 
-def fitting(f):
-    f.skip(12)
-    f.text()
-    f.skip(2 + 4 + 4 + 8 + 8)
-    f.texts(2)
-    f.skip(4)
+def layout_bytes(layout):
+    sizes = {"i16": 2, "i32": 4, "f32": 4, "f64": 8, "pt": 8, "text": 2, "i16s": 2, "pts": 2}
+    total = 0
+    for _, width in layout:
+        one, _, times = width.partition("*")
+        total += (int(one[5:]) if one.startswith("bytes") else sizes[one]) * int(times or 1)
+    return total
 
 
-def dimension(f):
-    f.skip(6)
-    f.text()
-
-
-def element(f):
-    f.array(lambda: f.skip(8))
-    f.skip(30)
-
-
-def step_record(f):
-    f.skip(2)
-    f.array(lambda: f.skip(2))
-    f.skip(4 + 2 + 4 + 12)
+def pool_of(layout):
+    return lambda f: f.pool(lambda: decode(f, layout))
 
 
 def grid(f):
@@ -120,8 +183,7 @@ def grid(f):
 
 
 def elements(f):
-    for _ in range(f.i16() + 1):
-        element(f)
+    return [decode(f, ELEMENT) for _ in range(f.i16() + 1)]
 
 
 def grids(f):
@@ -132,10 +194,10 @@ def grids(f):
 
 
 def property_record(f, texts, integers):
-    f.texts(texts)
-    f.skip(7 * 4)
-    f.texts(9)
-    f.skip(2 * integers)
+    return {"Texts": [f.text() for _ in range(texts)],
+            "Singles": [width_value(f, "f32") for _ in range(7)],
+            "Gaibu": [f.text() for _ in range(9)],
+            "Integers": [f.i16() for _ in range(integers)]}
 
 
 def kouhou(f):
@@ -155,41 +217,43 @@ def sheet_rows(f):
 
 
 def counted_texts(f):
-    f.texts(f.i16() + 1)
+    return [f.text() for _ in range(f.i16() + 1)]
+
+
+def fixed(n):
+    return lambda f: f.skip(n)
 
 
 def texture_marks(f):
     count, capacity, free = f.i16(), f.i16(), f.i16()
     if free != -1:
         raise Bad("block 61: third value %d, not -1" % free)
-    if capacity > 0:
-        f.skip(64 * (capacity + 1))
+    records = [decode(f, TEXTURE_MARK) for _ in range(capacity + 1)] if capacity > 0 else []
+    return {"count": count, "capacity": capacity, "free": free, "records": records}
 
 
 def steps(f):
     u = f.i16()
-    if u > 0:
-        for _ in range(u + 1):
-            step_record(f)
+    records = [decode(f, KAIDAN_STEP) for _ in range(u + 1)] if u > 0 else []
+    return {"upper": u, "records": records}
 
 
-POOLS = {2: room, 3: fixed(82), 5: fixed(20), 9: fixed(26), 10: fixed(14), 11: fixed(20),
-         25: fixed(24), 29: fixed(14), 32: fixed(16), 34: part, 35: fitting, 43: fixed(102),
-         50: fixed(28), 57: fixed(20), 58: dimension}
+POOLS = {2: ROOM, 3: YANE_FACE, 5: KERABA, 9: DOUMA, 10: ENTOTU, 11: ROOF_WINDOW, 25: KAIDAN, 29: BIHIN,
+         32: NOKI_BASE, 34: GAIKOU_PART, 35: TATEGU, 43: GAIKOU_AREA, 50: KABE, 57: LINE, 58: SUNPOU}
 PAYLOADS = {
     8: lambda f: property_record(f, 14, 3),
     27: lambda f: property_record(f, 16, 6),
     6: elements,
     13: grids,
     15: sheet_rows,
-    22: fixed(4),
+    22: lambda f: {"NorthAngle": width_value(f, "f32")},
     24: counted_texts,
     28: fixed(2),
     33: lambda f: f.skip(4 * (f.i16() + 1)),
     36: counted_texts,
-    38: fixed(2),
+    38: lambda f: {"TateguKeyFilter": f.i16()},
     39: kouhou,
-    59: fixed(80),
+    59: lambda f: {"SpareText": f.take(80).rstrip(b"\0").decode("cp932")},
     61: texture_marks,
     67: steps,
 }
@@ -198,7 +262,7 @@ PAYLOADS = {
 def check(data):
     f = File(data)
     header, directory, found, values = None, None, [], {}
-    positions = {}
+    positions, decoded = {}, {}
     while f.pos < len(data):
         position = f.pos + 1
         tag = f.i16()
@@ -214,9 +278,9 @@ def check(data):
         elif tag in (17, 28):
             values[tag] = f.i16()
         elif tag in POOLS:
-            f.pool(lambda: POOLS[tag](f))
+            decoded[tag] = f.pool(lambda: decode(f, POOLS[tag]))
         elif tag in PAYLOADS:
-            PAYLOADS[tag](f)
+            decoded[tag] = PAYLOADS[tag](f)
         elif tag in JUMPED:
             recorded = [p for p in header[:19] + [header[19]] + directory[:47] if p > position]
             if not recorded:
@@ -251,14 +315,64 @@ def check(data):
         want = positions[20 + k] if k in DIRECTORY_FILLED else 0
         if directory[k] != want:
             raise Bad("directory entry %d is %d, block at %d" % (k, directory[k], want))
+    return decoded
+
+
+def same(want, got):
+    if isinstance(want, float) or isinstance(got, float):
+        return isinstance(got, (int, float)) and abs(got - want) <= 1e-6 * max(1.0, abs(want))
+    if isinstance(want, list):
+        return isinstance(got, list) and len(want) == len(got) and all(map(same, want, got))
+    return want == got
+
+
+def expect(where, want, got):
+    """want is a value, or an object naming some fields (or list places, by number) of got."""
+    if isinstance(want, dict):
+        for key, value in want.items():
+            if isinstance(got, list):
+                place = int(key)
+                if not 0 <= place < len(got):
+                    raise Bad("%s: no entry %d" % (where, place))
+                expect("%s[%d]" % (where, place), value, got[place])
+            elif isinstance(got, dict) and key in got:
+                expect("%s.%s" % (where, key), value, got[key])
+            else:
+                raise Bad("%s: no field %s" % (where, key))
+    elif not same(want, got):
+        raise Bad("%s is %r, expected %r" % (where, got, want))
+
+
+def check_values(decoded, expected):
+    """expected: block tag -> the values set there; a pooled block's records by index."""
+    for tag, want in expected.items():
+        if tag.startswith("_"):
+            continue
+        block = decoded.get(int(tag))
+        if block is None:
+            raise Bad("block %s: not decoded" % tag)
+        if isinstance(block, dict) and "records" in block:
+            block = block["records"]
+        expect("block " + tag, want, block)
+
+
+def check_layouts():
+    for name, size in FIXED_SIZES.items():
+        if layout_bytes(globals()[name]) != size:
+            raise Bad("layout %s is %d bytes, not %d" % (name, layout_bytes(globals()[name]), size))
 
 
 def main():
+    """check_plan_file.py FILE [VALUES.json]: checks the file, and the values it should hold."""
     with open(sys.argv[1], "rb") as handle:
         data = handle.read()
     try:
-        check(data)
-    except (Bad, struct.error, UnicodeDecodeError, KeyError, TypeError) as e:
+        check_layouts()
+        decoded = check(data)
+        if len(sys.argv) > 2:
+            with open(sys.argv[2], encoding="utf-8") as handle:
+                check_values(decoded, json.load(handle))
+    except (Bad, struct.error, UnicodeDecodeError, KeyError, TypeError, ValueError) as e:
         print("plan file check: %s" % e)
         return 1
     return 0

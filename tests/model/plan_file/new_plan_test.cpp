@@ -29,9 +29,9 @@ TEST(NewPlan, WithoutHeimenIniEveryValueStartsFromItsDefault) {
     EXPECT_EQ(plan.DodaiHeight, 105);
     EXPECT_EQ(plan.wide.DefaultKeraba, 0);
     EXPECT_EQ(plan.elements.ElementCapacity, 1000);
-    EXPECT_EQ(plan.elements.LayerHeads[14].Head, -1);
-    EXPECT_EQ(plan.elements.LayerHeads[15].Head, 0);
-    EXPECT_EQ(plan.records.RoomRecords.Header.FreeHead, -1);
+    EXPECT_EQ(plan.elements.LayerHeads[model::LayerKiso].Head, model::kNoElement);
+    EXPECT_EQ(plan.elements.LayerHeads[model::LayerIndex{15}].Head, model::ElementIndex{0});
+    EXPECT_EQ(plan.records.RoomRecords.Header.FreeHead, model::kNoRecord);
     EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 0);
     EXPECT_EQ(plan.hojyo.HojyoCapacity, 10);
     EXPECT_EQ(plan.wide.AreaValueStrings[10], "0.00");

@@ -63,7 +63,7 @@ TEST(PlanFileCutRecords, AnElementTableCutAnywhereFailsAsFieldByField) {
 // and 220 ("洋室", four bytes), second text at 224, then the fields from 226 on.
 TEST(PlanFileCutRecords, ARoomCutInItsFieldsNamesTheFieldAndWhereItStarts) {
     model::RecordPool<model::RoomRecord> pool;
-    pool.Header = {1, 1, -1};
+    pool.Header = {1, 1, model::kNoRecord};
     pool.Records.resize(2);
     pool.Records[0].Name = std::string(100, 'x');
     pool.Records[1].Name = "洋室";

@@ -56,8 +56,8 @@ std::vector<Point> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
 }
 
-void SetKindIndex(Plan& plan, int16_t element, int16_t index) {
-    plan.elements.ElementPool[static_cast<size_t>(element)].KindIndex = index;
+void SetKindIndex(Plan& plan, model::ElementIndex element, model::RecordIndex index) {
+    plan.elements.At(element).KindIndex = index;
 }
 
 // The house's rooms: each floor covered, with hall and stairs, a porch and a carport on floor 1 and a
@@ -96,10 +96,10 @@ constexpr SampleRoom kSampleRooms[] = {
 
 // A room as the room operations store it: the area and perimeter of its polygon, the grid module, the
 // floor and ceiling areas, and the flag word of its 部屋リスト row.
-void AddRoom(Plan& plan, int16_t layer, std::vector<Point> points, const std::string& name, int16_t flags,
-             platform::Color colour) {
-    const int16_t e = AddElement(plan, layer, model::KindRoom, points, flags);
-    const int16_t r = model::NewRoomRecord(plan, e);
+void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, const std::string& name,
+             int16_t flags, platform::Color colour) {
+    const auto e = AddElement(plan, layer, model::KindRoom, points, flags);
+    const auto r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
     room.LabelPos = points[0];
     room.Name = name + "\x01ＭＳ Ｐゴシック,9";
@@ -113,14 +113,14 @@ void AddRoom(Plan& plan, int16_t layer, std::vector<Point> points, const std::st
     SetKindIndex(plan, e, r);
 }
 
-void AddWalls(Plan& plan, int16_t layer, int32_t height) {
+void AddWalls(Plan& plan, model::LayerIndex layer, int32_t height) {
     const std::array<std::array<Point, 2>, 4> sides{{{{{0, 0}, {9100, 0}}},
                                                      {{{9100, 0}, {9100, 5460}}},
                                                      {{{9100, 5460}, {0, 5460}}},
                                                      {{{0, 5460}, {0, 0}}}}};
     for (const auto& side : sides) {
-        const int16_t e = AddElement(plan, layer, model::KindKabe, {side[0], side[1]});
-        const int16_t r = model::NewKabeRecord(plan);
+        const auto e = AddElement(plan, layer, model::KindKabe, {side[0], side[1]});
+        const auto r = model::NewKabeRecord(plan);
         model::KabeRecord& wall = plan.records.KabeRecords[r];
         wall.Owner = e;
         wall.Type = 1;
@@ -130,9 +130,10 @@ void AddWalls(Plan& plan, int16_t layer, int32_t height) {
     }
 }
 
-void AddFitting(Plan& plan, int16_t layer, Point a, Point b, int16_t type, const std::string& name) {
-    const int16_t e = AddElement(plan, layer, model::KindTategu, {a, b});
-    const int16_t r = model::NewTateguRecord(plan);
+void AddFitting(Plan& plan, model::LayerIndex layer, Point a, Point b, int16_t type,
+                const std::string& name) {
+    const auto e = AddElement(plan, layer, model::KindTategu, {a, b});
+    const auto r = model::NewTateguRecord(plan);
     model::TateguRecord& t = plan.records.TateguRecords[r];
     t.Owner = e;
     t.Type = type;
@@ -146,42 +147,40 @@ void AddFitting(Plan& plan, int16_t layer, Point a, Point b, int16_t type, const
 
 void AddFloors(Plan& plan) {
     for (const SampleRoom& r : kSampleRooms)
-        AddRoom(plan, r.floor, Box(r.x1, r.y1, r.x2, r.y2), r.name, r.flags, r.colour);
+        AddRoom(plan, model::LayerIndex{r.floor}, Box(r.x1, r.y1, r.x2, r.y2), r.name, r.flags, r.colour);
     AddWalls(plan, model::LayerGaisyu1, 2400);
     AddWalls(plan, model::LayerGaisyu2, 2400);
     AddFitting(plan, model::LayerTategu1, {1000, 0}, {2690, 0}, 5, "AW-1");
     AddFitting(plan, model::LayerTategu1, {0, 4000}, {0, 4800}, 0, "AD-1");
     AddFitting(plan, model::LayerTategu2, {5000, 0}, {6690, 0}, 5, "AW-2");
 
-    const int16_t stairs =
-        AddElement(plan, model::LayerRoom1, model::KindKaidan, Box(1820, 3640, 3640, 5460));
+    const auto stairs = AddElement(plan, model::LayerRoom1, model::KindKaidan, Box(1820, 3640, 3640, 5460));
     SetKindIndex(plan, stairs, model::NewKaidanRecord(plan, stairs));
     AddElement(plan, model::LayerKiso, model::KindKiso, Box(0, 0, 9100, 5460));
 
-    const int16_t kitchen =
-        AddElement(plan, model::LayerRoom1, model::KindBihin, Box(300, 300, 2850, 950), 205);
-    const int16_t fr = model::NewBihinPlaceRecord(plan);
+    const auto kitchen = AddElement(plan, model::LayerRoom1, model::KindBihin, Box(300, 300, 2850, 950), 205);
+    const auto fr = model::NewBihinPlaceRecord(plan);
     plan.records.BihinPlaceRecords[fr].Owner = kitchen;
     SetKindIndex(plan, kitchen, fr);
 
-    const int16_t line = AddElement(plan, model::LayerRoom1, model::KindLine, {{0, -900}, {9100, -900}});
-    const int16_t lr = model::AllocLineRecord(plan, line);
+    const auto line = AddElement(plan, model::LayerRoom1, model::KindLine, {{0, -900}, {9100, -900}});
+    const auto lr = model::AllocLineRecord(plan, line);
     plan.records.LineRecords[lr].LineWidth = 2;
     plan.records.LineRecords[lr].EndArrow = -2;
     SetKindIndex(plan, line, lr);
-    const int16_t dim = AddElement(plan, model::LayerRoom1, model::KindSunpou, {{0, -600}, {9100, -600}});
-    const int16_t dr = model::AllocSunpouRecord(plan, dim);
+    const auto dim = AddElement(plan, model::LayerRoom1, model::KindSunpou, {{0, -600}, {9100, -600}});
+    const auto dr = model::AllocSunpouRecord(plan, dim);
     plan.records.SunpouRecords[dr].Text = "9,100";
     SetKindIndex(plan, dim, dr);
 }
 
 void AddRoof(Plan& plan) {
-    int16_t faces[2];
+    model::ElementIndex faces[2];
     for (int i = 0; i < 2; ++i) {
         const int32_t y1 = i == 0 ? -600 : 2730;
         const int32_t y2 = i == 0 ? 2730 : 6060;
         faces[i] = AddElement(plan, model::LayerYane, model::KindYaneFace, Box(-600, y1, 9700, y2));
-        const int16_t r = model::NewYaneFaceRecord(plan);
+        const auto r = model::NewYaneFaceRecord(plan);
         model::YaneFaceRecord& f = plan.records.YaneFaceRecords[r];
         f.Owner = faces[i];
         f.BaseLine = {Point{-600, i == 0 ? -600 : 6060}, Point{9700, i == 0 ? -600 : 6060}};
@@ -191,43 +190,43 @@ void AddRoof(Plan& plan) {
         f.Plane = {0.0, 1.0, i == 0 ? -0.4 : 0.4, -6440.0};
         SetKindIndex(plan, faces[i], r);
     }
-    const int16_t eaves =
-        AddElement(plan, model::LayerYane, model::KindNokiBase, Box(-600, -600, 9700, 6060));
-    const int16_t nr = model::NewNokiBaseRecord(plan);
+    const auto eaves = AddElement(plan, model::LayerYane, model::KindNokiBase, Box(-600, -600, 9700, 6060));
+    const auto nr = model::NewNokiBaseRecord(plan);
     plan.records.NokiBaseRecords[nr] = model::NokiBaseRecord{eaves, 6200, 4.0f, 600, 0};
     SetKindIndex(plan, eaves, nr);
-    const int16_t verge = AddElement(plan, model::LayerYane, model::KindKeraba, {{-600, -600}, {-600, 6060}});
-    const int16_t vr = model::NewKerabaRecord(plan);
+    const auto verge = AddElement(plan, model::LayerYane, model::KindKeraba, {{-600, -600}, {-600, 6060}});
+    const auto vr = model::NewKerabaRecord(plan);
     plan.records.KerabaRecords[vr].Owner = verge;
     plan.records.KerabaRecords[vr].KerabaNode = 450;
     plan.records.KerabaRecords[vr].Koubai = 4.0f;
     SetKindIndex(plan, verge, vr);
-    const int16_t dormer = AddElement(plan, model::LayerYane, model::KindDouma, Box(3000, 500, 4800, 1500));
-    const int16_t dmr = model::NewDoumaRecord(plan);
-    plan.records.DoumaRecords[dmr] = model::DoumaRecord{dormer, 0, faces[0], 4.0f, 3.0f, 1200, 1800, 0, 0};
+    const auto dormer = AddElement(plan, model::LayerYane, model::KindDouma, Box(3000, 500, 4800, 1500));
+    const auto dmr = model::NewDoumaRecord(plan);
+    plan.records.DoumaRecords[dmr] =
+        model::DoumaRecord{dormer, 0, faces[0].value(), 4.0f, 3.0f, 1200, 1800, 0, 0};
     SetKindIndex(plan, dormer, dmr);
-    const int16_t chimney =
-        AddElement(plan, model::LayerYane, model::KindEntotu, Box(7000, 4000, 7600, 4600));
-    const int16_t cr = model::NewEntotuRecord(plan);
+    const auto chimney = AddElement(plan, model::LayerYane, model::KindEntotu, Box(7000, 4000, 7600, 4600));
+    const auto cr = model::NewEntotuRecord(plan);
     plan.records.EntotuRecords[cr] = model::EntotuRecord{chimney, 600, 1500, 0, 0};
     SetKindIndex(plan, chimney, cr);
-    const int16_t skylight =
+    const auto skylight =
         AddElement(plan, model::LayerYane, model::KindRoofWindow, Box(6000, 3500, 6780, 4280));
-    const int16_t sr = model::NewRoofWindowRecord(plan);
-    plan.records.RoofWindowRecords[sr] = model::RoofWindowRecord{skylight, 780, 780, faces[1], 4.0f, 0, 0};
+    const auto sr = model::NewRoofWindowRecord(plan);
+    plan.records.RoofWindowRecords[sr] =
+        model::RoofWindowRecord{skylight, 780, 780, faces[1].value(), 4.0f, 0, 0};
     SetKindIndex(plan, skylight, sr);
 }
 
 void AddExterior(Plan& plan) {
-    const int16_t gate =
+    const auto gate =
         AddElement(plan, model::LayerGaikou, model::KindGaikouPart, Box(-2000, 6500, -1700, 6800));
-    const int16_t pr = model::NewGaikouPartRecord(plan, gate);
+    const auto pr = model::NewGaikouPartRecord(plan, gate);
     plan.records.GaikouPartRecords[pr].ModelFile = "外構部品\\門柱.jx3";
     plan.records.GaikouPartRecords[pr].PlacePoints = {Point{-2000, 6500}, Point{-1700, 6800}};
     SetKindIndex(plan, gate, pr);
-    const int16_t lawn =
+    const auto lawn =
         AddElement(plan, model::LayerGaikou, model::KindGaikouArea, Box(-3000, 6000, 9000, 9000));
-    const int16_t ar = model::NewGaikouAreaRecord(plan, lawn);
+    const auto ar = model::NewGaikouAreaRecord(plan, lawn);
     plan.records.GaikouAreaRecords[ar].Point1 = {-3000, 6000};
     plan.records.GaikouAreaRecords[ar].Bytes18[0] = 7;
     SetKindIndex(plan, lawn, ar);
@@ -295,7 +294,7 @@ void AddTablesOfOtherSubsystems(Plan& plan) {
     const int16_t mark = model::AllocTextureMark(plan);
     model::TextureMark& m = plan.textureMarks.TextureMarks[static_cast<size_t>(mark)];
     m.InUse = 1;
-    m.PartSource = plan.elements.LayerHeads[model::LayerRoom1].Head;
+    m.PartSource = plan.elements.LayerHeads[model::LayerRoom1].Head.value();
     m.TextureIndex = 0;
     m.AxisPoints = {1, 2, 3, 4, 5, 6};
     model::LinkTextureMark(plan, mark);
@@ -311,7 +310,7 @@ void AddSheetPages(model::SheetStore& s) {
     const std::array<Point, 4> frame{{{0, 0}, {16000, 0}, {16000, 11000}, {0, 11000}}};
     sheet::AddSheetPolygon(s, frame, 4, 0, 0xFFFFFF, 1, model::kSheetPolyClosed);
     sheet::AddSheetArea(s, {1000, 1000}, {15000, 10000});
-    const int16_t symbol = model::NewSheetLayer(s, ":b205");
+    const auto symbol = model::NewSheetLayer(s, ":b205");
     model::SetCurSheetLayer(s, symbol);
     sheet::AddSheetLine(s, {0, 0}, {2550, 0}, 1, 0, 1);
     model::SetCurSheetLayer(s, -1);
@@ -342,6 +341,21 @@ std::string SamplePlanBytes(TestRun& run, model::SheetServices& sheet, SheetCont
     platform::Result<std::string> bytes = model::MakePlanFileBytes(plan, sheet, rows);
     if (!bytes) throw std::runtime_error(bytes.error().message);
     return bytes.value();
+}
+
+std::filesystem::path FixtureFolder() {
+    return std::filesystem::path(KEST_SOURCE_DIR) / "tests" / "model" / "plan_file" / "fixtures";
+}
+
+void ExpectFixtureBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::path out = file;
+    out += ".out";
+    if (std::filesystem::exists(file) && testing_support::ReadFile(file) == bytes) {
+        std::filesystem::remove(out);
+        return;
+    }
+    testing_support::WriteFile(out, bytes);
+    ADD_FAILURE() << file << " does not hold the bytes written now; they are in " << out;
 }
 
 int16_t GetInt16(std::string_view bytes, size_t offset) {

@@ -19,7 +19,7 @@ using model::Plan;
 template <typename Record>
 model::RecordPool<Record> PoolOf(std::vector<Record> records, int16_t count) {
     model::RecordPool<Record> pool;
-    pool.Header = model::PoolHeader{count, static_cast<int16_t>(records.size() - 1), -1};
+    pool.Header = model::PoolHeader{count, static_cast<int16_t>(records.size() - 1), model::kNoRecord};
     pool.Records = std::move(records);
     return pool;
 }
@@ -40,12 +40,15 @@ struct BlockReading {
 // The old fitting, fixture and eaves records carry their shared fields; what the old record lacks or
 // held only for itself stays empty, and records behind the count stay empty.
 TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
-    model::TateguRecord door{7, 9, 2, 780, 1, 0x10, "木製", 3, 123456, {}, 44, 5, -1, 0, {}, "", "", 0, 0};
+    model::TateguRecord door{
+        model::ElementIndex{7}, 9, 2, 780, 1, 0x10, "木製", 3, 123456, {}, 44, 5, -1, 0, {}, "", "", 0, 0};
     model::TateguRecord behind = door;
     door.Kosyou = "WD-1";
     door.KosyouPos = {10, 20};
-    std::vector<model::NokiBaseRecord> eaves = {
-        {1, 6200, 4.5f, 600, -1}, {2, 3400, 3.0f, 450, -1}, {3, 9, 9.0f, 9, -1}, {4, 9, 9.0f, 9, -1}};
+    std::vector<model::NokiBaseRecord> eaves = {{model::ElementIndex{1}, 6200, 4.5f, 600, -1},
+                                                {model::ElementIndex{2}, 3400, 3.0f, 450, -1},
+                                                {model::ElementIndex{3}, 9, 9.0f, 9, -1},
+                                                {model::ElementIndex{4}, 9, 9.0f, 9, -1}};
     model::BukkenRecord bukken;
     for (size_t i = 0; i < bukken.Texts.size(); ++i) bukken.Texts[i] = "文" + std::to_string(i);
     bukken.Noki1 = 3100.0f;
@@ -54,26 +57,26 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     bukken.SpareInteger2 = 9;
     model::OldTextureMark mark{1, 5, 2, 3, 4, 1, {}, 10, 20, 300, 400, 1, 0};
     model::LayerHeadTable heads = model::NewPlanLayerHeads();
-    for (int i = 0; i < model::kLayerHeadCount; ++i)
-        heads[static_cast<size_t>(i)] = {-1, static_cast<int16_t>(i)};
+    for (int16_t i = 0; i < model::kLayerHeadCount; ++i) heads[model::LayerIndex{i}] = {model::kNoElement, i};
 
     OldFileWriter w(28);
     w.OldLayerHeads(heads).OldTategu(PoolOf<model::TateguRecord>({door, behind, {}}, 1));
-    w.OldBihin(PoolOf<model::BihinPlaceRecord>({{3, 9, 9, 17, -1}, {8, 0, 0, 0, 0}}, 1));
+    w.OldBihin(PoolOf<model::BihinPlaceRecord>(
+        {{model::ElementIndex{3}, 9, 9, 17, -1}, {model::ElementIndex{8}, 0, 0, 0, 0}}, 1));
     w.OldNokiBase(PoolOf(eaves, 1)).OldBukken(bukken).OldTextureMarks({mark, mark}, 1);
     w.Tag(model::TagTextures).Tag(0).Tag(0).Tag(0);  // an empty texture list keeps the marks
     BlockReading r;
     Plan p = r.Read(w.Bytes());
 
     // Entries 0..14 as stored (the model roof layer starts empty after every read); 15 is not taken.
-    for (int i = 0; i + 1 < model::kLayerHeadCount; ++i)
-        EXPECT_EQ(p.elements.LayerHeads[static_cast<size_t>(i)].Count, i == model::LayerYaneModel ? 0 : i);
-    EXPECT_NE(p.elements.LayerHeads[15].Count, 7);
+    for (int16_t i = 0; i + 1 < model::kLayerHeadCount; ++i)
+        EXPECT_EQ(p.elements.LayerHeads[model::LayerIndex{i}].Count, i == model::LayerYaneModel ? 0 : i);
+    EXPECT_NE(p.elements.LayerHeads[model::LayerIndex{15}].Count, 7);
 
-    const model::TateguRecord& t = p.records.TateguRecords[0];
+    const model::TateguRecord& t = p.records.TateguRecords[model::RecordIndex{0}];
     EXPECT_EQ(p.records.TateguRecords.Header.Capacity, 2);
     EXPECT_EQ(p.records.TateguRecords.Header.Count, 1);
-    EXPECT_EQ(t.Owner, 7);
+    EXPECT_EQ(t.Owner, model::ElementIndex{7});
     EXPECT_EQ(t.Maisu, 2);
     EXPECT_EQ(t.Width, 780);
     EXPECT_EQ(t.Flags, 0x10);
@@ -86,22 +89,22 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     EXPECT_EQ(t.Int3, 0);
     EXPECT_EQ(t.Kosyou, "");
     EXPECT_EQ(t.KosyouPos, model::Point{});
-    EXPECT_EQ(p.records.TateguRecords[1].Text1, "");
+    EXPECT_EQ(p.records.TateguRecords[model::RecordIndex{1}].Text1, "");
 
-    const model::BihinPlaceRecord& b = p.records.BihinPlaceRecords[0];
-    EXPECT_EQ(b.Owner, 3);
+    const model::BihinPlaceRecord& b = p.records.BihinPlaceRecords[model::RecordIndex{0}];
+    EXPECT_EQ(b.Owner, model::ElementIndex{3});
     EXPECT_EQ(b.SheetId, 17);
     EXPECT_EQ(b.HasSheet, -1);
     EXPECT_EQ(b.Width, 0);
-    EXPECT_EQ(p.records.BihinPlaceRecords[1].Owner, 0);
+    EXPECT_EQ(p.records.BihinPlaceRecords[model::RecordIndex{1}].Owner, model::ElementIndex{0});
 
     // The eaves bases carry one record more than the count: 0..count.
     const auto& n = p.records.NokiBaseRecords;
     EXPECT_EQ(n.Header.Capacity, 3);
-    EXPECT_EQ(n[0].NokiKoubai, 4.5f);
-    EXPECT_EQ(n[1].NokiNode, 450);
-    EXPECT_EQ(n[1].SuiheiNokiUra, 0);
-    EXPECT_EQ(n[2].Owner, 0);
+    EXPECT_EQ(n[model::RecordIndex{0}].NokiKoubai, 4.5f);
+    EXPECT_EQ(n[model::RecordIndex{1}].NokiNode, 450);
+    EXPECT_EQ(n[model::RecordIndex{1}].SuiheiNokiUra, 0);
+    EXPECT_EQ(n[model::RecordIndex{2}].Owner, model::ElementIndex{0});
     EXPECT_EQ(p.roofThickness.NokiAtumiRecords.size(), 4u);
 
     EXPECT_EQ(p.BukkenData.Texts[13], "文13");
@@ -120,14 +123,15 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
 
 // Both older wall blocks: the height serves both height fields, the sheet and its flag follow.
 TEST(PlanFileOldBlocks, OldWallRecordsOfBothForms) {
-    const auto walls = PoolOf<model::KabeRecord>({{4, 2, 2700, 0, 0, 0, 0, 6, -1}, {}}, 1);
+    const auto walls =
+        PoolOf<model::KabeRecord>({{model::ElementIndex{4}, 2, 2700, 0, 0, 0, 0, 6, -1}, {}}, 1);
     for (int16_t tag : {14, 23}) {
         SCOPED_TRACE(tag);
         BlockReading r;
         Plan p = r.Read(OldFileWriter(28).OldKabe(tag, walls).Bytes());
-        const model::KabeRecord& k = p.records.KabeRecords[0];
+        const model::KabeRecord& k = p.records.KabeRecords[model::RecordIndex{0}];
         EXPECT_EQ(p.records.KabeRecords.Header.Count, 1);
-        EXPECT_EQ(k.Owner, 4);
+        EXPECT_EQ(k.Owner, model::ElementIndex{4});
         EXPECT_EQ(k.Type, 2);
         EXPECT_EQ(k.Height, 2700);
         EXPECT_EQ(k.Long1, 2700);

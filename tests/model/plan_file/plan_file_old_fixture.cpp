@@ -44,9 +44,9 @@ OldFileWriter& OldFileWriter::LayerHeads(const model::LayerHeadTable& heads) {
 
 OldFileWriter& OldFileWriter::OldLayerHeads(const model::LayerHeadTable& heads) {
     out_.WriteInt16(1);
-    for (size_t i = 0; i + 1 < heads.size(); ++i) {
-        out_.WriteInt16(heads[i].Head);
-        out_.WriteInt16(heads[i].Count);
+    for (int16_t i = 0; i + 1 < model::kLayerHeadCount; ++i) {
+        out_.WriteInt16(heads[model::LayerIndex{i}].Head.value());
+        out_.WriteInt16(heads[model::LayerIndex{i}].Count);
     }
     out_.WriteInt16(7);
     out_.WriteInt16(7);
@@ -62,7 +62,7 @@ void WriteOldPool(platform::ByteWriter& out, int16_t tag, const model::RecordPoo
     out.WriteInt16(tag);
     out.WriteInt16(pool.Header.Count);
     out.WriteInt16(pool.Header.Capacity);
-    out.WriteInt16(pool.Header.FreeHead);
+    out.WriteInt16(pool.Header.FreeHead.value());
     if (pool.Header.Capacity == 0) return;
     for (int i = 0; i <= pool.Header.Capacity; ++i) writeOne(pool.Records[static_cast<size_t>(i)]);
 }
@@ -71,7 +71,7 @@ void WriteOldPool(platform::ByteWriter& out, int16_t tag, const model::RecordPoo
 
 OldFileWriter& OldFileWriter::OldTategu(const model::RecordPool<model::TateguRecord>& pool) {
     WriteOldPool(out_, 4, pool, [this](const model::TateguRecord& r) {
-        for (int16_t v : {r.Owner, r.Type, r.Maisu, r.Width, r.Kinzoku, r.Flags}) out_.WriteInt16(v);
+        for (int16_t v : {r.Owner.value(), r.Type, r.Maisu, r.Width, r.Kinzoku, r.Flags}) out_.WriteInt16(v);
         out_.WriteText(r.Text1, "text");
         out_.WriteInt16(r.Int1);
         out_.WriteInt32(r.Long1);
@@ -84,14 +84,14 @@ OldFileWriter& OldFileWriter::OldTategu(const model::RecordPool<model::TateguRec
 
 OldFileWriter& OldFileWriter::OldBihin(const model::RecordPool<model::BihinPlaceRecord>& pool) {
     WriteOldPool(out_, 7, pool, [this](const model::BihinPlaceRecord& r) {
-        for (int16_t v : {r.Owner, r.SheetId, r.HasSheet}) out_.WriteInt16(v);
+        for (int16_t v : {r.Owner.value(), r.SheetId, r.HasSheet}) out_.WriteInt16(v);
     });
     return *this;
 }
 
 OldFileWriter& OldFileWriter::OldKabe(int16_t tag, const model::RecordPool<model::KabeRecord>& pool) {
     WriteOldPool(out_, tag, pool, [this, tag](const model::KabeRecord& r) {
-        out_.WriteInt16(r.Owner);
+        out_.WriteInt16(r.Owner.value());
         out_.WriteInt16(r.Type);
         out_.WriteInt32(r.Height);
         if (tag == 23) out_.WriteBytes(std::string(12, '\x33'));
@@ -103,7 +103,7 @@ OldFileWriter& OldFileWriter::OldKabe(int16_t tag, const model::RecordPool<model
 
 OldFileWriter& OldFileWriter::OldNokiBase(const model::RecordPool<model::NokiBaseRecord>& pool) {
     WriteOldPool(out_, 18, pool, [this](const model::NokiBaseRecord& r) {
-        out_.WriteInt16(r.Owner);
+        out_.WriteInt16(r.Owner.value());
         out_.WriteInt32(r.NokiHeight);
         out_.WriteFloat(r.NokiKoubai);
         out_.WriteInt32(r.NokiNode);
@@ -205,10 +205,9 @@ OldFileWriter& OldFileWriter::SheetRows(model::SheetRowStore& rows) {
     return *this;
 }
 
-bool InLayer(const Plan& plan, int16_t layer, int16_t element) {
-    const auto& pool = plan.elements.ElementPool;
-    for (int16_t i = plan.elements.LayerHeads[static_cast<size_t>(layer)].Head; i != -1;
-         i = pool[static_cast<size_t>(i)].LayerNext)
+bool InLayer(const Plan& plan, model::LayerIndex layer, model::ElementIndex element) {
+    const model::ElementStore& s = plan.elements;
+    for (auto i = s.LayerHeads[layer].Head; i != model::kNoElement; i = s.At(i).LayerNext)
         if (i == element) return true;
     return false;
 }
@@ -223,22 +222,22 @@ std::vector<Point> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
 }
 
-model::PlanElement& At(Plan& plan, int16_t e) {
-    return plan.elements.ElementPool[static_cast<size_t>(e)];
+model::PlanElement& At(Plan& plan, model::ElementIndex e) {
+    return plan.elements.At(e);
 }
 
-int16_t AddFixture(Plan& plan, int16_t code) {
-    const int16_t e = AddElement(plan, model::LayerRoom1, model::KindBihin, Box(0, 0, 600, 600), code);
-    const int16_t r = model::NewBihinPlaceRecord(plan);
+model::ElementIndex AddFixture(Plan& plan, int16_t code) {
+    const auto e = AddElement(plan, model::LayerRoom1, model::KindBihin, Box(0, 0, 600, 600), code);
+    const auto r = model::NewBihinPlaceRecord(plan);
     plan.records.BihinPlaceRecords[r].Owner = kWrongOwner;
     plan.records.BihinPlaceRecords[r].SheetId = 12;
     At(plan, e).KindIndex = r;
     return e;
 }
 
-int16_t AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a, Point b) {
-    const int16_t e = AddElement(plan, model::LayerTategu1, model::KindTategu, {a, b});
-    const int16_t r = model::NewTateguRecord(plan);
+model::ElementIndex AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a, Point b) {
+    const auto e = AddElement(plan, model::LayerTategu1, model::KindTategu, {a, b});
+    const auto r = model::NewTateguRecord(plan);
     model::TateguRecord& t = plan.records.TateguRecords[r];
     t.Owner = e;
     t.Type = type;
@@ -250,17 +249,17 @@ int16_t AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a, Point b) {
     return e;
 }
 
-int16_t AddWall(Plan& plan, Point a, Point b) {
-    const int16_t e = AddElement(plan, model::LayerGaisyu1, model::KindKabe, {a, b});
-    const int16_t r = model::NewKabeRecord(plan);
+model::ElementIndex AddWall(Plan& plan, Point a, Point b) {
+    const auto e = AddElement(plan, model::LayerGaisyu1, model::KindKabe, {a, b});
+    const auto r = model::NewKabeRecord(plan);
     plan.records.KabeRecords[r] = model::KabeRecord{kWrongOwner, 1, 2400, 2400, 0, 0, 0, 3, -1};
     At(plan, e).KindIndex = r;
     return e;
 }
 
-int16_t AddPart(Plan& plan, const std::string& model) {
-    const int16_t e = AddElement(plan, model::LayerGaikou, model::KindGaikouPart, Box(0, 6000, 300, 6300));
-    const int16_t r = model::NewGaikouPartRecord(plan, e);
+model::ElementIndex AddPart(Plan& plan, const std::string& model) {
+    const auto e = AddElement(plan, model::LayerGaikou, model::KindGaikouPart, Box(0, 6000, 300, 6300));
+    const auto r = model::NewGaikouPartRecord(plan, e);
     model::GaikouPartRecord& g = plan.records.GaikouPartRecords[r];
     g.ModelFile = model;
     g.SymbolSheet = 3;
@@ -275,7 +274,7 @@ void AddRoomsLayer(OldHouse& h) {
     At(p, h.room).KindIndex = model::NewRoomRecord(p, h.room);
     h.stairs1 = AddElement(p, model::LayerRoom1, model::KindKaidan, Box(0, 3640, 910, 5460));
     h.stairs2 = AddElement(p, model::LayerRoom1, model::KindKaidan, Box(910, 3640, 1820, 5460));
-    const int16_t shared = model::NewKaidanRecord(p, h.stairs1);
+    const auto shared = model::NewKaidanRecord(p, h.stairs1);
     At(p, h.stairs1).KindIndex = shared;
     At(p, h.stairs2).KindIndex = shared;
     h.bihinBuiltIn = AddFixture(p, 150);
@@ -296,7 +295,7 @@ void AddOtherLayers(OldHouse& h) {
     h.wall = AddWall(p, {0, 0}, {9100, 0});
     h.zeroWall = AddWall(p, {100, 100}, {100, 100});
     h.roofFace = AddElement(p, model::LayerYane, model::KindYaneFace, Box(-600, -600, 9700, 2730));
-    const int16_t face = model::NewYaneFaceRecord(p);
+    const auto face = model::NewYaneFaceRecord(p);
     p.records.YaneFaceRecords[face].Owner = kWrongOwner;
     At(p, h.roofFace).KindIndex = face;
     h.part = AddPart(p, "C:\\旧データ\\外構部品\\門柱.jx3");
@@ -305,7 +304,7 @@ void AddOtherLayers(OldHouse& h) {
     h.kisoOnEdge = AddElement(p, model::LayerKiso, model::KindKiso | model::FlagHidden, {{0, 0}, {9100, 0}});
     h.kisoAlone =
         AddElement(p, model::LayerKiso, model::KindKiso | model::FlagHidden, {{0, 100}, {500, 100}});
-    for (int16_t e : {h.kiso, h.kisoOnEdge, h.kisoAlone}) At(p, e).Extra = 5;
+    for (model::ElementIndex e : {h.kiso, h.kisoOnEdge, h.kisoAlone}) At(p, e).Extra = 5;
     std::vector<std::string>& names = p.exteriorTextures.SurfaceTextures;
     names.assign(31, "");
     names[0] = "C:\\データ\\外観\\屋根.bmp";

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "../element_builders.h"
 #include "model/plan.h"
 #include "model/plan_file/plan_file_kind_records.h"
-#include "model/upgrade/plan_file_old_gaibu.h"
 #include "model/sheet_row_store.h"
+#include "model/upgrade/plan_file_old_gaibu.h"
 #include "plan_file_fixture.h"
 #include "platform/byte_stream.h"
-#include "../element_builders.h"
 
 namespace plan_file_test {
 
@@ -61,16 +61,18 @@ OldFileWriter& OldFileWriter::Pool(int16_t tag, const model::RecordPool<Record>&
 // on a visible one, stairs sharing a record, fixtures of a known, an unknown and a built-in code,
 // placed parts with long model paths.
 struct OldHouse {
+    using E = model::ElementIndex;
     model::Plan plan;
-    int16_t room = -1, stairs1 = -1, stairs2 = -1;
-    int16_t bihinBuiltIn = -1, bihinKnown = -1, bihinUnknown = -1;
-    int16_t door2 = -1, door3 = -1, door4 = -1, window = -1;
-    int16_t wall = -1, zeroWall = -1;
-    int16_t kiso = -1, kisoOnEdge = -1, kisoAlone = -1;
-    int16_t roofFace = -1, part = -1, plainPart = -1;
+    E room = model::kNoElement, stairs1 = model::kNoElement, stairs2 = model::kNoElement;
+    E bihinBuiltIn = model::kNoElement, bihinKnown = model::kNoElement, bihinUnknown = model::kNoElement;
+    E door2 = model::kNoElement, door3 = model::kNoElement, door4 = model::kNoElement,
+      window = model::kNoElement;
+    E wall = model::kNoElement, zeroWall = model::kNoElement;
+    E kiso = model::kNoElement, kisoOnEdge = model::kNoElement, kisoAlone = model::kNoElement;
+    E roofFace = model::kNoElement, part = model::kNoElement, plainPart = model::kNoElement;
 };
 
-inline constexpr int16_t kWrongOwner = 99;
+inline constexpr model::ElementIndex kWrongOwner{99};
 
 OldHouse BuildOldHouse();
 
@@ -83,7 +85,7 @@ std::string OldHouseFile(const OldHouse& house, int16_t version,
 
 using model_testing::AddElement;
 // True when the element is on the layer's list.
-bool InLayer(const model::Plan& plan, int16_t layer, int16_t element);
+bool InLayer(const model::Plan& plan, model::LayerIndex layer, model::ElementIndex element);
 
 // The heimen.ini of the data folder in its own encoding.
 void WriteHeimenIni(TestRun& run, const std::string& text);

@@ -59,7 +59,7 @@ TEST(PlanFileOldRows, WallRowsFollowTheUpgradedWallsOnceTheFileRowsAreIn) {
         SCOPED_TRACE(version);
         EngineRun e;
         OldHouse h = BuildOldHouse();
-        e.Insert({{2, h.room, 3}, {5, h.wall, 1}, {5, h.zeroWall, 1}, {5, 40, 1}});
+        e.Insert({{2, h.room.value(), 3}, {5, h.wall.value(), 1}, {5, h.zeroWall.value(), 1}, {5, 40, 1}});
         const std::string file = OldHouseFile(h, version, std::nullopt, &e.rows);
         e.Exec("DELETE FROM 物件シート");
         e.Insert({{5, 41, 1}});
@@ -68,15 +68,18 @@ TEST(PlanFileOldRows, WallRowsFollowTheUpgradedWallsOnceTheFileRowsAreIn) {
         ASSERT_TRUE(model::ReadPlanBytes(e.run.app, plan, file, e.sheet, e.rows));
         // Files up to version 13 get the new part numbering as well.
         const std::vector<Row> expected =
-            version < 4 ? std::vector<Row>{{2, h.room, 30}, {5, h.wall, 1}}
-                        : std::vector<Row>{{2, h.room, 30}, {5, h.wall, 1}, {5, h.zeroWall, 1}, {5, 40, 1}};
+            version < 4 ? std::vector<Row>{{2, h.room.value(), 30}, {5, h.wall.value(), 1}}
+                        : std::vector<Row>{{2, h.room.value(), 30},
+                                           {5, h.wall.value(), 1},
+                                           {5, h.zeroWall.value(), 1},
+                                           {5, 40, 1}};
         EXPECT_EQ(e.Rows(), expected);
     }
 
     EngineRun e;
     OldHouse h = BuildOldHouse();
-    e.Insert({{5, h.zeroWall, 1}, {5, 40, 1}});
-    h.plan.elements.ElementPool[static_cast<size_t>(h.window)].KindIndex = 500;
+    e.Insert({{5, h.zeroWall.value(), 1}, {5, 40, 1}});
+    h.plan.elements.At(h.window).KindIndex = model::RecordIndex{500};
     const std::string damaged = OldHouseFile(h, 3, std::nullopt, &e.rows);
     e.Exec("DELETE FROM 物件シート");
     e.Insert({{5, 41, 1}});

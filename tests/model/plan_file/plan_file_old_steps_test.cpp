@@ -16,20 +16,20 @@ namespace {
 using model::Plan;
 using model::Point;
 
-int16_t AddStairs(Plan& plan, int16_t kindIndex) {
-    const int16_t e = AddElement(plan, model::LayerRoom1, model::KindKaidan,
-                                 {Point{0, 0}, Point{910, 0}, Point{910, 1820}, Point{0, 1820}});
-    plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex = kindIndex;
+model::ElementIndex AddStairs(Plan& plan, int16_t kindIndex) {
+    const auto e = AddElement(plan, model::LayerRoom1, model::KindKaidan,
+                              {Point{0, 0}, Point{910, 0}, Point{910, 1820}, Point{0, 1820}});
+    plan.elements.At(e).KindIndex = model::RecordIndex{kindIndex};
     return e;
 }
 
 void SizeStairsPool(Plan& plan, int16_t count, int16_t capacity) {
-    plan.records.KaidanRecords.Header = model::PoolHeader{count, capacity, -1};
+    plan.records.KaidanRecords.Header = model::PoolHeader{count, capacity, model::kNoRecord};
     plan.records.KaidanRecords.Records.assign(static_cast<size_t>(capacity) + 1, model::KaidanRecord{});
 }
 
-int16_t KindIndexOf(const Plan& plan, int16_t e) {
-    return plan.elements.ElementPool[static_cast<size_t>(e)].KindIndex;
+int16_t KindIndexOf(const Plan& plan, model::ElementIndex e) {
+    return plan.elements.At(e).KindIndex.value();
 }
 
 // Records that name their element stay; the rest of the table below its upper bound becomes the
@@ -37,10 +37,10 @@ int16_t KindIndexOf(const Plan& plan, int16_t e) {
 TEST(PlanFileOldSteps, StairsRecordsKeepTheirOwnersAndFreeTheRest) {
     Plan p;
     SizeStairsPool(p, 5, 5);
-    const int16_t a = AddStairs(p, 1);
-    const int16_t b = AddStairs(p, 3);
-    p.records.KaidanRecords[1].Owner = a;
-    p.records.KaidanRecords[3].Owner = b;
+    const auto a = AddStairs(p, 1);
+    const auto b = AddStairs(p, 3);
+    p.records.KaidanRecords[model::RecordIndex{1}].Owner = a;
+    p.records.KaidanRecords[model::RecordIndex{3}].Owner = b;
     ASSERT_TRUE(model::UpgradeKaidanRecords(p));
     const auto& h = p.records.KaidanRecords.Header;
     EXPECT_EQ(h.Count, 5);
@@ -48,7 +48,7 @@ TEST(PlanFileOldSteps, StairsRecordsKeepTheirOwnersAndFreeTheRest) {
     EXPECT_EQ(KindIndexOf(p, a), 1);
     EXPECT_EQ(KindIndexOf(p, b), 3);
     std::vector<int16_t> handedOut;
-    for (int i = 0; i < 4; ++i) handedOut.push_back(model::TakePoolRecord(p.records.KaidanRecords));
+    for (int i = 0; i < 4; ++i) handedOut.push_back(model::TakePoolRecord(p.records.KaidanRecords).value());
     EXPECT_EQ(handedOut, (std::vector<int16_t>{0, 2, 4, 5}));
 }
 
@@ -71,13 +71,13 @@ TEST(PlanFileOldSteps, StairsWithoutARecordOfTheirOwnGetANewOne) {
         SCOPED_TRACE(c.name);
         Plan p;
         SizeStairsPool(p, c.count, c.capacity);
-        std::vector<int16_t> elements;
+        std::vector<model::ElementIndex> elements;
         for (int16_t k : c.kindIndices) elements.push_back(AddStairs(p, k));
-        p.records.KaidanRecords[0].Owner = elements[0];
+        p.records.KaidanRecords[model::RecordIndex{0}].Owner = elements[0];
         ASSERT_TRUE(model::UpgradeKaidanRecords(p));
         for (size_t i = 0; i < elements.size(); ++i) {
             EXPECT_EQ(KindIndexOf(p, elements[i]), c.expected[i]);
-            EXPECT_EQ(p.records.KaidanRecords[c.expected[i]].Owner, elements[i]);
+            EXPECT_EQ(p.records.KaidanRecords[model::RecordIndex{c.expected[i]}].Owner, elements[i]);
         }
         EXPECT_EQ(p.stairsSteps.KaidanStepRecords[1].StepPairs.size(), 9u);
     }
@@ -96,20 +96,19 @@ TEST(PlanFileOldSteps, PartModelPathsStayInsideThePartFolders) {
         {"外構部品\\..\\..\\bench.jx3", ""},
     };
     Plan p;
-    std::vector<int16_t> parts;
+    std::vector<model::ElementIndex> parts;
     for (const auto& [stored, upgraded] : upgrades) {
-        const int16_t e =
-            AddElement(p, model::LayerGaikou, model::KindGaikouPart, {Point{0, 0}, Point{1, 1}});
-        const int16_t r = model::NewGaikouPartRecord(p, e);
+        const auto e = AddElement(p, model::LayerGaikou, model::KindGaikouPart, {Point{0, 0}, Point{1, 1}});
+        const auto r = model::NewGaikouPartRecord(p, e);
         p.records.GaikouPartRecords[r].ModelFile = stored;
         p.records.GaikouPartRecords[r].SymbolSheet = 2;
-        p.elements.ElementPool[static_cast<size_t>(e)].KindIndex = r;
+        p.elements.At(e).KindIndex = r;
         parts.push_back(e);
     }
     ASSERT_TRUE(model::UpgradeGaikouPartPaths(p));
     for (size_t i = 0; i < parts.size(); ++i) {
         SCOPED_TRACE(upgrades[i].first);
-        const model::GaikouPartRecord& r = p.records.GaikouPartRecords[KindIndexOf(p, parts[i])];
+        const model::GaikouPartRecord& r = p.records.GaikouPartRecords[p.elements.At(parts[i]).KindIndex];
         EXPECT_EQ(r.ModelFile, upgrades[i].second);
         EXPECT_EQ(r.SymbolSheet, -1);
     }

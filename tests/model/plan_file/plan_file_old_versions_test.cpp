@@ -29,8 +29,8 @@ struct OldReading {
 };
 
 template <typename Record>
-const Record& RecordOf(const Plan& plan, const model::RecordPool<Record>& pool, int16_t element) {
-    return pool[plan.elements.ElementPool[static_cast<size_t>(element)].KindIndex];
+const Record& RecordOf(const Plan& plan, const model::RecordPool<Record>& pool, model::ElementIndex element) {
+    return pool[plan.elements.At(element).KindIndex];
 }
 
 // Every version reads, and exactly the upgrade steps of its version run.
@@ -54,8 +54,9 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
         EXPECT_EQ(RecordOf(p, t.KabeRecords, h.wall).Owner, v < 4 ? h.wall : kWrongOwner);
         EXPECT_EQ(RecordOf(p, t.KabeRecords, h.wall).Long1, 2400);
 
-        for (int16_t s : {h.stairs1, h.stairs2}) EXPECT_EQ(RecordOf(p, t.KaidanRecords, s).Owner, s);
-        EXPECT_NE(p.elements.ElementPool[h.stairs1].KindIndex, p.elements.ElementPool[h.stairs2].KindIndex);
+        for (model::ElementIndex s : {h.stairs1, h.stairs2})
+            EXPECT_EQ(RecordOf(p, t.KaidanRecords, s).Owner, s);
+        EXPECT_NE(p.elements.At(h.stairs1).KindIndex, p.elements.At(h.stairs2).KindIndex);
 
         EXPECT_EQ(p.exteriorTextures.SurfaceTextures[0],
                   v < 8 ? "外観\\屋根.bmp" : "C:\\データ\\外観\\屋根.bmp");
@@ -68,7 +69,7 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
 
         EXPECT_EQ(InLayer(p, model::LayerKiso, h.kisoOnEdge), v >= 9);
         EXPECT_TRUE(InLayer(p, model::LayerKiso, h.kisoAlone));
-        EXPECT_EQ(p.elements.ElementPool[h.kisoAlone].Extra, v < 9 ? 0 : 5);
+        EXPECT_EQ(p.elements.At(h.kisoAlone).Extra, v < 9 ? 0 : 5);
         EXPECT_DOUBLE_EQ(RecordOf(p, t.RoomRecords, h.room).SyuiL, v < 9 ? 14560.0 : 0.0);
         EXPECT_EQ(RecordOf(p, t.TateguRecords, h.window).Width, v < 9 ? 1810 - 120 : 555);
 
@@ -131,20 +132,24 @@ TEST(PlanFileOldVersions, ADamagedOldFileFailsInItsUpgradeSteps) {
         int16_t version;
         std::function<void(OldHouse&)> damage;
     };
-    auto element = [](OldHouse& h, int16_t e) -> model::PlanElement& {
-        return h.plan.elements.ElementPool[static_cast<size_t>(e)];
+    auto element = [](OldHouse& h, model::ElementIndex e) -> model::PlanElement& {
+        return h.plan.elements.At(e);
     };
     const std::vector<Case> cases = {
-        {"a fitting without its record", 8, [&](OldHouse& h) { element(h, h.window).KindIndex = 500; }},
+        {"a fitting without its record", 8,
+         [&](OldHouse& h) { element(h, h.window).KindIndex = model::RecordIndex{500}; }},
         {"a fitting without points", 8, [&](OldHouse& h) { element(h, h.window).Points.clear(); }},
-        {"a wall linked out of the pool", 3, [&](OldHouse& h) { element(h, h.wall).LayerNext = 3000; }},
-        {"a short wall on another layer", 3, [&](OldHouse& h) { element(h, h.zeroWall).Layer = 9; }},
+        {"a wall linked out of the pool", 3,
+         [&](OldHouse& h) { element(h, h.wall).LayerNext = model::ElementIndex{3000}; }},
+        {"a short wall on another layer", 3,
+         [&](OldHouse& h) { element(h, h.zeroWall).Layer = model::LayerGaisyu3; }},
         {"stairs with more vertices than points", 4, [&](OldHouse& h) { element(h, h.stairs2).Count = 9; }},
         {"a foundation line without an edge", 8,
          [&](OldHouse& h) { element(h, h.kisoAlone).Points.resize(1); }},
-        {"a part without its record", 15, [&](OldHouse& h) { element(h, h.part).KindIndex = -1; }},
+        {"a part without its record", 15,
+         [&](OldHouse& h) { element(h, h.part).KindIndex = model::kNoRecord; }},
         {"a deleted fixture of a foreign record", 21,
-         [&](OldHouse& h) { element(h, h.bihinUnknown).KindIndex = 40; }},
+         [&](OldHouse& h) { element(h, h.bihinUnknown).KindIndex = model::RecordIndex{40}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

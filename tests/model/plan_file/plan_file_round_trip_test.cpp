@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +33,7 @@ TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     FakeSheetServices sheet;
     Plan plan;
     BuildSamplePlan(run, plan, sheet, SheetContent::None);
-    plan.elements.LayerHeads[15] = model::ElementLayerHead{-1, 0};
+    plan.elements.LayerHeads[model::LayerIndex{15}] = model::ElementLayerHead{model::kNoElement, 0};
     const std::string first = Save(plan, sheet);
 
     Plan read;
@@ -43,7 +44,7 @@ TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     // A few values in the memory of the plan read, texts in CP932 included.
     EXPECT_EQ(read.wide.FileVersion, 28);
     EXPECT_EQ(read.wide.UpgradeFlags, 16390);
-    EXPECT_EQ(read.records.RoomRecords[0].Name, "ＬＤＫ\x01ＭＳ Ｐゴシック,9");
+    EXPECT_EQ(read.records.RoomRecords[model::RecordIndex{0}].Name, "ＬＤＫ\x01ＭＳ Ｐゴシック,9");
     EXPECT_EQ(read.BukkenData.Texts[15], "予備");
     EXPECT_EQ(read.wide.Kouhou.DefaultSheetTable[0].SheetName, "洋室 標準");
     EXPECT_EQ(read.exteriorTextures.SurfaceTextures[29], "外観\\面29.bmp");
@@ -70,7 +71,7 @@ TEST(PlanFileRoundTrip, ANewPlanReadsBack) {
     ASSERT_TRUE(model::ReadPlanBytes(run.app, again, second, sheet, rows));
     EXPECT_EQ(Save(again, sheet), second);
     EXPECT_EQ(read.textureMarks.TextureMarkCapacity, 0);
-    EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, -1);
+    EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, model::kNoRecord);
 }
 
 // The real sheet engine repacks its layers on the first save; from the second save on the bytes
@@ -91,7 +92,9 @@ TEST(PlanFileRoundTrip, SecondSaveGivesTheSameBytesWithTheSheetEngine) {
 }
 
 // An independent reader, written from the layout of the file alone, checks the header and the
-// directory, the version and the order of the blocks.
+// directory, the version and the order of the blocks, decodes every record and finds in them the
+// values the sample's builder sets (sample_values.json), so a field written to the wrong place or
+// with the wrong width shows even when the reader makes the same mistake.
 TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
     TestRun run;
     sheet::SheetEngineServices sheet;
@@ -101,15 +104,26 @@ TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
     std::filesystem::create_directories(file.parent_path());
     model::NoSheetRows rows;
     ASSERT_TRUE(model::WritePlanFile(run.app, plan, file, sheet, rows));
-    const std::string script = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/check_plan_file.py";
-    const std::string command = "python3 '" + script + "' '" + file.string() + "'";
+    const std::string folder = std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/";
+    const std::string command = "python3 '" + folder + "check_plan_file.py' '" + file.string() + "' '" +
+                                folder + "sample_values.json'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string good = testing_support::ReadFile(file);
 
-    // And it refuses a file whose directory names the wrong place for a block.
-    std::string bytes = testing_support::ReadFile(file);
+    // It refuses a file whose directory names the wrong place for a block,
+    std::string bytes = good;
     const size_t directory = BlockOffset(bytes, model::TagDirectory);
     const size_t entry = directory + 4 + 4 * (model::TagKabe - 20);
     bytes[entry] = static_cast<char>(bytes[entry] + 2);
+    testing_support::WriteFile(file, bytes);
+    EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
+
+    // and one whose eaves record holds its height and its overhang the other way round.
+    bytes = good;
+    const size_t eaves = BlockOffset(bytes, model::TagNokiBase) + 2 + 6 + 2;
+    std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(eaves),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(eaves + 4),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(eaves + 8));
     testing_support::WriteFile(file, bytes);
     EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
 }

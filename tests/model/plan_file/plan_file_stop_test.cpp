@@ -79,9 +79,9 @@ TEST(PlanFileStops, AtACheckpointAboveTheFilesVersion) {
 TEST(PlanFileStops, OldFilesAtARepeatedBlock) {
     Reading r;
     model::RecordPool<model::RoomRecord> empty;
-    empty.Header = model::PoolHeader{0, 0, -1};
+    empty.Header = model::PoolHeader{0, 0, model::kNoRecord};
     model::RecordPool<model::RoomRecord> ten;
-    ten.Header = model::PoolHeader{1, 10, -1};
+    ten.Header = model::PoolHeader{1, 10, model::kNoRecord};
     ten.Records.resize(11);
     ten.Records[0].Name = "居間";
     for (int16_t version : {12, 18}) {
@@ -106,7 +106,7 @@ TEST(PlanFileStops, AnEmptyFileReadsAsAnEmptyPlanFromTheDefaults) {
     ASSERT_TRUE(r.Read(plan, r.sample));
     ASSERT_TRUE(r.Read(plan, ""));
     EXPECT_EQ(plan.wide.FileVersion, 1);
-    EXPECT_EQ(plan.elements.LayerHeads[model::LayerRoom1].Head, -1);
+    EXPECT_EQ(plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
     EXPECT_EQ(plan.BukkenData, model::BukkenRecord{});
     EXPECT_EQ(plan.wide.Kouhou, model::KouhouRecord{});
     EXPECT_EQ(plan.wide.SpareText, std::string(80, '\0'));

@@ -85,11 +85,11 @@ inline model::SheetStore EveryKindStore() {
     d.Anchor = {5, 6};
     sheet::AppendSheetOp(s, model::SheetOpSunpou, dim);
 
-    int16_t dimmed = model::NewSheetLayer(s, "凡例");
+    auto dimmed = model::NewSheetLayer(s, "凡例");
     sheet::CopySheetLayer(s, page, dimmed);
     sheet::SheetLayerAt(s, dimmed).Flags = model::kSheetLayerNeverDimmed;
-    int16_t scratch = model::NewSheetLayer(s, "scratch");
-    int16_t symbol = model::NewSheetLayer(s, ":b201");
+    auto scratch = model::NewSheetLayer(s, "scratch");
+    auto symbol = model::NewSheetLayer(s, ":b201");
     model::ReleaseSheetLayer(s, scratch);
     sheet::SheetLayerAt(s, symbol).UseCount = 2;
     model::SetCurSheetLayer(s, symbol);

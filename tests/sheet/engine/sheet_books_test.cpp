@@ -39,7 +39,7 @@ TEST(SheetBooks, StandingLayersBecomeBooksOfTheirName) {
         int16_t mode;
     } cases[] = {{"平面図", kSheetModePlan}, {"パース", kSheetModePerspective}, {"配置図", kSheetModeLayout}};
     for (const Case& c : cases) {
-        int16_t layer = model::NewSheetLayer(s, c.name);
+        auto layer = model::NewSheetLayer(s, c.name);
         int16_t book = MakeSheetBookOfLayer(s, layer);
         SheetBookAt(s, book).Mode = c.mode;
         EXPECT_EQ(Layer(s, layer).Name, std::string(c.name) + ":ページ1");
@@ -78,7 +78,7 @@ TEST(SheetBooks, RemovingAPageMovesTheLaterPagesWhole) {
 TEST(SheetBooks, CaptionsShowTheFileOfAFormPage) {
     model::SheetStore s;
     int16_t book = GetSheetBook(s, "印刷フォーム");
-    int16_t form = model::NewSheetLayer(s, "\x07\\印刷テンプレート\\見積.jxp");
+    auto form = model::NewSheetLayer(s, "\x07\\印刷テンプレート\\見積.jxp");
     AddSheetPage(s, book, form);
     EXPECT_EQ(GetSheetPageCaption(s, book, 0), "ページ1");
     EXPECT_EQ(GetSheetPageCaption(s, book, 1), "ページ2 \\印刷テンプレート\\見積.jxp");
@@ -91,7 +91,7 @@ TEST(SheetBooks, FreeEntriesDeletionAndClearing) {
     for (const char* name : {"a", "b", "c"}) GetSheetBook(s, name);
     EXPECT_EQ(FindSheetBook(s, ""), -1);
     int16_t missing = model::FindSheetLayer(s, "b:ページ1");
-    int16_t extra = model::NewSheetLayer(s, "b2");
+    auto extra = model::NewSheetLayer(s, "b2");
     AddSheetPage(s, 1, extra);
     model::ReleaseSheetLayer(s, missing);  // page 0 of b now names no layer
 
@@ -114,7 +114,7 @@ TEST(SheetBooks, FreeEntriesDeletionAndClearing) {
 
 TEST(SheetBooks, RenamingALayerRenamesItsPagesInEveryNamedBook) {
     model::SheetStore s;
-    int16_t shared = model::NewSheetLayer(s, "old");
+    auto shared = model::NewSheetLayer(s, "old");
     for (const char* name : {"x", "y", ""}) {
         int16_t book = NewSheetBook(s);
         SheetBookAt(s, book).Name = name;

@@ -150,10 +150,10 @@ TEST(SheetCompact, OnlyLiveEntriesOfLayersInUseKeepRecords) {
     model::SheetStore s = StoreWithPage();
     for (int i = 0; i < 4; ++i) AddSheetLine(s, {0, 0}, {i, 1}, 1, 0, 0);
     sheet_testing::Layer(s, 0).Ops[0].OpCode |= model::kSheetOpDeleted;  // line 0: deleted entry only
-    int16_t scratch = model::NewTempSheetLayer(s);
+    auto scratch = model::NewTempSheetLayer(s);
     AppendSheetOp(s, model::SheetOpLine, 1, scratch);  // line 1: also held by a scratch layer
     sheet_testing::Layer(s, 0).Ops[1].OpCode |= model::kSheetOpDeleted;
-    int16_t gone = model::NewSheetLayer(s, "gone");
+    auto gone = model::NewSheetLayer(s, "gone");
     AppendSheetOp(s, model::SheetOpLine, 2, gone);  // line 2: only a released layer
     sheet_testing::Layer(s, 0).Ops[2].OpCode |= model::kSheetOpDeleted;
     model::ReleaseSheetLayer(s, gone);

@@ -57,7 +57,7 @@ TEST(SheetLayers, FlagsAndWholeLayerCopies) {
     EXPECT_EQ(Layer(s, 0).Flags, 0);
 
     Layer(s, 0).Scale = 0.02f;
-    int16_t copy = model::NewSheetLayer(s, "copy");
+    auto copy = model::NewSheetLayer(s, "copy");
     CopySheetLayer(s, 0, copy);
     EXPECT_EQ(Layer(s, copy).Name, "copy");
     EXPECT_EQ(Layer(s, copy).Scale, 0.02f);
@@ -122,7 +122,7 @@ model::SheetStore SelectionFixture() {
 TEST(SheetLayers, SelectionCopiesTakeTopLevelEntriesAndWholeGroups) {
     for (EntityCopy mode : {EntityCopy::Shared, EntityCopy::Duplicated}) {
         model::SheetStore s = SelectionFixture();
-        int16_t dst = model::NewSheetLayer(s, "dst");
+        auto dst = model::NewSheetLayer(s, "dst");
         CopySheetSelection(s, 0, dst, mode);
         std::vector<model::SheetOp> copied = Entries(s, dst);
         ASSERT_EQ(copied.size(), 3u);
@@ -143,7 +143,7 @@ TEST(SheetLayers, ReplacingContentsKeepsLiveEntriesAndGroupsWhole) {
     page.Scale = 0.05f;
     page.Ops[0].OpCode |= model::kSheetOpDeleted;  // a deleted top-level entry goes
     page.Ops[3].OpCode |= model::kSheetOpDeleted;  // a deleted member goes with its group
-    int16_t dst = model::NewSheetLayer(s, "dst");
+    auto dst = model::NewSheetLayer(s, "dst");
     Layer(s, dst).Flags = 8;
     ReplaceSheetLayerContents(s, 0, dst, EntityCopy::Shared);
     std::vector<model::SheetOp> source = Entries(s, 0);
@@ -152,7 +152,7 @@ TEST(SheetLayers, ReplacingContentsKeepsLiveEntriesAndGroupsWhole) {
     EXPECT_EQ(Layer(s, dst).Flags, 8);
     EXPECT_EQ(Layer(s, dst).Name, "dst");
 
-    int16_t empty = model::NewSheetLayer(s, "empty");
+    auto empty = model::NewSheetLayer(s, "empty");
     Layer(s, empty).Scale = 0.5f;
     ReplaceSheetLayerContents(s, empty, dst, EntityCopy::Duplicated);
     EXPECT_EQ(Layer(s, dst).Count, 0);

@@ -21,8 +21,8 @@ TEST(SheetPageNumbers, PlaceOfTheCurrentLayerInItsBook) {
     model::SheetStore s = StoreWithPage();
     int16_t loose = s.CurSheetLayer;
     int16_t book = GetSheetBook(s, "平面図");
-    int16_t second = model::NewSheetLayer(s, "平面図:ページ2");
-    int16_t third = model::NewSheetLayer(s, "平面図:ページ3");
+    auto second = model::NewSheetLayer(s, "平面図:ページ2");
+    auto third = model::NewSheetLayer(s, "平面図:ページ3");
     AddSheetPage(s, book, second);
     AddSheetPage(s, book, third);
 
@@ -50,7 +50,7 @@ TEST(SheetLayerCheck, StopsAtTheFirstInconsistentEntry) {
     EntryOf(s, bad).OpCode |= model::kSheetOpDeleted;  // not yet packed away
     EXPECT_EQ(CheckSheetLayer(s, s.CurSheetLayer), (SheetLayerCheck{bad, {}}));
 
-    int16_t unused = model::NewSheetLayer(s, "free");
+    auto unused = model::NewSheetLayer(s, "free");
     model::ReleaseSheetLayer(s, unused);
     EXPECT_EQ(CheckSheetLayer(s, unused), SheetLayerCheck{});
 }

@@ -48,7 +48,7 @@ void Arrowed(DrawHarness& h, Point p, Point q, int32_t start, int32_t end, int16
 
 // The paper frame: a border, dimmed on screen under the page.
 int16_t PaperFrame(DrawHarness& h) {
-    int16_t frame = model::NewSheetLayer(h.plan.sheet, "用紙枠");
+    auto frame = model::NewSheetLayer(h.plan.sheet, "用紙枠");
     h.plan.sheet.LayerTable.Layers[static_cast<size_t>(frame)].Flags = model::kSheetLayerVisible;
     int16_t page = model::SetCurSheetLayer(h.plan.sheet, frame);
     sheet::AddSheetLine(h.plan.sheet, {567, 567}, {kPaperWidth - 567, 567}, 2, kFrameBlue, 0);

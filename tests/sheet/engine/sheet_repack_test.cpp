@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "model/records/kind_records.h"
 #include "model/plan.h"
+#include "model/records/kind_records.h"
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
@@ -29,7 +29,7 @@ struct RepackFixture {
     model::Plan plan;
     int16_t page = -1;
     int16_t symbol = -1;
-    std::array<int16_t, 2> parts{};
+    std::array<model::RecordIndex, 2> parts{};
 
     RepackFixture() {
         model::SheetStore& s = plan.sheet;
@@ -48,11 +48,11 @@ struct RepackFixture {
         AddSheetLine(s, {0, 0}, {0, 100}, 1, 0, 0);
         Layer(s, page).Ops[6].OpCode |= model::kSheetOpDeleted;  // its line is referred to by nothing
 
-        int16_t dimmed = model::NewSheetLayer(s, "凡例");
+        auto dimmed = model::NewSheetLayer(s, "凡例");
         CopySheetLayer(s, page, dimmed);  // shares every entity with the page
         Layer(s, dimmed).Flags = model::kSheetLayerNeverDimmed;
 
-        int16_t scratch = model::NewSheetLayer(s, "scratch");
+        auto scratch = model::NewSheetLayer(s, "scratch");
         symbol = model::NewSheetLayer(s, ":b201");
         model::ReleaseSheetLayer(s, scratch);  // a free slot among the layers
         Layer(s, symbol).UseCount = 2;
@@ -60,7 +60,7 @@ struct RepackFixture {
         AddSheetText(s, {0, 0}, {100, 50}, "WC", {"ＭＳ ゴシック", 9}, 0, 0);
         AddSheetSegment(s, {0, 0}, {50, 50}, 1, 0, 1);
         for (int16_t i = 0; i < 2; ++i) {
-            parts[static_cast<size_t>(i)] = model::NewGaikouPartRecord(plan, i);
+            parts[static_cast<size_t>(i)] = model::NewGaikouPartRecord(plan, model::ElementIndex{i});
             plan.records.GaikouPartRecords[parts[static_cast<size_t>(i)]].SymbolSheet = symbol;
         }
         model::SetCurSheetLayer(s, page);
@@ -129,7 +129,7 @@ TEST(SheetRepack, EveryLayerKeepsItsSlotFlagsUsesAndContents) {
     }
     EXPECT_EQ(out.LayerTable.Layers[0].Flags, model::kSheetLayerTemplate);
     EXPECT_EQ(out.LayerTable.Layers[static_cast<size_t>(f.page)].Flags, model::kSheetLayerVisible);
-    for (int16_t part : f.parts) {
+    for (model::RecordIndex part : f.parts) {
         int16_t layer = f.plan.records.GaikouPartRecords[part].SymbolSheet;
         EXPECT_EQ(out.LayerTable.Layers[static_cast<size_t>(layer)].Name, ":b201");
         EXPECT_EQ(out.LayerTable.Layers[static_cast<size_t>(layer)].Count, 2);

@@ -56,7 +56,7 @@ inline void AddImages(model::SheetStore& s, const fs::path& data, const fs::path
 // with an area and a segment, and a deleted member; a reference; a deleted line; images; an object;
 // a dimension.
 inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const fs::path& elsewhere) {
-    const int16_t page = model::NewSheetLayer(s, "平面図:ページ1");
+    const auto page = model::NewSheetLayer(s, "平面図:ページ1");
     model::SetCurSheetLayer(s, page);
     sheet::SheetLayerAt(s, page).Scale = 0.01f;
     sheet::AddSheetLine(s, {0, 0}, {1000, -50}, 2, 0x0000FF, 1);

@@ -182,7 +182,7 @@ TEST_F(JxpTest, OlderSectionsUnknownSectionsAndUnknownKeysAreRead) {
 
 TEST_F(JxpTest, PartFilesCarryTheBasePointAndWallFlagRoundedHalfToEven) {
     model::SheetStore s;
-    const int16_t layer = model::NewSheetLayer(s, "部品");
+    const auto layer = model::NewSheetLayer(s, "部品");
     ASSERT_TRUE(SaveBuhinFile(s, dir / "p.jxp", layer, 3, -1));
     EXPECT_EQ(Cp932File(dir / "p.jxp"),
               "\"infon\",3\r\n\"scale\",1\r\n\"basep\",3\r\n\"kabef\",-1\r\n\"infos\",1\r\n"

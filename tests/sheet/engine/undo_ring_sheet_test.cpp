@@ -134,7 +134,7 @@ TEST(UndoRingSavedPlan, UndoThenRedoGivesTheSavedBytesOfBeforeTheUndo) {
     TakeUndoSnapshot(ring, plan, layers);
     AddPlanText(plan, kOtherTextCode);
     MakeTextLayer(plan, kOtherTextCode, "WIC");
-    plan.elements.ElementPool[0].Points[1] = {1820, 0};
+    plan.elements.At(ElementIndex{0}).Points[1] = {1820, 0};
     TakeUndoSnapshot(ring, plan, layers);
     const std::string latest = run.SavedBytes(plan);
 

@@ -37,8 +37,8 @@ using model::Point;
 using shell_forms_test::StartedEditor;
 
 constexpr int16_t kFloor = 3;
-constexpr int16_t kRooms = 3;     // the rooms layer of floor 3
-constexpr int16_t kFittings = 6;  // its fittings layer
+constexpr model::LayerIndex kRooms = model::LayerRoom3;       // the rooms layer of floor 3
+constexpr model::LayerIndex kFittings = model::LayerTategu3;  // its fittings layer
 
 std::vector<fs::path> EngineWithRoomList() {
     const fs::path sql = fs::path(KEST_SOURCE_DIR) / "data" / "engine";
@@ -49,9 +49,9 @@ std::vector<Point> Box(int32_t x, int32_t y, int32_t w, int32_t h) {
     return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
 }
 
-std::vector<int16_t> Layer(const model::Plan& plan, int16_t layer) {
-    std::vector<int16_t> out;
-    for (int16_t e : model::LayerElements(plan, layer)) out.push_back(e);
+std::vector<model::ElementIndex> Layer(const model::Plan& plan, model::LayerIndex layer) {
+    std::vector<model::ElementIndex> out;
+    for (model::ElementIndex e : model::LayerElements(plan, layer)) out.push_back(e);
     return out;
 }
 
@@ -60,28 +60,28 @@ struct RoomsWindow : StartedEditor {
 
     model::Plan& plan() { return run.plan; }
     bool dragging = false;
-    const model::RoomRecord& Room(int16_t e) {
-        return plan().records.RoomRecords[plan().elements.ElementPool[size_t(e)].KindIndex];
+    const model::RoomRecord& Room(model::ElementIndex e) {
+        return plan().records.RoomRecords[plan().elements.At(e).KindIndex];
     }
     std::vector<double> Areas() {
         std::vector<double> areas;
-        for (int16_t e : Layer(plan(), kRooms)) areas.push_back(Room(e).Menseki);
+        for (model::ElementIndex e : Layer(plan(), kRooms)) areas.push_back(Room(e).Menseki);
         std::sort(areas.begin(), areas.end());
         return areas;
     }
-    int16_t AddRoom(std::vector<Point> outline, const rooms::RoomListItem& entry) {
-        const int16_t e = model_testing::AddElement(plan(), kRooms, model::KindRoom, std::move(outline));
-        plan().elements.ElementPool[size_t(e)].KindIndex = model::NewRoomRecord(plan(), e);
-        model::RoomRecord& r = plan().records.RoomRecords[plan().elements.ElementPool[size_t(e)].KindIndex];
+    model::ElementIndex AddRoom(std::vector<Point> outline, const rooms::RoomListItem& entry) {
+        const auto e = model_testing::AddElement(plan(), kRooms, model::KindRoom, std::move(outline));
+        plan().elements.At(e).KindIndex = model::NewRoomRecord(plan(), e);
+        model::RoomRecord& r = plan().records.RoomRecords[plan().elements.At(e).KindIndex];
         rooms::RoomName(r) = entry.name;
         rooms::HeyaID(r) = entry.id;
         rooms::SizeDisp(r) = rooms::SizeDispJyousuWithUnit;
         windows.Host()->Rooms().services.UpdateRoomInfo(e);
         return e;
     }
-    int16_t AddFitting(Point a, Point b) {
-        const int16_t e = model_testing::AddElement(plan(), kFittings, model::KindTategu, {a, b});
-        plan().elements.ElementPool[size_t(e)].KindIndex = model::NewTateguRecord(plan());
+    model::ElementIndex AddFitting(Point a, Point b) {
+        const auto e = model_testing::AddElement(plan(), kFittings, model::KindTategu, {a, b});
+        plan().elements.At(e).KindIndex = model::NewTateguRecord(plan());
         return e;
     }
     // A plain move, or a press or release of the left button, at a plan point of the canvas.
@@ -108,7 +108,7 @@ struct RoomsWindow : StartedEditor {
         dragging = false;
         Mouse(QEvent::MouseButtonRelease, to);
     }
-    Point Vertex(int16_t e, size_t i) { return plan().elements.ElementPool[size_t(e)].Points[i]; }
+    Point Vertex(model::ElementIndex e, size_t i) { return plan().elements.At(e).Points[i]; }
     void Picture(const char* step) {
         QCoreApplication::processEvents();
         const fs::path png = fs::current_path() / (std::string("shell_rooms_") + step + ".png");
@@ -126,10 +126,10 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     ASSERT_TRUE(list && !list.value().empty());
     const rooms::RoomListItem entry = list.value().front();
 
-    const int16_t left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
-    const int16_t right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
-    const int16_t door = w.AddFitting({3640, 900}, {3640, 1700});
-    const int16_t outside = w.AddFitting({1000, 0}, {2600, 0});
+    const auto left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
+    const auto right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
+    const auto door = w.AddFitting({3640, 900}, {3640, 1700});
+    const auto outside = w.AddFitting({1000, 0}, {2600, 0});
     w.run.editor->view.UndoPoint();
     w.zumen().Button("kDispFit")->trigger();
     w.Picture("1_two_rooms");
@@ -157,11 +157,11 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     merge->trigger();
     ASSERT_TRUE(answered);
 
-    const std::vector<int16_t> merged = Layer(w.plan(), kRooms);
+    const std::vector<model::ElementIndex> merged = Layer(w.plan(), kRooms);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_DOUBLE_EQ(w.Room(merged[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
     EXPECT_EQ(rooms::HeyaID(w.Room(merged[0])), entry.id);
-    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<int16_t>{outside});
+    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<model::ElementIndex>{outside});
     static_cast<void>(door);
     EXPECT_TRUE(w.prompt.shown.empty());
     w.Picture("2_merged");
@@ -187,7 +187,7 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.frame()));
     w.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.Areas(), std::vector<double>{3640.0 * 2730 + 2730.0 * 2730});
-    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<int16_t>{outside});
+    EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<model::ElementIndex>{outside});
     EXPECT_EQ(w.Canvas(), mergedPicture);
     w.Picture("4_undone");
 }
@@ -208,9 +208,9 @@ TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     const int16_t undoBefore = w.run.undo.UndoPosition;
     w.Click({0, 0});
     w.Click({3640, 2730});
-    const std::vector<int16_t> drawn = Layer(w.plan(), kRooms);
+    const std::vector<model::ElementIndex> drawn = Layer(w.plan(), kRooms);
     ASSERT_EQ(drawn.size(), 1u);
-    const int16_t room = drawn[0];
+    const model::ElementIndex room = drawn[0];
     EXPECT_EQ(w.run.undo.UndoPosition, undoBefore + 1);
     EXPECT_EQ(rooms::RoomName(w.Room(room)), names->item(0)->text().toStdString());
     // The rooms' refresh ran: area, name point inside the outline and a label to show.
@@ -256,10 +256,9 @@ TEST(PlanWindowRooms, NewFittingTakesTheSheetOfThePlansEdition) {
     w.plan().wide.TateguKeyFilter = 2;
     e.FirstPoint = {0, 0};
     e.SecondPoint = {1820, 0};
-    const int16_t fitting = editor::MakeTategu(e);
+    const model::ElementIndex fitting = editor::MakeTategu(e);
     ASSERT_NE(fitting, -1);
-    const model::TateguRecord& r =
-        w.plan().records.TateguRecords[w.plan().elements.ElementPool[size_t(fitting)].KindIndex];
+    const model::TateguRecord& r = w.plan().records.TateguRecords[w.plan().elements.At(fitting).KindIndex];
     EXPECT_EQ(r.SheetID, 2 * 64 + 32 + 2 * 8 + 4);
     EXPECT_EQ(r.Width, 1820);
     EXPECT_EQ(r.Height, 1170);

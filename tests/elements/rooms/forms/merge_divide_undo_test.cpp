@@ -43,13 +43,13 @@ class SequenceWindow : public rooms::PlanWindowSteps {
     void CmdRoomConnectSub(int16_t id, const std::string& name) override {
         services_.MarkTateguBetweenRooms(1);
         model::BoundingBox box = model::InitBoundingBox();
-        std::vector<int16_t> selected;
-        for (int16_t e : model::PickedElements(t_.plan, model::LayerRoom1)) selected.push_back(e);
-        for (int16_t e : selected) {
+        std::vector<model::ElementIndex> selected;
+        for (model::ElementIndex e : model::PickedElements(t_.plan, model::LayerRoom1)) selected.push_back(e);
+        for (model::ElementIndex e : selected) {
             for (const Point& p : t_.outline(e)) model::ExtendBoundingBox(box, p);
             editor::DeleteElementOutOfGroup(t_.plan, t_.rows, e);
         }
-        const int16_t merged =
+        const auto merged =
             t_.AddRoom(Box(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y), name);
         rooms::HeyaID(t_.room(merged)) = id;
         services_.UpdateRoomInfo(merged);
@@ -63,9 +63,9 @@ class SequenceWindow : public rooms::PlanWindowSteps {
     NoSheetLayers layers_;
 };
 
-std::vector<int16_t> Layer(const model::Plan& plan, int16_t layer) {
-    std::vector<int16_t> out;
-    for (int16_t e : model::LayerElements(plan, layer)) out.push_back(e);
+std::vector<model::ElementIndex> Layer(const model::Plan& plan, int16_t layer) {
+    std::vector<model::ElementIndex> out;
+    for (model::ElementIndex e : model::LayerElements(plan, model::LayerIndex{layer})) out.push_back(e);
     return out;
 }
 
@@ -76,12 +76,12 @@ TEST(MergeDivideUndo, RunsThroughTheRoomServices) {
     rooms_testing::RoomPlan t;
     rooms::PlanRoomServices services(t.refresh, t.rows);
     SequenceWindow window(t, services);
-    const int16_t left = t.AddRoom(Box(0, 0, 3640, 2730), "洋室");
-    const int16_t right = t.AddRoom(Box(3640, 0, 2730, 2730), "和室");
+    const auto left = t.AddRoom(Box(0, 0, 3640, 2730), "洋室");
+    const auto right = t.AddRoom(Box(3640, 0, 2730, 2730), "和室");
     services.UpdateRoomInfo(left);
     services.UpdateRoomInfo(right);
-    const int16_t door = t.AddFitting({3640, 900}, {3640, 1700});
-    const int16_t outside = t.AddFitting({1000, 0}, {2600, 0});
+    const auto door = t.AddFitting({3640, 900}, {3640, 1700});
+    const auto outside = t.AddFitting({1000, 0}, {2600, 0});
     window.UndoPoint();
 
     editor::ToggleSelect(t.plan, left);
@@ -95,16 +95,16 @@ TEST(MergeDivideUndo, RunsThroughTheRoomServices) {
     rooms::CmdRoomConnect(run, form, {{"洋室", 1}, {"和室", 2}});
 
     ASSERT_EQ(Layer(t.plan, 1).size(), 1u);
-    const int16_t merged = Layer(t.plan, 1)[0];
+    const model::ElementIndex merged = Layer(t.plan, 1)[0];
     EXPECT_DOUBLE_EQ(t.room(merged).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
-    EXPECT_EQ(Layer(t.plan, model::LayerTategu1), std::vector<int16_t>{outside});
+    EXPECT_EQ(Layer(t.plan, model::LayerTategu1), std::vector<model::ElementIndex>{outside});
     (void)door;
 
     ASSERT_TRUE(services.DivideRoom(merged, std::vector<Point>{{3640, 0}, {3640, 2730}}));
     editor::DeleteGroupInSelect(t.plan, t.rows, merged);
     window.UndoPoint();
     std::vector<double> areas;
-    for (int16_t e : Layer(t.plan, 1)) areas.push_back(t.room(e).Menseki);
+    for (model::ElementIndex e : Layer(t.plan, 1)) areas.push_back(t.room(e).Menseki);
     std::sort(areas.begin(), areas.end());
     EXPECT_EQ(areas, (std::vector<double>{2730.0 * 2730, 3640.0 * 2730}));
 
@@ -112,7 +112,7 @@ TEST(MergeDivideUndo, RunsThroughTheRoomServices) {
     model::UndoStep(window.ring, t.plan, layers);
     ASSERT_EQ(Layer(t.plan, 1).size(), 1u);
     EXPECT_DOUBLE_EQ(t.room(Layer(t.plan, 1)[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
-    EXPECT_EQ(Layer(t.plan, model::LayerTategu1), std::vector<int16_t>{outside});
+    EXPECT_EQ(Layer(t.plan, model::LayerTategu1), std::vector<model::ElementIndex>{outside});
 }
 
 }  // namespace

@@ -45,17 +45,17 @@ struct MergePlan {
     model::Plan plan;
     model_test::RecordingSheetRows rows;
     LoggedWindow window{plan};
-    int16_t Room(std::vector<model::Point> outline, int16_t heyaId, int16_t sizeDisp = 0) {
-        const int16_t e = model_testing::AddElement(plan, 1, model::KindRoom, std::move(outline));
-        const int16_t r = model::NewRoomRecord(plan, e);
-        plan.elements.ElementPool[size_t(e)].KindIndex = r;
+    model::ElementIndex Room(std::vector<model::Point> outline, int16_t heyaId, int16_t sizeDisp = 0) {
+        const auto e = model_testing::AddElement(plan, 1, model::KindRoom, std::move(outline));
+        const auto r = model::NewRoomRecord(plan, e);
+        plan.elements.At(e).KindIndex = r;
         plan.records.RoomRecords[r].Int3 = heyaId;
         plan.records.RoomRecords[r].Int2 = sizeDisp;
         return e;
     }
-    std::vector<int16_t> Fittings() {
-        std::vector<int16_t> out;
-        for (int16_t e : model::LayerElements(plan, model::LayerTategu1)) out.push_back(e);
+    std::vector<model::ElementIndex> Fittings() {
+        std::vector<model::ElementIndex> out;
+        for (model::ElementIndex e : model::LayerElements(plan, model::LayerTategu1)) out.push_back(e);
         return out;
     }
 };
@@ -66,13 +66,13 @@ struct MergePlan {
 TEST(RoomConnectDlgForm, MergesWithTheChosenEntryAndDeletesTheDoorsBetween) {
     WidgetsApp app;
     MergePlan p;
-    const int16_t a = p.Room({{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, 1);
-    const int16_t b = p.Room({{3000, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}}, 1);
-    const int16_t hidden = p.Room({{0, 3000}, {3000, 3000}, {3000, 4000}, {0, 4000}}, 2, 3);
+    const auto a = p.Room({{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, 1);
+    const auto b = p.Room({{3000, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}}, 1);
+    const auto hidden = p.Room({{0, 3000}, {3000, 3000}, {3000, 4000}, {0, 4000}}, 2, 3);
     model_testing::AddElement(p.plan, model::LayerTategu1, model::KindTategu, {{3000, 1000}, {3000, 2000}});
-    const int16_t window =
+    const auto window =
         model_testing::AddElement(p.plan, model::LayerTategu1, model::KindTategu, {{1000, 0}, {2000, 0}});
-    for (int16_t e : {a, b, hidden}) editor::ToggleSelect(p.plan, e);
+    for (model::ElementIndex e : {a, b, hidden}) editor::ToggleSelect(p.plan, e);
 
     rooms::RoomConnectDlgForm form;
     QTimer::singleShot(0, &form, [&] {
@@ -89,15 +89,15 @@ TEST(RoomConnectDlgForm, MergesWithTheChosenEntryAndDeletesTheDoorsBetween) {
     rooms::CmdRoomConnect(run, form, kCatalogue);
     EXPECT_EQ(p.window.calls,
               (std::vector<std::string>{"CmdRoomConnectSub 1 洋室", "UndoPoint", "DrawZumen"}));
-    EXPECT_EQ(p.Fittings(), std::vector<int16_t>{window});
+    EXPECT_EQ(p.Fittings(), std::vector<model::ElementIndex>{window});
 }
 
 TEST(RoomConnectDlgForm, OffersTheCatalogueWhenNoRoomIsSelected) {
     WidgetsApp app;
     MergePlan p;
-    const int16_t door = model_testing::AddElement(p.plan, model::LayerTategu1, model::KindTategu,
-                                                   {{3000, 1000}, {3000, 2000}});
-    p.plan.elements.ElementPool[size_t(door)].Flags |= model::FlagDeleteMark;
+    const auto door = model_testing::AddElement(p.plan, model::LayerTategu1, model::KindTategu,
+                                                {{3000, 1000}, {3000, 2000}});
+    p.plan.elements.At(door).Flags |= model::FlagDeleteMark;
     rooms::RoomConnectDlgForm form;
     QTimer::singleShot(0, &form, [&] {
         EXPECT_TRUE(form.AllOption()->isChecked());
@@ -110,7 +110,7 @@ TEST(RoomConnectDlgForm, OffersTheCatalogueWhenNoRoomIsSelected) {
     // Unticked: even a marked fitting stays.
     EXPECT_EQ(p.window.calls,
               (std::vector<std::string>{"CmdRoomConnectSub 3 台所", "UndoPoint", "DrawZumen"}));
-    EXPECT_EQ(p.Fittings(), std::vector<int16_t>{door});
+    EXPECT_EQ(p.Fittings(), std::vector<model::ElementIndex>{door});
 }
 
 TEST(RoomConnectDlgForm, CancelChangesNothing) {

@@ -36,16 +36,14 @@ const std::vector<std::string> kFonts = {"ＭＳ Ｐゴシック", "@ＭＳ Ｐ�
 struct LabelPlan {
     model::Plan plan;
     LoggedWindow window;
-    int16_t room = -1;
+    model::ElementIndex room = model::kNoElement;
     explicit LabelPlan(const std::string& label) {
         room = model_testing::AddElement(plan, 1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
-        plan.elements.ElementPool[size_t(room)].KindIndex = model::NewRoomRecord(plan, room);
+        plan.elements.At(room).KindIndex = model::NewRoomRecord(plan, room);
         rooms::LabelText(record()) = label;
         model::MarkPlanSaved(plan);
     }
-    model::RoomRecord& record() {
-        return plan.records.RoomRecords[plan.elements.ElementPool[size_t(room)].KindIndex];
-    }
+    model::RoomRecord& record() { return plan.records.RoomRecords[plan.elements.At(room).KindIndex]; }
 };
 
 std::optional<rooms::FontChoice> NoFontDialog(const rooms::FontChoice&) {
@@ -93,7 +91,7 @@ TEST(RoomNameForm, CancelChangesNeitherLabelNorStamps) {
     EXPECT_FALSE(model::IsPlanModified(p.plan));
     EXPECT_TRUE(p.window.calls.empty());
     // No room under the name label: nothing opens.
-    EXPECT_FALSE(rooms::EditRoomName(p.plan, p.window, -1, form));
+    EXPECT_FALSE(rooms::EditRoomName(p.plan, p.window, model::kNoElement, form));
 }
 
 // A label without a font opens in the default label font, black, and comes back with it.
