@@ -257,7 +257,7 @@ TEST(PlanWindowRooms, NewFittingTakesTheSheetOfThePlansEdition) {
     e.FirstPoint = {0, 0};
     e.SecondPoint = {1820, 0};
     const model::ElementIndex fitting = editor::MakeTategu(e);
-    ASSERT_NE(fitting, -1);
+    ASSERT_NE(fitting, model::kNoElement);
     const model::TateguRecord& r = w.plan().records.TateguRecords[w.plan().elements.At(fitting).KindIndex];
     EXPECT_EQ(r.SheetID, 2 * 64 + 32 + 2 * 8 + 4);
     EXPECT_EQ(r.Width, 1820);
