@@ -57,9 +57,7 @@ int16_t InputServices::FindTateguSheetID(int16_t, int16_t, int16_t) {
     return -1;
 }
 
-bool InputServices::TateguSheetName(int16_t, int16_t&, int16_t&) {
-    return false;
-}
+void InputServices::TateguSheetName(int16_t, int16_t&, int16_t&) {}
 
 std::string InputServices::TateguTexture(int16_t) {
     return {};
@@ -74,8 +72,6 @@ model::ElementIndex InputServices::FindRoomNameAt(const Editor&, model::Point, m
 }
 
 void InputServices::CmdRoomConnectSub(Editor&, int16_t, const std::string&) {}
-
-void InputServices::UpdateRoomInfo(Editor&, model::ElementIndex) {}
 
 InputServices& NoInputServices() {
     static InputServices none;

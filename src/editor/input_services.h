@@ -1,8 +1,8 @@
 #pragma once
 // What the canvas inputs ask of the subsystems above the editor (roofs, auxiliary lines, fixtures,
-// fittings) and of the catalogue lookups whose owners are not built yet. The program wires one object
-// that answers for all of them; until a subsystem is there, its calls answer as the defaults here say,
-// which is what the plan shows without that subsystem. Tests derive a double and record the calls.
+// fittings) and of the catalogues. The program wires one object that answers for all of them; until a
+// subsystem is there, its calls answer as the defaults here say, which is what the plan shows without
+// that subsystem. Rooms are refreshed through RoomServices. Tests derive a double and record the calls.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -93,8 +93,8 @@ class InputServices {
     virtual std::string TateguListImage(int16_t code);
     // The first sheet of the fitting master for the code and size; -1 for none.
     virtual int16_t FindTateguSheetID(int16_t code, int16_t width, int16_t height);
-    // The width and height of a fitting sheet; false, both left alone, when there is no such sheet.
-    virtual bool TateguSheetName(int16_t sheet, int16_t& width, int16_t& height);
+    // The width and height of a fitting sheet; both left alone when there is no such sheet.
+    virtual void TateguSheetName(int16_t sheet, int16_t& width, int16_t& height);
     // The texture of a fitting sheet; "" for none.
     virtual std::string TateguTexture(int16_t sheet);
 
@@ -108,8 +108,6 @@ class InputServices {
     // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
     virtual model::ElementIndex FindRoomNameAt(const Editor& e, model::Point p, model::LayerIndex layer,
                                                int16_t kind);
-    // After a room's outline or name changed: outline order, area, name label. Default: nothing.
-    virtual void UpdateRoomInfo(Editor& e, model::ElementIndex room);
 };
 
 // The object every editor starts with: each call answers its default.

@@ -39,7 +39,7 @@ void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) 
     planview::TextureStore* textures = e.view.PlanContext().textures;
     if (textures != nullptr && ProgramFolderPicture(e, picture))
         e.plan.records.RoomRecords[index].Texture = textures->LoadTexture(picture);
-    e.services->UpdateRoomInfo(e, element);
+    e.roomServices->UpdateRoomInfo(element);
     if (fixture == RoomFixture::Add && info.bihin != -1) e.services->AddRoomBihin(e, info.bihin, element);
 }
 

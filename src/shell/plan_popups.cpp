@@ -56,7 +56,6 @@ PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
 bool OpenCanvasPopup(PlanWindow& w, PopupSource source) {
     const std::string popup = PopupForState(editor::Value(w.editor.CurState), source);
     if (popup.empty()) return false;
-    ApplyPopupStates(w, PopupOpeningStates(w, popup));
     w.editor.view.ShowPopupMenu(popup);
     return true;
 }

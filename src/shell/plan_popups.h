@@ -30,8 +30,8 @@ class PopupDialogs {
 void ApplyPopupStates(PlanWindow& w, const PopupStates& states);
 // The states of a popup as it opens now; none for a popup that sets none.
 PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup);
-// The right press: the popup of the state, its states applied, opened at the pointer. False when the
-// state opens none, and the press is the editor's.
+// The right press: the popup of the state opened at the pointer (the window applies its states as it
+// opens). False when the state opens none, and the press is the editor's.
 bool OpenCanvasPopup(PlanWindow& w, PopupSource source);
 
 class PlanPopupCommands final : public PopupCommands {

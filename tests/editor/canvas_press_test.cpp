@@ -159,7 +159,7 @@ TEST(BoxInput, TwoCornersMakeOneRoomWithOneSnapshotAndOneRedraw) {
         EXPECT_EQ(r.SheetID, 12);
         EXPECT_EQ(f.view.undoPoints, 1);
         EXPECT_EQ(f.view.redraws, 1);
-        EXPECT_EQ(f.services.refreshedRooms, std::vector<model::ElementIndex>{rooms[0]});
+        EXPECT_EQ(f.rooms.refreshed, std::vector<model::ElementIndex>{rooms[0]});
         EXPECT_EQ(f.editor.CurStep, 0);
         EXPECT_FALSE(f.Label(0).Visible);
     }

@@ -33,7 +33,7 @@ class FakeEditorView : public editor::EditorView {
     void Refresh() override { Log("Refresh"); }
     platform::Canvas& PlanCanvas() override { return planCanvas != nullptr ? *planCanvas : canvas; }
     planview::OverlayItems& Overlay() override { return overlay; }
-    planview::DrawContext& PlanContext() override { return context; }
+    planview::DrawContext& PlanContext() override { return planContext != nullptr ? *planContext : context; }
     // Every character of a caption is kLabelCharWidth wide; a label is kLabelHeight high.
     void FitLabelToCaption(planview::OverlayLabel& label) override {
         float chars = 0;
@@ -107,8 +107,10 @@ class FakeEditorView : public editor::EditorView {
     platform::RecordingCanvas canvas;
     planview_testing::LoggingPainters painters;
     planview::DrawContext context{canvas, painters};
+    // A window's canvas and drawing context in place of the recording ones.
+    platform::Canvas* planCanvas = nullptr;
+    planview::DrawContext* planContext = nullptr;
     bool areaZoomButton = false;
-    platform::Canvas* planCanvas = nullptr;  // a window's canvas in place of the recording one
     std::map<editor::StatusPanel, std::string> statusText;
     std::map<editor::StatusPanel, std::string> statusToolTip;
     std::string canvasToolTip = "<unset>";

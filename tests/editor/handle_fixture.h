@@ -1,11 +1,12 @@
 #pragma once
-// An editor whose view shows the plan at 27 plan units a pixel, with helpers that read the handle
-// labels and ghost lines back from the overlay items.
+// An editor whose view shows the plan at 27 plan units a pixel and whose redraw remakes the handles, as
+// the plan screen's does, with a helper that reads the handle labels back from the overlay items.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editor/handle_marks.h"
+#include "editor/screen_redraw.h"
 #include "editor_fixture.h"
 #include "selection_fixture.h"
 
@@ -15,6 +16,10 @@ struct HandleFixture : EditorFixture {
     HandleFixture() {
         view.canvas.Scale(0, 0, 800 * 27.0f, 600 * 27.0f);
         editor.CurState = editor::EditorState::StateSelect;
+        view.afterDraw = [this] {
+            editor::AfterPlanDrawn(editor);
+            if (view.overlay.MarkCount != 0) editor::DefaultRedrawRenewals().RemakeHandleMarks(editor);
+        };
     }
 
     // Tag and centre of each handle label in use, in the order made.

@@ -1,11 +1,13 @@
 #pragma once
 // An editor on a fresh plan with a grid of module 910 and step 455 at the origin, recording services,
-// and gestures scripted in plan coordinates: moves, presses and releases as the canvas would send them.
+// faked room services, and gestures scripted in plan coordinates: moves, presses and releases as the
+// canvas would send them.
 #include <string>
 #include <vector>
 
 #include "editor/canvas_entry.h"
 #include "editor_fixture.h"
+#include "fake_rooms.h"
 #include "model/element_builders.h"
 #include "recording_services.h"
 
@@ -14,6 +16,7 @@ namespace editor_testing {
 struct PointerFixture : EditorFixture {
     PointerFixture() {
         editor.services = &services;
+        editor.roomServices = &rooms;
         SetGrid(910, 455);
         view.log.clear();
         windows.log.lines.clear();
@@ -57,6 +60,7 @@ struct PointerFixture : EditorFixture {
     planview::OverlayLabel& Label(int i) { return view.overlay.SizeLabel[static_cast<size_t>(i)]; }
 
     RecordingServices services;
+    FakeRooms rooms{plan};
 };
 
 inline std::vector<model::ElementIndex> PointerFixture::Layer(model::LayerIndex layer) const {

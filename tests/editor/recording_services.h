@@ -58,16 +58,12 @@ class RecordingServices : public editor::InputServices {
         return tateguImage;
     }
     int16_t FindTateguSheetID(int16_t, int16_t, int16_t) override { return tateguSheet; }
-    bool TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override {
-        if (sheet != tateguSheet || tateguSheet == -1) return false;
+    void TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override {
+        if (sheet != tateguSheet || tateguSheet == -1) return;
         width = sheetWidth;
         height = sheetHeight;
-        return true;
     }
     std::string TateguTexture(int16_t) override { return sheetTexture; }
-    void UpdateRoomInfo(editor::Editor&, model::ElementIndex room) override {
-        refreshedRooms.push_back(room);
-    }
 
     // Answers.
     std::function<model::ElementIndex(model::Point)> faceAt;
@@ -88,7 +84,6 @@ class RecordingServices : public editor::InputServices {
     std::vector<std::pair<model::Point, model::Point>> partPreviews;
     std::vector<std::pair<model::ElementIndex, bool>> kosyou;
     std::vector<int16_t> tateguCodes;
-    std::vector<model::ElementIndex> refreshedRooms;
 };
 
 }  // namespace editor_testing

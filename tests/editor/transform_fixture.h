@@ -8,41 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "editor/room_services.h"
 #include "editor/transform_services.h"
 #include "editor_fixture.h"
+#include "fake_rooms.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/records/kind_records.h"
 #include "selection_fixture.h"
 
 namespace editor_testing {
-
-class FakeRooms : public editor::RoomServices {
-  public:
-    explicit FakeRooms(model::Plan& plan) : plan_(plan) {}
-    void UpdateRoomInfo(model::ElementIndex room) override {
-        refreshed.push_back(room);
-        const model::PlanElement& el = plan_.elements.At(room);
-        if (el.KindIndex != model::kNoRecord)
-            plan_.records.RoomRecords[el.KindIndex].Menseki =
-                model::TwicePolygonArea(std::span<const model::Point>(el.Points.data(), size_t(el.Count))) /
-                2;
-    }
-    bool DivideRoom(model::ElementIndex, std::span<const model::Point>) override { return false; }
-    void MarkTateguBetweenRooms(int16_t) override {}
-    void MarkTateguOfDeletedRooms(int16_t floor) override {
-        markedFloors.push_back(floor);
-        for (model::ElementIndex f : toMark) plan_.elements.At(f).Flags |= model::FlagDeleteMark;
-    }
-
-    std::vector<model::ElementIndex> refreshed;
-    std::vector<int16_t> markedFloors;
-    std::vector<model::ElementIndex> toMark;
-
-  private:
-    model::Plan& plan_;
-};
 
 class FakeTransformServices : public editor::TransformServices {
   public:

@@ -7,6 +7,7 @@
 
 #include "editor/canvas_entry.h"
 #include "editor/forms/overlay_paint.h"
+#include "editor/handle_drag.h"
 #include "editor/name_label.h"
 #include "editor/room_drop.h"
 #include "planview/view_zoom.h"
@@ -104,6 +105,9 @@ PlanCanvasArea::LabelHit PlanCanvasArea::LabelAt(QPointF plan) const {
         return l.Visible && l.Enabled && plan.x() >= l.Left && plan.x() < l.Left + l.Width &&
                plan.y() >= l.Top && plan.y() < l.Top + l.Height;
     };
+    // The handles lie over the name frame; the last made lies on top.
+    for (size_t i = overlay.MarkObj.size(); i-- > 0;)
+        if (hits(overlay.MarkObj[i])) return {LabelHit::Kind::Handle, static_cast<int16_t>(i)};
     if (hits(overlay.NameLabel)) return {LabelHit::Kind::NameLabel, -1};
     return {};
 }
@@ -140,18 +144,21 @@ bool PlanCanvasArea::RouteToLabel(QEvent* event) {
                                    : ButtonOf(m->button());
     const PointerEvent pointer{button, ModifiersOf(m->modifiers()), static_cast<float>(p.x()),
                                static_cast<float>(p.y())};
+    const bool handle = target.kind == LabelHit::Kind::Handle;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            NameLabel_MouseDown(*editor_, pointer);
+            handle ? MarkObj_MouseDown(*editor_, target.index, pointer)
+                   : NameLabel_MouseDown(*editor_, pointer);
             break;
         case QEvent::MouseButtonDblClick:
-            NameLabel_DblClick(*editor_);
+            if (!handle) NameLabel_DblClick(*editor_);
             break;
         case QEvent::MouseMove:
-            NameLabel_MouseMove(*editor_, pointer);
+            handle ? MarkObj_MouseMove(*editor_, target.index, pointer)
+                   : NameLabel_MouseMove(*editor_, pointer);
             break;
         case QEvent::MouseButtonRelease:
-            NameLabel_MouseUp(*editor_, pointer);
+            handle ? MarkObj_MouseUp(*editor_, target.index, pointer) : NameLabel_MouseUp(*editor_, pointer);
             break;
         default:
             break;

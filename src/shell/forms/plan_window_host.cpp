@@ -79,6 +79,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       roomEnv_(RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
       palettes_(roomPalette_),
+      inputs_(run),
       popupDialogs_(&zumen, run.app),
       planDialogs_(&zumen) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
@@ -90,6 +91,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     rooms_ =
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
+    run.editor->services = &inputs_;
     run.editor->roomServices = &rooms_->services;
     run.editor->dialogs = &planDialogs_;
     wholePlan_ =
@@ -125,6 +127,7 @@ PlanWindowHost::~PlanWindowHost() {
     popupCommands_.reset();
     wholePlan_.reset();
     if (run_.editor) {
+        run_.editor->services = &editor::NoInputServices();
         run_.editor->roomServices = &editor::NoRoomServices();
         run_.editor->dialogs = nullptr;
     }

@@ -7,6 +7,7 @@
 
 #include "editor/canvas_entry.h"
 #include "planview/view_zoom.h"
+#include "shell/plan_popups.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -77,6 +78,7 @@ void ZumenEditorView::SetPointer(editor::PointerShape shape) {
     zumen_.mainCanvas->setCursor(CursorOf(zumen_, shape));
 }
 
+// The previews draw through the screen's own context: its zoom, painters and textures.
 planview::DrawContext& ZumenEditorView::PlanContext() {
     return screen_.Screen().ctx;
 }
@@ -103,8 +105,12 @@ void ZumenEditorView::Beep() {
     QApplication::beep();
 }
 
+// Whoever opens it, a popup's items first take the states the selection gives them.
 void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
-    if (QMenu* popup = zumen_.Menus().Menu(menu)) popup->popup(QCursor::pos());
+    QMenu* popup = zumen_.Menus().Menu(menu);
+    if (!popup) return;
+    if (window_) ApplyPopupStates(*window_, PopupOpeningStates(*window_, menu));
+    popup->popup(QCursor::pos());
 }
 
 void ZumenEditorView::ClickMenuItem(std::string_view item) {

@@ -50,6 +50,7 @@ struct CanvasWindow : EditorFixture {
             area->mainCanvas->update();
         };
         view.planCanvas = &area->Screen().Canvas();
+        view.planContext = &area->Screen().ctx;
         area->mainCanvas->setFixedSize(604, 404);
         widget.show();
         if (!QTest::qWaitForWindowExposed(&widget)) ADD_FAILURE() << "window not shown";

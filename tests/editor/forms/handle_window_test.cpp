@@ -1,6 +1,8 @@
-// Handles on the plan canvas offscreen: the squares of a selected room and the room-name frame, which
-// takes the press before the canvas, shows the size-all pointer and is dragged to a new label point.
-// Writes build/png/handle_marks.png.
+// Handles on the plan canvas offscreen: the size-all pointer over a handle, a press on a handle that
+// goes to the handle and not to the canvas, a vertex dragged with its ghost outline and released into
+// the room with one undo point, and the room-name frame dragged to a new label point. Writes
+// build/png/handle_drag.png (the ghost outline during the drag), build/png/handle_release.png and
+// build/png/handle_marks.png.
 #include <gtest/gtest.h>
 
 #include "canvas_window.h"
@@ -20,6 +22,49 @@ struct Window : editor_testing::CanvasWindow {
         editor.CurStep = editor::StepIdle;
     }
 };
+
+TEST(HandleWindow, VertexDragOnTheCanvas) {
+    Window w;
+    const model::ElementIndex room =
+        editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 1820, 1820));
+    w.plan.elements.At(room).KindIndex = model::NewRoomRecord(w.plan, room);
+    editor::SetSelect(w.editor, room);
+    w.view.DrawZumen();
+    ASSERT_EQ(w.view.overlay.MarkCount, 8);
+
+    // Over a handle the pointer is the size-all arrow; off it, the canvas's own.
+    w.Send(QEvent::MouseMove, {1820, 1820}, Qt::NoButton);
+    EXPECT_EQ(w.area->mainCanvas->cursor().shape(), Qt::SizeAllCursor);
+    w.Send(QEvent::MouseMove, {4000, 4000}, Qt::NoButton);
+    EXPECT_NE(w.area->mainCanvas->cursor().shape(), Qt::SizeAllCursor);
+
+    // The press takes vertex 2: the handles hide, the outline's ghost lines show, the canvas sees nothing.
+    w.Send(QEvent::MouseButtonPress, {1820, 1820}, Qt::LeftButton);
+    EXPECT_EQ(w.editor.DragHandle, 4);
+    EXPECT_EQ(w.editor.DragElement, room);
+    EXPECT_EQ(w.editor.CurStep, editor::StepIdle);
+    EXPECT_EQ(w.view.overlay.MarkCount, 0);
+    EXPECT_EQ(w.view.overlay.GhostLineCount, 4);
+
+    w.Send(QEvent::MouseMove, {2700, 2600}, Qt::LeftButton);
+    EXPECT_EQ(w.plan.elements.At(room).Points[2], (model::Point{2730, 2730}));
+    EXPECT_EQ(w.view.overlay.LineShape[1].X2, 2730);
+    w.Save("handle_drag.png");
+    // The ghost lines invert what lies under them, on screen only.
+    const QPoint onLine = w.WidgetPixel({1365, 2275}) - QPoint(2, 2);
+    const QRgb under = w.area->mainCanvas->Canvas().Image().pixel(onLine);
+    EXPECT_EQ(w.area->mainCanvas->ShownImage().pixel(onLine),
+              qRgb(255 - qRed(under), 255 - qGreen(under), 255 - qBlue(under)));
+
+    const int undo = w.view.undoPoints;
+    w.Send(QEvent::MouseButtonRelease, {2700, 2600}, Qt::NoButton);
+    EXPECT_EQ(w.view.undoPoints, undo + 1);
+    EXPECT_EQ(w.editor.DragHandle, -1);
+    EXPECT_EQ(w.view.overlay.GhostLineCount, 0);
+    EXPECT_EQ(w.view.overlay.MarkCount, 8);
+    EXPECT_EQ(w.view.overlay.MarkObj[4].Left, 2730 - editor::VertexHandleSide(w.editor) / 2);
+    w.Save("handle_release.png");
+}
 
 TEST(HandleWindow, NameFrameDrag) {
     Window w;

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks a saved plan file (.jxz, version 28) on its own: the header and directory positions, the
 version, the upgrade word and the order of the blocks. It decodes the element table, every record pool,
-the stairs step table and the plan-wide records by layouts written here apart from the program's own;
-given a JSON file of values, it checks that the decoded records hold them. Blocks whose layout belongs
-to other parts of the program (textures 31, sheets 37, fixture tables 40 and 52, auxiliary lines 42)
-are passed over by the recorded position of the next block. Exit status 0 when the file is sound and
+the stairs step table, the auxiliary lines, the texture names, the fixture tables and the plan-wide
+records by layouts written here apart from the program's own; given a JSON file of values, it checks
+that the decoded records hold them. The sheet block (37), whose layout belongs to the sheet engine, is
+passed over by the recorded position of the next block. Exit status 0 when the file is sound and
 holds the values, 1 with a message otherwise."""
 import json
 import struct
@@ -16,7 +16,7 @@ WRITER_ORDER = [0, 8, 2, 3, 5, 9, 10, 11, 13, 6, 15, 17, 20, 22, 50, 25, 27, 24,
 HEADER_FILLED = {0, 2, 3, 5, 6, 8, 9, 10, 11, 13, 15, 17}
 DIRECTORY_FILLED = {2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 30, 32, 37,
                     38, 39, 41, 47}
-JUMPED = {31, 37, 40, 42, 52}
+JUMPED = {37}
 
 
 class Bad(Exception):
@@ -113,6 +113,16 @@ SUNPOU = [("Owner", "i16"), ("TextSizeMode", "i16"), ("Style", "i16"), ("Text", 
 TEXTURE_MARK = [("Key", "bytes16"), ("Group16", "bytes12"), ("Group28", "bytes12"), ("Bytes40", "bytes24")]
 KAIDAN_STEP = [("Int0", "i16"), ("StepPairs", "i16s"), ("Landing", "i32"), ("Int2", "i16"),
                ("LandingAngle", "f32"), ("Bytes", "bytes12")]
+HOJYO_LINE = [("Flags", "i16"), ("X1", "i32"), ("Y1", "i32"), ("X2", "i32"), ("Y2", "i32"),
+              ("Label", "text"), ("TypeOrNextFree", "i16"), ("NextSelected", "i16"), ("Floor", "i16")]
+LEGACY_BIHIN_ITEM = [("Name", "text"), ("Symbol", "text"), ("Code", "i16"), ("Footprint", "i32*4"),
+                     ("Uses", "i32"), ("Flags", "i16")]
+BIHIN_KIND = [("Icon", "text"), ("Name", "text"), ("Section", "text"), ("Folder", "text"),
+              ("Members", "i16s"), ("MemberCount", "i16")]
+BIHIN_RECORD = [("Name", "text"), ("Symbol", "text"), ("Part", "text"), ("Code", "i16"), ("Left", "i32"),
+                ("Top", "i32"), ("Right", "i32"), ("Bottom", "i32"), ("Height", "i32"), ("Reserved1", "i16"),
+                ("Uses", "i32"), ("Flags", "i16"), ("Kind", "i16"), ("Param1", "i16"), ("Param2", "i32"),
+                ("Param3", "i32"), ("Param4", "i16"), ("Param5", "i32"), ("Reserved2", "i32")]
 ELEMENT = [("Points", "pts"), ("Count", "i16"), ("Link", "i16"), ("GroupNext", "i16"),
            ("GroupParent", "i16"), ("LayerNext", "i16"), ("LayerPrev", "i16"), ("PickNext", "i16"),
            ("Layer", "i16"), ("Flags", "i16"), ("SubType", "i16"), ("Generated", "i16"),
@@ -121,7 +131,8 @@ ELEMENT = [("Points", "pts"), ("Count", "i16"), ("Link", "i16"), ("GroupNext", "
 # The smallest size of each record (every text and array empty), as the record tables give it.
 FIXED_SIZES = {"YANE_FACE": 82, "KERABA": 20, "DOUMA": 26, "ENTOTU": 14, "ROOF_WINDOW": 20, "KAIDAN": 24,
                "BIHIN": 14, "NOKI_BASE": 16, "GAIKOU_AREA": 102, "KABE": 28, "LINE": 20,
-               "TEXTURE_MARK": 64, "ROOM": 94}
+               "TEXTURE_MARK": 64, "ROOM": 94, "HOJYO_LINE": 26, "LEGACY_BIHIN_ITEM": 28,
+               "BIHIN_RECORD": 58}
 
 
 def width_value(f, width):
@@ -232,6 +243,42 @@ def texture_marks(f):
     return {"count": count, "capacity": capacity, "free": free, "records": records}
 
 
+def texture_names(f):
+    count, capacity = f.i16(), f.i16()
+    if count < 0 or capacity < count - 1:
+        raise Bad("block 31: %d names in a table of %d" % (count, capacity))
+    names = [f.text() for _ in range(count + 1)]
+    if names[-1] != "":
+        raise Bad("block 31: the last name is %r, not empty" % names[-1])
+    return {"count": count, "capacity": capacity, "names": names[:-1]}
+
+
+def legacy_bihin_kinds(f):
+    kinds = []
+    for k in range(13):
+        kind = {"Count": f.i16(), "Icon": f.text(), "Name": f.text(), "Section": f.text(), "Items": []}
+        if f.i16() != 1:
+            raise Bad("block 40: kind %d has no item table" % k)
+        slots, lower = f.i32(), f.i32()
+        # One empty item without fixtures, else room for the count in steps of four.
+        want = 1 if kind["Count"] <= 0 else 4 * ((kind["Count"] - 1) // 4) + 5
+        if slots != want or lower != 0:
+            raise Bad("block 40: kind %d holds %d items from %d, expected %d from 0"
+                      % (k, slots, lower, want))
+        kind["Items"] = [decode(f, LEGACY_BIHIN_ITEM) for _ in range(slots)]
+        kinds.append(kind)
+    return kinds
+
+
+def bihin_block(f):
+    kinds = [decode(f, BIHIN_KIND) for _ in range(f.i16() + 1)]
+    count, capacity, free = f.i16(), f.i16(), f.i16()
+    if count < 0 or count > capacity + 1 or free != -1:
+        raise Bad("block 52: fixture table %d/%d, free head %d" % (count, capacity, free))
+    records = [decode(f, BIHIN_RECORD) for _ in range(capacity + 1)]
+    return {"kinds": kinds, "count": count, "capacity": capacity, "free": free, "records": records}
+
+
 def steps(f):
     u = f.i16()
     records = [decode(f, KAIDAN_STEP) for _ in range(u + 1)] if u > 0 else []
@@ -239,7 +286,8 @@ def steps(f):
 
 
 POOLS = {2: ROOM, 3: YANE_FACE, 5: KERABA, 9: DOUMA, 10: ENTOTU, 11: ROOF_WINDOW, 25: KAIDAN, 29: BIHIN,
-         32: NOKI_BASE, 34: GAIKOU_PART, 35: TATEGU, 43: GAIKOU_AREA, 50: KABE, 57: LINE, 58: SUNPOU}
+         32: NOKI_BASE, 34: GAIKOU_PART, 35: TATEGU, 42: HOJYO_LINE, 43: GAIKOU_AREA, 50: KABE, 57: LINE,
+         58: SUNPOU}
 PAYLOADS = {
     8: lambda f: property_record(f, 14, 3),
     27: lambda f: property_record(f, 16, 6),
@@ -254,6 +302,9 @@ PAYLOADS = {
     38: lambda f: {"TateguKeyFilter": f.i16()},
     39: kouhou,
     59: lambda f: {"SpareText": f.take(80).rstrip(b"\0").decode("cp932")},
+    31: texture_names,
+    40: legacy_bihin_kinds,
+    52: bihin_block,
     61: texture_marks,
     67: steps,
 }

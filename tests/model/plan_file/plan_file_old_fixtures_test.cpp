@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,17 @@ TEST(PlanFileOldFixtures, EveryVersionReadsAndSavesToItsCheckedInBytes) {
         platform::Result<std::string> saved = model::MakePlanFileBytes(plan, sheet, rows);
         ASSERT_TRUE(saved) << saved.error().message;
         ExpectFixtureBytes(FixtureFolder() / ("old_v" + std::to_string(v) + ".resaved.jxz"), saved.value());
+    }
+}
+
+// What the upgrade of every version saves is a sound file of the current version to the independent
+// reader, the fixture tables converted from the old blocks among it.
+TEST(PlanFileOldFixtures, TheIndependentReaderAcceptsEverySavedUpgrade) {
+    const std::filesystem::path checker = FixtureFolder().parent_path() / "check_plan_file.py";
+    for (int16_t v = 1; v <= 28; ++v) {
+        const std::filesystem::path file = FixtureFolder() / ("old_v" + std::to_string(v) + ".resaved.jxz");
+        const std::string command = "python3 '" + checker.string() + "' '" + file.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 }
 

@@ -1,12 +1,15 @@
 // Rooms in the real plan window: two rooms with a door between them and a window outside, merged
 // through the canvas popup "部屋合成" with "不要な建具を削除" ticked, the merged room divided along the
-// old wall, and Ctrl+Z bringing the merged room back. Pictures of each step are written beside the
-// build (shell_rooms_<step>.png).
+// old wall, and Ctrl+Z bringing the merged room back; a room drawn with the mouse, refreshed as it is
+// made, and its vertex handle dragged; a fitting given its catalogue sheet. Pictures of each step are
+// written beside the build (shell_rooms_<step>.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "editor/element_delete.h"
 #include "editor/selection.h"
 #include "editor/simple_commands.h"
+#include "editor/tategu_maker.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_palette_data.h"
@@ -22,6 +26,8 @@
 #include "model/element_builders.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
+#include "model/undo_ring.h"
+#include "planview/view_zoom.h"
 #include "started_editor.h"
 
 namespace {
@@ -36,7 +42,7 @@ constexpr model::LayerIndex kFittings = model::LayerTategu3;  // its fittings la
 
 std::vector<fs::path> EngineWithRoomList() {
     const fs::path sql = fs::path(KEST_SOURCE_DIR) / "data" / "engine";
-    return {sql / "00_schema.sql", sql / "10_rooms.sql"};
+    return {sql / "00_schema.sql", sql / "10_rooms.sql", sql / "20_fittings.sql"};
 }
 
 std::vector<Point> Box(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -53,6 +59,7 @@ struct RoomsWindow : StartedEditor {
     RoomsWindow() : StartedEditor(EngineWithRoomList()) {}
 
     model::Plan& plan() { return run.plan; }
+    bool dragging = false;
     const model::RoomRecord& Room(model::ElementIndex e) {
         return plan().records.RoomRecords[plan().elements.At(e).KindIndex];
     }
@@ -77,6 +84,31 @@ struct RoomsWindow : StartedEditor {
         plan().elements.At(e).KindIndex = model::NewTateguRecord(plan());
         return e;
     }
+    // A plain move, or a press or release of the left button, at a plan point of the canvas.
+    void Mouse(QEvent::Type type, Point at) {
+        const platform::Canvas& c = zumen().mainCanvas->Canvas();
+        const QPointF local(c.PixelX(at.x) + 2, c.PixelY(at.y) + 2);
+        const bool move = type == QEvent::MouseMove;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, local, zumen().mainCanvas->mapToGlobal(local),
+                          move ? Qt::NoButton : Qt::LeftButton, move && dragging ? Qt::LeftButton : held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(zumen().mainCanvas, &event);
+    }
+    void Click(Point at) {
+        Mouse(QEvent::MouseMove, at);
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+    }
+    void Drag(Point from, Point to) {
+        Mouse(QEvent::MouseMove, from);
+        Mouse(QEvent::MouseButtonPress, from);
+        dragging = true;
+        Mouse(QEvent::MouseMove, to);
+        dragging = false;
+        Mouse(QEvent::MouseButtonRelease, to);
+    }
+    Point Vertex(model::ElementIndex e, size_t i) { return plan().elements.At(e).Points[i]; }
     void Picture(const char* step) {
         QCoreApplication::processEvents();
         const fs::path png = fs::current_path() / (std::string("shell_rooms_") + step + ".png");
@@ -158,6 +190,83 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<model::ElementIndex>{outside});
     EXPECT_EQ(w.Canvas(), mergedPicture);
     w.Picture("4_undone");
+}
+
+TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
+    shell_forms_test::App();
+    RoomsWindow w;
+    ASSERT_TRUE(w.Start());
+    w.zumen().KaisuBtn[2]->click();
+    planview::ZoomToRect(w.windows.Host()->Screen().Screen(), {-910, -910}, {5460, 4550});
+    w.run.editor->view.DrawZumen();
+    QListWidget* names = w.windows.Host()->RoomPalette().Form().RoomList();
+    ASSERT_GT(names->count(), 0);
+    names->setCurrentRow(0);
+
+    // The window starts in the room box input.
+    ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomBox);
+    const int16_t undoBefore = w.run.undo.UndoPosition;
+    w.Click({0, 0});
+    w.Click({3640, 2730});
+    const std::vector<model::ElementIndex> drawn = Layer(w.plan(), kRooms);
+    ASSERT_EQ(drawn.size(), 1u);
+    const model::ElementIndex room = drawn[0];
+    EXPECT_EQ(w.run.undo.UndoPosition, undoBefore + 1);
+    EXPECT_EQ(rooms::RoomName(w.Room(room)), names->item(0)->text().toStdString());
+    // The rooms' refresh ran: area, name point inside the outline and a label to show.
+    EXPECT_DOUBLE_EQ(w.Room(room).Menseki, 3640.0 * 2730);
+    const Point label = w.Room(room).LabelPos;
+    EXPECT_GT(label.x, 0);
+    EXPECT_LT(label.x, 3640);
+    EXPECT_GT(label.y, 0);
+    EXPECT_LT(label.y, 2730);
+    EXPECT_FALSE(rooms::LabelText(w.Room(room)).empty());
+    w.Picture("5_drawn");
+
+    // Selected, its corner handle dragged by one module moves the vertex on release, in one undo step.
+    w.zumen().Button("kSelect")->trigger();
+    editor::SetSelect(*w.run.editor, room);
+    w.run.editor->view.DrawZumen();
+    size_t corner = 0;
+    while (corner < 4 && w.Vertex(room, corner) != Point{3640, 2730}) ++corner;
+    ASSERT_LT(corner, 4u);
+    w.Drag({3640, 2730}, {4550, 3640});
+    EXPECT_EQ(w.Vertex(room, corner), (Point{4550, 3640}));
+    EXPECT_EQ(w.run.undo.UndoPosition, undoBefore + 2);
+    EXPECT_GT(w.Room(room).Menseki, 3640.0 * 2730);
+    w.Picture("6_vertex_dragged");
+    w.frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.frame()));
+    w.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.Vertex(room, corner), (Point{3640, 2730}));
+    EXPECT_TRUE(w.prompt.shown.empty());
+}
+
+TEST(PlanWindowRooms, NewFittingTakesTheSheetOfThePlansEdition) {
+    shell_forms_test::App();
+    RoomsWindow w;
+    ASSERT_TRUE(w.Start());
+    editor::Editor& e = *w.run.editor;
+    // A two-leaf metal sliding window, 1820 by 1170; the plan asks for the catalogue's second edition.
+    e.CurTategu.Type = 0;
+    e.CurTategu.Kinzoku = 1;
+    e.CurTategu.Maisu = 2;
+    e.CurTategu.Width = 1820;
+    e.CurTategu.Height = 1170;
+    w.plan().wide.TateguKeyFilter = 2;
+    e.FirstPoint = {0, 0};
+    e.SecondPoint = {1820, 0};
+    const model::ElementIndex fitting = editor::MakeTategu(e);
+    ASSERT_NE(fitting, model::kNoElement);
+    const model::TateguRecord& r = w.plan().records.TateguRecords[w.plan().elements.At(fitting).KindIndex];
+    EXPECT_EQ(r.SheetID, 2 * 64 + 32 + 2 * 8 + 4);
+    EXPECT_EQ(r.Width, 1820);
+    EXPECT_EQ(r.Height, 1170);
+    // Another sheet brings its catalogue size.
+    editor::SetTateguSheet(e, fitting, 2 * 64 + 1 * 8 + 4);
+    EXPECT_EQ(r.Width, 1365);
+    EXPECT_EQ(r.Height, 1170);
+    EXPECT_TRUE(w.prompt.shown.empty());
 }
 
 }  // namespace

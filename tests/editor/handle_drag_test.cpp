@@ -1,0 +1,206 @@
+// Dragging handles in the editor: the press, the snapped moves with the
+// self-crossing guard, and the release over the selection with its deletions,
+// widths, texts, stamps, undo point and redraw.
+#include "editor/handle_drag.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/selection.h"
+#include "fake_rooms.h"
+#include "handle_fixture.h"
+#include "model/change_stamps.h"
+#include "model/element_chain.h"
+#include "model/geometry/geometry.h"
+#include "model/records/kabe_types.h"
+#include "model/records/kind_records.h"
+#include "model/records/sunpou_records.h"
+
+namespace {
+
+using editor::MouseButton;
+using editor::PointerEvent;
+using editor_testing::AddElement;
+using editor_testing::Box;
+
+struct DragFixture : editor_testing::HandleFixture {
+    DragFixture() {
+        editor.roomServices = &rooms;
+        // No grid: a pointer position is only rounded.
+        plan.grid.GridModule = 0;
+        plan.grid.SnapStep = 0;
+    }
+
+    model::ElementIndex AddRoom(std::vector<model::Point> points) {
+        const model::ElementIndex e = AddElement(plan, 1, model::KindRoom, std::move(points));
+        plan.elements.At(e).KindIndex = model::NewRoomRecord(plan, e);
+        return e;
+    }
+    model::ElementIndex AddFitting(model::Point a, model::Point b) {
+        const model::ElementIndex e = AddElement(plan, 4, model::KindTategu, {a, b});
+        plan.elements.At(e).KindIndex = model::NewTateguRecord(plan);
+        return e;
+    }
+    // The handle label with this tag among those in use.
+    int16_t Handle(char letter, model::ElementIndex element, int16_t vertex) const {
+        const std::string tag = editor::HandleTag(letter, element.value(), vertex);
+        for (int16_t i = 0; i < view.overlay.MarkCount; ++i)
+            if (view.overlay.MarkObj[size_t(i)].Tag == tag) return i;
+        ADD_FAILURE() << "no handle " << tag;
+        return 0;
+    }
+    // Press on the handle, move the pointer through the points, release at the
+    // last one.
+    void Drag(int16_t handle, std::vector<model::Point> through, editor::KeyModifiers keys = {}) {
+        editor::MarkObj_MouseDown(editor, handle, PointerEvent{MouseButton::Left, keys, 0, 0});
+        model::Point last{};
+        for (model::Point p : through) {
+            editor::MarkObj_MouseMove(editor, handle,
+                                      PointerEvent{MouseButton::Left, keys, float(p.x), float(p.y)});
+            last = p;
+        }
+        editor::MarkObj_MouseUp(editor, handle,
+                                PointerEvent{MouseButton::Left, keys, float(last.x), float(last.y)});
+    }
+    std::vector<model::Point> PointsOf(model::ElementIndex e) const {
+        const model::PlanElement& el = plan.elements.At(e);
+        return {el.Points.begin(), el.Points.begin() + el.Count};
+    }
+    bool Live(model::ElementIndex e, int16_t layer) const {
+        for (model::ElementIndex m : model::LayerElements(plan, model::LayerIndex{layer}))
+            if (m == e) return true;
+        return false;
+    }
+
+    editor_testing::FakeRooms rooms{plan};
+};
+
+TEST(HandleDrag, VertexStopsBeforeTheOutlineCrossesItself) {
+    DragFixture f;
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 1820, 1820));
+    editor::SetSelect(f.editor, room);
+    const int16_t h = f.Handle('P', room, 2);
+    editor::MarkObj_MouseDown(f.editor, h, PointerEvent{MouseButton::Left, {}, 1820, 1820});
+    EXPECT_EQ(f.editor.DragHandle, h);
+    EXPECT_EQ(f.view.overlay.MarkCount, 0);
+    EXPECT_EQ(f.view.overlay.GhostLineCount, 4);
+    editor::MarkObj_MouseMove(f.editor, h, PointerEvent{MouseButton::Left, {}, 910.4f, 909.6f});
+    EXPECT_EQ(f.PointsOf(room)[2], (model::Point{910, 910}));
+    // Across the opposite edge: refused, ghost lines too.
+    editor::MarkObj_MouseMove(f.editor, h, PointerEvent{MouseButton::Left, {}, -910, 910});
+    EXPECT_EQ(f.PointsOf(room)[2], (model::Point{910, 910}));
+    EXPECT_EQ(f.view.overlay.LineShape[1].X2, 910);
+    EXPECT_EQ(f.view.overlay.LineShape[2].X1, 910);
+    // A move without the button does nothing.
+    editor::MarkObj_MouseMove(f.editor, h, PointerEvent{MouseButton::None, {}, 100, 100});
+    EXPECT_EQ(f.PointsOf(room)[2], (model::Point{910, 910}));
+}
+
+TEST(HandleDrag, EdgeHandleMovesBothEnds) {
+    DragFixture f;
+    const model::ElementIndex fitting = f.AddFitting({0, 0}, {1000, 0});
+    editor::SetSelect(f.editor, fitting);
+    // The handle sits on the middle; the pointer carries that offset.
+    f.Drag(f.Handle('L', fitting, 0), {{600, 300}});
+    EXPECT_EQ(f.PointsOf(fitting), (std::vector<model::Point>{{100, 300}, {1100, 300}}));
+}
+
+TEST(HandleRelease, AltTakesOutTheVertex) {
+    DragFixture f;
+    const model::ElementIndex square = f.AddRoom(Box(0, 0, 1820, 1820));
+    const model::ElementIndex triangle = f.AddRoom({{3000, 0}, {4000, 0}, {3000, 1000}});
+    editor::SetSelect(f.editor, square);
+    editor::SetSelect(f.editor, triangle);
+    const editor::KeyModifiers alt{false, false, true};
+    f.Drag(f.Handle('P', square, 1), {{1820, 0}}, alt);
+    EXPECT_EQ(f.PointsOf(square), (std::vector<model::Point>{{0, 0}, {1820, 1820}, {0, 1820}}));
+    f.Drag(f.Handle('P', triangle, 1), {{4000, 0}}, alt);
+    EXPECT_EQ(f.PointsOf(triangle).size(), 3u);
+    EXPECT_EQ(f.view.beeps, 1);
+    // Alt on an edge handle takes out nothing.
+    f.Drag(f.Handle('L', square, 0), {{910, 910}}, alt);
+    EXPECT_EQ(f.PointsOf(square).size(), 3u);
+}
+
+TEST(HandleRelease, FittingWidthsAndCollapse) {
+    DragFixture f;
+    const model::ElementIndex fitting = f.AddFitting({0, 0}, {910, 0});
+    editor::SetSelect(f.editor, fitting);
+    const auto width = [&] {
+        return f.plan.records.TateguRecords[f.plan.elements.At(fitting).KindIndex].Width;
+    };
+    struct Case {
+        int32_t end;
+        int16_t width;
+    };
+    // Less the wall thickness; never below 1 for a fitting shorter than the wall.
+    for (const Case c : {Case{1820, 1700}, Case{100, 1}, Case{40000, 32767}}) {
+        f.Drag(f.Handle('P', fitting, 1), {{c.end, 0}});
+        EXPECT_EQ(width(), c.width) << c.end;
+    }
+
+    // One end brought onto the other deletes the fitting with its pair, off every
+    // list.
+    const auto [first, second] =
+        editor_testing::AddFittingPair(f.plan, model::LayerTategu1, {0, 2000}, {910, 2000}, {1820, 2000});
+    for (model::ElementIndex e : {first, second})
+        f.plan.elements.At(e).KindIndex = model::NewTateguRecord(f.plan);
+    editor::SetSelect(f.editor, first);
+    f.Drag(f.Handle('P', second, 1), {{910, 2000}});
+    EXPECT_FALSE(f.Live(first, 4));
+    EXPECT_FALSE(f.Live(second, 4));
+    EXPECT_TRUE(f.Live(fitting, 4));
+    EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
+}
+
+TEST(HandleRelease, ColumnsDimensionsAndRooms) {
+    DragFixture f;
+    const model::ElementIndex column =
+        editor_testing::AddColumn(f.plan, model::LayerGaisyu1, model::KabeTypeToosiHasira, {0, 0});
+    const model::ElementIndex dim = AddElement(f.plan, 11, model::KindSunpou, {{0, 0}, {910, 0}, {0, -300}});
+    f.plan.elements.At(dim).KindIndex = model::AllocSunpouRecord(f.plan, dim);
+    const model::ElementIndex room = f.AddRoom(Box(5000, 0, 910, 910));
+    editor::SetSelect(f.editor, column);
+    editor::SetSelect(f.editor, dim);
+    editor::SetSelect(f.editor, room);
+
+    f.Drag(f.Handle('P', column, 0), {{455, 455}});
+    EXPECT_EQ(f.PointsOf(column), (std::vector<model::Point>{{455, 455}, {465, 455}}));
+
+    // Cut after the second decimal: 1820.247... reads 1820.24.
+    f.Drag(f.Handle('P', dim, 1), {{1820, 30}});
+    EXPECT_EQ(f.plan.records.SunpouRecords[f.plan.elements.At(dim).KindIndex].Text, "1820.24");
+
+    // Every release refreshes each selected room; one dragged flat is deleted.
+    const size_t refreshed = f.rooms.refreshed.size();
+    f.Drag(f.Handle('L', room, 0), {{5455, 910}});
+    EXPECT_EQ(f.rooms.refreshed.size(), refreshed + 1);
+    EXPECT_FALSE(f.Live(room, 1));
+    EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
+}
+
+TEST(HandleRelease, StillClickRecordsOnce) {
+    DragFixture f;
+    const model::ElementIndex room = f.AddRoom(Box(0, 0, 910, 910));
+    editor::SetSelect(f.editor, room);
+    const int32_t elements = f.plan.stamps.ChangeStamps[6];
+    const int32_t rooms = f.plan.stamps.ChangeStamps[2];
+    const int redraws = f.view.redraws;
+    f.plan.wide.PlaneCount = 5;
+    f.Drag(f.Handle('P', room, 0), {});
+    EXPECT_EQ(f.plan.stamps.ChangeStamps[6], elements + 1);
+    EXPECT_EQ(f.plan.stamps.ChangeStamps[2], rooms + 1);
+    EXPECT_EQ(f.view.undoPoints, 1);
+    EXPECT_EQ(f.view.redraws, redraws + 1);
+    EXPECT_EQ(f.plan.wide.PlaneCount, 0);
+    EXPECT_EQ(f.editor.DragHandle, -1);
+    EXPECT_EQ(f.editor.DragElement, model::kNoElement);
+    EXPECT_EQ(f.view.overlay.MarkCount, 4 * 2);
+    EXPECT_EQ(f.view.overlay.LineShape.size(), 1u);
+
+    // A right press opens the state's popup and starts nothing.
+    editor::MarkObj_MouseDown(f.editor, 0, PointerEvent{MouseButton::Right, {}, 0, 0});
+    EXPECT_EQ(f.view.log.back(), "ShowPopupMenu mnuPopupEdit");
+    EXPECT_EQ(f.editor.DragHandle, -1);
+}
+
+}  // namespace
