@@ -78,7 +78,7 @@ struct Bench {
             throw std::runtime_error("the plan could not be written");
         bytes = platform::ReadWholeFile(file).value();
         Plan check;
-        if (platform::Status s = ReadPlanBytes(app, check, bytes, sheet, rows); !s)
+        if (platform::Result<PlanFileRead> s = ReadPlanBytes(app, check, bytes, sheet, rows); !s)
             throw std::runtime_error("the plan could not be read: " + s.error().message);
     }
     ~Bench() { std::filesystem::remove_all(folder); }

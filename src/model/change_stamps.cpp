@@ -40,4 +40,9 @@ void MarkPlanSaved(Plan& plan) {
     plan.stamps.SavedStamps = plan.stamps.ChangeStamps;
 }
 
+// No live stamp is ever negative.
+void MarkPlanUnsaved(Plan& plan) {
+    plan.stamps.SavedStamps.fill(-1);
+}
+
 }  // namespace model

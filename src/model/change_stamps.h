@@ -26,5 +26,7 @@ bool IsPlanModified(const Plan& plan);
 // After a new plan or a load: a plan counts as modified when some stamp was non-zero before.
 void ResetChangeStamps(Plan& plan);
 void MarkPlanSaved(Plan& plan);
+// The plan matches no file (it was read from a damaged one): modified until it is saved.
+void MarkPlanUnsaved(Plan& plan);
 
 }  // namespace model

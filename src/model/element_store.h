@@ -92,6 +92,8 @@ struct ElementLayerHead {
     ElementIndex Head = kNoElement;
     // For the free list (entry 0): the high-water mark, the next never-used index.
     int16_t Count = 0;
+
+    friend bool operator==(const ElementLayerHead&, const ElementLayerHead&) = default;
 };
 
 // The heads of the 16 layer lists (or pick lists), indexed by layer; an index outside 0..15 is a

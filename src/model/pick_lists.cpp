@@ -1,10 +1,17 @@
 #include "model/pick_lists.h"
 
+#include <string>
+
 #include "model/plan.h"
 
 namespace model {
 
 namespace {
+
+platform::Status CheckLayer(LayerIndex layer) {
+    if (layer.value() >= 0 && layer.value() < kLayerHeadCount) return {};
+    return platform::Error("pick list: layer " + std::to_string(layer.value()) + " has no pick list");
+}
 
 void Push(ElementStore& s, LayerIndex layer, ElementIndex index) {
     ElementLayerHead& pick = s.PickHeads[layer];
@@ -14,44 +21,56 @@ void Push(ElementStore& s, LayerIndex layer, ElementIndex index) {
 }
 
 template <typename Match>
-void PickMatching(Plan& plan, LayerIndex layer, Match match) {
+platform::Status PickMatching(Plan& plan, LayerIndex layer, Match match) {
+    if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement; i = s.At(i).LayerNext) {
         if (match(s.At(i))) Push(s, layer, i);
     }
+    return {};
 }
 
 }  // namespace
 
-void AddToPickList(Plan& plan, ElementIndex index) {
-    if (index == kNoElement) return;
-    Push(plan.elements, plan.elements.At(index).Layer, index);
+platform::Status AddToPickList(Plan& plan, ElementIndex index) {
+    if (index == kNoElement) return {};
+    const LayerIndex layer = plan.elements.At(index).Layer;
+    if (platform::Status s = CheckLayer(layer); !s) {
+        platform::Error e = s.error();
+        e.message = "element " + std::to_string(index.value()) + ": " + e.message;
+        return e;
+    }
+    Push(plan.elements, layer, index);
+    return {};
 }
 
-void PickGenerated(Plan& plan, LayerIndex layer) {
-    PickMatching(plan, layer, [](const PlanElement& e) { return e.Generated != 0; });
+platform::Status PickGenerated(Plan& plan, LayerIndex layer) {
+    return PickMatching(plan, layer, [](const PlanElement& e) { return e.Generated != 0; });
 }
 
-void PickKind(Plan& plan, LayerIndex layer, int16_t kind) {
-    PickMatching(plan, layer, [kind](const PlanElement& e) { return e.Kind() == kind; });
+platform::Status PickKind(Plan& plan, LayerIndex layer, int16_t kind) {
+    return PickMatching(plan, layer, [kind](const PlanElement& e) { return e.Kind() == kind; });
 }
 
-void PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType) {
-    PickMatching(plan, layer,
-                 [kind, subType](const PlanElement& e) { return e.Kind() == kind && e.SubType == subType; });
+platform::Status PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType) {
+    return PickMatching(plan, layer, [kind, subType](const PlanElement& e) {
+        return e.Kind() == kind && e.SubType == subType;
+    });
 }
 
-void PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind) {
-    PickMatching(plan, layer, [kind](const PlanElement& e) { return e.Kind() == kind && e.Generated != 0; });
+platform::Status PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind) {
+    return PickMatching(plan, layer,
+                        [kind](const PlanElement& e) { return e.Kind() == kind && e.Generated != 0; });
 }
 
-void PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType) {
-    PickMatching(plan, layer, [kind, subType](const PlanElement& e) {
+platform::Status PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType) {
+    return PickMatching(plan, layer, [kind, subType](const PlanElement& e) {
         return e.Kind() == kind && e.Generated != 0 && e.SubType == subType;
     });
 }
 
 platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer) {
+    if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     platform::Status deleted;
     for (ElementIndex i = s.PickHeads[layer].Head; i != kNoElement;) {
@@ -64,6 +83,7 @@ platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex laye
 }
 
 platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind) {
+    if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
     platform::Status deleted;
@@ -86,7 +106,8 @@ platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex 
     return deleted;
 }
 
-void ClearPickList(Plan& plan, LayerIndex layer) {
+platform::Status ClearPickList(Plan& plan, LayerIndex layer) {
+    if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
     if (pick.Count > 0) {
@@ -95,17 +116,21 @@ void ClearPickList(Plan& plan, LayerIndex layer) {
         }
     }
     pick = ElementLayerHead{kNoElement, 0};
+    return {};
 }
 
-void ClearElementMarks(Plan& plan, LayerIndex layer) {
+platform::Status ClearElementMarks(Plan& plan, LayerIndex layer) {
+    if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement; i = s.At(i).LayerNext) {
         s.At(i).Flags = static_cast<int16_t>(s.At(i).Flags & ~(FlagMark | FlagDeleteMark));
     }
+    return {};
 }
 
 platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer) {
-    ClearPickList(plan, layer);
+    if (platform::Status s = CheckLayer(layer); !s) return s;
+    static_cast<void>(ClearPickList(plan, layer));
     ElementStore& s = plan.elements;
     platform::Status deleted;
     for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement;) {

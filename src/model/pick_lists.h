@@ -12,17 +12,19 @@ namespace model {
 struct Plan;
 class SheetRowStore;
 
-void AddToPickList(Plan& plan, ElementIndex index);
-void PickGenerated(Plan& plan, LayerIndex layer);
-void PickKind(Plan& plan, LayerIndex layer, int16_t kind);
-void PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
-void PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind);
-void PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
+// Every operation refuses a layer outside the pick lists (for AddToPickList, the element's own layer,
+// -1 for an element made outside every layer) and then changes nothing.
+platform::Status AddToPickList(Plan& plan, ElementIndex index);
+platform::Status PickGenerated(Plan& plan, LayerIndex layer);
+platform::Status PickKind(Plan& plan, LayerIndex layer, int16_t kind);
+platform::Status PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
+platform::Status PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind);
+platform::Status PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
 platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 // Deletes the listed elements of one kind and takes them off the list; the others stay.
 platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind);
-void ClearPickList(Plan& plan, LayerIndex layer);
-void ClearElementMarks(Plan& plan, LayerIndex layer);
+platform::Status ClearPickList(Plan& plan, LayerIndex layer);
+platform::Status ClearElementMarks(Plan& plan, LayerIndex layer);
 platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 
 }  // namespace model

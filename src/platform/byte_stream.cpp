@@ -53,7 +53,7 @@ void ByteReader::Fail(Error error) {
 
 void ByteReader::FailShort(std::size_t count, std::string_view field) {
     if (error_) return;
-    Fail(field, "needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) + " left");
+    FailAtEnd(field, "needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) + " left");
 }
 
 std::string ByteReader::ReadText(std::string_view field) {

@@ -111,6 +111,12 @@ class ByteReader {
 
     // Records a failure found by the caller (a count out of range) at the current offset.
     void Fail(std::string_view field, std::string_view what);
+    // The same for data that runs past the end: what a file cut short shows.
+    void FailAtEnd(std::string_view field, std::string_view what) {
+        if (error_) return;
+        Fail(field, what);
+        error_->endOfData = true;
+    }
     // Keeps a failure found by a nested reader or a block's own checks as it stands, unless one is kept.
     void Fail(Error error);
     // Names the block the kept failure lies in.

@@ -35,6 +35,9 @@ struct Error {
     std::optional<std::size_t> offset;
     // A number the caller already knows the failure by (WritePlanFile's run-time error); 0 when none.
     int32_t code = 0;
+    // The data ended before what its format had still to come: a file cut short, or a count that
+    // promises more than the bytes left.
+    bool endOfData = false;
 
     // Names the block the failure lies in, once; the message says it first.
     Error& InBlock(int32_t tag, std::string_view name = {});

@@ -76,6 +76,15 @@ void AfterRead(PlanWindow& w) {
     CalcZumenExtents(w);
 }
 
+// A damaged file opened with what it held: the plan goes on as a new one, so that no save overwrites
+// the file unasked.
+void AfterDamagedRead(PlanWindow& w) {
+    w.view.SetCaption("新規（" + FileNameAsStored(w.planPath) + "）");
+    w.planPath.clear();
+    ApplyDefaultSheetTable(w);
+    CalcZumenExtents(w);
+}
+
 void AfterFailedRead(PlanWindow& w) {
     w.planPath.clear();
     ResetDesignSummary(w);
@@ -170,10 +179,14 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
     }
     LeaveInput(w);
     ClickToolbarButton(w, "kSelect");
-    if (model::ReadPlanFile(run.app, run.plan, w.planPath, run.sheetServices, run.sheetRows))
-        AfterRead(w);
-    else
+    const platform::Result<model::PlanFileRead> read =
+        model::ReadPlanFile(run.app, run.plan, w.planPath, run.sheetServices, run.sheetRows);
+    if (!read)
         AfterFailedRead(w);
+    else if (read.value().damage)
+        AfterDamagedRead(w);
+    else
+        AfterRead(w);
     model::UpdateGridPitch(run.plan);
     w.view.InitGridButton();
     w.gDispChangeFlag = -1;

@@ -69,7 +69,7 @@ platform::Result<BukkenSheetTable> ReadSheetRowBlock(platform::ByteReader& in) {
     else if (slots < int32_t{n} + 1)
         in.Fail("slot count", "fewer slots than rows");
     else if (static_cast<std::size_t>(slots) > in.Remaining() / kMinSlotBytes)
-        in.Fail("slot count", std::to_string(slots) + " slots cannot fit in the bytes left");
+        in.FailAtEnd("slot count", std::to_string(slots) + " slots cannot fit in the bytes left");
     if (!in.ok()) return *in.error();
 
     BukkenSheetTable table;

@@ -80,6 +80,45 @@ TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
     EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b.value(), a.value()}));
 }
 
+// An element outside every layer, or one whose layer lies past the pick lists, is refused with the
+// reason, and neither the pick lists nor the element change; so is every operation on such a layer.
+TEST(PickLists, ALayerOutsideThePickListsIsRefused) {
+    Plan plan;
+    RecordingSheetRows rows;
+    Fill(plan, {{KindRoom, 0, 0}});
+    ASSERT_TRUE(AddToPickList(plan, ElementIndex{0}));
+    const ElementIndex unlinked = NewElement(plan, kNoLayer);
+    const ElementIndex past = NewElement(plan, kNoLayer);
+    plan.elements.At(unlinked).PickNext = ElementIndex{7};
+    plan.elements.At(past).PickNext = ElementIndex{7};
+    plan.elements.At(past).Layer = LayerIndex{kLayerHeadCount};
+    const ElementStore before = plan.elements;
+    for (ElementIndex e : {unlinked, past}) {
+        platform::Status s = AddToPickList(plan, e);
+        ASSERT_FALSE(s);
+        EXPECT_NE(s.error().message.find("element " + std::to_string(e.value())), std::string::npos);
+    }
+    for (LayerIndex layer : {kNoLayer, LayerIndex{kLayerHeadCount}}) {
+        SCOPED_TRACE(layer.value());
+        EXPECT_FALSE(PickGenerated(plan, layer));
+        EXPECT_FALSE(PickKind(plan, layer, KindRoom));
+        EXPECT_FALSE(PickKindSubType(plan, layer, KindRoom, 0));
+        EXPECT_FALSE(PickGeneratedKind(plan, layer, KindRoom));
+        EXPECT_FALSE(PickGeneratedKindSubType(plan, layer, KindRoom, 0));
+        EXPECT_FALSE(DeletePickList(plan, rows, layer));
+        EXPECT_FALSE(DeletePickedOfKind(plan, rows, layer, KindRoom));
+        EXPECT_FALSE(ClearPickList(plan, layer));
+        EXPECT_FALSE(ClearElementMarks(plan, layer));
+        EXPECT_FALSE(DeleteMarkedElements(plan, rows, layer));
+    }
+    EXPECT_TRUE(plan.elements.PickHeads.Heads == before.PickHeads.Heads);
+    EXPECT_TRUE(plan.elements.LayerHeads.Heads == before.LayerHeads.Heads);
+    EXPECT_EQ(plan.elements.At(unlinked).PickNext, ElementIndex{7});
+    EXPECT_EQ(plan.elements.At(past).PickNext, ElementIndex{7});
+    EXPECT_TRUE(rows.calls.empty());
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{0}));
+}
+
 TEST(PickLists, DeletePickedOfKindKeepsTheOthersListed) {
     Plan plan;
     RecordingSheetRows rows;

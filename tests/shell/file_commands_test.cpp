@@ -9,6 +9,8 @@
 #include "model/change_stamps.h"
 #include "model/plan_file/plan_file.h"
 #include "plan_window_fixture.h"
+#include "platform/atomic_file.h"
+#include "platform/byte_stream.h"
 #include "platform/paths.h"
 #include "shell/launcher_files.h"
 #include "shell/plan_window_life.h"
@@ -155,6 +157,60 @@ TEST(CheckVersion, ANewerPlanMayBeTakenAsNewAndIsSavedInTheCurrentVersion) {
         f.prompt.chosenPaths.push_back(path.string());  // a plan taken as new asks for its name
         EXPECT_TRUE(shell::CmdFileSave(f.window));
         EXPECT_EQ(VersionOfFile(f, path), 28) << c.version;
+    }
+}
+
+// The 0-based offset of a block's tag in a written plan file, from its header or directory.
+size_t BlockTagOffset(const std::string& bytes, int tag) {
+    auto entry = [&](size_t at) {
+        return static_cast<size_t>(platform::LoadLittle<uint32_t>(bytes.data() + at)) - 1;
+    };
+    if (tag < 20) return entry(2 + 4 * static_cast<size_t>(tag));
+    return entry(entry(2 + 4 * 19) + 4 + 4 * static_cast<size_t>(tag - 20));
+}
+
+// A damaged plan opens as a new plan under its file's name: modified and without a path, so that the
+// next save asks for a name and the damaged file stays as it is.
+TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
+    const std::string sample = platform::ReadWholeFile(fs::path(KEST_SOURCE_DIR) / "data" / "物件" /
+                                                       "サンプル住宅" / "サンプル住宅.jxz")
+                                   .value();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* leftOut;
+    };
+    const Case cases[] = {
+        {"cut inside the elements", sample.substr(0, BlockTagOffset(sample, 6) + 500), "「図形」以降"},
+        {"cut inside the sheets", sample.substr(0, BlockTagOffset(sample, 37) + 100), "「用紙」以降"},
+        {"a stray byte after the end", sample + "\x01", "ファイル末尾の余分なデータ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanWindowFixture f;
+        const fs::path damaged = f.dir / "物件" / "壊れた邸.jxz";
+        const fs::path chosen = f.dir / "物件" / "直した邸.jxz";
+        fs::create_directories(damaged.parent_path());
+        testing_support::WriteFile(damaged, c.bytes);
+
+        shell::CmdOpenFile(f.window, damaged.string());
+        ASSERT_EQ(f.prompt.shown.size(), 1u);
+        EXPECT_EQ(f.prompt.shown[0].text, std::string("図面ファイルが壊れています。\r\n") + c.leftOut +
+                                              "を読み込めませんでした。\r\n誤って上書きしてしまわないために、"
+                                              "新規ファイルとして扱います。");
+        EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Warning);
+        EXPECT_EQ(f.planView.caption, "新規（壊れた邸.jxz）");
+        EXPECT_EQ(f.window.planPath, "");
+        EXPECT_TRUE(model::IsPlanModified(f.run.plan));
+
+        f.prompt.chosenPaths.push_back(chosen.string());
+        EXPECT_TRUE(shell::CmdFileSave(f.window));
+        ASSERT_EQ(f.prompt.choosers.size(), 1u);
+        EXPECT_EQ(f.prompt.choosers[0].kind, "save");
+        EXPECT_EQ(platform::ReadWholeFile(damaged).value(), c.bytes);
+        EXPECT_EQ(f.window.planPath, chosen.string());
+        EXPECT_FALSE(model::IsPlanModified(f.run.plan));
+        EXPECT_EQ(VersionOfFile(f, chosen), 28);
     }
 }
 

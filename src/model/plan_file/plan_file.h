@@ -7,8 +7,10 @@
 // replaces the target atomically; the plan is marked saved only after that succeeded.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/app.h"
 #include "model/plan.h"
@@ -27,12 +29,32 @@ enum class SaveMode { Normal, KeepModified };
 inline constexpr int32_t kPlanFileAccessError = 75;
 inline constexpr int32_t kPlanDataError = 5;
 
+// One thing a damaged file left out of the plan: what the user is told ("「部屋」以降") and why.
+struct DamageNote {
+    std::string leftOut;
+    std::string why;
+};
+
+// A file cut short inside a block, with a sheet block that cannot be read, or with bytes behind its
+// end opens with what lay before the damage: whole blocks only. Such a plan counts as modified.
+struct PlanFileDamage {
+    std::vector<DamageNote> notes;  // in file order
+};
+
+struct PlanFileRead {
+    std::optional<PlanFileDamage> damage;  // empty when the file was read whole
+};
+
+// The one message that tells the user what a damaged file left out.
+std::string DamagedPlanMessage(const PlanFileDamage& damage);
+
 // Reads the file into the plan. On failure the plan is as it was and the error says why: an Access
 // error when the file could not be opened or read, else where the file is damaged (block, field,
-// offset). With ErrorDisplay::Show the user is told, the reason as the message's detail; the reason is
-// logged either way.
-platform::Status ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                              SheetRowStore& rows, ErrorDisplay display = ErrorDisplay::Show);
+// offset). With ErrorDisplay::Show the user is told, the reason as the message's detail, and of a
+// damaged file that opened; reasons are logged either way.
+platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path,
+                                            SheetServices& sheet, SheetRowStore& rows,
+                                            ErrorDisplay display = ErrorDisplay::Show);
 
 // Writes the plan to path, after telling the user of a failure; the file at path is then untouched and
 // the error's code is the run-time error value callers test.
@@ -40,8 +62,8 @@ platform::Status WritePlanFile(App& app, Plan& plan, const std::filesystem::path
                                SheetRowStore& rows, SaveMode mode = SaveMode::Normal);
 
 // The reading of ReadPlanFile from bytes in memory, without messages.
-platform::Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices& sheet,
-                               SheetRowStore& rows);
+platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_view bytes,
+                                             SheetServices& sheet, SheetRowStore& rows);
 // The bytes WritePlanFile stores: sets the version to 28 and the upgrade word to 16390.
 platform::Result<std::string> MakePlanFileBytes(Plan& plan, SheetServices& sheet, SheetRowStore& rows);
 

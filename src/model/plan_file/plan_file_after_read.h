@@ -11,6 +11,7 @@ namespace model {
 struct PlanReadFacts {
     bool hadNokiBase = false;     // block 32 (or its older form)
     bool hadTextureList = false;  // block 31
+    bool hadVersion = false;      // block 17
 };
 
 // Fails when the layer heads or the links of a walked layer lead out of the element pool; the plan

@@ -100,12 +100,18 @@ class FieldCursor {
         failField_ = field;
         failWhat_ = what;
     }
+    void FailAtEnd(std::string_view field, std::string_view what) {
+        if (!ok_) return;
+        Fail(field, what);
+        failAtEnd_ = true;
+    }
     bool ok() const { return ok_; }
     size_t Remaining() const { return static_cast<size_t>(end_ - at_); }
 
     // Back to the reader: its position behind what was read, or its failure at the field that failed.
     platform::Status Finish() {
         in_.Seek(start_ + static_cast<size_t>(at_ - begin_));
+        if (!ok_ && failAtEnd_) in_.FailAtEnd(failField_, failWhat_);
         if (!ok_) in_.Fail(failField_, failWhat_);
         return in_.status();
     }
@@ -124,7 +130,8 @@ class FieldCursor {
         return nullptr;
     }
     [[gnu::noinline, gnu::cold]] void FailShort(size_t count, std::string_view field) {
-        Fail(field, "needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) + " left");
+        FailAtEnd(field,
+                  "needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) + " left");
     }
     template <typename U>
     U Get(std::string_view field) {
@@ -143,6 +150,7 @@ class FieldCursor {
     const char* at_ = nullptr;
     const char* end_ = nullptr;
     bool ok_ = true;
+    bool failAtEnd_ = false;
     std::string failField_;
     std::string failWhat_;
 };
@@ -191,8 +199,8 @@ template <typename Reader>
 bool CheckRoomFor(Reader& in, size_t count, size_t minBytes, std::string_view field) {
     if (!in.ok()) return false;
     if (minBytes != 0 && count > in.Remaining() / minBytes) {
-        in.Fail(field, std::to_string(count) + " entries cannot fit in the " +
-                           std::to_string(in.Remaining()) + " bytes left");
+        in.FailAtEnd(field, std::to_string(count) + " entries cannot fit in the " +
+                                std::to_string(in.Remaining()) + " bytes left");
         return false;
     }
     return true;

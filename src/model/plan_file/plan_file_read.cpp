@@ -6,9 +6,11 @@
 #include <system_error>
 #include <vector>
 
+#include "model/change_stamps.h"
 #include "model/geometry/geometry_types.h"
 #include "model/model_log.h"
 #include "model/new_plan.h"
+#include "model/plan_file/block_names.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_after_read.h"
@@ -37,19 +39,34 @@ constexpr int16_t kTagEmpty = 55;
 // Blocks of files before the checkpoints; a second one of these ends such a file.
 constexpr int16_t kVersionWithCheckpoints = 18;
 constexpr int16_t kLastSeenTag = 20;
+// What a damaged file leaves out when bytes follow its last block.
+constexpr std::string_view kTrailingBytes = "ファイル末尾の余分なデータ";
 
 enum class Step { Continue, Stop };
+
+// A block the file ends inside: reading stops at its tag, and nothing of it may stay in the plan.
+struct CutBlock {
+    size_t offset = 0;
+    int16_t tag = 0;
+};
 
 class PlanFileReader {
   public:
     PlanFileReader(Plan& plan, std::string_view bytes, SheetServices& sheet, SheetRowStore& rows)
         : plan_(plan), bytes_(bytes), in_(bytes, "plan file"), sheet_(sheet), rows_(rows) {}
 
-    // The block loop; a failure leaves its error in the result.
+    // The block loop; a failure leaves its error in the result. A file that ends inside a block is no
+    // failure: the block is named in cut(), and the plan holds part of it.
     Status ReadBlocks();
     const PlanReadFacts& facts() const { return facts_; }
+    const std::optional<CutBlock>& cut() const { return cut_; }
+    // What was left out of the plan, in file order; empty when the file was read whole.
+    const std::vector<DamageNote>& damage() const { return damage_; }
 
   private:
+    void NoteDamage(std::string leftOut, const platform::Error& why) {
+        damage_.push_back(DamageNote{std::move(leftOut), why.message});
+    }
     Step Next();
     bool StopsOldFile(int16_t tag);
     Step ReadBlock(int16_t tag);
@@ -84,21 +101,34 @@ class PlanFileReader {
     std::vector<int32_t> directory_;
     std::array<bool, kLastSeenTag + 1> seen_{};
     PlanReadFacts facts_;
+    std::optional<CutBlock> cut_;
+    std::vector<DamageNote> damage_;
 };
 
 Status PlanFileReader::ReadBlocks() {
     while (in_.ok() && Next() == Step::Continue) {
     }
-    return in_.status();
+    return cut_ ? Status() : in_.status();
 }
 
 Step PlanFileReader::Next() {
     if (in_.Remaining() == 0) return Step::Stop;
+    const size_t start = in_.Offset();
+    if (in_.Remaining() < 2) {
+        NoteDamage(std::string(kTrailingBytes),
+                   platform::Error("plan file: a stray byte at offset " + std::to_string(start)));
+        return Step::Stop;
+    }
     const int16_t tag = in_.ReadInt16("block tag");
-    if (!in_.ok() || StopsOldFile(tag)) return Step::Stop;
+    if (StopsOldFile(tag)) return Step::Stop;
     if (tag >= 0 && tag <= kLastSeenTag) seen_[static_cast<size_t>(tag)] = true;
     const Step step = ReadBlock(tag);
     in_.FailedInBlock(tag);
+    if (!in_.ok() && in_.error()->endOfData) {
+        cut_ = CutBlock{start, tag};
+        NoteDamage("「" + std::string(BlockDisplayName(tag)) + "」以降", *in_.error());
+        return Step::Stop;
+    }
     return step;
 }
 
@@ -110,6 +140,13 @@ bool PlanFileReader::StopsOldFile(int16_t tag) {
 }
 
 Step PlanFileReader::ReadBlock(int16_t tag) {
+    if (tag == TagEnd) {
+        if (in_.Remaining() > 0)
+            NoteDamage(std::string(kTrailingBytes),
+                       platform::Error("plan file: " + std::to_string(in_.Remaining()) +
+                                       " bytes after the end tag at offset " + std::to_string(in_.Offset())));
+        return Step::Stop;
+    }
     if (std::optional<int16_t> version = CheckpointVersion(tag))
         return plan_.wide.FileVersion >= *version ? Step::Continue : Step::Stop;
     if (std::optional<Step> step = ReadPoolOrRecord(tag)) return *step;
@@ -150,6 +187,7 @@ std::optional<Step> PlanFileReader::ReadWideBlock(int16_t tag) {
             return ReadDirectory();
         case TagVersion:
             w.FileVersion = in_.ReadInt16("version");
+            facts_.hadVersion = true;
             return Step::Continue;
         case TagHoui:
             w.NorthAngle = in_.ReadFloat("compass angle");
@@ -293,9 +331,10 @@ Step PlanFileReader::ReadTextureMarks() {
 }
 
 // A damaged sheet block leaves the plan without sheets; reading resumes at the first block the
-// directory places behind the damage. Without such a block the file cannot be read on. A fault of the
-// program inside the block reader is no damage and is not caught here.
+// directory places behind the damage. Without such a block inside the file, reading ends there. A
+// fault of the program inside the block reader is no damage and is not caught here.
 Step PlanFileReader::ReadSheetBlock() {
+    const size_t tagOffset = in_.Offset() - 2;
     ByteReader block(bytes_, "sheet block");
     block.Seek(in_.Offset());
     Status loaded = sheet_.LoadSheetBlock(plan_, block);
@@ -306,12 +345,16 @@ Step PlanFileReader::ReadSheetBlock() {
     }
     platform::LogRefusal(LogCategory(), "sheet block", loaded.error());
     sheet_.ResetSheetWorkspace(plan_);
+    const std::string name = "「" + std::string(BlockDisplayName(TagSheetBlock)) + "」";
     std::optional<int32_t> next = NextDirectoryPosition(directory_, static_cast<int32_t>(reached) + 1);
-    if (!next) {
-        in_.Fail(loaded.error());
-        return Step::Continue;
+    if (!next || static_cast<size_t>(*next) - 1 <= tagOffset ||
+        static_cast<size_t>(*next) - 1 > bytes_.size()) {
+        NoteDamage(name + "以降", loaded.error());
+        return Step::Stop;
     }
-    return SeekForward(*next, "resume after the sheet block");
+    NoteDamage(name, loaded.error());
+    in_.Seek(static_cast<size_t>(*next) - 1);
+    return Step::Continue;
 }
 
 Step PlanFileReader::SkipBlockByDirectory(int16_t tag) {
@@ -382,10 +425,40 @@ class LoadedRowsGuard {
     bool applied_ = false;
 };
 
-Status ReadFreshPlan(App& app, Plan& fresh, std::string_view bytes, SheetServices& sheet, SheetRowStore& rows,
-                     DeferredSheetRows& upgradeRows) {
+// One pass over the bytes into a fresh plan. A pass that meets the end of the file inside a block
+// stops there, and its plan is not used: it holds part of that block.
+struct PlanPass {
+    Status status;
+    std::unique_ptr<Plan> plan;
+    std::optional<CutBlock> cut;
+    std::vector<DamageNote> damage;
+};
+
+// A file cut short before its version block is taken as of the current version: its blocks are read
+// as the current writer writes them, and the upgrades of older files would rewrite them.
+enum class MissingVersion { Oldest, Current };
+
+PlanPass ReadFreshPlan(App& app, const Plan& current, std::string_view bytes, SheetServices& sheet,
+                       SheetRowStore& rows, DeferredSheetRows& upgradeRows, MissingVersion missing) {
+    PlanPass pass;
+    pass.plan = FreshPlanFor(current);
+    Plan& fresh = *pass.plan;
+    ResetPlanData(app, fresh, sheet);
+    fresh.wide.UpgradeFlags = -1;
+    fresh.wide.TateguKeyFilter = -1;
+    fresh.wide.FileVersion = 1;
     PlanFileReader reader(fresh, bytes, sheet, rows);
     Status s = reader.ReadBlocks();
+    pass.cut = reader.cut();
+    pass.damage = reader.damage();
+    if (pass.cut) return pass;
+    switch (missing) {
+        case MissingVersion::Oldest:
+            break;
+        case MissingVersion::Current:
+            if (!reader.facts().hadVersion) fresh.wide.FileVersion = kCurrentFileVersion;
+            break;
+    }
     // Overflows of an upgrade's arithmetic come from the file's numbers.
     try {
         if (s) s = RunUpgradeSteps(app, fresh, upgradeRows);
@@ -393,42 +466,68 @@ Status ReadFreshPlan(App& app, Plan& fresh, std::string_view bytes, SheetService
     } catch (const GeometryError& e) {
         s = platform::Error(std::string("plan file: ") + e.what(), platform::ErrorKind::Damaged);
     }
-    return s;
+    pass.status = s;
+    return pass;
+}
+
+platform::Error Refused(platform::Error e) {
+    platform::LogRefusal(LogCategory(), "plan file", e);
+    return e;
 }
 
 }  // namespace
 
-Status ReadPlanBytes(App& app, Plan& plan, std::string_view bytes, SheetServices& sheet,
-                     SheetRowStore& rows) {
-    std::unique_ptr<Plan> fresh = FreshPlanFor(plan);
-    ResetPlanData(app, *fresh, sheet);
-    fresh->wide.UpgradeFlags = -1;
-    fresh->wide.TateguKeyFilter = -1;
-    fresh->wide.FileVersion = 1;
+std::string DamagedPlanMessage(const PlanFileDamage& damage) {
+    std::string parts;
+    for (const DamageNote& note : damage.notes) {
+        if (!parts.empty()) parts += "、";
+        parts += note.leftOut;
+    }
+    return "図面ファイルが壊れています。\r\n" + parts +
+           "を読み込めませんでした。\r\n誤って上書きしてしまわないために、新規ファイルとして扱います。";
+}
+
+platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_view bytes,
+                                             SheetServices& sheet, SheetRowStore& rows) {
     LoadedRowsGuard loadedRows(rows);
     // The upgrade steps change rows only once the file's rows are in place.
     DeferredSheetRows upgradeRows;
-    Status s = ReadFreshPlan(app, *fresh, bytes, sheet, rows, upgradeRows);
-    if (s) s = loadedRows.Apply(fresh->wide.FileVersion);
-    if (!s) {
-        platform::LogRefusal(LogCategory(), "plan file", s.error());
-        return s;
+    PlanPass pass = ReadFreshPlan(app, plan, bytes, sheet, rows, upgradeRows, MissingVersion::Oldest);
+    std::vector<DamageNote> damage = pass.damage;
+    if (pass.cut) {
+        // The file again up to the block it ends in: every block before it whole, nothing of that one.
+        // The first pass stopped before any upgrade step.
+        rows.DiscardLoadedSheetRows();
+        pass = ReadFreshPlan(app, plan, bytes.substr(0, pass.cut->offset), sheet, rows, upgradeRows,
+                             MissingVersion::Current);
+        KEST_CHECK(!pass.cut);
+        // What the second pass met lies before the cut; the cut comes last.
+        pass.damage.push_back(damage.back());
+        damage = std::move(pass.damage);
     }
+    Status s = pass.status;
+    if (s) s = loadedRows.Apply(pass.plan->wide.FileVersion);
+    if (!s) return Refused(s.error());
     s = upgradeRows.ReplayOnto(rows);
-    if (!s) {
-        platform::LogRefusal(LogCategory(), "plan file", s.error());
-        return s;
+    if (!s) return Refused(s.error());
+    PlanFileRead read;
+    if (!damage.empty()) {
+        // Not the file any more: a save must ask for a name.
+        MarkPlanUnsaved(*pass.plan);
+        read.damage = PlanFileDamage{std::move(damage)};
+        for (const DamageNote& note : read.damage->notes)
+            platform::LogRefusal(LogCategory(), "plan file", platform::Error(note.leftOut + ": " + note.why));
     }
-    plan = std::move(*fresh);
-    return {};
+    plan = std::move(*pass.plan);
+    return read;
 }
 
-Status ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, SheetServices& sheet,
-                    SheetRowStore& rows, ErrorDisplay display) {
-    auto tell = [&](const std::string& text, const platform::Error& why) {
+platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path,
+                                            SheetServices& sheet, SheetRowStore& rows, ErrorDisplay display) {
+    auto tell = [&](const std::string& text, std::string_view detail, platform::PromptIcon icon) {
         switch (display) {
             case ErrorDisplay::Show:
-                app.prompt.MessageWithDetail(text, why.message, platform::PromptIcon::Error);
+                app.prompt.MessageWithDetail(text, detail, icon);
                 break;
             case ErrorDisplay::Silent:
                 break;
@@ -439,15 +538,22 @@ Status ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path, She
         platform::Error e(path.string() + ": the file cannot be opened or read", platform::ErrorKind::Access);
         e.format = "plan file";
         platform::LogRefusal(LogCategory(), "plan file", e);
-        tell("「" + path.string() + "」を開くことができません", e);
+        tell("「" + path.string() + "」を開くことができません", e.message, platform::PromptIcon::Error);
         return e;
     }
-    Status s = ReadPlanBytes(app, plan, bytes->view(), sheet, rows);
-    if (!s) {
-        s.error().message = path.string() + ": " + s.error().message;
-        tell("読み込みに失敗しました", s.error());
+    platform::Result<PlanFileRead> read = ReadPlanBytes(app, plan, bytes->view(), sheet, rows);
+    if (!read) {
+        platform::Error e = read.error();
+        e.message = path.string() + ": " + e.message;
+        tell("読み込みに失敗しました", e.message, platform::PromptIcon::Error);
+        return e;
     }
-    return s;
+    if (const std::optional<PlanFileDamage>& damage = read.value().damage) {
+        std::string detail = path.string();
+        for (const DamageNote& note : damage->notes) detail += "\n" + note.why;
+        tell(DamagedPlanMessage(*damage), detail, platform::PromptIcon::Warning);
+    }
+    return read;
 }
 
 }  // namespace model

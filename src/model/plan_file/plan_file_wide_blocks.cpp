@@ -83,6 +83,10 @@ GridRecord ReadGrid(ByteReader& in) {
     return g;
 }
 
+int16_t NoneIfNegative(int16_t n) {
+    return n < 0 ? int16_t{0} : n;
+}
+
 int16_t ReadBound(ByteReader& in, std::string_view field) {
     const int16_t n = in.ReadInt16(field);
     if (in.ok() && n < 0) in.Fail(field, "negative bound " + std::to_string(n));
@@ -157,11 +161,13 @@ platform::Status ReadKouhou(KouhouRecord& r, ByteReader& in) {
     KouhouRecord read;
     read.KouhouSetName = in.ReadText("construction set name");
     read.KouhouMethod = in.ReadInt16("construction method");
-    read.KouhouItemCount = in.ReadInt16("construction item count");
+    // The writer puts the record's two counts in front of it as the bounds a reader checks; a negative
+    // one, which no reader takes there, counts as none.
+    read.KouhouItemCount = NoneIfNegative(in.ReadInt16("construction item count"));
     read.KouhouItemIds = ReadInt16Array(in, "construction items");
     for (int16_t& v : read.ExteriorSheetIds) v = in.ReadInt16("exterior sheet id");
     read.SpareInteger = in.ReadInt16("construction spare");
-    read.DefaultSheetCount = in.ReadInt16("default sheet count");
+    read.DefaultSheetCount = NoneIfNegative(in.ReadInt16("default sheet count"));
     read.DefaultSheetTable.resize(ReadArrayHeader(in, kMinSheetEntryBytes, "default sheets"));
     for (DefaultSheetEntry& e : read.DefaultSheetTable) e = ReadSheetEntry(in);
     if (!in.ok()) return in.status();

@@ -38,11 +38,9 @@ HojyoLineRecord ReadRecord(platform::ByteReader& in) {
 }
 
 // Counts that later allocation would index with must lie inside the table.
-bool HeaderFits(const HojyoTable& t, const platform::ByteReader& in) {
+bool HeaderFits(const HojyoTable& t) {
     if (t.HojyoCapacity < 0 || t.HojyoLineCount < 0 || t.HojyoLineCount > t.HojyoCapacity) return false;
-    if (t.HojyoFreeHead < -1 || t.HojyoFreeHead >= t.HojyoLineCount) return false;
-    return t.HojyoCapacity == 0 ||
-           (static_cast<size_t>(t.HojyoCapacity) + 1) * kHojyoRecordBytes <= in.Remaining();
+    return t.HojyoFreeHead >= -1 && t.HojyoFreeHead < t.HojyoLineCount;
 }
 
 }  // namespace
@@ -69,11 +67,15 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in) {
     t.HojyoLineCount = in.ReadInt16("auxiliary line count");
     t.HojyoCapacity = in.ReadInt16("auxiliary line capacity");
     t.HojyoFreeHead = in.ReadInt16("auxiliary line free head");
-    if (in.ok() && !HeaderFits(t, in)) {
+    if (in.ok() && !HeaderFits(t)) {
         in.Fail("auxiliary line table", "count " + std::to_string(t.HojyoLineCount) + ", capacity " +
                                             std::to_string(t.HojyoCapacity) + ", free head " +
                                             std::to_string(t.HojyoFreeHead) + " do not fit");
     }
+    if (in.ok() && t.HojyoCapacity != 0 &&
+        (static_cast<size_t>(t.HojyoCapacity) + 1) * kHojyoRecordBytes > in.Remaining())
+        in.FailAtEnd("auxiliary line table",
+                     std::to_string(t.HojyoCapacity + 1) + " records cannot fit in the bytes left");
     if (!in.ok()) return in.status();
     t.HojyoLines.assign(static_cast<size_t>(t.HojyoCapacity) + 1, HojyoLineRecord{});
     if (t.HojyoCapacity != 0) {

@@ -55,7 +55,7 @@ platform::Status ReadExteriorTextureSet(ExteriorTextureSet& set, platform::ByteR
     const int16_t n = in.ReadInt16("exterior texture count");
     if (in.ok() && n < 0) in.Fail("exterior texture count", "negative count " + std::to_string(n));
     if (in.ok() && n != 0 && (static_cast<size_t>(n) + 1) * 2 > in.Remaining())
-        in.Fail("exterior texture count", std::to_string(n) + " names cannot fit in the bytes left");
+        in.FailAtEnd("exterior texture count", std::to_string(n) + " names cannot fit in the bytes left");
     if (!in.ok()) return in.status();
 
     std::vector<std::string> names = set.SurfaceTextures;

@@ -35,7 +35,7 @@ platform::Status ReadTextureList(TextureTable& table, platform::ByteReader& in) 
                                     std::to_string(capacity) + " do not fit");
     // Every name takes at least its two-byte length.
     if (in.ok() && (static_cast<size_t>(count) + 1) * 2 > in.Remaining())
-        in.Fail("texture list", std::to_string(count) + " names cannot fit in the bytes left");
+        in.FailAtEnd("texture list", std::to_string(count) + " names cannot fit in the bytes left");
     if (!in.ok()) return in.status();
 
     TextureTable t;

@@ -74,8 +74,7 @@ platform::Status PickForDeletion(Plan& plan, LayerIndex layer, ElementIndex elem
                 if (platform::Status st = CheckExteriorLayer(plan); !st) return st;
         }
     }
-    AddToPickList(plan, element);
-    return {};
+    return AddToPickList(plan, element);
 }
 
 }  // namespace model

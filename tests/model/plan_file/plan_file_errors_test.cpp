@@ -32,11 +32,9 @@ TEST(PlanFileErrors, ADamagedFileNamesItsBlockAndOffset) {
     std::string negative = sample;
     PutInt16(negative, BlockOffset(negative, model::TagKabe) + 4, -3);
     cases.push_back({"a negative capacity", model::TagKabe, negative});
-    cases.push_back({"cut inside the element table", model::TagElements,
-                     sample.substr(0, BlockOffset(sample, model::TagElements) + 500)});
-    std::string many = sample;
-    PutInt16(many, BlockOffset(many, model::TagGrids) + 2, 30000);  // grid types past the bytes left
-    cases.push_back({"a count past the end", model::TagGrids, many});
+    std::string planes = sample;
+    PutInt16(planes, BlockOffset(planes, model::TagElements) + 4, 2);  // the first element's points
+    cases.push_back({"an array of two dimensions", model::TagElements, planes});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +44,7 @@ TEST(PlanFileErrors, ADamagedFileNamesItsBlockAndOffset) {
         run.prompt.shown.clear();
         platform::LogCapture log;
         Plan plan;
-        platform::Status s = model::ReadPlanFile(run.app, plan, file, sheet, rows);
+        platform::Result<model::PlanFileRead> s = model::ReadPlanFile(run.app, plan, file, sheet, rows);
         ASSERT_FALSE(s);
         const platform::Error& e = s.error();
         EXPECT_EQ(e.kind, platform::ErrorKind::Damaged);

@@ -31,7 +31,8 @@ struct BlockReading {
 
     Plan Read(const std::string& bytes, model::SheetRowStore* store = nullptr) {
         Plan plan;
-        platform::Status s = model::ReadPlanBytes(run.app, plan, bytes, sheet, store ? *store : rows);
+        platform::Result<model::PlanFileRead> s =
+            model::ReadPlanBytes(run.app, plan, bytes, sheet, store ? *store : rows);
         EXPECT_TRUE(s) << (s ? "" : s.error().message);
         return plan;
     }

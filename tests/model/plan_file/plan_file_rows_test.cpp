@@ -41,8 +41,9 @@ struct EngineRun {
     }
 };
 
-// The estimation rows travel with the plan and take effect only when the whole file was read.
-TEST(PlanFileRows, RowsOfBlock15TakeEffectOnlyAfterASuccessfulRead) {
+// The estimation rows travel with the plan and take effect only from a block 15 read whole: not from
+// a failed read, nor from a file cut short inside the block; a file cut later keeps them.
+TEST(PlanFileRows, RowsOfBlock15TakeEffectOnlyFromABlockReadWhole) {
     EngineRun e;
     FakeSheetServices sheet;
     ASSERT_TRUE(e.db.mainConnection->Exec(
@@ -53,13 +54,32 @@ TEST(PlanFileRows, RowsOfBlock15TakeEffectOnlyAfterASuccessfulRead) {
     platform::Result<std::string> bytes = model::MakePlanFileBytes(plan, sheet, e.rows);
     ASSERT_TRUE(bytes) << bytes.error().message;
     const std::string file = bytes.value();
+    const size_t rowBlock = BlockOffset(file, model::TagSheetData);
+    std::string negative = file;
+    PutInt16(negative, BlockOffset(negative, model::TagKabe) + 4, -3);
+    std::string noSheets = file;
+    noSheets[BlockOffset(noSheets, model::TagSheetBlock) + 2] = 'X';
 
-    ASSERT_TRUE(e.db.mainConnection->Exec("DELETE FROM 物件シート WHERE 種別 = 3"));
-    Plan read;
-    EXPECT_FALSE(model::ReadPlanBytes(e.run.app, read, file.substr(0, file.size() - 3), sheet, e.rows));
-    EXPECT_EQ(e.Names(), "洋室 標準");
-    ASSERT_TRUE(model::ReadPlanBytes(e.run.app, read, file, sheet, e.rows));
-    EXPECT_EQ(e.Names(), "洋室 標準,窓");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool opens;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"refused", negative, false, "洋室 標準"},
+        {"cut inside block 15", file.substr(0, rowBlock + 20), true, "洋室 標準"},
+        {"cut behind block 15", file.substr(0, file.size() - 3), true, "洋室 標準,窓"},
+        {"a damaged sheet block", noSheets, true, "洋室 標準,窓"},
+        {"whole", file, true, "洋室 標準,窓"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(e.db.mainConnection->Exec("DELETE FROM 物件シート WHERE 種別 = 3"));
+        Plan read;
+        EXPECT_EQ(static_cast<bool>(model::ReadPlanBytes(e.run.app, read, c.bytes, sheet, e.rows)), c.opens);
+        EXPECT_EQ(e.Names(), c.names);
+    }
 }
 
 }  // namespace

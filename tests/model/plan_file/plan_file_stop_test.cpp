@@ -36,7 +36,7 @@ std::string Tag(int16_t tag) {
 // normally with every block before it kept.
 TEST(PlanFileStops, AtATagWithoutMeaningTheEndTagOrTheEndOfTheFile) {
     Reading r;
-    const std::vector<std::string> tails = {"", Tag(12) + "junk", Tag(-9) + "junk", Tag(68), Tag(-10) + "x"};
+    const std::vector<std::string> tails = {"", Tag(12) + "junk", Tag(-9), Tag(68), Tag(-10) + "x"};
     for (const std::string& tail : tails) {
         SCOPED_TRACE(testing::PrintToString(tail));
         Plan plan;
@@ -115,15 +115,10 @@ TEST(PlanFileStops, AnEmptyFileReadsAsAnEmptyPlanFromTheDefaults) {
     EXPECT_EQ(plan.grid.GridTypeCount[0], 2);  // the grid table is the run's, not the plan's
 }
 
-// A file cut short inside a block, or damaged beyond reading, fails; the plan stays as it was.
-TEST(PlanFileStops, ACutOrDamagedFileFailsAndLeavesThePlan) {
+// A file damaged beyond reading fails; the plan stays as it was.
+TEST(PlanFileStops, ADamagedFileFailsAndLeavesThePlan) {
     Reading r;
-    const size_t elements = BlockOffset(r.sample, model::TagElements);
-    std::vector<std::pair<std::string, std::string>> cases = {
-        {"cut inside the element table", r.sample.substr(0, elements + 500)},
-        {"a stray byte after a block", r.Upto(model::TagHoui) + "\x01"},
-        {"an old block cut short after its tag", r.Upto(model::TagHoui) + Tag(4)},
-    };
+    std::vector<std::pair<std::string, std::string>> cases;
     std::string negative = r.sample;
     PutInt16(negative, BlockOffset(negative, model::TagKabe) + 4, -3);
     cases.emplace_back("a negative capacity", negative);
@@ -143,7 +138,7 @@ TEST(PlanFileStops, ACutOrDamagedFileFailsAndLeavesThePlan) {
         EXPECT_EQ(plan.elements.ElementCapacity, 1100);
     }
 
-    const std::filesystem::path file = r.run.dir / "cut.jxz";
+    const std::filesystem::path file = r.run.dir / "negative.jxz";
     testing_support::WriteFile(file, cases[0].second);
     Plan plan;
     EXPECT_FALSE(model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows));
@@ -165,7 +160,7 @@ TEST(PlanFileStops, AFileThatCannotBeOpenedIsNamedUnlessSilent) {
 }
 
 // A damaged sheet block leaves the plan without sheets and reading goes on at the next block the
-// directory records; without one the file cannot be read on.
+// directory records; without one reading ends there.
 TEST(PlanFileStops, ADamagedSheetBlockIsPassedByTheDirectory) {
     Reading r;
     std::string bytes = r.sample;
@@ -181,7 +176,15 @@ TEST(PlanFileStops, ADamagedSheetBlockIsPassedByTheDirectory) {
     for (int16_t tag : {model::TagBihinBlock, model::TagLines, model::TagSunpou, model::TagTextureMarks})
         for (size_t i = 0; i < 4; ++i) bytes[directory + 4 * static_cast<size_t>(tag - 20) + i] = '\0';
     Plan other;
-    EXPECT_FALSE(r.Read(other, bytes));
+    platform::Result<model::PlanFileRead> read =
+        model::ReadPlanBytes(r.run.app, other, bytes, r.sheet, r.rows);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read.value().damage);
+    EXPECT_EQ(read.value().damage->notes.size(), 1u);
+    EXPECT_EQ(read.value().damage->notes[0].leftOut, "「用紙」以降");
+    EXPECT_EQ(other.bihin.BihinCount, 0);
+    EXPECT_EQ(other.records.GaikouAreaRecords.Header.Count, 1);
+    EXPECT_TRUE(model::IsPlanModified(other));
 }
 
 // Tags that older writers used to pass over other blocks.
