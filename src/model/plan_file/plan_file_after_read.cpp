@@ -54,6 +54,9 @@ platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts&
     if (platform::Status s = CheckLayerHeads(plan.elements); !s) return s;
     // The model roof layer is rebuilt from the roof faces; its stored elements stay unlinked.
     plan.elements.LayerHeads[LayerYaneModel] = ElementLayerHead{kNoElement, 0};
+    // The entry of no layer reads as the layer-head block leaves it, also from a file without that
+    // block, so that a plan read and saved reads back to the same entry.
+    plan.elements.LayerHeads[LayerIndex{kLayerHeadCount - 1}] = ElementLayerHead{kNoElement, 0};
     SizeCompanionTables(plan);
     if (!facts.hadNokiBase && plan.elements.LayerHeads[LayerYane].Head != kNoElement) {
         if (platform::Status s = UnlinkRoofFacesFromEaves(plan); !s) return s;

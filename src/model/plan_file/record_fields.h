@@ -26,6 +26,9 @@ struct Field {
     T Record::*member;
     std::string_view name;
 };
+// Written out for compilers that deduce no aggregate's arguments (clang 14, the fuzz build's).
+template <typename Record, typename T>
+Field(T Record::*, std::string_view) -> Field<Record, T>;
 
 // How a member type is stored: its width when fixed, else its smallest width (an empty text or array).
 template <typename T>

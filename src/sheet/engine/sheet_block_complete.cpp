@@ -121,7 +121,11 @@ void MakeDefaultSheetBooks(model::SheetStore& store) {
         const int16_t layer = layers[k];
         if (layer == -1) continue;
         if (name == kSiteBook && SheetLayerAt(store, layer).Count == 0) {
-            model::ReleaseSheetLayer(store, layer);
+            // The standing site layer that this program's plans keep (a template, as a new plan makes
+            // it) stays: releasing it would leave the workspace's index of it on a free slot, and the
+            // plan would not open as it was saved.
+            if ((SheetLayerAt(store, layer).Flags & model::kSheetLayerTemplate) == 0)
+                model::ReleaseSheetLayer(store, layer);
             continue;
         }
         int16_t book = MakeSheetBookOfLayer(store, layer);

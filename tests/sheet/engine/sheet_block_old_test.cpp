@@ -186,30 +186,35 @@ TEST(SheetBlockOld, V1BooksThatReadInNeitherFormLeaveThePlanWithoutSheets) {
     }
 }
 
+// An empty 敷地図 of an old plan is released and gets no book; the standing site layer that this
+// program's plans keep as a template stays, so that such a plan opens as it was saved.
 TEST(SheetBlockOld, APlanWithoutBooksGetsTheStandardBooksOfItsLayers) {
-    for (bool siteDrawn : {false, true}) {
-        SCOPED_TRACE(siteDrawn ? "site drawn" : "site empty");
+    enum class Site { Empty, EmptyOfAnOldPlan, Drawn };
+    for (Site site : {Site::Empty, Site::EmptyOfAnOldPlan, Site::Drawn}) {
+        SCOPED_TRACE(static_cast<int>(site));
         model::SheetStore s;
         sheet::InitStandingSheetLayers(s);  // 敷地図 at slot 2
         model::SetCurSheetLayer(s, model::NewSheetLayer(s, "パース"));
         model::SetCurSheetLayer(s, model::NewSheetLayer(s, "平面図"));
         sheet::AddSheetLine(s, {0, 0}, {10, 0}, 1, 0, 0);
-        if (siteDrawn) {
+        if (site == Site::Drawn) {
             model::SetCurSheetLayer(s, s.SiteSheetLayer);
             sheet::AddSheetLine(s, {0, 0}, {10, 0}, 1, 0, 0);
         }
+        if (site == Site::EmptyOfAnOldPlan) s.LayerTable.Layers.at(2).Flags = 0;
         model::SheetStore read;
         ASSERT_TRUE(ReadBlock(read, WriteBlock(s)).ok());
         std::vector<sheet::SheetBookListItem> expected{{"平面図", sheet::kSheetModePlan},
                                                        {"パース", sheet::kSheetModePerspective}};
-        if (siteDrawn) expected.push_back({"敷地図", sheet::kSheetModeSite});
+        if (site == Site::Drawn) expected.push_back({"敷地図", sheet::kSheetModeSite});
         EXPECT_EQ(sheet::FillSheetBookList(read), expected);
         int16_t plan = sheet::FindSheetBook(read, "平面図");
         EXPECT_EQ(sheet::SheetBookAt(read, plan).Pages.at(0).LayerName, "平面図:ページ1");
         EXPECT_EQ(model::FindSheetLayer(read, "平面図"), -1);
         EXPECT_EQ(model::FindSheetLayer(read, "平面図:ページ1"), 4);
         EXPECT_EQ(model::FindSheetLayer(read, "パース:ページ1"), 3);
-        EXPECT_EQ(read.LayerTable.Layers.at(2).UseCount, siteDrawn ? 1 : 0);
+        EXPECT_EQ(read.LayerTable.Layers.at(2).UseCount, site == Site::EmptyOfAnOldPlan ? 0 : 1);
+        EXPECT_EQ(read.LayerTable.Layers.at(2).Name, site == Site::Drawn ? "敷地図:ページ1" : "敷地図");
     }
 }
 
