@@ -4,10 +4,12 @@
 
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"
+#include "model/records/kind_records.h"
 
 namespace {
 
 using namespace model;
+using model_test::Calls;
 using model_test::RecordingSheetRows;
 
 struct ElementSpec {
@@ -131,6 +133,39 @@ TEST(PickLists, DeletePickedOfKindKeepsTheOthersListed) {
     EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{}));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, kNoElement);
+}
+
+// Estimation rows that cannot be deleted do not stop the deletion of the listed elements; every
+// operation that deletes hands the failure to its caller.
+TEST(PickLists, RowsThatCannotBeDeletedReachTheCaller) {
+    struct Case {
+        const char* name;
+        platform::Status (*remove)(Plan&, RecordingSheetRows&);
+    };
+    const Case cases[] = {
+        {"pick list", [](Plan& p, RecordingSheetRows& r) { return DeletePickList(p, r, LayerRoom1); }},
+        {"picked of kind",
+         [](Plan& p, RecordingSheetRows& r) { return DeletePickedOfKind(p, r, LayerRoom1, KindRoom); }},
+        {"marked", [](Plan& p, RecordingSheetRows& r) { return DeleteMarkedElements(p, r, LayerRoom1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plan plan;
+        RecordingSheetRows rows;
+        Fill(plan, {{KindRoom | FlagDeleteMark, 0, 0}, {KindRoom | FlagDeleteMark, 0, 0}});
+        for (int16_t i : {0, 1}) {
+            const ElementIndex e{i};
+            plan.elements.At(e).KindIndex = NewRoomRecord(plan, e);
+            plan.records.RoomRecords[plan.elements.At(e).KindIndex].HasSheet = -1;
+            ASSERT_TRUE(AddToPickList(plan, e));
+        }
+        rows.failWith = "database is locked";
+        const platform::Status s = c.remove(plan, rows);
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.error().message, "database is locked");
+        EXPECT_EQ(rows.calls, (Calls{"delete 2 1", "delete 2 0"}));
+        EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
+    }
 }
 
 TEST(PickLists, ClearPickListClearsSelectionOnlyWhenItCountsElements) {

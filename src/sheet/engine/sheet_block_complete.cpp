@@ -152,8 +152,17 @@ bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure) {
     return true;
 }
 
+void DropEntriesOfLayersOutOfUse(model::SheetStore& store) {
+    model::SheetLayerTable& t = store.LayerTable;
+    for (std::size_t i = 0; i < t.Layers.size(); ++i) {
+        model::SheetLayer& layer = t.Layers[i];
+        if (layer.UseCount < 1 || static_cast<int32_t>(i) >= t.Count) layer.Ops.clear();
+    }
+}
+
 bool CompleteSheetBlock(model::SheetStore& store, std::string& failure) {
     if (store.BookTable.Capacity == 0) MakeDefaultSheetBooks(store);
+    DropEntriesOfLayersOutOfUse(store);
     if (store.LayerTable.Count == 0 && store.LayerTable.Capacity == 0) {
         ClearSheetData(store);
         return true;

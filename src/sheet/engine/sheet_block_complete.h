@@ -1,7 +1,7 @@
 #pragma once
-// The steps after the sheet block's tables were read: books for plans that had none, an empty store
-// for a block without layers, free lists cut where their head is out of range, and entries whose
-// record is missing marked dangling.
+// The steps after the sheet block's tables were read: books for plans that had none, no entries in
+// layers out of use, an empty store for a block without layers, free lists cut where their head is out of
+// range, and entries whose record is missing marked dangling.
 #include <string>
 
 #include "model/sheet_store.h"
@@ -10,6 +10,10 @@ namespace sheet {
 
 // Each layer of a standard book's name becomes page 1 of that book; an empty 敷地図 is released.
 void MakeDefaultSheetBooks(model::SheetStore& store);
+// A layer out of use (released, or past the table's count) holds no entries, as a released layer
+// has none: the writer's repack leaves such a layer alone, so entries kept there would name records
+// the repack has moved.
+void DropEntriesOfLayersOutOfUse(model::SheetStore& store);
 // A free head outside its table, or one whose link leads outside it, empties the free list.
 void RepairSheetFreeLists(model::SheetStore& store);
 // In every layer in use: an entry outside any group loses its member flag, and an entry whose record

@@ -50,8 +50,8 @@ std::string Damage(const std::string& bytes, std::mt19937& random) {
     return d;
 }
 
-// Thousands of damaged copies of the sample plan: each read ends, and a failed one leaves the plan
-// that was open exactly as it was.
+// Thousands of damaged copies of the sample plan: each read ends, one that opens saves to a file that
+// reads back to the same bytes, and a failed one leaves the plan that was open exactly as it was.
 TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrTouchTheOpenPlan) {
     TestRun run;
     sheet::SheetEngineServices sheet;
@@ -68,6 +68,15 @@ TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrTouchTheOpenPlan) {
     for (int i = 0; i < 2000; ++i) {
         const std::string damaged = Damage(sample, random);
         if (model::ReadPlanBytes(run.app, target, damaged, sheet, rows)) {
+            // What opens saves, and the saved file opens whole as a plan that saves to the same bytes.
+            const platform::Result<std::string> saved = model::MakePlanFileBytes(target, sheet, rows);
+            ASSERT_TRUE(saved) << i << ": " << saved.error().message;
+            Plan again;
+            const platform::Result<model::PlanFileRead> reread =
+                model::ReadPlanBytes(run.app, again, saved.value(), sheet, rows);
+            ASSERT_TRUE(reread && !reread.value().damage) << i;
+            const platform::Result<std::string> resaved = model::MakePlanFileBytes(again, sheet, rows);
+            ASSERT_TRUE(resaved && resaved.value() == saved.value()) << i;
             target = open;
             continue;
         }

@@ -56,22 +56,53 @@ TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     EXPECT_FALSE(model::IsPlanModified(read));
 }
 
-// A new plan holds every table empty: pools without records, no marks, no steps.
+// A new plan holds every table empty: pools without records, no marks, no steps. Saved, it reads
+// back as the same plan, standing sheet layers included, but for the unused layer entry 15, which a
+// new plan leaves at 0 and every read empties.
 TEST(PlanFileRoundTrip, ANewPlanReadsBack) {
     TestRun run;
     sheet::SheetEngineServices sheet;
     Plan plan;
     model::ResetPlanData(run.app, plan, sheet);
-    const std::string first = Save(plan, sheet);
+    std::string first = Save(plan, sheet);
     Plan read;
     model::NoSheetRows rows;
     ASSERT_TRUE(model::ReadPlanBytes(run.app, read, first, sheet, rows));
-    const std::string second = Save(read, sheet);
-    Plan again;
-    ASSERT_TRUE(model::ReadPlanBytes(run.app, again, second, sheet, rows));
-    EXPECT_EQ(Save(again, sheet), second);
+    PutInt16(first, BlockOffset(first, model::TagLayerHeads) + 4 + 4 * 15, -1);
+    EXPECT_EQ(Save(read, sheet), first);
     EXPECT_EQ(read.textureMarks.TextureMarkCapacity, 0);
     EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, model::kNoRecord);
+    EXPECT_NE(model::FindSheetLayer(read.sheet, "敷地図"), -1);
+}
+
+// The construction record's two counts are written in front of it as bounds, which a reader refuses
+// when negative: a negative count read from the record counts as none, so the plan saves readable.
+TEST(PlanFileRoundTrip, ANegativeConstructionCountReadsAsNone) {
+    TestRun run;
+    FakeSheetServices sheet;
+    model::NoSheetRows rows;
+    // From the tag: the two bounds, the name "K", the method, then the item count at 11; the empty item
+    // array, eight sheet ids and a spare put the default sheet count at 33.
+    for (size_t field : {size_t{11}, size_t{33}}) {
+        SCOPED_TRACE(field);
+        Plan plan;
+        BuildSamplePlan(run, plan, sheet, SheetContent::None);
+        plan.wide.Kouhou.KouhouSetName = "K";
+        plan.wide.Kouhou.KouhouItemIds.clear();
+        plan.wide.Kouhou.KouhouItemCount = 0;
+        std::string bytes = Save(plan, sheet);
+        const size_t at = BlockOffset(bytes, model::TagKouhou) + field;
+        ASSERT_EQ(GetInt16(bytes, at), field == 11 ? 0 : plan.wide.Kouhou.DefaultSheetCount);
+        ASSERT_EQ(GetInt16(bytes, at - (field == 11 ? 9 : 29)), GetInt16(bytes, at));  // its bound in front
+        PutInt16(bytes, at, -1);
+        Plan read;
+        ASSERT_TRUE(model::ReadPlanBytes(run.app, read, bytes, sheet, rows));
+        EXPECT_EQ(field == 11 ? read.wide.Kouhou.KouhouItemCount : read.wide.Kouhou.DefaultSheetCount, 0);
+        const std::string saved = Save(read, sheet);
+        Plan again;
+        ASSERT_TRUE(model::ReadPlanBytes(run.app, again, saved, sheet, rows));
+        EXPECT_EQ(Save(again, sheet), saved);
+    }
 }
 
 // The real sheet engine repacks its layers on the first save; from the second save on the bytes
