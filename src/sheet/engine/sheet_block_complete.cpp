@@ -156,7 +156,10 @@ void DropEntriesOfLayersOutOfUse(model::SheetStore& store) {
     model::SheetLayerTable& t = store.LayerTable;
     for (std::size_t i = 0; i < t.Layers.size(); ++i) {
         model::SheetLayer& layer = t.Layers[i];
-        if (layer.UseCount < 1 || static_cast<int32_t>(i) >= t.Count) layer.Ops.clear();
+        if (layer.UseCount >= 1 && static_cast<int32_t>(i) < t.Count) continue;
+        layer.Ops.clear();
+        // A layer that still counts users must count the entries it holds, as a reader checks.
+        if (layer.UseCount != 0) layer.Count = 0;
     }
 }
 

@@ -11,8 +11,8 @@ namespace sheet {
 // Each layer of a standard book's name becomes page 1 of that book; an empty 敷地図 is released.
 void MakeDefaultSheetBooks(model::SheetStore& store);
 // A layer out of use (released, or past the table's count) holds no entries, as a released layer
-// has none: the writer's repack leaves such a layer alone, so entries kept there would name records
-// the repack has moved.
+// has none, and one that still counts users counts none: the writer's repack leaves such a layer
+// alone, so entries kept there would name records the repack has moved.
 void DropEntriesOfLayersOutOfUse(model::SheetStore& store);
 // A free head outside its table, or one whose link leads outside it, empties the free list.
 void RepairSheetFreeLists(model::SheetStore& store);

@@ -81,4 +81,35 @@ TEST(SheetBlockRepair, EntriesWithoutARecordAreDanglingAndStrayMemberFlagsAreCle
     EXPECT_EQ(at(member).OpFlags, model::kSheetOpMember);
 }
 
+// A layer out of use, released or past the table's count, holds no entries once read: the writer's
+// repack leaves such a layer alone, so its entries would name records that have moved, and the block
+// would not read back as it was written.
+TEST(SheetBlockRepair, LayersOutOfUseKeepNoEntries) {
+    enum class OutOfUse { Released, NegativeUse, PastTheCount };
+    for (OutOfUse how : {OutOfUse::Released, OutOfUse::NegativeUse, OutOfUse::PastTheCount}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        model::SheetStore s;
+        sheet::InitStandingSheetLayers(s);
+        model::SetCurSheetLayer(s, s.PaperLayer);
+        sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
+        const int16_t plan = model::NewSheetLayer(s, "平面図");
+        model::SetCurSheetLayer(s, plan);
+        sheet::AddSheetLine(s, {0, 0}, {2, 2}, 1, 0, 0);
+        sheet::AddSheetLine(s, {0, 0}, {3, 3}, 1, 0, 0);
+        model::SheetLayer& layer = s.LayerTable.Layers.at(static_cast<size_t>(plan));
+        if (how == OutOfUse::Released) layer.UseCount = 0;
+        if (how == OutOfUse::NegativeUse) layer.UseCount = -1;
+        if (how == OutOfUse::PastTheCount) s.LayerTable.Count = plan;
+        model::SheetStore read;
+        ASSERT_TRUE(ReadBlock(read, WriteBlock(s)).ok());
+        EXPECT_TRUE(read.LayerTable.Layers.at(static_cast<size_t>(plan)).Ops.empty());
+        EXPECT_EQ(read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer)).Ops.at(0).OpCode,
+                  model::SheetOpLine);
+        const std::string saved = WriteBlock(read);
+        model::SheetStore again;
+        ASSERT_TRUE(ReadBlock(again, saved).ok());
+        EXPECT_EQ(WriteBlock(again), saved);
+    }
+}
+
 }  // namespace
