@@ -358,6 +358,20 @@ template <typename Element>
 struct ArrayCodec {
     static constexpr bool kFixed = false;
     static constexpr size_t kBytes = 2;
+    // The descriptors the program writes are read with one check; any other shape, or too few bytes,
+    // as ReadArrayHeader reads it, which names the failure.
+    static size_t ReadCount(FieldCursor& in, std::string_view name) {
+        if (const char* at = in.PeekRun(10)) {
+            const auto dimensions = static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
+            const auto count = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 2));
+            if (dimensions == 1 && count >= 0 &&
+                static_cast<size_t>(count) <= (in.Remaining() - 10) / Element::kBytes) {
+                in.Skip(10);
+                return static_cast<size_t>(count);
+            }
+        }
+        return ReadArrayHeader(in, Element::kBytes, name);
+    }
     template <typename T>
     static void Write(FieldPacker& out, const std::vector<T>& values, std::string_view name) {
         WriteArrayHeader(out, values.size());
@@ -366,7 +380,7 @@ struct ArrayCodec {
     template <typename T>
     static void Read(FieldCursor& in, std::vector<T>& values, std::string_view name) {
         values.clear();
-        values.resize(ReadArrayHeader(in, Element::kBytes, name));
+        values.resize(ReadCount(in, name));
         if constexpr (Element::kFixed) {
             ReadFixedFields(in, values.size() * Element::kBytes, [&](auto& run) {
                 for (T& v : values) Element::Read(run, v, name);
