@@ -37,6 +37,9 @@ struct Field {
     T Record::*member;
     std::string_view name;
 };
+// Written out for compilers that deduce no aggregate's arguments (clang 14, the fuzz build's).
+template <typename Record, typename T>
+Field(T Record::*, std::string_view) -> Field<Record, T>;
 
 // A field stored another way than its member type's default.
 template <typename Codec, typename Record, typename T>
