@@ -11,6 +11,7 @@
 #include "editor/copy_commands.h"
 #include "editor/editor_fixture.h"
 #include "editor/element_delete.h"
+#include "editor/handle_marks.h"
 #include "editor/mirror_rotate.h"
 #include "editor/selection_lists.h"
 #include "editor/transform_points.h"
@@ -63,8 +64,10 @@ struct BigPlan : editor_testing::EditorFixture {
         editor::ClearSelectionLists(plan);
         for (model::ElementIndex e : picked) editor::ToggleSelect(plan, e);
     }
-    // Deletes what the last copy selected and selects the sources again.
+    // Deletes what the last copy selected and selects the sources again; the handles go as the
+    // redraw takes them.
     void Undo() {
+        editor::HideHandleMarks(editor);
         std::vector<model::ElementIndex> copies;
         for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
             for (model::ElementIndex e : model::PickedElements(plan, layer)) copies.push_back(e);

@@ -1,5 +1,6 @@
 #include "editor/handle_marks.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,6 +53,8 @@ void MakeOneHandle(Editor& e, HandleLabels labels, model::Point p, HandleLook lo
     DrawHandleSquare(e, p, look.side, look.colour);
     if (labels == HandleLabels::DisplayOnly) return;
     planview::OverlayItems& overlay = e.view.Overlay();
+    // Labels are counted in 16 bits: past the last one a handle is shown but cannot be grabbed.
+    if (overlay.MarkCount == INT16_MAX) return;
     if (overlay.MarkLoaded == overlay.MarkCount) {
         overlay.MarkObj.resize(static_cast<size_t>(overlay.MarkLoaded) + 1, overlay.MarkObj[0]);
         ++overlay.MarkLoaded;

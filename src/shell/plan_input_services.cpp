@@ -34,4 +34,8 @@ std::string PlanInputServices::TateguTexture(int16_t sheet) {
     return texture ? texture.value() : std::string();
 }
 
+void PlanInputServices::CmdRoomConnectSub(editor::Editor&, int16_t listId, const std::string& name) {
+    if (roomSteps_) roomSteps_->CmdRoomConnectSub(listId, name);
+}
+
 }  // namespace shell

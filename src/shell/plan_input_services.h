@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/input_services.h"
+#include "elements/rooms/plan_window_steps.h"
 #include "shell/editor_run.h"
 
 namespace shell {
@@ -19,9 +20,13 @@ class PlanInputServices final : public editor::InputServices {
     int16_t FindTateguSheetID(int16_t code, int16_t width, int16_t height) override;
     void TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override;
     std::string TateguTexture(int16_t sheet) override;
+    // The arc-room press merges through the plan window's own merge, once the window has one.
+    void SetRoomSteps(rooms::PlanWindowSteps* steps) { roomSteps_ = steps; }
+    void CmdRoomConnectSub(editor::Editor& e, int16_t listId, const std::string& name) override;
 
   private:
     EditorRun& run_;
+    rooms::PlanWindowSteps* roomSteps_ = nullptr;
 };
 
 }  // namespace shell

@@ -150,4 +150,22 @@ TEST(HandleMarks, PoolOnlyGrows) {
     EXPECT_EQ(f.view.overlay.MarkLoaded, 1);
 }
 
+// A selection with more handles than 16-bit label numbers (select all on a large plan) shows the rest
+// as squares without labels.
+TEST(HandleMarks, LabelsStopAtTheLastNumber) {
+    HandleFixture f;
+    const auto room = AddElement(f.plan, 1, model::KindRoom, Box(0, 0, 910, 910));
+    planview::OverlayItems& overlay = f.view.overlay;
+    overlay.MarkObj.resize(INT16_MAX - 3);
+    overlay.MarkLoaded = overlay.MarkCount = INT16_MAX - 3;
+    editor::MakeHandleMark(f.editor, room);
+    EXPECT_EQ(overlay.MarkCount, INT16_MAX);
+    EXPECT_EQ(overlay.MarkObj.size(), size_t{INT16_MAX});
+    EXPECT_EQ(overlay.MarkObj.back().Tag, editor::HandleTag('P', room.value(), 1));
+    const std::vector<std::string>& lines = f.view.canvas.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("BF") != std::string::npos; }),
+              8);  // every square drawn
+}
+
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "model/ini_helpers.h"
 #include "planview/tatami.h"
 #include "room_fixture.h"
 #include "summary/formula_tables.h"
+#include "summary/keisan_file.h"
 
 namespace {
 
@@ -93,6 +95,27 @@ TEST(CalcRoomJyousu, AFailingEvaluationComesBack) {
         planview::CalcRoomJyousu(run.Formula("床面積/欠如面積"), run.f.plan, 1e6, model::kNoElement));
     const auto room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
     EXPECT_FALSE(planview::CalcRoomJyousu(run.Formula("k1002/k1006"), run.f.plan, 0, room));
+}
+
+// The program folder as shipped counts a 6-mat room as 6, both while it is dragged and as an element.
+TEST(CalcRoomJyousu, TheShippedFormulaCountsMats) {
+    const std::filesystem::path program = std::filesystem::path(KEST_SOURCE_DIR) / "data";
+    const std::string shipped =
+        model::ReadIniString("PROGRAM", "jyousuu", "", program / "data" / "heimen.ini");
+    FormulaRun run;
+    summary::LoadKeisanFiles(run.tables, program);
+    const platform::Result<float> dragged =
+        planview::CalcRoomJyousu(run.Formula(shipped), run.f.plan, 2730.0 * 3640.0, model::kNoElement);
+    ASSERT_TRUE(dragged) << shipped;
+    EXPECT_NEAR(dragged.value(), 6, 1e-5);
+    const auto room = AddRoom(run.f, {Rect(0, 0, 2730, 3640)});
+    model::RoomRecord& r = run.f.plan.records.RoomRecords.Records.back();
+    r.Menseki = 2730.0 * 3640.0;
+    r.Module = 910;
+    const platform::Result<float> element =
+        planview::CalcRoomJyousu(run.Formula(shipped), run.f.plan, 0, room);
+    ASSERT_TRUE(element);
+    EXPECT_NEAR(element.value(), 6, 1e-5);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 #pragma once
-// A record's layout in the plan file is described once, as its fields in file order (member and name);
+// A record's layout in a file is described once, as its fields in file order (member and name);
 // writing, reading and the record's size all follow from that list and the member types, so a field
 // cannot be read in one order and written in another. Runs of fixed-width fields are read with one
-// bounds check; a run cut short is read field by field so the failure names the field.
+// bounds check; a run cut short is read field by field so the failure names the field. The plan file's
+// kind records and the sheet block's records are described this way.
+//
+// A layout is the type that RecordFields is specialised for: the record itself, or a tag type for an
+// older layout of the same record. A field whose stored form is not the default one of its member type
+// names its codec (FieldAs), as an entity index kept in 32 bits but once stored in 16.
 #include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,8 +27,12 @@
 
 namespace model {
 
-// One field of a record: the member it is kept in and the name a read failure reports.
-template <typename Record, typename T>
+template <typename T>
+struct FieldCodec;
+
+// One field of a record: the member it is kept in, the name a read failure reports, and how it is
+// stored (by default as its member type is).
+template <typename Record, typename T, typename Codec = FieldCodec<T>>
 struct Field {
     T Record::*member;
     std::string_view name;
@@ -29,6 +40,21 @@ struct Field {
 // Written out for compilers that deduce no aggregate's arguments (clang 14, the fuzz build's).
 template <typename Record, typename T>
 Field(T Record::*, std::string_view) -> Field<Record, T>;
+
+// A field stored another way than its member type's default.
+template <typename Codec, typename Record, typename T>
+constexpr Field<Record, T, Codec> FieldAs(T Record::*member, std::string_view name) {
+    return {member, name};
+}
+
+// Each layout in a file has one of these, holding `static constexpr std::tuple kFields`.
+template <typename Layout>
+struct RecordFields;
+
+template <typename Layout>
+concept DescribedLayout = requires {
+    RecordFields<Layout>::kFields;
+};
 
 // How a member type is stored: its width when fixed, else its smallest width (an empty text or array).
 template <typename T>
@@ -173,77 +199,63 @@ struct FieldCodec<std::string> {
     static void Read(FieldCursor& in, std::string& text, std::string_view name) { in.ReadText(text, name); }
 };
 
-template <>
-struct FieldCodec<std::vector<int16_t>> {
-    static constexpr bool kFixed = false;
-    static constexpr size_t kBytes = 2;
-    static void Write(FieldPacker& out, const std::vector<int16_t>& values, std::string_view) {
-        WriteInt16Array(out, values);
-    }
-    static void Read(FieldCursor& in, std::vector<int16_t>& values, std::string_view name) {
-        values = ReadInt16Array(in, name);
-    }
-};
-
-// Each record with a layout in the file has one of these, holding `static constexpr std::tuple kFields`.
-template <typename Record>
-struct RecordFields;
-
 namespace record_fields_detail {
 
 template <typename F>
 struct FieldTypeOf;
-template <typename Record, typename T>
-struct FieldTypeOf<Field<Record, T>> {
+template <typename Record, typename T, typename Codec>
+struct FieldTypeOf<Field<Record, T, Codec>> {
     using type = T;
+    using codec = Codec;
 };
 
-template <typename Record, size_t I>
-using FieldType =
-    typename FieldTypeOf<std::remove_cvref_t<decltype(std::get<I>(RecordFields<Record>::kFields))>>::type;
+template <typename Layout, size_t I>
+using FieldOf = std::remove_cvref_t<decltype(std::get<I>(RecordFields<Layout>::kFields))>;
+template <typename Layout, size_t I>
+using CodecOf = typename FieldTypeOf<FieldOf<Layout, I>>::codec;
 
-template <typename Record>
+template <typename Layout>
 inline constexpr size_t kFieldCount =
-    std::tuple_size_v<std::remove_cvref_t<decltype(RecordFields<Record>::kFields)>>;
+    std::tuple_size_v<std::remove_cvref_t<decltype(RecordFields<Layout>::kFields)>>;
 
-template <typename Record, size_t... I>
+template <typename Layout, size_t... I>
 constexpr std::array<bool, sizeof...(I)> FixedFlags(std::index_sequence<I...>) {
-    return {FieldCodec<FieldType<Record, I>>::kFixed...};
+    return {CodecOf<Layout, I>::kFixed...};
 }
 
-template <typename Record, size_t... I>
+template <typename Layout, size_t... I>
 constexpr std::array<size_t, sizeof...(I)> FieldBytes(std::index_sequence<I...>) {
-    return {FieldCodec<FieldType<Record, I>>::kBytes...};
+    return {CodecOf<Layout, I>::kBytes...};
 }
 
-template <typename Record>
-inline constexpr auto kFixed = FixedFlags<Record>(std::make_index_sequence<kFieldCount<Record>>());
-template <typename Record>
-inline constexpr auto kBytes = FieldBytes<Record>(std::make_index_sequence<kFieldCount<Record>>());
+template <typename Layout>
+inline constexpr auto kFixed = FixedFlags<Layout>(std::make_index_sequence<kFieldCount<Layout>>());
+template <typename Layout>
+inline constexpr auto kBytes = FieldBytes<Layout>(std::make_index_sequence<kFieldCount<Layout>>());
 
 // The end of the run of fixed-width fields that starts at field i.
-template <typename Record>
+template <typename Layout>
 constexpr size_t FixedRunEnd(size_t i) {
-    while (i < kFieldCount<Record> && kFixed<Record>[i]) ++i;
+    while (i < kFieldCount<Layout> && kFixed<Layout>[i]) ++i;
     return i;
 }
 
-template <typename Record>
+template <typename Layout>
 constexpr size_t BytesOf(size_t from, size_t to) {
     size_t n = 0;
-    for (size_t i = from; i < to; ++i) n += kBytes<Record>[i];
+    for (size_t i = from; i < to; ++i) n += kBytes<Layout>[i];
     return n;
 }
 
-template <typename Record, size_t I, typename Reader>
+template <typename Layout, size_t I, typename Reader, typename Record>
 void ReadOne(Reader& in, Record& r) {
-    const auto& field = std::get<I>(RecordFields<Record>::kFields);
-    FieldCodec<FieldType<Record, I>>::Read(in, r.*(field.member), field.name);
+    const auto& field = std::get<I>(RecordFields<Layout>::kFields);
+    CodecOf<Layout, I>::Read(in, r.*(field.member), field.name);
 }
 
-template <typename Record, size_t... I, typename Reader>
+template <typename Layout, size_t... I, typename Reader, typename Record>
 void ReadRange(Reader& in, Record& r, std::index_sequence<I...>) {
-    (ReadOne<Record, I>(in, r), ...);
+    (ReadOne<Layout, I>(in, r), ...);
 }
 
 template <size_t From, size_t... I>
@@ -251,44 +263,162 @@ constexpr std::index_sequence<(From + I)...> Shifted(std::index_sequence<I...>) 
     return {};
 }
 
-template <typename Record, size_t I>
+template <typename Layout, size_t I, typename Record>
 void ReadFrom(FieldCursor& cursor, Record& r) {
-    if constexpr (I < kFieldCount<Record>) {
-        if constexpr (!kFixed<Record>[I]) {
-            ReadOne<Record, I>(cursor, r);
-            ReadFrom<Record, I + 1>(cursor, r);
+    if constexpr (I < kFieldCount<Layout>) {
+        if constexpr (!kFixed<Layout>[I]) {
+            ReadOne<Layout, I>(cursor, r);
+            ReadFrom<Layout, I + 1>(cursor, r);
         } else {
-            constexpr size_t end = FixedRunEnd<Record>(I);
+            constexpr size_t end = FixedRunEnd<Layout>(I);
             constexpr auto fields = Shifted<I>(std::make_index_sequence<end - I>());
-            ReadFixedFields(cursor, BytesOf<Record>(I, end), [&](auto& in) { ReadRange(in, r, fields); });
-            ReadFrom<Record, end>(cursor, r);
+            ReadFixedFields(cursor, BytesOf<Layout>(I, end),
+                            [&](auto& in) { ReadRange<Layout>(in, r, fields); });
+            ReadFrom<Layout, end>(cursor, r);
         }
     }
 }
 
-template <typename Record, size_t... I>
-void WriteAll(FieldPacker& out, const Record& r, std::index_sequence<I...>) {
-    const auto& fields = RecordFields<Record>::kFields;
-    (FieldCodec<FieldType<Record, I>>::Write(out, r.*(std::get<I>(fields).member), std::get<I>(fields).name),
-     ...);
+template <typename Layout, typename Writer, typename Record, size_t... I>
+void WriteAll(Writer& out, const Record& r, std::index_sequence<I...>) {
+    const auto& fields = RecordFields<Layout>::kFields;
+    (CodecOf<Layout, I>::Write(out, r.*(std::get<I>(fields).member), std::get<I>(fields).name), ...);
 }
+
+template <typename Layout, typename Record>
+using LayoutOr = std::conditional_t<std::is_void_v<Layout>, Record, Layout>;
 
 }  // namespace record_fields_detail
 
 // The record's size in the file with every text and array empty.
-template <typename Record>
+template <typename Layout>
 inline constexpr size_t kRecordMinBytes =
-    record_fields_detail::BytesOf<Record>(0, record_fields_detail::kFieldCount<Record>);
+    record_fields_detail::BytesOf<Layout>(0, record_fields_detail::kFieldCount<Layout>);
 
-template <typename Record>
-void WriteRecordFields(FieldPacker& out, const Record& r) {
-    record_fields_detail::WriteAll(out, r,
-                                   std::make_index_sequence<record_fields_detail::kFieldCount<Record>>());
+// True when every field of the layout has a fixed width.
+template <typename Layout>
+inline constexpr bool kRecordFixed =
+    record_fields_detail::FixedRunEnd<Layout>(0) == record_fields_detail::kFieldCount<Layout>;
+
+// Writes a record by its own layout, or by the one named.
+template <typename Layout = void, typename Writer, typename Record>
+void WriteRecordFields(Writer& out, const Record& r) {
+    using L = record_fields_detail::LayoutOr<Layout, Record>;
+    record_fields_detail::WriteAll<L>(out, r,
+                                      std::make_index_sequence<record_fields_detail::kFieldCount<L>>());
 }
 
-template <typename Record>
+// Reads a record by its own layout, or by the one named.
+template <typename Layout = void, typename Record>
 void ReadRecordFields(FieldCursor& in, Record& r) {
-    record_fields_detail::ReadFrom<Record, 0>(in, r);
+    record_fields_detail::ReadFrom<record_fields_detail::LayoutOr<Layout, Record>, 0>(in, r);
 }
+
+// Reads a record into each slot in turn: records of fixed width as one run, others up to the first
+// failure.
+template <typename Layout = void, typename Record>
+void ReadRecordRun(FieldCursor& in, std::span<Record> slots) {
+    using L = record_fields_detail::LayoutOr<Layout, Record>;
+    if constexpr (kRecordFixed<L>) {
+        constexpr auto fields = std::make_index_sequence<record_fields_detail::kFieldCount<L>>();
+        ReadFixedFields(in, slots.size() * kRecordMinBytes<L>, [&](auto& run) {
+            for (Record& r : slots) record_fields_detail::ReadRange<L>(run, r, fields);
+        });
+    } else {
+        for (Record& r : slots) {
+            ReadRecordFields<L>(in, r);
+            if (!in.ok()) return;
+        }
+    }
+}
+
+// A record inside a record (the elements of an array field), stored by the given layout.
+template <typename Layout>
+struct LayoutCodec {
+    static constexpr bool kFixed = kRecordFixed<Layout>;
+    static constexpr size_t kBytes = kRecordMinBytes<Layout>;
+    template <typename W, typename Record>
+    static void Write(W& out, const Record& r, std::string_view) {
+        WriteRecordFields<Layout>(out, r);
+    }
+    template <typename R, typename Record>
+    static void Read(R& in, Record& r, std::string_view) {
+        if constexpr (kFixed) {
+            record_fields_detail::ReadRange<Layout>(
+                in, r, std::make_index_sequence<record_fields_detail::kFieldCount<Layout>>());
+        } else {
+            ReadRecordFields<Layout>(in, r);
+        }
+    }
+};
+
+template <DescribedLayout T>
+struct FieldCodec<T> : LayoutCodec<T> {};
+
+// An array field: the descriptor, then the elements as Element stores them. Elements of fixed width are
+// read as one run; a count that passed its bound has them all there.
+template <typename Element>
+struct ArrayCodec {
+    static constexpr bool kFixed = false;
+    static constexpr size_t kBytes = 2;
+    // The descriptors the program writes are read with one check; any other shape, or too few bytes,
+    // as ReadArrayHeader reads it, which names the failure.
+    static size_t ReadCount(FieldCursor& in, std::string_view name) {
+        if (const char* at = in.PeekRun(10)) {
+            const auto dimensions = static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
+            const auto count = static_cast<int32_t>(platform::LoadLittle<uint32_t>(at + 2));
+            if (dimensions == 1 && count >= 0 &&
+                static_cast<size_t>(count) <= (in.Remaining() - 10) / Element::kBytes) {
+                in.Skip(10);
+                return static_cast<size_t>(count);
+            }
+        }
+        return ReadArrayHeader(in, Element::kBytes, name);
+    }
+    template <typename T>
+    static void Write(FieldPacker& out, const std::vector<T>& values, std::string_view name) {
+        WriteArrayHeader(out, values.size());
+        for (const T& v : values) Element::Write(out, v, name);
+    }
+    template <typename T>
+    static void Read(FieldCursor& in, std::vector<T>& values, std::string_view name) {
+        values.clear();
+        values.resize(ReadCount(in, name));
+        if constexpr (Element::kFixed) {
+            ReadFixedFields(in, values.size() * Element::kBytes, [&](auto& run) {
+                for (T& v : values) Element::Read(run, v, name);
+            });
+        } else {
+            for (T& v : values) {
+                Element::Read(in, v, name);
+                if (!in.ok()) return;
+            }
+        }
+    }
+};
+
+template <typename T>
+struct FieldCodec<std::vector<T>> : ArrayCodec<FieldCodec<T>> {};
+
+// An array field whose elements are records stored by the given layout.
+template <typename Layout>
+using ArrayOf = ArrayCodec<LayoutCodec<Layout>>;
+
+// A member kept wider than it is stored: written narrowed, read widened with its sign.
+template <typename Stored>
+struct StoredAs {
+    static constexpr bool kFixed = FieldCodec<Stored>::kFixed;
+    static constexpr size_t kBytes = FieldCodec<Stored>::kBytes;
+    template <typename W, typename T>
+    static void Write(W& out, const T& v, std::string_view name) {
+        FieldCodec<Stored>::Write(out, static_cast<Stored>(v), name);
+    }
+    template <typename R, typename T>
+    static void Read(R& in, T& v, std::string_view name) {
+        Stored stored{};
+        FieldCodec<Stored>::Read(in, stored, name);
+        v = stored;
+    }
+};
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -73,7 +74,8 @@ bool ReadOldSheetLayerTable(ByteReader& in, model::SheetLayerTable& table) {
     table.Count = in.ReadInt16("layers");
     table.Capacity = in.ReadInt16("layers");
     if (!CheckTableCounters(in, table.Count, table.Capacity, kLayerMinBytes, "layers")) return false;
-    ReadSheetSlots(in, table.Layers, table.Capacity, [&](model::SheetLayer& r) { ReadOldSheetLayer(in, r); });
+    ReadSheetSlots(in, table.Layers, table.Capacity,
+                   [](ByteReader& r, std::span<model::SheetLayer> s) { ReadOldSheetRecords(r, s); });
     if (!in.ok()) return false;
     for (int16_t i = 0; i < table.Capacity; ++i) {
         if (!ConvertOldLayer(in, table.Layers[static_cast<std::size_t>(i)])) return false;
@@ -86,7 +88,8 @@ bool ReadOldSheetBookTable(ByteReader& in, model::SheetBookTable& table) {
     table.Count = in.ReadInt16("books");
     table.Capacity = in.ReadInt16("books");
     if (!CheckTableCounters(in, table.Count, table.Capacity, kBookMinBytes, "books")) return false;
-    ReadSheetSlots(in, table.Books, table.Capacity, [&](model::SheetBook& r) { ReadOldSheetBook(in, r); });
+    ReadSheetSlots(in, table.Books, table.Capacity,
+                   [](ByteReader& r, std::span<model::SheetBook> s) { ReadOldSheetRecords(r, s); });
     if (!in.ok()) return false;
     for (int16_t i = 0; i < table.Count; ++i) {
         if (!ConvertOldBook(in, table.Books[static_cast<std::size_t>(i)])) return false;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/byte_stream.h"
-#include "sheet/engine/sheet_block_fields.h"
 #include "sheet/engine/sheet_block_format.h"
 #include "sheet/engine/sheet_block_old.h"
 #include "sheet/engine/sheet_block_records.h"
@@ -63,8 +62,7 @@ bool ReadFontPool(ByteReader& in, model::SheetFontPool& pool) {
     pool.Capacity = in.ReadInt16("fonts");
     pool.Spare = in.ReadInt16("fonts");
     if (!CheckTableCounters(in, pool.Count, pool.Capacity, kTextFieldBytes, "fonts")) return false;
-    ReadSheetSlots(in, pool.Names, pool.Capacity,
-                   [&](std::string& name) { ReadTextInto(in, name, "font name"); });
+    ReadSheetSlots(in, pool.Names, pool.Capacity);
     return in.ok();
 }
 

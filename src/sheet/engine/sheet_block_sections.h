@@ -34,23 +34,20 @@ void WriteSheetTableSection(platform::ByteWriter& out, const model::SheetTable<R
     WriteSheetSlots(t.Records, t.Capacity, [&](const Record& r) { WriteSheetRecord(out, r); });
 }
 
-// Reads slots 0..capacity into a fresh array; a capacity of 0 leaves the one empty slot.
-template <typename Record, typename ReadOne>
-void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_t capacity, ReadOne readOne) {
-    slots.assign(static_cast<std::size_t>(capacity) + 1, Record{});
-    if (capacity <= 0) return;
-    for (Record& r : slots) {
-        readOne(r);
-        if (!in.ok()) return;
-    }
+// Reads slots 0..capacity into a fresh array, all of them with readAll (the reader and the slots); a
+// capacity of 0 leaves the one empty slot.
+template <typename Record, typename ReadAll>
+void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_t capacity, ReadAll readAll) {
+    slots.clear();
+    slots.resize(static_cast<std::size_t>(capacity) + 1);
+    if (capacity > 0) readAll(in, std::span<Record>(slots));
 }
 
 // The same with the records of the current layout.
 template <typename Record>
 void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_t capacity) {
-    slots.clear();
-    slots.resize(static_cast<std::size_t>(capacity) + 1);
-    if (capacity > 0) ReadSheetRecords(in, std::span<Record>(slots));
+    ReadSheetSlots(in, slots, capacity,
+                   [](platform::ByteReader& r, std::span<Record> s) { ReadSheetRecords(r, s); });
 }
 
 template <typename Record>

@@ -91,6 +91,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     rooms_ =
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
+    inputs_.SetRoomSteps(&rooms_->steps);
     run.editor->services = &inputs_;
     run.editor->roomServices = &rooms_->services;
     run.editor->dialogs = &planDialogs_;
@@ -131,6 +132,7 @@ PlanWindowHost::~PlanWindowHost() {
         run_.editor->roomServices = &editor::NoRoomServices();
         run_.editor->dialogs = nullptr;
     }
+    inputs_.SetRoomSteps(nullptr);
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);

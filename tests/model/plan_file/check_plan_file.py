@@ -2,9 +2,8 @@
 """Checks a saved plan file (.jxz, version 28) on its own: the header and directory positions, the
 version, the upgrade word and the order of the blocks. It decodes the element table, every record pool,
 the stairs step table, the auxiliary lines, the texture names, the fixture tables and the plan-wide
-records by layouts written here apart from the program's own; given a JSON file of values, it checks
-that the decoded records hold them. The sheet block (37), whose layout belongs to the sheet engine, is
-passed over by the recorded position of the next block. Exit status 0 when the file is sound and
+records and the sheet block (37) by layouts written here apart from the program's own; given a JSON
+file of values, it checks that the decoded records hold them. Exit status 0 when the file is sound and
 holds the values, 1 with a message otherwise."""
 import json
 import struct
@@ -16,7 +15,6 @@ WRITER_ORDER = [0, 8, 2, 3, 5, 9, 10, 11, 13, 6, 15, 17, 20, 22, 50, 25, 27, 24,
 HEADER_FILLED = {0, 2, 3, 5, 6, 8, 9, 10, 11, 13, 15, 17}
 DIRECTORY_FILLED = {2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 30, 32, 37,
                     38, 39, 41, 47}
-JUMPED = {37}
 
 
 class Bad(Exception):
@@ -50,6 +48,9 @@ class File:
             raise Bad("negative text length at offset %d" % (self.pos - 2))
         return self.take(n).decode("cp932")
 
+    def tag(self):
+        return self.take(4).decode("ascii", "replace")
+
     def texts(self, n):
         for _ in range(n):
             self.text()
@@ -74,8 +75,9 @@ class File:
 
 
 # Record layouts in file order: (name, width). Widths: i16, i32, f32, f64, pt (two Longs), text, i16s
-# (an array field of Integers), pts (an array field of points), bytesN; "name*k" repeats a width k times
-# into a list. Names are those of the record tables; unnamed fields are named by their place.
+# and i32s (array fields of 16- and 32-bit integers), pts (an array field of points), texts (an array
+# field of texts), bytesN, or a layout (an array field of such records); "name*k" repeats a width k
+# times into a list. Names are those of the record tables; unnamed fields are named by their place.
 ROOM = [("Owner", "i16"), ("LabelPos", "pt"), ("Bytes10", "bytes8"), ("Name", "text"), ("Text2", "text"),
         ("Int1", "i16"), ("Int2", "i16"), ("Long1", "i32"), ("Int3", "i16"), ("Module", "i32"),
         ("Menseki", "f64"), ("SyuiL", "f64"), ("Texture", "i16"), ("Flag", "i16"),
@@ -128,14 +130,47 @@ ELEMENT = [("Points", "pts"), ("Count", "i16"), ("Link", "i16"), ("GroupNext", "
            ("Layer", "i16"), ("Flags", "i16"), ("SubType", "i16"), ("Generated", "i16"),
            ("KindIndex", "i16"), ("Work", "i32"), ("Extra", "i16")]
 
+# The sheet block's records.
+SHEET_LINE = [("P1", "pt"), ("P2", "pt"), ("Width", "i16"), ("Sensyu", "i16"), ("Color", "i32")]
+SHEET_TEXT = [("P1", "pt"), ("P2", "pt"), ("Text", "text"), ("FontIndex", "i16"), ("FontSize", "f32"),
+              ("Color", "i32"), ("Reserved", "f32"), ("Bold", "i16"), ("Italic", "i16"),
+              ("Strikethrough", "i16"), ("Underline", "i16"), ("Align", "i16")]
+SHEET_POLYGON = [("PointCount", "i16"), ("Points", "pts"), ("Width", "i16"), ("LineColor", "i32"),
+                 ("FillColor", "i32"), ("PolyFlags", "i16")]
+SHEET_OP = [("OpCode", "i16"), ("EntityIndex", "i32"), ("OpFlags", "i16"), ("AttrCode", "i16")]
+SHEET_AREA = [("X1", "i32"), ("Y1", "i32"), ("X2", "i32"), ("Y2", "i32")]
+SHEET_LAYER = [("Name", "text"), ("Flags", "i16"), ("Scale", "f32"), ("Count", "i16"), ("LoadMark", "i16"),
+               ("Capacity", "i16"), ("Ops", SHEET_OP), ("UseCount", "i16")]
+SHEET_PAGE = [("LayerName", "text"), ("Mode", "i16"), ("Spare1", "i16s"), ("Spare2", "i16")]
+SHEET_BOOK = [("Pages", SHEET_PAGE), ("PageCount", "i16"), ("PaperSetup", "text"), ("Slot", "i16"),
+              ("Mode", "i16"), ("Name", "text")]
+SHEET_IMAGE = [("Pos", "pt"), ("Width", "i32"), ("Height", "i32"), ("Reserved", "f32"), ("Path", "text"),
+               ("Reserved2", "i16"), ("PixelWidth", "i32"), ("PixelHeight", "i32"), ("Reserved3", "i32"),
+               ("Pixels", "i32s")]
+SHEET_SUNPOU_ITEM = [("Position", "f32"), ("Text", "text"), ("Bytes", "bytes4")]
+SHEET_SUNPOU = [("Origin", "pt"), ("ItemCount", "i16"), ("Items", SHEET_SUNPOU_ITEM), ("Length", "i32"),
+                ("Offset", "i32"), ("Angle", "f32"), ("Spare1", "i16"), ("Mode", "i16"), ("Value", "f32"),
+                ("Anchor", "pt"), ("Spare2", "i16")]
+SHEET_POLYGON_EXTRA = [("Tag", "i32"), ("Spare1", "i16"), ("VertexFlags", "i16s"), ("StartArrow", "i32"),
+                       ("StartArrowRatio", "i32"), ("StartArrowExtra", "i32*3"), ("EndArrow", "i32"),
+                       ("EndArrowRatio", "i32"), ("EndArrowExtra", "i32*3"), ("Spare2", "i16"),
+                       ("DashStyle", "i16"), ("Spare3", "i16"), ("Spare4", "i32"), ("Spare5", "i32"),
+                       ("Spare6", "i32"), ("Spare7", "i16"), ("StringCount", "i16"), ("Strings", "texts")]
+
 # The smallest size of each record (every text and array empty), as the record tables give it.
 FIXED_SIZES = {"YANE_FACE": 82, "KERABA": 20, "DOUMA": 26, "ENTOTU": 14, "ROOF_WINDOW": 20, "KAIDAN": 24,
                "BIHIN": 14, "NOKI_BASE": 16, "GAIKOU_AREA": 102, "KABE": 28, "LINE": 20,
                "TEXTURE_MARK": 64, "ROOM": 94, "HOJYO_LINE": 26, "LEGACY_BIHIN_ITEM": 28,
-               "BIHIN_RECORD": 58}
+               "BIHIN_RECORD": 58, "SHEET_LINE": 24, "SHEET_TEXT": 42, "SHEET_POLYGON": 16, "SHEET_OP": 10,
+               "SHEET_AREA": 16, "SHEET_SUNPOU_ITEM": 10, "SHEET_PAGE": 8, "SHEET_BOOK": 12,
+               "SHEET_LAYER": 18, "SHEET_IMAGE": 38, "SHEET_SUNPOU": 42, "SHEET_POLYGON_EXTRA": 72}
 
 
 def width_value(f, width):
+    if isinstance(width, list):
+        records = []
+        f.array(lambda: records.append(decode(f, width)))
+        return records
     if width == "i16":
         return f.i16()
     if width == "i32":
@@ -152,10 +187,18 @@ def width_value(f, width):
         values = []
         f.array(lambda: values.append(f.i16()))
         return values
+    if width == "i32s":
+        values = []
+        f.array(lambda: values.append(f.i32()))
+        return values
     if width == "pts":
         points = []
         f.array(lambda: points.append([f.i32(), f.i32()]))
         return points
+    if width == "texts":
+        texts = []
+        f.array(lambda: texts.append(f.text()))
+        return texts
     if width.startswith("bytes"):
         return list(f.take(int(width[5:])))
     raise Bad("no width %s" % width)
@@ -164,7 +207,7 @@ def width_value(f, width):
 def decode(f, layout):
     record = {}
     for name, width in layout:
-        if "*" in width:
+        if isinstance(width, str) and "*" in width:
             one, times = width.split("*")
             record[name] = [width_value(f, one) for _ in range(int(times))]
         else:
@@ -173,9 +216,13 @@ def decode(f, layout):
 
 
 def layout_bytes(layout):
-    sizes = {"i16": 2, "i32": 4, "f32": 4, "f64": 8, "pt": 8, "text": 2, "i16s": 2, "pts": 2}
+    sizes = {"i16": 2, "i32": 4, "f32": 4, "f64": 8, "pt": 8, "text": 2, "i16s": 2, "i32s": 2, "pts": 2,
+             "texts": 2}
     total = 0
     for _, width in layout:
+        if isinstance(width, list):
+            total += 2
+            continue
         one, _, times = width.partition("*")
         total += (int(one[5:]) if one.startswith("bytes") else sizes[one]) * int(times or 1)
     return total
@@ -285,6 +332,96 @@ def steps(f):
     return {"upper": u, "records": records}
 
 
+def sheet_table(f, layout, counter, counters, name):
+    """A table section: its counters, then the records of slots 0..capacity when the capacity is above 0."""
+    values = [counter() for _ in range(counters)]
+    count, capacity = values[0], values[1]
+    if capacity < 0 or count < 0 or count > capacity:
+        raise Bad("sheet block: %s table %d/%d" % (name, count, capacity))
+    records = [layout() for _ in range(capacity + 1)] if capacity > 0 else []
+    table = {"count": count, "capacity": capacity, "records": records}
+    if counters == 3:
+        table["free"] = values[2]
+    return table
+
+
+def expect_tag(f, want):
+    at = f.pos
+    got = f.tag()
+    if got != want:
+        raise Bad("sheet block: %r at offset %d, expected %r" % (got, at, want))
+
+
+# Op codes of the entries that refer to a record, and the table they index.
+SHEET_ENTITY_TABLES = {1: "lines", 2: "texts", 5: "polygons", 7: "areas", 8: "images", 9: "sunpous"}
+
+
+def sheet_block(f):
+    """The block as the current writer lays it out, then each layer in use with the records its entries
+    name, and each book, by name."""
+    expect_tag(f, "VERS")
+    if f.i16() != 2:
+        raise Bad("sheet block: version is not 2")
+    expect_tag(f, "V3DT")
+    t = {}
+    t["lines"] = sheet_table(f, lambda: decode(f, SHEET_LINE), f.i32, 3, "line")
+    t["texts"] = sheet_table(f, lambda: decode(f, SHEET_TEXT), f.i32, 3, "text")
+    t["polygons"] = sheet_table(f, lambda: decode(f, SHEET_POLYGON), f.i32, 3, "polygon")
+    t["loose"] = sheet_table(f, lambda: decode(f, SHEET_OP), f.i16, 2, "loose entry")
+    fonts = sheet_table(f, f.text, f.i16, 3, "font")
+    t["areas"] = sheet_table(f, lambda: decode(f, SHEET_AREA), f.i32, 3, "area")
+    t["layers"] = sheet_table(f, lambda: decode(f, SHEET_LAYER), f.i16, 2, "layer")
+    if (f.i16(), f.i16()) != (0, 0):
+        raise Bad("sheet block: the two Integers behind the layers are not 0")
+    t["books"] = sheet_table(f, lambda: decode(f, SHEET_BOOK), f.i16, 2, "book")
+    t["images"] = sheet_table(f, lambda: decode(f, SHEET_IMAGE), f.i32, 3, "image")
+    expect_tag(f, "END ")
+    expect_tag(f, "MES1")
+    t["sunpous"] = sheet_table(f, lambda: decode(f, SHEET_SUNPOU), f.i32, 3, "dimension")
+    expect_tag(f, "DPL2")
+    capacity = t["polygons"]["capacity"]
+    extras = [decode(f, SHEET_POLYGON_EXTRA) for _ in range(capacity + 1)] if capacity > 0 else []
+
+    for image in t["images"]["records"][:t["images"]["count"]]:
+        if image["Path"] and (image["Pixels"] or image["Reserved3"]):
+            raise Bad("sheet block: image %r is stored with its pixels" % image["Path"])
+    layers = {}
+    for layer in t["layers"]["records"]:
+        if layer["UseCount"] == 0:
+            continue
+        if layer["Name"] in layers:
+            raise Bad("sheet block: two layers named %r" % layer["Name"])
+        if not 0 <= layer["Count"] <= len(layer["Ops"]):
+            raise Bad("sheet block: layer %r counts %d of %d entries"
+                      % (layer["Name"], layer["Count"], len(layer["Ops"])))
+        entries = []
+        for op in layer["Ops"][:layer["Count"]]:
+            entry = dict(op)
+            if op["OpCode"] & 0x4000:
+                raise Bad("sheet block: layer %r keeps a deleted entry" % layer["Name"])
+            table = SHEET_ENTITY_TABLES.get(op["OpCode"])
+            if table is not None:
+                if not 0 <= op["EntityIndex"] < t[table]["count"]:
+                    raise Bad("sheet block: layer %r names %s record %d of %d"
+                              % (layer["Name"], table, op["EntityIndex"], t[table]["count"]))
+                entry["entity"] = t[table]["records"][op["EntityIndex"]]
+                if table == "polygons":
+                    entry["extra"] = extras[op["EntityIndex"]]
+            entries.append(entry)
+        layers[layer["Name"]] = dict(layer, entries=entries)
+    books = {}
+    for book in t["books"]["records"][:t["books"]["count"]]:
+        if not 0 <= book["PageCount"] < len(book["Pages"]):
+            raise Bad("sheet block: book %r counts %d of %d pages"
+                      % (book["Name"], book["PageCount"], len(book["Pages"])))
+        for page in book["Pages"][:book["PageCount"]]:
+            if page["LayerName"] not in layers:
+                raise Bad("sheet block: book %r shows the missing layer %r" % (book["Name"], page["LayerName"]))
+        books[book["Name"]] = book
+    return {"tables": t, "fonts": fonts["records"][:fonts["count"]], "extras": extras, "layers": layers,
+            "books": books}
+
+
 POOLS = {2: ROOM, 3: YANE_FACE, 5: KERABA, 9: DOUMA, 10: ENTOTU, 11: ROOF_WINDOW, 25: KAIDAN, 29: BIHIN,
          32: NOKI_BASE, 34: GAIKOU_PART, 35: TATEGU, 42: HOJYO_LINE, 43: GAIKOU_AREA, 50: KABE, 57: LINE,
          58: SUNPOU}
@@ -302,6 +439,7 @@ PAYLOADS = {
     38: lambda f: {"TateguKeyFilter": f.i16()},
     39: kouhou,
     59: lambda f: {"SpareText": f.take(80).rstrip(b"\0").decode("cp932")},
+    37: sheet_block,
     31: texture_names,
     40: legacy_bihin_kinds,
     52: bihin_block,
@@ -310,7 +448,16 @@ PAYLOADS = {
 }
 
 
-def check(data):
+def jump_to_next_recorded(f, header, directory, position):
+    """For a sheet block that is a test's stand-in: on to the next block whose position is recorded."""
+    recorded = [p for p in header[:19] + [header[19]] + directory[:47] if p > position]
+    if not recorded:
+        raise Bad("no recorded block behind block 37")
+    # The checkpoint for version 22 lies between the sheet block and the next recorded block.
+    f.pos = min(recorded) - 1 - 2
+
+
+def check(data, skip_sheet_block=False):
     f = File(data)
     header, directory, found, values = None, None, [], {}
     positions, decoded = {}, {}
@@ -328,18 +475,12 @@ def check(data):
             directory = [f.i32() for _ in range(bound + 1)]
         elif tag in (17, 28):
             values[tag] = f.i16()
+        elif tag == 37 and skip_sheet_block:
+            jump_to_next_recorded(f, header, directory, position)
         elif tag in POOLS:
             decoded[tag] = f.pool(lambda: decode(f, POOLS[tag]))
         elif tag in PAYLOADS:
             decoded[tag] = PAYLOADS[tag](f)
-        elif tag in JUMPED:
-            recorded = [p for p in header[:19] + [header[19]] + directory[:47] if p > position]
-            if not recorded:
-                raise Bad("no recorded block behind block %d" % tag)
-            f.pos = min(recorded) - 1
-            if tag == 37:
-                # The checkpoint for version 22 lies between the sheet block and the next recorded block.
-                f.pos -= 2
         elif tag == -9:
             break
         elif -8 <= tag <= -1:
@@ -414,14 +555,17 @@ def check_layouts():
 
 
 def main():
-    """check_plan_file.py FILE [VALUES.json]: checks the file, and the values it should hold."""
-    with open(sys.argv[1], "rb") as handle:
+    """check_plan_file.py [--skip-sheet-block] FILE [VALUES.json]: checks the file, and the values it
+    should hold. --skip-sheet-block passes over a sheet block that is not the sheet engine's."""
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    skip_sheet_block = "--skip-sheet-block" in sys.argv[1:]
+    with open(args[0], "rb") as handle:
         data = handle.read()
     try:
         check_layouts()
-        decoded = check(data)
-        if len(sys.argv) > 2:
-            with open(sys.argv[2], encoding="utf-8") as handle:
+        decoded = check(data, skip_sheet_block)
+        if len(args) > 1:
+            with open(args[1], encoding="utf-8") as handle:
                 check_values(decoded, json.load(handle))
     except (Bad, struct.error, UnicodeDecodeError, KeyError, TypeError, ValueError) as e:
         print("plan file check: %s" % e)

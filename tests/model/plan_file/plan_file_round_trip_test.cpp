@@ -10,7 +10,11 @@
 #include "model/sheet_layer_slots.h"
 #include "plan_file_fixture.h"
 #include "platform/atomic_file.h"
+#include "sheet/engine/sheet_create.h"
+#include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_services_impl.h"
+#include "sheet/engine/sheet_sunpou.h"
+#include "sheet/engine/sheet_tables.h"
 #include "support/temp_dir.h"
 
 namespace plan_file_test {
@@ -157,6 +161,65 @@ TEST(PlanFileRoundTrip, IndependentReaderAcceptsASavedFile) {
                      bytes.begin() + static_cast<std::ptrdiff_t>(eaves + 8));
     testing_support::WriteFile(file, bytes);
     EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
+
+    // So is one whose first sheet line holds its width and its style the other way round.
+    bytes = good;
+    const size_t line = BlockOffset(bytes, model::TagSheetBlock) + 2 + 10 + 12 + 16;
+    std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(line),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(line + 2),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(line + 2));
+    testing_support::WriteFile(file, bytes);
+    EXPECT_NE(std::system((command + " > /dev/null").c_str()), 0);
+}
+
+// The sheet records the sample has none of (images, dimensions, polygon extras) decoded by the
+// independent reader and found with the values set here.
+TEST(PlanFileRoundTrip, IndependentReaderDecodesImagesDimensionsAndPolygonExtras) {
+    TestRun run;
+    sheet::SheetEngineServices sheet;
+    Plan plan;
+    BuildSamplePlan(run, plan, sheet, SheetContent::Pages);
+    model::SheetStore& s = plan.sheet;
+    const int16_t page = model::FindSheetLayer(s, "平面図:ページ1");
+    model::SetCurSheetLayer(s, page);
+    for (std::string_view path : {"画像\\a.bmp", ""}) {
+        const int32_t image = sheet::AllocSheetImage(s);
+        s.SheetImages.Records.at(static_cast<size_t>(image)) = {
+            {100, 200}, 300, 200, 0, std::string(path), 0, 2, 1, 9, {0x102030, 0x405060}};
+        sheet::AppendSheetOp(s, model::SheetOpImage, image);
+    }
+    const int32_t dim = sheet::AllocSheetSunpou(s);
+    s.SheetSunpous.Records.at(static_cast<size_t>(dim)) = {
+        {10, 10}, 2, {{0.0f, "1820", 1, 0}, {1820.0f, "1820", 1, 0}}, 3640, 300, 0.5f, 0, 1, 0, {5, 6}, 0};
+    sheet::AppendSheetOp(s, model::SheetOpSunpou, dim);
+    const int32_t polygon = sheet::SheetLayerAt(s, page).Ops.at(2).EntityIndex;
+    model::SheetPolygonExtra& extra = s.SheetPolygonExtras.at(static_cast<size_t>(polygon));
+    extra.Tag = 77;
+    extra.EndArrow = -2;
+    extra.EndArrowRatio = 400;
+    extra.EndArrowExtra = {1, 2, 3};
+    extra.DashStyle = 3;
+    extra.StringCount = 2;
+    extra.Strings = {"壁", "b"};
+    model::SetCurSheetLayer(s, -1);
+
+    const std::filesystem::path file = run.dir / "検査.jxz";
+    const std::filesystem::path values = run.dir / "values.json";
+    model::NoSheetRows rows;
+    ASSERT_TRUE(model::WritePlanFile(run.app, plan, file, sheet, rows));
+    testing_support::WriteFile(values, R"({"37": {"layers": {"平面図:ページ1": {"Count": 7, "entries": {
+        "2": {"OpCode": 5, "extra": {"Tag": 77, "EndArrow": -2, "EndArrowRatio": 400, "EndArrowExtra": [1, 2, 3],
+                                     "DashStyle": 3, "StringCount": 2, "Strings": ["壁", "b"]}},
+        "4": {"OpCode": 8, "entity": {"Pos": [100, 200], "Width": 300, "Height": 200, "Path": "画像\\a.bmp",
+                                      "PixelWidth": 2, "PixelHeight": 1, "Reserved3": 0, "Pixels": []}},
+        "5": {"OpCode": 8, "entity": {"Path": "", "Reserved3": 9, "Pixels": [1056816, 4214880]}},
+        "6": {"OpCode": 9, "entity": {"Origin": [10, 10], "ItemCount": 2, "Length": 3640, "Offset": 300,
+                                      "Angle": 0.5, "Mode": 1, "Anchor": [5, 6],
+                                      "Items": {"1": {"Position": 1820.0, "Text": "1820"}}}}}}}}})");
+    const std::string command = "python3 '" + std::string(KEST_SOURCE_DIR) +
+                                "/tests/model/plan_file/check_plan_file.py' '" + file.string() + "' '" +
+                                values.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace

@@ -192,6 +192,30 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     w.Picture("4_undone");
 }
 
+// The arc-room press hands its merge to the input services; in the running program they reach the
+// plan window's own merge.
+TEST(PlanWindowRooms, TheInputServicesMergeSelectedRooms) {
+    shell_forms_test::App();
+    RoomsWindow w;
+    ASSERT_TRUE(w.Start());
+    w.zumen().KaisuBtn[2]->click();
+    const platform::Result<std::vector<rooms::RoomListItem>> list = rooms::FillRoomList(w.run.engine, "");
+    ASSERT_TRUE(list && !list.value().empty());
+    const rooms::RoomListItem entry = list.value().front();
+    const auto left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
+    const auto right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
+    editor::SetSelect(*w.run.editor, left, editor::HandleMarks::None);
+    editor::SetSelect(*w.run.editor, right, editor::HandleMarks::None);
+
+    w.run.editor->services->CmdRoomConnectSub(*w.run.editor, entry.id, entry.name);
+
+    const std::vector<model::ElementIndex> merged = Layer(w.plan(), kRooms);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_DOUBLE_EQ(w.Room(merged[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
+    EXPECT_EQ(rooms::HeyaID(w.Room(merged[0])), entry.id);
+    EXPECT_TRUE(w.prompt.shown.empty());
+}
+
 TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     shell_forms_test::App();
     RoomsWindow w;
