@@ -62,14 +62,7 @@ void AppendFixture(BihinCatalog& c, const BihinLegacyItem& item, int16_t kind) {
 }  // namespace
 
 Status SetFixtureOwners(Plan& plan) {
-    return ForEachOfKind(plan, kRoomLayers, KindBihin,
-                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
-                             platform::Result<BihinPlaceRecord*> r =
-                                 KindRecordOf(plan.records.BihinPlaceRecords, i, e, RecordNeed::Optional);
-                             if (!r) return r.error();
-                             if (r.value() != nullptr) r.value()->Owner = i;
-                             return {};
-                         });
+    return SetRecordOwners(plan, kRoomLayers, KindBihin, plan.records.BihinPlaceRecords);
 }
 
 Status ConvertOldBihinTable(Plan& plan, SheetRowStore& rows) {

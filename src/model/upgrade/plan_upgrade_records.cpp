@@ -106,14 +106,7 @@ Status UpgradeTateguWidths(const App& app, Plan& plan) {
 
 Status SetRoofFaceOwners(Plan& plan) {
     const std::array<LayerIndex, 1> roofLayer{LayerYane};
-    return ForEachOfKind(plan, roofLayer, KindYaneFace,
-                         [&plan](ElementIndex i, const PlanElement& e) -> Status {
-                             platform::Result<YaneFaceRecord*> r =
-                                 KindRecordOf(plan.records.YaneFaceRecords, i, e, RecordNeed::Optional);
-                             if (!r) return r.error();
-                             if (r.value() != nullptr) r.value()->Owner = i;
-                             return {};
-                         });
+    return SetRecordOwners(plan, roofLayer, KindYaneFace, plan.records.YaneFaceRecords);
 }
 
 Status UpgradeFloorHeights(Plan& plan) {

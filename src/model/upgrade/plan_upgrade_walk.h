@@ -65,6 +65,19 @@ platform::Result<Record*> KindRecordOf(RecordPool<Record>& pool, ElementIndex el
     return &pool[k];
 }
 
+// Each element of the kind on the layers becomes the owner of its record, where it has one.
+template <typename Record>
+platform::Status SetRecordOwners(Plan& plan, std::span<const LayerIndex> layers, int16_t kind,
+                                 RecordPool<Record>& pool) {
+    return ForEachOfKind(plan, layers, kind,
+                         [&pool](ElementIndex i, const PlanElement& e) -> platform::Status {
+                             platform::Result<Record*> r = KindRecordOf(pool, i, e, RecordNeed::Optional);
+                             if (!r) return r.error();
+                             if (r.value() != nullptr) r.value()->Owner = i;
+                             return {};
+                         });
+}
+
 // Points 0..Count-1 of the element; an error when Count does not fit its points or is below least.
 platform::Result<std::span<const Point>> OutlineOf(ElementIndex element, const PlanElement& e, int least);
 
