@@ -2,40 +2,9 @@
 
 #include <string>
 
+#include "model/plan_file/sheet_row_fields.h"
+
 namespace summary {
-
-namespace {
-
-// The smallest slot: seven numbers and two empty texts.
-constexpr std::size_t kMinSlotBytes = 2 + 2 + 2 + 2 + 2 + 2 + 4 + 4 + 2;
-
-void WriteSlot(platform::ByteWriter& out, const BukkenSheetRow& r) {
-    out.WriteInt16(r.種別);
-    out.WriteInt16(r.シートNo);
-    out.WriteInt16(r.シートID);
-    out.WriteText(r.シート名, "シート名");
-    out.WriteInt16(r.シート属性);
-    out.WriteInt16(r.部位ID);
-    out.WriteInt32(r.部材ID);
-    out.WriteFloat(r.積算数量);
-    out.WriteText(r.計算式, "計算式");
-}
-
-BukkenSheetRow ReadSlot(platform::ByteReader& in) {
-    BukkenSheetRow r;
-    r.種別 = in.ReadInt16("種別");
-    r.シートNo = in.ReadInt16("シートNo");
-    r.シートID = in.ReadInt16("シートID");
-    r.シート名 = in.ReadText("シート名");
-    r.シート属性 = in.ReadInt16("シート属性");
-    r.部位ID = in.ReadInt16("部位ID");
-    r.部材ID = in.ReadInt32("部材ID");
-    r.積算数量 = in.ReadFloat("積算数量");
-    r.計算式 = in.ReadText("計算式");
-    return r;
-}
-
-}  // namespace
 
 void WriteSheetRowBlock(platform::ByteWriter& out, const BukkenSheetTable& table) {
     int16_t n = table.BukkenSheetRowCount;
@@ -45,8 +14,9 @@ void WriteSheetRowBlock(platform::ByteWriter& out, const BukkenSheetTable& table
     out.WriteInt16(1);
     out.WriteInt32(int32_t{n} + 1);
     out.WriteInt32(0);
-    for (int i = 0; i < n; ++i) WriteSlot(out, table.BukkenSheetRows.at(i));
-    WriteSlot(out, BukkenSheetRow{});
+    model::FieldPacker packer(out);
+    for (int i = 0; i < n; ++i) model::WriteRecordFields(packer, table.BukkenSheetRows.at(i));
+    model::WriteRecordFields(packer, BukkenSheetRow{});
 }
 
 platform::Result<BukkenSheetTable> ReadSheetRowBlock(platform::ByteReader& in) {
@@ -68,18 +38,22 @@ platform::Result<BukkenSheetTable> ReadSheetRowBlock(platform::ByteReader& in) {
         in.Fail("lowest slot", "expected 0, found " + std::to_string(lowest));
     else if (slots < int32_t{n} + 1)
         in.Fail("slot count", "fewer slots than rows");
-    else if (static_cast<std::size_t>(slots) > in.Remaining() / kMinSlotBytes)
+    else if (static_cast<std::size_t>(slots) > in.Remaining() / model::kRecordMinBytes<BukkenSheetRow>)
         in.FailAtEnd("slot count", std::to_string(slots) + " slots cannot fit in the bytes left");
     if (!in.ok()) return *in.error();
 
     BukkenSheetTable table;
     table.BukkenSheetRows.clear();
     table.BukkenSheetRows.reserve(static_cast<std::size_t>(n) + 1);
-    for (int32_t i = 0; i < slots && in.ok(); ++i) {
-        BukkenSheetRow row = ReadSlot(in);
-        if (i < n) table.BukkenSheetRows.push_back(std::move(row));
+    {
+        model::FieldCursor cursor(in);
+        for (int32_t i = 0; i < slots && cursor.ok(); ++i) {
+            BukkenSheetRow row;
+            model::ReadRecordFields(cursor, row);
+            if (i < n) table.BukkenSheetRows.push_back(std::move(row));
+        }
+        if (!cursor.Finish()) return *in.error();
     }
-    if (!in.ok()) return *in.error();
     table.BukkenSheetRowCount = n;
     table.BukkenSheetRows.emplace_back();
     return table;

@@ -1,110 +1,92 @@
 #include "model/plan_file/bihin_blocks.h"
 
+#include <span>
 #include <string>
 
 #include "model/plan.h"
 #include "model/plan_file/plan_file_fields.h"
+#include "model/plan_file/record_fields.h"
 
 namespace model {
 
-namespace {
+// clang-format off
+template <>
+struct RecordFields<BihinLegacyItem> {
+    using R = BihinLegacyItem;
+    static constexpr std::tuple kFields{
+        Field{&R::Name, "fixture name"},
+        Field{&R::Symbol, "fixture symbol"},
+        Field{&R::Code, "fixture code"},
+        Field{&R::Left, "fixture left"},
+        Field{&R::Top, "fixture top"},
+        Field{&R::Right, "fixture right"},
+        Field{&R::Bottom, "fixture bottom"},
+        Field{&R::Uses, "fixture uses"},
+        Field{&R::Flags, "fixture flags"},
+    };
+};
+
+template <>
+struct RecordFields<BihinLegacyKind> {
+    using R = BihinLegacyKind;
+    static constexpr std::tuple kFields{
+        Field{&R::Count, "fixture kind count"},
+        Field{&R::Icon, "fixture kind icon"},
+        Field{&R::Name, "fixture kind name"},
+        Field{&R::Section, "fixture kind section"},
+        Field{&R::Items, "fixture kind items"},
+    };
+};
+
+template <>
+struct RecordFields<BihinKind> {
+    using R = BihinKind;
+    static constexpr std::tuple kFields{
+        Field{&R::Icon, "fixture kind icon"},
+        Field{&R::Name, "fixture kind name"},
+        Field{&R::Section, "fixture kind section"},
+        Field{&R::Folder, "fixture kind folder"},
+        Field{&R::Members, "fixture kind members"},
+        Field{&R::MemberCount, "fixture kind member count"},
+    };
+};
+
+template <>
+struct RecordFields<BihinRecord> {
+    using R = BihinRecord;
+    static constexpr std::tuple kFields{
+        Field{&R::Name, "fixture name"},
+        Field{&R::Symbol, "fixture symbol"},
+        Field{&R::Part, "fixture part"},
+        Field{&R::Code, "fixture code"},
+        Field{&R::Left, "fixture left"},
+        Field{&R::Top, "fixture top"},
+        Field{&R::Right, "fixture right"},
+        Field{&R::Bottom, "fixture bottom"},
+        Field{&R::Height, "fixture height"},
+        Field{&R::Reserved1, "fixture reserved"},
+        Field{&R::Uses, "fixture uses"},
+        Field{&R::Flags, "fixture flags"},
+        Field{&R::Kind, "fixture kind"},
+        Field{&R::Param1, "fixture parameter"},
+        Field{&R::Param2, "fixture parameter"},
+        Field{&R::Param3, "fixture parameter"},
+        Field{&R::Param4, "fixture parameter"},
+        Field{&R::Param5, "fixture parameter"},
+        Field{&R::Reserved2, "fixture reserved"},
+    };
+};
+// clang-format on
 
 // The smallest records in the file: every text empty, every array without elements.
-constexpr size_t kLegacyItemBytes = 2 + 2 + 2 + 16 + 4 + 2;
-constexpr size_t kLegacyKindBytes = 2 + 2 + 2 + 2 + 2;
-constexpr size_t kKindBytes = 2 * 4 + 2 + 2;
-constexpr size_t kBihinRecordBytes = 2 * 3 + 52;
+static_assert(kRecordMinBytes<BihinLegacyItem> == 2 + 2 + 2 + 16 + 4 + 2);
+static_assert(kRecordMinBytes<BihinLegacyKind> == 2 + 2 + 2 + 2 + 2);
+static_assert(kRecordMinBytes<BihinKind> == 2 * 4 + 2 + 2);
+static_assert(kRecordMinBytes<BihinRecord> == 2 * 3 + 52);
+
+namespace {
+
 constexpr int16_t kLastLegacyKind = kLegacyBihinKindCount - 1;
-
-void WriteLegacyItem(platform::ByteWriter& out, const BihinLegacyItem& i) {
-    out.WriteText(i.Name, "fixture name");
-    out.WriteText(i.Symbol, "fixture symbol");
-    out.WriteInt16(i.Code);
-    out.WriteInt32(i.Left);
-    out.WriteInt32(i.Top);
-    out.WriteInt32(i.Right);
-    out.WriteInt32(i.Bottom);
-    out.WriteInt32(i.Uses);
-    out.WriteInt16(i.Flags);
-}
-
-BihinLegacyItem ReadLegacyItem(platform::ByteReader& in) {
-    BihinLegacyItem i;
-    i.Name = in.ReadText("fixture name");
-    i.Symbol = in.ReadText("fixture symbol");
-    i.Code = in.ReadInt16("fixture code");
-    i.Left = in.ReadInt32("fixture left");
-    i.Top = in.ReadInt32("fixture top");
-    i.Right = in.ReadInt32("fixture right");
-    i.Bottom = in.ReadInt32("fixture bottom");
-    i.Uses = in.ReadInt32("fixture uses");
-    i.Flags = in.ReadInt16("fixture flags");
-    return i;
-}
-
-void WriteKind(platform::ByteWriter& out, const BihinKind& k) {
-    out.WriteText(k.Icon, "fixture kind icon");
-    out.WriteText(k.Name, "fixture kind name");
-    out.WriteText(k.Section, "fixture kind section");
-    out.WriteText(k.Folder, "fixture kind folder");
-    WriteInt16Array(out, k.Members);
-    out.WriteInt16(k.MemberCount);
-}
-
-void SkipKind(platform::ByteReader& in) {
-    in.ReadText("fixture kind icon");
-    in.ReadText("fixture kind name");
-    in.ReadText("fixture kind section");
-    in.ReadText("fixture kind folder");
-    ReadInt16Array(in, "fixture kind members");
-    in.ReadInt16("fixture kind member count");
-}
-
-void WriteBihinRecord(platform::ByteWriter& out, const BihinRecord& r) {
-    out.WriteText(r.Name, "fixture name");
-    out.WriteText(r.Symbol, "fixture symbol");
-    out.WriteText(r.Part, "fixture part");
-    out.WriteInt16(r.Code);
-    out.WriteInt32(r.Left);
-    out.WriteInt32(r.Top);
-    out.WriteInt32(r.Right);
-    out.WriteInt32(r.Bottom);
-    out.WriteInt32(r.Height);
-    out.WriteInt16(r.Reserved1);
-    out.WriteInt32(r.Uses);
-    out.WriteInt16(r.Flags);
-    out.WriteInt16(r.Kind);
-    out.WriteInt16(r.Param1);
-    out.WriteInt32(r.Param2);
-    out.WriteInt32(r.Param3);
-    out.WriteInt16(r.Param4);
-    out.WriteInt32(r.Param5);
-    out.WriteInt32(r.Reserved2);
-}
-
-BihinRecord ReadBihinRecord(platform::ByteReader& in) {
-    BihinRecord r;
-    r.Name = in.ReadText("fixture name");
-    r.Symbol = in.ReadText("fixture symbol");
-    r.Part = in.ReadText("fixture part");
-    r.Code = in.ReadInt16("fixture code");
-    r.Left = in.ReadInt32("fixture left");
-    r.Top = in.ReadInt32("fixture top");
-    r.Right = in.ReadInt32("fixture right");
-    r.Bottom = in.ReadInt32("fixture bottom");
-    r.Height = in.ReadInt32("fixture height");
-    r.Reserved1 = in.ReadInt16("fixture reserved");
-    r.Uses = in.ReadInt32("fixture uses");
-    r.Flags = in.ReadInt16("fixture flags");
-    r.Kind = in.ReadInt16("fixture kind");
-    r.Param1 = in.ReadInt16("fixture parameter");
-    r.Param2 = in.ReadInt32("fixture parameter");
-    r.Param3 = in.ReadInt32("fixture parameter");
-    r.Param4 = in.ReadInt16("fixture parameter");
-    r.Param5 = in.ReadInt32("fixture parameter");
-    r.Reserved2 = in.ReadInt32("fixture reserved");
-    return r;
-}
 
 void AppendLegacyItem(BihinLegacyKind& kind, const BihinRecord& r) {
     if (kind.Count % 4 == 0) kind.Items.resize(static_cast<size_t>(kind.Count) + 5);
@@ -135,40 +117,31 @@ void BuildLegacyBihinKinds(Plan& plan) {
     }
 }
 
-void WriteBihinKindTable(Plan& plan, platform::ByteWriter& out) {
+void WriteBihinKindTable(Plan& plan, platform::ByteWriter& writer) {
     BuildLegacyBihinKinds(plan);
-    for (const BihinLegacyKind& kind : plan.bihinKinds.LegacyBihinKinds) {
-        out.WriteInt16(kind.Count);
-        out.WriteText(kind.Icon, "fixture kind icon");
-        out.WriteText(kind.Name, "fixture kind name");
-        out.WriteText(kind.Section, "fixture kind section");
-        WriteArrayHeader(out, kind.Items.size());
-        for (const BihinLegacyItem& item : kind.Items) WriteLegacyItem(out, item);
-    }
+    FieldPacker out(writer);
+    for (const BihinLegacyKind& kind : plan.bihinKinds.LegacyBihinKinds) WriteRecordFields(out, kind);
 }
 
-platform::Status ReadBihinKindTable(Plan& plan, platform::ByteReader& in) {
+platform::Status ReadBihinKindTable(Plan& plan, platform::ByteReader& reader) {
     std::array<BihinLegacyKind, kLegacyBihinKindCount> kinds;
+    FieldCursor in(reader);
     for (BihinLegacyKind& kind : kinds) {
-        if (!CheckRoomFor(in, 1, kLegacyKindBytes, "fixture kind")) break;
-        kind.Count = in.ReadInt16("fixture kind count");
-        kind.Icon = in.ReadText("fixture kind icon");
-        kind.Name = in.ReadText("fixture kind name");
-        kind.Section = in.ReadText("fixture kind section");
-        kind.Items.assign(ReadArrayHeader(in, kLegacyItemBytes, "fixture kind items"), BihinLegacyItem{});
-        for (BihinLegacyItem& item : kind.Items) item = ReadLegacyItem(in);
+        if (!CheckRoomFor(in, 1, kRecordMinBytes<BihinLegacyKind>, "fixture kind")) break;
+        ReadRecordFields(in, kind);
     }
-    if (!in.ok()) return in.status();
+    if (platform::Status s = in.Finish(); !s) return s;
     plan.bihinKinds.LegacyBihinKinds = std::move(kinds);
     return {};
 }
 
-void WriteBihinBlock(const Plan& plan, platform::ByteWriter& out) {
+void WriteBihinBlock(const Plan& plan, platform::ByteWriter& writer) {
+    FieldPacker out(writer);
     const BihinKindTables& k = plan.bihinKinds;
     out.WriteInt16(k.BihinKindCount);
     for (int i = 0; i <= k.BihinKindCount; ++i) {
         const size_t at = static_cast<size_t>(i);
-        WriteKind(out, at < k.BihinKinds.size() ? k.BihinKinds[at] : BihinKind{});
+        WriteRecordFields(out, at < k.BihinKinds.size() ? k.BihinKinds[at] : BihinKind{});
     }
     const BihinCatalog& c = plan.bihin;
     out.WriteInt16(c.BihinCount);
@@ -176,15 +149,19 @@ void WriteBihinBlock(const Plan& plan, platform::ByteWriter& out) {
     out.WriteInt16(c.BihinFreeHead);
     for (int i = 0; i <= c.BihinCapacity; ++i) {
         const size_t at = static_cast<size_t>(i);
-        WriteBihinRecord(out, at < c.BihinTable.size() ? c.BihinTable[at] : BihinRecord{});
+        WriteRecordFields(out, at < c.BihinTable.size() ? c.BihinTable[at] : BihinRecord{});
     }
 }
 
-platform::Status ReadBihinBlock(Plan& plan, platform::ByteReader& in) {
+platform::Status ReadBihinBlock(Plan& plan, platform::ByteReader& reader) {
+    FieldCursor in(reader);
     const int16_t kinds = in.ReadInt16("fixture kind count");
     if (in.ok() && kinds < 0) in.Fail("fixture kind count", "negative count " + std::to_string(kinds));
-    if (in.ok() && CheckRoomFor(in, static_cast<size_t>(kinds) + 1, kKindBytes, "fixture kinds")) {
-        for (int i = 0; i <= kinds && in.ok(); ++i) SkipKind(in);
+    if (in.ok() &&
+        CheckRoomFor(in, static_cast<size_t>(kinds) + 1, kRecordMinBytes<BihinKind>, "fixture kinds")) {
+        // Read past: the kinds come from the installed catalogue.
+        BihinKind skipped;
+        for (int i = 0; i <= kinds && in.ok(); ++i) ReadRecordFields(in, skipped);
     }
     BihinCatalog c;
     c.BihinCount = in.ReadInt16("fixture count");
@@ -194,11 +171,12 @@ platform::Status ReadBihinBlock(Plan& plan, platform::ByteReader& in) {
                     c.BihinFreeHead < -1 || c.BihinFreeHead > c.BihinCapacity))
         in.Fail("fixture table", "count " + std::to_string(c.BihinCount) + ", capacity " +
                                      std::to_string(c.BihinCapacity) + " do not fit");
-    if (!CheckRoomFor(in, static_cast<size_t>(c.BihinCapacity) + 1, kBihinRecordBytes, "fixture table"))
-        return in.status();
-    c.BihinTable.assign(static_cast<size_t>(c.BihinCapacity) + 1, BihinRecord{});
-    for (BihinRecord& r : c.BihinTable) r = ReadBihinRecord(in);
-    if (!in.ok()) return in.status();
+    if (CheckRoomFor(in, static_cast<size_t>(c.BihinCapacity) + 1, kRecordMinBytes<BihinRecord>,
+                     "fixture table")) {
+        c.BihinTable.assign(static_cast<size_t>(c.BihinCapacity) + 1, BihinRecord{});
+        ReadRecordRun(in, std::span<BihinRecord>(c.BihinTable));
+    }
+    if (platform::Status s = in.Finish(); !s) return s;
     plan.bihin = std::move(c);
     return {};
 }

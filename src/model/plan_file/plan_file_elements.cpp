@@ -5,61 +5,36 @@
 
 #include "model/plan_file/plan_file_fields.h"
 #include "model/plan_file/plan_file_kind_records.h"
+#include "model/plan_file/record_fields.h"
 
 namespace model {
 
-namespace {
+// clang-format off
+template <>
+struct RecordFields<PlanElement> {
+    using R = PlanElement;
+    static constexpr std::tuple kFields{
+        Field{&R::Points, "element points"},
+        Field{&R::Count, "element field"},
+        Field{&R::Link, "element field"},
+        Field{&R::GroupNext, "element field"},
+        Field{&R::GroupParent, "element field"},
+        Field{&R::LayerNext, "element field"},
+        Field{&R::LayerPrev, "element field"},
+        Field{&R::PickNext, "element field"},
+        Field{&R::Layer, "element field"},
+        Field{&R::Flags, "element field"},
+        Field{&R::SubType, "element field"},
+        Field{&R::Generated, "element field"},
+        Field{&R::KindIndex, "element field"},
+        Field{&R::Work, "element work"},
+        Field{&R::Extra, "element extra"},
+    };
+};
+// clang-format on
 
 // An element without points: the dimension count 0 and the 30 bytes behind it.
-constexpr size_t kMinElementBytes = 2 + 30;
-// The fields behind the points: twelve integers, the work value and the extra value.
-constexpr size_t kElementTailBytes = 12 * 2 + 4 + 2;
-
-char* StoreInt16(char* at, int16_t v) {
-    platform::StoreLittle(at, static_cast<uint16_t>(v));
-    return at + 2;
-}
-
-char* StoreInt32(char* at, int32_t v) {
-    platform::StoreLittle(at, static_cast<uint32_t>(v));
-    return at + 4;
-}
-
-// The element in one piece: the array header and points as WritePointArray writes them, then the rest.
-void WriteElement(FieldPacker& out, const PlanElement& e) {
-    const size_t n = e.Points.size();
-    char* at = out.Extend((n == 0 ? 2 : 10) + 8 * n + kElementTailBytes);
-    if (n == 0) {
-        at = StoreInt16(at, 0);
-    } else {
-        at = StoreInt16(at, 1);
-        at = StoreInt32(at, static_cast<int32_t>(n));
-        at = StoreInt32(at, 0);
-    }
-    for (const Point& p : e.Points) at = StoreInt32(StoreInt32(at, p.x), p.y);
-    for (int16_t v : {e.Count, e.Link.value(), e.GroupNext.value(), e.GroupParent.value(),
-                      e.LayerNext.value(), e.LayerPrev.value(), e.PickNext.value(), e.Layer.value(), e.Flags,
-                      e.SubType, e.Generated, e.KindIndex.value()})
-        at = StoreInt16(at, v);
-    StoreInt16(StoreInt32(at, e.Work), e.Extra);
-}
-
-void ReadElement(FieldCursor& cursor, PlanElement& e) {
-    ReadPointArray(cursor, e.Points, "element points");
-    ReadFixedFields(cursor, kElementTailBytes, [&](auto& in) {
-        e.Count = in.ReadInt16("element field");
-        for (ElementIndex* v :
-             {&e.Link, &e.GroupNext, &e.GroupParent, &e.LayerNext, &e.LayerPrev, &e.PickNext})
-            *v = ElementIndex{in.ReadInt16("element field")};
-        e.Layer = LayerIndex{in.ReadInt16("element field")};
-        for (int16_t* v : {&e.Flags, &e.SubType, &e.Generated}) *v = in.ReadInt16("element field");
-        e.KindIndex = RecordIndex{in.ReadInt16("element field")};
-        e.Work = in.ReadInt32("element work");
-        e.Extra = in.ReadInt16("element extra");
-    });
-}
-
-}  // namespace
+static_assert(kRecordMinBytes<PlanElement> == 2 + 30);
 
 void WriteElementTable(const ElementStore& store, platform::ByteWriter& writer) {
     FieldPacker out(writer);
@@ -67,7 +42,7 @@ void WriteElementTable(const ElementStore& store, platform::ByteWriter& writer) 
     const PlanElement empty;
     for (int i = 0; i <= store.ElementCapacity; ++i) {
         const size_t at = static_cast<size_t>(i);
-        WriteElement(out, at < store.ElementPool.size() ? store.ElementPool[at] : empty);
+        WriteRecordFields(out, at < store.ElementPool.size() ? store.ElementPool[at] : empty);
     }
 }
 
@@ -77,11 +52,11 @@ platform::Status ReadElementTable(ElementStore& store, platform::ByteReader& rea
     if (in.ok() && (capacity < 0 || capacity > kMaxStoredElementCapacity))
         in.Fail("element capacity", std::to_string(capacity) + " is not a capacity of the element pool");
     std::vector<PlanElement> pool;
-    if (CheckRoomFor(in, static_cast<size_t>(capacity) + 1, kMinElementBytes, "element table")) {
+    if (CheckRoomFor(in, static_cast<size_t>(capacity) + 1, kRecordMinBytes<PlanElement>, "element table")) {
         // Each element is made where it is read, so the pool's memory is written once.
         const size_t n = static_cast<size_t>(capacity) + 1;
         pool.reserve(n);
-        for (size_t i = 0; i < n && in.ok(); ++i) ReadElement(in, pool.emplace_back());
+        for (size_t i = 0; i < n && in.ok(); ++i) ReadRecordFields(in, pool.emplace_back());
     }
     if (platform::Status s = in.Finish(); !s) return s;
     store.ElementCapacity = capacity;

@@ -183,6 +183,41 @@ class FieldRun {
     const char* at_;
 };
 
+// Fields stored into bytes reserved in one piece, without a check each; it offers the writer's calls,
+// so one template writes a record's fields either way.
+class FieldStore {
+  public:
+    explicit FieldStore(char* at) : at_(at) {}
+
+    void WriteInt16(int16_t v) { Put(static_cast<uint16_t>(v)); }
+    void WriteInt32(int32_t v) { Put(static_cast<uint32_t>(v)); }
+    void WriteFloat(float v) { Put(std::bit_cast<uint32_t>(v)); }
+    void WriteDouble(double v) { Put(std::bit_cast<uint64_t>(v)); }
+    void WriteBytes(std::string_view bytes) {
+        if (!bytes.empty()) std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+    }
+    char* At() const { return at_; }
+
+  private:
+    template <typename U>
+    void Put(U u) {
+        platform::StoreLittle(at_, u);
+        at_ += sizeof(U);
+    }
+
+    char* at_;
+};
+
+// Writes fields of n bytes in all into one piece the writer reserves.
+template <typename Writer, typename WriteFields>
+void WriteFixedFields(Writer& out, size_t n, WriteFields write) {
+    char* at = out.Extend(n);
+    FieldStore store(at);
+    write(store);
+    KEST_CHECK(store.At() == at + n);
+}
+
 // Reads fields of n bytes in all: with one check when they are all there, else one by one, so that a
 // failure names the field that runs short. read takes a FieldRun or the FieldCursor.
 template <typename ReadFields>

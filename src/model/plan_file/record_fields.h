@@ -2,8 +2,9 @@
 // A record's layout in a file is described once, as its fields in file order (member and name);
 // writing, reading and the record's size all follow from that list and the member types, so a field
 // cannot be read in one order and written in another. Runs of fixed-width fields are read with one
-// bounds check; a run cut short is read field by field so the failure names the field. The plan file's
-// kind records and the sheet block's records are described this way.
+// bounds check and written into one piece the writer reserves; a run cut short is read field by field
+// so the failure names the field. Every record of the plan file and of the sheet block is described
+// this way.
 //
 // A layout is the type that RecordFields is specialised for: the record itself, or a tag type for an
 // older layout of the same record. A field whose stored form is not the default one of its member type
@@ -23,6 +24,7 @@
 #include "model/indices.h"
 #include "model/plan_file/plan_file_fields.h"
 #include "model/point.h"
+#include "model/point_list.h"
 #include "platform/check.h"
 
 namespace model {
@@ -131,17 +133,17 @@ struct FieldCodec<uint8_t> {
     }
 };
 
-template <>
-struct FieldCodec<ElementIndex> {
+template <typename Tag>
+struct FieldCodec<Index16<Tag>> {
     static constexpr bool kFixed = true;
     static constexpr size_t kBytes = 2;
     template <typename W>
-    static void Write(W& out, ElementIndex v, std::string_view) {
+    static void Write(W& out, Index16<Tag> v, std::string_view) {
         out.WriteInt16(v.value());
     }
     template <typename R>
-    static void Read(R& in, ElementIndex& v, std::string_view name) {
-        v = ElementIndex{in.ReadInt16(name)};
+    static void Read(R& in, Index16<Tag>& v, std::string_view name) {
+        v = Index16<Tag>{in.ReadInt16(name)};
     }
 };
 
@@ -186,6 +188,41 @@ requires(!std::same_as<T, uint8_t>) struct FieldCodec<std::array<T, N>> {
     template <typename R>
     static void Read(R& in, std::array<T, N>& values, std::string_view name) {
         for (T& v : values) FieldCodec<T>::Read(in, v, name);
+    }
+};
+
+// The points of an element: an array field whose header and points are written in one piece and read
+// with one check when they have the shape the program writes.
+template <>
+struct FieldCodec<PointList> {
+    static constexpr bool kFixed = false;
+    static constexpr size_t kBytes = 2;
+    static void Write(FieldPacker& out, const PointList& points, std::string_view) {
+        const size_t n = points.size();
+        WriteFixedFields(out, (n == 0 ? 2 : 10) + 8 * n, [&](FieldStore& at) {
+            WriteArrayHeader(at, n);
+            for (const Point& p : points) WritePoint(at, p);
+        });
+    }
+    static void Read(FieldCursor& in, PointList& points, std::string_view name) {
+        ReadPointArray(in, points, name);
+    }
+};
+
+// The first N texts of a longer array, for an older layout that stored fewer.
+template <size_t N>
+struct LeadingTexts {
+    static constexpr bool kFixed = false;
+    static constexpr size_t kBytes = 2 * N;
+    template <size_t M>
+    requires(N <= M) static void Write(FieldPacker& out, const std::array<std::string, M>& texts,
+                                       std::string_view name) {
+        for (size_t i = 0; i < N; ++i) out.WriteText(texts[i], name);
+    }
+    template <size_t M>
+    requires(N <= M) static void Read(FieldCursor& in, std::array<std::string, M>& texts,
+                                      std::string_view name) {
+        for (size_t i = 0; i < N; ++i) in.ReadText(texts[i], name);
     }
 };
 
@@ -279,10 +316,27 @@ void ReadFrom(FieldCursor& cursor, Record& r) {
     }
 }
 
-template <typename Layout, typename Writer, typename Record, size_t... I>
-void WriteAll(Writer& out, const Record& r, std::index_sequence<I...>) {
+template <typename Layout, size_t... I, typename Writer, typename Record>
+void WriteRange(Writer& out, const Record& r, std::index_sequence<I...>) {
     const auto& fields = RecordFields<Layout>::kFields;
     (CodecOf<Layout, I>::Write(out, r.*(std::get<I>(fields).member), std::get<I>(fields).name), ...);
+}
+
+// Each run of fixed-width fields is stored into one piece the writer reserves.
+template <typename Layout, size_t I, typename Writer, typename Record>
+void WriteFrom(Writer& out, const Record& r) {
+    if constexpr (I < kFieldCount<Layout>) {
+        if constexpr (!kFixed<Layout>[I]) {
+            WriteRange<Layout>(out, r, std::index_sequence<I>());
+            WriteFrom<Layout, I + 1>(out, r);
+        } else {
+            constexpr size_t end = FixedRunEnd<Layout>(I);
+            constexpr auto fields = Shifted<I>(std::make_index_sequence<end - I>());
+            WriteFixedFields(out, BytesOf<Layout>(I, end),
+                             [&](FieldStore& at) { WriteRange<Layout>(at, r, fields); });
+            WriteFrom<Layout, end>(out, r);
+        }
+    }
 }
 
 template <typename Layout, typename Record>
@@ -303,9 +357,7 @@ inline constexpr bool kRecordFixed =
 // Writes a record by its own layout, or by the one named.
 template <typename Layout = void, typename Writer, typename Record>
 void WriteRecordFields(Writer& out, const Record& r) {
-    using L = record_fields_detail::LayoutOr<Layout, Record>;
-    record_fields_detail::WriteAll<L>(out, r,
-                                      std::make_index_sequence<record_fields_detail::kFieldCount<L>>());
+    record_fields_detail::WriteFrom<record_fields_detail::LayoutOr<Layout, Record>, 0>(out, r);
 }
 
 // Reads a record by its own layout, or by the one named.
@@ -339,7 +391,12 @@ struct LayoutCodec {
     static constexpr size_t kBytes = kRecordMinBytes<Layout>;
     template <typename W, typename Record>
     static void Write(W& out, const Record& r, std::string_view) {
-        WriteRecordFields<Layout>(out, r);
+        if constexpr (kFixed) {
+            record_fields_detail::WriteRange<Layout>(
+                out, r, std::make_index_sequence<record_fields_detail::kFieldCount<Layout>>());
+        } else {
+            WriteRecordFields<Layout>(out, r);
+        }
     }
     template <typename R, typename Record>
     static void Read(R& in, Record& r, std::string_view) {
