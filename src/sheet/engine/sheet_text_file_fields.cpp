@@ -50,6 +50,12 @@ bool ParseWhole(std::string_view t, T& out) {
 
 }  // namespace
 
+std::string FormatInteger(int64_t v) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, ec == std::errc{} ? end : buffer);
+}
+
 std::string FormatSingle(float v) {
     if (!std::isfinite(v) || v == 0.0f) return "0";
     char buffer[32];
@@ -67,7 +73,7 @@ std::string FormatSingle(float v) {
 }
 
 std::string PrintedNumber(int32_t v) {
-    return (v < 0 ? "" : " ") + std::to_string(v) + " ";
+    return (v < 0 ? "" : " ") + FormatInteger(v) + " ";
 }
 
 bool ParseInteger(std::string_view text, int32_t& out) {
@@ -99,7 +105,7 @@ SequentialWriter& SequentialWriter::String(std::string_view s) {
 
 SequentialWriter& SequentialWriter::Integer(int64_t v) {
     Separate();
-    text_ += std::to_string(v);
+    text_ += FormatInteger(v);
     return *this;
 }
 

@@ -21,6 +21,8 @@ class SheetFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A whole number in plain decimal, whatever the locale.
+std::string FormatInteger(int64_t v);
 // A 32-bit float as the shortest text that reads back to the same value: ".01", "-.5", "1E-05".
 std::string FormatSingle(float v);
 // A number as a free-text line prints it: a blank before it unless negative, a blank after it.

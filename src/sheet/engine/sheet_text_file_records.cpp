@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/paths.h"
-
 namespace sheet {
 namespace {
 
@@ -26,7 +24,7 @@ std::string JoinPrinted(const std::vector<int32_t>& values) {
 std::string StringLine(const model::SheetPolygonExtra& x) {
     const int32_t n = std::max<int32_t>(x.StringCount, 0);
     if (n == 0) return "0";
-    std::string line = std::to_string(n);
+    std::string line = FormatInteger(n);
     for (int32_t i = 0; i < n; ++i) {
         const std::string none;
         const std::string& s =
@@ -34,35 +32,6 @@ std::string StringLine(const model::SheetPolygonExtra& x) {
         line += ',' + SequentialWriter::FreeTextField(s);
     }
     return line;
-}
-
-void WriteExtra(SequentialWriter& out, const model::SheetPolygonExtra& x) {
-    out.Integer(x.Tag).Integer(x.Spare2).Integer(x.DashStyle).Integer(x.Spare7).Integer(x.Spare3);
-    out.Integer(x.Spare4).Integer(x.Spare5);
-    out.Integer(x.StartArrow)
-        .Integer(x.StartArrowRatio)
-        .Integer(x.StartArrowExtra[0])
-        .Integer(x.StartArrowExtra[1]);
-    out.Integer(x.EndArrow).Integer(x.EndArrowRatio).Integer(x.EndArrowExtra[0]).Integer(x.EndArrowExtra[1]);
-    out.EndRecord();
-}
-
-void ReadExtra(SequentialReader& in, model::SheetPolygonExtra& x) {
-    x.Tag = in.Int32();
-    x.Spare2 = in.Int16();
-    x.DashStyle = in.Int16();
-    x.Spare7 = in.Int16();
-    x.Spare3 = in.Int16();
-    x.Spare4 = in.Int32();
-    x.Spare5 = in.Int32();
-    x.StartArrow = in.Int32();
-    x.StartArrowRatio = in.Int32();
-    x.StartArrowExtra[0] = in.Int32();
-    x.StartArrowExtra[1] = in.Int32();
-    x.EndArrow = in.Int32();
-    x.EndArrowRatio = in.Int32();
-    x.EndArrowExtra[0] = in.Int32();
-    x.EndArrowExtra[1] = in.Int32();
 }
 
 void ReadPoints(SequentialReader& in, model::SheetPolygon& r) {
@@ -100,119 +69,238 @@ void ReadStrings(SequentialReader& in, model::SheetPolygonExtra& x) {
 
 }  // namespace
 
+// The polygon's point count as the points it really has; read as it stands, never negative.
+struct JxpPolygonCount {
+    void Write(SequentialWriter& out, const model::SheetPolygon& r, const JxpExtras&) const {
+        out.Integer(UsablePointCount(r));
+    }
+    void Read(SequentialReader& in, model::SheetPolygon& r, JxpExtras&) const {
+        r.PointCount = in.Int16();
+        if (r.PointCount < 0) in.Fail("a polygon's point count is negative");
+    }
+};
+
+// The item count, then the items in the same record; the count written is the items there are.
+struct JxpSunpouItems {
+    void Write(SequentialWriter& out, const model::SheetSunpou& r, const JxpExtras&) const;
+    void Read(SequentialReader& in, model::SheetSunpou& r, JxpExtras&) const;
+};
+
+// One field a line, in file order, so that a description reads as the layout it follows.
+// clang-format off
+template <>
+struct JxpFields<model::SheetLine> {
+    using R = model::SheetLine;
+    static constexpr std::tuple kFields{
+        Jxp(&R::P1),
+        Jxp(&R::P2),
+        Jxp(&R::Width),
+        Jxp(&R::Color),
+        Jxp(&R::Sensyu),
+    };
+    static constexpr size_t kOldFields = 4;
+};
+
+template <>
+struct JxpFields<model::SheetText> {
+    using R = model::SheetText;
+    static constexpr std::tuple kFields{
+        Jxp(&R::P1),
+        Jxp(&R::P2),
+        Jxp(&R::Text),
+        JxpFontName{},
+        Jxp(&R::FontSize),
+        Jxp(&R::Color),
+        JxpAs<JxpBoolean>(&R::Bold),
+        JxpAs<JxpBoolean>(&R::Italic),
+        JxpAs<JxpBoolean>(&R::Strikethrough),
+        JxpAs<JxpBoolean>(&R::Underline),
+        Jxp(&R::Align),
+        Jxp(&R::Reserved),
+    };
+    static constexpr size_t kOldFields = 10;
+};
+
+template <>
+struct JxpFields<model::SheetArea> {
+    using R = model::SheetArea;
+    static constexpr std::tuple kFields{
+        Jxp(&R::X1),
+        Jxp(&R::Y1),
+        Jxp(&R::X2),
+        Jxp(&R::Y2),
+    };
+    static constexpr size_t kOldFields = 4;
+};
+
+// The first line of a polygon; the points, the extra, the vertex flags and the strings follow on lines
+// of their own.
+template <>
+struct JxpFields<model::SheetPolygon> {
+    using R = model::SheetPolygon;
+    static constexpr std::tuple kFields{
+        Jxp(&R::LineColor),
+        Jxp(&R::FillColor),
+        Jxp(&R::Width),
+        Jxp(&R::PolyFlags),
+        JxpPolygonCount{},
+    };
+    static constexpr size_t kOldFields = 5;
+};
+
+template <>
+struct JxpFields<model::SheetPolygonExtra> {
+    using R = model::SheetPolygonExtra;
+    static constexpr std::tuple kFields{
+        Jxp(&R::Tag),
+        Jxp(&R::Spare2),
+        Jxp(&R::DashStyle),
+        Jxp(&R::Spare7),
+        Jxp(&R::Spare3),
+        Jxp(&R::Spare4),
+        Jxp(&R::Spare5),
+        Jxp(&R::StartArrow),
+        Jxp(&R::StartArrowRatio),
+        JxpAs<JxpLeading<2>>(&R::StartArrowExtra),
+        Jxp(&R::EndArrow),
+        Jxp(&R::EndArrowRatio),
+        JxpAs<JxpLeading<2>>(&R::EndArrowExtra),
+    };
+    static constexpr size_t kOldFields = 0;
+};
+
+template <>
+struct JxpFields<model::SheetImage> {
+    using R = model::SheetImage;
+    static constexpr std::tuple kFields{
+        Jxp(&R::Pos),
+        Jxp(&R::Width),
+        Jxp(&R::Height),
+        Jxp(&R::Reserved),
+        JxpAs<JxpWindowsPath>(&R::Path),
+        Jxp(&R::Reserved2),
+        Jxp(&R::PixelWidth),
+        Jxp(&R::PixelHeight),
+    };
+    static constexpr size_t kOldFields = 8;
+};
+
+template <>
+struct JxpFields<model::SheetObject> {
+    using R = model::SheetObject;
+    static constexpr std::tuple kFields{
+        Jxp(&R::Pos),
+        Jxp(&R::Width),
+        Jxp(&R::Height),
+        Jxp(&R::Kind),
+        Jxp(&R::Text1),
+        Jxp(&R::Text2),
+        Jxp(&R::Text3),
+    };
+    static constexpr size_t kOldFields = 5;
+};
+
+template <>
+struct JxpFields<model::SheetSunpouItem> {
+    using R = model::SheetSunpouItem;
+    static constexpr std::tuple kFields{
+        Jxp(&R::Position),
+        Jxp(&R::Text),
+        Jxp(&R::Code),
+        Jxp(&R::Spare),
+    };
+    static constexpr size_t kOldFields = 4;
+};
+
+template <>
+struct JxpFields<model::SheetSunpou> {
+    using R = model::SheetSunpou;
+    static constexpr std::tuple kFields{
+        Jxp(&R::Origin),
+        Jxp(&R::Length),
+        Jxp(&R::Offset),
+        Jxp(&R::Angle),
+        Jxp(&R::Spare1),
+        Jxp(&R::Mode),
+        Jxp(&R::Value),
+        Jxp(&R::Anchor),
+        Jxp(&R::Spare2),
+        JxpSunpouItems{},
+    };
+    static constexpr size_t kOldFields = 10;
+};
+// clang-format on
+
+void JxpSunpouItems::Write(SequentialWriter& out, const model::SheetSunpou& r, const JxpExtras&) const {
+    const int32_t n = std::clamp<int32_t>(r.ItemCount, 0, static_cast<int32_t>(r.Items.size()));
+    out.Integer(n);
+    for (int32_t k = 0; k < n; ++k) WriteJxpFieldsInline(out, r.Items[static_cast<size_t>(k)]);
+}
+
+void JxpSunpouItems::Read(SequentialReader& in, model::SheetSunpou& r, JxpExtras&) const {
+    const int16_t n = in.Int16();
+    if (n < 0) in.Fail("a dimension's item count is negative");
+    std::vector<model::SheetSunpouItem> items(static_cast<size_t>(n));
+    for (model::SheetSunpouItem& item : items) ReadJxpFields(in, item);
+    r.ItemCount = n;
+    r.Items = std::move(items);
+}
+
 void WriteJxpRecord(SequentialWriter& out, const model::SheetLine& r) {
-    out.Integer(r.P1.x).Integer(r.P1.y).Integer(r.P2.x).Integer(r.P2.y);
-    out.Integer(r.Width).Integer(r.Color).Integer(r.Sensyu);
-    out.EndRecord();
+    WriteJxpFields(out, r);
 }
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetText& r, std::string_view fontName) {
-    out.Integer(r.P1.x).Integer(r.P1.y).Integer(r.P2.x).Integer(r.P2.y);
-    out.String(r.Text).String(fontName).Single(r.FontSize).Integer(r.Color);
-    out.Boolean(r.Bold).Boolean(r.Italic).Boolean(r.Strikethrough).Boolean(r.Underline);
-    out.Integer(r.Align).Single(r.Reserved);
-    out.EndRecord();
+    WriteJxpFields(out, r, JxpExtras{std::string(fontName)});
 }
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetArea& r) {
-    out.Integer(r.X1).Integer(r.Y1).Integer(r.X2).Integer(r.Y2);
-    out.EndRecord();
+    WriteJxpFields(out, r);
 }
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetPolygon& r, const model::SheetPolygonExtra& x) {
     const int32_t n = UsablePointCount(r);
-    out.Integer(r.LineColor).Integer(r.FillColor).Integer(r.Width).Integer(r.PolyFlags).Integer(n);
-    out.EndRecord();
+    WriteJxpFields(out, r);
     std::vector<int32_t> coordinates;
     for (int32_t k = 0; k < n; ++k) {
         coordinates.push_back(r.Points[static_cast<size_t>(k)].x);
         coordinates.push_back(r.Points[static_cast<size_t>(k)].y);
     }
     out.Line(JoinPrinted(coordinates));
-    WriteExtra(out, x);
+    WriteJxpFields(out, x);
     out.Line(JoinPrinted(std::vector<int32_t>(static_cast<size_t>(n), 0)));
     out.Line(StringLine(x));
 }
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetImage& r) {
-    out.Integer(r.Pos.x).Integer(r.Pos.y).Integer(r.Width).Integer(r.Height).Single(r.Reserved);
-    out.String(platform::WindowsFromNative(r.Path));
-    out.Integer(r.Reserved2).Integer(r.PixelWidth).Integer(r.PixelHeight);
-    out.EndRecord();
+    WriteJxpFields(out, r);
 }
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetObject& r) {
-    out.Integer(r.Pos.x).Integer(r.Pos.y).Integer(r.Width).Integer(r.Height);
-    out.String(r.Kind).String(r.Text1).String(r.Text2).String(r.Text3);
-    out.EndRecord();
+    WriteJxpFields(out, r);
 }
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetSunpou& r) {
-    const int32_t n = std::clamp<int32_t>(r.ItemCount, 0, static_cast<int32_t>(r.Items.size()));
-    out.Integer(r.Origin.x).Integer(r.Origin.y).Integer(r.Length).Integer(r.Offset).Single(r.Angle);
-    out.Integer(r.Spare1).Integer(r.Mode).Single(r.Value).Integer(r.Anchor.x).Integer(r.Anchor.y);
-    out.Integer(r.Spare2).Integer(n);
-    for (int32_t k = 0; k < n; ++k) {
-        const model::SheetSunpouItem& item = r.Items[static_cast<size_t>(k)];
-        out.Single(item.Position).String(item.Text).Integer(item.Code).Integer(item.Spare);
-    }
-    out.EndRecord();
+    WriteJxpFields(out, r);
 }
 
 void ReadJxpRecord(SequentialReader& in, model::SheetLine& r, JxpForm form) {
-    r.P1.x = in.Int32();
-    r.P1.y = in.Int32();
-    r.P2.x = in.Int32();
-    r.P2.y = in.Int32();
-    r.Width = in.Int16();
-    r.Color = in.Int32();
-    switch (form) {
-        case JxpForm::Current:
-            r.Sensyu = in.Int16();
-            break;
-        case JxpForm::Old:
-            break;
-    }
+    JxpExtras x;
+    ReadJxpFields(in, r, form, x);
 }
 
 std::string ReadJxpRecord(SequentialReader& in, model::SheetText& r, JxpForm form) {
-    r.P1.x = in.Int32();
-    r.P1.y = in.Int32();
-    r.P2.x = in.Int32();
-    r.P2.y = in.Int32();
-    r.Text = in.String();
-    std::string fontName = in.String();
-    r.FontSize = in.Single();
-    r.Color = in.Int32();
-    r.Bold = in.Boolean();
-    r.Italic = in.Boolean();
-    r.Strikethrough = in.Boolean();
-    r.Underline = in.Boolean();
-    switch (form) {
-        case JxpForm::Current:
-            r.Align = in.Int16();
-            r.Reserved = in.Single();
-            break;
-        case JxpForm::Old:
-            break;
-    }
-    return fontName;
+    JxpExtras x;
+    ReadJxpFields(in, r, form, x);
+    return std::move(x.fontName);
 }
 
 void ReadJxpRecord(SequentialReader& in, model::SheetArea& r) {
-    r.X1 = in.Int32();
-    r.Y1 = in.Int32();
-    r.X2 = in.Int32();
-    r.Y2 = in.Int32();
+    ReadJxpFields(in, r);
 }
 
 void ReadJxpRecord(SequentialReader& in, model::SheetPolygon& r, model::SheetPolygonExtra& x, JxpForm form) {
-    r.LineColor = in.Int32();
-    r.FillColor = in.Int32();
-    r.Width = in.Int16();
-    r.PolyFlags = in.Int16();
-    r.PointCount = in.Int16();
-    if (r.PointCount < 0) in.Fail("a polygon's point count is negative");
+    ReadJxpFields(in, r);
     ReadPoints(in, r);
     x.VertexFlags.assign(static_cast<size_t>(r.PointCount) + 1, 0);
     switch (form) {
@@ -222,66 +310,23 @@ void ReadJxpRecord(SequentialReader& in, model::SheetPolygon& r, model::SheetPol
         case JxpForm::Current:
             break;
     }
-    ReadExtra(in, x);
+    ReadJxpFields(in, x);
     ReadVertexFlags(in, r.PointCount, x);
     ReadStrings(in, x);
 }
 
 void ReadJxpRecord(SequentialReader& in, model::SheetImage& r) {
-    r.Pos.x = in.Int32();
-    r.Pos.y = in.Int32();
-    r.Width = in.Int32();
-    r.Height = in.Int32();
-    r.Reserved = in.Single();
-    r.Path = platform::NativeFromWindows(in.String());
-    r.Reserved2 = in.Int16();
-    r.PixelWidth = in.Int32();
-    r.PixelHeight = in.Int32();
+    ReadJxpFields(in, r);
     r.Pixels.clear();
 }
 
 void ReadJxpRecord(SequentialReader& in, model::SheetObject& r, JxpForm form) {
-    r.Pos.x = in.Int32();
-    r.Pos.y = in.Int32();
-    r.Width = in.Int32();
-    r.Height = in.Int32();
-    r.Kind = in.String();
-    r.Text1 = in.String();
-    switch (form) {
-        case JxpForm::Current:
-            r.Text2 = in.String();
-            r.Text3 = in.String();
-            break;
-        case JxpForm::Old:
-            break;
-    }
+    JxpExtras x;
+    ReadJxpFields(in, r, form, x);
 }
 
 void ReadJxpRecord(SequentialReader& in, model::SheetSunpou& r) {
-    r.Origin.x = in.Int32();
-    r.Origin.y = in.Int32();
-    r.Length = in.Int32();
-    r.Offset = in.Int32();
-    r.Angle = in.Single();
-    r.Spare1 = in.Int16();
-    r.Mode = in.Int16();
-    r.Value = in.Single();
-    r.Anchor.x = in.Int32();
-    r.Anchor.y = in.Int32();
-    r.Spare2 = in.Int16();
-    const int16_t n = in.Int16();
-    if (n < 0) in.Fail("a dimension's item count is negative");
-    std::vector<model::SheetSunpouItem> items;
-    for (int16_t k = 0; k < n; ++k) {
-        model::SheetSunpouItem item;
-        item.Position = in.Single();
-        item.Text = in.String();
-        item.Code = in.Int16();
-        item.Spare = in.Int16();
-        items.push_back(std::move(item));
-    }
-    r.ItemCount = n;
-    r.Items = std::move(items);
+    ReadJxpFields(in, r);
 }
 
 }  // namespace sheet

@@ -5,11 +5,9 @@
 
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_text_file_fields.h"
+#include "sheet/engine/sheet_text_file_layout.h"
 
 namespace sheet {
-
-// The newer record of a kind, or the older one that lacks its last fields.
-enum class JxpForm { Current, Old };
 
 void WriteJxpRecord(SequentialWriter& out, const model::SheetLine& r);
 void WriteJxpRecord(SequentialWriter& out, const model::SheetText& r, std::string_view fontName);

@@ -288,4 +288,73 @@ TEST_F(JxpTest, ALayerBeyondWhatTheReaderTakesIsRefusedAndTheOldFileKept) {
     EXPECT_FALSE(SaveSheetFile(small, dir / "no such folder" / "x.jxp", 0));
 }
 
+// Every field of one record of each kind holds a value of its own, so a field written or read in
+// another place than the layout's shows in the text or in the records read back.
+TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    auto entity = [&](int16_t entry) {
+        return static_cast<size_t>(CurrentSheetLayer(s).Ops.at(static_cast<size_t>(entry)).EntityIndex);
+    };
+    AddSheetLine(s, {101, 102}, {103, 104}, 105, 106, 107);
+    const int16_t text =
+        AddSheetText(s, {201, 202}, {203, 204}, "t", {"ＭＳ 明朝", 2.5, true, false, false, true}, 205, 206);
+    model::SheetText& t = s.SheetTexts.Records.at(entity(text));
+    t.Reserved = 7.25f;
+    AddSheetArea(s, {301, 302}, {303, 304});
+    const std::array<model::Point, 3> tri{{{405, 406}, {407, 408}, {405, 500}}};
+    const int16_t poly = AddSheetPolygon(s, tri, 3, 401, 402, 403, 404);
+    model::SheetPolygonExtra& x = s.SheetPolygonExtras.at(entity(poly));
+    x = {};
+    x.VertexFlags.assign(4, 0);
+    int32_t next = 409;
+    for (int32_t* v :
+         {&x.Tag, &x.Spare4, &x.Spare5, &x.StartArrow, &x.StartArrowRatio, &x.StartArrowExtra[0],
+          &x.StartArrowExtra[1], &x.EndArrow, &x.EndArrowRatio, &x.EndArrowExtra[0], &x.EndArrowExtra[1]})
+        *v = next++;
+    for (int16_t* v : {&x.Spare2, &x.DashStyle, &x.Spare7, &x.Spare3}) *v = static_cast<int16_t>(next++);
+    SavePicture(data / "画像" / "a.png");
+    const QImage picture(QString::fromStdString((data / "画像" / "a.png").string()));
+    const int16_t image =
+        AddSheetImage(s, data, {501, 502}, 503, 504, (data / "画像" / "a.png").string(), picture);
+    model::SheetImage& i = s.SheetImages.Records.at(entity(image));
+    i.Reserved = 5.5f;
+    i.Reserved2 = 505;
+    const int16_t object = AddSheetObject(s, {601, 602}, 603, 604, "k");
+    model::SheetObject& o = s.SheetObjects.Records.at(entity(object));
+    o.Text1 = "a";
+    o.Text2 = "b";
+    o.Text3 = "c";
+    const int32_t dim = AllocSheetSunpou(s);
+    s.SheetSunpous.Records.at(static_cast<size_t>(dim)) = {
+        {701, 702}, 1, {{1.5f, "x", 710, 711}}, 703, 704, 0.25f, 705, 706, 0.75f, {707, 708}, 709};
+    AppendSheetOp(s, model::SheetOpSunpou, dim);
+    ASSERT_TRUE(SaveSheetFile(s, dir / "f.jxp", 0));
+
+    const std::string written = Cp932File(dir / "f.jxp");
+    for (const char* line : {
+             "\"xline\",1\r\n101,102,103,104,105,106,107\r\n",
+             "\"xtext\",1\r\n201,202,203,204,\"t\",\"ＭＳ "
+             "明朝\",2.5,205,#TRUE#,#FALSE#,#TRUE#,#FALSE#,206,7.25\r\n",
+             "\"rarea\",1\r\n301,302,303,304\r\n",
+             "\"xpoly\",5\r\n401,402,403,404,3\r\n 405 , 406 , 407 , 408 , 405 , 500 \r\n"
+             "409,420,421,422,423,410,411,412,413,414,415,416,417,418,419\r\n 0 , 0 , 0 \r\n0\r\n",
+             "\"rfig\",1\r\n501,502,503,504,5.5,\"画像\\a.png\",505,1,2\r\n",
+             "\"xobj\",1\r\n601,602,603,604,\"k\",\"a\",\"b\",\"c\"\r\n",
+             "\"xdim\",1\r\n701,702,703,704,.25,705,706,.75,707,708,709,1,1.5,\"x\",710,711\r\n",
+         }) {
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\nin\n" << written;
+    }
+
+    model::SheetStore r;
+    int16_t copy = -1;
+    ASSERT_TRUE(Load(r, dir / "f.jxp", copy));
+    const std::vector<model::SheetOp> before = Entries(s, 0);
+    const std::vector<model::SheetOp> after = Entries(r, copy);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        SCOPED_TRACE("entry " + std::to_string(k));
+        ExpectSameEntity(s, before[k], r, after[k]);
+    }
+}
+
 }  // namespace
