@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "model/plan.h"
 #include "plan_file_fixture.h"
@@ -93,6 +94,75 @@ TEST(BihinBlocks, FixtureBlockCarriesTheTableAndPassesTheKinds) {
     platform::ByteReader cut(damaged);
     EXPECT_FALSE(model::ReadBihinBlock(read, cut));
     EXPECT_EQ(read.bihin.BihinCount, 11);
+}
+
+// Every field of a kind and of a fixture record holds a value of its own; the block is laid out as the
+// file's table lists them, and the record comes back field by field.
+TEST(BihinBlocks, EveryFieldOfAKindAndAFixtureHasItsPlace) {
+    Plan plan;
+    model::BihinKind kind;
+    kind.Icon = "i";
+    kind.Name = "n";
+    kind.Section = "s";
+    kind.Folder = "f";
+    kind.MemberCount = 7;
+    plan.bihinKinds.BihinKinds = {kind};
+    plan.bihinKinds.BihinKindCount = 0;
+    BihinRecord r;
+    r.Name = "a";
+    r.Symbol = "b";
+    r.Part = "c";
+    r.Code = 1;
+    r.Left = 2;
+    r.Top = 3;
+    r.Right = 4;
+    r.Bottom = 5;
+    r.Height = 6;
+    r.Reserved1 = 7;
+    r.Uses = 8;
+    r.Flags = 9;
+    r.Kind = 10;
+    r.Param1 = 11;
+    r.Param2 = 12;
+    r.Param3 = 13;
+    r.Param4 = 14;
+    r.Param5 = 15;
+    r.Reserved2 = 16;
+    plan.bihin.BihinTable = {r};
+    plan.bihin.BihinCount = 1;
+    plan.bihin.BihinCapacity = 0;
+    platform::ByteWriter out;
+    model::WriteBihinBlock(plan, out);
+
+    platform::ByteWriter expected;
+    expected.WriteInt16(0);
+    for (const char* t : {"i", "n", "s", "f"}) expected.WriteText(t, "kind");
+    expected.WriteInt16(0);  // no member array
+    expected.WriteInt16(7);
+    for (int16_t v : {1, 0, -1}) expected.WriteInt16(v);
+    for (const char* t : {"a", "b", "c"}) expected.WriteText(t, "fixture");
+    expected.WriteInt16(1);
+    for (int32_t v : {2, 3, 4, 5, 6}) expected.WriteInt32(v);
+    expected.WriteInt16(7);
+    expected.WriteInt32(8);
+    for (int16_t v : {9, 10, 11}) expected.WriteInt16(v);
+    expected.WriteInt32(12);
+    expected.WriteInt32(13);
+    expected.WriteInt16(14);
+    expected.WriteInt32(15);
+    expected.WriteInt32(16);
+    EXPECT_EQ(out.Bytes(), expected.Bytes());
+
+    Plan read;
+    platform::ByteReader in(out.Bytes());
+    ASSERT_TRUE(model::ReadBihinBlock(read, in));
+    const BihinRecord& b = read.bihin.BihinTable.at(0);
+    EXPECT_EQ(std::tie(b.Name, b.Symbol, b.Part), std::tie(r.Name, r.Symbol, r.Part));
+    EXPECT_EQ(
+        std::tie(b.Code, b.Left, b.Top, b.Right, b.Bottom, b.Height, b.Reserved1, b.Uses, b.Flags, b.Kind),
+        std::tie(r.Code, r.Left, r.Top, r.Right, r.Bottom, r.Height, r.Reserved1, r.Uses, r.Flags, r.Kind));
+    EXPECT_EQ(std::tie(b.Param1, b.Param2, b.Param3, b.Param4, b.Param5, b.Reserved2),
+              std::tie(r.Param1, r.Param2, r.Param3, r.Param4, r.Param5, r.Reserved2));
 }
 
 }  // namespace
