@@ -20,7 +20,7 @@ namespace rooms {
 
 namespace {
 
-// Places of the Part's layout, in pixels (15 twips each).
+// Where the palette's controls sit, in pixels.
 constexpr int kFormWidth = 182;
 constexpr int kFormHeight = 478;
 constexpr int kLeft = 6;

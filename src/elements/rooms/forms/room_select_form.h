@@ -59,7 +59,7 @@ class RoomSelectForm : public QWidget {
     // The frame's back picture height, by which the palette's background picture is moved up.
     void SetBackOffset(int pixels);
 
-    // ---- Parts for the frame and for tests ----
+    // ---- Controls for the frame and for tests ----
     RibbonButton* ShapeRibbon(int index) const { return shapeRibbons_[static_cast<std::size_t>(index)]; }
     RibbonButton* ViewRibbon(int index) const { return viewRibbons_[static_cast<std::size_t>(index)]; }
     RibbonButton* CategoryRibbon(int index) const {
