@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ pkg-config
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
+  xvfb xauth
   libsqlite3-dev sqlite3
   libmspack-dev mscompress
   fonts-noto-cjk

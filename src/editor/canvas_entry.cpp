@@ -4,6 +4,7 @@
 #include "editor/cancel_command.h"
 #include "editor/canvas_arms.h"
 #include "editor/drag_move.h"
+#include "editor/overlay_echo.h"
 #include "editor/rubber_band.h"
 #include "editor/snapping.h"
 #include "editor/state_table.h"
@@ -63,6 +64,7 @@ bool HasArms(EditorState state) {
 }  // namespace
 
 void mainCanvas_MouseDown(Editor& e, const PointerEvent& event) {
+    const OverlayEcho echo(e.view);
     // An area zoom under way takes every press; the command resumes where it was after the zoom.
     if (e.AreaZoomStep != 0) return AreaZoomPress(e, event);
     if (IsDelegated(e.CurState)) {
@@ -74,6 +76,7 @@ void mainCanvas_MouseDown(Editor& e, const PointerEvent& event) {
 }
 
 void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {
+    const OverlayEcho echo(e.view);
     if (HasArms(e.CurState) || IsDelegated(e.CurState)) GuideMessage(e, e.CurState);
     if (e.AreaZoomStep == 1) return;
     if (e.AreaZoomStep == 2) return AreaZoomBand(e, event);
@@ -89,10 +92,12 @@ void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {
 }
 
 void mainCanvas_MouseUp(Editor& e, const PointerEvent&) {
+    const OverlayEcho echo(e.view);
     if (HasArms(e.CurState) && IsSelectFamily(e.CurState) && e.CurStep == StepDragMove) EndDragMove(e);
 }
 
 void mainCanvas_DblClick(Editor& e) {
+    const OverlayEcho echo(e.view);
     if (e.CurState == StateOperation && e.CurOperation &&
         e.CurOperation->Class() == OperationClass::OpKaidanClass)
         e.CurOperation->DoubleClick();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editor/selection.h"
 #include "editor/simple_commands.h"
 #include "shell/display_menu.h"
 #include "shell/edit_menus.h"
@@ -41,6 +42,9 @@ void Exit(PlanWindow& w) {
 void Select(PlanWindow& w) {
     w.view.SetButtonPressed("kSelect", true);
     editor::cmdSelect(w.editor);
+}
+void AllSelect(PlanWindow& w) {
+    editor::mnuAllSelect_Click(w.editor);
 }
 void ExteriorRibbon(PlanWindow& w) {
     w.view.PressModeRibbon(kExteriorRibbon);
@@ -92,6 +96,7 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuUndo1", mnuUndo1_Click},
     {"mnuCopytoWMF", mnuCopytoWMF_Click},
     {"mnuSelect", Select},
+    {"mnuAllSelect", AllSelect},
     {"mnuCopy1", CmdCopy},
     {"mnuGroup", CmdGroup},
     {"mnuUnGroup", CmdUnGroup},

@@ -85,6 +85,8 @@ bool Form_QueryUnload(PlanWindow& w) {
 void KaisuBtn_Click(PlanWindow& w, int16_t index, bool pressed) {
     if (!pressed || index < 0 || index > 2) return;
     editor::CmdChangeKai(w.editor, static_cast<int16_t>(index + 1));
+    // The tab shows the floor whichever control switched it; the tab's own click is held off.
+    w.view.SelectFloorTab(static_cast<int16_t>(index + 1));
 }
 
 void SSTab1_Click(PlanWindow& w, std::string_view caption, bool locked) {

@@ -125,8 +125,10 @@ TEST(AreaZoom, TheSecondCornerZoomsToTheRectangleAndEndsTheZoom) {
     EXPECT_FLOAT_EQ(band.Top, 1000);
     EXPECT_NEAR(band.Width, 600.6, 1e-3);
     EXPECT_FLOAT_EQ(band.Height, 201);
+    f.view.log.clear();
     f.Press(400.4f, 1200);
-    EXPECT_EQ(f.view.log.back(), "ZoomToRect 400 1000 1000 1200");
+    // The zoom, then the repaint that takes the band away.
+    EXPECT_EQ(f.view.log, (std::vector<std::string>{"ZoomToRect 400 1000 1000 1200", "Refresh"}));
     EXPECT_EQ(f.editor.AreaZoomStep, 0);
     EXPECT_FALSE(band.Visible);
     EXPECT_NE(f.view.pointer, editor::PointerShape::AreaZoom);

@@ -1,6 +1,7 @@
 #pragma once
 // The programs' application object: an internal fault raised while an event is handled stops that
 // handler only; the user is told, and the fault is in the log. Nothing below the event loop catches it.
+// Qt's own dialog texts come in the language of the default locale.
 #include <QApplication>
 
 #include "platform/prompt.h"

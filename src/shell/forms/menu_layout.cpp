@@ -97,6 +97,7 @@ void SetCaptions(ZumenForm& zumen) {
 }  // namespace
 
 void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::App& app) {
+    // The floor exchange 階層変更... stays shown: its menu item is the only way to it.
     ShowItems(zumen,
               {"mnuSheetBrowser",
                "mnuToTavrinHome",
@@ -116,7 +117,6 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
                "mnuDummy40",
                "mnuSikichiEdit",
                "mnuHaichiEdit",
-               "mnuKaiCopy",
                "mnuInputKiso",
                "mnuDefaultSheet",
                "mnuTateguProp",

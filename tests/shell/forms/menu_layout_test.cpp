@@ -168,7 +168,7 @@ const MenuRow kMenusAfterStartUp[] = {
     {"mnuUndo1", false, ""},
     {"mnuUndo2", true, "元に戻す"},
     {"mnuRedo", true, "やり直し"},
-    {"mnuKaiCopy", false, ""},
+    {"mnuKaiCopy", true, ""},
     {"mnuAllMove", true, ""},
     {"mnuDummy30", false, ""},
     {"mnuChangeKabeAttr", false, ""},

@@ -20,9 +20,9 @@ namespace rooms {
 
 namespace {
 
-// Places of the Part's layout, in pixels (15 twips each).
+// Where the palette's controls sit, in pixels.
 constexpr int kFormWidth = 182;
-constexpr int kFormHeight = 478;
+constexpr int kFormHeight = 486;
 constexpr int kLeft = 6;
 constexpr int kWidth = 169;
 constexpr int kShapeTops[3] = {6, 27, 48};
@@ -40,6 +40,8 @@ constexpr int kListTop = 192;
 constexpr int kListHeight = 151;
 constexpr int kPreviewTop = 351;
 constexpr int kPreviewHeight = 109;
+constexpr int kToolbarTop = 462;
+constexpr int kToolbarHeight = 22;
 
 // 0x00A66649 as red, green, blue.
 const QColor kBackColour(0x49, 0x66, 0xA6);
@@ -166,24 +168,33 @@ void RoomSelectForm::BuildControls() {
 }
 
 void RoomSelectForm::BuildModeToolbar() {
+    // The room divide has no way in but this toolbar, so it is shown below the preview with the two
+    // room shapes beside it; the others stay hidden (selection and the stairs pattern have their own
+    // buttons, the arc its ribbon, and the rest do nothing).
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName("Toolbar1");
-    toolbar_->setVisible(false);
+    toolbar_->setGeometry(kLeft, kToolbarTop, kWidth, kToolbarHeight);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar_->setFont(QFont(QString::fromStdString(platform::SystemFamilyFor("ＭＳ Ｐゴシック")), 9));
+    toolbar_->setStyleSheet("QToolButton { padding: 0px 2px; }");
     modes_ = new QActionGroup(this);
     modes_->setExclusive(true);
     struct ModeButton {
         const char* key;
         const char* tip;
+        bool shown;
     };
     static constexpr ModeButton kButtons[] = {
-        {"select", "選択"},   {"polygon", "多角"}, {"box", "矩形"}, {"arc", ""},
-        {"divide", "分割線"}, {"delkabe", ""},     {"", ""},        {"pattern", "模様"},
+        {"select", "選択", false}, {"polygon", "多角", true},  {"box", "矩形", true},
+        {"arc", "", false},        {"divide", "分割線", true}, {"delkabe", "", false},
+        {"", "", false},           {"pattern", "模様", false},
     };
     for (const ModeButton& b : kButtons) {
-        QAction* a = toolbar_->addAction(QString::fromUtf8(b.key));
+        QAction* a = toolbar_->addAction(QString::fromUtf8(*b.tip != '\0' ? b.tip : b.key));
         a->setObjectName(QString::fromUtf8(b.key));
         a->setToolTip(QString::fromUtf8(b.tip));
         a->setCheckable(true);
+        a->setVisible(b.shown);
         modes_->addAction(a);
         a->setChecked(QString::fromUtf8(b.key) == "box");
     }

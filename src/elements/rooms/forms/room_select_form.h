@@ -1,9 +1,9 @@
 #pragma once
 // The room palette: the plan window's side window for rooms. It lists the room-list entries of the
 // engine database by category, keeps one selected and previews it, and starts room input in one of
-// three shapes. The plan window docks it into the frame's palette pane (it is a plain child widget of
-// 182 × 478 pixels) and asks it for the selected entry when it makes a room. It only reads the
-// database; each construction loads afresh.
+// three shapes; its mode toolbar below the preview also starts the room divide. The plan window docks
+// it into the frame's palette pane (it is a plain child widget of 182 × 486 pixels) and asks it for the
+// selected entry when it makes a room. It only reads the database; each construction loads afresh.
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -59,7 +59,7 @@ class RoomSelectForm : public QWidget {
     // The frame's back picture height, by which the palette's background picture is moved up.
     void SetBackOffset(int pixels);
 
-    // ---- Parts for the frame and for tests ----
+    // ---- Controls for the frame and for tests ----
     RibbonButton* ShapeRibbon(int index) const { return shapeRibbons_[static_cast<std::size_t>(index)]; }
     RibbonButton* ViewRibbon(int index) const { return viewRibbons_[static_cast<std::size_t>(index)]; }
     RibbonButton* CategoryRibbon(int index) const {

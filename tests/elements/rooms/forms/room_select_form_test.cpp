@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QListWidget>
 #include <QMimeData>
@@ -163,15 +164,40 @@ TEST(RoomSelectForm, ShapesAndModesStartTheirCommands) {
     }
     p.form.SetMode("select");
     EXPECT_FALSE(p.form.ShapeRibbon(0)->isEnabled());
-    for (QAction* a : p.form.ModeToolbar()->actions()) EXPECT_FALSE(a->isEnabled());
+    for (QAction* a : p.form.ModeToolbar()->actions())
+        if (a->isVisible()) {
+            EXPECT_FALSE(a->isEnabled());
+        }
     p.form.SetMode("");
     EXPECT_TRUE(p.form.ShapeRibbon(2)->isEnabled());
     p.form.ActivatePattern(false);
     for (QAction* a : p.form.ModeToolbar()->actions())
-        EXPECT_EQ(a->isEnabled(), a->objectName() != "pattern");
+        if (a->isVisible()) {
+            EXPECT_EQ(a->isEnabled(), a->objectName() != "pattern");
+        }
     p.commands.calls.clear();
     emit p.form.RoomList()->itemDoubleClicked(p.form.RoomList()->item(0));
     EXPECT_EQ(p.commands.calls, Names{"ChangeRoomName"});
+}
+
+TEST(RoomSelectForm, TheModeToolbarIsShownWithTheRoomDivide) {
+    rooms_testing::WidgetsApp app;
+    RoomFixture f;
+    Palette p(f);
+    ASSERT_TRUE(p.form.ModeToolbar()->isVisible());
+    Names shown;
+    for (QAction* a : p.form.ModeToolbar()->actions())
+        if (a->isVisible()) shown.push_back(a->text().toStdString());
+    EXPECT_EQ(shown, (Names{"多角", "矩形", "分割線"}));
+    QAction* divide = p.form.ModeToolbar()->findChild<QAction*>("divide");
+    ASSERT_TRUE(divide);
+    auto* button = qobject_cast<QAbstractButton*>(p.form.ModeToolbar()->widgetForAction(divide));
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+    const QRect place = button->geometry().translated(p.form.ModeToolbar()->pos());
+    EXPECT_TRUE(p.form.rect().contains(place)) << "inside the palette";
+    button->click();
+    EXPECT_EQ(p.commands.calls, Names{"CmdDivideRoom"});
+    EXPECT_EQ(p.form.GetMode(), "divide");
 }
 
 TEST(RoomSelectForm, PointerOverARibbonHighlightsItAlone) {

@@ -1,0 +1,13 @@
+#pragma once
+// Qt's own texts (the buttons of message boxes, "Show Details...", the file chooser) in the user's
+// language, from the translations that come with Qt.
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace platform {
+
+// Installs Qt's translations for the locale on the application, which keeps them; false when Qt has
+// none for it, and its texts stay English.
+bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale);
+
+}  // namespace platform
