@@ -1,8 +1,81 @@
+option(KEST_PCH "Precompile the headers most sources of a target include" ON)
+
+# Nearly every source parses the same 100,000 lines of the standard library and Qt before its own;
+# each target precompiles them once. The project's own headers stay out: a source's private helper may
+# share a name with a function of a header it does not include. A target gets only what its layer may
+# include, so logic targets never see Qt Widgets.
+set(KEST_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <functional>
+  <limits> <map> <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <system_error>
+  <unordered_map> <utility> <vector>)
+set(KEST_PCH_QT <QColor> <QFont> <QImage> <QPainter> <QPainterPath> <QString>)
+set(KEST_PCH_FORMS <QApplication> <QCheckBox> <QComboBox> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit>
+  <QListWidget> <QPushButton> <QVBoxLayout> <QWidget>)
+
+# A precompiled header is cached only with these sloppiness settings (gcc also wants the header named
+# in its preprocessed output); set here, so every build that runs through ccache has them.
+if(KEST_PCH)
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache$")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CMAKE_${lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fpch-preprocess)
+  endif()
+endif()
+
+# kest_precompile(<target> [QT] [FORMS] [TEST] [BENCH]): the standard library, with QT the Qt headers
+# that drawing uses, with FORMS those of windows, with TEST or BENCH the test or benchmark framework.
+# Outside windows Qt's keywords are off: the precompiled Qt headers reach sources that never included
+# them, and a variable may be named slots.
+function(kest_precompile target)
+  cmake_parse_arguments(K "QT;FORMS;TEST;BENCH" "" "" ${ARGN})
+  set_property(TARGET ${target} PROPERTY KEST_PCH_QT ${K_QT})
+  if(K_QT AND NOT K_FORMS)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  endif()
+  if(NOT KEST_PCH)
+    return()
+  endif()
+  set(headers ${KEST_PCH_STD})
+  if(K_TEST)
+    list(PREPEND headers <gtest/gtest.h>)
+  endif()
+  if(K_BENCH)
+    list(PREPEND headers <benchmark/benchmark.h>)
+  endif()
+  if(K_QT OR K_FORMS)
+    list(APPEND headers ${KEST_PCH_QT})
+  endif()
+  if(K_FORMS)
+    list(APPEND headers ${KEST_PCH_FORMS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# kest_precompile_like(<target> <library> TEST|BENCH): a test or benchmark program of a library gets
+# the library's headers.
+function(kest_precompile_like target library kind)
+  set(qt "")
+  if(library MATCHES "_forms$")
+    set(qt FORMS)
+  elseif(TARGET ${library})
+    get_target_property(uses_qt ${library} KEST_PCH_QT)
+    if(uses_qt)
+      set(qt QT)
+    endif()
+  endif()
+  kest_precompile(${target} ${qt} ${kind})
+endfunction()
+
 # One library target per source folder; its forms/ subfolder is a separate target.
-# kest_library(<target> <folder under src> [SUBDIRS folders...] [DEPS targets...] [FORMS_DEPS targets...])
-# SUBDIRS are concern folders of the same library (model/plan_file, model/outline...).
+# kest_library(<target> <folder under src> [QT] [SUBDIRS folders...] [DEPS targets...] [FORMS_DEPS targets...])
+# SUBDIRS are concern folders of the same library (model/plan_file, model/outline...); QT says most of
+# its sources draw with Qt, whose headers it then precompiles.
 function(kest_library target folder)
-  cmake_parse_arguments(K "" "" "SUBDIRS;DEPS;FORMS_DEPS" ${ARGN})
+  cmake_parse_arguments(K "QT" "" "SUBDIRS;DEPS;FORMS_DEPS" ${ARGN})
   set(globs ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   foreach(sub ${K_SUBDIRS})
     list(APPEND globs ${CMAKE_SOURCE_DIR}/src/${folder}/${sub}/*.cpp)
@@ -23,6 +96,11 @@ function(kest_library target folder)
     endif()
   endforeach()
   target_link_libraries(${target} PUBLIC ${deps})
+  if(K_QT)
+    kest_precompile(${target} QT)
+  else()
+    kest_precompile(${target})
+  endif()
   file(GLOB form_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/forms/*.cpp)
   if(form_sources)
     add_library(${target}_forms STATIC ${form_sources})
@@ -34,6 +112,7 @@ function(kest_library target folder)
       endif()
     endforeach()
     target_link_libraries(${target}_forms PUBLIC ${target} Qt6::Widgets ${form_deps})
+    kest_precompile(${target}_forms FORMS)
   endif()
 endfunction()
 
@@ -50,6 +129,8 @@ function(kest_tests target folder)
   target_link_libraries(${target} PRIVATE ${K_DEPS} test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     KEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KEST_PROGRAM_FOLDER="${KEST_PROGRAM_FOLDER}")
+  list(GET K_DEPS 0 library)
+  kest_precompile_like(${target} ${library} TEST)
   add_test(NAME ${target} COMMAND ${target} --gtest_shuffle)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
@@ -61,4 +142,7 @@ function(kest_bench target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${K_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  list(GET K_DEPS 0 library)
+  kest_precompile_like(${target} ${library} BENCH)
+  add_dependencies(benchmarks ${target})
 endfunction()

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Takes over the bytes that the fixture tests left beside their checked-in files (.out) after a change
-# of the plan-file writer or reader that is meant; the result shows in review as changed fixtures.
-# Usage: scripts/regen-fixtures.sh  (builds and runs the plan-file tests in build/test first)
+# Takes over what the fixture tests left after a change that is meant; the result shows in review as
+# changed fixtures:
+#   - the bytes the plan-file tests left beside their checked-in files (.out), after a change of the
+#     plan-file writer or reader (the plan-file tests are built and run in build/test first);
+#   - the pictures the picture tests of the last test run in build/test left under
+#     build/test/picture-mismatches/ (<name>.out.png), each copied over its reference under tests/.
+# Usage: scripts/regen-fixtures.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build/test"
@@ -14,4 +18,16 @@ while IFS= read -r -d '' out; do
     echo "regenerated ${out%.out}"
     found=1
 done < <(find "$here/data" "$here/tests/model/plan_file/fixtures" -name '*.jxz.out' -print0)
+mismatches="$build/picture-mismatches"
+if [ -d "$mismatches" ]; then
+    while IFS= read -r -d '' out; do
+        rel=${out#"$mismatches"/}
+        reference="$here/tests/${rel%.out.png}.png"
+        mkdir -p "$(dirname "$reference")"
+        cp -f "$out" "$reference"
+        rm -f "$out" "${out%.out.png}.diff.png"
+        echo "regenerated $reference"
+        found=1
+    done < <(find "$mismatches" -name '*.out.png' -print0)
+fi
 [ "$found" = 1 ] || echo "every fixture already matches"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds and checks everything CI checks, stage by stage:
-#   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them)
+#   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them);
+#            no benchmarks
 #   format   clang-format 14 on the C++ files touched since formatting became a check
-#   release  optimised build (invariant checks stay on) of the reader and model tests, run again
-#   fuzz     clang 14 build of the program and the fuzz targets with libFuzzer, each target run for
-#            KEST_FUZZ_SECONDS
+#   release  optimised build (invariant checks stay on) of the reader and model tests, run again, and
+#            of the benchmarks, not run
+#   fuzz     clang 14 build of the fuzz targets and the libraries they link, with libFuzzer, each
+#            target run for KEST_FUZZ_SECONDS
 # KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +14,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 stages=${KEST_STAGES:-asan format release fuzz}
 jobs=${KEST_JOBS:-$(nproc)}
 launcher=()
-# Checkouts in other folders share one compiler cache.
+# Checkouts in other folders share one compiler cache, in ccache's own folder outside the checkout.
 export CCACHE_BASEDIR="$here"
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 export QT_QPA_PLATFORM=offscreen
@@ -35,22 +37,22 @@ build_and_test() {
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
-stage_asan() { build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON; }
+stage_asan() { build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=OFF; }
 stage_format() { "$here/scripts/check_format.sh"; }
 # The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
-# above them run in the asan stage.
+# above them run in the asan stage. The benchmarks are built here, where they are meant to run.
 release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests malformed_input_tests)
 stage_release() {
   local build="$here/build/release"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}"
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=ON >/dev/null
+  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}" benchmarks
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
 }
 stage_fuzz() {
   local build="$here/build/fuzz"
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON >/dev/null
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$jobs" --target fuzzers
   "$here/scripts/run_fuzzers.sh" "$build/fuzz" "${KEST_FUZZ_SECONDS:-20}"
 }
 

@@ -1,9 +1,8 @@
-// One floor with every kind drawn here, on a picture at zoom 27: the picture is written beside the
-// build (build/planview_floor_kinds.png) to be looked at, and a few of its pixels are the test.
+// One floor with every kind drawn here, on a picture at zoom 27: the picture matches its reference
+// (pictures/floor_kinds.png), and a few of its pixels say what the reference must show.
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 
 #include "model/element_builders.h"
 #include "model/records/kabe_types.h"
@@ -13,6 +12,7 @@
 #include "planview/same_kind_passes.h"
 #include "platform/canvas_painter.h"
 #include "support/gui_app.h"
+#include "support/picture_check.h"
 
 namespace {
 
@@ -104,10 +104,7 @@ TEST(PlanPicture, EveryKindDrawnHereAtZoom27) {
     f.DrawAll();
 
     const QImage& image = f.canvas.Image();
-    const std::filesystem::path out =
-        std::filesystem::path(KEST_SOURCE_DIR) / "build" / "planview_floor_kinds.png";
-    std::filesystem::create_directories(out.parent_path());
-    image.save(QString::fromStdString(out.string()));
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "planview/pictures/floor_kinds.png"));
 
     struct Pixel {
         const char* what;

@@ -1,7 +1,7 @@
 // Rooms on a picture at zoom 27: every hatch code, every colour scheme, the black and double-banded
 // types, a textured room, the seven tatami arrangements and labels boxed, haloed and vertical. The
-// picture is written beside the build (build/planview_rooms.png) to be looked at; the test checks the
-// ink each part leaves and that the label faces hold every glyph they write.
+// picture matches its reference (pictures/rooms.png); the test also checks the ink each part leaves
+// and that the label faces hold every glyph they write.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QString>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/font_faces.h"
 #include "room_fixture.h"
 #include "support/gui_app.h"
+#include "support/picture_check.h"
 
 namespace {
 
@@ -186,9 +186,7 @@ TEST(RoomPicture, HatchesSchemesTexturesTatamiAndLabelsAtZoom27) {
     planview::DrawRoomNames(r.ctx, r.plan, model::LayerRoom3, 0);
 
     const QImage& image = r.canvas.Image();
-    const std::filesystem::path out = std::filesystem::path(KEST_SOURCE_DIR) / "build" / "planview_rooms.png";
-    std::filesystem::create_directories(out.parent_path());
-    image.save(QString::fromStdString(out.string()));
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "planview/pictures/rooms.png"));
 
     // Hatches: lines in the room colour on white; no hatch is the room colour all over.
     for (int code = 0; code <= 5; ++code) {

@@ -1,5 +1,5 @@
 // The sample property on the plan screen: floors 1 and 2 in the plan, reference and roof views at
-// the zoom of a fit, written to build/png/sample_floor<f>_<view>.png to be looked at. The sample is
+// the zoom of a fit, each against its reference pictures/sample_floor<f>_<view>.png. The sample is
 // given what it lacks for a full picture: room colours and types, a tatami room and ordinary walls.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "platform/settings_store.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "support/gui_app.h"
+#include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -170,8 +171,6 @@ TEST(SampleScreen, FloorsOneAndTwoInTheThreeViews) {
     model::UpdateGridPitch(plan);
     Complete(plan);
 
-    const std::filesystem::path out = std::filesystem::path(KEST_SOURCE_DIR) / "build" / "png";
-    std::filesystem::create_directories(out);
     const std::map<LayerProgramme, std::string> names{{LayerProgramme::Plan, "plan"},
                                                       {LayerProgramme::Reference, "reference"},
                                                       {LayerProgramme::Roof, "roof"}};
@@ -190,8 +189,8 @@ TEST(SampleScreen, FloorsOneAndTwoInTheThreeViews) {
                                  planview::NoRedrawServices());
             const QImage image = canvas.Image();
             const std::string path =
-                (out / ("sample_floor" + std::to_string(floor) + "_" + name + ".png")).string();
-            image.save(QString::fromStdString(path));
+                "planview/pictures/sample_floor" + std::to_string(floor) + "_" + name + ".png";
+            EXPECT_TRUE(testing_support::MatchesPicture(image, path));
             // The room colours show at full strength in the plan view only; the views draw the rooms
             // faint elsewhere.
             const int coloured = CountColour(image, QColor(255, 236, 200).rgb()) +

@@ -1,5 +1,5 @@
-// Part symbols on a picture: the fixture layer at 0, 90 degrees and mirrored, written beside the build
-// (build/planview_symbols.png) to be looked at; and the turned picture of a symbol against ImageMagick's
+// Part symbols on a picture: the fixture layer at 0, 90 degrees and mirrored, against its reference
+// (pictures/symbols.png); and the turned picture of a symbol against ImageMagick's
 // -distort SRT of the same picture, an outside witness of the resampling and turning.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/canvas_painter.h"
+#include "support/picture_check.h"
 #include "support/temp_dir.h"
 #include "symbol_fixture.h"
 
@@ -61,10 +61,7 @@ TEST(SymbolPicture, ThreePlacementsToLookAt) {
     for (const SymbolPlacement& at : placements)
         planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, layer, at, 0, sheet::PolygonPen::Own);
     const QImage& image = p.canvas.Image();
-    const std::filesystem::path out =
-        std::filesystem::path(KEST_SOURCE_DIR) / "build" / "planview_symbols.png";
-    std::filesystem::create_directories(out.parent_path());
-    image.save(QString::fromStdString(out.string()));
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "planview/pictures/symbols.png"));
     // Each placement inks its own part of the picture and only that: upright 100 x 150 pixels below
     // (40, 40); turned, 150 wide to the left of x 360; mirrored, rising from y 230.
     EXPECT_GT(InkIn(image, QRect(40, 40, 101, 151)), 1500);

@@ -1,11 +1,10 @@
 // A sample picture with every hatch, dash style, cap and join and a line of Japanese in each mapped
-// face, written next to the build for a look, and checked by its pixels.
+// face, against its reference (pictures/canvas_sample.png) and checked by its pixels.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QRawFont>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "platform/canvas_painter.h"
 #include "platform/font_faces.h"
 #include "support/gui_app.h"
+#include "support/picture_check.h"
 
 namespace {
 
@@ -167,9 +167,8 @@ QImage Glyph(const DeviceFont& font, const QString& ch) {
 TEST(CanvasSample, ShowsHatchesDashesCapsAndJapaneseInEveryFace) {
     GuiApp gui;
     QImage image = DrawSample();
-    std::filesystem::path out =
-        std::filesystem::path(KEST_PROGRAM_FOLDER).parent_path() / "canvas_sample.png";
-    ASSERT_TRUE(image.save(QString::fromStdString(out.string())));
+    // The optimised build draws it too: a few pixels of anti-aliased text may round the other way.
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "platform/pictures/canvas_sample.png", {16, 8}));
 
     // Every hatch box is inked inside, with an 8-pixel pattern.
     for (int i = 0; i < 6; ++i) {

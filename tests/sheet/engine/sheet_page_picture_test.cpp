@@ -1,10 +1,9 @@
 // A test page holding every kind of entity, drawn into pictures on screen (reduced, with the paper
-// frame dimmed under it) and for the printer; the pictures are written beside the build's programs
-// to be looked at, and their telling pixels are checked.
+// frame dimmed under it) and for the printer; the pictures match their references under pictures/, and
+// their telling pixels say what the references must show.
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 #include <string>
 
 #include "model/sheet_layer_slots.h"
@@ -17,6 +16,7 @@
 #include "sheet/engine/sheet_sunpou.h"
 #include "sheet/engine/sheet_tables.h"
 #include "sheet_draw_fixture.h"
+#include "support/picture_check.h"
 
 namespace {
 
@@ -165,10 +165,6 @@ void BuildTestPage(DrawHarness& h) {
     AddDimension(h);
 }
 
-std::filesystem::path PictureFolder() {
-    return std::filesystem::path(KEST_PROGRAM_FOLDER).parent_path();
-}
-
 // Some pixel of the box (in device pixels) has the colour, within a tolerance.
 bool HasColour(const QImage& image, QRect box, QColor colour, int tolerance = 40) {
     box = box.intersected(image.rect());
@@ -211,7 +207,8 @@ TEST(SheetPagePicture, ScreenPictureDimsTheFrameAndReducesThePage) {
     ASSERT_TRUE(h.Draw(screen, frame));
     ASSERT_TRUE(h.Draw(screen));
     const QImage& image = screen.Image();
-    image.save(QString::fromStdString((PictureFolder() / "sheet_page_screen.png").string()));
+    // The optimised build draws it too: a few pixels of anti-aliased text may round the other way.
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "sheet/engine/pictures/page_screen.png", {16, 8}));
     CheckPicture(image, screen, QColor(128, 128, 128));
     EXPECT_FALSE(HasColour(image, image.rect(), QColor(0, 0, 200), 0));
 }
@@ -225,7 +222,7 @@ TEST(SheetPagePicture, PrinterPictureKeepsEveryColour) {
     ASSERT_TRUE(h.Draw(printer, frame));
     ASSERT_TRUE(h.Draw(printer));
     const QImage& image = printer.Image();
-    image.save(QString::fromStdString((PictureFolder() / "sheet_page_printer.png").string()));
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "sheet/engine/pictures/page_printer.png", {16, 8}));
     CheckPicture(image, printer, QColor(0, 0, 200));
 }
 
