@@ -61,9 +61,12 @@ TEST(OutlineCrossesItself, AnswersAsEveryEdgeAgainstAll) {
     };
     for (int round = 0; round < 3000; ++round) {
         const int n = std::uniform_int_distribution<int>(0, 40)(random);
-        const int32_t spread = std::array<int32_t, 5>{2, 6, 20, 1000, 100000}[size_t(round % 5)];
+        const int32_t spread = std::array<int32_t, 6>{2, 6, 20, 1000, 100000, 0}[size_t(round % 6)];
         std::vector<Point> p;
         for (int i = 0; i < n; ++i) p.push_back({coordinate(spread), coordinate(spread)});
+        // Or a few lattice lines a little apart, so that ends stop just short of other edges.
+        if (spread == 0)
+            for (Point& q : p) q = {50 * coordinate(2) + coordinate(4), 50 * coordinate(2) + coordinate(4)};
         // Some points repeated or put on the line of their predecessors.
         for (size_t i = 2; i < p.size(); ++i) {
             const int pick = std::uniform_int_distribution<int>(0, 9)(random);
@@ -111,6 +114,15 @@ TEST(OutlineCrossesItself, TouchesOverlapsAndDegenerateEdges) {
         // A collinear neighbour does not count: the first edge takes one crossing more, the third edge
         // meets both and the closing edge.
         {"collinear run back", {{0, 0}, {100, 0}, {50, 0}, {50, 50}}, true, false},
+        // The bottom edge's line meets the right edge 2 units past the bottom edge's end.
+        {"edge stopping 2 units short of another",
+         {{0, 0}, {100, 0}, {80, -50}, {102, -50}, {102, 50}, {0, 50}},
+         true,
+         true},
+        {"edge stopping 3 units short of another",
+         {{0, 0}, {100, 0}, {80, -50}, {103, -50}, {103, 50}, {0, 50}},
+         false,
+         false},
         {"spike onto an edge", {{0, 0}, {100, 0}, {100, 100}, {50, 0}, {0, 100}}, true, true},
         {"repeated vertex", {{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}}, false, false},
         {"all one point", {{5, 5}, {5, 5}, {5, 5}, {5, 5}}, false, false},

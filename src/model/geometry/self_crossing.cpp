@@ -8,8 +8,9 @@
 namespace model {
 namespace {
 
-// A crossing point lies within 3 units of each segment's line and at most 2 units past its ends along
-// the segment's dominant axis, so within 6.6 units of the segment: the grid looks a little further.
+// A crossing is the meeting point of the two lines, rounded, and lies at most 2 units past each
+// segment's ends along its dominant axis: within 2.5 units of each segment's box in x and y, and
+// within 6.6 of the segment by the distance tests alone. The grid looks a little further.
 constexpr int64_t kReach = 8;
 
 struct Edge {
