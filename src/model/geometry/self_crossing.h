@@ -2,7 +2,8 @@
 // The self-crossing test of a dragged outline: whether some edge is crossed, in the sense of
 // CountPolylineCrossings, more than twice by the edges of its own outline (its two neighbours meet it
 // at the shared vertices). The same answer as counting every edge against the whole outline, found
-// through a uniform grid over the edges, so a drag of an outline of many points stays live.
+// through runs of edges that x and y follow without turning back, so a drag of an outline of many
+// points stays live.
 #include <span>
 
 #include "model/geometry/geometry.h"
