@@ -1,6 +1,7 @@
 // Writing and reading a plan of 30,000 elements and 1,000 sheet layers, against one buffered write
 // and one buffered read of the same bytes. Goal: each direction within 3 times its plain-file peer.
 // The save is durable (synced before the rename), so its peer is shown both with and without a sync.
+// Each read benchmark reads a copy of the plan's bytes of its own, which no write benchmark touches.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -82,6 +83,17 @@ struct Bench {
             throw std::runtime_error("the plan could not be read: " + s.error().message);
     }
     ~Bench() { std::filesystem::remove_all(folder); }
+
+    // A file of the plan's bytes that only the calling read benchmark opens: the write benchmarks
+    // rewrite `file`, one of them without the sheet block.
+    std::filesystem::path IntactCopy(const char* name) const {
+        const std::filesystem::path copy = folder / name;
+        std::FILE* f = std::fopen(copy.c_str(), "wb");
+        if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
+            std::fclose(f) != 0)
+            throw std::runtime_error("the read file could not be written");
+        return copy;
+    }
 
     static std::filesystem::path MakeFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "plan_file_bench.XXXXXX").string();
@@ -166,9 +178,10 @@ void BufferedWrite(benchmark::State& state, bool sync) {
 
 void PlanRead(benchmark::State& state) {
     Bench& b = Shared();
+    const std::filesystem::path file = b.IntactCopy("plan_read.jxz");
     for (auto _ : state) {
         Plan plan;
-        if (!ReadPlanFile(b.app, plan, b.file, b.sheet, b.rows)) state.SkipWithError("read failed");
+        if (!ReadPlanFile(b.app, plan, file, b.sheet, b.rows)) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(plan.elements.ElementCapacity);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
@@ -178,9 +191,10 @@ void PlanRead(benchmark::State& state) {
 // freeing the plan it replaces.
 void PlanReadAlone(benchmark::State& state) {
     Bench& b = Shared();
+    const std::filesystem::path file = b.IntactCopy("plan_read_alone.jxz");
     for (auto _ : state) {
         auto plan = std::make_unique<Plan>();
-        if (!ReadPlanFile(b.app, *plan, b.file, b.sheet, b.rows)) state.SkipWithError("read failed");
+        if (!ReadPlanFile(b.app, *plan, file, b.sheet, b.rows)) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(plan->elements.ElementCapacity);
         state.PauseTiming();
         plan.reset();
@@ -191,9 +205,10 @@ void PlanReadAlone(benchmark::State& state) {
 
 void BufferedRead(benchmark::State& state) {
     Bench& b = Shared();
+    const std::filesystem::path file = b.IntactCopy("buffered_read.jxz");
     std::string buffer(b.bytes.size(), '\0');
     for (auto _ : state) {
-        std::FILE* f = std::fopen(b.file.c_str(), "rb");
+        std::FILE* f = std::fopen(file.c_str(), "rb");
         benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), f));
         std::fclose(f);
     }
@@ -210,9 +225,10 @@ void ReadIntoTablesFloor(benchmark::State& state) {
                               p.records.RoomRecords.Records.size() * sizeof(RoomRecord) +
                               p.records.KabeRecords.Records.size() * sizeof(KabeRecord) +
                               p.records.LineRecords.Records.size() * sizeof(LineRecord);
+    const std::filesystem::path file = b.IntactCopy("floor_read.jxz");
     for (auto _ : state) {
         auto buffer = std::make_unique_for_overwrite<char[]>(b.bytes.size());
-        std::FILE* f = std::fopen(b.file.c_str(), "rb");
+        std::FILE* f = std::fopen(file.c_str(), "rb");
         benchmark::DoNotOptimize(std::fread(buffer.get(), 1, b.bytes.size(), f));
         std::fclose(f);
         auto tables = std::make_unique_for_overwrite<char[]>(tableBytes);

@@ -2,16 +2,24 @@
 // it: the room box stretching its rectangle and labels, the select state hovering over selected rooms
 // (every room selected, so each move walks the whole pick list), a fitting seated on the nearest room
 // edge, and the room divide finding its first point on an edge. Floors of 1,000, 10,000 and 30,000 rooms.
+// Each move draws its echo on the picture of a plan window of 1,200 by 900 pixels at 27 mm a pixel, and
+// the pointer moves over what that window shows. The window's repaint that follows a move (the overlay
+// items painted over a copy of the picture) costs the same on every floor and is shown on its own.
 // Beside them, a Boost.Geometry rtree answers the nearest-segment query over the same room edges: the
 // search that the seating and the divide run as a walk of the layer on every move.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
+#include "editor/forms/overlay_paint.h"
 #include "editor/pointer_fixture.h"
 #include "model/floor_levels.h"
 #include "model/pick_lists.h"
+#include "plan_bench_setup.h"
+#include "planview/plan_painters.h"
+#include "platform/canvas_painter.h"
 #include "room_floors.h"
 
 namespace {
@@ -22,9 +30,14 @@ using model::Point;
 using BSegment = bg::model::segment<room_floors::BPoint>;
 
 constexpr int kMoves = 256;
+constexpr int kWidth = 1200, kHeight = 900;
 
 struct Floor {
     explicit Floor(int rooms) {
+        f.view.planCanvas = &canvas;
+        f.view.planContext = &context;
+        canvas.SetBorderStyle(platform::BorderStyle::None);
+        canvas.Scale(0, 0, float(kWidth * context.ZoomX), float(kHeight * context.ZoomX));
         for (const room_floors::Polygon& r : room_floors::Floor(rooms, room_floors::RowEnds::Stepped)) {
             f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom, r);
             for (size_t i = 0; i < r.size(); ++i) {
@@ -35,10 +48,24 @@ struct Floor {
             }
         }
         std::mt19937 random(5);
-        std::uniform_real_distribution<float> x(0, float(extent.x)), y(0, float(extent.y));
+        std::uniform_real_distribution<float> x(0, std::min(float(extent.x), canvas.ScaleWidth())),
+            y(0, std::min(float(extent.y), canvas.ScaleHeight()));
         for (int i = 0; i < kMoves; ++i) moves.push_back({x(random), y(random)});
     }
 
+    // The window's repaint: the picture with the overlay items over it.
+    void Repaint() {
+        QImage shown = canvas.Image().convertToFormat(QImage::Format_RGB32);
+        QPainter p(&shown);
+        editor::PaintOverlay(p, f.view.overlay, canvas);
+        p.end();
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+
+    bool app = (bench_support::EnsureApp(), true);
+    platform::ImageCanvas canvas{QSize(kWidth, kHeight)};
+    planview::NoPainters painters;
+    planview::DrawContext context{canvas, painters};
     editor_testing::PointerFixture f;
     std::vector<BSegment> edges;
     Point extent;
@@ -51,8 +78,7 @@ void Moves(benchmark::State& state, Floor& floor) {
         const auto [x, y] = floor.moves[i++ % floor.moves.size()];
         floor.f.Move(x, y);
         benchmark::DoNotOptimize(floor.f.editor.FirstPoint);
-        // The recording canvas keeps every call; a long run would measure its log instead.
-        if (i % 1024 == 0) floor.f.view.canvas.ClearLog();
+        benchmark::DoNotOptimize(floor.canvas.Image().constBits());
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -84,6 +110,16 @@ void RoomDivide(benchmark::State& state) {
     Moves(state, floor);
 }
 
+// The repaint after a move of the room box: its rectangle and size labels over the picture.
+void WindowRepaint(benchmark::State& state) {
+    Floor floor(int(state.range(0)));
+    floor.f.Enter(editor::EditorState::StateRoomBox);
+    floor.f.Click(0, 0);
+    floor.f.Move(5000, 4000);
+    for (auto _ : state) floor.Repaint();
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The peer: the nearest of the same edges to each pointer, from an rtree built once.
 void RtreeNearestEdge(benchmark::State& state) {
     Floor floor(int(state.range(0)));
@@ -105,4 +141,5 @@ BENCHMARK(RoomBox)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosec
 BENCHMARK(SelectHover)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TateguSeating)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoomDivide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowRepaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RtreeNearestEdge)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

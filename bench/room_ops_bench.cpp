@@ -17,36 +17,15 @@
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "platform/canvas_painter.h"
-#include "platform/canvas_state.h"
 #include "room_floors.h"
+#include "room_refresh_setup.h"
 
 namespace {
 
 using model::Point;
 
-// The plan canvas's measure: the label's font at the canvas zoom and its visible text's extent.
-class CanvasMetrics final : public rooms::LabelMetrics {
-  public:
-    explicit CanvasMetrics(platform::Canvas& canvas) : canvas_(canvas) {}
-    Size MeasureLabel(std::string_view label) override {
-        platform::CanvasState keep(canvas_);
-        const std::string_view text = label.substr(0, label.find('\x01'));
-        platform::CanvasFont font{.name = "ＭＳ Ｐゴシック", .size = 10.0f};
-        canvas_.SetFont(font);
-        return {canvas_.TextWidth(text), canvas_.TextHeight(text)};
-    }
-
-  private:
-    platform::Canvas& canvas_;
-};
-
-class AreaQuantities final : public rooms::RoomQuantities {
-  public:
-    float CalcRoomJyousu(const model::Plan&, double area, model::ElementIndex) override {
-        return static_cast<float>(area / (910.0 * 1820.0));
-    }
-    void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
-};
+using bench_support::AreaQuantities;
+using bench_support::CanvasMetrics;
 
 model::ElementIndex AddRoom(model::Plan& plan, model::LayerIndex layer, const std::vector<Point>& outline) {
     const auto e = model::NewElement(plan, layer);

@@ -1,7 +1,8 @@
 // The selection transforms on a 2,000-element selection (rooms, walls, fittings) of a large plan: the
 // move of ConvSelectData, RotateSelect and the duplicate CmdCopy, beside a loop that only moves the
-// same points; and duplicating n groups, which should grow linearly with n. The room refresh is the
-// editor's default (none), the undo snapshot and redraw go to the test view, which only counts them.
+// same points; and duplicating n groups, which should grow linearly with n. Each includes what the user
+// waits for after it: the relabel of every moved room (labels measured on the canvas), the undo
+// snapshot into a full ring, and the redraw of the floor into a plan window's picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,18 +14,72 @@
 #include "editor/element_delete.h"
 #include "editor/handle_marks.h"
 #include "editor/mirror_rotate.h"
+#include "editor/screen_redraw.h"
 #include "editor/selection_lists.h"
 #include "editor/transform_points.h"
+#include "elements/rooms/plan_room_services.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
+#include "model/undo_ring.h"
+#include "plan_bench_setup.h"
+#include "planview/plan_painters.h"
+#include "platform/canvas_painter.h"
+#include "room_refresh_setup.h"
+#include "sheet/engine/undo_sheet_layers.h"
 
 namespace {
 
 constexpr int kSelected = 2000;
 
+class NoControls final : public editor::RedrawControls {
+  public:
+    void SetSnapLabel(std::string_view) override {}
+    bool ButtonEnabled(std::string_view) const override { return false; }
+    void SetButtonEnabled(std::string_view, bool) override {}
+    void SetItemEnabled(std::string_view, bool) override {}
+};
+
+// The plan window's side of an edit: its picture and redraw, the undo ring, the room refresh.
+struct Window {
+    explicit Window(editor_testing::EditorFixture& f)
+        : app((bench_support::EnsureApp(), true)),
+          canvas(QSize(1200, 900)),
+          screen(canvas, painters),
+          redraw{screen, {}, planview::NoRedrawServices(), controls, editor::DefaultRedrawRenewals()},
+          metrics(canvas),
+          refresh{f.plan, env, metrics, quantities},
+          roomServices(refresh, f.rows) {
+        f.view.planCanvas = &screen.Canvas();
+        f.view.planContext = &screen.ctx;
+        f.view.afterDraw = [&f, this] { editor::RedrawPlanScreen(f.editor, redraw, {}); };
+        f.view.onUndoPoint = [&f, this] { model::TakeUndoSnapshot(ring, f.plan, layers); };
+        f.editor.roomServices = &roomServices;
+    }
+    // A full ring: each further snapshot reuses a slot, as in a long editing session.
+    void FillUndoRing(model::Plan& plan) {
+        model::InitUndoRing(ring, plan, layers);
+        for (int i = 0; i < model::kUndoSlotCount; ++i) model::TakeUndoSnapshot(ring, plan, layers);
+    }
+
+    bool app;
+    platform::ImageCanvas canvas;
+    planview::NoPainters painters;
+    planview::PlanScreen screen;
+    NoControls controls;
+    editor::ScreenRedraw redraw;
+    model::UndoRing ring;
+    sheet::EngineUndoSheetLayers layers;
+    bench_support::CanvasMetrics metrics;
+    bench_support::AreaQuantities quantities;
+    rooms::RoomEnvSettings env;
+    rooms::RoomRefresh refresh;
+    rooms::PlanRoomServices roomServices;
+};
+
 // A plan of `total` elements on floor 1: rooms, their wall lines and fittings, the first `selected`
 // of them selected.
 struct BigPlan : editor_testing::EditorFixture {
+    Window window{*this};
     std::vector<model::ElementIndex> picked;
 
     BigPlan(int total, int selected) {
@@ -50,6 +105,7 @@ struct BigPlan : editor_testing::EditorFixture {
             }
             if (i < selected) picked.push_back(e);
         }
+        window.FillUndoRing(plan);
         Reselect();
     }
     model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<model::Point> points) {
@@ -97,6 +153,8 @@ void BM_ConvSelectDataMove(benchmark::State& state) {
     int32_t d = 10;
     for (auto _ : state) {
         editor::ConvSelectData(run.editor, editor::TranslationMatrix(d, 0));
+        run.view.UndoPoint();
+        editor::DrawZumen(run.editor);
         d = -d;
     }
 }
@@ -106,6 +164,8 @@ void BM_RotateSelect(benchmark::State& state) {
     double s = 1;
     for (auto _ : state) {
         editor::RotateSelect(run.editor, {0, 0}, {150000, 14000}, 0, s);
+        run.view.UndoPoint();
+        editor::DrawZumen(run.editor);
         s = -s;
     }
 }

@@ -1,6 +1,8 @@
 // One undo snapshot and one restore of a plan of n elements (rooms, walls, fittings and lines with
 // their records, four vertices each, and 20 plan texts with their sheet layers), against a plain copy
-// of the same bytes. Goal: a 30,000-element snapshot under 10 ms and within 4 times the plain copy.
+// of the same bytes into ten buffers in turn, as snapshots go to the ring's ten slots (the copy into
+// one buffer stays in the cache and shows less). Goal: a 30,000-element snapshot under 10 ms and within
+// 4 times the copy into ten buffers.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

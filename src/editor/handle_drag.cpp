@@ -9,6 +9,7 @@
 #include "editor/snapping.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
+#include "model/geometry/self_crossing.h"
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
 
@@ -104,17 +105,6 @@ void SlideHojyoEnd(Editor& e, float x, float y) {
     MoveHojyoGhostLine(e, line);
 }
 
-// Whether some edge of the outline meets more than its two neighbours.
-bool CrossesItself(std::span<const model::Point> p, bool open) {
-    const size_t n = p.size();
-    if (n <= 2) return false;
-    const model::PolylineShape shape = open ? model::PolylineShape::Open : model::PolylineShape::Closed;
-    const size_t edges = open ? n - 1 : n;
-    for (size_t k = 0; k < edges; ++k)
-        if (model::CountPolylineCrossings(p, shape, p[k], p[(k + 1) % n]) > 2) return true;
-    return false;
-}
-
 void MoveVertexOrEdge(Editor& e, model::Point s) {
     const HandleDrag& drag = e.handleDrag;
     const std::span<model::Point> p = PointsOf(e, e.DragElement);
@@ -129,7 +119,7 @@ void MoveVertexOrEdge(Editor& e, model::Point s) {
     p[static_cast<size_t>(v)] = s;
     if (edge) p[static_cast<size_t>(w)] = {oldW.x - d.x, oldW.y - d.y};
     const bool open = model::ElementAt(e.plan, e.DragElement).Kind() == model::KindKaidan;
-    if (CrossesItself(p, open)) {
+    if (model::OutlineCrossesItself(p, open ? model::PolylineShape::Open : model::PolylineShape::Closed)) {
         // The outline stays, ghost lines too, where it last did not cross itself.
         p[static_cast<size_t>(v)] = oldV;
         if (edge) p[static_cast<size_t>(w)] = oldW;

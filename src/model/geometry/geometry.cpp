@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/geometry/geometry_arith.h"
+#include "model/geometry/self_crossing.h"
 #include "platform/check.h"
 
 namespace model {
@@ -189,14 +190,16 @@ bool PointOnSegment(Point x, Point p, Point q, int16_t tolerance) {
     return t * t >= d2;
 }
 
+bool EdgeCrossedBy(Point a, Point b, Point p, Point q) {
+    Point x;
+    return IntersectLines(a, b, p, q, x) && PointOnSegment(x, a, b, 3) && PointOnSegment(x, p, q, 3);
+}
+
 int CountPolylineCrossings(std::span<const Point> polyline, PolylineShape shape, Point p, Point q) {
     const size_t n = polyline.size();
     if (n < 2) return 0;
     int count = 0;
-    auto crosses = [&](Point a, Point b) {
-        Point x;
-        return IntersectLines(a, b, p, q, x) && PointOnSegment(x, a, b, 3) && PointOnSegment(x, p, q, 3);
-    };
+    auto crosses = [&](Point a, Point b) { return EdgeCrossedBy(a, b, p, q); };
     for (size_t i = 0; i + 1 < n; ++i)
         if (crosses(polyline[i], polyline[i + 1])) ++count;
     if (shape == PolylineShape::Closed && crosses(polyline[n - 1], polyline[0])) ++count;
