@@ -23,10 +23,13 @@ namespace {
 using enum editor::EditorState;
 using Points = std::vector<model::Point>;
 
-constexpr int32_t kStep = 455;
+// A fine snap, so that forty corners round a small circle stay apart; the floor copy needs room
+// beside the outline.
+constexpr int32_t kStep = 10;
 
 struct RoomCopies : editor_testing::PointerFixture {
     RoomCopies() {
+        SetGrid(910, kStep);
         editor.roomServices = &roomServices;
         windows.room.roomInfo.listId = 3;
         windows.room.roomInfo.name = "洋室";
@@ -70,7 +73,7 @@ struct RoomCopies : editor_testing::PointerFixture {
 
 // n grid points round a circle, clockwise on screen: a convex outline of n corners.
 Points Round(int n) {
-    const double radius = 40.0 * kStep;
+    const double radius = 4000;
     Points out;
     for (int i = 0; i < n; ++i) {
         const double a = 2 * std::numbers::pi * i / n;
