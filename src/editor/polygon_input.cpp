@@ -123,7 +123,10 @@ void ClosePolygon(Editor& e, int16_t n) {
         return;
     }
     Complete(kCompletions, e);
-    if (e.CurState != StateYanePolygon) ClearRubberBand(e);
+    if (e.CurState == StateYanePolygon) return;
+    // The sizes belonged to the last segment; the finished outline has none.
+    ClearRubberBand(e);
+    HideSizeLabels(e);
 }
 
 void TakeBackVertex(Editor& e, int16_t n) {

@@ -47,7 +47,8 @@ void ShowJyousuLabel(Editor& e, const planview::OverlayShape& r, double area) {
 
 std::string GeneralNumber(float value) {
     char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    // Seven significant digits are what a single holds: 7.4999995 shows as 7.5.
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
     return ec == std::errc() ? std::string(text, end) : std::string();
 }
 

@@ -21,7 +21,8 @@ void ShowSegmentSizeLabels(Editor& e, model::Point v, model::Point p);
 // SizeLabel(0) with the caption, its lower right corner at the middle of FirstPoint and SecondPoint.
 void ShowMidpointLabel(Editor& e, const std::string& caption);
 
-// A single-precision value in general number form: the shortest text that reads back as the value.
+// A single-precision value in general number form: at most seven significant digits, no trailing
+// zeros, the same in every locale.
 std::string GeneralNumber(float value);
 
 }  // namespace editor

@@ -78,7 +78,10 @@ class PointList {
         return data_;
     }
     void assign(size_t n, const Point& value) {
-        std::fill(resize_for_overwrite(n), data_ + n, value);
+        // Taken before the growth, which moves the points (value may be one of them).
+        const Point v = value;
+        Point* const first = resize_for_overwrite(n);
+        std::fill(first, first + n, v);
     }
     template <typename It>
     void assign(It first, It last) {
@@ -86,8 +89,9 @@ class PointList {
         std::copy(first, last, resize_for_overwrite(n));
     }
     void push_back(const Point& p) {
+        const Point v = p;
         if (size_ == capacity_) Grow(std::max<size_t>(2 * capacity_, kInline));
-        data_[size_++] = p;
+        data_[size_++] = v;
     }
 
     friend bool operator==(const PointList& a, const PointList& b) {

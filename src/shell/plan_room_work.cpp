@@ -7,6 +7,7 @@
 #include "platform/canvas_state.h"
 #include "shell/undo_points.h"
 #include "summary/catalogue_lookups.h"
+#include "summary/room_sekisan.h"
 
 namespace shell {
 
@@ -22,6 +23,10 @@ float FormulaRoomQuantities::CalcRoomJyousu(const model::Plan& plan, double area
     const platform::Result<float> jyousu =
         planview::CalcRoomJyousu({run_.formulas, values_, state_}, plan, area, element);
     return jyousu ? jyousu.value() : 0.0f;
+}
+
+void FormulaRoomQuantities::UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) {
+    summary::UpdateRoomSekisan(plan, element);
 }
 
 void PlanRoomSteps::UndoPoint() {

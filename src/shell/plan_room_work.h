@@ -27,12 +27,13 @@ class CanvasLabelMetrics final : public rooms::LabelMetrics {
     platform::Canvas& canvas_;
 };
 
-// The tatami count by the run's formula; the estimation quantities wait for the estimation sheets.
+// The tatami count by the run's formula, which reads the room's floor area that UpdateRoomSekisan
+// stores first.
 class FormulaRoomQuantities final : public rooms::RoomQuantities {
   public:
     explicit FormulaRoomQuantities(EditorRun& run) : run_(run), values_(run.plan, run.app.settings, state_) {}
     float CalcRoomJyousu(const model::Plan& plan, double area, model::ElementIndex element) override;
-    void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
+    void UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) override;
 
   private:
     EditorRun& run_;

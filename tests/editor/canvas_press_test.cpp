@@ -318,6 +318,8 @@ TEST(PolygonInput, VerticesAreCheckedAsTheyComeAndTheFirstOneClosesTheOutline) {
         }
         EXPECT_EQ(f.view.undoPoints, c.state == StateRoomPolygon || c.state == StateGaikouPolygon ? 1 : 0);
         for (const planview::OverlayLine& line : f.Overlay().LineShape) EXPECT_FALSE(line.Visible);
+        // The sizes of the closing segment go with it.
+        for (const planview::OverlayLabel& label : f.Overlay().SizeLabel) EXPECT_FALSE(label.Visible);
     }
 }
 

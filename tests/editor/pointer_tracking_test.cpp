@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/rubber_band.h"
+#include "editor/size_labels.h"
 #include "editor/snapping.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
@@ -122,6 +123,34 @@ TEST(SizeLabels, TheRoomBoxShowsWidthDepthAndTheTatamiCount) {
     // The width label stands 45 above the rectangle, the depth label 90 left of it.
     EXPECT_EQ(f.Label(0).Top, r.Top - (FakeEditorView::kLabelHeight + 45));
     EXPECT_EQ(f.Label(1).Left, r.Left - (4 * FakeEditorView::kLabelCharWidth + 90));
+}
+
+// The count is a single: 2730 x 4550 at a 910 module comes out as 7.4999995 and reads 7.5, with at
+// most seven significant digits.
+TEST(SizeLabels, TheTatamiCountShowsSevenSignificantDigits) {
+    struct Case {
+        model::Point corner;
+        std::string caption;
+    };
+    const std::vector<Case> cases{
+        {{2730, 4550}, "7.5帖"}, {{2730, 2730}, "4.5帖"}, {{910, 455}, "0.25帖"}, {{3185, 2275}, "4.375帖"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        PointerFixture f;
+        summary::FormulaTables tables;
+        tables.JyousuFormula = "床面積/(部屋モジュール*部屋モジュール*2)";
+        summary::QuantityState state;
+        summary::PlanQuantities values{f.plan, f.settings, state};
+        planview::JyousuFormulaRun run{tables, values, state};
+        f.editor.jyousuFormula = &run;
+        f.Enter(StateRoomBox);
+        f.Click(0, 0);
+        f.Move(static_cast<float>(c.corner.x), static_cast<float>(c.corner.y));
+        EXPECT_EQ(f.Label(2).Caption, c.caption);
+    }
+    EXPECT_EQ(editor::GeneralNumber(7.4999995f), "7.5");
+    EXPECT_EQ(editor::GeneralNumber(12345.678f), "12345.68");
+    EXPECT_EQ(editor::GeneralNumber(6.0f), "6");
 }
 
 TEST(SizeLabels, APolygonSegmentShowsOnlyItsNonZeroExtents) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,27 @@ TEST(PointList, InlineAndHeapListsBehaveAlike) {
         EXPECT_EQ(moved, want);
         moved.assign(3, Point{1, 1});
         EXPECT_EQ(moved, (std::vector<Point>{{1, 1}, {1, 1}, {1, 1}}));
+    }
+}
+
+// Filling a list past its inline points (an element copy makes count + 1 of them) writes the new
+// storage only, also when the value is one of the list's own points.
+TEST(PointList, AssignAndPushBackPastTheInlinePointsWriteTheNewStorage) {
+    for (size_t from : {size_t{0}, size_t{3}, PointList::kInline, size_t{8}}) {
+        for (size_t n :
+             {size_t{0}, size_t{4}, PointList::kInline, PointList::kInline + 1, size_t{7}, size_t{41}}) {
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(n));
+            PointList list;
+            list.assign(from, Point{9, 9});
+            list.assign(n, Point{2, 3});
+            EXPECT_EQ(list, std::vector<Point>(n, Point{2, 3}));
+            if (n == 0) continue;
+            list.assign(n + PointList::kInline, list[0]);
+            EXPECT_EQ(list, std::vector<Point>(n + PointList::kInline, Point{2, 3}));
+            PointList own(std::vector<Point>(list.size(), Point{4, 5}));
+            while (own.size() < 2 * list.size()) own.push_back(own[0]);
+            EXPECT_EQ(own, std::vector<Point>(2 * list.size(), Point{4, 5}));
+        }
     }
 }
 

@@ -19,6 +19,7 @@ model::ElementIndex SelectedRoom(const model::Plan& plan, int16_t floor) {
 bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor, int16_t mode) {
     const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
     if (room == model::kNoElement) return false;
+    KeepRoomName(refresh, room);
     SizeDisp(refresh.plan.records.RoomRecords[refresh.plan.elements.At(room).KindIndex]) = mode;
     UpdateRoomInfo(refresh, room);
     window.UndoPoint();

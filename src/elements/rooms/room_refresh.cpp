@@ -1,10 +1,12 @@
 #include "elements/rooms/room_refresh.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <span>
 #include <vector>
 
+#include "editor/size_labels.h"
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_name_point.h"
 #include "model/geometry/geometry.h"
@@ -34,13 +36,6 @@ double PositiveArea(std::span<model::Point> outline) {
     return -a;
 }
 
-// The general form of a single: at most seven significant digits, no trailing zeros ("6", "4.5").
-std::string GeneralNumber(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
-    return buffer;
-}
-
 // One decimal, halves away from zero.
 std::string OneDecimal(float v) {
     char buffer[48];
@@ -54,14 +49,38 @@ std::string Trimmed(std::string_view s) {
     return std::string(s);
 }
 
+// The text a size display adds after the name, as the label was last made: its exact text, or failing
+// that (another mat formula) the unit word and a number.
+std::string_view WithoutSizeText(std::string_view visible, std::string_view sizeText, std::string_view unit) {
+    if (sizeText.empty()) return visible;
+    if (visible.ends_with(sizeText)) return visible.substr(0, visible.size() - sizeText.size());
+    if (!unit.empty() && sizeText.ends_with(unit) && visible.ends_with(unit))
+        visible.remove_suffix(unit.size());
+    while (!visible.empty() &&
+           (std::isdigit(static_cast<unsigned char>(visible.back())) || visible.back() == '.'))
+        visible.remove_suffix(1);
+    return visible;
+}
+
 }  // namespace
+
+void KeepRoomName(RoomRefresh& refresh, model::ElementIndex element) {
+    model::RoomRecord& r = RoomOf(refresh.plan, refresh.plan.elements.At(element));
+    if (!Trimmed(RoomName(r)).empty()) return;
+    const std::string visible = SplitRoomLabel(LabelText(r)).text;
+    if (Trimmed(visible).empty()) return;
+    const float jyousu = refresh.quantities.CalcRoomJyousu(refresh.plan, r.Menseki, element);
+    RoomName(r) =
+        Trimmed(WithoutSizeText(visible, SizeText(refresh.env, SizeDisp(r), jyousu), refresh.env.EnvJouUnit));
+}
 
 std::string SizeText(const RoomEnvSettings& env, int16_t sizeDisp, float jyousu) {
     switch (sizeDisp) {
         case SizeDispJyousuWithUnit:
-            return (env.LinkOutputPath.empty() ? GeneralNumber(jyousu) : OneDecimal(jyousu)) + env.EnvJouUnit;
+            return (env.LinkOutputPath.empty() ? editor::GeneralNumber(jyousu) : OneDecimal(jyousu)) +
+                   env.EnvJouUnit;
         case SizeDispJyousuOnly:
-            return GeneralNumber(jyousu);
+            return editor::GeneralNumber(jyousu);
         case SizeDispNameOnly:
         case SizeDispHidden:
             return {};
@@ -78,6 +97,7 @@ float JyousuFontSize(float jyousu) {
 
 void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     model::Plan& plan = refresh.plan;
+    KeepRoomName(refresh, element);
     model::PlanElement& e = plan.elements.At(element);
     model::RoomRecord& room = RoomOf(plan, e);
 

@@ -46,6 +46,11 @@ struct RoomRefresh {
 // The element must be a room with a room record.
 void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element);
 
+// A record that holds its label alone (a plan that kept no room name) takes the name the label
+// shows: its visible text without the size text the label was made with. A refresh begins with it; a
+// command that changes the size display calls it before the change.
+void KeepRoomName(RoomRefresh& refresh, model::ElementIndex element);
+
 // Drops repeated points, then points where the outline runs straight on or turns back.
 void CleanRoomOutline(model::Plan& plan, model::ElementIndex element);
 

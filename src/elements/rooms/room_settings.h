@@ -4,6 +4,7 @@
 // them from kestrum.ini; the set dialog's save renames the set in memory only.
 #include <string>
 
+#include "model/env_settings.h"
 #include "platform/canvas_types.h"
 
 namespace rooms {
@@ -18,5 +19,8 @@ struct RoomEnvSettings {
     // Set in link mode; mat counts then keep one decimal.
     std::string LinkOutputPath;
 };
+
+// The room part of the environment settings read from kestrum.ini.
+RoomEnvSettings RoomEnvOf(const model::EnvSettings& env);
 
 }  // namespace rooms

@@ -56,14 +56,6 @@ KeyModifiers ModifiersOf(Qt::KeyboardModifiers m) {
     return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
 }
 
-rooms::RoomEnvSettings RoomEnvOf(const model::EnvSettings& env) {
-    rooms::RoomEnvSettings room;
-    room.EnvJouUnit = env.EnvJouUnit;
-    room.EnvHeyaZokuseiFile = env.EnvHeyaZokuseiFile;
-    room.EnvRoomNameSize = env.EnvRoomNameSize;
-    return room;
-}
-
 }  // namespace
 
 float LocalTimeOfDay() {
@@ -76,7 +68,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       screen_(zumen, run),
       view_(zumen, frame, screen_),
       editorView_(zumen, frame, screen_),
-      roomEnv_(RoomEnvOf(run.app.env)),
+      roomEnv_(rooms::RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
       palettes_(roomPalette_),
       inputs_(run),

@@ -46,6 +46,25 @@ TEST(RoomMenuCommands, SizeDisplayOfTheSelectedRoom) {
     EXPECT_EQ(window.calls[1], "DrawZumen");
 }
 
+// A room whose record holds only its label, as a plan that kept no names has it, shows its name with
+// the count after "帖数を表示" and keeps it from then on.
+TEST(RoomMenuCommands, ARoomWithOnlyItsLabelKeepsItsNameThroughTheSizeDisplay) {
+    RoomPlan t;
+    LoggedWindow window;
+    t.quantities.fixedJyousu = 12;
+    const auto room = t.AddRoom(Box(0, 0, 5460, 3640), "");
+    rooms::LabelText(t.room(room)) = "ＬＤＫ\x01ＭＳ Ｐゴシック,9";
+    editor::ToggleSelect(t.plan, room);
+    for (const auto& [mode, visible] :
+         std::vector<std::pair<int16_t, std::string>>{{rooms::SizeDispJyousuWithUnit, "ＬＤＫ12帖"},
+                                                      {rooms::SizeDispJyousuOnly, "ＬＤＫ12"},
+                                                      {rooms::SizeDispNameOnly, "ＬＤＫ"}}) {
+        EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, mode));
+        EXPECT_EQ(rooms::LabelText(t.room(room)).substr(0, visible.size() + 1), visible + '\x01');
+        EXPECT_EQ(rooms::RoomName(t.room(room)), "ＬＤＫ");
+    }
+}
+
 TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     RoomPlan t;
     LoggedWindow window;

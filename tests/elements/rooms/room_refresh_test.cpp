@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "elements/rooms/room_settings.h"
+#include "model/env_settings.h"
 #include "room_plan_fixture.h"
 
 namespace {
@@ -134,6 +136,53 @@ TEST(UpdateRoomInfo, KeepsAnEditedLabelFontButNotItsSize) {
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(rooms::LabelText(t.room(e)), c.composed) << c.old;
     }
+}
+
+// The name of a record that holds only its label is the label's visible text less the size text it
+// was made with; a record with a name of its own, or a label without text, keeps what it has.
+TEST(KeepRoomName, ARecordWithOnlyItsLabelTakesTheNameTheLabelShows) {
+    struct Case {
+        const char* name;
+        const char* label;
+        int16_t mode;
+        float jyousu;
+        const char* kept;
+        const char* visibleAfter;
+    };
+    const std::vector<Case> cases = {
+        {"", "ＬＤＫ\x01ＭＳ Ｐゴシック,9", 0, 12, "ＬＤＫ", "ＬＤＫ"},
+        {"", " 和室 ", 0, 6, "和室", "和室"},
+        {"", "洋室4.5帖\x01ＭＳ Ｐゴシック,10,False,False,False,False,0", 1, 4.5f, "洋室", "洋室4.5帖"},
+        {"", "洋室16", 2, 6, "洋室1", "洋室16"},
+        // Made by another mat formula: the number and the unit word go all the same.
+        {"", "洋室6帖", 1, 4.5f, "洋室", "洋室4.5帖"},
+        {"", "12帖", 1, 12, "", "12帖"},
+        {"", "\x01ＭＳ 明朝,20,True,False,False,True,255", 0, 6, "", ""},
+        {"寝室", "ＬＤＫ", 0, 6, "寝室", "寝室"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoomPlan t;
+        t.quantities.fixedJyousu = c.jyousu;
+        const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
+        rooms::LabelText(t.room(e)) = c.label;
+        rooms::UpdateRoomInfo(t.refresh, e);
+        EXPECT_EQ(rooms::RoomName(t.room(e)), c.kept);
+        EXPECT_EQ(Visible(rooms::LabelText(t.room(e))), c.visibleAfter);
+    }
+}
+
+TEST(RoomEnvOf, TheRoomFontOfTheSettingsReachesTheLabels) {
+    model::EnvSettings settings;
+    settings.EnvRoomFont.font = {.name = "ＭＳ 明朝", .size = 12.0f, .bold = true};
+    settings.EnvRoomFontColor = 255;
+    settings.EnvJouUnit = "畳";
+    RoomPlan t;
+    t.env = rooms::RoomEnvOf(settings);
+    t.quantities.fixedJyousu = 6;
+    const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室", 1, rooms::SizeDispJyousuWithUnit);
+    rooms::UpdateRoomInfo(t.refresh, e);
+    EXPECT_EQ(rooms::LabelText(t.room(e)), "洋室6畳\x01ＭＳ 明朝,12,True,False,False,False,255");
 }
 
 // Two points give no label point: the refresh puts the label at the origin.

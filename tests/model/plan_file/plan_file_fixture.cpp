@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "../element_builders.h"
+#include "elements/rooms/room_fields.h"
+#include "elements/rooms/room_label.h"
+#include "elements/rooms/room_name_point.h"
+#include "elements/rooms/room_settings.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"
 #include "model/new_plan.h"
@@ -94,15 +98,18 @@ constexpr SampleRoom kSampleRooms[] = {
     {2, "バルコニー", 0, 5460, 4550, 6370, 0x86, kOutside},
 };
 
-// A room as the room operations store it: the area and perimeter of its polygon, the grid module, the
-// floor and ceiling areas, and the flag word of its 部屋リスト row.
+// A room as the room operations store it: its name, the label the refresh makes of it in the default
+// room font, placed where the refresh places it, the area and perimeter of its polygon, the grid
+// module, the floor and ceiling areas, and the flag word of its 部屋リスト row.
 void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, const std::string& name,
              int16_t flags, platform::Color colour) {
     const auto e = AddElement(plan, layer, model::KindRoom, points, flags);
     const auto r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
-    room.LabelPos = points[0];
-    room.Name = name + "\x01ＭＳ Ｐゴシック,9";
+    rooms::RoomName(room) = name;
+    rooms::SizeDisp(room) = rooms::SizeDispNameOnly;
+    rooms::LabelText(room) = rooms::ComposeRoomLabel(rooms::RoomEnvSettings{}, "", name, 0);
+    if (!rooms::FindRoomNamePoint(points, room.LabelPos)) throw std::runtime_error("no label point");
     room.Menseki = model::TwicePolygonArea(points) / 2;
     room.SyuiL = model::PolygonPerimeter(points);
     room.Module = 910;

@@ -21,6 +21,7 @@
 #include "editor/tategu_maker.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/room_fields.h"
+#include "elements/rooms/room_label.h"
 #include "elements/rooms/room_palette_data.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
@@ -28,6 +29,9 @@
 #include "model/records/kind_records.h"
 #include "model/undo_ring.h"
 #include "planview/view_zoom.h"
+#include "shell/file_commands.h"
+#include "shell/selection_transforms.h"
+#include "shell/waiting_commands.h"
 #include "started_editor.h"
 
 namespace {
@@ -263,6 +267,71 @@ TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.frame()));
     w.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.Vertex(room, corner), (Point{3640, 2730}));
+    EXPECT_TRUE(w.prompt.shown.empty());
+}
+
+// An L-shaped room drawn vertex by vertex on floor 3, copied, mirrored to the left and copied to floor
+// 2, saved and opened again: every room keeps its name and its mat count.
+TEST(PlanWindowRooms, APolygonRoomCopiedMirroredAndFloorCopiedKeepsNameAndCountThroughASave) {
+    shell_forms_test::App();
+    RoomsWindow w;
+    // The program folder's mat-count formula and the formula language it is written in.
+    const fs::path shipped = fs::path(KEST_SOURCE_DIR) / "data";
+    fs::copy_file(shipped / "keisan.txt", w.dir / "keisan.txt");
+    fs::copy_file(shipped / "data" / "heimen.ini", w.dir / "data" / "heimen.ini");
+    ASSERT_TRUE(w.Start());
+    w.zumen().KaisuBtn[2]->click();
+    planview::ZoomToRect(w.windows.Host()->Screen().Screen(), {-910, -910}, {9100, 7280});
+    w.run.editor->view.DrawZumen();
+    QListWidget* names = w.windows.Host()->RoomPalette().Form().RoomList();
+    ASSERT_GT(names->count(), 0);
+    names->setCurrentRow(0);
+    const std::string name = names->item(0)->text().toStdString();
+
+    editor::CmdInputRoomPolygon(*w.run.editor);
+    ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomPolygon);
+    const std::vector<Point> outline{{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}};
+    for (Point p : outline) w.Click(p);
+    w.Click(outline[0]);
+    const std::vector<model::ElementIndex> drawn = Layer(w.plan(), kRooms);
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(w.plan().elements.At(drawn[0]).Count, 6);
+    const std::string label = rooms::LabelText(w.Room(drawn[0]));
+    rooms::SizeDisp(w.plan().records.RoomRecords[w.plan().elements.At(drawn[0]).KindIndex]) =
+        rooms::SizeDispJyousuWithUnit;
+    w.windows.Host()->Rooms().services.UpdateRoomInfo(drawn[0]);
+    // Three 1820 squares, each two mats of 910 × 1820: six mats.
+    const std::string shown = name + "6帖";
+    ASSERT_EQ(rooms::SplitRoomLabel(rooms::LabelText(w.Room(drawn[0]))).text, shown) << label;
+
+    // The L-shaped rooms of a floor, each with its name and shown label.
+    const auto ls = [&w](model::LayerIndex layer) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (model::ElementIndex e : Layer(w.plan(), layer)) {
+            const model::PlanElement& el = w.plan().elements.At(e);
+            if (el.Kind() != model::KindRoom || el.Count != 6) continue;
+            const model::RoomRecord& r = w.Room(e);
+            EXPECT_DOUBLE_EQ(r.Menseki, 3640.0 * 3640 - 1820.0 * 1820);
+            out.emplace_back(rooms::RoomName(r), rooms::SplitRoomLabel(rooms::LabelText(r)).text);
+        }
+        return out;
+    };
+    const std::vector<std::pair<std::string, std::string>> three(3, {name, shown});
+
+    w.zumen().Button("kSelect")->trigger();
+    editor::SetSelect(*w.run.editor, drawn[0]);
+    shell::CmdCopy(w.window());
+    ASSERT_EQ(ls(kRooms).size(), 2u);
+    shell::RevCopyToSide(w.window(), 3);
+    EXPECT_EQ(ls(kRooms), three);
+    shell::CmdCopyKaiToKai(w.window(), kFloor, 2);
+    EXPECT_EQ(ls(model::LayerRoom2), three);
+    ASSERT_TRUE(shell::CmdFileSave(w.window()));
+    for (const auto& m : w.prompt.shown) ADD_FAILURE() << m.text;
+
+    shell::CmdOpenFile(w.window(), w.StartedEditor::plan.string());
+    EXPECT_EQ(ls(kRooms), three);
+    EXPECT_EQ(ls(model::LayerRoom2), three);
     EXPECT_TRUE(w.prompt.shown.empty());
 }
 

@@ -1,0 +1,155 @@
+// Rooms drawn with the pointer and copied by every copying command, with the real room refresh: the
+// copies stand as outlines of their own, their sources untouched, and the pick lists stay sound.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "editor/copy_commands.h"
+#include "editor/floor_commands.h"
+#include "editor/mirror_rotate.h"
+#include "editor/pointer_fixture.h"
+#include "editor/selection.h"
+#include "editor/selection_fixture.h"
+#include "elements/rooms/plan_room_services.h"
+#include "model/element_chain.h"
+#include "room_plan_fixture.h"
+
+namespace {
+
+using enum editor::EditorState;
+using Points = std::vector<model::Point>;
+
+// A fine snap, so that forty corners round a small circle stay apart; the floor copy needs room
+// beside the outline.
+constexpr int32_t kStep = 10;
+
+struct RoomCopies : editor_testing::PointerFixture {
+    RoomCopies() {
+        SetGrid(910, kStep);
+        editor.roomServices = &roomServices;
+        windows.room.roomInfo.listId = 3;
+        windows.room.roomInfo.name = "洋室";
+        windows.room.roomInfo.sizeDisplay = rooms::SizeDispJyousuWithUnit;
+    }
+
+    // The outline clicked vertex by vertex and closed on its first vertex.
+    model::ElementIndex DrawPolygon(const Points& outline) {
+        Enter(StateRoomPolygon);
+        for (model::Point p : outline) Click(float(p.x), float(p.y));
+        Click(float(outline[0].x), float(outline[0].y));
+        return NewestRoom();
+    }
+    // The chord from a to b and its bulge pulled out through c.
+    model::ElementIndex DrawArcRoom(model::Point a, model::Point b, model::Point c) {
+        Enter(StateRoomArc);
+        for (model::Point p : {a, b, c}) Click(float(p.x), float(p.y));
+        return NewestRoom();
+    }
+    model::ElementIndex NewestRoom() {
+        for (model::ElementIndex e : model::LayerElements(plan, model::LayerRoom1))
+            if (El(e).Kind() == model::KindRoom) return e;
+        return model::kNoElement;
+    }
+    std::vector<model::ElementIndex> Rooms(model::LayerIndex layer) {
+        std::vector<model::ElementIndex> out;
+        for (model::ElementIndex e : model::LayerElements(plan, layer))
+            if (El(e).Kind() == model::KindRoom) out.push_back(e);
+        return out;
+    }
+    Points Outline(model::ElementIndex e) {
+        return {El(e).Points.begin(), El(e).Points.begin() + El(e).Count};
+    }
+
+    rooms::RoomEnvSettings env;
+    rooms_testing::FakeMetrics metrics;
+    rooms_testing::FakeQuantities quantities;
+    rooms::RoomRefresh refresh{plan, env, metrics, quantities};
+    rooms::PlanRoomServices roomServices{refresh, rows};
+};
+
+// n grid points round a circle, clockwise on screen: a convex outline of n corners.
+Points Round(int n) {
+    const double radius = 4000;
+    Points out;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        out.push_back({kStep * int32_t(std::lround(radius * std::cos(a) / kStep)),
+                       kStep * int32_t(std::lround(radius * std::sin(a) / kStep))});
+    }
+    return out;
+}
+
+// An L of six corners.
+Points LShape() {
+    return {{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}};
+}
+
+struct CopyCommand {
+    std::string name;
+    std::function<void(RoomCopies&)> run;
+    model::LayerIndex copies;  // where the copies go
+};
+
+const std::vector<CopyCommand>& CopyCommands() {
+    static const std::vector<CopyCommand> commands{
+        {"複製", [](RoomCopies& f) { editor::CmdCopy(f.editor); }, model::LayerRoom1},
+        {"反転複製 左へ", [](RoomCopies& f) { editor::RevCopyToSide(f.editor, editor::MirrorSide::Left); },
+         model::LayerRoom1},
+        {"階層コピー", [](RoomCopies& f) { editor::CmdCopyKaiToKai(f.editor, 1, 2); }, model::LayerRoom2},
+    };
+    return commands;
+}
+
+struct Shape {
+    std::string name;
+    std::function<model::ElementIndex(RoomCopies&)> draw;
+};
+
+std::vector<Shape> Shapes() {
+    std::vector<Shape> shapes{
+        {"L of 6", [](RoomCopies& f) { return f.DrawPolygon(LShape()); }},
+        {"arc room",
+         [](RoomCopies& f) {
+             return f.DrawArcRoom({0, 0}, {0, 2730}, {1365, 1365});
+         }},
+    };
+    for (int n = 3; n <= 40; ++n)
+        shapes.push_back(
+            {std::to_string(n) + " corners", [n](RoomCopies& f) { return f.DrawPolygon(Round(n)); }});
+    return shapes;
+}
+
+TEST(RoomCopies, EveryDrawnOutlineCopiesByEveryCommand) {
+    for (const Shape& shape : Shapes()) {
+        for (const CopyCommand& command : CopyCommands()) {
+            SCOPED_TRACE(shape.name + ", " + command.name);
+            RoomCopies f;
+            const model::ElementIndex room = shape.draw(f);
+            ASSERT_NE(room, model::kNoElement);
+            ASSERT_EQ(f.Rooms(model::LayerRoom1).size(), 1u);
+            const Points source = f.Outline(room);
+            f.Enter(StateSelect);
+            editor::SetSelect(f.editor, room);
+
+            command.run(f);
+
+            std::vector<model::ElementIndex> copies = f.Rooms(command.copies);
+            if (command.copies == model::LayerRoom1) std::erase(copies, room);
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(f.Outline(room), source);
+            EXPECT_EQ(f.Outline(copies[0]).size(), source.size());
+            EXPECT_DOUBLE_EQ(f.plan.records.RoomRecords[f.El(copies[0]).KindIndex].Menseki,
+                             f.plan.records.RoomRecords[f.El(room).KindIndex].Menseki);
+            EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
+            // The elements copy again: a second copy finds sound records and lists.
+            editor::CmdCopy(f.editor);
+            EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
+        }
+    }
+}
+
+}  // namespace
