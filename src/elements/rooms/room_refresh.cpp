@@ -1,7 +1,6 @@
 #include "elements/rooms/room_refresh.h"
 
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_helpers.h"
 #include "platform/check.h"
+#include "platform/number_text.h"
 #include "platform/numbers.h"
 
 namespace rooms {
@@ -36,16 +36,12 @@ double PositiveArea(std::span<model::Point> outline) {
 
 // The general form of a single: at most seven significant digits, no trailing zeros ("6", "4.5").
 std::string GeneralNumber(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
-    return buffer;
+    return platform::GeneralText(v, 7);
 }
 
 // One decimal, halves away from zero.
 std::string OneDecimal(float v) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.1f", std::round(static_cast<double>(v) * 10.0) / 10.0);
-    return buffer;
+    return platform::FixedText(std::round(static_cast<double>(v) * 10.0) / 10.0, 1);
 }
 
 std::string Trimmed(std::string_view s) {
