@@ -61,10 +61,11 @@ TEST(NumberText, ReadsAPointUnderACommaLocaleAsStrtodDoesInTheCLocale) {
     testing_support::TempDir dir;
     auto db = platform::SqliteDb::Open(dir / "numbers.db", {.create = platform::SqliteCreate::Yes});
     ASSERT_TRUE(db);
-    platform::SqliteStatement s = db.value().Prepare("SELECT '10.5', ' 2.25 '").value();
-    ASSERT_TRUE(s.Step().value());
-    EXPECT_EQ(s.NumberAt(0), 10.5);
-    EXPECT_EQ(s.NumberAt(1), 2.25);
+    auto s = db.value().Prepare("SELECT '10.5', ' 2.25 '");
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s.value().Step().value());
+    EXPECT_EQ(s.value().DoubleOr(0, 0), 10.5);
+    EXPECT_EQ(s.value().DoubleOr(1, 0), 2.25);
 }
 
 }  // namespace

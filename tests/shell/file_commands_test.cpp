@@ -234,7 +234,7 @@ TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
 // message: the plan that was open stays, as a new plan, and the next save asks for a name and leaves
 // the file alone.
 TEST(OpenDamaged, AFileWithNoPlanIsRefusedAndThePlanThatWasOpenStays) {
-    for (const std::string text : {std::string(), std::string("部屋の寸法メモ\n6帖 2730x2730\n")}) {
+    for (const std::string& text : {std::string(), std::string("部屋の寸法メモ\n6帖 2730x2730\n")}) {
         SCOPED_TRACE(text);
         PlanWindowFixture f;
         f.run.plan.BukkenData.Texts[0] = "開いていた邸";

@@ -68,7 +68,8 @@ TEST(Startup, ANamedPlanOpensCaptionedWithItsName) {
     fs::copy_file(kSample, p.dir / "サンプル住宅.jxz");
     const std::string path = (p.dir / "サンプル住宅.jxz").string();
     ASSERT_EQ(p.Start("-DEBUG -abo " + path), shell::StartOutcome::Interactive);
-    EXPECT_EQ(p.windows.calls, kInteractiveCalls);
+    EXPECT_EQ(p.windows.calls,
+              (std::vector<std::string>{"title Varnello", "load", "menus", "show", "open", "fit"}));
     EXPECT_EQ(p.FileName(), path);
     EXPECT_EQ(p.Caption(), "サンプル住宅.jxz");
     EXPECT_NE(p.run.plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);

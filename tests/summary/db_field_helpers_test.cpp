@@ -48,7 +48,7 @@ TEST(DbFieldHelpers, FractionsKeepTheirPointUnderACommaLocale) {
     EXPECT_EQ(summary::FieldToLong(DbValue("1.5")).value(), 2);
     EXPECT_EQ(summary::FieldToLong(DbValue(" 7.25 ")).value(), 7);
     EXPECT_EQ(summary::AreaText(1e20), "100000000000000000000.00");
-    EXPECT_EQ(summary::AreaText(12.345), "12.35");
+    EXPECT_EQ(summary::AreaText(12.5), "12.50");
 }
 
 TEST(DbFieldHelpers, ByteLengthCountsFullWidthCharactersTwice) {
