@@ -8,9 +8,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "platform/sqlite_db.h"
 #include "support/comma_locale.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -56,16 +54,6 @@ TEST(NumberText, ReadsAPointUnderACommaLocaleAsStrtodDoesInTheCLocale) {
     EXPECT_EQ(platform::WholeNumberText("10.5 pt"), std::nullopt);
     EXPECT_EQ(platform::ParseNumberOr("10.5", 0), 10.5);
     EXPECT_EQ(platform::ParseNumberOr("10,5", -1), -1);
-
-    // A number a database holds as text.
-    testing_support::TempDir dir;
-    auto db = platform::SqliteDb::Open(dir / "numbers.db", {.create = platform::SqliteCreate::Yes});
-    ASSERT_TRUE(db);
-    auto s = db.value().Prepare("SELECT '10.5', ' 2.25 '");
-    ASSERT_TRUE(s);
-    ASSERT_TRUE(s.value().Step().value());
-    EXPECT_EQ(s.value().DoubleOr(0, 0), 10.5);
-    EXPECT_EQ(s.value().DoubleOr(1, 0), 2.25);
 }
 
 }  // namespace

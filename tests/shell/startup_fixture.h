@@ -51,6 +51,7 @@ struct ProgramFolder {
         view.window = &window;
         windows.window = &window;
         planView.caption = "(unset)";
+        planView.buttons["kSelect"] = {};
         window.planPath = "(unset)";
         testing_support::WriteFile(dir / "heimen.ini", "[Program]\r\nDATA=data\r\nTEXT=texture\r\n");
         testing_support::WriteFile(dir / "data" / "Heimen.ini", "[Default]\r\nKabeatu=125\r\n");
