@@ -78,13 +78,14 @@ struct Fixture {
     Plan plan;
     UndoRing ring;
     sheet::EngineUndoSheetLayers layers;
+    model::NoSheetRows rows;
 
     explicit Fixture(int n) {
         for (int i = 0; i < kTexts; ++i) AddPlanText(plan, i);
         for (int i = kTexts; i < n; ++i) AddElement(plan, i);
         InitUndoRing(ring, plan, layers);
         // A full ring: each further snapshot reuses a slot, as in a long editing session.
-        for (int i = 0; i < kUndoSlotCount; ++i) TakeUndoSnapshot(ring, plan, layers);
+        for (int i = 0; i < kUndoSlotCount; ++i) TakeUndoSnapshot(ring, plan, layers, rows);
     }
 };
 
@@ -101,7 +102,7 @@ size_t SnapshotBytes(const Plan& p) {
 
 void BM_TakeUndoSnapshot(benchmark::State& state) {
     Fixture f(static_cast<int>(state.range(0)));
-    for (auto _ : state) TakeUndoSnapshot(f.ring, f.plan, f.layers);
+    for (auto _ : state) TakeUndoSnapshot(f.ring, f.plan, f.layers, f.rows);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SnapshotBytes(f.plan)));
 }
 
@@ -112,13 +113,13 @@ void BM_FirstUndoSnapshot(benchmark::State& state) {
         state.PauseTiming();
         InitUndoRing(f.ring, f.plan, f.layers);
         state.ResumeTiming();
-        TakeUndoSnapshot(f.ring, f.plan, f.layers);
+        TakeUndoSnapshot(f.ring, f.plan, f.layers, f.rows);
     }
 }
 
 void BM_RestoreUndoSnapshot(benchmark::State& state) {
     Fixture f(static_cast<int>(state.range(0)));
-    for (auto _ : state) RestoreUndoSnapshot(f.ring, f.plan, f.layers, 0);
+    for (auto _ : state) RestoreUndoSnapshot(f.ring, f.plan, f.layers, f.rows, 0);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SnapshotBytes(f.plan)));
 }
 

@@ -1,11 +1,11 @@
 #include "editor/size_labels.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "editor/snapping.h"
 #include "model/geometry/geometry.h"
 #include "planview/tatami.h"
+#include "platform/number_text.h"
 
 namespace editor {
 namespace {
@@ -46,10 +46,8 @@ void ShowJyousuLabel(Editor& e, const planview::OverlayShape& r, double area) {
 }  // namespace
 
 std::string GeneralNumber(float value) {
-    char text[32];
     // Seven significant digits are what a single holds: 7.4999995 shows as 7.5.
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-    return ec == std::errc() ? std::string(text, end) : std::string();
+    return platform::GeneralText(value, 7);
 }
 
 void ShowRectSizeLabels(Editor& e) {

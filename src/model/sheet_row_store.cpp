@@ -37,4 +37,12 @@ platform::Status SheetRowStore::ApplyLoadedSheetRows(int16_t) {
 
 void SheetRowStore::DiscardLoadedSheetRows() {}
 
+platform::Result<std::string> SheetRowStore::SnapshotSheetRows() {
+    return std::string();
+}
+
+platform::Status SheetRowStore::RestoreSheetRows(std::string_view) {
+    return {};
+}
+
 }  // namespace model

@@ -3,6 +3,8 @@
 // sheet number. The plan model copies and deletes them with its kind records and carries them in
 // block 15 of the plan file; the engine database implements this, and tests fake it.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/byte_stream.h"
@@ -35,6 +37,11 @@ class SheetRowStore {
     virtual platform::Status ApplyLoadedSheetRows(int16_t fileVersion);
     // After a failed read: the loaded rows are forgotten.
     virtual void DiscardLoadedSheetRows();
+
+    // Every row of the open plan, for an undo snapshot to keep beside the records that own them;
+    // RestoreSheetRows puts them back whole. A store that keeps no rows keeps "".
+    virtual platform::Result<std::string> SnapshotSheetRows();
+    virtual platform::Status RestoreSheetRows(std::string_view snapshot);
 };
 
 // Named entry points as the callers know them.

@@ -1,8 +1,10 @@
 #include "model/undo_ring.h"
 
+#include "model/model_log.h"
 #include "model/plan.h"
 #include "model/records/kind_table.h"
 #include "model/undo_ring_texts.h"
+#include "platform/log.h"
 
 namespace model {
 namespace {
@@ -41,34 +43,46 @@ int16_t NextUndoSlot(UndoRing& ring) {
     return ring.UndoPosition;
 }
 
-void TakeUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+void TakeUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows) {
     ring.RedoCount = 0;
     const int16_t position = NextUndoSlot(ring);
     const int16_t slot = ring.UndoOrder[static_cast<size_t>(position)];
     // The copies the slot kept for the snapshot it held before go now, so each name stays unique.
     if (ReleaseKeptTextLayers(plan.sheet, KeptLayers::OneSlot, slot) > 0) layers.ReclaimEntities(plan.sheet);
-    ForEachSnapshotTable(SlotAt(ring, position), plan, [](auto& s, const auto& p) { s = p; });
+    UndoSlot& kept = SlotAt(ring, position);
+    ForEachSnapshotTable(kept, plan, [](auto& s, const auto& p) { s = p; });
     KeepTextLayers(plan, layers, slot);
+    platform::Result<std::string> sheetRows = rows.SnapshotSheetRows();
+    kept.SheetRows.reset();
+    if (sheetRows)
+        kept.SheetRows = std::move(sheetRows.value());
+    else
+        platform::LogRefusal(LogCategory(), "undo snapshot rows", sheetRows.error());
 }
 
-void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, int16_t position) {
+void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows,
+                         int16_t position) {
     const int16_t slot = ring.UndoOrder[static_cast<size_t>(position)];
-    ForEachSnapshotTable(SlotAt(ring, position), plan, [](const auto& s, auto& p) { p = s; });
+    UndoSlot& kept = SlotAt(ring, position);
+    ForEachSnapshotTable(kept, plan, [](const auto& s, auto& p) { p = s; });
     RestoreTextLayers(plan, layers, slot);
+    if (!kept.SheetRows) return;
+    if (platform::Status s = rows.RestoreSheetRows(*kept.SheetRows); !s)
+        platform::LogRefusal(LogCategory(), "undo snapshot rows", s.error());
 }
 
-void UndoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+void UndoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows) {
     if (ring.UndoPosition <= 0) return;
     --ring.UndoPosition;
     ++ring.RedoCount;
-    RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
+    RestoreUndoSnapshot(ring, plan, layers, rows, ring.UndoPosition);
 }
 
-void RedoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers) {
+void RedoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows) {
     if (ring.RedoCount <= 0) return;
     --ring.RedoCount;
     ++ring.UndoPosition;
-    RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
+    RestoreUndoSnapshot(ring, plan, layers, rows, ring.UndoPosition);
 }
 
 bool CanUndo(const UndoRing& ring) {

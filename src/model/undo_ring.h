@@ -2,15 +2,19 @@
 // Undo and redo by whole snapshots: ten snapshots of the element pool and of the kind tables the user
 // edits directly, in a ring whose oldest snapshot gives way to the newest. A plan text keeps its visible
 // text in a sheet layer of its own, so a snapshot also keeps a copy of each text's layer, named
-// ":" + slot + ":" + code while the slot holds it.
+// ":" + slot + ":" + code while the slot holds it. The estimation rows belong to the records through
+// their owners, so a snapshot keeps every row too and a restore puts them back with the records: a
+// command that deleted rows with a record it released loses them no longer than the record.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/element_store.h"
 #include "model/records/kind_records.h"
 #include "model/records/stairs_step_records.h"
+#include "model/sheet_row_store.h"
 #include "model/undo_ring_layers.h"
 
 namespace model {
@@ -29,6 +33,8 @@ struct UndoSlot {
     LayerHeadTable PickHeads{};
     KindRecordTables Records;
     std::vector<KaidanStepRecord> KaidanStepRecords;
+    // The rows as the row store gave them; none when it could not, and a restore then leaves the rows.
+    std::optional<std::string> SheetRows;
 };
 
 struct UndoRing {
@@ -45,15 +51,16 @@ std::string KeptTextLayerName(int16_t slot, int16_t code);
 // Empties the ring and releases every text layer copy it kept.
 void InitUndoRing(UndoRing& ring, Plan& plan, UndoSheetLayers& layers);
 // Stores the current plan as the newest snapshot; the redo future is dropped.
-void TakeUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers);
-void UndoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers);
-void RedoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers);
+void TakeUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows);
+void UndoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows);
+void RedoStep(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows);
 bool CanUndo(const UndoRing& ring);
 bool CanRedo(const UndoRing& ring);
 
 // The position the next snapshot goes to; with the ring full the oldest physical slot moves to the end.
 int16_t NextUndoSlot(UndoRing& ring);
 // Copies the snapshot at a ring position back into the plan. No change stamp is bumped.
-void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, int16_t position);
+void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, SheetRowStore& rows,
+                         int16_t position);
 
 }  // namespace model

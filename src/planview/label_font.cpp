@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
+#include "platform/number_text.h"
 #include "platform/numbers.h"
 
 namespace planview {
@@ -63,9 +63,7 @@ const char* TrueFalse(bool b) {
 }
 
 std::string SizeText(float size) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(size));
-    std::string s = buffer;
+    std::string s = platform::FixedText(size, 4);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;

@@ -3,8 +3,9 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+
+#include "platform/number_text.h"
 
 namespace platform {
 namespace {
@@ -165,12 +166,11 @@ std::optional<double> SqliteStatement::NumberAt(int col) {
     if (v.IsInteger()) return static_cast<double>(v.Integer());
     if (v.IsReal()) return v.Real();
     // A number held as text converts, as the field readers of the database always did.
-    const char* begin = v.Text().c_str();
-    char* end = nullptr;
-    double d = std::strtod(begin, &end);
-    while (end && *end == ' ') ++end;
-    if (end == begin || *end != '\0') {
-        ReadFailure(col, "\"" + v.Text() + "\" is not a number");
+    const std::string& text = v.Text();
+    size_t used = 0;
+    const std::optional<double> d = LeadingNumber(text, used);
+    if (!d || text.find_first_not_of(' ', used) != std::string::npos) {
+        ReadFailure(col, "\"" + text + "\" is not a number");
         return std::nullopt;
     }
     return d;

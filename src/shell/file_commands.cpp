@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "editor/backup_file.h"
@@ -170,7 +171,11 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
     w.view.CloseGridDialog();
     EditorRun& run = w.run;
     if (!path.empty()) {
-        w.planPath = std::string(path);
+        // A path from the command line or another process may be relative to the current folder; the
+        // choosers propose the plan's folder and name from it later.
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(std::filesystem::path(path), ec);
+        w.planPath = ec ? std::string(path) : whole.lexically_normal().string();
     } else {
         const std::string chosen =
             run.app.prompt.ChooseOpenFile("", run.app.env.BukkenRoot.string(), kPlanFileFilter);
@@ -230,8 +235,10 @@ int32_t CmdFileSaveAs(PlanWindow& w) {
     const std::string path = WithPlanExtension(chosen);
     LeaveInput(w);
     const int32_t result = WritePlan(w, path);
-    if (result == 0) NoteSavedPlan(w, path);
     NoUndoPoint(w);
+    // A plan that was not written there keeps its name: no later save may take the other file for it.
+    if (result != 0) return result;
+    NoteSavedPlan(w, path);
     w.view.SetCaption(model::FileNameOfPath(path));
     w.planPath = path;
     return result;

@@ -32,15 +32,15 @@ bool SaveIfNeed(PlanWindow& w, std::string_view prefix);
 void CheckVersion(PlanWindow& w);
 
 void CmdNewFile(PlanWindow& w);
-// Opens `path`, or the plan the open chooser names when it is empty; a cancelled chooser ends the
-// command silently, after the save prompt.
+// Opens `path` (a relative one from the current folder), or the plan the open chooser names when it is
+// empty; a cancelled chooser ends the command silently, after the save prompt.
 void CmdOpenFile(PlanWindow& w, std::string_view path = {}, std::string_view prefix = {});
 // The open that another process asks for.
 void CmdOpenFileByName(PlanWindow& w, std::string_view path);
 // True when the plan was written.
 bool CmdFileSave(PlanWindow& w);
-// 0 when the plan was written; the writer's error, or kSaveChooserCancelled, otherwise. A cancelled
-// chooser keeps the old path.
+// 0 when the plan was written, and the plan takes the new name; the writer's error, or
+// kSaveChooserCancelled, otherwise, and the plan keeps its old path and caption.
 int32_t CmdFileSaveAs(PlanWindow& w);
 // "参照" of link mode: another plan's content under the link plan's path.
 void mnuFile_Refer_Click(PlanWindow& w);

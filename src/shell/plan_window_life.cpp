@@ -59,7 +59,7 @@ void Form_Load(PlanWindow& w) {
     w.view.SetCaption("平面図");
     w.view.SetButtonVisible("kPers", true);
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
-    model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers);
+    model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers, run.sheetRows);
     w.view.ShowStartPanels();
     e.view.Overlay().NameLabel.Tag = "-1";
     WriteMensekiTable(w);

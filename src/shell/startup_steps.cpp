@@ -36,25 +36,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail) {
                       });
 }
 
-// The plan reader stands in for the plan window's open command until that command exists: the caption
-// becomes the file's name, or "新規" with no path when the file could not be read (with the file's name
-// when it was damaged and opened).
-void OpenPlanFile(EditorRun& run, StartupWindows& windows, const std::filesystem::path& path) {
-    const platform::Result<model::PlanFileRead> read =
-        model::ReadPlanFile(run.app, run.plan, path, run.sheetServices, run.sheetRows);
-    if (read && read.value().damage) {
-        windows.SetPlanFileName("");
-        windows.SetPlanCaption("新規（" + path.filename().string() + "）");
-    } else if (read) {
-        windows.SetPlanCaption(path.filename().string());
-    } else {
-        windows.SetPlanFileName("");
-        windows.SetPlanCaption("新規");
-    }
-    model::UpdateGridPitch(run.plan);
-    RestartUndoHistory(run);
-}
-
 void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
     if (!model::ReadPlanFile(run.app, run.plan, run.unnamedPlanSource, run.sheetServices, run.sheetRows))
         RefreshSekkeiGaiyo(run);
@@ -181,7 +162,7 @@ bool OpenStartPlan(EditorRun& run, StartupWindows& windows) {
     }
     const std::string path = windows.PlanFileName();
     if (path.empty()) return false;
-    OpenPlanFile(run, windows, path);
+    windows.OpenPlan(path);
     return true;
 }
 

@@ -23,6 +23,8 @@ class StartupWindows {
     virtual std::string PlanFileName() const = 0;
     virtual void SetPlanFileName(const std::string& path) = 0;
     virtual void SetPlanCaption(const std::string& caption) = 0;
+    // Opens a plan with the plan window's open command, given the path and no prefix (CmdOpenFile).
+    virtual void OpenPlan(const std::string& path) = 0;
     // Fits the plan view to the plan of the current floor.
     virtual void FitView() = 0;
     // A later copy asked for the frame.

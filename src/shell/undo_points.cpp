@@ -16,7 +16,7 @@ bool BackupDue(int16_t intervalMinutes, float lastBackup, float now) {
 
 void UndoPoint(PlanWindow& w) {
     EditorRun& run = w.run;
-    model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers);
+    model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers, run.sheetRows);
     model::EnvSettings& env = run.app.env;
     if (env.AutoSaveInterval == model::kAutoSaveOff) return;
     const float now = w.clock();
@@ -32,12 +32,12 @@ void NoUndoPoint(PlanWindow& w) {
 
 void RestartUndoHistory(EditorRun& run) {
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
-    model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers);
+    model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers, run.sheetRows);
 }
 
 void UndoStepCommand(PlanWindow& w) {
     EditorRun& run = w.run;
-    model::UndoStep(run.undo, run.plan, run.undoLayers);
+    model::UndoStep(run.undo, run.plan, run.undoLayers, run.sheetRows);
     editor::ClearAllSelect(w.editor);
     ClearHojyoSelect(w);
     DrawZumen(w);
@@ -45,7 +45,7 @@ void UndoStepCommand(PlanWindow& w) {
 
 void RedoStepCommand(PlanWindow& w) {
     EditorRun& run = w.run;
-    model::RedoStep(run.undo, run.plan, run.undoLayers);
+    model::RedoStep(run.undo, run.plan, run.undoLayers, run.sheetRows);
     DrawZumen(w);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
+#include "platform/number_text.h"
 #include "summary/formula_text.h"
 
 namespace summary {
@@ -34,9 +34,7 @@ std::string AreaText(double x) {
     // conversion costs more than the measuring of a whole house.
     const double hundredths = std::nearbyint(x * 100);
     if (!(std::abs(hundredths) < 1e15)) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.2f", x);
-        return buffer;
+        return platform::FixedText(x, 2);
     }
     const auto h = static_cast<int64_t>(hundredths);
     const uint64_t magnitude = h < 0 ? static_cast<uint64_t>(-h) : static_cast<uint64_t>(h);

@@ -1,13 +1,12 @@
 #include "summary/db_field_helpers.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
 
+#include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 
@@ -21,22 +20,18 @@ using platform::Status;
 namespace {
 
 std::string NumberText(double v) {
-    char buffer[32];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
-    std::string text(buffer, r.ptr);
+    std::string text = platform::GeneralText(v, 15);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
 // A number written in a text, blanks around it allowed; empty when the text holds none.
 std::optional<double> NumberIn(const std::string& text) {
-    const char* begin = text.c_str();
-    while (*begin == ' ') ++begin;
-    char* end = nullptr;
-    double v = std::strtod(begin, &end);
-    if (end == begin) return std::nullopt;
-    while (*end == ' ') ++end;
-    if (*end != '\0') return std::nullopt;
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return std::nullopt;
+    size_t used = 0;
+    const std::optional<double> v = platform::LeadingNumber(std::string_view(text).substr(start), used);
+    if (!v || text.find_first_not_of(' ', start + used) != std::string::npos) return std::nullopt;
     return v;
 }
 

@@ -58,4 +58,20 @@ void EngineSheetRowStore::DiscardLoadedSheetRows() {
     ClearSheetRowTable(db_.sheetRows);
 }
 
+platform::Result<std::string> EngineSheetRowStore::SnapshotSheetRows() {
+    platform::ByteWriter out;
+    if (platform::Status s = SaveSheetRowBlock(out); !s) return s.error();
+    return out.Take();
+}
+
+platform::Status EngineSheetRowStore::RestoreSheetRows(std::string_view snapshot) {
+    platform::ByteReader in(snapshot, "undo rows");
+    platform::Result<BukkenSheetTable> table = ReadSheetRowBlock(in);
+    if (!table) return table.error();
+    db_.sheetRows = std::move(table.value());
+    platform::Status s = WriteBukkenSheetTable(db_);
+    ClearSheetRowTable(db_.sheetRows);
+    return s;
+}
+
 }  // namespace summary

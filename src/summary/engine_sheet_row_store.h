@@ -30,6 +30,9 @@ class EngineSheetRowStore : public model::SheetRowStore {
     platform::Status ApplyLoadedSheetRows(int16_t fileVersion) override;
     // After a failed read: forgets the loaded rows.
     void DiscardLoadedSheetRows() override;
+    // The rows of 物件シート as block 15 holds them; the restore replaces them all in one transaction.
+    platform::Result<std::string> SnapshotSheetRows() override;
+    platform::Status RestoreSheetRows(std::string_view snapshot) override;
 
   private:
     EngineDatabase& db_;

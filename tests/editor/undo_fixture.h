@@ -15,14 +15,15 @@ class NoUndoSheetLayers : public model::UndoSheetLayers {
 struct UndoFixture {
     UndoFixture(FakeEditorView& view, model::Plan& plan) : plan(plan) {
         model::InitUndoRing(ring, plan, layers);
-        view.onUndoPoint = [this] { model::TakeUndoSnapshot(ring, this->plan, layers); };
+        view.onUndoPoint = [this] { model::TakeUndoSnapshot(ring, this->plan, layers, rows); };
     }
     // The snapshot of the plan as it stands, as the edit before would have left it.
-    void Snapshot() { model::TakeUndoSnapshot(ring, plan, layers); }
-    void Undo() { model::UndoStep(ring, plan, layers); }
+    void Snapshot() { model::TakeUndoSnapshot(ring, plan, layers, rows); }
+    void Undo() { model::UndoStep(ring, plan, layers, rows); }
 
     model::Plan& plan;
     NoUndoSheetLayers layers;
+    model::NoSheetRows rows;
     model::UndoRing ring;
 };
 

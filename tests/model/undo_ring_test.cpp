@@ -36,8 +36,9 @@ struct RingTest : ::testing::Test {
     Plan plan = PlanWithTextCatalogue();
     UndoRing ring;
     FakeUndoLayers layers;
+    model::NoSheetRows rows;
 
-    void Snapshot() { TakeUndoSnapshot(ring, plan, layers); }
+    void Snapshot() { TakeUndoSnapshot(ring, plan, layers, rows); }
 };
 
 std::array<int16_t, kUndoSlotCount> Order(std::initializer_list<int16_t> slots) {
@@ -53,8 +54,8 @@ TEST_F(RingTest, AfterTheFirstSnapshotThereIsNothingToUndoOrRedo) {
     EXPECT_EQ(ring.UndoPosition, 0);
     EXPECT_FALSE(CanUndo(ring));
     EXPECT_FALSE(CanRedo(ring));
-    UndoStep(ring, plan, layers);
-    RedoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(ring.UndoPosition, 0);
 }
 
@@ -70,7 +71,7 @@ TEST_F(RingTest, TheEleventhSnapshotReusesTheOldestSlotAndRotatesTheOrder) {
     EXPECT_EQ(ring.UndoOrder, Order({2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
     // Nine steps back at most.
     int steps = 0;
-    for (; CanUndo(ring); ++steps) UndoStep(ring, plan, layers);
+    for (; CanUndo(ring); ++steps) UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(steps, 9);
     EXPECT_EQ(ring.RedoCount, 9);
 }
@@ -78,8 +79,8 @@ TEST_F(RingTest, TheEleventhSnapshotReusesTheOldestSlotAndRotatesTheOrder) {
 TEST_F(RingTest, ASnapshotAfterUndoDropsTheRedoFuture) {
     InitUndoRing(ring, plan, layers);
     for (int i = 0; i < 4; ++i) Snapshot();
-    UndoStep(ring, plan, layers);
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(ring.UndoPosition, 1);
     EXPECT_EQ(ring.RedoCount, 2);
     Snapshot();
@@ -103,17 +104,17 @@ TEST_F(RingTest, UndoAndRedoRestoreEachSnapshotWithoutBumpingStamps) {
     const std::string third = Digest(plan);
     const StampTable stamps = plan.stamps;
 
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Digest(plan), second);
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Digest(plan), first);
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Digest(plan), first);
-    RedoStep(ring, plan, layers);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(Digest(plan), second);
-    RedoStep(ring, plan, layers);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(Digest(plan), third);
-    RedoStep(ring, plan, layers);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(Digest(plan), third);
     EXPECT_EQ(plan.stamps.ChangeStamps, stamps.ChangeStamps);
 }
@@ -128,7 +129,7 @@ TEST_F(RingTest, RoofElementsComeBackButTheirRecordsKeepTheirContents) {
     plan.elements.At(face).Points[2] = {450, 900};
     plan.records.YaneFaceRecords[record].Koubai = 0.6;
     Snapshot();
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(plan.elements.At(face).Points[2], (Point{450, 600}));
     EXPECT_EQ(plan.records.YaneFaceRecords[record].Koubai, 0.6);
 }
@@ -172,9 +173,9 @@ TEST_F(TextRingTest, UndoGivesATextTheContentItHadAtItsSnapshot) {
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":b201"), live);  // the live layer stays where it is
     EXPECT_NE(FindSheetLayer(plan.sheet, ":1:201"), -1);
     SetContent(300);  // an edit not yet in a snapshot
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Content(), 100);
-    RedoStep(ring, plan, layers);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(Content(), 200);
 }
 
@@ -187,9 +188,9 @@ TEST_F(TextRingTest, AReusedSlotReleasesItsCopiesSoARestoreFindsItsOwn) {
     EXPECT_LE(plan.sheet.LayerTable.Count, 12);
     EXPECT_GE(layers.reclaims, 15);
     // Position 0 now holds the 16th snapshot, in the slot that also held the 6th.
-    for (int i = 0; i < 9; ++i) UndoStep(ring, plan, layers);
+    for (int i = 0; i < 9; ++i) UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Content(), 16);
-    for (int i = 0; i < 4; ++i) RedoStep(ring, plan, layers);
+    for (int i = 0; i < 4; ++i) RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(Content(), 20);
 }
 
@@ -198,7 +199,7 @@ TEST_F(TextRingTest, EmptyingTheRingReleasesEveryCopyAndARestoreBringsBackAGoneL
     SetContent(200);
     Snapshot();
     ReleaseSheetLayer(plan.sheet, live);  // the text's layer went with an edit
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Content(), 100);
     InitUndoRing(ring, plan, layers);
     EXPECT_EQ(KeptCopies(), 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas_recording.h"
+#include "support/comma_locale.h"
 #include "support/gui_app.h"
 
 namespace {
@@ -52,6 +53,23 @@ TEST(LabelFont, WrittenFontReadsBackAsItWasWritten) {
     font.size = 9.123456f;
     EXPECT_EQ(planview::JoinLabelFont("", font, -2147483640),
               "\x01ＭＳ Ｐゴシック,9.1235,True,False,False,False,-2147483640");
+}
+
+// The size keeps its point, and reads back, under a locale that writes fractions with a comma.
+TEST(LabelFont, AFractionalSizeIsStoredWithAPointUnderAnyLocale) {
+    testing_support::CommaLocale comma;
+    KEST_REQUIRE_COMMA_LOCALE(comma);
+    platform::CanvasFont font;
+    font.name = "ＭＳ 明朝";
+    font.size = 10.5f;
+    font.bold = true;
+    const std::string label = planview::JoinLabelFont("居間", font, 255);
+    EXPECT_EQ(label, "居間\x01ＭＳ 明朝,10.5,True,False,False,False,255");
+    const planview::LabelFont read = planview::ReadLabelFont(label);
+    EXPECT_FLOAT_EQ(read.font.size, 10.5f);
+    EXPECT_TRUE(read.font.bold);
+    EXPECT_FALSE(read.font.italic);
+    EXPECT_EQ(read.colour, 255);
 }
 
 TEST(LabelFont, SplitFindsTheFirstMarkAndItsFields) {

@@ -131,6 +131,22 @@ TEST(SaveAs, ACancelledChooserKeepsTheOldPathAndWritesNothing) {
     EXPECT_FALSE(fs::exists(old));
 }
 
+// A Save As that did not write keeps the plan's name and caption: the next save goes where the plan
+// came from, not to the file that was not written.
+TEST(SaveAs, AFailedWriteKeepsTheOldNameAndCaption) {
+    PlanWindowFixture f;
+    const fs::path old = f.dir / "物件" / "old.jxz";
+    f.window.planPath = old.string();
+    f.planView.caption = "old.jxz";
+    f.prompt.chosenPaths.push_back((f.dir / "none" / "x.jxz").string());
+    f.prompt.answers.push_back(PromptAnswer::Ok);
+    EXPECT_NE(shell::CmdFileSaveAs(f.window), 0);
+    EXPECT_EQ(f.window.planPath, old.string());
+    EXPECT_EQ(f.planView.caption, "old.jxz");
+    ASSERT_EQ(f.prompt.shown.size(), 1u);
+    EXPECT_NE(f.prompt.shown[0].text.find("書き込みに失敗しました。"), std::string::npos);
+}
+
 TEST(CheckVersion, ANewerPlanMayBeTakenAsNewAndIsSavedInTheCurrentVersion) {
     struct Case {
         int16_t version;
@@ -169,8 +185,8 @@ size_t BlockTagOffset(const std::string& bytes, int tag) {
     return entry(entry(2 + 4 * 19) + 4 + 4 * static_cast<size_t>(tag - 20));
 }
 
-// A damaged plan opens as a new plan under its file's name: modified and without a path, so that the
-// next save asks for a name and the damaged file stays as it is.
+// A damaged plan opens as a new plan under its file's name: unmodified, as a new plan is, and without
+// a path, so that the next save asks for a name and the damaged file stays as it is.
 TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
     const std::string sample = platform::ReadWholeFile(fs::path(KEST_SOURCE_DIR) / "data" / "物件" /
                                                        "サンプル住宅" / "サンプル住宅.jxz")
@@ -201,7 +217,7 @@ TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
         EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Warning);
         EXPECT_EQ(f.planView.caption, "新規（壊れた邸.jxz）");
         EXPECT_EQ(f.window.planPath, "");
-        EXPECT_TRUE(model::IsPlanModified(f.run.plan));
+        EXPECT_FALSE(model::IsPlanModified(f.run.plan));
 
         f.prompt.chosenPaths.push_back(chosen.string());
         EXPECT_TRUE(shell::CmdFileSave(f.window));
@@ -211,6 +227,36 @@ TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
         EXPECT_EQ(f.window.planPath, chosen.string());
         EXPECT_FALSE(model::IsPlanModified(f.run.plan));
         EXPECT_EQ(VersionOfFile(f, chosen), 28);
+    }
+}
+
+// A file that holds no plan (empty, or text under the plan extension) is refused with the damaged-plan
+// message: the plan that was open stays, as a new plan, and the next save asks for a name and leaves
+// the file alone.
+TEST(OpenDamaged, AFileWithNoPlanIsRefusedAndThePlanThatWasOpenStays) {
+    for (const std::string& text : {std::string(), std::string("部屋の寸法メモ\n6帖 2730x2730\n")}) {
+        SCOPED_TRACE(text);
+        PlanWindowFixture f;
+        f.run.plan.BukkenData.Texts[0] = "開いていた邸";
+        const fs::path note = f.dir / "物件" / "メモ.jxz";
+        testing_support::WriteFile(note, text);
+        f.window.planPath = (f.dir / "物件" / "開いていた邸.jxz").string();
+
+        shell::CmdOpenFile(f.window, note.string());
+        ASSERT_EQ(f.prompt.shown.size(), 1u);
+        EXPECT_EQ(f.prompt.shown[0].text,
+                  "図面ファイルが壊れています。\r\n「ファイルの見出し」以降を読み込めませんでした。\r\n"
+                  "誤って上書きしてしまわないために、新規ファイルとして扱います。");
+        EXPECT_EQ(f.run.plan.BukkenData.Texts[0], "開いていた邸");
+        EXPECT_EQ(f.planView.caption, "新規");
+        EXPECT_EQ(f.window.planPath, "");
+
+        f.Modify();
+        f.prompt.chosenPaths.push_back("");
+        EXPECT_FALSE(shell::CmdFileSave(f.window));
+        ASSERT_EQ(f.prompt.choosers.size(), 1u);
+        EXPECT_EQ(f.prompt.choosers[0].kind, "save");
+        EXPECT_EQ(platform::ReadWholeFile(note).value(), text);
     }
 }
 

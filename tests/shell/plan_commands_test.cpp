@@ -10,6 +10,7 @@
 #include "fixtures/bihin_lookup.h"
 #include "model/pick_lists.h"
 #include "model/plan_file/plan_file.h"
+#include "model/records/kind_records.h"
 #include "model/undo_ring.h"
 #include "plan_window_fixture.h"
 #include "platform/paths.h"
@@ -18,6 +19,7 @@
 #include "shell/strip_controls.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
+#include "summary/engine_db.h"
 
 namespace {
 
@@ -76,6 +78,55 @@ TEST(UndoPoint, TakesASnapshotWhileNoUndoPointRestartsTheHistoryWithoutBackup) {
     EXPECT_TRUE(f.planView.ItemEnabled("mnuRedo"));
     shell::RedoStepCommand(f.window);
     EXPECT_EQ(editor_testing::LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
+}
+
+// The estimation rows of a room, by the names of its sheets.
+std::string RoomSheetNames(PlanWindowFixture& f, model::ElementIndex room) {
+    platform::SqliteDb* db = summary::MainConnectionOf(f.run.engine).value();
+    auto s = db->Prepare(
+        "SELECT group_concat(シート名, ',') FROM (SELECT シート名 FROM 物件シート WHERE 種別 = 2 AND "
+        "シートNo = ? ORDER BY シートID)");
+    EXPECT_TRUE(s);
+    s.value().BindAll({platform::DbValue(int64_t{room.value()})});
+    auto row = s.value().Step();
+    EXPECT_TRUE(row && row.value());
+    const platform::DbValue v = s.value().Column(0);
+    return v.IsText() ? v.Text() : std::string();
+}
+
+// A room kind dropped on a room releases the old record with its estimation rows and gives the room a
+// record of the new kind with rows of its own. Undo brings back the old record and its rows, redo the
+// new ones: each snapshot keeps the rows with the records.
+TEST(UndoPoint, UndoAndRedoPutBackTheEstimationRowsOfTheRecordsTheyRestore) {
+    PlanWindowFixture f;
+    platform::SqliteDb* db = summary::MainConnectionOf(f.run.engine).value();
+    model::Plan& plan = f.run.plan;
+    const model::ElementIndex room = model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom,
+                                                               {{0, 0}, {2730, 0}, {2730, 2730}, {0, 2730}});
+    auto giveRecord = [&](const char* sheet) {
+        const model::RecordIndex r = model::NewRoomRecord(plan, room);
+        plan.elements.At(room).KindIndex = r;
+        plan.records.RoomRecords[r].HasSheet = 1;
+        ASSERT_TRUE(
+            db->Exec("INSERT INTO 物件シート (種別, シートNo, シートID, シート名, シート属性, 部位ID) "
+                     "VALUES (2, ?, 1, ?, 1, 10)",
+                     {platform::DbValue(int64_t{room.value()}), platform::DbValue(sheet)}));
+    };
+    giveRecord("洋室 床");
+    shell::NoUndoPoint(f.window);
+
+    ASSERT_TRUE(model::FreeRoomRecord(plan, f.run.sheetRows, plan.elements.At(room).KindIndex));
+    EXPECT_EQ(RoomSheetNames(f, room), "");
+    giveRecord("和室 畳");
+    shell::UndoPoint(f.window);
+
+    shell::UndoStepCommand(f.window);
+    EXPECT_EQ(RoomSheetNames(f, room), "洋室 床");
+    EXPECT_EQ(plan.records.RoomRecords[plan.elements.At(room).KindIndex].HasSheet, 1);
+    shell::RedoStepCommand(f.window);
+    EXPECT_EQ(RoomSheetNames(f, room), "和室 畳");
+    shell::UndoStepCommand(f.window);
+    EXPECT_EQ(RoomSheetNames(f, room), "洋室 床");
 }
 
 TEST(ToolbarDispatch, ReleasesWhatTheKeysCommandLeavesPressedElsewhere) {

@@ -1,11 +1,14 @@
 #pragma once
-// A program folder for start-up tests and a recording double of the start-up windows.
+// A program folder for start-up tests and a recording double of the start-up windows over a plan
+// window without widgets, whose own commands open the plan.
 #include <QCoreApplication>
 #include <QThread>
 #include <string>
 #include <vector>
 
+#include "plan_window_fixture.h"
 #include "platform/text_codec.h"
+#include "shell/file_commands.h"
 #include "shell/startup.h"
 #include "support/gui_app.h"
 #include "support/scripted_prompt.h"
@@ -26,15 +29,18 @@ class RecordingWindows : public shell::StartupWindows {
     void LoadPlanWindow() override { calls.push_back("load"); }
     void SetupStartMenus(const shell::CommandLine&) override { calls.push_back("menus"); }
     void ShowPlanWindow() override { calls.push_back("show"); }
-    std::string PlanFileName() const override { return fileName; }
-    void SetPlanFileName(const std::string& path) override { fileName = path; }
-    void SetPlanCaption(const std::string& text) override { caption = text; }
+    std::string PlanFileName() const override { return window->planPath; }
+    void SetPlanFileName(const std::string& path) override { window->planPath = path; }
+    void SetPlanCaption(const std::string& text) override { window->view.SetCaption(text); }
+    void OpenPlan(const std::string& path) override {
+        calls.push_back("open");
+        shell::CmdOpenFile(*window, path);
+    }
     void FitView() override { calls.push_back("fit"); }
     void RaiseFrame() override { ++raised; }
 
+    shell::PlanWindow* window = nullptr;
     std::vector<std::string> calls;
-    std::string fileName = "(unset)";
-    std::string caption = "(unset)";
     int raised = 0;
 };
 
@@ -42,6 +48,11 @@ class RecordingWindows : public shell::StartupWindows {
 // heimen.ini holds the drawing defaults, and an engine database.
 struct ProgramFolder {
     ProgramFolder() : settings(dir / "settings.ini"), run(prompt, settings) {
+        view.window = &window;
+        windows.window = &window;
+        planView.caption = "(unset)";
+        planView.buttons["kSelect"] = {};
+        window.planPath = "(unset)";
         testing_support::WriteFile(dir / "heimen.ini", "[Program]\r\nDATA=data\r\nTEXT=texture\r\n");
         testing_support::WriteFile(dir / "data" / "Heimen.ini", "[Default]\r\nKabeatu=125\r\n");
         testing_support::WriteFile(dir / "data" / "jx_Engine3.mfl", "");
@@ -56,7 +67,16 @@ struct ProgramFolder {
     testing_support::ScriptedPrompt prompt;
     platform::SettingsStore settings;
     shell::EditorRun run;
+    PlanEditorView view;
+    editor_testing::FakeSideWindows sideWindows;
+    editor_testing::FakeOperationFactory operations;
+    editor::Editor editor{run.app, run.plan, view, sideWindows, operations, run.sheetServices, run.sheetRows};
+    FakePlanWindowView planView;
+    FakeRoomPalette roomPalette;
+    shell::PlanWindow window{run, editor, planView, roomPalette, [] { return 0.0f; }};
     RecordingWindows windows;
+    const std::string& Caption() const { return planView.caption; }
+    const std::string& FileName() const { return window.planPath; }
 };
 
 // Lets the event loop run until done() holds or about two seconds pass.

@@ -9,12 +9,15 @@
 #include <cstring>
 #include <set>
 
+#include "editor/editor_state.h"
 #include "model/element_store.h"
+#include "platform/byte_stream.h"
 #include "startup_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::PromptAnswer;
 using shell_test::ProgramFolder;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -39,8 +42,8 @@ TEST(Startup, AloneItStartsAnEmptyNewPlanWithTheSettingsRead) {
               platform::ToCp932("[Default]\r\nKabeatu=125\r\n[PROGRAM]\r\njyousuu=床面積/1.62\r\n"));
     EXPECT_EQ(p.Start(""), shell::StartOutcome::Interactive);
     EXPECT_EQ(p.windows.calls, kInteractiveCalls);
-    EXPECT_EQ(p.windows.fileName, "");
-    EXPECT_EQ(p.windows.caption, "新規");
+    EXPECT_EQ(p.FileName(), "");
+    EXPECT_EQ(p.Caption(), "新規");
     const model::App& app = p.run.app;
     EXPECT_EQ(app.dataFolder, p.dir / "data");
     EXPECT_EQ(app.textFolder, p.dir / "texture");
@@ -65,13 +68,62 @@ TEST(Startup, ANamedPlanOpensCaptionedWithItsName) {
     fs::copy_file(kSample, p.dir / "サンプル住宅.jxz");
     const std::string path = (p.dir / "サンプル住宅.jxz").string();
     ASSERT_EQ(p.Start("-DEBUG -abo " + path), shell::StartOutcome::Interactive);
-    EXPECT_EQ(p.windows.calls, kInteractiveCalls);
-    EXPECT_EQ(p.windows.fileName, path);
-    EXPECT_EQ(p.windows.caption, "サンプル住宅.jxz");
+    EXPECT_EQ(p.windows.calls,
+              (std::vector<std::string>{"title Varnello", "load", "menus", "show", "open", "fit"}));
+    EXPECT_EQ(p.FileName(), path);
+    EXPECT_EQ(p.Caption(), "サンプル住宅.jxz");
     EXPECT_NE(p.run.plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
     EXPECT_EQ(p.run.plan.BukkenData.Texts[0], "サンプル邸新築工事");
     EXPECT_TRUE(p.run.app.debugMode);
     EXPECT_TRUE(p.run.app.aboSwitch);
+}
+
+// The 0-based offset of the version block (a block the header places) in a written plan file.
+size_t VersionTagOffset(const std::string& bytes) {
+    return static_cast<size_t>(platform::LoadLittle<uint32_t>(bytes.data() + 2 + 4 * 17)) - 1;
+}
+
+// The plan of the command line, named relative to the current folder, opens through the plan
+// window's open command: select mode, the newer-version question, the snap buttons of its grid and
+// the fit; its path is whole, so that a save proposes its folder and name.
+TEST(Startup, TheNamedPlanOpensThroughTheOpenCommand) {
+    shell_test::GuiApp();
+    struct Case {
+        PromptAnswer answer;
+        const char* caption;
+        bool pathKept;
+    };
+    for (const Case& c :
+         {Case{PromptAnswer::Yes, "新規（house.jxz）", false}, Case{PromptAnswer::No, "house.jxz", true}}) {
+        ProgramFolder p;
+        std::string bytes = ReadFile(kSample);
+        const size_t version = VersionTagOffset(bytes) + 2;
+        bytes[version] = 29;
+        const fs::path house = p.dir / "house.jxz";
+        WriteFile(house, bytes);
+        p.prompt.answers.push_back(c.answer);
+        ASSERT_EQ(p.Start(fs::relative(house).string()), shell::StartOutcome::Interactive);
+        ASSERT_EQ(p.prompt.shown.size(), 1u);
+        EXPECT_NE(p.prompt.shown[0].text.find("新しいバージョンの図面ファイルです。"), std::string::npos);
+        EXPECT_EQ(p.Caption(), c.caption);
+        EXPECT_EQ(p.FileName(), c.pathKept ? house.string() : "");
+        EXPECT_EQ(p.editor.CurState, editor::EditorState::StateSelect);
+        EXPECT_TRUE(p.planView.Logged("grid buttons"));
+        EXPECT_TRUE(p.planView.Logged("fit"));
+        EXPECT_EQ(p.run.plan.BukkenData.Texts[0], "サンプル邸新築工事");
+
+        // A plan taken as new asks for a name and leaves the file; one kept proposes its own.
+        if (c.pathKept) {
+            EXPECT_EQ(shell::CmdFileSaveAs(p.window), shell::kSaveChooserCancelled);
+            ASSERT_EQ(p.prompt.choosers.size(), 1u);
+            EXPECT_EQ(p.prompt.choosers[0].fileName, (p.dir / "house").string());
+            EXPECT_EQ(p.prompt.choosers[0].folder, p.dir.path().string());
+        } else {
+            EXPECT_FALSE(shell::CmdFileSave(p.window));
+            EXPECT_EQ(p.prompt.choosers.size(), 1u);
+        }
+        EXPECT_EQ(ReadFile(house), bytes);
+    }
 }
 
 TEST(Startup, PlansThatDoNotOpen) {
@@ -81,8 +133,8 @@ TEST(Startup, PlansThatDoNotOpen) {
         ProgramFolder p;
         const std::string missing = (p.dir / "なし.jxz").string();
         ASSERT_EQ(p.Start(missing), shell::StartOutcome::Interactive);
-        EXPECT_EQ(p.windows.fileName, "");
-        EXPECT_EQ(p.windows.caption, "新規");
+        EXPECT_EQ(p.FileName(), "");
+        EXPECT_EQ(p.Caption(), "新規");
         ASSERT_EQ(p.prompt.shown.size(), 1u);
         EXPECT_EQ(p.prompt.shown[0].icon, platform::PromptIcon::Error);
     }
@@ -90,8 +142,8 @@ TEST(Startup, PlansThatDoNotOpen) {
         // A backup named on the command line is not opened.
         ProgramFolder p;
         ASSERT_EQ(p.Start((p.dir / "バックアップ.bak").string() + "  "), shell::StartOutcome::Interactive);
-        EXPECT_EQ(p.windows.fileName, "");
-        EXPECT_EQ(p.windows.caption, "新規(バックアップ)");
+        EXPECT_EQ(p.FileName(), "");
+        EXPECT_EQ(p.Caption(), "新規(バックアップ)");
         EXPECT_TRUE(p.prompt.shown.empty());
     }
 }
@@ -132,8 +184,8 @@ TEST(Startup, AnExpansionTheUserKeepsApartOpensUnnamed) {
     WriteFile(plans / "house.jxz", "mine");
     p.prompt.answers.push_back(platform::PromptAnswer::No);
     ASSERT_EQ(p.Start((plans / "house.jx_").string()), shell::StartOutcome::Interactive);
-    EXPECT_EQ(p.windows.fileName, "");
-    EXPECT_EQ(p.windows.caption, "新規");
+    EXPECT_EQ(p.FileName(), "");
+    EXPECT_EQ(p.Caption(), "新規");
     EXPECT_EQ(p.run.plan.BukkenData.Texts[0], "サンプル邸新築工事");
     EXPECT_EQ(FilesIn(plans), (std::set<std::string>{"house.jx_", "house.jxz"}));
     EXPECT_EQ(ReadFile(plans / "house.jxz"), "mine");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "summary/area_texts.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -35,6 +37,18 @@ TEST(DbFieldHelpers, FieldReadersTakeNullAsEmptyOrZero) {
     }
     for (const DbValue& bad : {DbValue("abc"), DbValue(""), DbValue(3e9), DbValue(int64_t{1} << 40)})
         EXPECT_FALSE(summary::FieldToLong(bad)) << summary::FieldToString(bad);
+}
+
+// Fractions written and read through the fields keep their point under a comma locale.
+TEST(DbFieldHelpers, FractionsKeepTheirPointUnderACommaLocale) {
+    testing_support::CommaLocale comma;
+    KEST_REQUIRE_COMMA_LOCALE(comma);
+    EXPECT_EQ(summary::FieldToString(DbValue(2.5)), "2.5");
+    EXPECT_EQ(summary::FieldToString(DbValue(1e20)), "1E+20");
+    EXPECT_EQ(summary::FieldToLong(DbValue("1.5")).value(), 2);
+    EXPECT_EQ(summary::FieldToLong(DbValue(" 7.25 ")).value(), 7);
+    EXPECT_EQ(summary::AreaText(1e20), "100000000000000000000.00");
+    EXPECT_EQ(summary::AreaText(12.5), "12.50");
 }
 
 TEST(DbFieldHelpers, ByteLengthCountsFullWidthCharactersTwice) {

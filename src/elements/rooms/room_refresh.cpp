@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_helpers.h"
 #include "platform/check.h"
+#include "platform/number_text.h"
 #include "platform/numbers.h"
 
 namespace rooms {
@@ -38,9 +38,7 @@ double PositiveArea(std::span<model::Point> outline) {
 
 // One decimal, halves away from zero.
 std::string OneDecimal(float v) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.1f", std::round(static_cast<double>(v) * 10.0) / 10.0);
-    return buffer;
+    return platform::FixedText(std::round(static_cast<double>(v) * 10.0) / 10.0, 1);
 }
 
 std::string Trimmed(std::string_view s) {

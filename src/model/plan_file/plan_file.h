@@ -36,7 +36,8 @@ struct DamageNote {
 };
 
 // A file cut short inside a block, with a sheet block that cannot be read, or with bytes behind its
-// end opens with what lay before the damage: whole blocks only. Such a plan counts as modified.
+// end opens with what lay before the damage: whole blocks only, without the records whose elements
+// lay behind it. It counts as modified only as a whole file would; the caller opens it without a path.
 struct PlanFileDamage {
     std::vector<DamageNote> notes;  // in file order
 };
@@ -47,11 +48,14 @@ struct PlanFileRead {
 
 // The one message that tells the user what a damaged file left out.
 std::string DamagedPlanMessage(const PlanFileDamage& damage);
+// The refusal of bytes that hold no block of a plan file (an empty file, a text file): the user hears
+// the damaged-plan message, and the plan that was open stays.
+bool HoldsNoPlan(const platform::Error& e);
 
 // Reads the file into the plan. On failure the plan is as it was and the error says why: an Access
 // error when the file could not be opened or read, else where the file is damaged (block, field,
-// offset). With ErrorDisplay::Show the user is told, the reason as the message's detail, and of a
-// damaged file that opened; reasons are logged either way.
+// offset), or that it holds no plan at all (HoldsNoPlan). With ErrorDisplay::Show the user is told, the
+// reason as the message's detail, and of a damaged file that opened; reasons are logged either way.
 platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path,
                                             SheetServices& sheet, SheetRowStore& rows,
                                             ErrorDisplay display = ErrorDisplay::Show);

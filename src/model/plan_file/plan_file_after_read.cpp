@@ -1,8 +1,14 @@
 #include "model/plan_file/plan_file_after_read.h"
 
+#include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "model/plan_file/font_fixup.h"
+#include "model/records/kind_table.h"
+#include "model/records/roof_thickness_records.h"
+#include "model/records/stairs_step_records.h"
 #include "model/upgrade/plan_upgrade_walk.h"
 
 namespace model {
@@ -48,7 +54,61 @@ platform::Status UnlinkRoofFacesFromEaves(Plan& plan) {
     return {};
 }
 
+// The records of a table in use: below the high-water mark and not on the free list, whose links come
+// from the file and are followed at most once round the table.
+template <typename Record>
+std::set<int16_t> RecordsInUse(const RecordPool<Record>& pool) {
+    std::set<int16_t> free;
+    RecordIndex i = pool.Header.FreeHead;
+    while (pool.Holds(i) && free.insert(i.value()).second) i = RecordIndex{pool[i].Owner.value()};
+    std::set<int16_t> used;
+    for (int16_t r = 0; r < pool.Header.Count && static_cast<size_t>(r) < pool.Records.size(); ++r)
+        if (!free.contains(r)) used.insert(r);
+    return used;
+}
+
 }  // namespace
+
+platform::Status ReleaseUnownedRecords(Plan& plan, SheetRowStore& rows) {
+    // What the layers hold: each element's record by kind, and the elements themselves.
+    std::set<std::pair<int16_t, int16_t>> named;
+    std::set<int16_t> placed;
+    for (int16_t layer = LayerFree + 1; layer < kLayerHeadCount - 1; ++layer) {
+        platform::Status s =
+            ForEachOfLayer(plan, LayerIndex{layer}, [&](ElementIndex i, PlanElement& e) -> platform::Status {
+                placed.insert(i.value());
+                named.insert({e.Kind(), e.KindIndex.value()});
+                return {};
+            });
+        if (!s) return s;
+    }
+    platform::Status released;
+    bool stairsEmptied = false;
+    for (const KindRow& row : kKindTable) {
+        VisitKindPool(
+            row.kind,
+            [&](auto& pool) {
+                bool anyLeft = false;
+                for (int16_t r : RecordsInUse(pool)) {
+                    const RecordIndex index{r};
+                    if (named.contains({row.kind, r}) || placed.contains(pool[index].Owner.value())) {
+                        anyLeft = true;
+                        continue;
+                    }
+                    // The sheet layer such a record names was the file's, not one this plan holds.
+                    if constexpr (requires { pool[index].SymbolSheet; }) pool[index].SymbolSheet = -1;
+                    released.Join(row.release(plan, rows, index));
+                }
+                if (anyLeft || pool.Header.Capacity == 0) return;
+                pool = std::remove_cvref_t<decltype(pool)>{};
+                if (row.kind == KindKaidan) stairsEmptied = true;
+            },
+            plan.records);
+    }
+    SizeCompanionTables(plan);
+    if (stairsEmptied) InitKaidanStep(plan, 0);
+    return released;
+}
 
 platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts) {
     if (platform::Status s = CheckLayerHeads(plan.elements); !s) return s;

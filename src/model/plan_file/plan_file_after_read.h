@@ -3,6 +3,7 @@
 // texture table and marks, the change stamps and the label fonts, in their order.
 #include "model/app.h"
 #include "model/plan.h"
+#include "model/sheet_row_store.h"
 #include "platform/result.h"
 
 namespace model {
@@ -17,5 +18,12 @@ struct PlanReadFacts {
 // Fails when the layer heads or the links of a walked layer lead out of the element pool; the plan
 // is then partly changed and must not be used.
 platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts);
+
+// After a damaged read: the records no element of a layer names (their elements lay behind the
+// damage) are released with their rows, and a table left with none in use is emptied, so that the
+// plan saves nothing of what it cannot show. Records that name an element in a layer as their owner
+// are left alone, with the rows of that element. Fails, changing nothing, when a layer's links do not
+// hold; a failed row deletion is returned once every record was released.
+platform::Status ReleaseUnownedRecords(Plan& plan, SheetRowStore& rows);
 
 }  // namespace model

@@ -62,6 +62,9 @@ class PlanFileReader {
     const std::optional<CutBlock>& cut() const { return cut_; }
     // What was left out of the plan, in file order; empty when the file was read whole.
     const std::vector<DamageNote>& damage() const { return damage_; }
+    // Whether reading met a block of a plan file at all: an empty file, or one that begins with a tag
+    // without meaning (any text), holds no plan.
+    bool metBlock() const { return metBlock_; }
 
   private:
     void NoteDamage(std::string leftOut, const platform::Error& why) {
@@ -103,6 +106,7 @@ class PlanFileReader {
     PlanReadFacts facts_;
     std::optional<CutBlock> cut_;
     std::vector<DamageNote> damage_;
+    bool metBlock_ = false;
 };
 
 Status PlanFileReader::ReadBlocks() {
@@ -123,6 +127,7 @@ Step PlanFileReader::Next() {
     if (StopsOldFile(tag)) return Step::Stop;
     if (tag >= 0 && tag <= kLastSeenTag) seen_[static_cast<size_t>(tag)] = true;
     const Step step = ReadBlock(tag);
+    if (step == Step::Continue) metBlock_ = true;
     in_.FailedInBlock(tag);
     if (!in_.ok() && in_.error()->endOfData) {
         cut_ = CutBlock{start, tag};
@@ -432,6 +437,7 @@ struct PlanPass {
     std::unique_ptr<Plan> plan;
     std::optional<CutBlock> cut;
     std::vector<DamageNote> damage;
+    bool metBlock = false;
 };
 
 // A file cut short before its version block is taken as of the current version: its blocks are read
@@ -451,6 +457,7 @@ PlanPass ReadFreshPlan(App& app, const Plan& current, std::string_view bytes, Sh
     Status s = reader.ReadBlocks();
     pass.cut = reader.cut();
     pass.damage = reader.damage();
+    pass.metBlock = reader.metBlock();
     if (pass.cut) return pass;
     switch (missing) {
         case MissingVersion::Oldest:
@@ -470,12 +477,34 @@ PlanPass ReadFreshPlan(App& app, const Plan& current, std::string_view bytes, Sh
     return pass;
 }
 
+constexpr std::string_view kFirstBlockField = "first block";
+
+platform::Error NoPlanError(std::string_view bytes) {
+    std::string why = "plan file: ";
+    if (bytes.size() < 2)
+        why += bytes.empty() ? "the file is empty" : "the file holds one byte";
+    else
+        why += "the file begins with " +
+               std::to_string(static_cast<int16_t>(static_cast<uint8_t>(bytes[0]) |
+                                                   static_cast<uint8_t>(bytes[1]) << 8)) +
+               ", which is no block of a plan file";
+    platform::Error e(std::move(why), platform::ErrorKind::Damaged);
+    e.format = "plan file";
+    e.field = kFirstBlockField;
+    e.offset = 0;
+    return e;
+}
+
 platform::Error Refused(platform::Error e) {
     platform::LogRefusal(LogCategory(), "plan file", e);
     return e;
 }
 
 }  // namespace
+
+bool HoldsNoPlan(const platform::Error& e) {
+    return e.kind == platform::ErrorKind::Damaged && e.format == "plan file" && e.field == kFirstBlockField;
+}
 
 std::string DamagedPlanMessage(const PlanFileDamage& damage) {
     std::string parts;
@@ -494,6 +523,8 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     DeferredSheetRows upgradeRows;
     PlanPass pass = ReadFreshPlan(app, plan, bytes, sheet, rows, upgradeRows, MissingVersion::Oldest);
     std::vector<DamageNote> damage = pass.damage;
+    // A file cut inside its first block is a damaged plan; one with no block at all is none.
+    if (!pass.metBlock && !pass.cut) return Refused(NoPlanError(bytes));
     if (pass.cut) {
         // The file again up to the block it ends in: every block before it whole, nothing of that one.
         // The first pass stopped before any upgrade step.
@@ -512,8 +543,12 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     if (!s) return Refused(s.error());
     PlanFileRead read;
     if (!damage.empty()) {
-        // Not the file any more: a save must ask for a name.
-        MarkPlanUnsaved(*pass.plan);
+        // The plan is shown as a new one, as unchanged as the reading left it; the caller keeps it from
+        // the file's name.
+        const bool modified = IsPlanModified(*pass.plan);
+        if (platform::Status released = ReleaseUnownedRecords(*pass.plan, rows); !released)
+            platform::LogRefusal(LogCategory(), "plan file", released.error());
+        if (!modified) MarkPlanSaved(*pass.plan);
         read.damage = PlanFileDamage{std::move(damage)};
         for (const DamageNote& note : read.damage->notes)
             platform::LogRefusal(LogCategory(), "plan file", platform::Error(note.leftOut + ": " + note.why));
@@ -545,7 +580,12 @@ platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::fil
     if (!read) {
         platform::Error e = read.error();
         e.message = path.string() + ": " + e.message;
-        tell("読み込みに失敗しました", e.message, platform::PromptIcon::Error);
+        if (HoldsNoPlan(e))
+            tell(DamagedPlanMessage(PlanFileDamage{
+                     {DamageNote{"「" + std::string(BlockDisplayName(TagHeader)) + "」以降", e.message}}}),
+                 e.message, platform::PromptIcon::Warning);
+        else
+            tell("読み込みに失敗しました", e.message, platform::PromptIcon::Error);
         return e;
     }
     if (const std::optional<PlanFileDamage>& damage = read.value().damage) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <string>
+
+#include "platform/number_text.h"
 
 namespace sheet {
 namespace {
@@ -13,9 +15,7 @@ bool IsPatternChar(char c) {
 }
 
 std::string ShortestForm(double value) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    return buf;
+    return platform::GeneralText(value, 15);
 }
 
 // The integer and fraction digits of |value| with the given number of decimals, halves away from
@@ -26,9 +26,7 @@ void SplitDigits(double value, int decimals, std::string& whole, std::string& fr
     if (scaled < 9e15) {
         digits = std::to_string(static_cast<int64_t>(scaled));
     } else {
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.0f", scaled);
-        digits = buf;
+        digits = platform::FixedText(scaled, 0);
     }
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, static_cast<size_t>(decimals + 1) - digits.size(), '0');

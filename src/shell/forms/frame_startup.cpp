@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "editor/mitumori_watch.h"
+#include "shell/file_commands.h"
 #include "shell/forms/menu_layout.h"
 #include "shell/mode_palette.h"
 
@@ -44,6 +45,10 @@ void FrameStartup::SetPlanFileName(const std::string& path) {
 
 void FrameStartup::SetPlanCaption(const std::string& caption) {
     PlanWindow()->setWindowTitle(QString::fromStdString(caption));
+}
+
+void FrameStartup::OpenPlan(const std::string& path) {
+    CmdOpenFile(host_->Window(), path);
 }
 
 void FrameStartup::FitView() {

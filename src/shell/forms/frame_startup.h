@@ -26,6 +26,7 @@ class FrameStartup : public StartupWindows {
     std::string PlanFileName() const override;
     void SetPlanFileName(const std::string& path) override;
     void SetPlanCaption(const std::string& caption) override;
+    void OpenPlan(const std::string& path) override;
     void FitView() override;
     void RaiseFrame() override;
 

@@ -5,6 +5,7 @@
 #include "elements/rooms/room_settings.h"
 #include "model/env_settings.h"
 #include "room_plan_fixture.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -85,6 +86,23 @@ TEST(UpdateRoomInfo, LabelTextFollowsTheSizeDisplayMode) {
         const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(Visible(rooms::LabelText(t.room(e))), c.visible) << c.mode << " " << c.jyousu;
+    }
+}
+
+// The mat count of a label, and its font's size, keep their point under a comma locale.
+TEST(UpdateRoomInfo, TheLabelKeepsItsPointUnderACommaLocale) {
+    testing_support::CommaLocale comma;
+    KEST_REQUIRE_COMMA_LOCALE(comma);
+    for (const bool link : {false, true}) {
+        RoomPlan t;
+        t.quantities.fixedJyousu = 4.5f;
+        t.env.EnvRoomFont.size = 10.5f;
+        if (link) t.env.LinkOutputPath = "/tmp/link";
+        const auto e = t.AddRoom(Box(0, 0, 2730, 2730), "洋室", 1, 1);
+        rooms::UpdateRoomInfo(t.refresh, e);
+        const std::string label = rooms::LabelText(t.room(e));
+        EXPECT_EQ(Visible(label), "洋室4.5帖");
+        EXPECT_NE(label.find(",10.5,"), std::string::npos) << label;
     }
 }
 

@@ -83,12 +83,12 @@ TEST(KindTable, EveryKindsRecordLivesThroughCopyUndoTheFileAndRelease) {
 
         model::UndoRing ring;
         model::InitUndoRing(ring, plan, layers);
-        model::TakeUndoSnapshot(ring, plan, layers);
+        model::TakeUndoSnapshot(ring, plan, layers, rows);
         const std::string kept = RecordBytes(plan, row, r);
         SetOwner(plan, row, r, ElementIndex{99});
         const std::string edited = RecordBytes(plan, row, r);
-        model::TakeUndoSnapshot(ring, plan, layers);
-        model::UndoStep(ring, plan, layers);
+        model::TakeUndoSnapshot(ring, plan, layers, rows);
+        model::UndoStep(ring, plan, layers, rows);
         EXPECT_EQ(RecordBytes(plan, row, r), row.undo == model::UndoKeeps::Yes ? kept : edited);
         SetOwner(plan, row, r, e);
 

@@ -1,6 +1,7 @@
 // A damaged plan file opens with what lay before the damage, whole blocks only, says what was left
-// out and counts as modified. The blocks of each such plan are compared, as the writer writes them,
-// with those of the whole file and of an empty plan.
+// out and counts as modified only as the whole file would. Records whose elements lay behind the
+// damage are not kept. The blocks of each such plan are compared, as the writer writes them, with
+// those of the whole file and of an empty plan.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "model/plan_file/block_names.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
+#include "model/plan_file/plan_file_layout.h"
+#include "model/records/kind_table.h"
 #include "plan_file_fixture.h"
 #include "platform/atomic_file.h"
 #include "sheet/engine/sheet_services_impl.h"
@@ -94,7 +97,8 @@ struct DamagedReading {
     std::string sample = platform::ReadWholeFile(samplePath).value();
     std::map<int16_t, Extent> extents = BlockExtents(sample);
     std::map<int16_t, std::string> whole = SavedBlocks(sample);
-    std::map<int16_t, std::string> empty = SavedBlocks("");
+    // A file of the header alone: the plan reading makes of no blocks.
+    std::map<int16_t, std::string> empty = SavedBlocks(std::string(2 + sizeof(model::PlanFileHeader), '\0'));
 
     std::map<int16_t, std::string> SavedBlocks(std::string_view bytes) {
         Plan plan;
@@ -111,7 +115,9 @@ struct DamagedReading {
 // The sample property cut inside every block (just after the tag, half-way, one byte short) and
 // just before its end tag with a stray byte, and whole with a stray byte behind the end: each opens,
 // names what it left out, holds every block that lay whole before the damage as the whole file has
-// it and every other as an empty plan has it, and is modified.
+// it and every other as an empty plan has it, and is not modified. Kind records count as whole only
+// with the element table and the layer heads that place their elements: without them no element
+// names a record, and none is kept.
 TEST(PlanFileDamaged, ACutSampleHoldsExactlyTheWholeBlocksBeforeTheCut) {
     DamagedReading r;
     struct Case {
@@ -139,9 +145,13 @@ TEST(PlanFileDamaged, ACutSampleHoldsExactlyTheWholeBlocksBeforeTheCut) {
         ASSERT_TRUE(read.value().damage);
         ASSERT_EQ(read.value().damage->notes.size(), 1u);
         EXPECT_EQ(read.value().damage->notes[0].leftOut, c.leftOut);
-        EXPECT_TRUE(model::IsPlanModified(plan));
+        EXPECT_FALSE(model::IsPlanModified(plan));
         const std::map<int16_t, std::string> saved = r.Saved(plan);
-        auto whole = [&](int16_t tag) { return r.extents.at(tag).end <= c.wholeUpTo; };
+        const bool placed = r.extents.at(model::TagLayerHeads).end <= c.wholeUpTo;
+        auto whole = [&](int16_t tag) {
+            if (model::KindRowOfTag(tag) && !placed) return false;
+            return r.extents.at(tag).end <= c.wholeUpTo;
+        };
         for (const auto& [tag, e] : r.extents) {
             if (!Compared(tag)) continue;
             if (std::any_of(std::begin(kSharedTables), std::end(kSharedTables), [&](const auto& pair) {
@@ -149,9 +159,9 @@ TEST(PlanFileDamaged, ACutSampleHoldsExactlyTheWholeBlocksBeforeTheCut) {
                            whole(pair.first) != whole(pair.second);
                 }))
                 continue;
-            const bool whole = e.end <= c.wholeUpTo;
-            EXPECT_EQ(saved.at(tag), whole ? r.whole.at(tag) : r.empty.at(tag))
-                << "block " << tag << (whole ? " as the whole file has it" : " as an empty plan has it");
+            const bool kept = whole(tag);
+            EXPECT_EQ(saved.at(tag), kept ? r.whole.at(tag) : r.empty.at(tag))
+                << "block " << tag << (kept ? " as the whole file has it" : " as an empty plan has it");
         }
     }
 }
@@ -175,7 +185,7 @@ TEST(PlanFileDamaged, ADamagedSheetBlockInTheMiddleLeavesOutTheSheetsOnly) {
               "誤って上書きしてしまわないために、新規ファイルとして扱います。");
     EXPECT_EQ(r.run.prompt.shown[0].icon, platform::PromptIcon::Warning);
     EXPECT_NE(r.run.prompt.shown[0].detail.find("sheet block"), std::string::npos);
-    EXPECT_TRUE(model::IsPlanModified(plan));
+    EXPECT_FALSE(model::IsPlanModified(plan));
     EXPECT_NE(plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
 
     const std::map<int16_t, std::string> saved = r.Saved(plan);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_kind_records.h"
+#include "model/plan_file/plan_file_layout.h"
 #include "plan_file_fixture.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +33,11 @@ std::string Tag(int16_t tag) {
     std::string b(2, '\0');
     PutInt16(b, 0, tag);
     return b;
+}
+
+// A file of one block, the header, all zeros.
+std::string HeaderOnly() {
+    return Tag(model::TagHeader) + std::string(sizeof(model::PlanFileHeader), '\0');
 }
 
 // A tag without meaning, the end tag, or the end of the file after any whole block ends reading
@@ -100,11 +108,11 @@ TEST(PlanFileStops, OldFilesAtARepeatedBlock) {
 }
 
 // Nothing of the plan that was open carries over into a file that lacks its blocks.
-TEST(PlanFileStops, AnEmptyFileReadsAsAnEmptyPlanFromTheDefaults) {
+TEST(PlanFileStops, AFileOfOneBlockReadsAsAnEmptyPlanFromTheDefaults) {
     Reading r;
     Plan plan;
     ASSERT_TRUE(r.Read(plan, r.sample));
-    ASSERT_TRUE(r.Read(plan, ""));
+    ASSERT_TRUE(r.Read(plan, HeaderOnly()));
     EXPECT_EQ(plan.wide.FileVersion, 1);
     EXPECT_EQ(plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
     EXPECT_EQ(plan.BukkenData, model::BukkenRecord{});
@@ -147,6 +155,55 @@ TEST(PlanFileStops, ADamagedFileFailsAndLeavesThePlan) {
     EXPECT_EQ(r.run.prompt.shown[0].icon, platform::PromptIcon::Error);
 }
 
+// Bytes that hold no block of a plan file are no plan: an empty file, a stray byte, any text, a lone
+// end tag or a tag without meaning first. They are refused, the plan stays, and the user hears that the
+// file is damaged; a save can then not go over the file unasked.
+TEST(PlanFileStops, BytesWithNoBlockAreRefusedAndThePlanStays) {
+    Reading r;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty", ""},
+        {"one byte", "x"},
+        {"text", "間取りのメモ\n居間 12帖\n"},
+        {"ascii text", "hello, plan\r\n"},
+        {"end tag alone", Tag(model::TagEnd)},
+        {"a tag without meaning", Tag(12) + HeaderOnly()},
+        {"a checkpoint first", Tag(model::TagCheck18) + HeaderOnly()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Plan plan;
+        ASSERT_TRUE(r.Read(plan, r.sample));
+        const platform::Result<model::PlanFileRead> read =
+            model::ReadPlanBytes(r.run.app, plan, bytes, r.sheet, r.rows);
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(model::HoldsNoPlan(read.error()));
+        EXPECT_EQ(read.error().kind, platform::ErrorKind::Damaged);
+        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);  // the sample, as it was
+    }
+    // A file cut inside its first block is a damaged plan, not bytes without one.
+    Plan plan;
+    const platform::Result<model::PlanFileRead> cut =
+        model::ReadPlanBytes(r.run.app, plan, HeaderOnly().substr(0, 6), r.sheet, r.rows);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut.value().damage);
+
+    for (const std::string text : {"", "メモ\n"}) {
+        const std::filesystem::path file = r.run.dir / "メモ.jxz";
+        testing_support::WriteFile(file, text);
+        r.run.prompt.shown.clear();
+        ASSERT_TRUE(r.Read(plan, r.sample));
+        const platform::Result<model::PlanFileRead> read =
+            model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
+        ASSERT_EQ(r.run.prompt.shown.size(), 1u);
+        EXPECT_EQ(r.run.prompt.shown[0].text,
+                  "図面ファイルが壊れています。\r\n「ファイルの見出し」以降を読み込めませんでした。\r\n"
+                  "誤って上書きしてしまわないために、新規ファイルとして扱います。");
+        EXPECT_NE(r.run.prompt.shown[0].detail.find(file.string()), std::string::npos);
+    }
+}
+
 TEST(PlanFileStops, AFileThatCannotBeOpenedIsNamedUnlessSilent) {
     Reading r;
     const std::filesystem::path missing = r.run.dir / "無い.jxz";
@@ -184,7 +241,7 @@ TEST(PlanFileStops, ADamagedSheetBlockIsPassedByTheDirectory) {
     EXPECT_EQ(read.value().damage->notes[0].leftOut, "「用紙」以降");
     EXPECT_EQ(other.bihin.BihinCount, 0);
     EXPECT_EQ(other.records.GaikouAreaRecords.Header.Count, 1);
-    EXPECT_TRUE(model::IsPlanModified(other));
+    EXPECT_FALSE(model::IsPlanModified(other));
 }
 
 // Tags that older writers used to pass over other blocks.

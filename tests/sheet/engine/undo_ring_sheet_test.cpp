@@ -42,38 +42,39 @@ struct SheetRingTest : ::testing::Test {
     Plan plan = PlanWithTextCatalogue();
     UndoRing ring;
     sheet::EngineUndoSheetLayers layers;
+    model::NoSheetRows rows;
 
     void SetUp() override {
         AddPlanText(plan, kTextCode);
         MakeTextLayer(plan, kTextCode, "居間");
         InitUndoRing(ring, plan, layers);
-        TakeUndoSnapshot(ring, plan, layers);
+        TakeUndoSnapshot(ring, plan, layers, rows);
     }
 };
 
 TEST_F(SheetRingTest, UndoingATextEditBringsTheOldTextBackThroughItsKeptLayer) {
     LiveText(plan, kTextCode).Text = "台所";
-    TakeUndoSnapshot(ring, plan, layers);
+    TakeUndoSnapshot(ring, plan, layers, rows);
     LiveText(plan, kTextCode).Text = "食堂";  // not yet in a snapshot
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(LiveText(plan, kTextCode).Text, "居間");
     // The restored text has an entity of its own: editing it leaves the snapshot alone.
     LiveText(plan, kTextCode).Text = "納戸";
-    RedoStep(ring, plan, layers);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(LiveText(plan, kTextCode).Text, "台所");
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(LiveText(plan, kTextCode).Text, "居間");
 }
 
 TEST_F(SheetRingTest, ManySnapshotsDoNotPileUpLayersOrEntities) {
     for (int i = 0; i < 200; ++i) {
         LiveText(plan, kTextCode).Text = "室" + std::to_string(i);
-        TakeUndoSnapshot(ring, plan, layers);
+        TakeUndoSnapshot(ring, plan, layers, rows);
     }
     EXPECT_LE(plan.sheet.LayerTable.Count, 12);
     EXPECT_LE(plan.sheet.SheetTexts.Count, 30);
     EXPECT_LE(plan.sheet.SheetPolygons.Count, 30);
-    for (int i = 0; i < 9; ++i) UndoStep(ring, plan, layers);
+    for (int i = 0; i < 9; ++i) UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(LiveText(plan, kTextCode).Text, "室190");
     InitUndoRing(ring, plan, layers);
     int inUse = 0;
@@ -83,10 +84,10 @@ TEST_F(SheetRingTest, ManySnapshotsDoNotPileUpLayersOrEntities) {
 
 TEST_F(SheetRingTest, UndoAndRedoPressedAgainAndAgainDoNotFillTheTextTable) {
     LiveText(plan, kTextCode).Text = "台所";
-    TakeUndoSnapshot(ring, plan, layers);
+    TakeUndoSnapshot(ring, plan, layers, rows);
     for (int i = 0; i < 2000; ++i) {
-        UndoStep(ring, plan, layers);
-        RedoStep(ring, plan, layers);
+        UndoStep(ring, plan, layers, rows);
+        RedoStep(ring, plan, layers, rows);
     }
     EXPECT_EQ(LiveText(plan, kTextCode).Text, "台所");
     EXPECT_LE(plan.sheet.SheetTexts.Count, 10);
@@ -122,27 +123,28 @@ TEST(UndoRingSavedPlan, UndoThenRedoGivesTheSavedBytesOfBeforeTheUndo) {
     plan.bihin = PlanWithTextCatalogue().bihin;
     UndoRing ring;
     sheet::EngineUndoSheetLayers layers;
+    model::NoSheetRows rows;
     InitUndoRing(ring, plan, layers);
     AddRoom(plan, "居間", 0);
     AddPlanText(plan, kTextCode);
     MakeTextLayer(plan, kTextCode, "居間");
-    TakeUndoSnapshot(ring, plan, layers);
+    TakeUndoSnapshot(ring, plan, layers, rows);
     const std::string first = run.SavedBytes(plan);
 
     AddRoom(plan, "台所", 1000);
     LiveText(plan, kTextCode).Text = "LDK";
-    TakeUndoSnapshot(ring, plan, layers);
+    TakeUndoSnapshot(ring, plan, layers, rows);
     AddPlanText(plan, kOtherTextCode);
     MakeTextLayer(plan, kOtherTextCode, "WIC");
     plan.elements.At(ElementIndex{0}).Points[1] = {1820, 0};
-    TakeUndoSnapshot(ring, plan, layers);
+    TakeUndoSnapshot(ring, plan, layers, rows);
     const std::string latest = run.SavedBytes(plan);
 
-    UndoStep(ring, plan, layers);
-    UndoStep(ring, plan, layers);
+    UndoStep(ring, plan, layers, rows);
+    UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(LiveText(plan, kTextCode).Text, "居間");
-    RedoStep(ring, plan, layers);
-    RedoStep(ring, plan, layers);
+    RedoStep(ring, plan, layers, rows);
+    RedoStep(ring, plan, layers, rows);
     EXPECT_EQ(run.SavedBytes(plan), latest);
     EXPECT_NE(latest, first);
 }

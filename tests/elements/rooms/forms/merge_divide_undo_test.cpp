@@ -37,7 +37,7 @@ class NoSheetLayers : public model::UndoSheetLayers {
 class SequenceWindow : public rooms::PlanWindowSteps {
   public:
     SequenceWindow(rooms_testing::RoomPlan& t, editor::RoomServices& services) : t_(t), services_(services) {}
-    void UndoPoint() override { model::TakeUndoSnapshot(ring, t_.plan, layers_); }
+    void UndoPoint() override { model::TakeUndoSnapshot(ring, t_.plan, layers_, rows_); }
     void DrawZumen() override {}
     void ClearAllSelect() override { editor::ClearSelectionLists(t_.plan); }
     void CmdRoomConnectSub(int16_t id, const std::string& name) override {
@@ -61,6 +61,7 @@ class SequenceWindow : public rooms::PlanWindowSteps {
     rooms_testing::RoomPlan& t_;
     editor::RoomServices& services_;
     NoSheetLayers layers_;
+    model::NoSheetRows rows_;
 };
 
 std::vector<model::ElementIndex> Layer(const model::Plan& plan, int16_t layer) {
@@ -109,7 +110,8 @@ TEST(MergeDivideUndo, RunsThroughTheRoomServices) {
     EXPECT_EQ(areas, (std::vector<double>{2730.0 * 2730, 3640.0 * 2730}));
 
     NoSheetLayers layers;
-    model::UndoStep(window.ring, t.plan, layers);
+    model::NoSheetRows rows;
+    model::UndoStep(window.ring, t.plan, layers, rows);
     ASSERT_EQ(Layer(t.plan, 1).size(), 1u);
     EXPECT_DOUBLE_EQ(t.room(Layer(t.plan, 1)[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
     EXPECT_EQ(Layer(t.plan, model::LayerTategu1), std::vector<model::ElementIndex>{outside});
