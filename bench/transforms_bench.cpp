@@ -105,7 +105,8 @@ void BM_RotateSelect(benchmark::State& state) {
     BigPlan run(28000, kSelected);
     double s = 1;
     for (auto _ : state) {
-        editor::RotateSelect(run.editor, {0, 0}, {150000, 14000}, 0, s);
+        if (!editor::RotateSelect(run.editor, {0, 0}, {150000, 14000}, 0, s).ok())
+            state.SkipWithError("rotation refused");
         s = -s;
     }
 }
@@ -113,7 +114,7 @@ void BM_RotateSelect(benchmark::State& state) {
 void BM_CmdCopy(benchmark::State& state) {
     BigPlan run(28000, kSelected);
     for (auto _ : state) {
-        editor::CmdCopy(run.editor);
+        if (!editor::CmdCopy(run.editor).ok()) state.SkipWithError("copy refused");
         state.PauseTiming();
         run.Undo();
         state.ResumeTiming();
@@ -140,7 +141,7 @@ void BM_CopyGroups(benchmark::State& state) {
     }
     run.Reselect();
     for (auto _ : state) {
-        editor::CmdCopy(run.editor);
+        if (!editor::CmdCopy(run.editor).ok()) state.SkipWithError("copy refused");
         state.PauseTiming();
         run.Undo();
         state.ResumeTiming();
