@@ -85,6 +85,12 @@ bool FitsShift(int64_t d) {
 }  // namespace
 
 platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
+    // The boxes are measured by selecting; a refusal gives the plan back as the command found it.
+    const model::Plan found = e.plan;
+    const auto refuse = [&e, &found](std::string_view text, platform::PromptIcon icon) {
+        Refuse(e, text, icon);
+        e.plan = found;
+    };
     CancelCommand(e, e.CurState);
     AllSelectHeimen(e, destination);
     model::BoundingBox d = MeasureSelectRange(e.plan);
@@ -92,14 +98,14 @@ platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination)
     const model::BoundingBox s = MeasureSelectRange(e.plan);
     if (IsEmpty(d)) d = s;
     if (IsEmpty(s)) {
-        Refuse(e, std::to_string(source) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
+        refuse(std::to_string(source) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
         return {};
     }
     const int32_t g = e.plan.grid.GridModule;
     const int64_t sourceWidth = int64_t{s.max.x} - s.min.x;
     if (sourceWidth + d.max.x + 2 * int64_t{g} > kDrawingAreaRight) {
         const bool tooLarge = int64_t{d.max.x} - d.min.x + sourceWidth + 4 * int64_t{g} > kDrawingAreaWidth;
-        Refuse(e, tooLarge ? kTooLarge : kNoRoom,
+        refuse(tooLarge ? kTooLarge : kNoRoom,
                tooLarge ? platform::PromptIcon::Error : platform::PromptIcon::Warning);
         return {};
     }
