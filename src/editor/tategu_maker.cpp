@@ -68,7 +68,8 @@ void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet) {
     // The fitting takes the new sheet either way; rows the old one leaves behind are for the log.
     if (r.HasSheet != 0)
         if (platform::Status s = model::DeleteTateguSheetRows(e.rows, element.value()); !s.ok())
-            platform::LogRefusal(LogCategory(), "fitting sheet change: the old sheet's estimation rows", s.error());
+            platform::LogRefusal(LogCategory(), "fitting sheet change: the old sheet's estimation rows",
+                                 s.error());
     r.SheetID = sheet;
     r.HasSheet = 0;
 }

@@ -25,9 +25,11 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
     if (!id) return;
     run.window.CmdRoomConnectSub(*id, dialog.GetListName());
     if (dialog.GetTateguFlag())
-        if (platform::Status s = DeleteMarkedElementsOutOfGroup(plan, run.rows, model::KaiToTateguLayer(run.floor));
+        if (platform::Status s =
+                DeleteMarkedElementsOutOfGroup(plan, run.rows, model::KaiToTateguLayer(run.floor));
             !s.ok())
-            platform::LogRefusal(LogCategory(), "room merge: the estimation rows of the doors between", s.error());
+            platform::LogRefusal(LogCategory(), "room merge: the estimation rows of the doors between",
+                                 s.error());
     run.window.UndoPoint();
     run.window.DrawZumen();
 }
