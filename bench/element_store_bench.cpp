@@ -72,8 +72,10 @@ void BM_AllocateAndDelete(benchmark::State& state) {
         auto plan = std::make_unique<Plan>();
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) made[static_cast<size_t>(i)] = AddElement(*plan, i);
-        for (int i = 0; i < n; i += 2) DeleteElement(*plan, rows, made[static_cast<size_t>(i)]);
-        for (int i = 1; i < n; i += 2) DeleteElement(*plan, rows, made[static_cast<size_t>(i)]);
+        for (int i = 0; i < n; i += 2)
+            if (!DeleteElement(*plan, rows, made[static_cast<size_t>(i)]).ok()) state.SkipWithError("delete");
+        for (int i = 1; i < n; i += 2)
+            if (!DeleteElement(*plan, rows, made[static_cast<size_t>(i)]).ok()) state.SkipWithError("delete");
         benchmark::DoNotOptimize(plan->elements.LayerHeads[LayerFree].Head);
         state.PauseTiming();
         plan.reset();
@@ -93,7 +95,7 @@ void BM_ChurnAtSize(benchmark::State& state) {
     size_t next = 0;
     int kind = 0;
     for (auto _ : state) {
-        DeleteElement(plan, rows, live[next]);
+        if (!DeleteElement(plan, rows, live[next]).ok()) state.SkipWithError("delete");
         live[next] = AddElement(plan, kind++);
         next = (next + 7919) % live.size();
     }

@@ -75,7 +75,7 @@ void BM_LoadBlock(benchmark::State& state) {
     Bench b;
     summary::EngineSheetRowStore store(b.db);
     platform::ByteWriter out;
-    store.SaveSheetRowBlock(out);
+    if (!store.SaveSheetRowBlock(out).ok()) state.SkipWithError("the row block could not be saved");
     for (auto _ : state) {
         platform::ByteReader in(out.Bytes());
         if (!store.LoadSheetRowBlock(in) || !store.ApplyLoadedSheetRows(28))
@@ -102,7 +102,7 @@ void BM_AutocommitInsertPeer(benchmark::State& state) {
     Bench b;
     summary::BukkenSheetTable rows = MakeRows();
     for (auto _ : state) {
-        b.db.mainConnection->Exec("DELETE FROM 物件シート");
+        if (!b.db.mainConnection->Exec("DELETE FROM 物件シート").ok()) state.SkipWithError("delete");
         auto s = b.db.mainConnection->Prepare(
             "INSERT INTO 物件シート (種別, シートNo, シートID, シート名, シート属性, 部位ID, 部材ID, "
             "積算数量, 計算式) "

@@ -93,7 +93,8 @@ void RoomBox(benchmark::State& state) {
 void SelectHover(benchmark::State& state) {
     Floor floor(int(state.range(0)));
     floor.f.Enter(editor::EditorState::StateSelect);
-    model::PickKind(floor.f.plan, model::KaiToRoomLayer(floor.f.editor.CurKai), model::KindRoom);
+    if (!model::PickKind(floor.f.plan, model::KaiToRoomLayer(floor.f.editor.CurKai), model::KindRoom).ok())
+        state.SkipWithError("the rooms could not be picked");
     Moves(state, floor);
 }
 

@@ -163,7 +163,8 @@ void BM_RotateSelect(benchmark::State& state) {
     BigPlan run(28000, kSelected);
     double s = 1;
     for (auto _ : state) {
-        editor::RotateSelect(run.editor, {0, 0}, {150000, 14000}, 0, s);
+        if (!editor::RotateSelect(run.editor, {0, 0}, {150000, 14000}, 0, s).ok())
+            state.SkipWithError("rotation refused");
         run.view.UndoPoint();
         editor::DrawZumen(run.editor);
         s = -s;
@@ -173,7 +174,7 @@ void BM_RotateSelect(benchmark::State& state) {
 void BM_CmdCopy(benchmark::State& state) {
     BigPlan run(28000, kSelected);
     for (auto _ : state) {
-        editor::CmdCopy(run.editor);
+        if (!editor::CmdCopy(run.editor).ok()) state.SkipWithError("copy refused");
         state.PauseTiming();
         run.Undo();
         state.ResumeTiming();
@@ -200,7 +201,7 @@ void BM_CopyGroups(benchmark::State& state) {
     }
     run.Reselect();
     for (auto _ : state) {
-        editor::CmdCopy(run.editor);
+        if (!editor::CmdCopy(run.editor).ok()) state.SkipWithError("copy refused");
         state.PauseTiming();
         run.Undo();
         state.ResumeTiming();

@@ -4,9 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "editor/editor_log.h"
 #include "editor/element_delete.h"
 #include "editor/selection.h"
 #include "editor/selection_lists.h"
+#include "editor/transform_check.h"
 #include "editor/transform_points.h"
 #include "model/copy_element.h"
 #include "model/element_chain.h"
@@ -14,6 +16,7 @@
 #include "model/pick_lists.h"
 #include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
+#include "platform/log.h"
 #include "sheet/engine/sheet_layers.h"
 
 namespace editor {
@@ -108,6 +111,8 @@ int32_t CountCopiesOfSelection(const model::Plan& plan) {
 
 bool CheckCopyCapacity(Editor& e, int32_t needed) {
     if (model::FreeElementSlots(e.plan, needed) >= needed) return true;
+    platform::Log(LogCategory(), platform::LogLevel::Warning,
+                  "copy refused: the element pool has no room for " + std::to_string(needed) + " more");
     e.app.prompt.Message(kPoolFullMessage, platform::PromptIcon::Warning);
     return false;
 }
@@ -149,19 +154,22 @@ CopyChains CopySelection(Editor& e, const TransformMatrix& t,
             made(c);
             chains.Push(e.plan, layer, c);
         }
-        model::ClearPickList(e.plan, layer);
+        platform::Discard(model::ClearPickList(e.plan, layer), "layers 1 to 14 all have pick lists");
     }
     return chains;
 }
 
-void CmdCopy(Editor& e) {
-    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return;
+platform::Status CmdCopy(Editor& e) {
+    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return {};
     const int32_t g = e.plan.grid.GridModule;
-    SelectCopies(e, CopySelection(e, TranslationMatrix(g, g), [&e](model::ElementIndex c) {
+    const TransformMatrix shift = TranslationMatrix(g, g);
+    KEST_TRY(CheckSelectionThrough(e.plan, RingSpan::WholeRing, shift));
+    SelectCopies(e, CopySelection(e, shift, [&e](model::ElementIndex c) {
                      if (model::IsTextBihin(e.plan, c)) GiveTextOwnCode(e, c);
                  }));
     e.view.UndoPoint();
     DrawZumen(e);
+    return {};
 }
 
 }  // namespace editor

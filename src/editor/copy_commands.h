@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/transform_matrix.h"
+#include "platform/result.h"
 
 namespace editor {
 
@@ -44,6 +45,7 @@ CopyChains CopySelection(Editor& e, const TransformMatrix& t,
 void SelectCopies(Editor& e, const CopyChains& chains);
 
 // "複製": the selection copied one grid module right and down; the copies selected, the sources not.
-void CmdCopy(Editor& e);
+// Refused, nothing copied, when a copy would leave the editable range or a room lacks its record.
+platform::Status CmdCopy(Editor& e);
 
 }  // namespace editor

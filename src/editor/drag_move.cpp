@@ -1,10 +1,14 @@
 #include "editor/drag_move.h"
 
+#include <optional>
+
+#include "editor/command_boundary.h"
 #include "editor/element_access.h"
 #include "editor/ghost_lines.h"
 #include "editor/overlay_upkeep.h"
 #include "editor/selection_lists.h"
 #include "editor/tategu_maker.h"
+#include "editor/transform_check.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/grid_pitch.h"
@@ -32,6 +36,27 @@ void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
     }
 }
 
+platform::Error OutOfRange() {
+    return platform::Error("the drag would take the selection out of the editable range of coordinates");
+}
+
+// Every point of the listed elements, and a room's label, moved back by `back` stays editable.
+platform::Status CheckMoveBy(const model::Plan& plan, model::Point back) {
+    const auto movable = [back](model::Point p) {
+        return EditablePoint(double(p.x) - back.x, double(p.y) - back.y).has_value();
+    };
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        for (model::ElementIndex element : model::PickedElements(plan, layer)) {
+            const model::PlanElement& el = model::ElementAt(plan, element);
+            for (model::Point p : el.Points)
+                if (!movable(p)) return OutOfRange();
+            if (el.Kind() == model::KindRoom && KindRecordOf(plan.records.RoomRecords, el) != nullptr &&
+                !movable(plan.records.RoomRecords[el.KindIndex].LabelPos))
+                return OutOfRange();
+        }
+    return {};
+}
+
 }  // namespace
 
 void StartDragMove(Editor& e, model::ElementIndex element, model::Point press) {
@@ -48,7 +73,8 @@ void MakeSelectGhostLines(Editor& e) {
         for (model::ElementIndex element : model::PickedElements(e.plan, layer)) MakeGhostLines(e, element);
 }
 
-void MoveSelectedBy(Editor& e, model::Point back) {
+platform::Status MoveSelectedBy(Editor& e, model::Point back) {
+    KEST_TRY(CheckMoveBy(e.plan, back));
     int16_t ghost = 0;
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex element : model::PickedElements(e.plan, layer)) {
@@ -65,15 +91,30 @@ void MoveSelectedBy(Editor& e, model::Point back) {
             MoveGhostLines(e, ghost, element);
             ghost = static_cast<int16_t>(ghost + GhostLinesOf(e.plan, element));
         }
+    return {};
 }
 
 void TrackDragMove(Editor& e, const PointerEvent& event) {
     if (e.DragElement == model::kNoElement) return;
     const model::Point s{model::OnGridDistance(e.plan.grid, event.x - static_cast<float>(e.FirstPoint.x)),
                          model::OnGridDistance(e.plan.grid, event.y - static_cast<float>(e.FirstPoint.y))};
-    const model::Point back{e.DragOffset.x - s.x, e.DragOffset.y - s.y};
-    e.DragOffset = s;
-    if (back.x != 0 || back.y != 0) MoveSelectedBy(e, back);
+    const std::optional<model::Point> back =
+        EditablePoint(double(e.DragOffset.x) - s.x, double(e.DragOffset.y) - s.y);
+    const platform::Status moved =
+        back ? (back->x != 0 || back->y != 0 ? MoveSelectedBy(e, *back) : platform::Status())
+             : platform::Status(OutOfRange());
+    if (moved.ok()) {
+        e.DragOffset = s;
+        return;
+    }
+    // Every step so far was checked, so the way back to the press is exact.
+    platform::Discard(MoveSelectedBy(e, e.DragOffset), "the selection stood there before the drag");
+    e.DragOffset = {};
+    e.DragElement = model::kNoElement;
+    e.CurStep = StepIdle;
+    ClearLineShapes(e.view.Overlay());
+    DrawZumen(e);
+    Refuse(e, "ドラッグ移動", moved.error());
 }
 
 void EndDragMove(Editor& e) {

@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "editor/pointer_event.h"
 #include "model/point.h"
+#include "platform/result.h"
 
 namespace editor {
 
@@ -17,11 +18,14 @@ void StartDragMove(Editor& e, model::ElementIndex element, model::Point press);
 void MakeSelectGhostLines(Editor& e);
 
 // Subtracts back from every point of every selected element and from the label point of every
-// selected room, and moves their ghost lines along. Touches no stamp and draws nothing.
-void MoveSelectedBy(Editor& e, model::Point back);
+// selected room, and moves their ghost lines along. Touches no stamp and draws nothing. Refused, nothing
+// moved, when a point would leave the editable range.
+platform::Status MoveSelectedBy(Editor& e, model::Point back);
 
 // A move during the drag: the displacement from the press, in whole snap steps counted from 0 (the
 // grid origin and the auxiliary lines play no part, so the selection never jumps on the first move).
+// A move that would take a point out of the editable range ends the drag with the selection back where
+// it was pressed, and is refused.
 void TrackDragMove(Editor& e, const PointerEvent& event);
 
 // The release: CurStep back to StepIdle; when a drag was under way, the stamps of what moved, the

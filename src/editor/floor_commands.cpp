@@ -1,21 +1,25 @@
 #include "editor/floor_commands.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "editor/cancel_command.h"
 #include "editor/copy_commands.h"
 #include "editor/editing_helpers.h"
+#include "editor/editor_log.h"
 #include "editor/mirror_rotate.h"
 #include "editor/selection.h"
 #include "editor/selection_clear.h"
 #include "editor/selection_lists.h"
+#include "editor/transform_check.h"
 #include "editor/transform_points.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/grid_pitch.h"
 #include "model/pick_lists.h"
+#include "platform/log.h"
 
 namespace editor {
 namespace {
@@ -47,6 +51,8 @@ bool CarriesFloor(int16_t kind) {
 }
 
 void Refuse(Editor& e, std::string_view text, platform::PromptIcon icon) {
+    platform::Log(LogCategory(), platform::LogLevel::Warning,
+                  "command 階層コピー refused: " + std::string(text));
     e.app.prompt.Message(text, icon);
     ClearAllSelect(e);
 }
@@ -63,13 +69,28 @@ void ExchangeLayers(Editor& e, model::LayerIndex la, model::LayerIndex lb) {
     }
 }
 
-int32_t ShiftOf(int32_t snapped, int32_t g) {
-    return g > 0 ? -(g * (snapped / g)) : -snapped;
+int64_t ShiftOf(int32_t snapped, int32_t g) {
+    return g > 0 ? -(int64_t{g} * (snapped / g)) : -int64_t{snapped};
+}
+
+platform::Error ShiftOutOfRange() {
+    return platform::Error("the shift does not fit in 32 bits");
+}
+
+// A matrix holds its shift as a 32-bit number; where the shifted points land is checked after.
+bool FitsShift(int64_t d) {
+    return d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace
 
-void CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
+platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
+    // The boxes are measured by selecting; a refusal gives the plan back as the command found it.
+    const model::Plan found = e.plan;
+    const auto refuse = [&e, &found](std::string_view text, platform::PromptIcon icon) {
+        Refuse(e, text, icon);
+        e.plan = found;
+    };
     CancelCommand(e, e.CurState);
     AllSelectHeimen(e, destination);
     model::BoundingBox d = MeasureSelectRange(e.plan);
@@ -77,30 +98,40 @@ void CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
     const model::BoundingBox s = MeasureSelectRange(e.plan);
     if (IsEmpty(d)) d = s;
     if (IsEmpty(s)) {
-        Refuse(e, std::to_string(source) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
-        return;
+        refuse(std::to_string(source) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
+        return {};
     }
     const int32_t g = e.plan.grid.GridModule;
     const int64_t sourceWidth = int64_t{s.max.x} - s.min.x;
     if (sourceWidth + d.max.x + 2 * int64_t{g} > kDrawingAreaRight) {
         const bool tooLarge = int64_t{d.max.x} - d.min.x + sourceWidth + 4 * int64_t{g} > kDrawingAreaWidth;
-        Refuse(e, tooLarge ? kTooLarge : kNoRoom,
+        refuse(tooLarge ? kTooLarge : kNoRoom,
                tooLarge ? platform::PromptIcon::Error : platform::PromptIcon::Warning);
-        return;
+        return {};
     }
     if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) {
         ClearAllSelect(e);
-        return;
+        return {};
     }
-    const TransformMatrix t = TranslationMatrix(2 * g + d.max.x - s.min.x, 0);
+    const int64_t dx = 2 * int64_t{g} + d.max.x - s.min.x;
+    if (!FitsShift(dx)) {
+        ClearAllSelect(e);
+        return ShiftOutOfRange();
+    }
+    const TransformMatrix t = TranslationMatrix(static_cast<int32_t>(dx), 0);
+    if (platform::Status checked = CheckSelectionThrough(e.plan, RingSpan::WholeRing, t); !checked.ok()) {
+        ClearAllSelect(e);
+        return checked;
+    }
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         const model::LayerIndex target = model::LayerForKai(layer, destination);
         std::vector<model::ElementIndex> sources;
         for (model::ElementIndex i : model::PickedElements(e.plan, layer)) sources.push_back(i);
         for (model::ElementIndex i : sources) static_cast<void>(CopySub(e, i, t, target, destination));
-        model::ClearPickList(e.plan, layer);
+        platform::Discard(model::ClearPickList(e.plan, layer), "layers 1 to 14 all have pick lists");
     }
     e.view.UndoPoint();
+    return {};
 }
 
 void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
@@ -126,17 +157,19 @@ void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
     DrawZumen(e);
 }
 
-void CmdAllMove(Editor& e, AllMoveMode mode) {
+platform::Status CmdAllMove(Editor& e, AllMoveMode mode) {
     // An element already listed would be linked twice, and its list would become a loop.
     ClearAllSelect(e);
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         std::vector<model::ElementIndex> members;
         for (model::ElementIndex i : model::LayerElements(e.plan, layer)) members.push_back(i);
-        for (model::ElementIndex i : members) model::AddToPickList(e.plan, i);
+        for (model::ElementIndex i : members)
+            platform::Discard(model::AddToPickList(e.plan, i),
+                              "an element of layers 1 to 14 has a pick list");
     }
     const model::BoundingBox box = MeasureSelectRange(e.plan);
-    int32_t dx = 0;
-    int32_t dy = 0;
+    int64_t dx = 0;
+    int64_t dy = 0;
     if (!IsEmpty(box)) {
         const model::GridState& grid = e.plan.grid;
         const int32_t g = grid.GridModule;
@@ -150,14 +183,24 @@ void CmdAllMove(Editor& e, AllMoveMode mode) {
             dy = ShiftOf(model::OnYGrid(grid, static_cast<float>((double(box.min.y) + box.max.y) / 2)), g);
         }
     }
+    if (!FitsShift(dx) || !FitsShift(dy)) {
+        ClearAllSelect(e);
+        return ShiftOutOfRange();
+    }
+    const TransformMatrix shift = TranslationMatrix(static_cast<int32_t>(dx), static_cast<int32_t>(dy));
+    if (platform::Status checked = CheckSelectionThrough(e.plan, RingSpan::Listed, shift); !checked.ok()) {
+        ClearAllSelect(e);
+        return checked;
+    }
     if (dx != 0 || dy != 0) {
-        ConvSelectData(e, TranslationMatrix(dx, dy));
+        ConvSelectData(e, shift);
         for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
             if (e.plan.elements.PickHeads[layer].Count > 0) MarkLayerEdited(e.plan, layer);
     }
-    e.transformServices->MoveAllHojyo(e.plan, dx, dy);
+    e.transformServices->MoveAllHojyo(e.plan, static_cast<int32_t>(dx), static_cast<int32_t>(dy));
     ClearAllSelect(e);
     e.view.NoUndoPoint();
+    return {};
 }
 
 }  // namespace editor

@@ -35,10 +35,11 @@ bool IsOutlineWall(const model::Plan& plan, const model::PlanElement& e) {
 
 }  // namespace
 
-void DeleteStrayGaisyuKabe(model::Plan& plan, model::SheetRowStore& rows, model::LayerIndex wallsLayer) {
+platform::Status DeleteStrayGaisyuKabe(model::Plan& plan, model::SheetRowStore& rows,
+                                       model::LayerIndex wallsLayer) {
     const model::ElementIndex outline =
         model::FindGaisyuElement(plan, static_cast<int16_t>(wallsLayer.value() - model::LayerTategu3));
-    if (outline == model::kNoElement) return;
+    if (outline == model::kNoElement) return {};
     const std::span<const model::Point> polygon = summary::ElementVertices(model::ElementAt(plan, outline));
     std::vector<model::ElementIndex> picked;
     for (model::ElementIndex i : model::PickedElements(plan, wallsLayer)) picked.push_back(i);
@@ -50,7 +51,9 @@ void DeleteStrayGaisyuKabe(model::Plan& plan, model::SheetRowStore& rows, model:
             continue;
         if (std::find(picked.begin(), picked.end(), i) == picked.end()) stray.push_back(i);
     }
-    for (model::ElementIndex i : stray) model::DeleteElement(plan, rows, i);
+    platform::Status deleted;
+    for (model::ElementIndex i : stray) deleted.Join(model::DeleteElement(plan, rows, i));
+    return deleted;
 }
 
 platform::Status UpdateGaisyuIfChanged(model::Plan& plan, model::SheetRowStore& rows, GaisyuStamps& stamps) {
@@ -65,9 +68,10 @@ platform::Status UpdateGaisyuIfChanged(model::Plan& plan, model::SheetRowStore& 
             return s;
         }
     }
+    platform::Status deleted;
     for (model::LayerIndex layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
-        DeleteStrayGaisyuKabe(plan, rows, layer);
-    return {};
+        deleted.Join(DeleteStrayGaisyuKabe(plan, rows, layer));
+    return deleted;
 }
 
 }  // namespace editor

@@ -24,7 +24,9 @@ platform::Status UpdateGaisyuIfChanged(model::Plan& plan, model::SheetRowStore& 
 
 // Deletes the outline wall lines of walls layer 7, 8 or 9 whose two ends do not lie on one edge of
 // the floor's outline (tolerance 3 mm). A floor without an outline keeps them all. Walls already on the
-// layer's pick list belong to the caller's batch and are left to it.
-void DeleteStrayGaisyuKabe(model::Plan& plan, model::SheetRowStore& rows, model::LayerIndex wallsLayer);
+// layer's pick list belong to the caller's batch and are left to it. The walls go even when their
+// estimation rows could not; that failure is returned.
+platform::Status DeleteStrayGaisyuKabe(model::Plan& plan, model::SheetRowStore& rows,
+                                       model::LayerIndex wallsLayer);
 
 }  // namespace editor

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "editor/editor_log.h"
 #include "editor/element_delete.h"
 #include "editor/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
+#include "platform/log.h"
 
 namespace editor {
 
@@ -107,7 +109,11 @@ void UnGroupSelected(Plan& plan, model::SheetRowStore& rows) {
         return e.GroupNext != model::kNoElement && e.GroupParent == model::kNoElement &&
                e.Kind() == model::KindGroup;
     });
-    for (model::ElementIndex g : groups) DeleteElementOutOfGroup(plan, rows, g);
+    // The group element is gone either way; a failure is its estimation rows left behind.
+    for (model::ElementIndex g : groups)
+        if (platform::Status s = DeleteElementOutOfGroup(plan, rows, g); !s.ok())
+            platform::LogRefusal(LogCategory(), "ungrouping: deleting the estimation rows of a group",
+                                 s.error());
 }
 
 bool HasSelectedGroup(const Plan& plan, int16_t kind) {

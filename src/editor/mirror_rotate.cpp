@@ -1,6 +1,7 @@
 #include "editor/mirror_rotate.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "editor/editing_helpers.h"
 #include "editor/element_access.h"
 #include "editor/selection_lists.h"
+#include "editor/transform_check.h"
 #include "editor/transform_matrix.h"
 #include "editor/transform_points.h"
 #include "model/change_stamps.h"
@@ -15,6 +17,7 @@
 #include "model/geometry/geometry_boxes.h"
 #include "model/grid_pitch.h"
 #include "model/pick_lists.h"
+#include "platform/numbers.h"
 
 namespace editor {
 namespace {
@@ -53,6 +56,12 @@ struct Rotation {
         return {RoundedCoordinate(dx * cosine - dy * sine + cx),
                 RoundedCoordinate(dy * cosine + dx * sine + cy)};
     }
+    std::optional<model::Point> Checked(model::Point p) const {
+        const double dx = p.x - cx;
+        const double dy = p.y - cy;
+        return EditablePoint(platform::RoundHalfEven(dx * cosine - dy * sine + cx),
+                             platform::RoundHalfEven(dy * cosine + dx * sine + cy));
+    }
 };
 
 void RotateElement(Editor& e, model::ElementIndex element, const Rotation& turn) {
@@ -80,21 +89,27 @@ void MarkLayerEdited(model::Plan& plan, model::LayerIndex layer) {
     plan.wide.Model3DReady = 0;
 }
 
-void RevCopyToSide(Editor& e, MirrorSide side) {
-    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return;
+platform::Status RevCopyToSide(Editor& e, MirrorSide side) {
+    if (!CheckCopyCapacity(e, CountCopiesOfSelection(e.plan))) return {};
     model::BoundingBox box = GetSelectRange(e.plan);
-    if (box.max.x < box.min.x || box.max.y < box.min.y) return;
-    const int32_t g = e.plan.grid.GridModule;
-    box.min = {box.min.x - g, box.min.y - g};
-    box.max = {box.max.x + g, box.max.y + g};
-    SelectCopies(e, CopySelection(e, MirrorOf(side, box), [&e](model::ElementIndex c) {
+    if (box.max.x < box.min.x || box.max.y < box.min.y) return {};
+    const double g = e.plan.grid.GridModule;
+    const std::optional<model::Point> low = EditablePoint(box.min.x - g, box.min.y - g);
+    const std::optional<model::Point> high = EditablePoint(box.max.x + g, box.max.y + g);
+    if (!low || !high)
+        return platform::Error("the mirror axis would leave the editable range of coordinates");
+    box = {*low, *high};
+    const TransformMatrix mirror = MirrorOf(side, box);
+    KEST_TRY(CheckSelectionThrough(e.plan, RingSpan::WholeRing, mirror));
+    SelectCopies(e, CopySelection(e, mirror, [&e](model::ElementIndex c) {
                      if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateLanding(e.plan, c);
                  }));
     e.view.UndoPoint();
     DrawZumen(e);
+    return {};
 }
 
-void CmdKaiten(Editor& e, AngleDialog& dialog) {
+platform::Status CmdKaiten(Editor& e, AngleDialog& dialog) {
     if (dialog.ShowModal()) {
         const float angle = dialog.GetRad();
         model::BoundingBox box = model::InitBoundingBox();
@@ -102,19 +117,24 @@ void CmdKaiten(Editor& e, AngleDialog& dialog) {
             for (model::ElementIndex i : model::PickedElements(e.plan, layer))
                 for (model::Point p : ElementVertices(model::ElementAt(e.plan, i)))
                     model::ExtendBoundingBox(box, p);
-        RotateSelect(e, box.min, box.max, std::cos(double(angle)), std::sin(double(angle)));
+        KEST_TRY(RotateSelect(e, box.min, box.max, std::cos(double(angle)), std::sin(double(angle))));
         e.view.UndoPoint();
     }
     DrawZumen(e);
+    return {};
 }
 
-void RotateSelect(Editor& e, model::Point boxMin, model::Point boxMax, double cosine, double sine) {
+platform::Status RotateSelect(Editor& e, model::Point boxMin, model::Point boxMax, double cosine,
+                              double sine) {
     const int32_t cx = RoundedCoordinate((int64_t{boxMin.x} + boxMax.x) / 2.0);
     const int32_t cy = RoundedCoordinate((int64_t{boxMin.y} + boxMax.y) / 2.0);
     const Rotation turn{double(model::OnXGrid(e.plan.grid, static_cast<float>(cx))),
                         double(model::OnYGrid(e.plan.grid, static_cast<float>(cy))), cosine, sine};
+    const PointMap checked = [&turn](model::Point p) { return turn.Checked(p); };
+    KEST_TRY(CheckSelectionMove(e.plan, RingSpan::Listed, checked, checked));
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex i : model::PickedElements(e.plan, layer)) RotateElement(e, i, turn);
+    return {};
 }
 
 void CmdRevCopyStart(Editor& e) {

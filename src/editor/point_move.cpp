@@ -1,11 +1,14 @@
 #include "editor/point_move.h"
 
 #include <span>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "editor/cancel_command.h"
+#include "editor/command_boundary.h"
 #include "editor/mirror_rotate.h"
+#include "editor/transform_check.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry_boxes.h"
@@ -65,6 +68,26 @@ void UnmarkOld(Editor& e, const HalfOpenRect& rect, int16_t oldCount) {
     }
 }
 
+// Every vertex that moves stays in the editable range, and every room with one has its record.
+platform::Status CheckPointMove(const Editor& e, const std::unordered_set<uint64_t>& marked, int32_t dx,
+                                int32_t dy) {
+    for (model::LayerIndex layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)})
+        for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
+            const model::PlanElement& el = model::ElementAt(e.plan, i);
+            if (!IsMoveKind(el.Kind(), layer, e)) continue;
+            bool moves = false;
+            for (model::Point v : model::ElementVertices(el)) {
+                if (!marked.count(KeyOf(v))) continue;
+                moves = true;
+                if (!EditablePoint(double(v.x) + dx, double(v.y) + dy))
+                    return platform::Error("element " + std::to_string(i.value()) +
+                                           " would leave the editable range of coordinates");
+            }
+            if (moves && el.Kind() == model::KindRoom) KEST_TRY(CheckRoomRecord(e.plan, i));
+        }
+    return {};
+}
+
 }  // namespace
 
 void CmdPointMove(Editor& e) {
@@ -97,11 +120,12 @@ void SelectMoveVertices(Editor& e, model::Point p, model::Point q, bool toggle) 
     DrawZumen(e);
 }
 
-void MovePoints(Editor& e, int32_t dx, int32_t dy) {
+platform::Status MovePoints(Editor& e, int32_t dx, int32_t dy) {
     std::unordered_set<uint64_t> marked;
     marked.reserve(static_cast<size_t>(e.MoveVertexCount) * 2);
     for (int16_t i = 0; i < e.MoveVertexCount && static_cast<size_t>(i) < e.MoveVertices.size(); ++i)
         marked.insert(KeyOf(e.MoveVertices[static_cast<size_t>(i)]));
+    if (!marked.empty()) KEST_TRY(CheckPointMove(e, marked, dx, dy));
     if (!marked.empty()) {
         for (model::LayerIndex layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)}) {
             for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
@@ -125,11 +149,14 @@ void MovePoints(Editor& e, int32_t dx, int32_t dy) {
     }
     e.view.UndoPoint();
     DrawZumen(e);
+    return {};
 }
 
 bool VertexMover::MovePoints(int32_t dx, int32_t dy) {
-    editor::MovePoints(e_, dx, dy);
-    return true;
+    const platform::Status moved = editor::MovePoints(e_, dx, dy);
+    // The dialog stays open for another distance, so the user hears of the refusal now.
+    if (!moved.ok()) TellRefusal(e_, "ポイント移動", moved.error());
+    return moved.ok();
 }
 
 void ShowPointMoveDialog(Editor& e, PlanDialogs& dialogs) {

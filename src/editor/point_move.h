@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "editor/plan_dialogs.h"
 #include "model/point.h"
+#include "platform/result.h"
 
 namespace editor {
 
@@ -19,8 +20,9 @@ void CmdPointMove(Editor& e);
 void SelectMoveVertices(Editor& e, model::Point p, model::Point q, bool toggle);
 
 // Every room, wall-thickness and fitting vertex of the current floor on a marked position moved by
-// (dx, dy), once; the rooms refreshed, the marks moved along. Takes an undo point and redraws.
-void MovePoints(Editor& e, int32_t dx, int32_t dy);
+// (dx, dy), once; the rooms refreshed, the marks moved along. Takes an undo point and redraws. Refused,
+// nothing moved, when a vertex would leave the editable range or a room lacks its record.
+platform::Status MovePoints(Editor& e, int32_t dx, int32_t dy);
 
 // What the point-move dialog calls.
 class VertexMover final : public PointMover {

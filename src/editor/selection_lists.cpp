@@ -64,7 +64,7 @@ void DeatchDataFromSelectLink(Plan& plan, model::LayerIndex layer, model::Elemen
 
 void ClearSelectionLists(Plan& plan) {
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
-        model::ClearPickList(plan, layer);
+        platform::Discard(model::ClearPickList(plan, layer), "layers 1 to 14 all have pick lists");
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/editor_log.h"
 #include "editor/element_access.h"
 #include "editor/record_fields.h"
 #include "editor/room_maker.h"
@@ -10,6 +11,7 @@
 #include "model/records/kind_records.h"
 #include "model/records/tategu_code.h"
 #include "model/sheet_row_store.h"
+#include "platform/log.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -63,7 +65,11 @@ void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet) {
     if (el.Kind() != model::KindTategu || KindRecordOf(e.plan.records.TateguRecords, el) == nullptr) return;
     model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
     e.services->TateguSheetName(sheet, r.Width, TateguHeight(r));
-    if (r.HasSheet != 0) model::DeleteTateguSheetRows(e.rows, element.value());
+    // The fitting takes the new sheet either way; rows the old one leaves behind are for the log.
+    if (r.HasSheet != 0)
+        if (platform::Status s = model::DeleteTateguSheetRows(e.rows, element.value()); !s.ok())
+            platform::LogRefusal(LogCategory(), "fitting sheet change: the old sheet's estimation rows",
+                                 s.error());
     r.SheetID = sheet;
     r.HasSheet = 0;
 }

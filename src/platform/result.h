@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/check.h"
@@ -46,7 +47,7 @@ struct Error {
 // A value, or an error. A reader that stops at damage may hand back what it read before it along
 // with the reason: a partial result, which is not ok() but has_value().
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
   public:
     Result(T value) : value_(std::move(value)) {}
     Result(Error error) : error_(std::move(error)) {}
@@ -78,7 +79,7 @@ class Result {
 };
 
 // Success or an error, for operations without a value.
-class Status {
+class [[nodiscard]] Status {
   public:
     Status() = default;
     Status(Error error) : error_(std::move(error)) {}
@@ -103,4 +104,18 @@ class Status {
     std::optional<Error> error_;
 };
 
+// Drops a failure on purpose; `why` says at the call why nobody needs it.
+template <typename T>
+void Discard(const T& dropped, std::string_view why) {
+    static_cast<void>(dropped);
+    static_cast<void>(why);
+}
+
 }  // namespace platform
+
+// Hands a failed Status or Result on to the caller, which returns a Status or a Result itself.
+#define KEST_TRY(expression)                                              \
+    do {                                                                  \
+        if (auto&& kest_try_value_ = (expression); !kest_try_value_.ok()) \
+            return ::platform::Error(kest_try_value_.error());            \
+    } while (false)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/log.h"
 #include "platform/number_text.h"
 
 namespace platform {
@@ -435,10 +436,13 @@ Status SqliteTransaction::Commit() {
 
 void SqliteTransaction::Rollback() {
     if (!db_) return;
+    Status s;
     if (nested_)
-        db_->ExecScript("ROLLBACK TO kest_nested; RELEASE kest_nested");
+        s = db_->ExecScript("ROLLBACK TO kest_nested; RELEASE kest_nested");
     else if (db_->InTransaction())
-        db_->ExecScript("ROLLBACK");
+        s = db_->ExecScript("ROLLBACK");
+    // The caller is already on its way out with its own failure; this one is for the log.
+    if (!s) LogRefusal(LogCategory(), "rolling back a transaction", s.error());
     db_ = nullptr;
 }
 

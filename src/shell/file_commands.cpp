@@ -15,8 +15,10 @@
 #include "model/new_plan.h"
 #include "model/plan_file/plan_file.h"
 #include "model/records/plan_wide_records.h"
+#include "platform/log.h"
 #include "platform/paths.h"
 #include "shell/launcher_files.h"
+#include "shell/shell_log.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
@@ -44,7 +46,10 @@ int32_t WritePlan(PlanWindow& w, const std::string& path) {
     EditorRun& run = w.run;
     const platform::Status written =
         model::WritePlanFile(run.app, run.plan, path, run.sheetServices, run.sheetRows);
-    return written ? 0 : written.error().code;
+    if (written) return 0;
+    // The save commands answer with the code alone; the reason is for the log.
+    platform::LogRefusal(LogCategory(), "saving " + path, written.error());
+    return written.error().code;
 }
 
 // The record is the launcher's convenience; a plan that was written stays written without it.

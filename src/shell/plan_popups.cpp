@@ -8,8 +8,10 @@
 #include "elements/rooms/room_palette_data.h"
 #include "model/floor_levels.h"
 #include "model/undo_ring.h"
+#include "platform/log.h"
 #include "shell/edit_menus.h"
 #include "shell/selection_transforms.h"
+#include "shell/shell_log.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
 
@@ -80,6 +82,7 @@ void PlanPopupCommands::CmdDeleteSelected() {
 void PlanPopupCommands::CmdRoomConnect() {
     const platform::Result<std::vector<rooms::RoomListItem>> all = rooms::FillRoomList(w_.run.engine, "");
     if (!all) {
+        platform::LogRefusal(LogCategory(), "room merge: the room list", all.error());
         static_cast<void>(w_.run.app.prompt.Message(all.error().message, platform::PromptIcon::Warning));
         return;
     }

@@ -1,5 +1,6 @@
 #include "shell/plan_room_work.h"
 
+#include "editor/command_boundary.h"
 #include "editor/selection_clear.h"
 #include "elements/rooms/room_union.h"
 #include "planview/label_font.h"
@@ -55,7 +56,7 @@ void PlanRoomSteps::CmdRoomConnectSub(int16_t heyaId, const std::string& name) {
             rooms::UniteSelectedRooms(u, w_.editor.CurKai, entry);
         if (!made) status = made.error();
     }
-    if (!status) run.app.prompt.Message(status.error().message, platform::PromptIcon::Warning);
+    editor::RefuseIfFailed(w_.editor, "部屋の結合", status);
 }
 
 PlanRoomWork::PlanRoomWork(PlanWindow& w, const rooms::RoomEnvSettings& env, platform::Canvas& canvas,

@@ -1,6 +1,7 @@
 #include "shell/selection_transforms.h"
 
 #include "editor/cancel_command.h"
+#include "editor/command_boundary.h"
 #include "editor/floor_commands.h"
 #include "editor/mirror_rotate.h"
 #include "editor/point_move.h"
@@ -9,11 +10,12 @@
 namespace shell {
 
 void RevCopyToSide(PlanWindow& w, int16_t side) {
-    editor::RevCopyToSide(w.editor, static_cast<editor::MirrorSide>(side & 3));
+    editor::RefuseIfFailed(w.editor, "反転複製",
+                           editor::RevCopyToSide(w.editor, static_cast<editor::MirrorSide>(side & 3)));
 }
 
 void CmdKaiten(PlanWindow& w, editor::AngleDialog& dialog) {
-    editor::CmdKaiten(w.editor, dialog);
+    editor::RefuseIfFailed(w.editor, "回転", editor::CmdKaiten(w.editor, dialog));
 }
 
 void CmdExchangeKai(PlanWindow& w, int16_t a, int16_t b) {
@@ -21,7 +23,9 @@ void CmdExchangeKai(PlanWindow& w, int16_t a, int16_t b) {
 }
 
 void CmdAllMove(PlanWindow& w, int16_t mode) {
-    editor::CmdAllMove(w.editor, mode == 0 ? editor::AllMoveMode::Centre : editor::AllMoveMode::TopLeft);
+    const platform::Status moved =
+        editor::CmdAllMove(w.editor, mode == 0 ? editor::AllMoveMode::Centre : editor::AllMoveMode::TopLeft);
+    editor::RefuseIfFailed(w.editor, "全階層移動", moved);
     w.view.CmdDispFit();
 }
 
@@ -35,7 +39,8 @@ void PlanWholePlanCommands::CancelCommand() {
 
 void PlanWholePlanCommands::RotateSelect(model::Point boxMin, model::Point boxMax, double cosine,
                                          double sine) {
-    editor::RotateSelect(w_.editor, boxMin, boxMax, cosine, sine);
+    editor::RefuseIfFailed(w_.editor, "全階層回転",
+                           editor::RotateSelect(w_.editor, boxMin, boxMax, cosine, sine));
 }
 
 void PlanWholePlanCommands::CmdExchangeKai(int16_t a, int16_t b) {

@@ -1,5 +1,6 @@
 #include "shell/waiting_commands.h"
 
+#include "editor/command_boundary.h"
 #include "editor/copy_commands.h"
 #include "editor/delete_selected.h"
 #include "editor/floor_commands.h"
@@ -44,7 +45,7 @@ void CmdDeleteSelected(PlanWindow& w) {
 }
 
 void CmdCopy(PlanWindow& w) {
-    editor::CmdCopy(w.editor);
+    editor::RefuseIfFailed(w.editor, "複製", editor::CmdCopy(w.editor));
 }
 
 void CmdGroup(PlanWindow& w) {
@@ -56,7 +57,7 @@ void CmdUnGroup(PlanWindow& w) {
 }
 
 void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target) {
-    editor::CmdCopyKaiToKai(w.editor, source, target);
+    editor::RefuseIfFailed(w.editor, "階層コピー", editor::CmdCopyKaiToKai(w.editor, source, target));
 }
 
 // Waits for the room input (ApplyRoomInfo).

@@ -20,7 +20,8 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
     for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
         std::vector<model::ElementIndex> members;
         for (model::ElementIndex e : model::LayerElements(plan, layer)) members.push_back(e);
-        for (model::ElementIndex e : members) model::AddToPickList(plan, e);
+        for (model::ElementIndex e : members)
+            platform::Discard(model::AddToPickList(plan, e), "an element of layers 1 to 14 has a pick list");
     }
     dialog.SetKakudo(0);
     if (dialog.ShowModal()) {
@@ -36,7 +37,7 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
         commands.RotateSelect(box.min, box.max, std::cos(r), std::sin(r));
     }
     for (model::LayerIndex layer = model::LayerFree; layer <= editor::kLastPickLayer; ++layer)
-        model::ClearPickList(plan, layer);
+        platform::Discard(model::ClearPickList(plan, layer), "layers 0 to 14 all have pick lists");
     commands.UndoPoint();
     commands.DrawZumen();
 }

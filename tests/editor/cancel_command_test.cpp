@@ -165,7 +165,7 @@ Selected SelectRoomAndFitting(EditorFixture& f) {
     const auto fitting =
         model_testing::AddElement(f.plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {910, 0}});
     for (model::ElementIndex e : {room, fitting}) {
-        model::AddToPickList(f.plan, e);
+        EXPECT_TRUE(model::AddToPickList(f.plan, e).ok());
         f.plan.elements.At(e).Flags |= model::FlagSelected;
     }
     return {room, fitting};

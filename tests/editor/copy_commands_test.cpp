@@ -77,7 +77,7 @@ TEST(CmdCopy, CopiesMoveOneModuleAndAreSelectedInSourceOrder) {
     ASSERT_EQ(rooms, (std::vector<model::ElementIndex>{b, a}));
     const int undo = f.view.undoPoints;
 
-    editor::CmdCopy(f.editor);
+    EXPECT_TRUE(editor::CmdCopy(f.editor).ok());
 
     EXPECT_FALSE(f.el(a).Flags & model::FlagSelected);
     EXPECT_FALSE(f.el(door).Flags & model::FlagSelected);
@@ -102,8 +102,8 @@ TEST(CmdCopy, EachDuplicatedTextGetsItsOwnCodeAndSheet) {
     const model::ElementIndex text =
         editor_testing::AddElement(f.plan, model::LayerRoom1, model::KindBihin, {{0, 0}, {500, 0}}, 205);
     editor::SetSelect(f.editor, text);
-    editor::CmdCopy(f.editor);
-    editor::CmdCopy(f.editor);
+    EXPECT_TRUE(editor::CmdCopy(f.editor).ok());
+    EXPECT_TRUE(editor::CmdCopy(f.editor).ok());
     std::set<int16_t> codes;
     for (model::ElementIndex e : editor_testing::LayerOrder(f.plan, model::LayerRoom1))
         codes.insert(f.el(e).SubType);
@@ -128,7 +128,7 @@ TEST(CmdCopy, FullPoolMakesNothingAndSaysSo) {
     const std::vector<model::ElementIndex> layer = editor_testing::LayerOrder(f.plan, model::LayerRoom1);
     const int undo = f.view.undoPoints;
 
-    editor::CmdCopy(f.editor);
+    EXPECT_TRUE(editor::CmdCopy(f.editor).ok());
 
     EXPECT_EQ(editor_testing::LayerOrder(f.plan, model::LayerRoom1), layer);
     EXPECT_EQ(f.plan.elements.LayerHeads[model::LayerFree].Count, free);

@@ -44,7 +44,7 @@ TEST(CmdCopyKaiToKai, CopyLandsTwoModulesRightOfTheDestinationsDrawing) {
         const model::ElementIndex door = f.AddFitting({0, 0}, {910, 0}, 0, model::LayerTategu2);
         std::vector<model::ElementIndex> before;
         if (c.destinationWidth > 0) before.push_back(f.AddRoom(Box(0, 0, c.destinationWidth, 910)));
-        editor::CmdCopyKaiToKai(f.editor, 2, 1);
+        EXPECT_TRUE(editor::CmdCopyKaiToKai(f.editor, 2, 1).ok());
         const std::vector<model::ElementIndex> floor1 = LayerOrder(f.plan, model::LayerRoom1);
         ASSERT_EQ(floor1.size(), before.size() + 1);
         const model::BoundingBox copy = LayerBox(f, model::LayerRoom1, before);
@@ -90,7 +90,7 @@ TEST(CmdCopyKaiToKai, RefusalsSayWhyAndLeaveThePlanUnmodified) {
         model::MarkPlanSaved(f.plan);
         const size_t before = LayerOrder(f.plan, model::LayerRoom1).size();
 
-        editor::CmdCopyKaiToKai(f.editor, 2, 1);
+        EXPECT_TRUE(editor::CmdCopyKaiToKai(f.editor, 2, 1).ok());
 
         if (c.message.empty()) {
             EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom1).size(), before + 1);
@@ -157,7 +157,7 @@ TEST(CmdAllMove, ShiftsByWholeModulesAndRestartsTheHistory) {
         editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, {4000, 2000}, {9000, 2000});
     editor::SetSelect(f.editor, room);  // a selected element must not be listed twice
 
-    editor::CmdAllMove(f.editor, editor::AllMoveMode::Centre);
+    EXPECT_TRUE(editor::CmdAllMove(f.editor, editor::AllMoveMode::Centre).ok());
 
     // Box 4000..9000 x 2000..3910: centre (6500, 2955) snaps to (6370, 2730).
     EXPECT_EQ(f.Points(wall), (std::vector<Point>{{4000 - 6370, 2000 - 2730}, {9000 - 6370, 2000 - 2730}}));
@@ -170,10 +170,10 @@ TEST(CmdAllMove, ShiftsByWholeModulesAndRestartsTheHistory) {
     EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
 
     const std::vector<Point> centred = f.Points(wall);
-    editor::CmdAllMove(f.editor, editor::AllMoveMode::Centre);
+    EXPECT_TRUE(editor::CmdAllMove(f.editor, editor::AllMoveMode::Centre).ok());
     EXPECT_EQ(f.Points(wall), centred);
 
-    editor::CmdAllMove(f.editor, editor::AllMoveMode::TopLeft);
+    EXPECT_TRUE(editor::CmdAllMove(f.editor, editor::AllMoveMode::TopLeft).ok());
     // Top left (-2370, -730) snaps to (-2730, -910); then -30030 more (30000 on the grid).
     EXPECT_EQ(f.Points(wall)[0], (Point{-2370 + 2730 - 30030, -730 + 910 - 30030}));
 }

@@ -94,7 +94,7 @@ TEST(GaisyuRefresh, OutlineWallsOffTheNewOutlineGo) {
     std::vector<model::ElementIndex> walls;
     for (const Case& c : cases) walls.push_back(AddWall(plan, c.a, c.b, c.type));
     const auto picked = AddWall(plan, {5000, 0}, {6000, 0}, 2);
-    model::AddToPickList(plan, picked);
+    EXPECT_TRUE(model::AddToPickList(plan, picked).ok());
 
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
     for (size_t i = 0; i < walls.size(); ++i)

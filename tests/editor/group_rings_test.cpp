@@ -140,7 +140,7 @@ TEST_F(Groups, DeletingAMemberSplicesItOutOfItsRingAndEveryList) {
     Nest();
     SelectRing(plan, g);
     SelectRing(plan, pair.first);
-    DeleteElementOutOfGroup(plan, rows, a);
+    EXPECT_TRUE(DeleteElementOutOfGroup(plan, rows, a).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
     // The freed slot is taken by the next element; no ring names it.
@@ -149,20 +149,20 @@ TEST_F(Groups, DeletingAMemberSplicesItOutOfItsRingAndEveryList) {
     EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
 
     // The inner group element: its member moves up to the outer group.
-    DeleteElementOutOfGroup(plan, rows, g1);
+    EXPECT_TRUE(DeleteElementOutOfGroup(plan, rows, g1).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(Ring(plan, g), (Order{g, b, e}));
     EXPECT_EQ(At(b).GroupParent, g);
 
     // The outer group element: its members become top-level, as ungrouping makes them.
-    DeleteElementOutOfGroup(plan, rows, g);
+    EXPECT_TRUE(DeleteElementOutOfGroup(plan, rows, g).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(At(b).GroupNext, kNoElement);
     EXPECT_EQ(At(e).GroupNext, kNoElement);
     EXPECT_EQ(At(b).GroupParent, kNoElement);
 
     // Half of a fitting pair: the other half is left in no ring.
-    DeleteElementOutOfGroup(plan, rows, pair.first);
+    EXPECT_TRUE(DeleteElementOutOfGroup(plan, rows, pair.first).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(At(pair.second).GroupNext, kNoElement);
     EXPECT_EQ(At(pair.second).GroupParent, kNoElement);
@@ -178,14 +178,14 @@ TEST_F(Groups, DeletingARingTakesEveryMemberOffTheListsOfTheirOwnLayers) {
     SelectRing(plan, group);
     ToggleSelect(plan, b);
     EXPECT_EQ(Listed(plan, LayerTategu1).size(), 2u);
-    DeleteGroupInSelect(plan, rows, pair.second);
+    EXPECT_TRUE(DeleteGroupInSelect(plan, rows, pair.second).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(Listed(plan, LayerRoom1), (Order{b}));
     EXPECT_TRUE(Listed(plan, LayerTategu1).empty());
     EXPECT_EQ(plan.elements.LayerHeads[LayerTategu1].Count, 0);
     EXPECT_EQ(editor_testing::LayerOrder(plan, LayerRoom1), (Order{b}));
     // An element in no ring is deleted alone.
-    DeleteGroupInSelect(plan, rows, b);
+    EXPECT_TRUE(DeleteGroupInSelect(plan, rows, b).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
 }
@@ -201,7 +201,7 @@ TEST_F(Groups, DamagedRingsEndTheirWalks) {
     EXPECT_NE(GetGroupTail(plan, a), kNoElement);
     ToggleSelect(plan, a);
     EXPECT_TRUE(HasSelectedGroup(plan, KindRoom));
-    DeleteGroupInSelect(plan, rows, a);
+    EXPECT_TRUE(DeleteGroupInSelect(plan, rows, a).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
     // Each deleted once: the free list holds three distinct slots.

@@ -62,7 +62,7 @@ TEST(RevCopyToSide, ImageLandsTwoModulesBeyondTheBoxOnEachSide) {
         const model::ElementIndex door = f.AddFitting({910, 0}, {1820, 0}, 1);
         for (model::ElementIndex e : {room, stairs, door}) editor::SetSelect(f.editor, e);
 
-        editor::RevCopyToSide(f.editor, c.side);
+        EXPECT_TRUE(editor::RevCopyToSide(f.editor, c.side).ok());
 
         const std::vector<model::ElementIndex> rooms = Listed(f.plan, model::LayerRoom1);
         ASSERT_EQ(rooms.size(), 2u);
@@ -84,7 +84,7 @@ TEST(RevCopyToSide, ImageLandsTwoModulesBeyondTheBoxOnEachSide) {
 TEST(RevCopyToSide, NothingSelectedDoesNothing) {
     TransformFixture f;
     f.AddRoom(Box(0, 0, 910, 910));
-    editor::RevCopyToSide(f.editor, editor::MirrorSide::Right);
+    EXPECT_TRUE(editor::RevCopyToSide(f.editor, editor::MirrorSide::Right).ok());
     EXPECT_EQ(editor_testing::LayerOrder(f.plan, model::LayerRoom1).size(), 1u);
     EXPECT_EQ(f.view.undoPoints, 0);
 }
@@ -112,7 +112,7 @@ TEST(RotateSelect, TurnsClockwiseOnScreenAboutTheSnappedCentre) {
             editor_testing::AddWall(f.plan, model::LayerGaisyu1, 0, c.wall[0], c.wall[1]);
         editor::SetSelect(f.editor, wall);
         ScriptedAngle angle(true, c.degrees);
-        editor::CmdKaiten(f.editor, angle);
+        EXPECT_TRUE(editor::CmdKaiten(f.editor, angle).ok());
         EXPECT_EQ(f.Points(wall), c.expected);
         EXPECT_EQ(f.view.undoPoints, 1);
     }
@@ -125,14 +125,14 @@ TEST(CmdKaiten, RotationRefreshesRoomsAndCountsAsUnsaved) {
     model::MarkPlanSaved(f.plan);
     f.plan.wide.Model3DReady = 1;
     ScriptedAngle cancelled(false, 90);
-    editor::CmdKaiten(f.editor, cancelled);
+    EXPECT_TRUE(editor::CmdKaiten(f.editor, cancelled).ok());
     EXPECT_EQ(f.Points(room), Box(0, 0, 1820, 910));
     EXPECT_FALSE(model::IsPlanModified(f.plan));
     EXPECT_EQ(f.view.undoPoints, 0);
     EXPECT_GE(f.view.redraws, 1);
 
     ScriptedAngle quarter(true, 90);
-    editor::CmdKaiten(f.editor, quarter);
+    EXPECT_TRUE(editor::CmdKaiten(f.editor, quarter).ok());
     EXPECT_EQ(f.rooms.refreshed, std::vector<model::ElementIndex>{room});
     EXPECT_TRUE(model::IsPlanModified(f.plan));
     EXPECT_EQ(f.plan.wide.Model3DReady, 0);

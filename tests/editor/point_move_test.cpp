@@ -109,7 +109,7 @@ TEST(MovePoints, SharedCornersMoveTogetherAndOneUndoCoversThem) {
 
     // The marks went along: a second move takes the same corners on.
     EXPECT_EQ(Marks(t.editor), (std::vector<Point>{{3940, 0}}));
-    editor::MovePoints(t.editor, 300, 0);
+    EXPECT_TRUE(editor::MovePoints(t.editor, 300, 0).ok());
     EXPECT_EQ(t.Points(t.left)[1], (Point{4240, 0}));
     EXPECT_EQ(t.Points(t.right)[0], (Point{4240, 0}));
 }
@@ -117,7 +117,7 @@ TEST(MovePoints, SharedCornersMoveTogetherAndOneUndoCoversThem) {
 TEST(MovePoints, NothingMarkedStillTakesAnUndoPoint) {
     TwoRooms t;
     model::MarkPlanSaved(t.plan);
-    editor::MovePoints(t.editor, 0, 300);
+    EXPECT_TRUE(editor::MovePoints(t.editor, 0, 300).ok());
     EXPECT_EQ(t.Points(t.left), Box(0, 0, 3640, 2730));
     EXPECT_FALSE(model::IsPlanModified(t.plan));
     EXPECT_EQ(t.view.undoPoints, 1);

@@ -225,9 +225,9 @@ TEST_F(SmallFloor, FindersByKindAndSubtypeAndTheFirstSelected) {
     EXPECT_EQ(FindNextKindElement(plan, dimension, KindLine, 0), line2);
     EXPECT_EQ(FindNextKindElement(plan, kNoElement, KindLine, 0), kNoElement);
     EXPECT_EQ(GetFirstSelectedOfKind(plan, LayerRoom1, KindRoom), kNoElement);
-    AddToPickList(plan, roomA);
-    AddToPickList(plan, line1);
-    AddToPickList(plan, roomB);
+    EXPECT_TRUE(AddToPickList(plan, roomA).ok());
+    EXPECT_TRUE(AddToPickList(plan, line1).ok());
+    EXPECT_TRUE(AddToPickList(plan, roomB).ok());
     EXPECT_EQ(GetFirstSelectedOfKind(plan, LayerRoom1, KindRoom), roomB);
     EXPECT_EQ(GetFirstSelectedOfKind(plan, LayerRoom1, KindLine), line1);
 }

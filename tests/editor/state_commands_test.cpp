@@ -119,7 +119,7 @@ struct TextPick : EditorFixture {
     }
     model::ElementIndex Select(model::LayerIndex layer, int16_t kind, int16_t code) {
         const auto e = model_testing::AddElement(plan, layer, kind, {{0, 0}, {900, 0}}, code);
-        model::AddToPickList(plan, e);
+        EXPECT_TRUE(model::AddToPickList(plan, e).ok());
         return e;
     }
 };

@@ -123,7 +123,7 @@ TEST(CopyElement, AFixtureCopyCountsOneMoreUse) {
     auto src = MakeElement(plan, LayerRoom1, KindBihin, {{0, 0}, {600, 0}});
     plan.elements.At(src).SubType = 230;
     plan.elements.At(src).KindIndex = NewBihinPlaceRecord(plan);
-    CopyElement(plan, rows, src, kNoLayer);
+    EXPECT_TRUE(CopyElement(plan, rows, src, kNoLayer).ok());
     EXPECT_EQ(plan.bihin.BihinTable[0].Uses, 2);
 }
 

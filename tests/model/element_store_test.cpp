@@ -57,7 +57,7 @@ TEST(ElementStore, AFullPoolRefusesUntilADeletionFreesASlot) {
     EXPECT_EQ(NewElement(plan, LayerRoom2), kNoElement);
     EXPECT_EQ(plan.stamps.ChangeStamps[TagElements], stamp);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom2].Count, 0);
-    DeleteElement(plan, rows, ElementIndex{1234});
+    platform::Discard(DeleteElement(plan, rows, ElementIndex{1234}), "only what it leaves is tested");
     EXPECT_EQ(NewElement(plan, LayerRoom2).value(), 1234);
     EXPECT_EQ(NewElement(plan, LayerRoom2), kNoElement);
 }
@@ -66,7 +66,7 @@ TEST(ElementStore, DeletedSlotsAreReusedLastDeletedFirst) {
     Plan plan;
     RecordingSheetRows rows;
     for (int i = 0; i < 6; ++i) NewElement(plan, LayerRoom1);
-    for (int16_t i : {1, 4, 2}) DeleteElement(plan, rows, ElementIndex{i});
+    for (int16_t i : {1, 4, 2}) EXPECT_TRUE(DeleteElement(plan, rows, ElementIndex{i}).ok());
     EXPECT_EQ(NewElement(plan, LayerRoom1).value(), 2);
     EXPECT_EQ(NewElement(plan, LayerRoom1).value(), 4);
     EXPECT_EQ(NewElement(plan, LayerRoom1).value(), 1);
@@ -91,7 +91,7 @@ TEST(ElementStore, DeletionUnlinksFromAnyPlaceInTheLayer) {
         Plan plan;
         RecordingSheetRows rows;
         for (int i = 0; i < c.count; ++i) NewElement(plan, LayerTategu2);
-        DeleteElement(plan, rows, ElementIndex{c.victim});
+        EXPECT_TRUE(DeleteElement(plan, rows, ElementIndex{c.victim}).ok());
         EXPECT_EQ(LayerList(plan, LayerTategu2), c.left);
         ExpectLinkedBothWays(plan, LayerTategu2);
         EXPECT_EQ(plan.elements.LayerHeads[LayerTategu2].Head.value(), c.left.empty() ? -1 : c.left.front());
@@ -111,7 +111,7 @@ TEST(ElementStore, NewElementIsHiddenAndKeepsWhatTheRecycledSlotHeld) {
     el.GroupNext = ElementIndex{7};
     el.GroupParent = ElementIndex{8};
     el.Generated = -1;
-    DeleteElement(plan, rows, e);
+    EXPECT_TRUE(DeleteElement(plan, rows, e).ok());
     EXPECT_EQ(NewElement(plan, kNoLayer), e);
     const PlanElement& again = plan.elements.At(e);
     EXPECT_EQ(again.Flags, FlagHidden);
@@ -134,11 +134,11 @@ TEST(ElementStore, OnlyDeletingAUserElementBumpsTheElementStamp) {
     auto generated = NewElement(plan, LayerGaisyu1);
     plan.elements.At(generated).Generated = -1;
     const int32_t before = plan.stamps.ChangeStamps[TagElements];
-    DeleteElement(plan, rows, generated);
+    EXPECT_TRUE(DeleteElement(plan, rows, generated).ok());
     EXPECT_EQ(plan.stamps.ChangeStamps[TagElements], before);
-    DeleteElement(plan, rows, user);
+    EXPECT_TRUE(DeleteElement(plan, rows, user).ok());
     EXPECT_EQ(plan.stamps.ChangeStamps[TagElements], before + 1);
-    DeleteElement(plan, rows, kNoElement);
+    platform::Discard(DeleteElement(plan, rows, kNoElement), "only what it leaves is tested");
     EXPECT_EQ(plan.stamps.ChangeStamps[TagElements], before + 1);
 }
 
@@ -157,9 +157,9 @@ TEST(ElementStore, AHiddenFixtureHasNoKindYetDeletionReleasesItsRecordAndUse) {
     plan.records.BihinPlaceRecords[el.KindIndex].Owner = e;
     plan.records.BihinPlaceRecords[el.KindIndex].HasSheet = -1;
 
-    PickKind(plan, LayerRoom1, KindBihin);
+    EXPECT_TRUE(PickKind(plan, LayerRoom1, KindBihin).ok());
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
-    DeleteElement(plan, rows, e);
+    EXPECT_TRUE(DeleteElement(plan, rows, e).ok());
     EXPECT_EQ(plan.bihin.BihinTable[0].Uses, 1);
     EXPECT_EQ(plan.records.BihinPlaceRecords.Header.FreeHead, RecordIndex{0});
     EXPECT_EQ(rows.calls, (model_test::Calls{"delete 4 " + std::to_string(e.value())}));

@@ -44,7 +44,7 @@ TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
         plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].Name = names[i];
     // A released record is fixed as well: the walk goes to the high-water mark.
     NoSheetRows rows;
-    FreeRoomRecord(plan, rows, RecordIndex{6});
+    EXPECT_TRUE(FreeRoomRecord(plan, rows, RecordIndex{6}).ok());
 
     std::map<std::string, int> searched;
     FixTextFonts(plan, [&](std::string_view name) {

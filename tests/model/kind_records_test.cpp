@@ -23,8 +23,8 @@ TEST(KindRecords, TablesGrowByTenAndReuseTheLastReleasedFirst) {
     EXPECT_EQ(NewRoomRecord(plan, ElementIndex{0}), RecordIndex{10});
     EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
     EXPECT_EQ(plan.records.RoomRecords.Records.size(), 21u);
-    FreeRoomRecord(plan, rows, RecordIndex{3});
-    FreeRoomRecord(plan, rows, RecordIndex{7});
+    EXPECT_TRUE(FreeRoomRecord(plan, rows, RecordIndex{3}).ok());
+    EXPECT_TRUE(FreeRoomRecord(plan, rows, RecordIndex{7}).ok());
     EXPECT_EQ(plan.records.RoomRecords[RecordIndex{7}].Owner, ElementIndex{3});  // the free link
     EXPECT_EQ(NewRoomRecord(plan, ElementIndex{40}), RecordIndex{7});
     EXPECT_EQ(NewRoomRecord(plan, ElementIndex{41}), RecordIndex{3});
@@ -38,7 +38,7 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     auto d = NewDoumaRecord(plan);
     plan.records.DoumaRecords[d].Width = 900;
     plan.records.DoumaRecords[d].Height = 450;
-    FreeDoumaRecord(plan, rows, d);
+    EXPECT_TRUE(FreeDoumaRecord(plan, rows, d).ok());
     ASSERT_EQ(NewDoumaRecord(plan), d);
     EXPECT_EQ(plan.records.DoumaRecords[d].Width, 900);
     EXPECT_EQ(plan.records.DoumaRecords[d].Height, 450);
@@ -50,7 +50,7 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     room.Texture = 3;
     room.SheetID = 8;
     room.HasSheet = -1;
-    FreeRoomRecord(plan, rows, r);
+    EXPECT_TRUE(FreeRoomRecord(plan, rows, r).ok());
     ASSERT_EQ(NewRoomRecord(plan, ElementIndex{6}), r);
     EXPECT_EQ(room.Name, "和室");
     EXPECT_EQ(room.Owner, ElementIndex{6});
@@ -129,7 +129,7 @@ TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
         for (int i = 0; i < 13; ++i) NewElement(plan, LayerRoom1);  // the stairs record sizes by its owner
         const RecordIndex index = c.make(plan);
         EXPECT_EQ(plan.stamps.ChangeStamps[c.stamp], 1);
-        FreeKindRecord(plan, rows, index, c.kind);
+        EXPECT_TRUE(FreeKindRecord(plan, rows, index, c.kind).ok());
         EXPECT_EQ(plan.stamps.ChangeStamps[c.stamp], 2);
         EXPECT_EQ(rows.calls, c.rows[0] ? Calls{c.rows} : Calls{});
     }
@@ -139,11 +139,11 @@ TEST(KindRecords, RecordsWithoutSheetKeepTheirRowsAndOtherKindsReleaseNothing) {
     Plan plan;
     RecordingSheetRows rows;
     auto r = NewRoomRecord(plan, ElementIndex{4});
-    FreeRoomRecord(plan, rows, r);
+    EXPECT_TRUE(FreeRoomRecord(plan, rows, r).ok());
     EXPECT_TRUE(rows.calls.empty());
     const StampTable before = plan.stamps;
     for (int16_t kind : {0, 8, 10, 11, 12, 15, 16, 18, 27, 28, 31})
-        FreeKindRecord(plan, rows, RecordIndex{0}, kind);
+        platform::Discard(FreeKindRecord(plan, rows, RecordIndex{0}, kind), "only what it leaves is tested");
     EXPECT_EQ(plan.stamps.ChangeStamps, before.ChangeStamps);
     EXPECT_TRUE(rows.calls.empty());
 }
@@ -153,7 +153,7 @@ TEST(KindRecords, AWallOfTypeTwoDeletesBothRowSets) {
     RecordingSheetRows rows;
     auto k = NewKabeRecord(plan);
     plan.records.KabeRecords[k] = KabeRecord{.Owner = ElementIndex{30}, .Type = 2, .HasSheet = -1};
-    FreeKabeRecord(plan, rows, k);
+    EXPECT_TRUE(FreeKabeRecord(plan, rows, k).ok());
     EXPECT_EQ(rows.calls, (Calls{"delete 5 30", "delete 5 -31"}));
 }
 
@@ -172,10 +172,10 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
     const ElementIndex visible = place(KindGaikouPart);
     const ElementIndex hidden = place(KindGaikouPart | FlagHidden);
     // The visible part still refers to the layer while its own record goes.
-    DeleteElement(plan, rows, visible);
+    EXPECT_TRUE(DeleteElement(plan, rows, visible).ok());
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), layer);
     // A hidden part matches no kind: nothing refers to the layer any more.
-    DeleteElement(plan, rows, hidden);
+    EXPECT_TRUE(DeleteElement(plan, rows, hidden).ok());
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), -1);
     EXPECT_FALSE(IsGaikouSymbolUsed(plan, layer));
 }

@@ -35,9 +35,9 @@ TEST(LastInput, DeleteSelectedElementsDeletesThePickListAndClearsTheFlag) {
     RecordLastInput(list, ElementIndex{0});
     std::vector<ElementIndex> rooms;
     for (int32_t x : {0, 1000, 2000, 3000}) rooms.push_back(undo_testing::AddRoom(plan, "室", x));
-    AddToPickList(plan, rooms[1]);
-    AddToPickList(plan, rooms[3]);
-    DeleteSelectedElements(plan, rows, list, LayerRoom1);
+    EXPECT_TRUE(AddToPickList(plan, rooms[1]).ok());
+    EXPECT_TRUE(AddToPickList(plan, rooms[3]).ok());
+    EXPECT_TRUE(DeleteSelectedElements(plan, rows, list, LayerRoom1).ok());
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Head, kNoElement);
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
@@ -53,7 +53,8 @@ TEST(LastInput, DeleteSelectedElementsDeletesThePickListAndClearsTheFlag) {
     EXPECT_EQ(list.Capacity, 0);
 
     RecordLastInput(list, ElementIndex{5});
-    DeleteSelectedElements(plan, rows, list, LayerRoom2);  // an empty pick list
+    platform::Discard(DeleteSelectedElements(plan, rows, list, LayerRoom2),
+                      "only what it leaves is tested");  // an empty pick list
     EXPECT_FALSE(IsLastInputRecorded(list));
 }
 

@@ -49,24 +49,24 @@ const std::vector<ElementSpec> kMixed = {
 TEST(PickLists, EachPickTakesTheMatchingElementsOfTheLayer) {
     struct Case {
         const char* name;
-        void (*pick)(Plan&);
+        platform::Status (*pick)(Plan&);
         std::vector<int16_t> picked;  // last pushed first
     };
     const Case cases[] = {
-        {"generated", [](Plan& p) { PickGenerated(p, LayerRoom1); }, {1, 2, 3, 4}},
-        {"kind", [](Plan& p) { PickKind(p, LayerRoom1, KindRoom); }, {0, 1, 4}},
-        {"kind and subtype", [](Plan& p) { PickKindSubType(p, LayerRoom1, KindRoom, 3); }, {0, 1}},
-        {"generated kind", [](Plan& p) { PickGeneratedKind(p, LayerRoom1, KindRoom); }, {1, 4}},
+        {"generated", [](Plan& p) { return PickGenerated(p, LayerRoom1); }, {1, 2, 3, 4}},
+        {"kind", [](Plan& p) { return PickKind(p, LayerRoom1, KindRoom); }, {0, 1, 4}},
+        {"kind and subtype", [](Plan& p) { return PickKindSubType(p, LayerRoom1, KindRoom, 3); }, {0, 1}},
+        {"generated kind", [](Plan& p) { return PickGeneratedKind(p, LayerRoom1, KindRoom); }, {1, 4}},
         {"generated kind and subtype",
-         [](Plan& p) { PickGeneratedKindSubType(p, LayerRoom1, KindRoom, 4); },
+         [](Plan& p) { return PickGeneratedKindSubType(p, LayerRoom1, KindRoom, 4); },
          {4}},
-        {"other layer", [](Plan& p) { PickKind(p, LayerRoom2, KindRoom); }, {}},
+        {"other layer", [](Plan& p) { return PickKind(p, LayerRoom2, KindRoom); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Plan plan;
         Fill(plan, kMixed);
-        c.pick(plan);
+        EXPECT_TRUE(c.pick(plan).ok());
         EXPECT_EQ(Picked(plan, LayerRoom1), c.picked);
         EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags & FlagSelected, 0);  // picking selects nothing
     }
@@ -76,9 +76,9 @@ TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
     Plan plan;
     auto a = NewElement(plan, LayerTategu3);
     auto b = NewElement(plan, LayerTategu3);
-    AddToPickList(plan, a);
-    AddToPickList(plan, kNoElement);
-    AddToPickList(plan, b);
+    EXPECT_TRUE(AddToPickList(plan, a).ok());
+    EXPECT_FALSE(AddToPickList(plan, kNoElement).ok());
+    EXPECT_TRUE(AddToPickList(plan, b).ok());
     EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b.value(), a.value()}));
 }
 
@@ -125,11 +125,12 @@ TEST(PickLists, DeletePickedOfKindKeepsTheOthersListed) {
     Plan plan;
     RecordingSheetRows rows;
     Fill(plan, {{KindRoom, 0, 0}, {KindBihin, 0, 0}, {KindRoom, 0, 0}, {KindRoom, 0, 0}, {KindBihin, 0, 0}});
-    for (int16_t i : {0, 1, 2, 3, 4}) AddToPickList(plan, ElementIndex{i});  // list: 4 3 2 1 0
-    DeletePickedOfKind(plan, rows, LayerRoom1, KindRoom);
+    for (int16_t i : {0, 1, 2, 3, 4})
+        EXPECT_TRUE(AddToPickList(plan, ElementIndex{i}).ok());  // list: 4 3 2 1 0
+    EXPECT_TRUE(DeletePickedOfKind(plan, rows, LayerRoom1, KindRoom).ok());
     EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{4, 1}));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
-    DeletePickList(plan, rows, LayerRoom1);
+    EXPECT_TRUE(DeletePickList(plan, rows, LayerRoom1).ok());
     EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{}));
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, kNoElement);
@@ -171,16 +172,16 @@ TEST(PickLists, RowsThatCannotBeDeletedReachTheCaller) {
 TEST(PickLists, ClearPickListClearsSelectionOnlyWhenItCountsElements) {
     Plan plan;
     Fill(plan, {{KindRoom | FlagSelected, 0, 0}, {KindRoom | FlagSelected, 0, 0}});
-    AddToPickList(plan, ElementIndex{0});
-    AddToPickList(plan, ElementIndex{1});
+    EXPECT_TRUE(AddToPickList(plan, ElementIndex{0}).ok());
+    EXPECT_TRUE(AddToPickList(plan, ElementIndex{1}).ok());
     plan.elements.PickHeads[LayerRoom1].Count = 0;  // a chain the count does not know of
-    ClearPickList(plan, LayerRoom1);
+    EXPECT_TRUE(ClearPickList(plan, LayerRoom1).ok());
     EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindRoom | FlagSelected);
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Head, kNoElement);
 
-    AddToPickList(plan, ElementIndex{0});
-    AddToPickList(plan, ElementIndex{1});
-    ClearPickList(plan, LayerRoom1);
+    EXPECT_TRUE(AddToPickList(plan, ElementIndex{0}).ok());
+    EXPECT_TRUE(AddToPickList(plan, ElementIndex{1}).ok());
+    EXPECT_TRUE(ClearPickList(plan, LayerRoom1).ok());
     EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindRoom);
     EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindRoom);
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
@@ -193,13 +194,13 @@ TEST(PickLists, MarksAreClearedAndDeleteMarkedElementsDeletesThem) {
                 {KindRoom | FlagMark | FlagSelected, 0, 0},
                 {KindRoom | FlagDeleteMark | FlagHidden, 0, 0},
                 {KindRoom, 0, 0}});
-    AddToPickList(plan, ElementIndex{1});
-    DeleteMarkedElements(plan, rows, LayerRoom1);
+    EXPECT_TRUE(AddToPickList(plan, ElementIndex{1}).ok());
+    EXPECT_TRUE(DeleteMarkedElements(plan, rows, LayerRoom1).ok());
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, ElementIndex{3});
     EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags,
               KindRoom | FlagMark);  // its pick list was cleared first
-    ClearElementMarks(plan, LayerRoom1);
+    EXPECT_TRUE(ClearElementMarks(plan, LayerRoom1).ok());
     EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindRoom);
 }
 

@@ -67,7 +67,7 @@ TEST(StairsRecords, ShapesAboveNineKeepWhatTheRecordHeld) {
     MakeKaidanRecord(plan, e);
     const auto k = plan.elements.At(e).KindIndex;
     plan.records.KaidanRecords[k].Spare = 9;
-    DeleteElement(plan, rows, e);
+    EXPECT_TRUE(DeleteElement(plan, rows, e).ok());
     auto again = MakePart(plan, 12, 100, 100);
     MakeKaidanRecord(plan, again);
     ASSERT_EQ(plan.elements.At(again).KindIndex, k);

@@ -84,7 +84,7 @@ TEST(TextureMarks, DeletingAnElementsMarksFillsTheHolesFromTheEnd) {
         AddMark(plan, (own ? e : other).value(), static_cast<int16_t>(i % 3), i);
     }
     ASSERT_EQ(plan.textureMarks.TextureMarkCapacity, 20);
-    DeleteElement(plan, rows, e);
+    EXPECT_TRUE(DeleteElement(plan, rows, e).ok());
     const TextureMarkTable& t = plan.textureMarks;
     EXPECT_EQ(t.TextureMarkCount, 8);
     EXPECT_EQ(t.TextureMarkCapacity, 8);

@@ -216,7 +216,9 @@ struct EditMenuCase {
 TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
     using editor::EditorState;
     auto selected = [](model::Plan& plan, model::LayerIndex layer, int16_t kind) {
-        model::AddToPickList(plan, model_testing::AddElement(plan, layer, kind, {{0, 0}, {910, 0}}));
+        EXPECT_TRUE(
+            model::AddToPickList(plan, model_testing::AddElement(plan, layer, kind, {{0, 0}, {910, 0}}))
+                .ok());
     };
     auto compass = [](model::Plan& plan) {
         const int16_t record = fixtures::AllocBihin(plan);

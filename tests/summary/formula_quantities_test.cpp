@@ -68,7 +68,7 @@ TEST(ElementMeasures, FloorOfAnElementIsTheRoomsListHoldingIt) {
     const auto wall = AddElement(plan, model::LayerGaisyu3, model::KindKabe, {{0, 0}, {800, 0}});
     const auto freed = AddRoom(plan, 1, Box(0, 0, 1000, 1000), Living);
     model::NoSheetRows rows;
-    model::DeleteElement(plan, rows, freed);
+    EXPECT_TRUE(model::DeleteElement(plan, rows, freed).ok());
 
     EXPECT_EQ(summary::FindElementFloor(plan, upstairs), 2);
     EXPECT_EQ(summary::FindElementFloor(plan, fitting), -1);
@@ -164,7 +164,7 @@ TEST(FormulaQuantities, ElementAndRecordNumbersOfNoLiveElementAreZero) {
     const auto kept = AddRoom(run.plan, 1, Box(0, 0, 910, 910), Living);
     ASSERT_EQ(run.K(1009, kept), 4.0);
     model::NoSheetRows rows;
-    model::DeleteElement(run.plan, rows, kept);
+    EXPECT_TRUE(model::DeleteElement(run.plan, rows, kept).ok());
     for (int16_t n : {1002, 1008, 1009, 1400}) EXPECT_EQ(run.K(n), 0.0) << "freed, k" << n;
     const auto reused = AddElement(run.plan, model::LayerRoom1, model::KindLine, {{0, 0}, {100, 0}});
     ASSERT_EQ(reused, kept);

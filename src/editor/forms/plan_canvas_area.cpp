@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "editor/canvas_entry.h"
+#include "editor/command_boundary.h"
 #include "editor/forms/overlay_paint.h"
 #include "editor/handle_drag.h"
 #include "editor/name_label.h"
@@ -145,20 +146,28 @@ bool PlanCanvasArea::RouteToLabel(QEvent* event) {
     const PointerEvent pointer{button, ModifiersOf(m->modifiers()), static_cast<float>(p.x()),
                                static_cast<float>(p.y())};
     const bool handle = target.kind == LabelHit::Kind::Handle;
+    Editor& e = *editor_;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            handle ? MarkObj_MouseDown(*editor_, target.index, pointer)
-                   : NameLabel_MouseDown(*editor_, pointer);
+            RunUserCommand(e, handle ? "handle press" : "name label press", [&] {
+                handle ? MarkObj_MouseDown(e, target.index, pointer) : NameLabel_MouseDown(e, pointer);
+            });
             break;
         case QEvent::MouseButtonDblClick:
-            if (!handle) NameLabel_DblClick(*editor_);
+            if (!handle) RunUserCommand(e, "name label double click", [&] { NameLabel_DblClick(e); });
             break;
         case QEvent::MouseMove:
-            handle ? MarkObj_MouseMove(*editor_, target.index, pointer)
-                   : NameLabel_MouseMove(*editor_, pointer);
+            RunUserCommand(
+                e, handle ? "handle move" : "name label move",
+                [&] {
+                    handle ? MarkObj_MouseMove(e, target.index, pointer) : NameLabel_MouseMove(e, pointer);
+                },
+                PlanKept::ByCommand);
             break;
         case QEvent::MouseButtonRelease:
-            handle ? MarkObj_MouseUp(*editor_, target.index, pointer) : NameLabel_MouseUp(*editor_, pointer);
+            RunUserCommand(e, handle ? "handle release" : "name label release", [&] {
+                handle ? MarkObj_MouseUp(e, target.index, pointer) : NameLabel_MouseUp(e, pointer);
+            });
             break;
         default:
             break;
@@ -171,7 +180,9 @@ bool PlanCanvasArea::RouteToLabel(QEvent* event) {
 // so that the moves follow; each move shows the no-drop sign by being refused.
 bool PlanCanvasArea::RouteDrag(QEvent* event) {
     if (event->type() == QEvent::DragLeave) {
-        mainCanvas_DragOver(*editor_, 0, 0, DragState::Leave);
+        RunUserCommand(
+            *editor_, "drag leave", [this] { mainCanvas_DragOver(*editor_, 0, 0, DragState::Leave); },
+            PlanKept::ByCommand);
         return true;
     }
     auto* d = static_cast<QDropEvent*>(event);
@@ -183,14 +194,19 @@ bool PlanCanvasArea::RouteDrag(QEvent* event) {
         case QEvent::DragEnter:
             d->acceptProposedAction();
             return true;
-        case QEvent::DragMove:
-            if (mainCanvas_DragOver(*editor_, x, y, DragState::Over) == DropPointer::Default)
+        case QEvent::DragMove: {
+            DropPointer pointer = DropPointer::NoDrop;
+            RunUserCommand(
+                *editor_, "drag over",
+                [&] { pointer = mainCanvas_DragOver(*editor_, x, y, DragState::Over); }, PlanKept::ByCommand);
+            if (pointer == DropPointer::Default)
                 d->acceptProposedAction();
             else
                 d->ignore();
             return true;
+        }
         case QEvent::Drop:
-            mainCanvas_DragDrop(*editor_, x, y);
+            RunUserCommand(*editor_, "drop", [&] { mainCanvas_DragDrop(*editor_, x, y); });
             d->acceptProposedAction();
             return true;
         default:
@@ -231,16 +247,18 @@ bool PlanCanvasArea::eventFilter(QObject* watched, QEvent* event) {
                                            : ButtonOf(m->button());
             const PointerEvent pointer{button, ModifiersOf(m->modifiers()), static_cast<float>(p.x()),
                                        static_cast<float>(p.y())};
+            Editor& e = *editor_;
             if (event->type() == QEvent::MouseButtonPress)
-                mainCanvas_MouseDown(*editor_, pointer);
+                RunUserCommand(e, "canvas press", [&] { mainCanvas_MouseDown(e, pointer); });
             else if (event->type() == QEvent::MouseMove)
-                mainCanvas_MouseMove(*editor_, pointer);
+                RunUserCommand(
+                    e, "canvas move", [&] { mainCanvas_MouseMove(e, pointer); }, PlanKept::ByCommand);
             else
-                mainCanvas_MouseUp(*editor_, pointer);
+                RunUserCommand(e, "canvas release", [&] { mainCanvas_MouseUp(e, pointer); });
             return true;
         }
         case QEvent::MouseButtonDblClick:
-            mainCanvas_DblClick(*editor_);
+            RunUserCommand(*editor_, "canvas double click", [this] { mainCanvas_DblClick(*editor_); });
             return true;
         default:
             return QWidget::eventFilter(watched, event);

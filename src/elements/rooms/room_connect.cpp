@@ -3,8 +3,10 @@
 #include "editor/element_delete.h"
 #include "editor/selection_lists.h"
 #include "elements/rooms/room_fields.h"
+#include "elements/rooms/rooms_log.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "platform/log.h"
 
 namespace rooms {
 
@@ -23,16 +25,23 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
     if (!id) return;
     run.window.CmdRoomConnectSub(*id, dialog.GetListName());
     if (dialog.GetTateguFlag())
-        DeleteMarkedElementsOutOfGroup(plan, run.rows, model::KaiToTateguLayer(run.floor));
+        if (platform::Status s =
+                DeleteMarkedElementsOutOfGroup(plan, run.rows, model::KaiToTateguLayer(run.floor));
+            !s.ok())
+            platform::LogRefusal(LogCategory(), "room merge: the estimation rows of the doors between",
+                                 s.error());
     run.window.UndoPoint();
     run.window.DrawZumen();
 }
 
-void DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, model::LayerIndex layer) {
+platform::Status DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows,
+                                                model::LayerIndex layer) {
     for (model::ElementIndex e : model::PickedElements(plan, layer)) editor::ToggleSelect(plan, e);
+    platform::Status deleted;
     for (model::ElementIndex e : model::LayerElements(plan, layer))
         if ((plan.elements.At(e).Flags & model::FlagDeleteMark) != 0)
-            editor::DeleteElementOutOfGroup(plan, rows, e);
+            deleted.Join(editor::DeleteElementOutOfGroup(plan, rows, e));
+    return deleted;
 }
 
 }  // namespace rooms

@@ -11,6 +11,7 @@
 #include "elements/rooms/room_palette_data.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
+#include "platform/result.h"
 
 namespace rooms {
 
@@ -43,6 +44,8 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
 
 // Deletes every element of the layer that carries mark 0x100, each out of its pick list and ring
 // first; the layer's other selected elements are unselected.
-void DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows, model::LayerIndex layer);
+// The fittings go even when their estimation rows could not; that failure is returned.
+platform::Status DeleteMarkedElementsOutOfGroup(model::Plan& plan, model::SheetRowStore& rows,
+                                                model::LayerIndex layer);
 
 }  // namespace rooms

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/element_delete.h"
+#include "elements/rooms/rooms_log.h"
 #include "model/copy_element.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_helpers.h"
+#include "platform/log.h"
 
 namespace rooms {
 namespace {
@@ -125,6 +128,13 @@ bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, model::Element
                 std::span<const Point> line) {
     model::Plan& plan = refresh.plan;
     const model::PlanElement& source = plan.elements.At(room);
+    if (!plan.records.RoomRecords.Holds(source.KindIndex)) {
+        // Only a damaged file holds such a room: its halves would have no record to copy.
+        platform::Log(
+            LogCategory(), platform::LogLevel::Warning,
+            "room divide refused: room element " + std::to_string(room.value()) + " has no room record");
+        return false;
+    }
     const std::optional<Halves> halves = SplitOutline(model::ElementVertices(source), line);
     if (!halves) return false;
     const Outline first = Cleaned(halves->first), second = Cleaned(halves->second);
@@ -134,7 +144,8 @@ bool DivideRoom(RoomRefresh& refresh, model::SheetRowStore& rows, model::Element
     if (copy1 == model::kNoElement) return false;
     const model::ElementIndex copy2 = CopyOutOfRing(plan, rows, room);
     if (copy2 == model::kNoElement) {
-        editor::DeleteElementOutOfGroup(plan, rows, copy1);
+        platform::Discard(editor::DeleteElementOutOfGroup(plan, rows, copy1),
+                          "the copy is gone; at most its estimation rows, copied a moment ago, stay");
         return false;
     }
     GiveOutline(plan, copy1, first);

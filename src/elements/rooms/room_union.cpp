@@ -5,6 +5,7 @@
 
 #include "editor/element_delete.h"
 #include "editor/selection_lists.h"
+#include "elements/rooms/rooms_log.h"
 #include "elements/rooms/tategu_marks.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
@@ -13,6 +14,7 @@
 #include "model/outline/gaisyu_set_chain.h"
 #include "model/outline/gaisyu_set_steps.h"
 #include "model/records/kind_records.h"
+#include "platform/log.h"
 
 namespace rooms {
 namespace {
@@ -98,6 +100,8 @@ platform::Result<std::vector<model::ElementIndex>> UniteSelectedRooms(RoomUnion&
     try {
         loops = UnionOutlines(plan, rooms, layer);
     } catch (const model::GeometryError& e) {
+        platform::Log(LogCategory(), platform::LogLevel::Warning,
+                      std::string("room merge refused: the outline engine stopped: ") + e.what());
         return platform::Error{std::string("room merge: ") + e.what()};
     }
     // The merged rooms come first, unselected: when the pool cannot take them all, the plan stays as

@@ -51,18 +51,20 @@ bool IsRemainingRoom(const model::PlanElement& e) {
     return (e.Flags & kTested) == model::KindRoom;
 }
 
+constexpr std::string_view kFittingsHavePickLists = "the fittings layer of every floor has a pick list";
+
 }  // namespace
 
 void MarkTateguBetweenRooms(model::Plan& plan, int16_t floor) {
     const model::LayerIndex tateguLayer = model::KaiToTateguLayer(floor);
-    model::ClearElementMarks(plan, tateguLayer);
+    platform::Discard(model::ClearElementMarks(plan, tateguLayer), kFittingsHavePickLists);
     CountSelectedRooms(plan, model::KaiToRoomLayer(floor), tateguLayer);
 }
 
 void MarkTateguOfDeletedRooms(model::Plan& plan, int16_t floor) {
     const model::LayerIndex roomLayer = model::KaiToRoomLayer(floor);
     const model::LayerIndex tateguLayer = model::KaiToTateguLayer(floor);
-    model::ClearElementMarks(plan, tateguLayer);
+    platform::Discard(model::ClearElementMarks(plan, tateguLayer), kFittingsHavePickLists);
     CountSelectedRooms(plan, roomLayer, tateguLayer);
     for (model::ElementIndex room : model::LayerElements(plan, roomLayer)) {
         if (!IsRemainingRoom(plan.elements.At(room))) continue;

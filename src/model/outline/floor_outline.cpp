@@ -150,8 +150,8 @@ platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, LayerIndex
         return SetFailure(e);
     }
     if (!anyEdges) {
-        PickGenerated(plan, wallsLayer);
-        DeletePickList(plan, rows, wallsLayer);
+        KEST_TRY(PickGenerated(plan, wallsLayer));
+        KEST_TRY(DeletePickList(plan, rows, wallsLayer));
         return {};
     }
     return StoreOutline(plan, wallsLayer, set);

@@ -73,9 +73,9 @@ Status ConvertOldBihinTable(Plan& plan, SheetRowStore& rows) {
         for (BihinLegacyItem& item : kind.Items) item.Uses = 0;
     for (int16_t n = kFirstLayer; n <= kLastLayer; ++n) {
         const LayerIndex layer{n};
-        ClearPickList(plan, layer);
-        if (Status s = CountUses(plan, layer); !s) return s;
-        DeletePickList(plan, rows, layer);
+        KEST_TRY(ClearPickList(plan, layer));
+        KEST_TRY(CountUses(plan, layer));
+        KEST_TRY(DeletePickList(plan, rows, layer));
     }
     for (int16_t k = 0; k < kLegacyBihinKindCount; ++k) {
         const BihinLegacyKind& kind = plan.bihinKinds.LegacyBihinKinds[static_cast<size_t>(k)];

@@ -56,7 +56,7 @@ Status UpgradeOldWalls(Plan& plan, DeferredSheetRows& rows) {
             return PickForDeletion(plan, layer, i);
         });
         if (!s) return s;
-        DeletePickList(plan, rows, layer);
+        KEST_TRY(DeletePickList(plan, rows, layer));
     }
     return {};
 }
@@ -83,7 +83,7 @@ Status UpgradeFoundationLines(Plan& plan, DeferredSheetRows& rows) {
         return PickForDeletion(plan, LayerKiso, i);
     });
     if (!s) return s;
-    DeletePickList(plan, rows, LayerKiso);
+    KEST_TRY(DeletePickList(plan, rows, LayerKiso));
     EraseGaisyu(set);
     return {};
 }

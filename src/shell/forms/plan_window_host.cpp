@@ -6,6 +6,7 @@
 #include <QTime>
 #include <set>
 
+#include "editor/command_boundary.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/kai_copy_form.h"
@@ -57,6 +58,11 @@ KeyModifiers ModifiersOf(Qt::KeyboardModifiers m) {
 }
 
 }  // namespace
+
+template <typename Command>
+void PlanWindowHost::Guarded(std::string_view name, Command&& command) {
+    editor::RunUserCommand(window_->editor, name, command);
+}
 
 float LocalTimeOfDay() {
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
@@ -135,13 +141,16 @@ PlanWindowHost::~PlanWindowHost() {
 
 void PlanWindowHost::BindToolbarAndMenus() {
     connect(&zumen_, &ZumenForm::ButtonClick, this, [this](QAction* button) {
-        SSPanelTop_ButtonClick(*window_, button->objectName().toStdString());
+        const std::string key = button->objectName().toStdString();
+        Guarded(key, [&] { SSPanelTop_ButtonClick(*window_, key); });
     });
     const std::set<QAction*> popupItems = PopupItems(zumen_.Menus());
     for (const auto& [name, item] : zumen_.Menus().Items()) {
         if (item->menu() || popupItems.contains(item)) continue;
-        connect(item, &QAction::triggered, this,
-                [this, name = name] { static_cast<void>(RunMenuItem(*window_, name)); });
+        connect(item, &QAction::triggered, this, [this, name = name] {
+            // An item this window does not hold a handler for is another subsystem's.
+            Guarded(name, [&] { static_cast<void>(RunMenuItem(*window_, name)); });
+        });
     }
     for (std::string_view menu : {"mnuEdit", "mnuInput", "mnuDisp"})
         if (QMenu* m = zumen_.Menus().Menu(menu))
@@ -150,10 +159,13 @@ void PlanWindowHost::BindToolbarAndMenus() {
 
 void PlanWindowHost::BindFloorSwitch() {
     for (size_t i = 0; i < zumen_.KaisuBtn.size(); ++i)
-        connect(zumen_.KaisuBtn[i], &QAbstractButton::toggled, this,
-                [this, i](bool pressed) { KaisuBtn_Click(*window_, static_cast<int16_t>(i), pressed); });
+        connect(zumen_.KaisuBtn[i], &QAbstractButton::toggled, this, [this, i](bool pressed) {
+            Guarded("KaisuBtn", [&] { KaisuBtn_Click(*window_, static_cast<int16_t>(i), pressed); });
+        });
     connect(zumen_.SSTab1, &QTabBar::currentChanged, this, [this](int index) {
-        SSTab1_Click(*window_, zumen_.SSTab1->tabText(index).toStdString(), view_.floorTabLocked);
+        Guarded("SSTab1", [&] {
+            SSTab1_Click(*window_, zumen_.SSTab1->tabText(index).toStdString(), view_.floorTabLocked);
+        });
     });
 }
 
@@ -170,22 +182,27 @@ void PlanWindowHost::BindPopups() {
     for (QAction* item : PopupItems(zumen_.Menus()))
         connect(item, &QAction::triggered, this, [this, item] {
             const std::string name = item->objectName().toStdString();
-            if (!RunPopupItem(name, run_.plan, window_->editor.CurKai, *popupCommands_))
-                static_cast<void>(RunMenuItem(*window_, name));
+            Guarded(name, [&] {
+                if (!RunPopupItem(name, run_.plan, window_->editor.CurKai, *popupCommands_))
+                    static_cast<void>(RunMenuItem(*window_, name));
+            });
         });
     if (QAction* item = zumen_.MenuItem("mnuHeyaZokusei"))
         connect(item, &QAction::triggered, this, [this] {
-            rooms::HeyaZokuseiContext context(run_.engine.EngineDbPath, run_.app.programFolder,
-                                              run_.app.dataFolder, roomEnv_, run_.app.prompt);
-            context.plan = &run_.plan;
-            rooms::mnuHeyaZokusei_Click(std::move(context),
-                                        roomPalette_.IsLoaded() ? &roomPalette_.Form() : nullptr, &zumen_);
+            Guarded("mnuHeyaZokusei", [this] {
+                rooms::HeyaZokuseiContext context(run_.engine.EngineDbPath, run_.app.programFolder,
+                                                  run_.app.dataFolder, roomEnv_, run_.app.prompt);
+                context.plan = &run_.plan;
+                rooms::mnuHeyaZokusei_Click(
+                    std::move(context), roomPalette_.IsLoaded() ? &roomPalette_.Form() : nullptr, &zumen_);
+            });
         });
 }
 
 void PlanWindowHost::BindWholePlanItems() {
     const auto bind = [this](const std::string& name, auto run) {
-        if (QAction* item = zumen_.MenuItem(name)) connect(item, &QAction::triggered, this, run);
+        if (QAction* item = zumen_.MenuItem(name))
+            connect(item, &QAction::triggered, this, [this, name, run] { Guarded(name, run); });
     };
     bind("mnuKaiCopy", [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
     bind("mnuZenKaiten", [this] {
@@ -222,7 +239,7 @@ bool PlanWindowHost::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const PlanKey planKey = PlanKeyOf(KeyCodeOf(key->key()), ModifiersOf(key->modifiers()));
         if (planKey != PlanKey::None) {
-            RunPlanKey(*window_, planKey);
+            Guarded("key " + std::to_string(key->key()), [&] { RunPlanKey(*window_, planKey); });
             return true;
         }
     }

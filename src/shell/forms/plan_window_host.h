@@ -5,6 +5,7 @@
 // and guards the close with the save prompt.
 #include <QObject>
 #include <memory>
+#include <string_view>
 
 #include "editor/editor.h"
 #include "elements/rooms/room_settings.h"
@@ -46,6 +47,9 @@ class PlanWindowHost : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Every command the window starts runs inside the editor's command boundary.
+    template <typename Command>
+    void Guarded(std::string_view name, Command&& command);
     void BindToolbarAndMenus();
     void BindFloorSwitch();
     void BindStrip();

@@ -156,7 +156,7 @@ TEST(DivideRoom, LeavesNothingBehindWhenThePoolIsFull) {
         for (model::ElementIndex e; (e = model::NewElement(t.plan, model::LayerRoom2)) != model::kNoElement;)
             fillers.push_back(e);
         for (int i = 0; i < freeSlots; ++i) {
-            model::DeleteElement(t.plan, t.rows, fillers.back());
+            EXPECT_TRUE(model::DeleteElement(t.plan, t.rows, fillers.back()).ok());
             fillers.pop_back();
         }
         EXPECT_FALSE(rooms::DivideRoom(t.refresh, t.rows, room, {{{1000, 0}, {1000, 3000}}}));

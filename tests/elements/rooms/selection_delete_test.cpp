@@ -90,7 +90,7 @@ TEST(MoveSharedCorner, BothRoomsAreRefreshed) {
     const model::ElementIndex right = t.AddRoom(Box(3640, 0, 1820, 2730));
     editor::CmdPointMove(t.editor);
     editor::SelectMoveVertices(t.editor, {3600, -100}, {3700, 100}, false);
-    editor::MovePoints(t.editor, 300, 0);
+    EXPECT_TRUE(editor::MovePoints(t.editor, 300, 0).ok());
     EXPECT_DOUBLE_EQ(t.Area(left), 3640.0 * 2730 + 150.0 * 2730);
     EXPECT_DOUBLE_EQ(t.Area(right), 1820.0 * 2730 - 150.0 * 2730);
 }

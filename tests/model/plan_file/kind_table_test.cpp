@@ -99,7 +99,7 @@ TEST(KindTable, EveryKindsRecordLivesThroughCopyUndoTheFileAndRelease) {
         for (RecordIndex i : {r, cr}) EXPECT_EQ(RecordBytes(read, row, i), RecordBytes(plan, row, i));
 
         const int32_t beforeRelease = stamp;
-        model::FreeKindRecord(plan, rows, cr, row.kind);
+        EXPECT_TRUE(model::FreeKindRecord(plan, rows, cr, row.kind).ok());
         EXPECT_EQ(stamp, beforeRelease + 1);
     }
 }

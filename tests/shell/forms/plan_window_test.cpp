@@ -26,8 +26,10 @@ using testing_support::ReadFile;
 // redraw. Deleting the first floor's rooms changes the picture plainly.
 void DeleteRoomsOfFloor1(StartedEditor& e) {
     model::Plan& plan = e.run.plan;
-    model::PickKind(plan, model::LayerRoom1, model::KindRoom);
-    model::DeleteSelectedElements(plan, e.run.sheetRows, e.run.editor->LastInput, model::LayerRoom1);
+    EXPECT_TRUE(model::PickKind(plan, model::LayerRoom1, model::KindRoom).ok());
+    EXPECT_TRUE(
+        model::DeleteSelectedElements(plan, e.run.sheetRows, e.run.editor->LastInput, model::LayerRoom1)
+            .ok());
     e.run.editor->view.UndoPoint();
     e.run.editor->view.DrawZumen();
 }

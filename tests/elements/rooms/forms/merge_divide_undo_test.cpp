@@ -47,7 +47,7 @@ class SequenceWindow : public rooms::PlanWindowSteps {
         for (model::ElementIndex e : model::PickedElements(t_.plan, model::LayerRoom1)) selected.push_back(e);
         for (model::ElementIndex e : selected) {
             for (const Point& p : t_.outline(e)) model::ExtendBoundingBox(box, p);
-            editor::DeleteElementOutOfGroup(t_.plan, t_.rows, e);
+            EXPECT_TRUE(editor::DeleteElementOutOfGroup(t_.plan, t_.rows, e).ok());
         }
         const auto merged =
             t_.AddRoom(Box(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y), name);
@@ -102,7 +102,7 @@ TEST(MergeDivideUndo, RunsThroughTheRoomServices) {
     (void)door;
 
     ASSERT_TRUE(services.DivideRoom(merged, std::vector<Point>{{3640, 0}, {3640, 2730}}));
-    editor::DeleteGroupInSelect(t.plan, t.rows, merged);
+    EXPECT_TRUE(editor::DeleteGroupInSelect(t.plan, t.rows, merged).ok());
     window.UndoPoint();
     std::vector<double> areas;
     for (model::ElementIndex e : Layer(t.plan, 1)) areas.push_back(t.room(e).Menseki);
