@@ -3,6 +3,7 @@
 // texture table and marks, the change stamps and the label fonts, in their order.
 #include "model/app.h"
 #include "model/plan.h"
+#include "model/plan_file/plan_link_repair.h"
 #include "platform/result.h"
 
 namespace model {
@@ -14,8 +15,10 @@ struct PlanReadFacts {
     bool hadVersion = false;      // block 17
 };
 
-// Fails when the layer heads or the links of a walked layer lead out of the element pool; the plan
-// is then partly changed and must not be used.
-platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts);
+// Fails when the free list's high-water mark does not fit the pool, or the links of a walked layer lead
+// out of it; the plan is then partly changed and must not be used. Links it could repair are named in
+// repairs.
+platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts,
+                                      std::vector<LinkRepair>& repairs);
 
 }  // namespace model

@@ -462,7 +462,9 @@ PlanPass ReadFreshPlan(App& app, const Plan& current, std::string_view bytes, Sh
     // Overflows of an upgrade's arithmetic come from the file's numbers.
     try {
         if (s) s = RunUpgradeSteps(app, fresh, upgradeRows);
-        if (s) s = RunStepsAfterReading(app, fresh, reader.facts());
+        std::vector<LinkRepair> repairs;
+        if (s) s = RunStepsAfterReading(app, fresh, reader.facts(), repairs);
+        for (LinkRepair& r : repairs) pass.damage.push_back(DamageNote{std::move(r.part), std::move(r.why)});
     } catch (const GeometryError& e) {
         s = platform::Error(std::string("plan file: ") + e.what(), platform::ErrorKind::Damaged);
     }

@@ -137,13 +137,23 @@ TEST(PlanFileDamaged, ACutSampleHoldsExactlyTheWholeBlocksBeforeTheCut) {
             model::ReadPlanBytes(r.run.app, plan, r.sample.substr(0, c.cut) + c.tail, r.sheet, r.rows);
         ASSERT_TRUE(read) << read.error().message;
         ASSERT_TRUE(read.value().damage);
-        ASSERT_EQ(read.value().damage->notes.size(), 1u);
-        EXPECT_EQ(read.value().damage->notes[0].leftOut, c.leftOut);
+        // Elements whose records lay behind the cut leave the plan, and the notice names that too.
+        const std::vector<model::DamageNote>& notes = read.value().damage->notes;
+        size_t named = 0;
+        for (const model::DamageNote& note : notes) {
+            if (note.leftOut == c.leftOut)
+                ++named;
+            else
+                EXPECT_EQ(note.leftOut, "「図形」の一部");
+        }
+        EXPECT_EQ(named, 1u);
+        const bool repaired = notes.size() > 1;
         EXPECT_TRUE(model::IsPlanModified(plan));
         const std::map<int16_t, std::string> saved = r.Saved(plan);
         auto whole = [&](int16_t tag) { return r.extents.at(tag).end <= c.wholeUpTo; };
         for (const auto& [tag, e] : r.extents) {
             if (!Compared(tag)) continue;
+            if (repaired && (tag == model::TagElements || tag == model::TagLayerHeads)) continue;
             if (std::any_of(std::begin(kSharedTables), std::end(kSharedTables), [&](const auto& pair) {
                     return (pair.first == tag || pair.second == tag) &&
                            whole(pair.first) != whole(pair.second);
