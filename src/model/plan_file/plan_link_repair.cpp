@@ -70,9 +70,15 @@ class LinkRepairer {
         RaiseHighWater();
         CheckFreeList();
         CheckKindRecords();
-        for (const KindRow& row : kKindTable)
+        for (const KindRow& row : kKindTable) {
             VisitKindPool(
-                row.kind, [&](auto& pool) { CheckRecordFreeList(pool, row); }, plan_.records);
+                row.kind,
+                [&](auto& pool) {
+                    CheckOwners(pool, row);
+                    CheckRecordFreeList(pool, row);
+                },
+                plan_.records);
+        }
         CheckRings();
         return repairs_.Take();
     }
