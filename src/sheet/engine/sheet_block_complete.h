@@ -18,8 +18,8 @@ void DropEntriesOfLayersOutOfUse(model::SheetStore& store);
 // layer in use names is made anew from the slots no live entry names.
 void RepairSheetFreeLists(model::SheetStore& store);
 // In every layer in use: an entry outside any group loses its member flag, and an entry whose record
-// is not a handed-out slot of its table (a dimension too) is marked deleted. False, with failure set, when a layer opens
-// more groups at once than a stored sheet can hold.
+// is not a handed-out slot of its table (a dimension too) is marked deleted. False, with failure set, when a
+// layer opens more groups at once than a stored sheet can hold.
 bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure);
 
 // All of the above in order; false, with failure set, when the block must count as unreadable.
