@@ -8,6 +8,9 @@ Harness HarnessOf(std::string_view target) {
     if (target == "sheet_file_fuzz") return SheetFile;
     if (target == "ini_file_fuzz") return IniFile;
     if (target == "sheet_rows_fuzz") return SheetRows;
+    if (target == "grid_types_fuzz") return GridTypes;
+    if (target == "label_font_fuzz") return LabelFont;
+    if (target == "plan_editor_fuzz") return PlanEditor;
     return nullptr;
 }
 

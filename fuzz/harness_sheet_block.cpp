@@ -26,6 +26,10 @@ int SheetBlock(const uint8_t* data, size_t size) {
     platform::ByteReader back(again, "sheet block");
     model::SheetStore reread;
     KEST_CHECK(sheet::LoadSheetBlock(reread, back, 28));
+    platform::ByteWriter second;
+    sheet::SaveSheetBlock(reread, second);
+    KEST_CHECK(second.ok());
+    KEST_CHECK_MSG(second.Take() == again, "the block read back writes other bytes");
     return 0;
 }
 

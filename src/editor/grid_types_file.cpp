@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/log.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -85,12 +86,23 @@ std::optional<int16_t> BaseSizeOf(std::string_view line) {
     return size;
 }
 
-// The table keeps a spare record beyond its capacity, as the plan file stores it.
-void MakeRoomForType(GridState& grid) {
-    if (grid.GridTypeCount[0] >= grid.GridTypeCount[1])
+// The counts are 16-bit, as the plan file stores them: a file cannot hold more.
+void StopAtLimit(std::string_view what) {
+    platform::Log(platform::LogCategory(), platform::LogLevel::Warning,
+                  std::string(kGridTypeFileName) + ": more " + std::string(what) +
+                      " than a grid table holds; the rest of the file is not read");
+}
+
+// The table keeps a spare record beyond its capacity, as the plan file stores it. False when the
+// capacity cannot grow any more.
+bool MakeRoomForType(GridState& grid) {
+    if (grid.GridTypeCount[0] >= grid.GridTypeCount[1]) {
+        if (grid.GridTypeCount[1] > INT16_MAX - kTypeGrowth) return false;
         grid.GridTypeCount[1] = static_cast<int16_t>(grid.GridTypeCount[1] + kTypeGrowth);
-    const size_t slots = static_cast<size_t>(grid.GridTypeCount[1]) + 1;
-    if (grid.GridTypes.size() < slots) grid.GridTypes.resize(slots);
+    }
+    const size_t records = static_cast<size_t>(grid.GridTypeCount[1]) + 1;
+    if (grid.GridTypes.size() < records) grid.GridTypes.resize(records);
+    return true;
 }
 
 void AddType(GridState& grid, GridRecord type) {
@@ -118,7 +130,7 @@ void ReadGridTypes(std::string_view text, GridState& grid) {
     LineReader in(text);
     std::optional<std::string_view> line = in.Read();
     while (line && !in.AtEnd()) {
-        MakeRoomForType(grid);
+        if (!MakeRoomForType(grid)) return StopAtLimit("grid types");
         const std::optional<int16_t> baseSize = BaseSizeOf(*line);
         if (!baseSize) return;
         GridRecord type = NewType(*baseSize);
@@ -131,6 +143,7 @@ void ReadGridTypes(std::string_view text, GridState& grid) {
             if (line->empty() || line->front() != ' ') break;
             const std::optional<int16_t> division = Int16Of(*line);
             if (!division) return;
+            if (type.DivCount == INT16_MAX) return StopAtLimit("divisions of a grid type");
             type.Divisors.push_back(*division);
             ++type.DivCount;
             line.reset();

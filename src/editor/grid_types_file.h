@@ -6,7 +6,8 @@
 // divisions that does not begin with a blank is the base size of the next type. The end of the file
 // is tested before each type, so a base size on the last line is not read. The first line that is not
 // a number of the target's range, an origin without a comma or a base size that is not above 0 stops
-// the reading; the types completed before it stay.
+// the reading; the types completed before it stay. So does a type or a division past the 16-bit count
+// a grid table holds, with a line in the log.
 #include <string_view>
 
 #include "model/app.h"

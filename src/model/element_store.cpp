@@ -1,6 +1,7 @@
 #include "model/element_store.h"
 
 #include "model/change_stamps.h"
+#include "model/element_chain.h"
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/bihin_table.h"
@@ -60,10 +61,11 @@ ElementIndex AllocElementSlot(Plan& plan) {
 int32_t FreeElementSlots(const Plan& plan, int32_t upTo) {
     const ElementStore& s = plan.elements;
     int32_t free = 0;
-    size_t steps = 0;
-    for (ElementIndex i = s.LayerHeads[LayerFree].Head;
-         s.Holds(i) && steps < s.ElementPool.size() && free < upTo; i = s.At(i).LayerNext, ++steps)
+    for (ElementIndex i : LayerElements(plan, LayerFree)) {
+        static_cast<void>(i);
+        if (free >= upTo) break;
         ++free;
+    }
     // The high-water mark goes on as AllocElementSlot moves it: the pool grows while its capacity is
     // within the limit.
     int32_t capacity = s.ElementCapacity;

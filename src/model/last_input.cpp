@@ -1,5 +1,6 @@
 #include "model/last_input.h"
 
+#include "model/element_chain.h"
 #include "model/element_store.h"
 #include "model/plan.h"
 
@@ -36,10 +37,7 @@ platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInp
     list.Count = 0;
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
-    size_t steps = 0;  // a damaged chain must not loop
-    for (ElementIndex i = pick.Head; s.Holds(i) && steps <= s.ElementPool.size();
-         i = s.At(i).PickNext, ++steps)
-        Append(list, i);
+    for (ElementIndex i : PickedElements(plan, layer)) Append(list, i);
     pick = ElementLayerHead{kNoElement, 0};
     platform::Status deleted;
     for (int16_t k = 0; k < list.Count; ++k)

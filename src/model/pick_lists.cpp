@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/element_chain.h"
 #include "model/plan.h"
 
 namespace model {
@@ -24,7 +25,7 @@ template <typename Match>
 platform::Status PickMatching(Plan& plan, LayerIndex layer, Match match) {
     if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
-    for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement; i = s.At(i).LayerNext) {
+    for (ElementIndex i : LayerElements(plan, layer)) {
         if (match(s.At(i))) Push(s, layer, i);
     }
     return {};
@@ -73,11 +74,7 @@ platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex laye
     if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     platform::Status deleted;
-    for (ElementIndex i = s.PickHeads[layer].Head; i != kNoElement;) {
-        const ElementIndex next = s.At(i).PickNext;
-        deleted.Join(DeleteElement(plan, rows, i));
-        i = next;
-    }
+    for (ElementIndex i : PickedElements(plan, layer)) deleted.Join(DeleteElement(plan, rows, i));
     s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
     return deleted;
 }
@@ -88,7 +85,7 @@ platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex 
     ElementLayerHead& pick = s.PickHeads[layer];
     platform::Status deleted;
     ElementIndex previous = kNoElement;
-    for (ElementIndex i = pick.Head; i != kNoElement;) {
+    for (ElementIndex i : PickedElements(plan, layer)) {
         const ElementIndex next = s.At(i).PickNext;
         if (s.At(i).Kind() == kind) {
             if (previous == kNoElement) {
@@ -101,7 +98,6 @@ platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex 
         } else {
             previous = i;
         }
-        i = next;
     }
     return deleted;
 }
@@ -111,9 +107,8 @@ platform::Status ClearPickList(Plan& plan, LayerIndex layer) {
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
     if (pick.Count > 0) {
-        for (ElementIndex i = pick.Head; i != kNoElement; i = s.At(i).PickNext) {
+        for (ElementIndex i : PickedElements(plan, layer))
             s.At(i).Flags = static_cast<int16_t>(s.At(i).Flags & ~FlagSelected);
-        }
     }
     pick = ElementLayerHead{kNoElement, 0};
     return {};
@@ -122,9 +117,8 @@ platform::Status ClearPickList(Plan& plan, LayerIndex layer) {
 platform::Status ClearElementMarks(Plan& plan, LayerIndex layer) {
     if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
-    for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement; i = s.At(i).LayerNext) {
+    for (ElementIndex i : LayerElements(plan, layer))
         s.At(i).Flags = static_cast<int16_t>(s.At(i).Flags & ~(FlagMark | FlagDeleteMark));
-    }
     return {};
 }
 
@@ -133,11 +127,8 @@ platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerInde
     static_cast<void>(ClearPickList(plan, layer));
     ElementStore& s = plan.elements;
     platform::Status deleted;
-    for (ElementIndex i = s.LayerHeads[layer].Head; i != kNoElement;) {
-        const ElementIndex next = s.At(i).LayerNext;
+    for (ElementIndex i : LayerElements(plan, layer))
         if ((s.At(i).Flags & FlagDeleteMark) != 0) deleted.Join(DeleteElement(plan, rows, i));
-        i = next;
-    }
     return deleted;
 }
 

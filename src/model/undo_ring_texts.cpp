@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/element_chain.h"
 #include "model/plan.h"
 #include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
@@ -35,9 +36,7 @@ std::vector<int16_t> PlanTextCodes(const Plan& plan) {
     if (!CatalogueHasTexts(plan)) return codes;  // no element can be a text: the lists need no walk
     const ElementStore& s = plan.elements;
     for (int16_t layer = LayerRoom1; layer <= LayerKiso; ++layer) {
-        size_t steps = 0;  // a damaged chain must not loop
-        for (ElementIndex i = s.LayerHeads[LayerIndex{layer}].Head;
-             s.Holds(i) && steps <= s.ElementPool.size(); i = s.At(i).LayerNext, ++steps) {
+        for (ElementIndex i : LayerElements(plan, LayerIndex{layer})) {
             if (s.At(i).Kind() != KindBihin || !IsTextBihin(plan, i)) continue;
             const int16_t code = s.At(i).SubType;
             if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);

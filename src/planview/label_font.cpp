@@ -126,7 +126,11 @@ LabelFont ReadLabelFont(std::string_view text) {
     }
     out.plainText = std::string(text.substr(0, pos - 1));
     if (!FieldOf(fields, kFace).empty()) out.font.name = std::string(FieldOf(fields, kFace));
-    if (const auto size = NumberIn(FieldOf(fields, kSize))) out.font.size = static_cast<float>(*size);
+    if (const auto size = NumberIn(FieldOf(fields, kSize))) {
+        // Tested as stored: a size past a float's range becomes infinite there.
+        const auto points = static_cast<float>(*size);
+        if (points >= kMinLabelPoints && points <= kMaxLabelPoints) out.font.size = points;
+    }
     out.font.bold = FlagIn(FieldOf(fields, kBold)).value_or(false);
     out.font.italic = FlagIn(FieldOf(fields, kItalic)).value_or(false);
     out.font.strikethrough = FlagIn(FieldOf(fields, kStrike)).value_or(false);

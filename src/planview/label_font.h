@@ -17,6 +17,9 @@ inline constexpr char kLabelFontMark = '\x01';
 inline constexpr std::string_view kDefaultLabelFace = "ＭＳ Ｐゴシック";
 inline constexpr std::string_view kDefaultVerticalLabelFace = "@ＭＳ Ｐゴシック";
 inline constexpr float kDefaultLabelPoints = 10.0f;
+// The sizes a label may carry, as the font dialog offers them; a size outside reads as the default.
+inline constexpr float kMinLabelPoints = 1.0f;
+inline constexpr float kMaxLabelPoints = 1638.0f;
 
 // The fields after the first character 1, split at ",". pos is that character's byte position in
 // the text, counted from 1; without one pos is 0 and the fields are one empty string.
@@ -36,7 +39,8 @@ struct LabelFont {
 };
 
 // The label's text, font and colour as stored, the size in points at 1:100. A label without a font
-// takes the default font and colour 0; a missing or unreadable field takes that field's default.
+// takes the default font and colour 0; a missing or unreadable field, or a size outside
+// kMinLabelPoints..kMaxLabelPoints, takes that field's default.
 LabelFont ReadLabelFont(std::string_view text);
 
 // The label's text, font and colour for the target. A label without a font takes the default font

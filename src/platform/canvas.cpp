@@ -1,11 +1,16 @@
 // The picture-box scale, the drawing properties and the saved state of a canvas.
 #include "platform/canvas.h"
 
+#include <algorithm>
+
 #include "platform/canvas_log_line.h"
 #include "platform/numbers.h"
 
 namespace platform {
 namespace {
+
+// The tallest device font: a size from a file may be huge, and larger glyphs draw nothing useful.
+constexpr double kMaxFontPixels = 32767;
 
 // Scale units per inch for the unit modes (characters are 120 twips wide and 240 twips high).
 double UnitsPerInch(ScaleUnits units, bool vertical) {
@@ -221,8 +226,9 @@ void Canvas::SetCurrentY(float y) {
 DeviceFont Canvas::DeviceFontFor(const CanvasFont& font, int32_t escapement) const {
     DeviceFont f;
     f.face = font.name;
-    double pixels = RoundHalfEven(font.size * device_.Dpi().y() / 72.0);
-    f.height = -static_cast<int32_t>(pixels < 1 ? 1 : pixels);
+    // A size that is no number takes the smallest height.
+    const double pixels = RoundHalfEven(font.size * device_.Dpi().y() / 72.0);
+    f.height = -static_cast<int32_t>(pixels >= 1 ? std::min(pixels, kMaxFontPixels) : 1.0);
     f.escapement = escapement;
     f.weight = font.bold ? 700 : 400;
     f.italic = font.italic;

@@ -148,5 +148,25 @@ TEST(LoadGridTypes, WithoutATypeTheBuiltInOneIsUsed) {
     }
 }
 
+// Found by fuzzing: the type count and a type's division count are 16-bit. Reading stops at either
+// limit; the types completed before it stay.
+TEST(GridTypesFile, ReadingStopsAtTheSixteenBitLimits) {
+    std::string types;
+    for (int i = 0; i < 32767; ++i) types += "1\n0,0\n";
+    types += "1\n";
+    model::GridState many;
+    editor::ReadGridTypes(types, many);
+    EXPECT_EQ(many.GridTypeCount[0], 32766);
+    EXPECT_EQ(many.GridTypeCount[1], 32766);
+    EXPECT_EQ(many.GridTypes.size(), 32767u);
+
+    std::string divisions = "910\n0,0\n 2\n1000\n0,0\n";
+    for (int i = 0; i < 32768; ++i) divisions += " 1\n";
+    divisions += "5\n";
+    model::GridState deep;
+    editor::ReadGridTypes(divisions, deep);
+    EXPECT_EQ(TypesOf(deep), (std::vector<GridType>{{910, {0, 0}, {2}}}));
+}
+
 }  // namespace
 }  // namespace editor_testing

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,16 @@ TEST(LabelFont, MissingOrUnreadableFieldsTakeTheirDefaults) {
         {"empty face", "居間\x01,8,True,False,False,False,16", "ＭＳ Ｐゴシック", 8, true, false, 16},
         {"flags in any case, numbers as flags", "居間\x01ＭＳ 明朝,8,TRUE,0,0,-1,16", "ＭＳ 明朝", 8, true,
          true, 16},
+        {"a size past any font", "居間\x01ＭＳ 明朝,1e10,True,False,False,False,16", "ＭＳ 明朝", 10, true,
+         false, 16},
+        {"a size past a float", "居間\x01ＭＳ 明朝,1e39,True,False,False,False,16", "ＭＳ 明朝", 10, true,
+         false, 16},
+        {"a size below any font", "居間\x01ＭＳ 明朝,0.5,True,False,False,False,16", "ＭＳ 明朝", 10, true,
+         false, 16},
+        {"a negative size", "居間\x01ＭＳ 明朝,-12,True,False,False,False,16", "ＭＳ 明朝", 10, true, false,
+         16},
+        {"the largest size", "居間\x01ＭＳ 明朝,1638,True,False,False,False,16", "ＭＳ 明朝", 1638, true,
+         false, 16},
     };
     ZoomedCanvas c(27);
     for (const DamagedCase& k : cases) {
@@ -130,6 +141,45 @@ TEST(LabelFont, TargetFontIsSetAndItsTextColourLeftAlone) {
     EXPECT_EQ(c.canvas.Font(), f.font);
     EXPECT_TRUE(c.canvas.Font().italic);
     EXPECT_EQ(c.canvas.ForeColor(), 0x123456);
+}
+
+// A label read and written once writes the same fields every time after: no size, flag or colour
+// reads as a value that writes differently.
+TEST(LabelFont, SplitJoinSplitGivesTheSameFields) {
+    const char* labels[] = {
+        "居間",
+        "居間\x01",
+        "居間\x01ＭＳ 明朝,1e39,True,0,0,-1,red",
+        "居間\x01ＭＳ 明朝,1e10",
+        "居間\x01ＭＳ 明朝,10.123456,True",
+        "居間\x01,0.00004,x,y,z,w,1e12",
+        "居間\x01ＭＳ 明朝,1638.00004",
+        "居間\x01ＭＳ 明朝,nan,,,,,-2147483648",
+        "居間\x01ＭＳ 明朝,inf,True,False,False,False,4294967295",
+    };
+    for (const char* label : labels) {
+        SCOPED_TRACE(label);
+        const planview::LabelFont first = planview::ReadLabelFont(label);
+        const std::string once = planview::JoinLabelFont(first.plainText, first.font, first.colour);
+        const planview::LabelFont second = planview::ReadLabelFont(once);
+        EXPECT_EQ(planview::JoinLabelFont(second.plainText, second.font, second.colour), once);
+        size_t pos = 0;
+        EXPECT_EQ(planview::SplitLabelFont(once, pos).size(), 7u);
+    }
+}
+
+// However large a font's size, the device height stays within what a device draws.
+TEST(LabelFont, TheDeviceHeightOfAnyFontSizeIsClamped) {
+    ZoomedCanvas c(27);
+    for (float size : {1e10f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                       -5.0f, 0.0f}) {
+        SCOPED_TRACE(size);
+        platform::CanvasFont font;
+        font.size = size;
+        const platform::DeviceFont device = c.canvas.DeviceFontFor(font, 0);
+        EXPECT_LE(device.height, -1);
+        EXPECT_GE(device.height, -32767);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_arith.h"
 #include "model/plan.h"
@@ -21,7 +22,7 @@ std::span<const Point> Vertices(const PlanElement& e) {
 }
 
 // The searches stop at a damaged link or a layer outside the table rather than fail on it.
-const PlanElement* ElementAt(const Plan& plan, ElementIndex index) {
+const PlanElement* ElementOrNull(const Plan& plan, ElementIndex index) {
     return plan.elements.Holds(index) ? &plan.elements.At(index) : nullptr;
 }
 
@@ -102,8 +103,10 @@ ElementIndex SearchList(const Plan& plan, ElementIndex head, EdgeSearch& search,
                         Point& a, Point& b) {
     ElementIndex found = kNoElement;
     if (!search.Usable()) return found;
-    for (ElementIndex i = head; const PlanElement* e = ElementAt(plan, i); i = e->LayerNext)
-        if (filter(*e) && edges(search, *e, a, b)) found = i;
+    for (ElementIndex i : LayerElementsFrom(plan, head)) {
+        const PlanElement& e = plan.elements.At(i);
+        if (filter(e) && edges(search, e, a, b)) found = i;
+    }
     return found;
 }
 
@@ -172,7 +175,7 @@ ElementIndex FindNearestRoomOrWallEdge(const Plan& plan, LayerIndex layer, const
 
 int16_t FindNearestEdgeOfElement(const Plan& plan, ElementIndex element, const EdgePick& pick, Point& a,
                                  Point& b) {
-    const PlanElement* e = ElementAt(plan, element);
+    const PlanElement* e = ElementOrNull(plan, element);
     EdgeSearch search(pick, Straddle::Exact);
     if (!e || !search.Usable()) return -1;
     const auto v = Vertices(*e);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "model/element_chain.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_chain.h"
 #include "model/outline/gaisyu_set_steps.h"
@@ -51,7 +52,7 @@ std::vector<std::span<const Point>> RoomPolygons(const Plan& plan, LayerIndex la
     std::vector<std::span<const Point>> rooms;
     if (!ValidLayer(layer)) return rooms;
     const ElementStore& s = plan.elements;
-    for (ElementIndex i = s.LayerHeads[layer].Head; s.Holds(i); i = s.At(i).LayerNext) {
+    for (ElementIndex i : LayerElements(plan, layer)) {
         const PlanElement& e = s.At(i);
         if (!Chosen(e, choice)) continue;
         rooms.push_back(ElementVertices(e));
@@ -81,7 +82,7 @@ bool OutlineSegments(GaisyuSet& set, const std::vector<std::span<const Point>>& 
 
 ElementIndex FirstOutlineIn(const Plan& plan, LayerIndex layer) {
     const ElementStore& s = plan.elements;
-    for (ElementIndex i = s.LayerHeads[layer].Head; s.Holds(i); i = s.At(i).LayerNext)
+    for (ElementIndex i : LayerElements(plan, layer))
         if (s.At(i).Kind() == KindGaisyu) return i;
     return kNoElement;
 }

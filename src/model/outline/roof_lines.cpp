@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "model/element_chain.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_steps.h"
 #include "model/outline/mune_line.h"
@@ -18,7 +19,7 @@ constexpr int kMatch = 3;
 // Each face's edges carry the element whose roof-face record holds its plane.
 void AddFaces(const Plan& plan, GaisyuSet& set, int16_t storey) {
     const ElementStore& s = plan.elements;
-    for (ElementIndex i = s.LayerHeads[LayerYaneModel].Head; s.Holds(i); i = s.At(i).LayerNext) {
+    for (ElementIndex i : LayerElements(plan, LayerYaneModel)) {
         const PlanElement& e = s.At(i);
         if (e.Kind() != KindYaneFace || e.SubType != storey) continue;
         AddGaisyuPolygon(set, ElementVertices(e), e.Link.value());

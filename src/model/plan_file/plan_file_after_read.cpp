@@ -15,14 +15,8 @@ namespace model {
 
 namespace {
 
-// Layer heads, and the high-water mark of the free list, must index the pool that came with them.
-platform::Status CheckLayerHeads(const ElementStore& s) {
-    for (int16_t layer = 0; layer < kLayerHeadCount - 1; ++layer) {
-        const ElementIndex head = s.LayerHeads[LayerIndex{layer}].Head;
-        if (head != kNoElement && !InElementPool(s, head))
-            return platform::Error{"layer " + std::to_string(layer) + ": head " +
-                                   std::to_string(head.value()) + " lies outside the element pool"};
-    }
+// The high-water mark of the free list must index the pool that came with it.
+platform::Status CheckHighWater(const ElementStore& s) {
     const int16_t highWater = s.LayerHeads[LayerFree].Count;
     if (highWater < 0 || highWater > s.ElementCapacity)
         return platform::Error{"free list: high-water mark " + std::to_string(highWater) +
@@ -110,13 +104,15 @@ platform::Status ReleaseUnownedRecords(Plan& plan, SheetRowStore& rows) {
     return released;
 }
 
-platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts) {
-    if (platform::Status s = CheckLayerHeads(plan.elements); !s) return s;
+platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts,
+                                      std::vector<LinkRepair>& repairs) {
+    if (platform::Status s = CheckHighWater(plan.elements); !s) return s;
     // The model roof layer is rebuilt from the roof faces; its stored elements stay unlinked.
     plan.elements.LayerHeads[LayerYaneModel] = ElementLayerHead{kNoElement, 0};
     // The entry of no layer reads as the layer-head block leaves it, also from a file without that
     // block, so that a plan read and saved reads back to the same entry.
     plan.elements.LayerHeads[LayerIndex{kLayerHeadCount - 1}] = ElementLayerHead{kNoElement, 0};
+    repairs = RepairPlanLinks(plan);
     SizeCompanionTables(plan);
     if (!facts.hadNokiBase && plan.elements.LayerHeads[LayerYane].Head != kNoElement) {
         if (platform::Status s = UnlinkRoofFacesFromEaves(plan); !s) return s;

@@ -4,6 +4,7 @@
 #include "model/app.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
+#include "model/plan_file/plan_link_repair.h"
 #include "platform/result.h"
 
 namespace model {
@@ -15,9 +16,11 @@ struct PlanReadFacts {
     bool hadVersion = false;      // block 17
 };
 
-// Fails when the layer heads or the links of a walked layer lead out of the element pool; the plan
-// is then partly changed and must not be used.
-platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts);
+// Fails when the free list's high-water mark does not fit the pool, or the links of a walked layer lead
+// out of it; the plan is then partly changed and must not be used. Links it could repair are named in
+// repairs.
+platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts& facts,
+                                      std::vector<LinkRepair>& repairs);
 
 // After a damaged read: the records no element of a layer names (their elements lay behind the
 // damage) are released with their rows, and a table left with none in use is emptied, so that the

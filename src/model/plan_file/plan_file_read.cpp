@@ -438,6 +438,7 @@ struct PlanPass {
     std::optional<CutBlock> cut;
     std::vector<DamageNote> damage;
     bool metBlock = false;
+    bool repaired = false;  // links mended after reading: the plan differs from its file
 };
 
 // A file cut short before its version block is taken as of the current version: its blocks are read
@@ -469,7 +470,10 @@ PlanPass ReadFreshPlan(App& app, const Plan& current, std::string_view bytes, Sh
     // Overflows of an upgrade's arithmetic come from the file's numbers.
     try {
         if (s) s = RunUpgradeSteps(app, fresh, upgradeRows);
-        if (s) s = RunStepsAfterReading(app, fresh, reader.facts());
+        std::vector<LinkRepair> repairs;
+        if (s) s = RunStepsAfterReading(app, fresh, reader.facts(), repairs);
+        pass.repaired = !repairs.empty();
+        for (LinkRepair& r : repairs) pass.damage.push_back(DamageNote{std::move(r.part), std::move(r.why)});
     } catch (const GeometryError& e) {
         s = platform::Error(std::string("plan file: ") + e.what(), platform::ErrorKind::Damaged);
     }
@@ -543,12 +547,15 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     if (!s) return Refused(s.error());
     PlanFileRead read;
     if (!damage.empty()) {
-        // The plan is shown as a new one, as unchanged as the reading left it; the caller keeps it from
-        // the file's name.
-        const bool modified = IsPlanModified(*pass.plan);
+        // The plan is shown as a new one, as unchanged as the reading left it unless its links were
+        // mended; the caller keeps it from the file's name.
+        const bool modified = IsPlanModified(*pass.plan) || pass.repaired;
         if (platform::Status released = ReleaseUnownedRecords(*pass.plan, rows); !released)
             platform::LogRefusal(LogCategory(), "plan file", released.error());
-        if (!modified) MarkPlanSaved(*pass.plan);
+        if (modified)
+            MarkPlanUnsaved(*pass.plan);
+        else
+            MarkPlanSaved(*pass.plan);
         read.damage = PlanFileDamage{std::move(damage)};
         for (const DamageNote& note : read.damage->notes)
             platform::LogRefusal(LogCategory(), "plan file", platform::Error(note.leftOut + ": " + note.why));

@@ -1,6 +1,7 @@
 #include "model/records/kind_records.h"
 
 #include "model/change_stamps.h"
+#include "model/element_chain.h"
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/kind_table.h"
@@ -206,9 +207,9 @@ platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex ind
 
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {
     const ElementStore& s = plan.elements;
-    for (ElementIndex i = s.LayerHeads[LayerGaikou].Head; i != kNoElement; i = s.At(i).LayerNext) {
+    for (ElementIndex i : LayerElements(plan, LayerGaikou)) {
         const PlanElement& e = s.At(i);
-        if (e.Kind() != KindGaikouPart || e.KindIndex == kNoRecord) continue;
+        if (e.Kind() != KindGaikouPart || !plan.records.GaikouPartRecords.Holds(e.KindIndex)) continue;
         if (plan.records.GaikouPartRecords[e.KindIndex].SymbolSheet == sheetLayer) return true;
     }
     return false;

@@ -34,7 +34,7 @@ platform::Status ReleasePlain(Plan& plan, SheetRowStore&, RecordIndex index) {
 
 const std::array<KindRow, 15> kKindTable{{
     {KindRoom, TagRooms, TagRooms, Undo::Yes, SheetRowKind::Heya, "rooms", NewRoomRecord, FreeRoomRecord,
-     nullptr},
+     nullptr, OwnerKept::Yes},
     {KindTategu, TagTategu, TagTategu, Undo::Yes, SheetRowKind::Tategu, "fittings",
      [](Plan& p, ElementIndex) { return NewTateguRecord(p); }, FreeTateguRecord, nullptr},
     {KindKabe, TagKabe, TagKabe, Undo::Yes, SheetRowKind::Other, "walls",
@@ -70,16 +70,17 @@ const std::array<KindRow, 15> kKindTable{{
      [](Plan& p, SheetRowStore&, const CopiedRecord& c) {
          CopyKaidanStep(p, c.from, c.to);
          return platform::Status{};
-     }},
+     },
+     OwnerKept::Yes},
     {KindGaikouPart, TagGaikouParts, TagGaikouParts, Undo::Yes, SheetRowKind::Bihin, "exterior parts",
-     NewGaikouPartRecord, FreeGaikouPartRecord, nullptr},
+     NewGaikouPartRecord, FreeGaikouPartRecord, nullptr, OwnerKept::Yes},
     // Exterior areas count on the stamp of the placed parts.
     {KindGaikouArea, TagGaikouAreas, TagGaikouParts, Undo::Yes, SheetRowKind::Bihin, "exterior areas",
-     NewGaikouAreaRecord, FreeGaikouAreaRecord, nullptr},
+     NewGaikouAreaRecord, FreeGaikouAreaRecord, nullptr, OwnerKept::Yes},
     {KindLine, TagLines, TagLines, Undo::Yes, kNoRows, "lines", AllocLineRecord, ReleasePlain<FreeLineRecord>,
-     nullptr},
+     nullptr, OwnerKept::Yes},
     {KindSunpou, TagSunpou, TagSunpou, Undo::Yes, kNoRows, "dimensions", AllocSunpouRecord,
-     ReleasePlain<FreeSunpouRecord>, nullptr},
+     ReleasePlain<FreeSunpouRecord>, nullptr, OwnerKept::Yes},
 }};
 
 const KindRow* KindRowOf(int16_t kind) {

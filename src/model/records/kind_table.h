@@ -17,6 +17,10 @@
 namespace model {
 
 enum class UndoKeeps : uint8_t { No, Yes };
+// Yes: every record of the kind names its element in Owner from the moment it is handed out, so a read
+// can set right an owner that points elsewhere. No: a recycled record keeps what it held until the
+// command that made it sets the owner, if it does.
+enum class OwnerKept : uint8_t { No, Yes };
 
 // The element and record an element copy has just made, for a kind's own follow-up.
 struct CopiedRecord {
@@ -38,6 +42,7 @@ struct KindRow {
     platform::Status (*release)(Plan& plan, SheetRowStore& rows, RecordIndex index);
     // nullptr: nothing. A failed row copy is returned; the copy stands all the same.
     platform::Status (*afterCopy)(Plan& plan, SheetRowStore& rows, const CopiedRecord& copied);
+    OwnerKept owner = OwnerKept::No;
 };
 
 extern const std::array<KindRow, 15> kKindTable;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_block_old.h"
 #include "sheet/engine/sheet_books.h"
+#include "sheet/engine/sheet_compact.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_regroup.h"
 #include "sheet/engine/sheet_tables.h"
@@ -21,13 +23,29 @@ namespace {
 constexpr std::array<std::string_view, 5> kDefaultBooks{"平面図", "パース", "立面図", "敷地図", "配置図"};
 constexpr std::string_view kSiteBook = "敷地図";
 
+// A free list that leaves the handed-out slots, loops, or passes through a slot a live entry names
+// would hand out a slot twice: it is made anew from the slots no live entry names, lowest first.
 template <typename Record>
-void RepairFreeHead(model::SheetTable<Record>& t) {
+void RepairFreeList(const model::SheetStore& store, model::SheetTable<Record>& t, model::SheetOpCode op,
+                    int32_t linkLimit = INT32_MAX) {
     if (t.FreeHead == -1) return;
-    if (t.FreeHead < 0 || t.FreeHead >= t.Capacity ||
-        static_cast<std::size_t>(t.FreeHead) >= t.Records.size() ||
-        FreeLinkOf(t.Records[static_cast<std::size_t>(t.FreeHead)]) >= t.Capacity)
-        t.FreeHead = -1;
+    const int32_t end = std::clamp<int32_t>(t.Count, 0, static_cast<int32_t>(t.Records.size()));
+    constexpr int16_t kFree = 1;
+    std::vector<int16_t> flags(static_cast<std::size_t>(end) + 1, 0);
+    MarkUsedSheetEntities(store, op, flags);
+    bool sound = true;
+    for (int32_t i = t.FreeHead; i != -1; i = FreeLinkOf(t.Records[static_cast<std::size_t>(i)])) {
+        sound = i >= 0 && i < end && flags[static_cast<std::size_t>(i)] == 0;
+        if (!sound) break;
+        flags[static_cast<std::size_t>(i)] = kFree;
+    }
+    if (sound) return;
+    t.FreeHead = -1;
+    for (int32_t i = std::min(end, linkLimit); i-- > 0;) {
+        if (flags[static_cast<std::size_t>(i)] == -1) continue;
+        SetFreeLink(t.Records[static_cast<std::size_t>(i)], t.FreeHead);
+        t.FreeHead = i;
+    }
 }
 
 // The count of the table an entry's kind refers to; -1 for kinds that are not tested.
@@ -45,8 +63,9 @@ int32_t CheckedTableCount(const model::SheetStore& s, int16_t opCode) {
             return s.SheetImages.Count;
         case model::SheetOpObject:
             return s.SheetObjects.Count;
-        case model::SheetOpGroup:
         case model::SheetOpSunpou:
+            return s.SheetSunpous.Count;
+        case model::SheetOpGroup:
             return -1;
     }
     return -1;  // deleted entries and unknown kinds
@@ -134,13 +153,14 @@ void MakeDefaultSheetBooks(model::SheetStore& store) {
 }
 
 void RepairSheetFreeLists(model::SheetStore& store) {
-    RepairFreeHead(store.SheetLines);
-    RepairFreeHead(store.SheetTexts);
-    RepairFreeHead(store.SheetPolygons);
-    RepairFreeHead(store.SheetAreas);
-    RepairFreeHead(store.SheetImages);
-    RepairFreeHead(store.SheetSunpous);
-    RepairFreeHead(store.SheetObjects);
+    RepairFreeList(store, store.SheetLines, model::SheetOpLine);
+    RepairFreeList(store, store.SheetTexts, model::SheetOpText);
+    // The polygons' link is a 16-bit field.
+    RepairFreeList(store, store.SheetPolygons, model::SheetOpPolygon, 32768);
+    RepairFreeList(store, store.SheetAreas, model::SheetOpArea);
+    RepairFreeList(store, store.SheetImages, model::SheetOpImage);
+    RepairFreeList(store, store.SheetSunpous, model::SheetOpSunpou);
+    RepairFreeList(store, store.SheetObjects, model::SheetOpObject);
 }
 
 bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure) {

@@ -14,11 +14,12 @@ void MakeDefaultSheetBooks(model::SheetStore& store);
 // has none, and one that still counts users counts none: the writer's repack leaves such a layer
 // alone, so entries kept there would name records the repack has moved.
 void DropEntriesOfLayersOutOfUse(model::SheetStore& store);
-// A free head outside its table, or one whose link leads outside it, empties the free list.
+// A free list that leads outside the handed-out slots, loops, or passes through a slot a live entry of a
+// layer in use names is made anew from the slots no live entry names.
 void RepairSheetFreeLists(model::SheetStore& store);
 // In every layer in use: an entry outside any group loses its member flag, and an entry whose record
-// is not a handed-out slot of its table is marked deleted. False, with failure set, when a layer opens
-// more groups at once than a stored sheet can hold.
+// is not a handed-out slot of its table (a dimension too) is marked deleted. False, with failure set, when a
+// layer opens more groups at once than a stored sheet can hold.
 bool MarkDanglingSheetEntries(model::SheetStore& store, std::string& failure);
 
 // All of the above in order; false, with failure set, when the block must count as unreadable.

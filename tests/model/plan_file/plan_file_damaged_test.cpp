@@ -143,9 +143,19 @@ TEST(PlanFileDamaged, ACutSampleHoldsExactlyTheWholeBlocksBeforeTheCut) {
             model::ReadPlanBytes(r.run.app, plan, r.sample.substr(0, c.cut) + c.tail, r.sheet, r.rows);
         ASSERT_TRUE(read) << read.error().message;
         ASSERT_TRUE(read.value().damage);
-        ASSERT_EQ(read.value().damage->notes.size(), 1u);
-        EXPECT_EQ(read.value().damage->notes[0].leftOut, c.leftOut);
-        EXPECT_FALSE(model::IsPlanModified(plan));
+        // Elements whose records lay behind the cut leave the plan, and the notice names that too.
+        const std::vector<model::DamageNote>& notes = read.value().damage->notes;
+        size_t named = 0;
+        for (const model::DamageNote& note : notes) {
+            if (note.leftOut == c.leftOut)
+                ++named;
+            else
+                EXPECT_EQ(note.leftOut, "「図形」の一部");
+        }
+        EXPECT_EQ(named, 1u);
+        const bool repaired = notes.size() > 1;
+        // The cut alone leaves the plan as read; a repair of its links changes it.
+        EXPECT_EQ(model::IsPlanModified(plan), repaired);
         const std::map<int16_t, std::string> saved = r.Saved(plan);
         const bool placed = r.extents.at(model::TagLayerHeads).end <= c.wholeUpTo;
         auto whole = [&](int16_t tag) {
@@ -154,6 +164,7 @@ TEST(PlanFileDamaged, ACutSampleHoldsExactlyTheWholeBlocksBeforeTheCut) {
         };
         for (const auto& [tag, e] : r.extents) {
             if (!Compared(tag)) continue;
+            if (repaired && (tag == model::TagElements || tag == model::TagLayerHeads)) continue;
             if (std::any_of(std::begin(kSharedTables), std::end(kSharedTables), [&](const auto& pair) {
                     return (pair.first == tag || pair.second == tag) &&
                            whole(pair.first) != whole(pair.second);

@@ -237,8 +237,10 @@ TEST(PlanFileStops, ADamagedSheetBlockIsPassedByTheDirectory) {
         model::ReadPlanBytes(r.run.app, other, bytes, r.sheet, r.rows);
     ASSERT_TRUE(read);
     ASSERT_TRUE(read.value().damage);
-    EXPECT_EQ(read.value().damage->notes.size(), 1u);
+    // The lines and dimensions whose records were not read leave the plan, named after the sheets.
+    ASSERT_EQ(read.value().damage->notes.size(), 2u);
     EXPECT_EQ(read.value().damage->notes[0].leftOut, "「用紙」以降");
+    EXPECT_EQ(read.value().damage->notes[1].leftOut, "「図形」の一部");
     EXPECT_EQ(other.bihin.BihinCount, 0);
     EXPECT_EQ(other.records.GaikouAreaRecords.Header.Count, 1);
     EXPECT_FALSE(model::IsPlanModified(other));

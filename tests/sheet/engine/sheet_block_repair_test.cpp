@@ -4,19 +4,24 @@
 #include <vector>
 
 #include "sheet/engine/sheet_block_complete.h"
+#include "sheet/engine/sheet_block_write.h"
+#include "sheet/engine/sheet_sunpou.h"
+#include "sheet/engine/sheet_tables.h"
 #include "sheet_block_fixture.h"
 
 namespace {
 
 using namespace sheet_testing;
 
-TEST(SheetBlockRepair, AFreeHeadOutsideItsTableOrLinkingOutsideItIsDropped) {
+// A free list that leaves the handed-out slots or loops (slot 5 links to 0, and 0 to itself) is made
+// anew, lowest slot first; a sound one stays.
+TEST(SheetBlockRepair, AFreeListOutsideItsTableOrLoopingIsMadeAnew) {
     struct Case {
         int32_t head;
         int32_t link;  // stored in the head's slot
         int32_t kept;
     };
-    const std::vector<Case> cases{{-1, 0, -1}, {3, 5, 3}, {3, -1, 3}, {10, -1, -1}, {3, 10, -1}, {-7, 0, -1}};
+    const std::vector<Case> cases{{-1, 0, -1}, {3, 5, 0}, {3, -1, 3}, {10, -1, 0}, {3, 10, 0}, {-7, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.head) + " -> " + std::to_string(c.link));
         model::SheetStore s;
@@ -40,7 +45,7 @@ TEST(SheetBlockRepair, AFreeHeadOutsideItsTableOrLinkingOutsideItIsDropped) {
     }
 }
 
-TEST(SheetBlockRepair, ADamagedFreeHeadInAStoredBlockIsDropped) {
+TEST(SheetBlockRepair, ADamagedFreeListInAStoredBlockIsMadeAnew) {
     model::SheetStore s;
     sheet::InitStandingSheetLayers(s);
     model::SetCurSheetLayer(s, s.PaperLayer);
@@ -77,7 +82,7 @@ TEST(SheetBlockRepair, EntriesWithoutARecordAreDanglingAndStrayMemberFlagsAreCle
     EXPECT_EQ(at(stray).OpFlags, model::kSheetOpSelected);
     EXPECT_TRUE(at(missing).IsDeleted());
     EXPECT_TRUE(at(object).IsDeleted());  // objects are not stored
-    EXPECT_FALSE(at(dim).IsDeleted());    // dimensions are not tested
+    EXPECT_TRUE(at(dim).IsDeleted());
     EXPECT_EQ(at(member).OpFlags, model::kSheetOpMember);
 }
 
@@ -105,6 +110,42 @@ TEST(SheetBlockRepair, LayersOutOfUseKeepNoEntries) {
         EXPECT_TRUE(read.LayerTable.Layers.at(static_cast<size_t>(plan)).Ops.empty());
         EXPECT_EQ(read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer)).Ops.at(0).OpCode,
                   model::SheetOpLine);
+        const std::string saved = WriteBlock(read);
+        model::SheetStore again;
+        ASSERT_TRUE(ReadBlock(again, saved).ok());
+        EXPECT_EQ(WriteBlock(again), saved);
+    }
+}
+
+// Found by fuzzing: the dimensions' free list running through a live dimension (head 0, dimension 0
+// linking to itself), and an entry naming a dimension past the table's count. Read, the free list
+// names no dimension in use and the entry is dangling; each block then saves and reads back to the
+// same bytes.
+TEST(SheetBlockRepair, DimensionsFoundByFuzzingSaveAndReadBackTheSame) {
+    for (bool pastTheCount : {false, true}) {
+        SCOPED_TRACE(pastTheCount);
+        model::SheetStore s;
+        sheet::InitStandingSheetLayers(s);
+        model::SetCurSheetLayer(s, s.PaperLayer);
+        const int32_t dim = sheet::AllocSheetSunpou(s);
+        const int16_t entry = sheet::AppendSheetOp(s, model::SheetOpSunpou, dim);
+        if (pastTheCount) {
+            sheet::CurrentSheetLayer(s).Ops.at(static_cast<size_t>(entry)).EntityIndex = 5;
+        } else {
+            s.SheetSunpous.FreeHead = 0;
+            sheet::SetFreeLink(s.SheetSunpous.Records.at(0), 0);
+        }
+        // Stored as they stand: a save would renumber what the entries name.
+        platform::ByteWriter stored;
+        sheet::WriteSheetBlockContents(s, stored);
+        model::SheetStore read;
+        ASSERT_TRUE(ReadBlock(read, stored.Take()).ok());
+        const model::SheetLayer& l = read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer));
+        EXPECT_EQ(l.Ops.at(static_cast<size_t>(entry)).IsDeleted(), pastTheCount);
+        model::SheetStore probe = read;
+        if (!pastTheCount) {
+            EXPECT_EQ(sheet::AllocSheetSunpou(probe), 1);
+        }
         const std::string saved = WriteBlock(read);
         model::SheetStore again;
         ASSERT_TRUE(ReadBlock(again, saved).ok());

@@ -1,0 +1,257 @@
+// A plan opened from any bytes and then edited by a fixed script on each floor: select all, rotate,
+// mirror copy, room merge, delete, undo and redo; then saved and opened again. Whatever the file held,
+// the script runs to its end and the saved plan opens.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor/delete_selected.h"
+#include "editor/editor.h"
+#include "editor/mirror_rotate.h"
+#include "editor/selection.h"
+#include "editor/selection_clear.h"
+#include "editor/simple_commands.h"
+#include "elements/rooms/room_settings.h"
+#include "elements/rooms/room_union.h"
+#include "fuzz_harness.h"
+#include "fuzz_support.h"
+#include "model/app.h"
+#include "model/plan.h"
+#include "model/plan_file/plan_file.h"
+#include "model/sheet_row_store.h"
+#include "model/undo_ring.h"
+#include "planview/plan_painters.h"
+#include "platform/canvas_recording.h"
+#include "platform/check.h"
+#include "platform/run_time_error.h"
+#include "platform/settings_store.h"
+#include "sheet/engine/sheet_services_impl.h"
+#include "sheet/engine/undo_sheet_layers.h"
+
+namespace fuzz_harness {
+
+namespace {
+
+// The plan window as far as the commands reach it: undo points go to the ring, the rest is dropped.
+class ScriptView final : public editor::EditorView {
+  public:
+    explicit ScriptView(std::function<void()> undoPoint) : undoPoint_(std::move(undoPoint)) {}
+    void DrawZumen() override {}
+    int16_t& gDrawLevel() override { return drawLevel_; }
+    void Refresh() override {}
+    platform::Canvas& PlanCanvas() override { return canvas_; }
+    planview::OverlayItems& Overlay() override { return overlay_; }
+    planview::DrawContext& PlanContext() override { return context_; }
+    void FitLabelToCaption(planview::OverlayLabel& label) override {
+        label.Width = 100.0f * static_cast<float>(label.Caption.size());
+        label.Height = 200.0f;
+    }
+    void ZoomToRect(model::Point, model::Point) override {}
+    void SetAreaZoomButton(bool) override {}
+    void SetStatusText(editor::StatusPanel, std::string_view) override {}
+    void SetStatusToolTip(editor::StatusPanel, std::string_view) override {}
+    void SetCanvasToolTip(std::string_view) override {}
+    void SetPointer(editor::PointerShape shape) override { pointer_ = shape; }
+    editor::PointerShape Pointer() const override { return pointer_; }
+    void Beep() override {}
+    void ShowPopupMenu(std::string_view) override {}
+    void ClickMenuItem(std::string_view) override {}
+    bool SnapToggleValue() const override { return false; }
+    void SetSnapToggleValue(bool) override {}
+    void SetSnapToggleEnabled(bool) override {}
+    void SetFloorCopyItemEnabled(int16_t, bool) override {}
+    void SetMiniToolVisible(bool) override {}
+    void ResetPalette(std::string_view) override {}
+    void SelectSnapButton(int16_t) override {}
+    void ClickToolbarButton(std::string_view) override {}
+    void UndoPoint() override { undoPoint_(); }
+    void NoUndoPoint() override {}
+
+  private:
+    std::function<void()> undoPoint_;
+    int16_t drawLevel_ = 0;
+    editor::PointerShape pointer_ = editor::PointerShape::Default;
+    planview::OverlayItems overlay_;
+    platform::RecordingCanvas canvas_;
+    planview::NoPainters painters_;
+    planview::DrawContext context_{canvas_, painters_};
+};
+
+class NoOperations final : public editor::OperationFactory {
+  public:
+    std::unique_ptr<editor::InputOperation> Create(editor::OperationClass, editor::Editor&) override {
+        return nullptr;
+    }
+};
+
+class NoSideWindows final : public editor::SideWindows {
+  public:
+    void Dock(editor::SideWindow) override {}
+    editor::SidePalette& Palette(editor::SideWindow) override { return room_; }
+    editor::TateguPalette& Tategu() override { return tategu_; }
+    editor::YanePalette& Yane() override { return yane_; }
+    editor::KabePalette& Kabe() override { return kabe_; }
+    editor::GaikouPalette& Gaikou() override { return gaikou_; }
+    editor::TextPalette& Text() override { return text_; }
+    editor::RoomPalette& Room() override { return room_; }
+    editor::HojyoPalette& Hojyo() override { return hojyo_; }
+
+  private:
+    template <typename Base>
+    class Hidden : public Base {
+      public:
+        void Show() override {}
+        void Hide() override {}
+        void Unload() override {}
+        bool IsVisible() const override { return false; }
+    };
+    class TateguStub final : public Hidden<editor::TateguPalette> {
+      public:
+        editor::TateguChoice GetChoice() override { return {}; }
+        void LockSize(bool) override {}
+        void LockPanel(bool) override {}
+        void SetModifyMode(bool) override {}
+        void InputMode(int16_t) override {}
+    };
+    class YaneStub final : public Hidden<editor::YanePalette> {
+      public:
+        void ChangeKai() override {}
+        int16_t GetChangeMode() const override { return 0; }
+        double GetNokiHeight() const override { return 0; }
+        double GetNokiKoubai() const override { return 0; }
+        double GetNokinode() const override { return 0; }
+        bool GetMakeYaneFlag() const override { return false; }
+        int16_t GetSuiheiNokiUra() const override { return 0; }
+        double GetKoubai() const override { return 0; }
+        void YaneInputState(int16_t) override {}
+    };
+    class KabeStub final : public Hidden<editor::KabePalette> {
+      public:
+        void ChangeKai(int16_t) override {}
+    };
+    class GaikouStub final : public Hidden<editor::GaikouPalette> {
+      public:
+        void SetMode(int16_t) override {}
+        int32_t GetHeight() const override { return 0; }
+        int32_t GetGLHeight() const override { return 0; }
+    };
+    class RoomStub final : public Hidden<editor::RoomPalette> {
+      public:
+        editor::RoomInfo GetRoomInfo() override { return {}; }
+    };
+    class HojyoStub final : public Hidden<editor::HojyoPalette> {
+      public:
+        std::optional<int32_t> GetOffset() override { return std::nullopt; }
+    };
+    class TextStub final : public Hidden<editor::TextPalette> {
+      public:
+        void SetText(model::ElementIndex) override {}
+    };
+    TateguStub tategu_;
+    YaneStub yane_;
+    KabeStub kabe_;
+    GaikouStub gaikou_;
+    TextStub text_;
+    RoomStub room_;
+    HojyoStub hojyo_;
+};
+
+class QuarterTurn final : public editor::AngleDialog {
+  public:
+    void SetKakudo(float) override {}
+    bool ShowModal() override { return true; }
+    float GetRad() const override { return static_cast<float>(std::acos(-1.0) / 2); }
+};
+
+class TenUnitsAChar final : public rooms::LabelMetrics {
+  public:
+    Size MeasureLabel(std::string_view label) override {
+        return {10.0 * static_cast<double>(label.size()), 300};
+    }
+};
+
+class NoQuantities final : public rooms::RoomQuantities {
+  public:
+    float CalcRoomJyousu(const model::Plan&, double, model::ElementIndex) override { return 0; }
+    void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
+};
+
+model::App& ScriptApp() {
+    static fuzz_support::SilentPrompt prompt;
+    static platform::SettingsStore settings(fuzz_support::RunFolder() / "editor-settings.ini");
+    static model::App app = [] {
+        model::App a(prompt, settings);
+        a.programFolder = fuzz_support::RunFolder();
+        a.dataFolder = fuzz_support::RunFolder() / "data";
+        std::filesystem::create_directories(a.dataFolder);
+        return a;
+    }();
+    return app;
+}
+
+}  // namespace
+
+int PlanEditor(const uint8_t* data, size_t size) {
+    model::App& app = ScriptApp();
+    sheet::SheetEngineServices sheet;
+    model::NoSheetRows rows;
+    model::Plan plan;
+    if (!model::ReadPlanBytes(app, plan, fuzz_support::Bytes(data, size), sheet, rows)) return 0;
+
+    model::UndoRing ring;
+    sheet::EngineUndoSheetLayers layers;
+    model::InitUndoRing(ring, plan, layers);
+    model::TakeUndoSnapshot(ring, plan, layers);
+    ScriptView view([&] { model::TakeUndoSnapshot(ring, plan, layers); });
+    NoSideWindows windows;
+    NoOperations operations;
+    editor::Editor e(app, plan, view, windows, operations, sheet, rows);
+    rooms::RoomEnvSettings env;
+    TenUnitsAChar metrics;
+    NoQuantities quantities;
+    rooms::RoomRefresh refresh{plan, env, metrics, quantities};
+    rooms::RoomUnion merge{refresh, rows, nullptr};
+    QuarterTurn turn;
+
+    // A command whose arithmetic leaves 32 bits is refused as a whole, as the plan window's command
+    // boundary does: the plan goes back to the last snapshot.
+    auto command = [&](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const platform::RunTimeError&) {
+            model::RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
+        }
+    };
+    editor::cmdSelect(e);
+    for (int16_t floor = 1; floor <= 3; ++floor) {
+        e.CurKai = floor;
+        command([&] { editor::mnuAllSelect_Click(e); });
+        command([&] { editor::CmdKaiten(e, turn); });
+        command([&] { editor::RevCopyToSide(e, editor::MirrorSide::Right); });
+        command([&] {
+            if (rooms::UniteSelectedRooms(merge, floor, rooms::RoomEntry{1, "洋室", {}, {}}))
+                view.UndoPoint();
+        });
+        command([&] { editor::mnuAllSelect_Click(e); });
+        command([&] { editor::CmdDeleteSelected(e); });
+        model::UndoStep(ring, plan, layers);
+        model::UndoStep(ring, plan, layers);
+        model::RedoStep(ring, plan, layers);
+        command([&] { editor::ClearAllSelect(e); });
+    }
+
+    const platform::Result<std::string> saved = model::MakePlanFileBytes(plan, sheet, rows);
+    if (!saved) return 0;  // a plan past what the format holds is refused, not written
+    model::Plan again;
+    const platform::Result<model::PlanFileRead> reread =
+        model::ReadPlanBytes(app, again, saved.value(), sheet, rows);
+    KEST_CHECK_MSG(reread.ok(), reread.ok() ? std::string() : reread.error().message);
+    return 0;
+}
+
+}  // namespace fuzz_harness
