@@ -11,6 +11,7 @@
 #include "model/change_stamps.h"
 #include "model/element_builders.h"
 #include "model/plan_file/plan_file.h"
+#include "model/records/kind_records.h"
 
 namespace editor_testing {
 namespace {
@@ -20,8 +21,10 @@ using enum editor::EditorState;
 
 struct Backup : EditorFixture {
     Backup() {
-        model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom,
-                                  {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+        const model::ElementIndex room = model_testing::AddElement(
+            plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
+        // A room without its record would be left out when the backup is read.
+        plan.elements.At(room).KindIndex = model::NewRoomRecord(plan, room);
         model::BumpChangeStamp(plan, 2);
     }
     fs::path BackupFile() const { return dir / std::string(editor::kBackupFileName); }
