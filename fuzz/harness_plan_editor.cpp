@@ -206,8 +206,8 @@ int PlanEditor(const uint8_t* data, size_t size) {
     model::UndoRing ring;
     sheet::EngineUndoSheetLayers layers;
     model::InitUndoRing(ring, plan, layers);
-    model::TakeUndoSnapshot(ring, plan, layers);
-    ScriptView view([&] { model::TakeUndoSnapshot(ring, plan, layers); });
+    model::TakeUndoSnapshot(ring, plan, layers, rows);
+    ScriptView view([&] { model::TakeUndoSnapshot(ring, plan, layers, rows); });
     NoSideWindows windows;
     NoOperations operations;
     editor::Editor e(app, plan, view, windows, operations, sheet, rows);
@@ -224,24 +224,29 @@ int PlanEditor(const uint8_t* data, size_t size) {
         try {
             run();
         } catch (const platform::RunTimeError&) {
-            model::RestoreUndoSnapshot(ring, plan, layers, ring.UndoPosition);
+            model::RestoreUndoSnapshot(ring, plan, layers, rows, ring.UndoPosition);
         }
     };
     editor::cmdSelect(e);
     for (int16_t floor = 1; floor <= 3; ++floor) {
         e.CurKai = floor;
         command([&] { editor::mnuAllSelect_Click(e); });
-        command([&] { editor::CmdKaiten(e, turn); });
-        command([&] { editor::RevCopyToSide(e, editor::MirrorSide::Right); });
+        command([&] {
+            // A refused command has changed nothing.
+            platform::Discard(editor::CmdKaiten(e, turn), "refused as a whole");
+        });
+        command([&] {
+            platform::Discard(editor::RevCopyToSide(e, editor::MirrorSide::Right), "refused as a whole");
+        });
         command([&] {
             if (rooms::UniteSelectedRooms(merge, floor, rooms::RoomEntry{1, "洋室", {}, {}}))
                 view.UndoPoint();
         });
         command([&] { editor::mnuAllSelect_Click(e); });
         command([&] { editor::CmdDeleteSelected(e); });
-        model::UndoStep(ring, plan, layers);
-        model::UndoStep(ring, plan, layers);
-        model::RedoStep(ring, plan, layers);
+        model::UndoStep(ring, plan, layers, rows);
+        model::UndoStep(ring, plan, layers, rows);
+        model::RedoStep(ring, plan, layers, rows);
         command([&] { editor::ClearAllSelect(e); });
     }
 
