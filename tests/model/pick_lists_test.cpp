@@ -77,7 +77,7 @@ TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
     auto a = NewElement(plan, LayerTategu3);
     auto b = NewElement(plan, LayerTategu3);
     EXPECT_TRUE(AddToPickList(plan, a).ok());
-    EXPECT_FALSE(AddToPickList(plan, kNoElement).ok());
+    EXPECT_TRUE(AddToPickList(plan, kNoElement).ok());  // no element: nothing to add
     EXPECT_TRUE(AddToPickList(plan, b).ok());
     EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b.value(), a.value()}));
 }

@@ -195,11 +195,13 @@ TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
         const char* name;
         std::string bytes;
         const char* leftOut;
+        bool repaired;  // elements whose records lay behind the damage were left out: the plan changed
     };
     const Case cases[] = {
-        {"cut inside the elements", sample.substr(0, BlockTagOffset(sample, 6) + 500), "「図形」以降"},
-        {"cut inside the sheets", sample.substr(0, BlockTagOffset(sample, 37) + 100), "「用紙」以降"},
-        {"a stray byte after the end", sample + "\x01", "ファイル末尾の余分なデータ"},
+        {"cut inside the elements", sample.substr(0, BlockTagOffset(sample, 6) + 500), "「図形」以降", false},
+        {"cut inside the sheets", sample.substr(0, BlockTagOffset(sample, 37) + 100),
+         "「用紙」以降、「図形」の一部", true},
+        {"a stray byte after the end", sample + "\x01", "ファイル末尾の余分なデータ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +219,7 @@ TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
         EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Warning);
         EXPECT_EQ(f.planView.caption, "新規（壊れた邸.jxz）");
         EXPECT_EQ(f.window.planPath, "");
-        EXPECT_FALSE(model::IsPlanModified(f.run.plan));
+        EXPECT_EQ(model::IsPlanModified(f.run.plan), c.repaired);
 
         f.prompt.chosenPaths.push_back(chosen.string());
         EXPECT_TRUE(shell::CmdFileSave(f.window));

@@ -47,7 +47,8 @@ TEST(PlanRoomWork, ANewRoomShowsTheMatCountOfItsArea) {
         f.run.formulas.JyousuFormula =
             model::ReadIniString("PROGRAM", "jyousuu", "", shipped / "data" / "heimen.ini");
         f.run.plan.grid.GridModule = 910;
-        shell::PlanRoomWork work(f.window, rooms::RoomEnvSettings{}, f.view.canvas, nullptr);
+        const rooms::RoomEnvSettings env;  // the work keeps a reference to it
+        shell::PlanRoomWork work(f.window, env, f.view.canvas, nullptr);
         const model::ElementIndex room = model_testing::AddElement(
             f.run.plan, model::KaiToRoomLayer(c.floor), model::KindRoom, Box(c.width, c.depth), c.flags);
         model::PlanElement& el = f.run.plan.elements.At(room);

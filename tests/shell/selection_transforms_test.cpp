@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "editor/selection.h"
 #include "editor/selection_fixture.h"
+#include "model/records/kind_records.h"
 #include "model/undo_ring.h"
 #include "plan_window_fixture.h"
 #include "shell/menu_commands.h"
@@ -17,6 +19,14 @@ namespace {
 using editor_testing::Box;
 using editor_testing::LayerOrder;
 
+// A room with its record, as the commands refuse one without.
+model::ElementIndex AddRoom(model::Plan& plan, int16_t layer, std::vector<model::Point> points) {
+    const model::ElementIndex room =
+        editor_testing::AddElement(plan, layer, model::KindRoom, std::move(points));
+    plan.elements.At(room).KindIndex = model::NewRoomRecord(plan, room);
+    return room;
+}
+
 std::unique_ptr<editor::AngleDialog> NoAngleDialog() {
     return nullptr;
 }
@@ -27,8 +37,7 @@ TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     f.run.plan.grid.SnapStep = 910;
     f.editor.CurState = editor::EditorState::StateSelect;
     f.editor.CurKai = 2;
-    const model::ElementIndex room =
-        editor_testing::AddElement(f.run.plan, 2, model::KindRoom, Box(0, 0, 910, 910));
+    const model::ElementIndex room = AddRoom(f.run.plan, 2, Box(0, 0, 910, 910));
     editor::SetSelect(f.editor, room);
 
     shell::RunMenuItem(f.window, "mnuCopy1");
@@ -50,7 +59,7 @@ TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) 
     shell_test::PlanWindowFixture f;
     f.run.plan.grid.GridModule = 910;
     f.run.plan.grid.SnapStep = 910;
-    editor_testing::AddElement(f.run.plan, 1, model::KindRoom, Box(5000, 0, 910, 910));
+    AddRoom(f.run.plan, 1, Box(5000, 0, 910, 910));
     const model::ElementIndex face =
         editor_testing::AddElement(f.run.plan, model::LayerYane, model::KindYaneFace, Box(0, 0, 910, 910), 1);
     shell::NoUndoPoint(f.window);

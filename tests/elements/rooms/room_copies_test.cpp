@@ -90,16 +90,18 @@ Points LShape() {
 
 struct CopyCommand {
     std::string name;
-    std::function<void(RoomCopies&)> run;
+    std::function<platform::Status(RoomCopies&)> run;
     model::LayerIndex copies;  // where the copies go
 };
 
 const std::vector<CopyCommand>& CopyCommands() {
     static const std::vector<CopyCommand> commands{
-        {"複製", [](RoomCopies& f) { editor::CmdCopy(f.editor); }, model::LayerRoom1},
-        {"反転複製 左へ", [](RoomCopies& f) { editor::RevCopyToSide(f.editor, editor::MirrorSide::Left); },
+        {"複製", [](RoomCopies& f) { return editor::CmdCopy(f.editor); }, model::LayerRoom1},
+        {"反転複製 左へ",
+         [](RoomCopies& f) { return editor::RevCopyToSide(f.editor, editor::MirrorSide::Left); },
          model::LayerRoom1},
-        {"階層コピー", [](RoomCopies& f) { editor::CmdCopyKaiToKai(f.editor, 1, 2); }, model::LayerRoom2},
+        {"階層コピー", [](RoomCopies& f) { return editor::CmdCopyKaiToKai(f.editor, 1, 2); },
+         model::LayerRoom2},
     };
     return commands;
 }
@@ -135,7 +137,7 @@ TEST(RoomCopies, EveryDrawnOutlineCopiesByEveryCommand) {
             f.Enter(StateSelect);
             editor::SetSelect(f.editor, room);
 
-            command.run(f);
+            ASSERT_TRUE(command.run(f).ok()) << command.name;
 
             std::vector<model::ElementIndex> copies = f.Rooms(command.copies);
             if (command.copies == model::LayerRoom1) std::erase(copies, room);
@@ -146,7 +148,7 @@ TEST(RoomCopies, EveryDrawnOutlineCopiesByEveryCommand) {
                              f.plan.records.RoomRecords[f.El(room).KindIndex].Menseki);
             EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
             // The elements copy again: a second copy finds sound records and lists.
-            editor::CmdCopy(f.editor);
+            EXPECT_TRUE(editor::CmdCopy(f.editor).ok());
             EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
         }
     }

@@ -243,7 +243,7 @@ TEST(PlanFileStops, ADamagedSheetBlockIsPassedByTheDirectory) {
     EXPECT_EQ(read.value().damage->notes[1].leftOut, "「図形」の一部");
     EXPECT_EQ(other.bihin.BihinCount, 0);
     EXPECT_EQ(other.records.GaikouAreaRecords.Header.Count, 1);
-    EXPECT_FALSE(model::IsPlanModified(other));
+    EXPECT_TRUE(model::IsPlanModified(other));  // elements were left out: the plan is not its file
 }
 
 // Tags that older writers used to pass over other blocks.

@@ -14,6 +14,7 @@
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "shell/mode_palette.h"
 #include "started_editor.h"
 
 namespace {
@@ -70,7 +71,10 @@ TEST(PlanWindowReach, TheRoomDivideIsOnTheShownRoomPalette) {
     shell_forms_test::App();
     StartedEditor w;
     ASSERT_TRUE(w.Start());
-    // The window starts in the rectangle room input with its palette.
+    // A plan opened at start-up opens in select mode; the room ribbon starts the rectangle room input with
+    // its palette.
+    ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateSelect);
+    w.frame().Ribbon(shell::kRibbonRoom)->click();
     ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomBox);
     QToolBar* modes = w.windows.Host()->RoomPalette().Form().ModeToolbar();
     QAction* divide = modes->findChild<QAction*>("divide");

@@ -30,6 +30,7 @@
 #include "model/undo_ring.h"
 #include "planview/view_zoom.h"
 #include "shell/file_commands.h"
+#include "shell/mode_palette.h"
 #include "shell/selection_transforms.h"
 #include "shell/waiting_commands.h"
 #include "started_editor.h"
@@ -227,12 +228,13 @@ TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     w.zumen().KaisuBtn[2]->click();
     planview::ZoomToRect(w.windows.Host()->Screen().Screen(), {-910, -910}, {5460, 4550});
     w.run.editor->view.DrawZumen();
+    // The plan opened at start-up is in select mode; the room ribbon starts the room box input.
+    w.frame().Ribbon(shell::kRibbonRoom)->click();
+    ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomBox);
     QListWidget* names = w.windows.Host()->RoomPalette().Form().RoomList();
     ASSERT_GT(names->count(), 0);
     names->setCurrentRow(0);
 
-    // The window starts in the room box input.
-    ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomBox);
     const int16_t undoBefore = w.run.undo.UndoPosition;
     w.Click({0, 0});
     w.Click({3640, 2730});

@@ -61,8 +61,9 @@ TEST(StartupFrame, TheSampleOpensInTheFrameWithPaletteMenusAndToolbar) {
     EXPECT_EQ(zumen->windowTitle(), "サンプル住宅.jxz");
     EXPECT_EQ(windows.PlanFileName(), plan);
     EXPECT_EQ(windows.Host()->Editor().view.gDrawLevel(), 0);
-    // Room input is the mode the editor starts in.
-    EXPECT_TRUE(frame.Ribbon(shell::kRibbonRoom)->isChecked());
+    // A plan opened at start-up opens as the open command leaves it: in select mode.
+    EXPECT_EQ(windows.Host()->Editor().CurState, editor::EditorState::StateSelect);
+    EXPECT_FALSE(frame.Ribbon(shell::kRibbonRoom)->isChecked());
     std::vector<std::string> bar;
     for (const QAction* menu : frame.menuBar()->actions())
         if (menu->isVisible()) bar.push_back(menu->text().toStdString());
