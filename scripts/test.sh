@@ -2,7 +2,7 @@
 # Builds and checks everything CI checks, stage by stage:
 #   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them);
 #            no benchmarks
-#   format   clang-format 14 on the C++ files touched since formatting became a check
+#   format   clang-format 14 on every C++ file
 #   release  optimised build (invariant checks stay on) of the reader and model tests, run again, and
 #            of the benchmarks, not run
 #   fuzz     clang 14 build of the fuzz targets and the libraries they link, with libFuzzer, each

@@ -22,7 +22,9 @@ std::string Upper(std::string_view s) {
     return u;
 }
 
-std::string Cut(std::string_view path) { return std::string(path.substr(0, kPathBuffer)); }
+std::string Cut(std::string_view path) {
+    return std::string(path.substr(0, kPathBuffer));
+}
 
 size_t NameStart(std::string_view path) {
     size_t slash = path.rfind('/');
@@ -45,7 +47,9 @@ std::string PathWithoutExtension(std::string_view path) {
     return p.substr(0, p.size() - ext.size());
 }
 
-std::string FileNameOfPath(std::string_view path) { return std::string(path.substr(NameStart(path))); }
+std::string FileNameOfPath(std::string_view path) {
+    return std::string(path.substr(NameStart(path)));
+}
 
 std::string ExtensionOfPath(std::string_view path) {
     std::string_view name = path.substr(NameStart(path));
@@ -73,7 +77,9 @@ std::string MakeTempFileName(std::string_view folder, std::string_view prefix) {
     return platform::MakeTempFile(std::filesystem::path(folder), prefix).string();
 }
 
-bool DeleteToRecycleBin(std::string_view path) { return platform::MoveToTrash(std::filesystem::path(path)); }
+bool DeleteToRecycleBin(std::string_view path) {
+    return platform::MoveToTrash(std::filesystem::path(path));
+}
 
 std::string BrowseForFolder(platform::Prompt& prompt, std::string_view title) {
     return prompt.ChooseFolder(title, "");
@@ -90,7 +96,9 @@ bool CheckFileNameChars(std::string_view name, platform::Prompt& prompt) {
     return true;
 }
 
-std::string FindAssociatedProgram(std::string_view extension) { return platform::DefaultApplicationFor(extension); }
+std::string FindAssociatedProgram(std::string_view extension) {
+    return platform::DefaultApplicationFor(extension);
+}
 
 std::vector<std::string> FillFontList(App& app, bool includeVertical) {
     if (!app.fontNameCache) {
@@ -107,11 +115,17 @@ std::vector<std::string> FillFontList(App& app, bool includeVertical) {
     return out;
 }
 
-std::string TrimAtNull(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+std::string TrimAtNull(std::string_view text) {
+    return std::string(text.substr(0, text.find('\0')));
+}
 
-int InStrNoCase(std::string_view text, std::string_view find) { return InStrNoCase(1, text, find, 1); }
+int InStrNoCase(std::string_view text, std::string_view find) {
+    return InStrNoCase(1, text, find, 1);
+}
 
-int InStrNoCase(int start, std::string_view text, std::string_view find) { return InStrNoCase(start, text, find, 1); }
+int InStrNoCase(int start, std::string_view text, std::string_view find) {
+    return InStrNoCase(start, text, find, 1);
+}
 
 int InStrNoCase(int start, std::string_view text, std::string_view find, int compare) {
     if (start < 1 || static_cast<size_t>(start) > text.size() + 1) return 0;

@@ -3,19 +3,19 @@
 // reference.
 #include <cstdint>
 
-#include "model/plan_file/bihin_blocks.h"
-#include "model/records/bihin_table.h"
 #include "model/change_stamps.h"
 #include "model/element_store.h"
-#include "model/textures/exterior_textures.h"
 #include "model/grid_pitch.h"
+#include "model/plan_file/bihin_blocks.h"
+#include "model/property_record.h"
+#include "model/records/bihin_table.h"
 #include "model/records/hojyo_lines.h"
 #include "model/records/kind_records.h"
 #include "model/records/plan_wide_records.h"
-#include "model/property_record.h"
 #include "model/records/roof_thickness_records.h"
-#include "model/sheet_store.h"
 #include "model/records/stairs_step_records.h"
+#include "model/sheet_store.h"
+#include "model/textures/exterior_textures.h"
 #include "model/textures/texture_list.h"
 #include "model/textures/texture_marks.h"
 

@@ -63,7 +63,9 @@ int16_t SetCurSheetLayer(SheetStore& store, int16_t layer) {
     return previous;
 }
 
-int16_t GetCurSheetLayer(const SheetStore& store) { return store.CurSheetLayer; }
+int16_t GetCurSheetLayer(const SheetStore& store) {
+    return store.CurSheetLayer;
+}
 
 int16_t NewTempSheetLayer(SheetStore& store) {
     int16_t i = NewSheetLayer(store, "");

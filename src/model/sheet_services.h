@@ -9,7 +9,7 @@ namespace model {
 struct Plan;
 
 class SheetServices {
-public:
+  public:
     virtual ~SheetServices() = default;
     // Empties every sheet table and makes the standing layers of a new plan.
     virtual void ResetSheetWorkspace(Plan& plan) = 0;

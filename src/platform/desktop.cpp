@@ -18,7 +18,9 @@
 namespace platform {
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // The program named by a desktop entry's Exec line (its first word, without field codes).
 std::string ProgramOfDesktopEntry(const QString& desktopId) {
@@ -42,7 +44,9 @@ std::string ProgramOfDesktopEntry(const QString& desktopId) {
 
 }  // namespace
 
-bool MoveToTrash(const std::filesystem::path& path) { return QFile::moveToTrash(QString::fromStdString(path.string())); }
+bool MoveToTrash(const std::filesystem::path& path) {
+    return QFile::moveToTrash(QString::fromStdString(path.string()));
+}
 
 std::string DefaultApplicationFor(std::string_view extension) {
     if (extension.empty()) return "";
@@ -101,7 +105,8 @@ DriveType DriveTypeOf(const std::filesystem::path& path) {
         if (bestType == remote) return DriveType::Remote;
     if (bestType == "iso9660" || bestType == "udf") return DriveType::CdRom;
     if (bestType == "tmpfs" || bestType == "ramfs") return DriveType::RamDisk;
-    if (bestPoint.rfind("/media/", 0) == 0 || bestPoint.rfind("/run/media/", 0) == 0) return DriveType::Removable;
+    if (bestPoint.rfind("/media/", 0) == 0 || bestPoint.rfind("/run/media/", 0) == 0)
+        return DriveType::Removable;
     return DriveType::Fixed;
 }
 

@@ -23,7 +23,15 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 // The font families the system can draw with, in the font database's order.
 std::vector<std::string> SystemFontFamilies();
 
-enum class DriveType { Unknown = 0, NoRootDirectory = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
+enum class DriveType {
+    Unknown = 0,
+    NoRootDirectory = 1,
+    Removable = 2,
+    Fixed = 3,
+    Remote = 4,
+    CdRom = 5,
+    RamDisk = 6
+};
 // What the Windows drive type would say of the filesystem holding path.
 DriveType DriveTypeOf(const std::filesystem::path& path);
 

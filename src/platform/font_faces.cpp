@@ -27,7 +27,9 @@ std::vector<std::string> WindowsFaceNames() {
     return names;
 }
 
-bool IsVerticalFace(std::string_view faceName) { return !faceName.empty() && faceName[0] == '@'; }
+bool IsVerticalFace(std::string_view faceName) {
+    return !faceName.empty() && faceName[0] == '@';
+}
 
 FaceKind FaceKindOf(std::string_view faceName) {
     std::string_view plain = IsVerticalFace(faceName) ? faceName.substr(1) : faceName;

@@ -17,7 +17,8 @@ std::string_view Trim(std::string_view s) {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -140,8 +141,10 @@ Status IniSet(const std::filesystem::path& file, std::string_view section, std::
     for (size_t i = r.header + 1; i < r.end; ++i) {
         auto name = KeyName(lines[i]);
         if (!name || !SameName(*name, k)) continue;
-        if (value) lines[i] = k + "=" + ToCp932(*value);
-        else lines.erase(lines.begin() + i);
+        if (value)
+            lines[i] = k + "=" + ToCp932(*value);
+        else
+            lines.erase(lines.begin() + i);
         return WriteLines(file, lines);
     }
     if (!value) return {};

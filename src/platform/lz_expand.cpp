@@ -19,11 +19,16 @@ int64_t PlainCopy(const std::filesystem::path& source, const std::filesystem::pa
 
 int32_t MapError(int err) {
     switch (err) {
-        case MSPACK_ERR_OPEN: return kLzBadInHandle;
-        case MSPACK_ERR_WRITE: return kLzWrite;
-        case MSPACK_ERR_NOMEMORY: return kLzGlobalAlloc;
-        case MSPACK_ERR_DECRUNCH: return kLzBadValue;
-        default: return kLzRead;
+        case MSPACK_ERR_OPEN:
+            return kLzBadInHandle;
+        case MSPACK_ERR_WRITE:
+            return kLzWrite;
+        case MSPACK_ERR_NOMEMORY:
+            return kLzGlobalAlloc;
+        case MSPACK_ERR_DECRUNCH:
+            return kLzBadValue;
+        default:
+            return kLzRead;
     }
 }
 

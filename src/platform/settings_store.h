@@ -10,7 +10,7 @@
 namespace platform {
 
 class SettingsStore {
-public:
+  public:
     // The store of this user: $XDG_CONFIG_HOME (or ~/.config) / kestrum / settings.ini.
     static std::filesystem::path DefaultFile();
     explicit SettingsStore(std::filesystem::path file = DefaultFile());
@@ -23,7 +23,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
 };
 

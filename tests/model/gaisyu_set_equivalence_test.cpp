@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "model/geometry/geometry.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_steps.h"
-#include "model/geometry/geometry.h"
 
 namespace {
 

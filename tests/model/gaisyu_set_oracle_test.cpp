@@ -1,10 +1,10 @@
 // The segment-set steps composed into a floor outline, checked against Boost.Geometry's union.
 #include <gtest/gtest.h>
 
+#include "model/geometry/geometry.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_chain.h"
 #include "model/outline/gaisyu_set_steps.h"
-#include "model/geometry/geometry.h"
 #include "room_grid_oracle.h"
 
 namespace {

@@ -17,8 +17,8 @@ TEST(ReadIniString, DefaultsEmptiesAndTheByteCut) {
     std::string longValue(1500, 'x');
     std::string longJapanese;
     for (int i = 0; i < 600; ++i) longJapanese += "木";
-    WriteFile(file, platform::ToCp932("[Default]\r\nEmpty=\r\nLong=" + longValue + "\r\nJapanese=" + longJapanese +
-                                      "\r\n[INIT]\r\nnoki1=600\r\n"));
+    WriteFile(file, platform::ToCp932("[Default]\r\nEmpty=\r\nLong=" + longValue +
+                                      "\r\nJapanese=" + longJapanese + "\r\n[INIT]\r\nnoki1=600\r\n"));
     EXPECT_EQ(model::ReadIniString("Default", "Kabeatu", "120", file), "120");
     EXPECT_EQ(model::ReadIniString("Default", "Empty", "120", file), "");
     EXPECT_EQ(model::ReadIniString("init", "NOKI1", "-1", file), "600");
@@ -76,7 +76,9 @@ TEST(CopyFileLZ, PlainFileCopiesAndFailureLeavesNoTarget) {
     TempDir dir;
     WriteFile(dir / "a.jxz", "plain");
     EXPECT_EQ(model::CopyFileLZ(dir / "a.jxz", dir / "b.jxz"), 5);
-    WriteFile(dir / "bad.jx_", std::string("SZDD\x88\xf0\x27\x33" "A\0\xff\xff\0\0", 14));
+    WriteFile(dir / "bad.jx_", std::string("SZDD\x88\xf0\x27\x33"
+                                           "A\0\xff\xff\0\0",
+                                           14));
     EXPECT_LT(model::CopyFileLZ(dir / "bad.jx_", dir / "bad.jxz"), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "bad.jxz"));
 }

@@ -20,9 +20,14 @@ TEST(Paths, ResolveUnderRefusesEscapes) {
         const char* name;
         const char* expected;  // nullptr: refused
     } cases[] = {
-        {"備品\\a.jxp", "/data/備品/a.jxp"}, {"a/./b.bmp", "/data/a/b.bmp"}, {"..\\x", nullptr},
-        {"a\\..\\..\\x", nullptr},          {"C:\\x.bmp", nullptr},          {"\\\\server\\x", nullptr},
-        {"/etc/passwd", nullptr},           {"", nullptr},
+        {"備品\\a.jxp", "/data/備品/a.jxp"},
+        {"a/./b.bmp", "/data/a/b.bmp"},
+        {"..\\x", nullptr},
+        {"a\\..\\..\\x", nullptr},
+        {"C:\\x.bmp", nullptr},
+        {"\\\\server\\x", nullptr},
+        {"/etc/passwd", nullptr},
+        {"", nullptr},
     };
     for (auto c : cases) {
         auto r = platform::ResolveUnder(root, c.name);
@@ -81,7 +86,8 @@ std::string Compress(const fs::path& file) {
 TEST(LzExpand, MatchesTheCompressorByteForByte) {
     TempDir dir;
     std::string original;
-    for (int i = 0; i < 5000; ++i) original += "行" + std::to_string(i * 7919 % 1000) + (i % 3 ? "," : "\r\n");
+    for (int i = 0; i < 5000; ++i)
+        original += "行" + std::to_string(i * 7919 % 1000) + (i % 3 ? "," : "\r\n");
     WriteFile(dir / "plan.jxz", original);
     std::string packed = Compress(dir / "plan.jxz");
     ASSERT_EQ(packed.substr(0, 4), "SZDD");

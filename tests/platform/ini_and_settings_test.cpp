@@ -21,8 +21,8 @@ TEST(IniFile, ReadsWithWindowsRules) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {"Program", "DATA", "データ"},   {"PROGRAM", "data", "データ"},   {"Program", "TEXT", "C:\\tex"},
-        {"Program", "empty", ""},        {"Program", "missing", "dflt"}, {"program2", "DATA", "other"},
+        {"Program", "DATA", "データ"}, {"PROGRAM", "data", "データ"},  {"Program", "TEXT", "C:\\tex"},
+        {"Program", "empty", ""},      {"Program", "missing", "dflt"}, {"program2", "DATA", "other"},
         {"nosection", "DATA", "dflt"},
     };
     for (auto c : cases) EXPECT_EQ(platform::IniGet(file, c.section, c.key, "dflt"), c.expected) << c.key;
@@ -37,7 +37,8 @@ TEST(IniFile, WritesCp932WithCrlfAndKeepsOtherLines) {
     ASSERT_TRUE(platform::IniSet(file, "File", "ZumenFile1", std::string("a.jxz")));
     ASSERT_TRUE(platform::IniSet(file, "envsave", "OTHER", std::string("2")));
     std::string raw = ReadFile(file);
-    EXPECT_EQ(raw, platform::ToCp932("[EnvSave]\r\nBukkenPath=物件\r\nOTHER=2\r\n[File]\r\nZumenFile1=a.jxz\r\n"));
+    EXPECT_EQ(raw,
+              platform::ToCp932("[EnvSave]\r\nBukkenPath=物件\r\nOTHER=2\r\n[File]\r\nZumenFile1=a.jxz\r\n"));
 
     ASSERT_TRUE(platform::IniSet(file, "EnvSave", "BukkenPath", std::nullopt));
     EXPECT_EQ(platform::IniGet(file, "EnvSave", "BukkenPath", "gone"), "gone");

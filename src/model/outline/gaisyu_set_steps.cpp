@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/outline/gaisyu_set_index.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
+#include "model/outline/gaisyu_set_index.h"
 
 namespace model {
 namespace {

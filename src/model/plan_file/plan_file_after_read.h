@@ -3,8 +3,8 @@
 // texture table and marks, the change stamps and the label fonts, in their order.
 #include "model/app.h"
 #include "model/plan.h"
-#include "model/sheet_row_store.h"
 #include "model/plan_file/plan_link_repair.h"
+#include "model/sheet_row_store.h"
 #include "platform/result.h"
 
 namespace model {

@@ -5,8 +5,8 @@
 // whole payload was read.
 #include "model/element_store.h"
 #include "model/grid_pitch.h"
-#include "model/records/plan_wide_records.h"
 #include "model/property_record.h"
+#include "model/records/plan_wide_records.h"
 #include "platform/byte_stream.h"
 #include "platform/result.h"
 

@@ -4,8 +4,8 @@
 // (18), the property record (26) and the texture marks (30). The pool bookkeeping always comes from
 // the old block's header. Each reader replaces its table only when the whole payload was read.
 #include "model/element_store.h"
-#include "model/records/kind_record_types.h"
 #include "model/property_record.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/record_pool.h"
 #include "platform/byte_stream.h"
 #include "platform/result.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "sheet/engine/sheet_layers.h"
-#include "sheet/engine/sheet_tables.h"
 #include "sheet/engine/sheet_per_kind.h"
+#include "sheet/engine/sheet_tables.h"
 
 namespace sheet {
 namespace {

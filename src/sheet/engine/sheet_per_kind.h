@@ -13,14 +13,22 @@ struct PerSheetKind {
     // Nullptr for a group header, which names no entity.
     T* For(int16_t op) {
         switch (op) {
-            case model::SheetOpLine: return &lines;
-            case model::SheetOpText: return &texts;
-            case model::SheetOpPolygon: return &polygons;
-            case model::SheetOpArea: return &areas;
-            case model::SheetOpImage: return &images;
-            case model::SheetOpSunpou: return &sunpous;
-            case model::SheetOpObject: return &objects;
-            case model::SheetOpGroup: return nullptr;
+            case model::SheetOpLine:
+                return &lines;
+            case model::SheetOpText:
+                return &texts;
+            case model::SheetOpPolygon:
+                return &polygons;
+            case model::SheetOpArea:
+                return &areas;
+            case model::SheetOpImage:
+                return &images;
+            case model::SheetOpSunpou:
+                return &sunpous;
+            case model::SheetOpObject:
+                return &objects;
+            case model::SheetOpGroup:
+                return nullptr;
         }
         return nullptr;
     }

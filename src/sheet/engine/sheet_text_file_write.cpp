@@ -4,10 +4,10 @@
 
 #include "platform/atomic_file.h"
 #include "platform/text_codec.h"
+#include "sheet/engine/sheet_per_kind.h"
 #include "sheet/engine/sheet_text_file.h"
 #include "sheet/engine/sheet_text_file_format.h"
 #include "sheet/engine/sheet_text_file_records.h"
-#include "sheet/engine/sheet_per_kind.h"
 
 namespace sheet {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <span>
 
+#include "model/geometry/geometry.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_steps.h"
-#include "model/geometry/geometry.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_layers.h"
