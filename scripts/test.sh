@@ -41,10 +41,12 @@ stage_asan() { build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST
 stage_format() { "$here/scripts/check_format.sh"; }
 # The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
 # above them run in the asan stage. The benchmarks are built here, where they are meant to run.
+# GCC 12 at -O3 reports false string overflows in std::string code reached through a precompiled
+# header, so this build compiles its headers in each source.
 release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests malformed_input_tests)
 stage_release() {
   local build="$here/build/release"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=ON >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=ON -DKEST_PCH=OFF >/dev/null
   cmake --build "$build" -j "$jobs" --target "${release_tests[@]}" benchmarks
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
 }
