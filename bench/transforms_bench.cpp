@@ -52,13 +52,13 @@ struct Window {
         f.view.planCanvas = &screen.Canvas();
         f.view.planContext = &screen.ctx;
         f.view.afterDraw = [&f, this] { editor::RedrawPlanScreen(f.editor, redraw, {}); };
-        f.view.onUndoPoint = [&f, this] { model::TakeUndoSnapshot(ring, f.plan, layers); };
+        f.view.onUndoPoint = [&f, this] { model::TakeUndoSnapshot(ring, f.plan, layers, f.rows); };
         f.editor.roomServices = &roomServices;
     }
     // A full ring: each further snapshot reuses a slot, as in a long editing session.
-    void FillUndoRing(model::Plan& plan) {
+    void FillUndoRing(model::Plan& plan, model::SheetRowStore& rows) {
         model::InitUndoRing(ring, plan, layers);
-        for (int i = 0; i < model::kUndoSlotCount; ++i) model::TakeUndoSnapshot(ring, plan, layers);
+        for (int i = 0; i < model::kUndoSlotCount; ++i) model::TakeUndoSnapshot(ring, plan, layers, rows);
     }
 
     bool app;
@@ -105,7 +105,7 @@ struct BigPlan : editor_testing::EditorFixture {
             }
             if (i < selected) picked.push_back(e);
         }
-        window.FillUndoRing(plan);
+        window.FillUndoRing(plan, rows);
         Reselect();
     }
     model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<model::Point> points) {
