@@ -52,7 +52,10 @@ class Counter {
             byF = EdgeCrossedBy(f.a, f.b, e.a, e.b);
             byE = EdgeCrossedBy(e.a, e.b, f.a, f.b);
         }
-        return (byF && ++crossings_[i] > 2) | (byE && ++crossings_[j] > 2);
+        // Both counts grow whatever the first says.
+        const bool overI = byF && ++crossings_[i] > 2;
+        const bool overJ = byE && ++crossings_[j] > 2;
+        return overI || overJ;
     }
 
   private:
