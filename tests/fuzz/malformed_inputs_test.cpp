@@ -40,4 +40,27 @@ TEST(MalformedInputs, EveryKeptInputIsReadOrRefused) {
     EXPECT_GT(run, 0u);
 }
 
+// Findings whose inputs are tens of thousands of lines of one repeated line: made here rather than kept.
+TEST(MalformedInputs, MadeInputsAreReadOrRefused) {
+    auto repeated = [](std::string head, const std::string& line, int times, const std::string& tail) {
+        for (int i = 0; i < times; ++i) head += line;
+        return head + tail;
+    };
+    struct Case {
+        const char* name;
+        fuzz_harness::Harness harness;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"grid: 32,767 types stop at the type limit", fuzz_harness::GridTypes,
+         repeated("", "1\n0,0\n", 32767, "1\n")},
+        {"grid: 32,768 divisions stop at the division limit", fuzz_harness::GridTypes,
+         repeated("910\n0,0\n 2\n1000\n0,0\n", " 1\n", 32768, "5\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.harness(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()), 0);
+    }
+}
+
 }  // namespace
