@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/numbers.h"
+#include "support/comma_locale.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -184,6 +186,25 @@ TEST(SqliteDb, AttachesByBoundPathAndHandlesTables) {
     EXPECT_TRUE(db.TableExists("部屋リスト", "set file").value());
     ASSERT_TRUE(db.Detach("set file"));
     EXPECT_TRUE(db.TableExists("部屋リスト").value());
+}
+
+}  // namespace
+
+namespace {
+
+// A number the database holds as text, and one in an ini value, read with a point under a comma locale.
+TEST(SqliteDb, NumbersHeldAsTextReadWithAPointUnderACommaLocale) {
+    testing_support::CommaLocale comma;
+    KEST_REQUIRE_COMMA_LOCALE(comma);
+    TempDir dir;
+    SqliteDb db = NewDb(dir / "a.db");
+    auto s = db.Prepare("SELECT '10.5' AS a, ' 2.25 ' AS b");
+    ASSERT_TRUE(s.value().Step().value());
+    EXPECT_EQ(s.value().DoubleOr(0, 0), 10.5);
+    EXPECT_EQ(s.value().DoubleOr(1, 0), 2.25);
+    EXPECT_TRUE(s.value().ReadStatus());
+    EXPECT_EQ(platform::ParseNumberOr("10.5", 0), 10.5);
+    EXPECT_EQ(platform::ParseNumberOr("10,5", 0), 0);  // the locale's mark is no decimal mark here
 }
 
 }  // namespace
