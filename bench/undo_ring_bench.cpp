@@ -2,7 +2,7 @@
 // their records, four vertices each, and 20 plan texts with their sheet layers), against a plain copy
 // of the same bytes into ten buffers in turn, as snapshots go to the ring's ten slots (the copy into
 // one buffer stays in the cache and shows less). Goal: a 30,000-element snapshot under 10 ms and within
-// 4 times the copy into ten buffers.
+// 4 times the copy into ten buffers. Beside them, the whole-plan copy each user command keeps.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -123,6 +123,17 @@ void BM_RestoreUndoSnapshot(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SnapshotBytes(f.plan)));
 }
 
+// The copy of the whole plan that the command boundary keeps to put back a refused command: every
+// allocation afresh, as each command takes its own.
+void BM_CommandBoundaryPlanCopy(benchmark::State& state) {
+    Fixture f(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Plan copy(f.plan);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SnapshotBytes(f.plan)));
+}
+
 void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
     Fixture f(static_cast<int>(state.range(0)));
     const size_t bytes = SnapshotBytes(f.plan);
@@ -154,5 +165,6 @@ void BM_PlainCopyIntoTenBuffers(benchmark::State& state) {
 BENCHMARK(BM_TakeUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestoreUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandBoundaryPlanCopy)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyOfTheSameBytes)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyIntoTenBuffers)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

@@ -44,6 +44,7 @@ struct HandleDrag {
     int16_t vertexCount = 0;            // 1 after a vertex press, 2 after an edge press
     int16_t sizeHandle = 0;             // 1 while a width or depth handle is dragged
     std::array<double, 4> axis{};       // auxiliary line: a, b, c, a² + b²; size: ux, uy, -, length
+    std::vector<model::Point> pressed;  // the element's points (an auxiliary line's ends) at the press
 };
 
 // State and step kept while the grid-origin mode runs.

@@ -3,10 +3,13 @@
 #include <span>
 #include <vector>
 
+#include "editor/command_boundary.h"
 #include "editor/element_access.h"
 #include "editor/ghost_lines.h"
 #include "editor/handle_marks.h"
+#include "editor/overlay_upkeep.h"
 #include "editor/snapping.h"
+#include "editor/transform_check.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/self_crossing.h"
@@ -33,12 +36,19 @@ int16_t HojyoLineOf(const Editor& e) {
     return e.DragElement.value();
 }
 
-void PressHojyoEnd(Editor& e) {
+model::HojyoLineRecord* DraggedHojyoLine(Editor& e) {
+    std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
     const int16_t line = HojyoLineOf(e);
-    MakeHojyoGhostLine(e, line);
-    const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return;
-    const model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
+    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return nullptr;
+    return &lines[static_cast<size_t>(line)];
+}
+
+void PressHojyoEnd(Editor& e) {
+    MakeHojyoGhostLine(e, HojyoLineOf(e));
+    const model::HojyoLineRecord* line = DraggedHojyoLine(e);
+    if (line == nullptr) return;
+    const model::HojyoLineRecord& r = *line;
+    e.handleDrag.pressed = {{r.X1, r.Y1}, {r.X2, r.Y2}};
     const model::LineEquation l = model::LineCoefficients({r.X1, r.Y1}, {r.X2, r.Y2});
     e.handleDrag.axis = {l.a, l.b, l.c, l.a * l.a + l.b * l.b};
 }
@@ -60,6 +70,8 @@ void PressLeft(Editor& e, int16_t index) {
                                                         : int16_t{0};
         MakeGhostLines(e, e.DragElement,
                        letter == 'W' || letter == 'H' ? GhostOutline::Box : GhostOutline::Points);
+        const std::span<model::Point> p = PointsOf(e, e.DragElement);
+        drag.pressed.assign(p.begin(), p.end());
     }
     drag.sizeHandle = 0;
     drag.kind = letter;
@@ -81,28 +93,55 @@ void PressLeft(Editor& e, int16_t index) {
     e.DragHandle = index;
 }
 
+platform::Error HandleOutOfRange() {
+    return platform::Error("the handle would take the element out of the editable range of coordinates");
+}
+
+// A handle dragged past the editable range puts back what it moved, as it was at the press, and ends the
+// drag; the release that follows finds no drag.
+void RefuseHandleDrag(Editor& e) {
+    const std::vector<model::Point>& pressed = e.handleDrag.pressed;
+    if (e.CurState == StateHojyoSelect) {
+        if (model::HojyoLineRecord* r = DraggedHojyoLine(e); r != nullptr && pressed.size() == 2) {
+            r->X1 = pressed[0].x;
+            r->Y1 = pressed[0].y;
+            r->X2 = pressed[1].x;
+            r->Y2 = pressed[1].y;
+        }
+    } else if (const std::span<model::Point> p = PointsOf(e, e.DragElement); p.size() == pressed.size()) {
+        std::copy(pressed.begin(), pressed.end(), p.begin());
+    }
+    e.DragHandle = -1;
+    e.DragElement = model::kNoElement;
+    e.handleDrag.sizeHandle = 0;
+    ClearLineShapes(e.view.Overlay());
+    RemakeHandleMarks(e);
+    DrawZumen(e);
+    Refuse(e, "ハンドル移動", HandleOutOfRange());
+}
+
 // The end of an auxiliary line slides along the line on the foot of its grid
 // point.
 void SlideHojyoEnd(Editor& e, float x, float y) {
     const std::array<double, 4>& a = e.handleDrag.axis;
-    std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
+    model::HojyoLineRecord* line = DraggedHojyoLine(e);
     // A line whose ends meet has no direction to slide along.
-    const int16_t line = HojyoLineOf(e);
-    if (a[3] == 0 || line < 0 || static_cast<size_t>(line) >= lines.size()) return;
+    if (a[3] == 0 || line == nullptr) return;
     const double gx = model::OnXGrid(e.plan.grid, x);
     const double gy = model::OnYGrid(e.plan.grid, y);
-    const auto rounded = [](double v) { return platform::ToInt32(platform::RoundHalfEven(v)).value_or(0); };
-    const int32_t fx = rounded((a[1] * a[1] * gx - a[0] * a[1] * gy - a[0] * a[2]) / a[3]);
-    const int32_t fy = rounded((a[0] * a[0] * gy - a[0] * a[1] * gx - a[1] * a[2]) / a[3]);
-    model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
+    const std::optional<model::Point> foot =
+        EditablePoint(platform::RoundHalfEven((a[1] * a[1] * gx - a[0] * a[1] * gy - a[0] * a[2]) / a[3]),
+                      platform::RoundHalfEven((a[0] * a[0] * gy - a[0] * a[1] * gx - a[1] * a[2]) / a[3]));
+    if (!foot) return RefuseHandleDrag(e);
+    model::HojyoLineRecord& r = *line;
     if (e.handleDrag.vertices[0] == 0) {
-        r.X1 = fx;
-        r.Y1 = fy;
+        r.X1 = foot->x;
+        r.Y1 = foot->y;
     } else {
-        r.X2 = fx;
-        r.Y2 = fy;
+        r.X2 = foot->x;
+        r.Y2 = foot->y;
     }
-    MoveHojyoGhostLine(e, line);
+    MoveHojyoGhostLine(e, HojyoLineOf(e));
 }
 
 void MoveVertexOrEdge(Editor& e, model::Point s) {
@@ -115,9 +154,13 @@ void MoveVertexOrEdge(Editor& e, model::Point s) {
     if (edge && (w < 0 || static_cast<size_t>(w) >= p.size())) return;
     const model::Point oldV = p[static_cast<size_t>(v)];
     const model::Point oldW = edge ? p[static_cast<size_t>(w)] : model::Point{};
-    const model::Point d{oldV.x - s.x, oldV.y - s.y};
-    p[static_cast<size_t>(v)] = s;
-    if (edge) p[static_cast<size_t>(w)] = {oldW.x - d.x, oldW.y - d.y};
+    // The edge's other end moves as far as the pointer did, which may take it past the range.
+    const std::optional<model::Point> newV = EditablePoint(s.x, s.y);
+    const std::optional<model::Point> newW =
+        edge ? EditablePoint(double(oldW.x) - oldV.x + s.x, double(oldW.y) - oldV.y + s.y) : oldW;
+    if (!newV || !newW) return RefuseHandleDrag(e);
+    p[static_cast<size_t>(v)] = *newV;
+    if (edge) p[static_cast<size_t>(w)] = *newW;
     const bool open = model::ElementAt(e.plan, e.DragElement).Kind() == model::KindKaidan;
     if (model::OutlineCrossesItself(p, open ? model::PolylineShape::Open : model::PolylineShape::Closed)) {
         // The outline stays, ghost lines too, where it last did not cross itself.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/selection.h"
+#include "editor/transform_check.h"
 #include "fake_rooms.h"
 #include "handle_fixture.h"
 #include "model/change_stamps.h"
@@ -102,6 +103,38 @@ TEST(HandleDrag, EdgeHandleMovesBothEnds) {
     // The handle sits on the middle; the pointer carries that offset.
     f.Drag(f.Handle('L', fitting, 0), {{600, 300}});
     EXPECT_EQ(f.PointsOf(fitting), (std::vector<model::Point>{{100, 300}, {1100, 300}}));
+}
+
+// A handle moved so far that a point would leave the editable range (an edge's other end moves as far as
+// the pointer) puts the element back as it was at the press, ends the drag and says so once.
+TEST(HandleDrag, PastTheEditableRangeGoesBackToThePress) {
+    const int32_t x = editor::kEditableLimit - 1000;
+    struct Case {
+        char letter;
+        int16_t vertex;
+        float firstX;  // a move inside the range first
+        float lastX;
+    };
+    for (const Case c : {Case{'L', 0, float(x) + 200, float(x) + 1500}, Case{'P', 1, float(x) - 500, 3e9f}}) {
+        SCOPED_TRACE(c.letter);
+        DragFixture f;
+        const model::ElementIndex fitting = f.AddFitting({x - 1000, 0}, {x, 0});
+        editor::SetSelect(f.editor, fitting);
+        const std::vector<model::Point> pressed = f.PointsOf(fitting);
+        const int16_t h = f.Handle(c.letter, fitting, c.vertex);
+        editor::MarkObj_MouseDown(f.editor, h, PointerEvent{MouseButton::Left, {}, 0, 0});
+        editor::MarkObj_MouseMove(f.editor, h, PointerEvent{MouseButton::Left, {}, c.firstX, 0});
+        EXPECT_NE(f.PointsOf(fitting), pressed);
+        editor::MarkObj_MouseMove(f.editor, h, PointerEvent{MouseButton::Left, {}, c.lastX, 0});
+
+        EXPECT_EQ(f.PointsOf(fitting), pressed);
+        EXPECT_EQ(f.editor.DragHandle, -1);
+        EXPECT_EQ(f.prompt.shown.size(), 1u);
+        EXPECT_GT(f.view.overlay.MarkCount, 0);
+        editor::MarkObj_MouseUp(f.editor, h, PointerEvent{MouseButton::Left, {}, c.lastX, 0});
+        EXPECT_EQ(f.view.undoPoints, 0);
+        EXPECT_EQ(f.PointsOf(fitting), pressed);
+    }
 }
 
 TEST(HandleRelease, AltTakesOutTheVertex) {
