@@ -134,6 +134,17 @@ void BM_CommandBoundaryPlanCopy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SnapshotBytes(f.plan)));
 }
 
+// The same into a plan kept from the command before, whose tables and vertex arrays are reused.
+void BM_CommandBoundaryPlanCopyReused(benchmark::State& state) {
+    Fixture f(static_cast<int>(state.range(0)));
+    Plan copy;
+    for (auto _ : state) {
+        copy = f.plan;
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SnapshotBytes(f.plan)));
+}
+
 void BM_PlainCopyOfTheSameBytes(benchmark::State& state) {
     Fixture f(static_cast<int>(state.range(0)));
     const size_t bytes = SnapshotBytes(f.plan);
@@ -165,6 +176,7 @@ void BM_PlainCopyIntoTenBuffers(benchmark::State& state) {
 BENCHMARK(BM_TakeUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestoreUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandBoundaryPlanCopy)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandBoundaryPlanCopy)->Arg(1000)->Arg(10000)->Arg(16000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandBoundaryPlanCopyReused)->Arg(1000)->Arg(10000)->Arg(16000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyOfTheSameBytes)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyIntoTenBuffers)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

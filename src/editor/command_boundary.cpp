@@ -32,6 +32,13 @@ Frame* FrameOf(const Editor& e) {
     return nullptr;
 }
 
+// The copy an outermost command keeps, kept from one command to the next so that its tables and vertex
+// arrays are reused: a fresh copy of a large plan costs more in page faults than in bytes.
+model::Plan& SparePlan() {
+    static model::Plan spare;
+    return spare;
+}
+
 class Pushed {
   public:
     explicit Pushed(Frame& frame) { Frames().push_back(&frame); }
@@ -61,8 +68,17 @@ void RunGuardedCommand(Editor& e, std::string_view name, PlanKept kept,
         return;
     }
     Frame frame{&e, {}, {}};
-    std::optional<model::Plan> before;
-    if (kept == PlanKept::Copied) before.emplace(e.plan);
+    // Boundaries of other editors may be running; only the first takes the spare.
+    std::optional<model::Plan> fresh;
+    model::Plan* before = nullptr;
+    if (kept == PlanKept::Copied) {
+        if (Frames().empty()) {
+            before = &SparePlan();
+            *before = e.plan;
+        } else {
+            before = &fresh.emplace(e.plan);
+        }
+    }
     platform::Status status;
     bool stopped = false;
     {
@@ -78,8 +94,8 @@ void RunGuardedCommand(Editor& e, std::string_view name, PlanKept kept,
     }
     if (status.ok() && frame.refusal) status = std::move(*frame.refusal);
     if (status.ok()) return;
-    if (before) {
-        e.plan = std::move(*before);
+    if (before != nullptr) {
+        std::swap(e.plan, *before);
     } else if (stopped) {
         // A move has no copy to go back to: the input it tracked ends, so that the next move does not
         // meet the same error.
