@@ -176,7 +176,19 @@ void BM_PlainCopyIntoTenBuffers(benchmark::State& state) {
 BENCHMARK(BM_TakeUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestoreUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandBoundaryPlanCopy)->Arg(1000)->Arg(10000)->Arg(16000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandBoundaryPlanCopyReused)->Arg(1000)->Arg(10000)->Arg(16000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandBoundaryPlanCopy)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(16000)
+    ->Arg(20000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandBoundaryPlanCopyReused)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(16000)
+    ->Arg(20000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyOfTheSameBytes)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyIntoTenBuffers)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
