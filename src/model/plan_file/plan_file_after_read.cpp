@@ -112,7 +112,8 @@ platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts&
     // The entry of no layer reads as the layer-head block leaves it, also from a file without that
     // block, so that a plan read and saved reads back to the same entry.
     plan.elements.LayerHeads[LayerIndex{kLayerHeadCount - 1}] = ElementLayerHead{kNoElement, 0};
-    repairs = RepairPlanLinks(plan);
+    PlanLinkRepairs repaired = RepairPlanLinks(plan);
+    repairs = std::move(repaired.notes);
     SizeCompanionTables(plan);
     if (!facts.hadNokiBase && plan.elements.LayerHeads[LayerYane].Head != kNoElement) {
         if (platform::Status s = UnlinkRoofFacesFromEaves(plan); !s) return s;
@@ -122,6 +123,8 @@ platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts&
         ClearTextureMarks(plan);
     }
     if (plan.textureMarks.TextureMarkCapacity > 0) RebuildTextureMarkHash(plan);
+    // A slot handed out again must not find the textures of the element that was left out there.
+    for (ElementIndex dropped : repaired.dropped) DeleteTextureMarksOf(plan, dropped);
     ResetChangeStamps(plan);
     FixTextFonts(plan, app);
     return {};

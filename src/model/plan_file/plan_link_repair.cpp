@@ -64,7 +64,7 @@ class LinkRepairer {
     explicit LinkRepairer(Plan& plan)
         : plan_(plan), s_(plan.elements), layerOf_(s_.ElementPool.size(), kNoLayer) {}
 
-    std::vector<LinkRepair> Run() {
+    PlanLinkRepairs Run() {
         for (int16_t layer = 0; layer < kLayerHeadCount; ++layer)
             if (ListedLayer(layer)) WalkLayer(LayerIndex{layer});
         RaiseHighWater();
@@ -80,7 +80,7 @@ class LinkRepairer {
                 plan_.records);
         }
         CheckRings();
-        return repairs_.Take();
+        return {repairs_.Take(), dropped_};
     }
 
   private:
@@ -183,6 +183,7 @@ class LinkRepairer {
         ElementLayerHead& free = s_.LayerHeads[LayerFree];
         e.LayerNext = free.Head;
         free.Head = i;
+        dropped_.push_back(i);
     }
 
     // Each element of a kind with records holds a record of its own, handed out and owned by it; a room
@@ -331,11 +332,12 @@ class LinkRepairer {
     std::vector<LayerIndex> layerOf_;                             // the list each slot was met on
     std::array<std::vector<ElementIndex>, KindMask + 1> owners_;  // per kind, each record's element
     Repairs repairs_;
+    std::vector<ElementIndex> dropped_;
 };
 
 }  // namespace
 
-std::vector<LinkRepair> RepairPlanLinks(Plan& plan) {
+PlanLinkRepairs RepairPlanLinks(Plan& plan) {
     return LinkRepairer(plan).Run();
 }
 

@@ -18,8 +18,12 @@ struct LinkRepair {
     std::string why;
 };
 
-// Every repair made, in the order made; empty for a sound plan. The layer heads of layers 13 and 15
-// are expected to be cleared already.
-std::vector<LinkRepair> RepairPlanLinks(Plan& plan);
+struct PlanLinkRepairs {
+    std::vector<LinkRepair> notes;      // every repair made, in the order made; empty for a sound plan
+    std::vector<ElementIndex> dropped;  // the elements left out, whose slots are free again
+};
+
+// The layer heads of layers 13 and 15 are expected to be cleared already.
+PlanLinkRepairs RepairPlanLinks(Plan& plan);
 
 }  // namespace model

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "model/change_stamps.h"
+#include "model/element_chain.h"
 #include "model/plan_file/block_names.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_layout.h"
 #include "model/records/kind_table.h"
+#include "model/textures/texture_marks.h"
 #include "plan_file_fixture.h"
 #include "platform/atomic_file.h"
 #include "sheet/engine/sheet_services_impl.h"
@@ -204,6 +206,44 @@ TEST(PlanFileDamaged, ADamagedSheetBlockInTheMiddleLeavesOutTheSheetsOnly) {
         if (!Compared(tag)) continue;
         EXPECT_EQ(saved.at(tag), tag == model::TagSheetBlock ? r.empty.at(tag) : r.whole.at(tag)) << tag;
     }
+}
+
+// A room that lost its record leaves the plan at reading, and its textures with it: a new element that
+// takes the freed slot starts without them. The textures of the others stay.
+TEST(PlanFileDamaged, AnElementLeftOutTakesItsTexturesAlong) {
+    DamagedReading r;
+    Plan plan;
+    ASSERT_TRUE(model::ReadPlanBytes(r.run.app, plan, r.sample, r.sheet, r.rows));
+    std::vector<model::ElementIndex> rooms;
+    for (model::ElementIndex e : model::LayerElements(plan, model::LayerRoom1))
+        if (plan.elements.At(e).Kind() == model::KindRoom) rooms.push_back(e);
+    ASSERT_GE(rooms.size(), 2u);
+    const model::ElementIndex room = rooms[0];
+    const model::ElementIndex kept = rooms[1];
+    const auto addMark = [&](model::ElementIndex source, int16_t serial) {
+        const int16_t i = model::AllocTextureMark(plan);
+        model::TextureMark& m = plan.textureMarks.TextureMarks[static_cast<size_t>(i)];
+        m.InUse = -1;
+        m.PartSource = source.value();
+        m.PartKind = 1;
+        m.PartSerial = serial;
+        model::LinkTextureMark(plan, i);
+    };
+    addMark(room, 0);
+    addMark(kept, 0);
+    addMark(room, 1);
+    plan.elements.At(room).KindIndex = model::kNoRecord;
+    const platform::Result<std::string> damaged = model::MakePlanFileBytes(plan, r.sheet, r.rows);
+    ASSERT_TRUE(damaged);
+
+    Plan read;
+    const platform::Result<model::PlanFileRead> result =
+        model::ReadPlanBytes(r.run.app, read, damaged.value(), r.sheet, r.rows);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result.value().damage);
+    EXPECT_EQ(model::FindTextureMark(read, room.value(), 1, 0), -1);
+    EXPECT_EQ(model::FindTextureMark(read, room.value(), 1, 1), -1);
+    EXPECT_NE(model::FindTextureMark(read, kept.value(), 1, 0), -1);
 }
 
 }  // namespace
