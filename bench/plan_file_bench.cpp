@@ -117,7 +117,7 @@ struct Bench {
                 case 0:
                     el.Flags = KindRoom;
                     el.KindIndex = NewRoomRecord(*plan, e);
-                    plan->records.RoomRecords[el.KindIndex].Name = "洋室";
+                    plan->records.RoomRecords[el.KindIndex].LabelText = "洋室";
                     break;
                 case 1:
                     el.Flags = KindKabe;

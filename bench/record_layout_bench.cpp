@@ -21,23 +21,24 @@ namespace peer {
 [[gnu::noinline]] void Write(FieldPacker& out, const RoomRecord& r) {
     out.WriteInt16(r.Owner.value());
     WritePoint(out, r.LabelPos);
-    WriteByteRun(out, r.Bytes10);
-    out.WriteText(r.Name, "room name");
-    out.WriteText(r.Text2, "room text");
-    out.WriteInt16(r.Int1);
-    out.WriteInt16(r.Int2);
-    out.WriteInt32(r.Long1);
-    out.WriteInt16(r.Int3);
+    out.WriteInt32(r.LabelWidth);
+    out.WriteInt32(r.LabelHeight);
+    out.WriteText(r.LabelText, "room name");
+    out.WriteText(r.Name, "room text");
+    out.WriteInt16(r.Style);
+    out.WriteInt16(r.SizeDisp);
+    out.WriteInt32(r.Color);
+    out.WriteInt16(r.HeyaID);
     out.WriteInt32(r.Module);
     out.WriteDouble(r.Menseki);
     out.WriteDouble(r.SyuiL);
-    out.WriteInt16(r.Texture);
+    out.WriteInt16(r.YukaMap);
     out.WriteInt16(r.Flag);
     out.WriteInt16(r.SheetID);
     out.WriteInt16(r.Int4);
     out.WriteInt16(r.YukaHeight);
-    out.WriteInt16(r.Int5);
-    for (float v : {r.YukaM, r.YukaMinus, r.TenjoM, r.TenjoMinus, r.KabeM, r.KetujoM, r.KetujoL})
+    out.WriteInt16(r.KabeHeight);
+    for (float v : {r.YukaM, r.YukaKetujoM, r.TenjoM, r.TenjoKetujoM, r.KabeM, r.KetujoM, r.KetujoL})
         out.WriteFloat(v);
     out.WriteInt16(r.HasSheet);
 }
@@ -50,25 +51,27 @@ constexpr size_t kRoomTailBytes = 2 + 2 + 4 + 2 + 4 + 8 + 8 + 6 * 2 + 7 * 4 + 2;
     ReadFixedFields(cursor, kRoomHeadBytes, [&](auto& in) {
         r.Owner = ElementIndex{in.ReadInt16("room owner")};
         r.LabelPos = ReadPoint(in, "room point");
-        r.Bytes10 = ReadByteRun<8>(in, "room fields");
+        r.LabelWidth = in.ReadInt32("room label width");
+        r.LabelHeight = in.ReadInt32("room label height");
     });
-    cursor.ReadText(r.Name, "room name");
-    cursor.ReadText(r.Text2, "room text");
+    cursor.ReadText(r.LabelText, "room name");
+    cursor.ReadText(r.Name, "room text");
     ReadFixedFields(cursor, kRoomTailBytes, [&](auto& in) {
-        r.Int1 = in.ReadInt16("room field");
-        r.Int2 = in.ReadInt16("room field");
-        r.Long1 = in.ReadInt32("room field");
-        r.Int3 = in.ReadInt16("room field");
+        r.Style = in.ReadInt16("room field");
+        r.SizeDisp = in.ReadInt16("room field");
+        r.Color = in.ReadInt32("room field");
+        r.HeyaID = in.ReadInt16("room field");
         r.Module = in.ReadInt32("room module");
         r.Menseki = in.ReadDouble("room area");
         r.SyuiL = in.ReadDouble("room perimeter");
-        r.Texture = in.ReadInt16("room texture");
+        r.YukaMap = in.ReadInt16("room texture");
         r.Flag = in.ReadInt16("room flags");
         r.SheetID = in.ReadInt16("room sheet");
         r.Int4 = in.ReadInt16("room field");
         r.YukaHeight = in.ReadInt16("room floor height");
-        r.Int5 = in.ReadInt16("room field");
-        for (float* v : {&r.YukaM, &r.YukaMinus, &r.TenjoM, &r.TenjoMinus, &r.KabeM, &r.KetujoM, &r.KetujoL})
+        r.KabeHeight = in.ReadInt16("room field");
+        for (float* v :
+             {&r.YukaM, &r.YukaKetujoM, &r.TenjoM, &r.TenjoKetujoM, &r.KabeM, &r.KetujoM, &r.KetujoL})
             *v = in.ReadFloat("room finish");
         r.HasSheet = in.ReadInt16("room has sheet");
     });

@@ -57,7 +57,7 @@ model::Plan RoomGrid(double zoom, int columns, int rows) {
             el.Flags = model::KindRoom;
             el.KindIndex = model::RecordIndex{static_cast<int16_t>(p.records.RoomRecords.Records.size())};
             p.records.RoomRecords.Records.emplace_back();
-            p.records.RoomRecords.Records.back().Texture = 0;
+            p.records.RoomRecords.Records.back().YukaMap = 0;
         }
     }
     return p;

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "editor/selection_lists.h"
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_refresh.h"
 #include "elements/rooms/tategu_marks.h"
 #include "model/element_store.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/plan.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "platform/canvas_painter.h"
 #include "room_floors.h"
@@ -34,8 +34,8 @@ model::ElementIndex AddRoom(model::Plan& plan, model::LayerIndex layer, const st
     el.Count = static_cast<int16_t>(outline.size());
     el.Flags = model::KindRoom;
     el.KindIndex = model::NewRoomRecord(plan, e);
-    rooms::RoomName(plan.records.RoomRecords[el.KindIndex]) = "洋室";
-    rooms::SizeDisp(plan.records.RoomRecords[el.KindIndex]) = rooms::SizeDispJyousuWithUnit;
+    plan.records.RoomRecords[el.KindIndex].Name = "洋室";
+    plan.records.RoomRecords[el.KindIndex].SizeDisp = model::SizeDispJyousuWithUnit;
     return e;
 }
 

@@ -57,7 +57,7 @@ void AddElement(Plan& plan, int n) {
         case 0:
             el.Flags = KindRoom;
             el.KindIndex = NewRoomRecord(plan, e);
-            plan.records.RoomRecords[el.KindIndex].Name = "洋室";
+            plan.records.RoomRecords[el.KindIndex].LabelText = "洋室";
             break;
         case 1:
             el.Flags = KindKabe;

@@ -6,11 +6,11 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/record_fields.h"
 #include "model/element_chain.h"
 #include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_helpers.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
 
@@ -145,8 +145,8 @@ void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     const model::RecordIndex index = model::NewGaikouAreaRecord(e.plan, element);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
-    GaikouAreaHeight(r) = e.windows.Gaikou().GetHeight();
-    GaikouAreaGLHeight(r) = e.windows.Gaikou().GetGLHeight();
+    r.Height = e.windows.Gaikou().GetHeight();
+    r.GLHeight = e.windows.Gaikou().GetGLHeight();
 }
 
 }  // namespace editor

@@ -36,11 +36,11 @@ TransformMatrix MirrorOf(MirrorSide side, const model::BoundingBox& box) {
     return TranslationMatrix(0, 0);
 }
 
-void NegateLanding(model::Plan& plan, model::ElementIndex stairs) {
+void NegateCutAngle(model::Plan& plan, model::ElementIndex stairs) {
     const model::PlanElement& el = model::ElementAt(plan, stairs);
     auto& steps = plan.stairsSteps.KaidanStepRecords;
     if (el.KindIndex == model::kNoRecord || el.KindIndex.slot() >= steps.size()) return;
-    float& angle = steps[el.KindIndex.slot()].LandingAngle;
+    float& angle = steps[el.KindIndex.slot()].CutAngle;
     angle = -angle;
 }
 
@@ -102,7 +102,7 @@ platform::Status RevCopyToSide(Editor& e, MirrorSide side) {
     const TransformMatrix mirror = MirrorOf(side, box);
     KEST_TRY(CheckSelectionThrough(e.plan, RingSpan::WholeRing, mirror));
     SelectCopies(e, CopySelection(e, mirror, [&e](model::ElementIndex c) {
-                     if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateLanding(e.plan, c);
+                     if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateCutAngle(e.plan, c);
                  }));
     e.view.UndoPoint();
     DrawZumen(e);

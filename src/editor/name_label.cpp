@@ -9,8 +9,8 @@
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"
+#include "model/records/kind_record_types.h"
 #include "planview/label_font.h"
-#include "planview/room_fields.h"
 #include "platform/canvas_state.h"
 #include "platform/numbers.h"
 
@@ -43,13 +43,13 @@ int32_t Rounded(double v) {
 void MakeRoomNameMark(Editor& e, model::ElementIndex room) {
     planview::OverlayLabel& label = e.view.Overlay().NameLabel;
     const model::RoomRecord* r = RoomOf(e, room);
-    if (r == nullptr || planview::RoomSizeDisplay(*r) == planview::kRoomSizeDisplayNone) {
+    if (r == nullptr || r->SizeDisp == model::SizeDispHidden) {
         label.Enabled = false;
         label.Visible = false;
         return;
     }
     platform::Canvas& canvas = e.view.PlanCanvas();
-    const planview::LabelFont font = planview::ApplyLabelFont(canvas, r->Name);
+    const planview::LabelFont font = planview::ApplyLabelFont(canvas, r->LabelText);
     double width = 0;
     double height = 0;
     {

@@ -6,7 +6,6 @@
 #include "editor/editing_helpers.h"
 #include "editor/element_access.h"
 #include "editor/element_makers.h"
-#include "editor/record_fields.h"
 #include "editor/room_arc.h"
 #include "editor/room_maker.h"
 #include "editor/rubber_band.h"
@@ -16,6 +15,7 @@
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"
+#include "model/records/kind_record_types.h"
 
 namespace editor {
 namespace {
@@ -39,7 +39,7 @@ model::ElementIndex RoomNear(const Editor& e, model::LayerIndex layer, model::Po
 bool Named(Editor& e, model::ElementIndex room, std::string_view name) {
     model::PlanElement& el = model::ElementAt(e.plan, room);
     if (KindRecordOf(e.plan.records.RoomRecords, el) == nullptr) return false;
-    return GetLabelPlainText(RoomName(e.plan.records.RoomRecords[el.KindIndex])) == GetLabelPlainText(name);
+    return GetLabelPlainText(e.plan.records.RoomRecords[el.KindIndex].Name) == GetLabelPlainText(name);
 }
 
 void HideChord(Editor& e) {

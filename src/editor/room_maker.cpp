@@ -1,7 +1,7 @@
 #include "editor/room_maker.h"
 
-#include "editor/record_fields.h"
 #include "model/element_chain.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "planview/texture_store.h"
 #include "platform/paths.h"
@@ -22,23 +22,23 @@ void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) 
     el.Flags = model::KindRoom;
     el.KindIndex = index;
     model::RoomRecord& r = e.plan.records.RoomRecords[index];
-    RoomLabel(r).clear();  // the refresh makes it from the name
+    r.LabelText.clear();  // the refresh makes it from the name
     const RoomInfo info = e.windows.Room().GetRoomInfo();
-    RoomListID(r) = info.listId;
-    RoomName(r) = info.name;
-    RoomKabeHeight(r) = info.wallHeight;
+    r.HeyaID = info.listId;
+    r.Name = info.name;
+    r.KabeHeight = info.wallHeight;
     r.SheetID = info.sheet;
-    RoomStyle(r) = info.style;
+    r.Style = info.style;
     r.YukaHeight = info.floorHeight;
-    RoomDrawColor(r) = info.color;
-    RoomSizeDisplay(r) = info.sizeDisplay;
+    r.Color = info.color;
+    r.SizeDisp = info.sizeDisplay;
     r.Flag = info.flags;
-    r.Texture = -1;
+    r.YukaMap = -1;
     el.SubType = r.Flag;
     const std::string picture = e.services->HeyaImageName(info.listId);
     planview::TextureStore* textures = e.view.PlanContext().textures;
     if (textures != nullptr && ProgramFolderPicture(e, picture))
-        e.plan.records.RoomRecords[index].Texture = textures->LoadTexture(picture);
+        e.plan.records.RoomRecords[index].YukaMap = textures->LoadTexture(picture);
     e.roomServices->UpdateRoomInfo(element);
     if (fixture == RoomFixture::Add && info.bihin != -1) e.services->AddRoomBihin(e, info.bihin, element);
 }

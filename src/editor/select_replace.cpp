@@ -3,11 +3,11 @@
 #include <string>
 
 #include "editor/element_delete.h"
-#include "editor/record_fields.h"
 #include "editor/tategu_maker.h"
 #include "editor/tategu_side.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "planview/draw_element.h"
 
@@ -43,8 +43,8 @@ void ReplaceTategu(Editor& e) {
     model::TateguRecord& cur = e.CurTategu;
     cur.Kinzoku = choice.kinzoku;
     cur.Flags = TateguFlagOf(choice, e.plan);
-    TateguHeight(cur) = choice.height;
-    TateguUwaba(cur) = choice.uwaba;
+    cur.Height = choice.height;
+    cur.Uwaba = choice.uwaba;
     const model::ElementIndex element = MakeTategu(e);
     if (element == model::kNoElement) return;
     planview::DrawElement(e.view.PlanContext(), e.plan, element, planview::GroupDraw::WholeGroup);

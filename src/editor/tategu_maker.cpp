@@ -4,10 +4,10 @@
 
 #include "editor/editor_log.h"
 #include "editor/element_access.h"
-#include "editor/record_fields.h"
 #include "editor/room_maker.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "model/records/tategu_code.h"
 #include "model/sheet_row_store.h"
@@ -41,12 +41,12 @@ model::ElementIndex MakeTategu(Editor& e) {
     }
     model::TateguRecord& cur = e.CurTategu;
     const int16_t code = model::GetTateguCode(cur);
-    TateguTexture(cur) = BarePicture(e, e.services->TateguListImage(code));
-    const int16_t sheet = e.services->FindTateguSheetID(code, cur.Width, TateguHeight(cur));
+    cur.Texture = BarePicture(e, e.services->TateguListImage(code));
+    const int16_t sheet = e.services->FindTateguSheetID(code, cur.Width, cur.Height);
     if (sheet != -1) {
-        e.services->TateguSheetName(sheet, cur.Width, TateguHeight(cur));
+        e.services->TateguSheetName(sheet, cur.Width, cur.Height);
         std::string texture = BarePicture(e, e.services->TateguTexture(sheet));
-        if (!texture.empty()) TateguTexture(cur) = std::move(texture);
+        if (!texture.empty()) cur.Texture = std::move(texture);
     }
     const model::RecordIndex index = model::NewTateguRecord(e.plan);
     model::ElementAt(e.plan, element).KindIndex = index;
@@ -64,7 +64,7 @@ void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet) {
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     if (el.Kind() != model::KindTategu || KindRecordOf(e.plan.records.TateguRecords, el) == nullptr) return;
     model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
-    e.services->TateguSheetName(sheet, r.Width, TateguHeight(r));
+    e.services->TateguSheetName(sheet, r.Width, r.Height);
     // The fitting takes the new sheet either way; rows the old one leaves behind are for the log.
     if (r.HasSheet != 0)
         if (platform::Status s = model::DeleteTateguSheetRows(e.rows, element.value()); !s.ok())

@@ -6,7 +6,7 @@
 #include "model/geometry/geometry_boxes.h"
 #include "model/geometry/line_rect.h"
 #include "model/records/bihin_table.h"
-#include "model/records/exterior_part_fields.h"
+#include "model/records/kind_record_types.h"
 #include "planview/element_draw.h"
 #include "planview/layer_walk.h"
 #include "planview/plan_painters.h"
@@ -59,9 +59,7 @@ bool ExtendByGaikouPart(const Counted& d, model::BoundingBox& box) {
     const auto ends = FirstTwoPoints(d.element);
     const model::GaikouPartRecord* r = KindRecordOf(d.plan.records.GaikouPartRecords, d.element.KindIndex);
     if (!ends || r == nullptr) return false;
-    const std::array<model::Point, 2>& bounds = model::ModelBounds(*r);
-    Extend(box, model::MakeRectOnLine((*ends)[0], (*ends)[1], bounds[1].x - bounds[0].x,
-                                      bounds[1].y - bounds[0].y));
+    Extend(box, model::MakeRectOnLine((*ends)[0], (*ends)[1], r->Right - r->Left, r->Bottom - r->Top));
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include "model/records/kind_record_types.h"
 #include "planview/layer_passes.h"
 #include "planview/plan_colours.h"
-#include "planview/room_fields.h"
 #include "planview/room_fills.h"
 #include "planview/tatami.h"
 #include "platform/canvas_gdi.h"
@@ -62,9 +62,9 @@ RoomLook LookOf(const ElementDraw& d, const model::RoomRecord& r) {
     RoomLook k;
     k.white = FloorsWhite(d);
     k.type = static_cast<int16_t>(d.element.SubType & kRoomTypeMask);
-    k.hatch = static_cast<int16_t>(RoomStyle(r) & 7);
-    k.scheme = static_cast<int16_t>((RoomStyle(r) / 8) & 3);
-    k.colour = RoomDrawColor(r);
+    k.hatch = static_cast<int16_t>(r.Style & 7);
+    k.scheme = static_cast<int16_t>((r.Style / 8) & 3);
+    k.colour = r.Color;
     k.outline = d.Faint() ? kFaintGrey : kBlack;
     return k;
 }
@@ -126,7 +126,8 @@ void PaintInside(const ElementDraw& d, std::span<const model::Point> dev, const 
     platform::Canvas& t = d.Target();
     const DisplaySettings& s = Shown(d);
     t.SetDrawWidth(1);
-    const bool texture = (ForOutput(d) ? s.FigDispTexture : s.EnvDispTexture) && r.Texture != kNoTexture;
+    const bool texture =
+        (ForOutput(d) ? s.FigDispTexture : s.EnvDispTexture) && r.YukaMap != model::kNoYukaMap;
     const bool hatch = !texture && Hatched(k) && (ForOutput(d) ? s.FigDispYukamoyou : s.EnvDispYukamoyou);
     if (texture || hatch) {
         const std::optional<platform::CanvasRegion> saved = t.GetClipRgn();

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "model/records/kind_record_types.h"
 #include "planview/element_draw.h"
 #include "planview/label_font.h"
 #include "planview/layer_walk.h"
 #include "planview/plan_colours.h"
-#include "planview/room_fields.h"
 #include "platform/canvas_gdi.h"
 #include "platform/canvas_state.h"
 #include "platform/font_faces.h"
@@ -102,8 +102,8 @@ void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, model::LayerIndex 
         const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() != model::KindRoom) return;
         const model::RoomRecord* r = KindRecordOf(plan.records.RoomRecords, el.KindIndex);
-        if (r == nullptr || RoomSizeDisplay(*r) == kRoomSizeDisplayNone) return;
-        const RoomLabel label = SetLabelFont(t, r->Name, colour);
+        if (r == nullptr || r->SizeDisp == model::SizeDispHidden) return;
+        const RoomLabel label = SetLabelFont(t, r->LabelText, colour);
         const model::Point at = ToDevicePoints(ctx, std::span<const model::Point>(&r->LabelPos, 1))[0];
         if (s.RoomNameBox) DrawNameBox(ctx, label.text, at, c, s.RoomNameBoxFrame);
         if (halo) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/geometry/geometry_boxes.h"
+#include "model/records/kind_record_types.h"
 #include "planview/element_draw.h"
 #include "planview/layer_walk.h"
-#include "planview/room_fields.h"
 #include "planview/room_fills.h"
 #include "planview/texture_store.h"
 #include "platform/numbers.h"
@@ -31,8 +31,8 @@ std::optional<RoomTexture> TextureOfRoom(DrawContext& ctx, const model::Plan& pl
     const model::PlanElement& e = plan.elements.At(element);
     const model::RoomRecord* r = KindRecordOf(plan.records.RoomRecords, e.KindIndex);
     const auto v = Vertices(e);
-    if (r == nullptr || r->Texture == kNoTexture || !v || v->empty()) return std::nullopt;
-    const model::TextureEntry* t = ctx.textures->GetTextureEntry(r->Texture);
+    if (r == nullptr || r->YukaMap == model::kNoYukaMap || !v || v->empty()) return std::nullopt;
+    const model::TextureEntry* t = ctx.textures->GetTextureEntry(r->YukaMap);
     if (t == nullptr || t->Width <= 0 || t->Height <= 0) return std::nullopt;
     if (t->Pixels.size() < static_cast<size_t>(t->Width) * static_cast<size_t>(t->Height))
         return std::nullopt;

@@ -6,10 +6,10 @@
 #include <span>
 
 #include "model/geometry/geometry.h"
+#include "model/records/kind_record_types.h"
 #include "planview/element_draw.h"
 #include "planview/layer_walk.h"
 #include "planview/plan_colours.h"
-#include "planview/room_fields.h"
 #include "platform/canvas_gdi.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_pixel_matrix.h"

@@ -86,7 +86,7 @@ EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, int16_t floor, in
         editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
     if (room != model::kNoElement) {
         const model::RecordIndex r = plan.elements.At(room).KindIndex;
-        if (plan.records.RoomRecords.Holds(r)) in.firstRoomSizeDisp = plan.records.RoomRecords[r].Int2;
+        if (plan.records.RoomRecords.Holds(r)) in.firstRoomSizeDisp = plan.records.RoomRecords[r].SizeDisp;
     }
     return in;
 }

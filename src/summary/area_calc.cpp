@@ -102,7 +102,7 @@ void RoomPass(const model::Plan& plan, AreaItemTable& items) {
             if (r == nullptr) continue;
             AddRoom(items, floor, e.SubType, *r);
             // The ceilings read nothing the other items change: they are summed in the same walk.
-            Item(items, ItemCeiling1 + floor) += double{r->TenjoM} - r->TenjoMinus;
+            Item(items, ItemCeiling1 + floor) += double{r->TenjoM} - r->TenjoKetujoM;
         }
     }
 }

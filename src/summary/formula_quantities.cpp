@@ -53,11 +53,11 @@ double RoomQuantity(const model::Plan& plan, const QuantityState& state, int16_t
     if (r == nullptr) return 0;
     switch (n) {
         case 1000:
-            return (double{r->TenjoM} - r->TenjoMinus) / 1e6;
+            return (double{r->TenjoM} - r->TenjoKetujoM) / 1e6;
         case 1001:
             return r->KabeM / 1e6;
         case 1002:
-            return (double{r->YukaM} - r->YukaMinus) / 1e6;
+            return (double{r->YukaM} - r->YukaKetujoM) / 1e6;
         case 1003:
             return r->KetujoM / 1e6;
         case 1004:

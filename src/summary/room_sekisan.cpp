@@ -23,7 +23,8 @@ void UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) {
     // A room without floor on the ground floor still has the floor it stands on.
     r.YukaM = (r.Flag & kNoFloor) != 0 && floor > 1 ? 0.0f : static_cast<float>(r.Menseki);
     // The wall height is kept in the record's fifth 16-bit field.
-    r.KabeM = (r.Flag & kNoWalls) != 0 ? 0.0f : static_cast<float>(static_cast<double>(r.Int5) * r.SyuiL);
+    r.KabeM =
+        (r.Flag & kNoWalls) != 0 ? 0.0f : static_cast<float>(static_cast<double>(r.KabeHeight) * r.SyuiL);
 }
 
 }  // namespace summary

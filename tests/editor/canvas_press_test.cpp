@@ -156,8 +156,8 @@ TEST(BoxInput, TwoCornersMakeOneRoomWithOneSnapshotAndOneRedraw) {
         EXPECT_EQ(el.Flags, model::KindRoom);
         EXPECT_EQ(el.SubType, 2);
         const model::RoomRecord& r = f.plan.records.RoomRecords[el.KindIndex];
-        EXPECT_EQ(r.Text2, "洋室");
-        EXPECT_EQ(r.Int3, 4);
+        EXPECT_EQ(r.Name, "洋室");
+        EXPECT_EQ(r.HeyaID, 4);
         EXPECT_EQ(r.SheetID, 12);
         EXPECT_EQ(f.view.undoPoints, 1);
         EXPECT_EQ(f.view.redraws, 1);
@@ -229,8 +229,8 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
         if (c.kind == model::KindGaikouArea) {
             EXPECT_EQ(el.SubType, 0);  // a box is a plain area whatever the palette's type
             const model::GaikouAreaRecord& r = f.plan.records.GaikouAreaRecords[el.KindIndex];
-            EXPECT_EQ(r.Long1, 150);
-            EXPECT_EQ(r.Long2, -20);
+            EXPECT_EQ(r.Height, 150);
+            EXPECT_EQ(r.GLHeight, -20);
         }
         if (c.kind == model::KindNokiBase) {
             const model::NokiBaseRecord& r = f.plan.records.NokiBaseRecords[el.KindIndex];
@@ -448,14 +448,14 @@ TEST(CataloguePictures, OnlyABareNameOfTheProgramFolderGivesATexture) {
         f.Click(910, 910);
         const std::vector<model::ElementIndex> rooms = f.Layer(RoomLayer(f));
         ASSERT_EQ(rooms.size(), 1u);
-        const int16_t texture = f.plan.records.RoomRecords[f.El(rooms[0]).KindIndex].Texture;
+        const int16_t texture = f.plan.records.RoomRecords[f.El(rooms[0]).KindIndex].YukaMap;
         EXPECT_EQ(texture != -1, c.texture) << texture;
 
         f.editor.FirstPoint = {0, 0};
         f.editor.SecondPoint = {910, 0};
         const model::ElementIndex fitting = editor::MakeTategu(f.editor);
         const model::TateguRecord& r = f.plan.records.TateguRecords[f.El(fitting).KindIndex];
-        EXPECT_EQ(r.Text1, c.texture ? c.name : "");
+        EXPECT_EQ(r.Texture, c.texture ? c.name : "");
     }
 }
 
@@ -487,7 +487,7 @@ TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
         EXPECT_EQ(r.Width, 780);
         EXPECT_EQ(r.Height, 2000);
         EXPECT_EQ(r.HasSheet, 0);
-        EXPECT_EQ(r.Text1, sheetPicture == "sheet.png" ? "sheet.png" : "list.png");
+        EXPECT_EQ(r.Texture, sheetPicture == "sheet.png" ? "sheet.png" : "list.png");
         // The designation label is placed only in one room unless the user's setting says otherwise.
         EXPECT_EQ(f.services.kosyou.back(), (std::pair<model::ElementIndex, bool>{e, true}));
     }

@@ -58,7 +58,7 @@ TEST(RevCopyToSide, ImageLandsTwoModulesBeyondTheBoxOnEachSide) {
         const model::ElementIndex stairs = editor_testing::AddElement(
             f.plan, model::LayerRoom1, model::KindKaidan, {{910, 910}, {910, 3640}, {2730, 3640}});
         f.el(stairs).KindIndex = model::NewKaidanRecord(f.plan, stairs);
-        f.plan.stairsSteps.KaidanStepRecords[f.el(stairs).KindIndex.slot()].LandingAngle = 30;
+        f.plan.stairsSteps.KaidanStepRecords[f.el(stairs).KindIndex.slot()].CutAngle = 30;
         const model::ElementIndex door = f.AddFitting({910, 0}, {1820, 0}, 1);
         for (model::ElementIndex e : {room, stairs, door}) editor::SetSelect(f.editor, e);
 
@@ -72,8 +72,8 @@ TEST(RevCopyToSide, ImageLandsTwoModulesBeyondTheBoxOnEachSide) {
         EXPECT_EQ(got.min, c.expected.min);
         EXPECT_EQ(got.max, c.expected.max);
         EXPECT_GT(model::TwicePolygonArea(f.Points(roomCopy)), 0);
-        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[f.el(stairsCopy).KindIndex.slot()].LandingAngle, -30);
-        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[f.el(stairs).KindIndex.slot()].LandingAngle, 30);
+        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[f.el(stairsCopy).KindIndex.slot()].CutAngle, -30);
+        EXPECT_EQ(f.plan.stairsSteps.KaidanStepRecords[f.el(stairs).KindIndex.slot()].CutAngle, 30);
         ASSERT_EQ(Listed(f.plan, model::LayerTategu1).size(), 1u);
         EXPECT_EQ(f.el(Listed(f.plan, model::LayerTategu1)[0]).SubType, 2);
         EXPECT_FALSE(f.el(room).Flags & model::FlagSelected);

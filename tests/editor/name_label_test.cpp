@@ -6,8 +6,8 @@
 
 #include "handle_fixture.h"
 #include "model/change_stamps.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
-#include "planview/room_fields.h"
 #include "support/gui_app.h"
 
 namespace {
@@ -23,9 +23,9 @@ struct NameFixture : editor_testing::HandleFixture {
         const auto e = AddElement(plan, 1, model::KindRoom, Box(0, 0, 3640, 3640));
         const auto r = model::NewRoomRecord(plan, e);
         model::RoomRecord& rec = plan.records.RoomRecords[r];
-        rec.Name = std::move(name);
+        rec.LabelText = std::move(name);
         rec.LabelPos = labelPos;
-        rec.Int2 = sizeDisp;
+        rec.SizeDisp = sizeDisp;
         plan.elements.At(e).KindIndex = r;
         return e;
     }
@@ -68,7 +68,7 @@ TEST(NameLabel, FrameOverTheDrawnName) {
 TEST(NameLabel, RoomWithoutNameHidesIt) {
     NameFixture f;
     const auto shown = f.AddRoom("洋室", {0, 0});
-    const auto hidden = f.AddRoom("納戸", {0, 0}, planview::kRoomSizeDisplayNone);
+    const auto hidden = f.AddRoom("納戸", {0, 0}, model::SizeDispHidden);
     editor::MakeRoomNameMark(f.editor, shown);
     editor::MakeRoomNameMark(f.editor, hidden);
     EXPECT_FALSE(f.Label().Visible);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/record_fields.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
 #include "selection_fixture.h"
@@ -31,7 +31,7 @@ struct DropFloor : PointerFixture {
     model::ElementIndex AddRoom(std::vector<model::Point> outline, int16_t flags, std::string name) {
         const model::ElementIndex e = Add(model::LayerRoom1, model::KindRoom, std::move(outline), flags);
         El(e).KindIndex = model::NewRoomRecord(plan, e);
-        editor::RoomName(Record(e)) = std::move(name);
+        Record(e).Name = std::move(name);
         return e;
     }
     model::RoomRecord& Record(model::ElementIndex e) { return plan.records.RoomRecords[El(e).KindIndex]; }
@@ -66,17 +66,17 @@ TEST(RoomDrop, ADropGivesTheRoomTheEntryKeepsItsOutlineAndUndoes) {
     editor::mainCanvas_DragDrop(f.editor, 4500, 500);
     editor::mainCanvas_DragDrop(f.editor, 8000, 8000);
     EXPECT_EQ(f.view.undoPoints, 0) << "the other class and empty canvas take nothing";
-    EXPECT_EQ(editor::RoomName(f.Record(f.open)), "ポーチ");
+    EXPECT_EQ(f.Record(f.open).Name, "ポーチ");
 
     editor::mainCanvas_DragDrop(f.editor, 1000, 1000);
-    EXPECT_EQ(editor::RoomName(f.Record(f.walled)), "和室");
-    EXPECT_EQ(editor::RoomListID(f.Record(f.walled)), 5);
+    EXPECT_EQ(f.Record(f.walled).Name, "和室");
+    EXPECT_EQ(f.Record(f.walled).HeyaID, 5);
     EXPECT_EQ(f.El(f.walled).Points, Box(0, 0, 3640, 2730));
     EXPECT_TRUE(f.services.roomFixtures.empty()) << "a dropped kind brings no fixture";
     EXPECT_EQ(f.view.undoPoints, 1);
 
     undo.Undo();
-    EXPECT_EQ(editor::RoomName(f.Record(f.walled)), "洋室");
+    EXPECT_EQ(f.Record(f.walled).Name, "洋室");
 }
 
 }  // namespace

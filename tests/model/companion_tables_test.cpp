@@ -43,8 +43,8 @@ TEST(StairsStepRecords, NewStairsGetTwoStepValuesPerVertex) {
     EXPECT_EQ(plan.stairsSteps.KaidanStepRecords.size(), 11u);  // 0..KaidanCapacity
     const KaidanStepRecord& r = plan.stairsSteps.KaidanStepRecords[k.slot()];
     EXPECT_EQ(r.StepPairs, (std::vector<int16_t>{-1, -1, -1, -1, -1, -1, -1, -1, 0}));
-    EXPECT_EQ(r.LandingAngle, 30.0f);
-    EXPECT_EQ(r.Landing, 0);
+    EXPECT_EQ(r.CutAngle, 30.0f);
+    EXPECT_EQ(r.CutLength, 0);
 }
 
 TEST(StairsStepRecords, SizingKeepsValuesAndMarksNewOnes) {
@@ -73,13 +73,13 @@ TEST(StairsStepRecords, SizingKeepsValuesAndMarksNewOnes) {
 TEST(StairsStepRecords, InitResetsTheEntriesBelowN) {
     Plan plan;
     plan.stairsSteps.KaidanStepRecords.resize(2);
-    plan.stairsSteps.KaidanStepRecords[0].Landing = 500;
+    plan.stairsSteps.KaidanStepRecords[0].CutLength = 500;
     InitKaidanStep(plan, 3);
     ASSERT_EQ(plan.stairsSteps.KaidanStepRecords.size(), 4u);
     for (int i = 0; i < 3; ++i) {
         const KaidanStepRecord& r = plan.stairsSteps.KaidanStepRecords[i];
-        EXPECT_EQ(r.Landing, 0);
-        EXPECT_EQ(r.LandingAngle, 30.0f);
+        EXPECT_EQ(r.CutLength, 0);
+        EXPECT_EQ(r.CutAngle, 30.0f);
         EXPECT_EQ(r.StepPairs, (std::vector<int16_t>{0}));
     }
     EXPECT_TRUE(plan.stairsSteps.KaidanStepRecords[3].StepPairs.empty());

@@ -75,7 +75,7 @@ TEST(CopyElement, ARecordIsDuplicatedWithItsNewOwnerAndRows) {
     auto src = MakeElement(plan, LayerRoom1, KindRoom, {{0, 0}, {5, 0}, {5, 5}});
     auto r = NewRoomRecord(plan, src);
     plan.elements.At(src).KindIndex = r;
-    plan.records.RoomRecords[r].Name = "洋室";
+    plan.records.RoomRecords[r].LabelText = "洋室";
     plan.records.RoomRecords[r].Menseki = 12.5;
     plan.records.RoomRecords[r].HasSheet = -1;
     auto copy = CopyElement(plan, rows, src, kNoLayer).value();
@@ -83,7 +83,7 @@ TEST(CopyElement, ARecordIsDuplicatedWithItsNewOwnerAndRows) {
     ASSERT_NE(k, r);
     const RoomRecord& c = plan.records.RoomRecords[k];
     EXPECT_EQ(c.Owner, copy);
-    EXPECT_EQ(c.Name, "洋室");
+    EXPECT_EQ(c.LabelText, "洋室");
     EXPECT_EQ(c.Menseki, 12.5);
     EXPECT_EQ(c.HasSheet, -1);
     EXPECT_EQ(rows.calls,
@@ -143,7 +143,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     auto sr = NewKaidanRecord(plan, stairs);
     plan.elements.At(stairs).KindIndex = sr;
     plan.stairsSteps.KaidanStepRecords[sr.slot()].StepPairs[3] = 4;
-    plan.stairsSteps.KaidanStepRecords[sr.slot()].LandingAngle = -15.0f;
+    plan.stairsSteps.KaidanStepRecords[sr.slot()].CutAngle = -15.0f;
     auto stairsCopy = CopyElement(plan, rows, stairs, kNoLayer).value();
     const auto sc = plan.elements.At(stairsCopy).KindIndex;
     EXPECT_EQ(plan.records.KaidanRecords[sc].Owner, stairsCopy);

@@ -41,7 +41,7 @@ TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
         "浴室\x01NoSuch",          // no further items
     };
     for (size_t i = 0; i < names.size(); ++i)
-        plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].Name = names[i];
+        plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].LabelText = names[i];
     // A released record is fixed as well: the walk goes to the high-water mark.
     NoSheetRows rows;
     EXPECT_TRUE(FreeRoomRecord(plan, rows, RecordIndex{6}).ok());
@@ -63,7 +63,7 @@ TEST(FontFixup, MissingFontsGetTheDefaultAndTheListIsSearchedOncePerName) {
         "浴室\x01" + d,
     };
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(plan.records.RoomRecords[RecordIndex{static_cast<int16_t>(i)}].Name, expected[i]);
+        EXPECT_EQ(plan.records.RoomRecords[RecordIndex{static_cast<int16_t>(i)}].LabelText, expected[i]);
     EXPECT_EQ(searched,
               (std::map<std::string, int>{{"MS Gothic", 1}, {"NoSuch", 1}, {"", 1}, {"ms gothic", 1}}));
 }
@@ -75,13 +75,13 @@ TEST(FontFixup, TheScreenFontListOfTheRunDecides) {
     App app(prompt, settings);
     app.fontNameCache = std::vector<std::string>{"IPAGothic", "@IPAGothic"};
     Plan plan;
-    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].Name = "居間\x01IPAGothic,9";
-    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{1})].Name = "和室\x01@IPAGothic,9";
-    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{2})].Name = "台所\x01Other,9";
+    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{0})].LabelText = "居間\x01IPAGothic,9";
+    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{1})].LabelText = "和室\x01@IPAGothic,9";
+    plan.records.RoomRecords[NewRoomRecord(plan, ElementIndex{2})].LabelText = "台所\x01Other,9";
     FixTextFonts(plan, app);
-    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{0}].Name, "居間\x01IPAGothic,9");
-    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{1}].Name, "和室\x01@IPAGothic,9");
-    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{2}].Name,
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{0}].LabelText, "居間\x01IPAGothic,9");
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{1}].LabelText, "和室\x01@IPAGothic,9");
+    EXPECT_EQ(plan.records.RoomRecords[RecordIndex{2}].LabelText,
               "台所\x01" + std::string(kDefaultLabelFont) + ",9");
 }
 

@@ -45,17 +45,17 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
 
     auto r = NewRoomRecord(plan, ElementIndex{5});
     RoomRecord& room = plan.records.RoomRecords[r];
-    room.Name = "和室";
+    room.LabelText = "和室";
     room.Menseki = 9.9;
-    room.Texture = 3;
+    room.YukaMap = 3;
     room.SheetID = 8;
     room.HasSheet = -1;
     EXPECT_TRUE(FreeRoomRecord(plan, rows, r).ok());
     ASSERT_EQ(NewRoomRecord(plan, ElementIndex{6}), r);
-    EXPECT_EQ(room.Name, "和室");
+    EXPECT_EQ(room.LabelText, "和室");
     EXPECT_EQ(room.Owner, ElementIndex{6});
     EXPECT_EQ(room.Menseki, 0.0);
-    EXPECT_EQ(room.Texture, -1);
+    EXPECT_EQ(room.YukaMap, -1);
     EXPECT_EQ(room.SheetID, 0);
     EXPECT_EQ(room.HasSheet, 0);
 

@@ -39,7 +39,7 @@ inline model::ElementIndex AddRoom(model::Plan& plan, const std::string& name, i
                                              {{x, 0}, {x + 910, 0}, {x + 910, 910}, {x, 910}});
     const model::RecordIndex r = model::NewRoomRecord(plan, e);
     plan.elements.At(e).KindIndex = r;
-    plan.records.RoomRecords[r].Name = name;
+    plan.records.RoomRecords[r].LabelText = name;
     return e;
 }
 
@@ -67,7 +67,7 @@ inline std::string Digest(const model::Plan& p) {
     const model::RecordPool<model::RoomRecord>& rooms = p.records.RoomRecords;
     o << "rooms " << rooms.Header.Count << ' ' << rooms.Header.Capacity << ' ' << rooms.Header.FreeHead
       << "\n";
-    for (const model::RoomRecord& r : rooms.Records) o << r.Owner << ' ' << r.Name << "\n";
+    for (const model::RoomRecord& r : rooms.Records) o << r.Owner << ' ' << r.LabelText << "\n";
     return o.str();
 }
 

@@ -98,7 +98,7 @@ TEST_F(RingTest, UndoAndRedoRestoreEachSnapshotWithoutBumpingStamps) {
     plan.elements.At(ElementIndex{0}).Points[2] = {1200, 1300};
     Snapshot();
     const std::string second = Digest(plan);
-    plan.records.RoomRecords[plan.elements.At(kitchen).KindIndex].Name = "食堂";
+    plan.records.RoomRecords[plan.elements.At(kitchen).KindIndex].LabelText = "食堂";
     AddRoom(plan, "寝室", 2000);
     Snapshot();
     const std::string third = Digest(plan);

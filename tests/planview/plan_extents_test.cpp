@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "model/geometry/geometry_boxes.h"
-#include "model/records/exterior_part_fields.h"
+#include "model/records/kind_record_types.h"
 #include "plan_draw_fixture.h"
 
 namespace {
@@ -90,8 +91,8 @@ TEST(PlanExtents, FixturesAndPartsByTheirFootprints) {
     ExpectBox(f.Light({model::LayerRoom2}), {0, 0}, {700, 450}, "listed light");
 
     const auto part = f.Add(model::LayerGaikou, model::KindGaikouPart, {{0, 0}, {1, 0}});
-    model::ModelBounds(f.RecordFor(f.plan.records.GaikouPartRecords, part)) = {Point{-100, -200},
-                                                                               Point{900, 300}};
+    model::GaikouPartRecord& r = f.RecordFor(f.plan.records.GaikouPartRecords, part);
+    std::tie(r.Left, r.Top, r.Right, r.Bottom) = std::tuple{-100, -200, 900, 300};
     ExpectBox(f.Full({model::LayerGaikou}), {0, 0}, {1000, 500}, "part full");
     ExpectBox(f.Light({model::LayerGaikou}), {0, 0}, {1000, 500}, "part light");
 }

@@ -212,7 +212,7 @@ struct MetaPlan {
             model_testing::AddElement(plan, model::LayerRoom1, model::KindRoom, std::move(points), 0);
         auto& pool = plan.records.RoomRecords;
         pool.Records.emplace_back();
-        pool.Records.back().Texture = 0;
+        pool.Records.back().YukaMap = 0;
         plan.elements.At(e).KindIndex = model::RecordIndex{static_cast<int16_t>(pool.Records.size() - 1)};
         return e;
     }

@@ -26,10 +26,10 @@ inline model::ElementIndex AddRoom(PlanDraw& f, const RoomSetup& s,
                                    model::LayerIndex layer = model::LayerRoom1) {
     const auto e = f.Add(layer, model::KindRoom, s.points, s.flag);
     model::RoomRecord& r = f.RecordFor(f.plan.records.RoomRecords, e);
-    r.Int1 = s.style;
-    r.Long1 = s.colour;
+    r.Style = s.style;
+    r.Color = s.colour;
     r.Flag = s.flag;
-    r.Texture = s.texture;
+    r.YukaMap = s.texture;
     return e;
 }
 

@@ -21,9 +21,9 @@ using planview_testing::Rect;
 model::ElementIndex Labelled(PlanDraw& f, const std::string& label, Point at, int16_t sizeDisplay = 1) {
     const auto e = AddRoom(f, {Rect(0, 0, 2700, 2700)});
     model::RoomRecord& r = f.plan.records.RoomRecords.Records.back();
-    r.Name = label;
+    r.LabelText = label;
     r.LabelPos = at;
-    r.Int2 = sizeDisplay;
+    r.SizeDisp = sizeDisplay;
     return e;
 }
 

@@ -73,11 +73,11 @@ struct Rooms {
         auto& pool = plan.records.RoomRecords;
         pool.Records.emplace_back();
         model::RoomRecord& r = pool.Records.back();
-        r.Int1 = style;
-        r.Long1 = colour;
+        r.Style = style;
+        r.Color = colour;
         r.Flag = flag;
-        r.Texture = texture;
-        r.Int2 = 1;
+        r.YukaMap = texture;
+        r.SizeDisp = 1;
         plan.elements.At(e).KindIndex = model::RecordIndex{static_cast<int16_t>(pool.Records.size() - 1)};
         return e;
     }
@@ -168,7 +168,7 @@ TEST(RoomPicture, HatchesSchemesTexturesTatamiAndLabelsAtZoom27) {
         for (model::ElementIndex i : model::LayerElements(r.plan, model::LayerIndex{layer})) {
             const model::PlanElement& el = r.plan.elements.At(i);
             if (el.Kind() != model::KindRoom || el.Points[0] != b.Plan()[0]) continue;
-            r.Record(i).Name = text;
+            r.Record(i).LabelText = text;
             r.Record(i).LabelPos = {(b.x + b.w / 2) * kZoom, (b.y + b.h / 2) * kZoom};
         }
     };

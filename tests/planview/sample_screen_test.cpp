@@ -16,12 +16,12 @@
 #include "model/plan.h"
 #include "model/plan_file/plan_file.h"
 #include "model/records/kabe_types.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "model/sheet_row_store.h"
 #include "planview/layer_walk.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_redraw.h"
-#include "planview/room_fields.h"
 #include "planview/tatami.h"
 #include "planview/view_zoom.h"
 #include "platform/canvas_painter.h"
@@ -77,17 +77,17 @@ void Complete(model::Plan& plan) {
                 if (!plan.records.RoomRecords.Holds(el.KindIndex))
                     el.KindIndex = model::NewRoomRecord(plan, e);
                 model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
-                if (r.Long1 == 0) r.Long1 = kRoomColours[n % 4];
+                if (r.Color == 0) r.Color = kRoomColours[n % 4];
                 if ((r.Flag & 0xF) == 0) r.Flag = int16_t((r.Flag & ~0xF) | kRoomTypes[n % 4]);
                 el.SubType = r.Flag;
-                r.Int1 = 6;  // no hatch
+                r.Style = 6;  // no hatch
                 ++n;
                 const auto v = Vertices(el);
                 outlines.push_back(v);
                 double area =
                     v.size() == 4 ? double(std::abs(v[2].x - v[0].x)) * std::abs(v[2].y - v[0].y) : 0;
                 // The room named as one, else the largest rectangle, becomes the tatami room.
-                const bool named = r.Name.find("和室") != std::string::npos;
+                const bool named = r.LabelText.find("和室") != std::string::npos;
                 if (floor == 1 && IsRectangle(v) && (named || area > largestArea) && largestArea >= 0) {
                     if (named) area = -1;
                     largestArea = area;
@@ -102,7 +102,7 @@ void Complete(model::Plan& plan) {
             el.SubType = r.Flag;
             r.Menseki = tatamiArea;
             r.Module = plan.grid.GridModule > 0 ? plan.grid.GridModule : 910;
-            r.Long1 = platform::Rgb(230, 240, 190);
+            r.Color = platform::Rgb(230, 240, 190);
         }
         if (hasWalls) continue;
         for (const auto& v : outlines) {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_label.h"
 #include "model/element_builders.h"
 #include "model/floor_levels.h"
 #include "model/ini_helpers.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "plan_window_fixture.h"
 #include "summary/keisan_file.h"
@@ -54,14 +54,14 @@ TEST(PlanRoomWork, ANewRoomShowsTheMatCountOfItsArea) {
         model::PlanElement& el = f.run.plan.elements.At(room);
         el.KindIndex = model::NewRoomRecord(f.run.plan, room);
         model::RoomRecord& r = f.run.plan.records.RoomRecords[el.KindIndex];
-        rooms::RoomName(r) = "洋室";
-        rooms::SizeDisp(r) = rooms::SizeDispJyousuWithUnit;
+        r.Name = "洋室";
+        r.SizeDisp = model::SizeDispJyousuWithUnit;
         r.Flag = c.flags;
 
         work.services.UpdateRoomInfo(room);
 
         const model::RoomRecord& after = f.run.plan.records.RoomRecords[el.KindIndex];
-        EXPECT_EQ(rooms::SplitRoomLabel(rooms::LabelText(after)).text, c.visible);
+        EXPECT_EQ(rooms::SplitRoomLabel(after.LabelText).text, c.visible);
         EXPECT_FLOAT_EQ(after.TenjoM, static_cast<float>(c.width) * static_cast<float>(c.depth));
     }
 }

@@ -47,7 +47,7 @@ struct PopupPlan {
     model::ElementIndex Room(int16_t sizeDisp = 0) {
         const auto e = AddElement(plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
         plan.elements.At(e).KindIndex = model::NewRoomRecord(plan, e);
-        plan.records.RoomRecords[plan.elements.At(e).KindIndex].Int2 = sizeDisp;
+        plan.records.RoomRecords[plan.elements.At(e).KindIndex].SizeDisp = sizeDisp;
         return e;
     }
     model::ElementIndex Add(int16_t layer, int16_t kind, int16_t subType = 0) {

@@ -143,7 +143,7 @@ TEST(AreaCalc, RoomsCountByTheirFlagsAndTypes) {
         {"ceiling less the covered part",
          [](model::Plan& p) {
              const auto r = AddRoom(p, 1, Box(0, 0, 2000, 2000), Living);
-             RoomOf(p, r).TenjoMinus = 1e6f;
+             RoomOf(p, r).TenjoKetujoM = 1e6f;
              AddRoom(p, 1, Box(2000, 0, 3000, 2000), Living | NoCeiling);
          },
          {{131, 3.0}, {132, 0}}},

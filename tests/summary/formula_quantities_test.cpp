@@ -109,9 +109,9 @@ TEST(FormulaQuantities, NumbersOfTheCurrentRoomAndThePlan) {
         run.plan, 2, {{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}}, Living, 1000);
     model::RoomRecord& r = RoomOf(run.plan, room);
     r.YukaM = 10e6f;
-    r.YukaMinus = 0.5e6f;
+    r.YukaKetujoM = 0.5e6f;
     r.TenjoM = 9e6f;
-    r.TenjoMinus = 1e6f;
+    r.TenjoKetujoM = 1e6f;
     r.KabeM = 25e6f;
     r.KetujoM = 3e6f;
     r.KetujoL = 1800;

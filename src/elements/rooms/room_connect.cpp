@@ -2,10 +2,10 @@
 
 #include "editor/element_delete.h"
 #include "editor/selection_lists.h"
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "model/records/kind_record_types.h"
 #include "platform/log.h"
 
 namespace rooms {
@@ -18,7 +18,7 @@ void CmdRoomConnect(RoomConnectRun& run, RoomConnectDialog& dialog,
         const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() != model::KindRoom || !plan.records.RoomRecords.Holds(el.KindIndex)) continue;
         const model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
-        if (SizeDisp(r) != SizeDispHidden) dialog.SetSelectListByListID(HeyaID(r));
+        if (r.SizeDisp != model::SizeDispHidden) dialog.SetSelectListByListID(r.HeyaID);
     }
     if (!dialog.ShowModal()) return;
     const std::optional<int16_t> id = dialog.GetListIndex();

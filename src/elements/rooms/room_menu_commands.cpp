@@ -1,8 +1,8 @@
 #include "elements/rooms/room_menu_commands.h"
 
 #include "editor/hit_tests.h"
-#include "elements/rooms/room_fields.h"
 #include "model/floor_levels.h"
+#include "model/records/kind_record_types.h"
 
 namespace rooms {
 namespace {
@@ -20,7 +20,7 @@ bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int1
     const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
     if (room == model::kNoElement) return false;
     KeepRoomName(refresh, room);
-    SizeDisp(refresh.plan.records.RoomRecords[refresh.plan.elements.At(room).KindIndex]) = mode;
+    refresh.plan.records.RoomRecords[refresh.plan.elements.At(room).KindIndex].SizeDisp = mode;
     UpdateRoomInfo(refresh, room);
     window.UndoPoint();
     window.DrawZumen();
@@ -32,20 +32,20 @@ RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room) 
     constexpr double kSquareMetre = 1e6;
     RoomAttrData d;
     d.DataHeyaNo = room;
-    d.DataHeyaID = HeyaID(r);
+    d.DataHeyaID = r.HeyaID;
     d.DataSyuiL = static_cast<float>(r.SyuiL);
     d.DataKetujoL = r.KetujoL;
     d.DataYukaH = r.YukaHeight;
-    d.DataKabeH = r.Int5;  // the wall height follows the floor height in the record
+    d.DataKabeH = r.KabeHeight;  // the wall height follows the floor height in the record
     d.DataKabeM = static_cast<float>(r.KabeM / kSquareMetre);
     d.DataKetujoM = static_cast<float>(r.KetujoM / kSquareMetre);
-    d.DataTenjoM = static_cast<float>((double(r.TenjoM) - r.TenjoMinus) / kSquareMetre);
-    d.DataYukaM = static_cast<float>((double(r.YukaM) - r.YukaMinus) / kSquareMetre);
-    d.Style = r.Int1;
-    d.Color = r.Long1;
-    d.SizeDisp = SizeDisp(r);
+    d.DataTenjoM = static_cast<float>((double(r.TenjoM) - r.TenjoKetujoM) / kSquareMetre);
+    d.DataYukaM = static_cast<float>((double(r.YukaM) - r.YukaKetujoM) / kSquareMetre);
+    d.Style = r.Style;
+    d.Color = r.Color;
+    d.SizeDisp = r.SizeDisp;
     d.Flag = r.Flag;
-    d.DataYukaMap = r.Texture;
+    d.DataYukaMap = r.YukaMap;
     return d;
 }
 

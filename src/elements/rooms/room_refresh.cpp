@@ -64,23 +64,23 @@ std::string_view WithoutSizeText(std::string_view visible, std::string_view size
 
 void KeepRoomName(RoomRefresh& refresh, model::ElementIndex element) {
     model::RoomRecord& r = RoomOf(refresh.plan, refresh.plan.elements.At(element));
-    if (!Trimmed(RoomName(r)).empty()) return;
-    const std::string visible = SplitRoomLabel(LabelText(r)).text;
+    if (!Trimmed(r.Name).empty()) return;
+    const std::string visible = SplitRoomLabel(r.LabelText).text;
     if (Trimmed(visible).empty()) return;
     const float jyousu = refresh.quantities.CalcRoomJyousu(refresh.plan, r.Menseki, element);
-    RoomName(r) =
-        Trimmed(WithoutSizeText(visible, SizeText(refresh.env, SizeDisp(r), jyousu), refresh.env.EnvJouUnit));
+    r.Name =
+        Trimmed(WithoutSizeText(visible, SizeText(refresh.env, r.SizeDisp, jyousu), refresh.env.EnvJouUnit));
 }
 
 std::string SizeText(const RoomEnvSettings& env, int16_t sizeDisp, float jyousu) {
     switch (sizeDisp) {
-        case SizeDispJyousuWithUnit:
+        case model::SizeDispJyousuWithUnit:
             return (env.LinkOutputPath.empty() ? editor::GeneralNumber(jyousu) : OneDecimal(jyousu)) +
                    env.EnvJouUnit;
-        case SizeDispJyousuOnly:
+        case model::SizeDispJyousuOnly:
             return editor::GeneralNumber(jyousu);
-        case SizeDispNameOnly:
-        case SizeDispHidden:
+        case model::SizeDispNameOnly:
+        case model::SizeDispHidden:
             return {};
     }
     return {};
@@ -102,7 +102,7 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     const double area = PositiveArea(Outline(e));
     if (std::abs(area - room.Menseki) > 0.001) {
         room.Menseki = area;
-        Module(room) = plan.grid.GridModule;
+        room.Module = plan.grid.GridModule;
     }
     room.SyuiL = model::PolygonPerimeter(Outline(e));
     refresh.quantities.UpdateRoomSekisan(plan, element);
@@ -110,12 +110,12 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     // The quantities may have grown the record table: take the record again.
     model::RoomRecord& r = RoomOf(plan, plan.elements.At(element));
     const float jyousu = refresh.quantities.CalcRoomJyousu(plan, r.Menseki, element);
-    const std::string visible = Trimmed(RoomName(r)) + SizeText(refresh.env, SizeDisp(r), jyousu);
-    LabelText(r) = ComposeRoomLabel(refresh.env, LabelText(r), visible, jyousu);
+    const std::string visible = Trimmed(r.Name) + SizeText(refresh.env, r.SizeDisp, jyousu);
+    r.LabelText = ComposeRoomLabel(refresh.env, r.LabelText, visible, jyousu);
 
-    const LabelMetrics::Size size = refresh.metrics.MeasureLabel(LabelText(r));
-    SetLabelExtent(r,
-                   {platform::ToInt32(size.width).value_or(0), platform::ToInt32(size.height).value_or(0)});
+    const LabelMetrics::Size size = refresh.metrics.MeasureLabel(r.LabelText);
+    r.LabelWidth = platform::ToInt32(size.width).value_or(0);
+    r.LabelHeight = platform::ToInt32(size.height).value_or(0);
 
     // An outline of fewer than three points gives no point, and the label goes to the origin.
     model::Point at{};

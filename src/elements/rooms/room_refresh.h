@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_settings.h"
 #include "model/plan.h"
+#include "model/records/kind_record_types.h"
 
 namespace rooms {
 

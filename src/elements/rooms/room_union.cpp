@@ -69,21 +69,21 @@ model::ElementIndex MakeRoom(RoomUnion& u, model::LayerIndex layer, const std::v
     el.Flags = model::KindRoom;
     el.KindIndex = model::NewRoomRecord(plan, e);
     model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
-    LabelText(r).clear();  // the refresh makes it from the name
-    RoomName(r) = entry.name;
-    HeyaID(r) = entry.listId;
-    SizeDisp(r) = entry.info.sizeDisplay;
-    r.Int1 = entry.info.style;
-    r.Long1 = entry.info.color;
-    r.Int5 = entry.info.wallHeight;
+    r.LabelText.clear();  // the refresh makes it from the name
+    r.Name = entry.name;
+    r.HeyaID = entry.listId;
+    r.SizeDisp = entry.info.sizeDisplay;
+    r.Style = entry.info.style;
+    r.Color = entry.info.color;
+    r.KabeHeight = entry.info.wallHeight;
     r.YukaHeight = entry.info.floorHeight;
     r.SheetID = entry.info.defaultSheet;
     r.Flag = entry.info.flags;
-    r.Texture = -1;
+    r.YukaMap = -1;
     el.SubType = r.Flag;
     if (u.textures && !entry.texture.empty()) {
         const int16_t texture = u.textures->LoadTexture(entry.texture);
-        plan.records.RoomRecords[el.KindIndex].Texture = texture;
+        plan.records.RoomRecords[el.KindIndex].YukaMap = texture;
     }
     UpdateRoomInfo(u.refresh, e);
     return e;

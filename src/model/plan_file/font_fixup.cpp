@@ -115,14 +115,14 @@ void FixTextFonts(Plan& plan, const ScreenFontSearch& isScreenFont) {
     // Few rooms name a font; the second pass visits only those.
     std::vector<size_t> withFont;
     for (size_t i = 0; i < count; ++i) {
-        if (!FontItems(rooms.Records[i].Name, mark, items)) continue;
+        if (!FontItems(rooms.Records[i].LabelText, mark, items)) continue;
         set.Add(items.front());
         withFont.push_back(i);
     }
     for (const std::string& name : set.names)
         set.replacements.push_back(isScreenFont(name) ? name : std::string(kDefaultLabelFont));
     for (size_t i : withFont) {
-        std::string& roomName = rooms.Records[i].Name;
+        std::string& roomName = rooms.Records[i].LabelText;
         FontItems(roomName, mark, items);
         items.front() = set.replacements[static_cast<size_t>(set.Find(items.front()))];
         roomName = roomName.substr(0, mark + 1) + JoinWithComma(items);

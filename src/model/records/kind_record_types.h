@@ -1,6 +1,7 @@
 #pragma once
-// The kind records that elements refer to through KindIndex, fields in their stored order. Fields that
-// the plan model only carries are named by position; the subsystem that fills them gives the meaning.
+// The kind records that elements refer to through KindIndex, fields in their stored order, each under the
+// name its owning subsystem uses (docs/glossary.md lists the other names). A field no subsystem names
+// keeps a name by position.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,29 +11,40 @@
 
 namespace model {
 
+// What a room's label shows after the name (RoomRecord::SizeDisp).
+enum SizeDispMode : int16_t {
+    SizeDispNameOnly = 0,
+    SizeDispJyousuWithUnit = 1,
+    SizeDispJyousuOnly = 2,
+    SizeDispHidden = 3,
+};
+
+inline constexpr int16_t kNoYukaMap = -1;
+
 struct RoomRecord {
     ElementIndex Owner;
     Point LabelPos;
-    std::array<uint8_t, 8> Bytes10{};
-    std::string Name;  // the label text; an optional suffix after character 1 holds the label font
-    std::string Text2;
-    int16_t Int1 = 0;
-    int16_t Int2 = 0;
-    int32_t Long1 = 0;
-    int16_t Int3 = 0;
+    int32_t LabelWidth = 0;  // measured extent of the label's visible text
+    int32_t LabelHeight = 0;
+    std::string LabelText;  // an optional suffix after character 1 holds the label font
+    std::string Name;
+    int16_t Style = 0;  // bits 0-2 the hatch (0-5 line hatches, 6 none), bits 3-4 the colour scheme
+    int16_t SizeDisp = 0;
+    int32_t Color = 0;
+    int16_t HeyaID = 0;    // room list id
     int32_t Module = 0;    // grid module (mm) stored with the area
     double Menseki = 0.0;  // area, mm²
     double SyuiL = 0.0;    // perimeter, mm
-    int16_t Texture = 0;   // floor texture, -1 none
+    int16_t YukaMap = 0;   // floor texture, kNoYukaMap none
     int16_t Flag = 0;
     int16_t SheetID = 0;
     int16_t Int4 = 0;
     int16_t YukaHeight = 0;
-    int16_t Int5 = 0;
+    int16_t KabeHeight = 0;
     float YukaM = 0.0f;
-    float YukaMinus = 0.0f;
+    float YukaKetujoM = 0.0f;
     float TenjoM = 0.0f;
-    float TenjoMinus = 0.0f;
+    float TenjoKetujoM = 0.0f;
     float KabeM = 0.0f;
     float KetujoM = 0.0f;
     float KetujoL = 0.0f;
@@ -46,9 +58,9 @@ struct TateguRecord {
     int16_t Width = 0;
     int16_t Kinzoku = 0;
     int16_t Flags = 0;
-    std::string Text1;
-    int16_t Int1 = 0;
-    int32_t Long1 = 0;
+    std::string Texture;
+    int16_t PairPart = 0;  // 0 the first, 1 the second fitting of a corner bay window pair
+    int32_t Uwaba = 0;
     std::array<uint8_t, 4> Bytes4{};
     int16_t SheetID = 0;  // catalogue sheet, 0 or -1 none
     int16_t Height = 0;   // mm
@@ -161,9 +173,13 @@ struct GaikouPartRecord {
     int16_t Int2 = 0;
     std::array<Point, 2> PlacePoints{};
     std::array<uint8_t, 8> Bytes8{};
-    std::array<Point, 2> MorePoints{};
-    int32_t Long1 = 0;
-    int32_t Long2 = 0;
+    // The part model's plan footprint (mm) and its vertical extent.
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    int32_t Low = 0;
+    int32_t High = 0;
     int16_t Int3 = 0;
     int16_t HasSheet = 0;
 };
@@ -171,8 +187,8 @@ struct GaikouPartRecord {
 struct GaikouAreaRecord {
     ElementIndex Owner;
     Point Point1;
-    int32_t Long1 = 0;
-    int32_t Long2 = 0;
+    int32_t Height = 0;
+    int32_t GLHeight = 0;
     std::array<uint8_t, 82> Bytes18{};
     int16_t HasSheet = 0;
 };

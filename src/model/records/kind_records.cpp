@@ -49,7 +49,7 @@ RecordIndex NewRoomRecord(Plan& plan, ElementIndex owner) {
     r.Menseki = 0.0;
     r.Owner = owner;
     r.SheetID = 0;
-    r.Texture = -1;
+    r.YukaMap = -1;
     return i;
 }
 

@@ -12,9 +12,9 @@ KaidanStepRecord& Entry(Plan& plan, RecordIndex index) {
 
 void ResetEntry(KaidanStepRecord& r) {
     r.Int0 = 0;
-    r.Landing = 0;
+    r.CutLength = 0;
     r.Int2 = 0;
-    r.LandingAngle = kDefaultLandingAngle;
+    r.CutAngle = kDefaultCutAngle;
     r.StepPairs.assign(1, 0);
 }
 

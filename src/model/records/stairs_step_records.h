@@ -13,15 +13,15 @@ struct Plan;
 struct KaidanStepRecord {
     int16_t Int0 = 0;
     std::vector<int16_t> StepPairs;  // two per vertex of the stairs element, -1 none
-    int32_t Landing = 0;             // cut line, mm back from the end of the walking line
+    int32_t CutLength = 0;           // cut line, mm back from the end of the walking line
     int16_t Int2 = 0;
-    float LandingAngle = 0.0f;  // degrees; 0 level, positive one slant, negative the other
+    float CutAngle = 0.0f;  // degrees; 0 level, positive one slant, negative the other
     std::array<uint8_t, 12> Bytes{};
 
     friend bool operator==(const KaidanStepRecord&, const KaidanStepRecord&) = default;
 };
 
-inline constexpr float kDefaultLandingAngle = 30.0f;
+inline constexpr float kDefaultCutAngle = 30.0f;
 
 struct StairsStepTable {
     std::vector<KaidanStepRecord> KaidanStepRecords = std::vector<KaidanStepRecord>(1);

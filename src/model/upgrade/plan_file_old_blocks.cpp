@@ -46,9 +46,9 @@ OldTategu ReadOldTategu(FieldCursor& in) {
     r.Owner = ElementIndex{in.ReadInt16("old fitting field")};
     for (int16_t* v : {&r.Type, &r.Maisu, &r.Width, &r.Kinzoku, &r.Flags})
         *v = in.ReadInt16("old fitting field");
-    r.Text1 = in.ReadText("old fitting text");
-    r.Int1 = in.ReadInt16("old fitting field");
-    r.Long1 = in.ReadInt32("old fitting field");
+    r.Texture = in.ReadText("old fitting text");
+    r.PairPart = in.ReadInt16("old fitting field");
+    r.Uwaba = in.ReadInt32("old fitting field");
     in.ReadBytes(4, "old fitting field");
     r.SheetID = in.ReadInt16("old fitting sheet");
     r.Height = in.ReadInt16("old fitting height");

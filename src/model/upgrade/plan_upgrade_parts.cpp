@@ -41,7 +41,7 @@ Status UpgradeGaikouPartPaths(Plan& plan) {
 }
 
 Status ClearGaikouPartLong(Plan& plan) {
-    return ForEachPart(plan, [](GaikouPartRecord& r) { r.Long2 = 0; });
+    return ForEachPart(plan, [](GaikouPartRecord& r) { r.High = 0; });
 }
 
 std::optional<std::filesystem::path> ResolvePartModelFile(const App& app, std::string_view name) {

@@ -72,10 +72,10 @@ TEST(HandleWindow, NameFrameDrag) {
         editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 3640, 3640));
     const auto r = model::NewRoomRecord(w.plan, room);
     w.plan.elements.At(room).KindIndex = r;
-    w.plan.records.RoomRecords[r].Name = "洋室";
+    w.plan.records.RoomRecords[r].LabelText = "洋室";
     w.plan.records.RoomRecords[r].LabelPos = {1820, 1820};
-    w.plan.records.RoomRecords[r].Int1 = 6;  // no hatch
-    w.plan.records.RoomRecords[r].Long1 = platform::Rgb(255, 255, 255);
+    w.plan.records.RoomRecords[r].Style = 6;  // no hatch
+    w.plan.records.RoomRecords[r].Color = platform::Rgb(255, 255, 255);
     editor::SetSelect(w.editor, room);
     w.view.DrawZumen();
     EXPECT_EQ(w.view.overlay.MarkCount, 8);

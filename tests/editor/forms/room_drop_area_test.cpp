@@ -9,9 +9,9 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/forms/plan_canvas_area.h"
-#include "editor/record_fields.h"
 #include "editor/room_drop.h"
 #include "model/element_builders.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
 #include "support/widget_app.h"
@@ -65,7 +65,7 @@ TEST(RoomDropArea, TheCanvasTakesADraggedEntryOverARoomOnly) {
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &w.mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.area->mainCanvas, &drop);
     const model::PlanElement& el = w.plan.elements.ElementPool[room.slot()];
-    EXPECT_EQ(editor::RoomName(w.plan.records.RoomRecords[el.KindIndex]), "和室");
+    EXPECT_EQ(w.plan.records.RoomRecords[el.KindIndex].Name, "和室");
     EXPECT_EQ(w.view.undoPoints, 1);
 }
 

@@ -33,7 +33,7 @@ struct RoomCopies : editor_testing::PointerFixture {
         editor.roomServices = &roomServices;
         windows.room.roomInfo.listId = 3;
         windows.room.roomInfo.name = "洋室";
-        windows.room.roomInfo.sizeDisplay = rooms::SizeDispJyousuWithUnit;
+        windows.room.roomInfo.sizeDisplay = model::SizeDispJyousuWithUnit;
     }
 
     // The outline clicked vertex by vertex and closed on its first vertex.

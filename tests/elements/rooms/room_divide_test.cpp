@@ -42,7 +42,7 @@ double Area(RoomPlan& t, model::ElementIndex e) {
 
 TEST(DivideRoom, CutsARectangleIntoTwoThatShareTheCut) {
     RoomPlan t;
-    const auto room = t.AddRoom(Box(0, 0, 4000, 3000), "洋室", 1, rooms::SizeDispJyousuWithUnit);
+    const auto room = t.AddRoom(Box(0, 0, 4000, 3000), "洋室", 1, model::SizeDispJyousuWithUnit);
     rooms::UpdateRoomInfo(t.refresh, room);
     const Split s = Divide(t, room, {{1000, 0}, {1000, 3000}});
     ASSERT_NE(s.first, model::kNoElement);
@@ -50,8 +50,8 @@ TEST(DivideRoom, CutsARectangleIntoTwoThatShareTheCut) {
     EXPECT_EQ(t.outline(s.second), (std::vector<Point>{{1000, 3000}, {1000, 0}, {4000, 0}, {4000, 3000}}));
     EXPECT_DOUBLE_EQ(t.room(s.first).Menseki + t.room(s.second).Menseki, 12e6);
     for (model::ElementIndex half : {s.first, s.second}) {
-        EXPECT_EQ(rooms::RoomName(t.room(half)), "洋室");
-        EXPECT_EQ(rooms::SizeDisp(t.room(half)), rooms::SizeDispJyousuWithUnit);
+        EXPECT_EQ(t.room(half).Name, "洋室");
+        EXPECT_EQ(t.room(half).SizeDisp, model::SizeDispJyousuWithUnit);
         EXPECT_DOUBLE_EQ(t.room(half).Menseki, Area(t, half));
         EXPECT_FALSE(editor::IsSelected(t.element(half)));
     }

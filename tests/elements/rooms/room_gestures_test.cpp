@@ -45,7 +45,7 @@ struct RoomGestures : editor_testing::PointerFixture {
     model::ElementIndex AddRoom(Points outline, std::string name = "洋室") {
         const model::ElementIndex e = Add(model::LayerRoom1, model::KindRoom, std::move(outline));
         El(e).KindIndex = model::NewRoomRecord(plan, e);
-        rooms::RoomName(plan.records.RoomRecords[El(e).KindIndex]) = std::move(name);
+        plan.records.RoomRecords[El(e).KindIndex].Name = std::move(name);
         rooms::UpdateRoomInfo(refresh, e);
         return e;
     }

@@ -30,16 +30,16 @@ TEST(RoomMenuCommands, SizeDisplayOfTheSelectedRoom) {
     LoggedWindow window;
     t.quantities.fixedJyousu = 6;
     const auto room = t.AddRoom(Box(0, 0, 3640, 2730));
-    EXPECT_FALSE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, rooms::SizeDispJyousuOnly));
+    EXPECT_FALSE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, model::SizeDispJyousuOnly));
     EXPECT_TRUE(window.calls.empty());
     editor::ToggleSelect(t.plan, room);
     for (const auto& [mode, visible] :
-         std::vector<std::pair<int16_t, std::string>>{{rooms::SizeDispJyousuOnly, "洋室6"},
-                                                      {rooms::SizeDispHidden, "洋室"},
-                                                      {rooms::SizeDispJyousuWithUnit, "洋室6帖"}}) {
+         std::vector<std::pair<int16_t, std::string>>{{model::SizeDispJyousuOnly, "洋室6"},
+                                                      {model::SizeDispHidden, "洋室"},
+                                                      {model::SizeDispJyousuWithUnit, "洋室6帖"}}) {
         EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, mode));
-        EXPECT_EQ(rooms::SizeDisp(t.room(room)), mode);
-        EXPECT_EQ(rooms::LabelText(t.room(room)).substr(0, visible.size() + 1), visible + '\x01');
+        EXPECT_EQ(t.room(room).SizeDisp, mode);
+        EXPECT_EQ(t.room(room).LabelText.substr(0, visible.size() + 1), visible + '\x01');
     }
     EXPECT_EQ(window.calls.size(), 6u);
     EXPECT_EQ(window.calls[0], "UndoPoint");
@@ -53,15 +53,15 @@ TEST(RoomMenuCommands, ARoomWithOnlyItsLabelKeepsItsNameThroughTheSizeDisplay) {
     LoggedWindow window;
     t.quantities.fixedJyousu = 12;
     const auto room = t.AddRoom(Box(0, 0, 5460, 3640), "");
-    rooms::LabelText(t.room(room)) = "ＬＤＫ\x01ＭＳ Ｐゴシック,9";
+    t.room(room).LabelText = "ＬＤＫ\x01ＭＳ Ｐゴシック,9";
     editor::ToggleSelect(t.plan, room);
     for (const auto& [mode, visible] :
-         std::vector<std::pair<int16_t, std::string>>{{rooms::SizeDispJyousuWithUnit, "ＬＤＫ12帖"},
-                                                      {rooms::SizeDispJyousuOnly, "ＬＤＫ12"},
-                                                      {rooms::SizeDispNameOnly, "ＬＤＫ"}}) {
+         std::vector<std::pair<int16_t, std::string>>{{model::SizeDispJyousuWithUnit, "ＬＤＫ12帖"},
+                                                      {model::SizeDispJyousuOnly, "ＬＤＫ12"},
+                                                      {model::SizeDispNameOnly, "ＬＤＫ"}}) {
         EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, mode));
-        EXPECT_EQ(rooms::LabelText(t.room(room)).substr(0, visible.size() + 1), visible + '\x01');
-        EXPECT_EQ(rooms::RoomName(t.room(room)), "ＬＤＫ");
+        EXPECT_EQ(t.room(room).LabelText.substr(0, visible.size() + 1), visible + '\x01');
+        EXPECT_EQ(t.room(room).Name, "ＬＤＫ");
     }
 }
 
@@ -76,18 +76,18 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     r.SyuiL = 12740;
     r.KetujoL = 1690;
     r.YukaHeight = 450;
-    r.Int5 = 2400;
+    r.KabeHeight = 2400;
     r.KabeM = 30.576e6f;
     r.KetujoM = 3.5e6f;
     r.TenjoM = 9.9372e6f;
-    r.TenjoMinus = 1e6f;
+    r.TenjoKetujoM = 1e6f;
     r.YukaM = 9.9372e6f;
-    r.YukaMinus = 0.5e6f;
-    r.Int1 = 9;
-    r.Long1 = 0x00C0FFEE;
+    r.YukaKetujoM = 0.5e6f;
+    r.Style = 9;
+    r.Color = 0x00C0FFEE;
     r.Flag = 0x71;
-    r.Texture = 4;
-    rooms::HeyaID(r) = 12;
+    r.YukaMap = 4;
+    r.HeyaID = 12;
     editor::ToggleSelect(t.plan, room);
     EXPECT_TRUE(rooms::ChangeSelectedRoomAttr(t.refresh, window, 1, dialog));
     ASSERT_EQ(dialog.shown.size(), 1u);

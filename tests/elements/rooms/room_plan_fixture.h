@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_refresh.h"
 #include "model/element_builders.h"
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 
 namespace rooms_testing {
@@ -61,13 +61,13 @@ struct RoomPlan {
     RoomPlan() { plan.grid.GridModule = 910; }
 
     model::ElementIndex AddRoom(std::vector<Point> outline, std::string name = "洋室", int16_t floor = 1,
-                                int16_t sizeDisp = rooms::SizeDispNameOnly) {
+                                int16_t sizeDisp = model::SizeDispNameOnly) {
         const auto e =
             model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindRoom, std::move(outline));
         const auto r = model::NewRoomRecord(plan, e);
         element(e).KindIndex = r;
-        rooms::RoomName(room(e)) = std::move(name);
-        rooms::SizeDisp(room(e)) = sizeDisp;
+        room(e).Name = std::move(name);
+        room(e).SizeDisp = sizeDisp;
         return e;
     }
     model::ElementIndex AddFitting(Point a, Point b, int16_t floor = 1) {

@@ -29,7 +29,7 @@ TEST(UpdateRoomInfo, StoresOutlinesInPositiveOrder) {
     for (model::ElementIndex e : {ccw, cw}) {
         EXPECT_DOUBLE_EQ(t.room(e).Menseki, 12e6);
         EXPECT_DOUBLE_EQ(t.room(e).SyuiL, 14000);
-        EXPECT_EQ(rooms::Module(t.room(e)), 910);
+        EXPECT_EQ(t.room(e).Module, 910);
         EXPECT_EQ(t.room(e).LabelPos, (Point{2000, 1500}));
     }
     // One estimation refresh per room, after the area and perimeter are stored.
@@ -48,10 +48,10 @@ TEST(UpdateRoomInfo, KeepsTheStoredAreaUnlessItChanged) {
         RoomPlan t;
         const auto e = t.AddRoom(Box(5, 5, 2, 1));
         t.room(e).Menseki = c.stored;
-        rooms::Module(t.room(e)) = 1000;
+        t.room(e).Module = 1000;
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_DOUBLE_EQ(t.room(e).Menseki, c.stays ? c.stored : 2.0) << c.stored;
-        EXPECT_EQ(rooms::Module(t.room(e)), c.stays ? 1000 : 910) << c.stored;
+        EXPECT_EQ(t.room(e).Module, c.stays ? 1000 : 910) << c.stored;
     }
     // A move keeps both.
     RoomPlan t;
@@ -60,7 +60,7 @@ TEST(UpdateRoomInfo, KeepsTheStoredAreaUnlessItChanged) {
     t.plan.grid.GridModule = 1000;
     t.element(e).Points = Box(900, 900, 4000, 3000);
     rooms::UpdateRoomInfo(t.refresh, e);
-    EXPECT_EQ(rooms::Module(t.room(e)), 910);
+    EXPECT_EQ(t.room(e).Module, 910);
     EXPECT_EQ(t.room(e).LabelPos, (Point{2900, 2400}));
 }
 
@@ -85,7 +85,7 @@ TEST(UpdateRoomInfo, LabelTextFollowsTheSizeDisplayMode) {
         if (c.link) t.env.LinkOutputPath = "/tmp/link";
         const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
         rooms::UpdateRoomInfo(t.refresh, e);
-        EXPECT_EQ(Visible(rooms::LabelText(t.room(e))), c.visible) << c.mode << " " << c.jyousu;
+        EXPECT_EQ(Visible(t.room(e).LabelText), c.visible) << c.mode << " " << c.jyousu;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(UpdateRoomInfo, TheLabelKeepsItsPointUnderACommaLocale) {
         if (link) t.env.LinkOutputPath = "/tmp/link";
         const auto e = t.AddRoom(Box(0, 0, 2730, 2730), "洋室", 1, 1);
         rooms::UpdateRoomInfo(t.refresh, e);
-        const std::string label = rooms::LabelText(t.room(e));
+        const std::string label = t.room(e).LabelText;
         EXPECT_EQ(Visible(label), "洋室4.5帖");
         EXPECT_NE(label.find(",10.5,"), std::string::npos) << label;
     }
@@ -111,10 +111,10 @@ TEST(UpdateRoomInfo, MeasuresTheVisibleLabelInPlanUnits) {
     const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室");
     rooms::UpdateRoomInfo(t.refresh, e);
     // The fake measures 10 per byte plus a half (60.5 rounds to even) and 300.4 high.
-    EXPECT_EQ(rooms::GetLabelExtent(t.room(e)).width, 60);
-    EXPECT_EQ(rooms::GetLabelExtent(t.room(e)).height, 300);
+    EXPECT_EQ(t.room(e).LabelWidth, 60);
+    EXPECT_EQ(t.room(e).LabelHeight, 300);
     ASSERT_EQ(t.metrics.measured.size(), 1u);
-    EXPECT_EQ(t.metrics.measured[0], rooms::LabelText(t.room(e)));
+    EXPECT_EQ(t.metrics.measured[0], t.room(e).LabelText);
 }
 
 TEST(UpdateRoomInfo, SizesLabelsByTheMatCountWhenAsked) {
@@ -128,8 +128,8 @@ TEST(UpdateRoomInfo, SizesLabelsByTheMatCountWhenAsked) {
         t.quantities.fixedJyousu = 6;
         const auto e = t.AddRoom(Box(0, 0, 3640, 2730));
         rooms::UpdateRoomInfo(t.refresh, e);
-        EXPECT_EQ(rooms::LabelText(t.room(e)), std::string("洋室\x01ＭＳ Ｐゴシック,") +
-                                                   (automatic ? "14" : "11") + ",False,False,False,False,0");
+        EXPECT_EQ(t.room(e).LabelText, std::string("洋室\x01ＭＳ Ｐゴシック,") + (automatic ? "14" : "11") +
+                                           ",False,False,False,False,0");
     }
 }
 
@@ -150,9 +150,9 @@ TEST(UpdateRoomInfo, KeepsAnEditedLabelFontButNotItsSize) {
         RoomPlan t;
         t.env.EnvRoomFont.size = 11;
         const auto e = t.AddRoom(Box(0, 0, 3640, 2730));
-        rooms::LabelText(t.room(e)) = c.old;
+        t.room(e).LabelText = c.old;
         rooms::UpdateRoomInfo(t.refresh, e);
-        EXPECT_EQ(rooms::LabelText(t.room(e)), c.composed) << c.old;
+        EXPECT_EQ(t.room(e).LabelText, c.composed) << c.old;
     }
 }
 
@@ -183,10 +183,10 @@ TEST(KeepRoomName, ARecordWithOnlyItsLabelTakesTheNameTheLabelShows) {
         RoomPlan t;
         t.quantities.fixedJyousu = c.jyousu;
         const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
-        rooms::LabelText(t.room(e)) = c.label;
+        t.room(e).LabelText = c.label;
         rooms::UpdateRoomInfo(t.refresh, e);
-        EXPECT_EQ(rooms::RoomName(t.room(e)), c.kept);
-        EXPECT_EQ(Visible(rooms::LabelText(t.room(e))), c.visibleAfter);
+        EXPECT_EQ(t.room(e).Name, c.kept);
+        EXPECT_EQ(Visible(t.room(e).LabelText), c.visibleAfter);
     }
 }
 
@@ -198,9 +198,9 @@ TEST(RoomEnvOf, TheRoomFontOfTheSettingsReachesTheLabels) {
     RoomPlan t;
     t.env = rooms::RoomEnvOf(settings);
     t.quantities.fixedJyousu = 6;
-    const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室", 1, rooms::SizeDispJyousuWithUnit);
+    const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室", 1, model::SizeDispJyousuWithUnit);
     rooms::UpdateRoomInfo(t.refresh, e);
-    EXPECT_EQ(rooms::LabelText(t.room(e)), "洋室6畳\x01ＭＳ 明朝,12,True,False,False,False,255");
+    EXPECT_EQ(t.room(e).LabelText, "洋室6畳\x01ＭＳ 明朝,12,True,False,False,False,255");
 }
 
 // Two points give no label point: the refresh puts the label at the origin.

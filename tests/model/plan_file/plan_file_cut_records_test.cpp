@@ -65,8 +65,8 @@ TEST(PlanFileCutRecords, ARoomCutInItsFieldsNamesTheFieldAndWhereItStarts) {
     model::RecordPool<model::RoomRecord> pool;
     pool.Header = {1, 1, model::kNoRecord};
     pool.Records.resize(2);
-    pool.Records[0].Name = std::string(100, 'x');
-    pool.Records[1].Name = "洋室";
+    pool.Records[0].LabelText = std::string(100, 'x');
+    pool.Records[1].LabelText = "洋室";
     platform::ByteWriter out;
     model::WritePoolBlock(out, pool);
     const std::string bytes = out.Take();
@@ -87,13 +87,13 @@ TEST(PlanFileCutRecords, ARoomCutInItsFieldsNamesTheFieldAndWhereItStarts) {
         model::RecordPool<model::RoomRecord> read;
         platform::ByteReader in(std::string_view(bytes).substr(0, c.cut), "block 2");
         EXPECT_EQ(Failure(model::ReadPoolBlock(in, read, "rooms")), c.failure) << c.cut;
-        EXPECT_TRUE(read.Records.size() == 1 && read.Records[0].Name.empty());  // left as it was
+        EXPECT_TRUE(read.Records.size() == 1 && read.Records[0].LabelText.empty());  // left as it was
     }
     model::RecordPool<model::RoomRecord> read;
     platform::ByteReader in(bytes, "block 2");
     ASSERT_TRUE(model::ReadPoolBlock(in, read, "rooms"));
-    EXPECT_EQ(read.Records[1].Name, "洋室");
-    EXPECT_EQ(read.Records[0].Name, pool.Records[0].Name);
+    EXPECT_EQ(read.Records[1].LabelText, "洋室");
+    EXPECT_EQ(read.Records[0].LabelText, pool.Records[0].LabelText);
 }
 
 }  // namespace

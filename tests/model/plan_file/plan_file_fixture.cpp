@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "../element_builders.h"
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_name_point.h"
 #include "elements/rooms/room_settings.h"
@@ -17,6 +16,7 @@
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_layout.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "model/records/line_records.h"
 #include "model/records/sunpou_records.h"
@@ -106,9 +106,9 @@ void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, con
     const auto e = AddElement(plan, layer, model::KindRoom, points, flags);
     const auto r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
-    rooms::RoomName(room) = name;
-    rooms::SizeDisp(room) = rooms::SizeDispNameOnly;
-    rooms::LabelText(room) = rooms::ComposeRoomLabel(rooms::RoomEnvSettings{}, "", name, 0);
+    room.Name = name;
+    room.SizeDisp = model::SizeDispNameOnly;
+    room.LabelText = rooms::ComposeRoomLabel(rooms::RoomEnvSettings{}, "", name, 0);
     if (!rooms::FindRoomNamePoint(points, room.LabelPos)) throw std::runtime_error("no label point");
     room.Menseki = model::TwicePolygonArea(points) / 2;
     room.SyuiL = model::PolygonPerimeter(points);
@@ -116,7 +116,7 @@ void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, con
     room.YukaHeight = 0;
     room.YukaM = static_cast<float>(room.Menseki);
     room.TenjoM = static_cast<float>(room.Menseki);
-    room.Long1 = colour;
+    room.Color = colour;
     SetKindIndex(plan, e, r);
 }
 
@@ -146,7 +146,7 @@ void AddFitting(Plan& plan, model::LayerIndex layer, Point a, Point b, int16_t t
     t.Type = type;
     t.Maisu = 2;
     t.Width = 1690;
-    t.Text1 = "アルミサッシ";
+    t.Texture = "アルミサッシ";
     t.KosyouPos = a;
     t.Kosyou = name;
     SetKindIndex(plan, e, r);

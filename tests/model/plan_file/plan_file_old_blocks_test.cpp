@@ -81,8 +81,8 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     EXPECT_EQ(t.Maisu, 2);
     EXPECT_EQ(t.Width, 780);
     EXPECT_EQ(t.Flags, 0x10);
-    EXPECT_EQ(t.Text1, "木製");
-    EXPECT_EQ(t.Long1, 123456);
+    EXPECT_EQ(t.Texture, "木製");
+    EXPECT_EQ(t.Uwaba, 123456);
     EXPECT_EQ(t.SheetID, 44);
     EXPECT_EQ(t.Height, 5);
     EXPECT_EQ(t.HasSheet, -1);
@@ -90,7 +90,7 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     EXPECT_EQ(t.Int3, 0);
     EXPECT_EQ(t.Kosyou, "");
     EXPECT_EQ(t.KosyouPos, model::Point{});
-    EXPECT_EQ(p.records.TateguRecords[model::RecordIndex{1}].Text1, "");
+    EXPECT_EQ(p.records.TateguRecords[model::RecordIndex{1}].Texture, "");
 
     const model::BihinPlaceRecord& b = p.records.BihinPlaceRecords[model::RecordIndex{0}];
     EXPECT_EQ(b.Owner, model::ElementIndex{3});

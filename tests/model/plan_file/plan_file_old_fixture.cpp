@@ -72,9 +72,9 @@ void WriteOldPool(platform::ByteWriter& out, int16_t tag, const model::RecordPoo
 OldFileWriter& OldFileWriter::OldTategu(const model::RecordPool<model::TateguRecord>& pool) {
     WriteOldPool(out_, 4, pool, [this](const model::TateguRecord& r) {
         for (int16_t v : {r.Owner.value(), r.Type, r.Maisu, r.Width, r.Kinzoku, r.Flags}) out_.WriteInt16(v);
-        out_.WriteText(r.Text1, "text");
-        out_.WriteInt16(r.Int1);
-        out_.WriteInt32(r.Long1);
+        out_.WriteText(r.Texture, "text");
+        out_.WriteInt16(r.PairPart);
+        out_.WriteInt32(r.Uwaba);
         out_.WriteBytes("\xAA\xAA\xAA\xAA");
         for (int16_t v : {r.SheetID, r.Height, r.HasSheet}) out_.WriteInt16(v);
         out_.WriteInt16(0x5555);
@@ -243,7 +243,7 @@ model::ElementIndex AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a,
     t.Type = type;
     t.Maisu = maisu;
     t.Width = 555;
-    t.Text1 = "アルミ";
+    t.Texture = "アルミ";
     t.Kosyou = "AW-1";
     At(plan, e).KindIndex = r;
     return e;
@@ -263,7 +263,7 @@ model::ElementIndex AddPart(Plan& plan, const std::string& model) {
     model::GaikouPartRecord& g = plan.records.GaikouPartRecords[r];
     g.ModelFile = model;
     g.SymbolSheet = 3;
-    g.Long2 = 77;
+    g.High = 77;
     At(plan, e).KindIndex = r;
     return e;
 }

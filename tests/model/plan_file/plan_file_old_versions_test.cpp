@@ -65,7 +65,7 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
         EXPECT_EQ(RecordOf(p, t.TateguRecords, h.door3).Maisu, 3);
         EXPECT_EQ(RecordOf(p, t.TateguRecords, h.door4).Maisu, v < 8 ? 2 : 4);
         EXPECT_EQ(RecordOf(p, t.TateguRecords, h.window).Kosyou, v < 8 ? "" : "AW-1");
-        EXPECT_EQ(RecordOf(p, t.TateguRecords, h.window).Text1, "アルミ");
+        EXPECT_EQ(RecordOf(p, t.TateguRecords, h.window).Texture, "アルミ");
 
         EXPECT_EQ(InLayer(p, model::LayerKiso, h.kisoOnEdge), v >= 9);
         EXPECT_TRUE(InLayer(p, model::LayerKiso, h.kisoAlone));
@@ -79,7 +79,7 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
         const model::GaikouPartRecord& part = RecordOf(p, t.GaikouPartRecords, h.part);
         EXPECT_EQ(part.ModelFile, v < 16 ? "外構部品\\門柱.jx3" : "C:\\旧データ\\外構部品\\門柱.jx3");
         EXPECT_EQ(part.SymbolSheet, v < 16 ? -1 : 3);
-        EXPECT_EQ(part.Long2, v < 25 ? 0 : 77);
+        EXPECT_EQ(part.High, v < 25 ? 0 : 77);
         EXPECT_EQ(RecordOf(p, t.GaikouPartRecords, h.plainPart).ModelFile, "門柱.jx3");
 
         EXPECT_TRUE(InLayer(p, model::LayerRoom1, h.bihinKnown));

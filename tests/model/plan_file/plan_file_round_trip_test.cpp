@@ -48,9 +48,9 @@ TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     // A few values in the memory of the plan read, texts in CP932 included.
     EXPECT_EQ(read.wide.FileVersion, 28);
     EXPECT_EQ(read.wide.UpgradeFlags, 16390);
-    EXPECT_EQ(read.records.RoomRecords[model::RecordIndex{0}].Name,
+    EXPECT_EQ(read.records.RoomRecords[model::RecordIndex{0}].LabelText,
               "ＬＤＫ\x01ＭＳ Ｐゴシック,10,False,False,False,False,0");
-    EXPECT_EQ(read.records.RoomRecords[model::RecordIndex{0}].Text2, "ＬＤＫ");
+    EXPECT_EQ(read.records.RoomRecords[model::RecordIndex{0}].Name, "ＬＤＫ");
     EXPECT_EQ(read.BukkenData.Texts[15], "予備");
     EXPECT_EQ(read.wide.Kouhou.DefaultSheetTable[0].SheetName, "洋室 標準");
     EXPECT_EQ(read.exteriorTextures.SurfaceTextures[29], "外観\\面29.bmp");

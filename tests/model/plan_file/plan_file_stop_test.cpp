@@ -91,7 +91,7 @@ TEST(PlanFileStops, OldFilesAtARepeatedBlock) {
     model::RecordPool<model::RoomRecord> ten;
     ten.Header = model::PoolHeader{1, 10, model::kNoRecord};
     ten.Records.resize(11);
-    ten.Records[0].Name = "居間";
+    ten.Records[0].LabelText = "居間";
     for (int16_t version : {12, 18}) {
         SCOPED_TRACE(version);
         platform::ByteWriter out;

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_label.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/plan_file/plan_file.h"
+#include "model/records/kind_record_types.h"
 #include "plan_file_fixture.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "support/temp_dir.h"
@@ -54,10 +54,10 @@ TEST(SamplePlan, RoomLabelsNameTheirRoomsAndLieInsideThem) {
             if (el.Kind() != model::KindRoom) continue;
             ASSERT_TRUE(plan.records.RoomRecords.Holds(el.KindIndex));
             const model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
-            const std::string& name = rooms::RoomName(r);
+            const std::string& name = r.Name;
             SCOPED_TRACE(name);
             EXPECT_FALSE(name.empty());
-            EXPECT_EQ(rooms::SplitRoomLabel(rooms::LabelText(r)).text, name);
+            EXPECT_EQ(rooms::SplitRoomLabel(r.LabelText).text, name);
             const std::span<const model::Point> outline = model::ElementVertices(el);
             EXPECT_TRUE(model::PointInElementPolygon(outline, 0, r.LabelPos.x, r.LabelPos.y))
                 << r.LabelPos.x << "," << r.LabelPos.y;

@@ -20,12 +20,12 @@
 #include "editor/simple_commands.h"
 #include "editor/tategu_maker.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_palette_data.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "model/undo_ring.h"
 #include "planview/view_zoom.h"
@@ -78,9 +78,9 @@ struct RoomsWindow : StartedEditor {
         const auto e = model_testing::AddElement(plan(), kRooms, model::KindRoom, std::move(outline));
         plan().elements.At(e).KindIndex = model::NewRoomRecord(plan(), e);
         model::RoomRecord& r = plan().records.RoomRecords[plan().elements.At(e).KindIndex];
-        rooms::RoomName(r) = entry.name;
-        rooms::HeyaID(r) = entry.id;
-        rooms::SizeDisp(r) = rooms::SizeDispJyousuWithUnit;
+        r.Name = entry.name;
+        r.HeyaID = entry.id;
+        r.SizeDisp = model::SizeDispJyousuWithUnit;
         windows.Host()->Rooms().services.UpdateRoomInfo(e);
         return e;
     }
@@ -165,7 +165,7 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     const std::vector<model::ElementIndex> merged = Layer(w.plan(), kRooms);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_DOUBLE_EQ(w.Room(merged[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
-    EXPECT_EQ(rooms::HeyaID(w.Room(merged[0])), entry.id);
+    EXPECT_EQ(w.Room(merged[0]).HeyaID, entry.id);
     EXPECT_EQ(Layer(w.plan(), kFittings), std::vector<model::ElementIndex>{outside});
     static_cast<void>(door);
     EXPECT_TRUE(w.prompt.shown.empty());
@@ -217,7 +217,7 @@ TEST(PlanWindowRooms, TheInputServicesMergeSelectedRooms) {
     const std::vector<model::ElementIndex> merged = Layer(w.plan(), kRooms);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_DOUBLE_EQ(w.Room(merged[0]).Menseki, 3640.0 * 2730 + 2730.0 * 2730);
-    EXPECT_EQ(rooms::HeyaID(w.Room(merged[0])), entry.id);
+    EXPECT_EQ(w.Room(merged[0]).HeyaID, entry.id);
     EXPECT_TRUE(w.prompt.shown.empty());
 }
 
@@ -242,7 +242,7 @@ TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     ASSERT_EQ(drawn.size(), 1u);
     const model::ElementIndex room = drawn[0];
     EXPECT_EQ(w.run.undo.UndoPosition, undoBefore + 1);
-    EXPECT_EQ(rooms::RoomName(w.Room(room)), names->item(0)->text().toStdString());
+    EXPECT_EQ(w.Room(room).Name, names->item(0)->text().toStdString());
     // The rooms' refresh ran: area, name point inside the outline and a label to show.
     EXPECT_DOUBLE_EQ(w.Room(room).Menseki, 3640.0 * 2730);
     const Point label = w.Room(room).LabelPos;
@@ -250,7 +250,7 @@ TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     EXPECT_LT(label.x, 3640);
     EXPECT_GT(label.y, 0);
     EXPECT_LT(label.y, 2730);
-    EXPECT_FALSE(rooms::LabelText(w.Room(room)).empty());
+    EXPECT_FALSE(w.Room(room).LabelText.empty());
     w.Picture("5_drawn");
 
     // Selected, its corner handle dragged by one module moves the vertex on release, in one undo step.
@@ -298,13 +298,13 @@ TEST(PlanWindowRooms, APolygonRoomCopiedMirroredAndFloorCopiedKeepsNameAndCountT
     const std::vector<model::ElementIndex> drawn = Layer(w.plan(), kRooms);
     ASSERT_EQ(drawn.size(), 1u);
     ASSERT_EQ(w.plan().elements.At(drawn[0]).Count, 6);
-    const std::string label = rooms::LabelText(w.Room(drawn[0]));
-    rooms::SizeDisp(w.plan().records.RoomRecords[w.plan().elements.At(drawn[0]).KindIndex]) =
-        rooms::SizeDispJyousuWithUnit;
+    const std::string label = w.Room(drawn[0]).LabelText;
+    w.plan().records.RoomRecords[w.plan().elements.At(drawn[0]).KindIndex].SizeDisp =
+        model::SizeDispJyousuWithUnit;
     w.windows.Host()->Rooms().services.UpdateRoomInfo(drawn[0]);
     // Three 1820 squares, each two mats of 910 × 1820: six mats.
     const std::string shown = name + "6帖";
-    ASSERT_EQ(rooms::SplitRoomLabel(rooms::LabelText(w.Room(drawn[0]))).text, shown) << label;
+    ASSERT_EQ(rooms::SplitRoomLabel(w.Room(drawn[0]).LabelText).text, shown) << label;
 
     // The L-shaped rooms of a floor, each with its name and shown label.
     const auto ls = [&w](model::LayerIndex layer) {
@@ -314,7 +314,7 @@ TEST(PlanWindowRooms, APolygonRoomCopiedMirroredAndFloorCopiedKeepsNameAndCountT
             if (el.Kind() != model::KindRoom || el.Count != 6) continue;
             const model::RoomRecord& r = w.Room(e);
             EXPECT_DOUBLE_EQ(r.Menseki, 3640.0 * 3640 - 1820.0 * 1820);
-            out.emplace_back(rooms::RoomName(r), rooms::SplitRoomLabel(rooms::LabelText(r)).text);
+            out.emplace_back(r.Name, rooms::SplitRoomLabel(r.LabelText).text);
         }
         return out;
     };

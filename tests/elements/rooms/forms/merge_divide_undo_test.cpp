@@ -10,12 +10,12 @@
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_connect.h"
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_plan_fixture.h"
 #include "forms_support.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry_boxes.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "model/undo_ring.h"
 
@@ -51,7 +51,7 @@ class SequenceWindow : public rooms::PlanWindowSteps {
         }
         const auto merged =
             t_.AddRoom(Box(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y), name);
-        rooms::HeyaID(t_.room(merged)) = id;
+        t_.room(merged).HeyaID = id;
         services_.UpdateRoomInfo(merged);
         editor::ToggleSelect(t_.plan, merged);
     }

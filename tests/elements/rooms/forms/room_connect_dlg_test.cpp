@@ -49,8 +49,8 @@ struct MergePlan {
         const auto e = model_testing::AddElement(plan, 1, model::KindRoom, std::move(outline));
         const auto r = model::NewRoomRecord(plan, e);
         plan.elements.At(e).KindIndex = r;
-        plan.records.RoomRecords[r].Int3 = heyaId;
-        plan.records.RoomRecords[r].Int2 = sizeDisp;
+        plan.records.RoomRecords[r].HeyaID = heyaId;
+        plan.records.RoomRecords[r].SizeDisp = sizeDisp;
         return e;
     }
     std::vector<model::ElementIndex> Fittings() {

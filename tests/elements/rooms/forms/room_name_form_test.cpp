@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "elements/rooms/room_fields.h"
 #include "elements/rooms/room_name_edit.h"
 #include "forms_support.h"
 #include "model/change_stamps.h"
 #include "model/element_builders.h"
+#include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "planview/label_font.h"
 #include "platform/forms/canvas_widget.h"
@@ -40,7 +40,7 @@ struct LabelPlan {
     explicit LabelPlan(const std::string& label) {
         room = model_testing::AddElement(plan, 1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
         plan.elements.At(room).KindIndex = model::NewRoomRecord(plan, room);
-        rooms::LabelText(record()) = label;
+        record().LabelText = label;
         model::MarkPlanSaved(plan);
     }
     model::RoomRecord& record() { return plan.records.RoomRecords[plan.elements.At(room).KindIndex]; }
@@ -73,7 +73,7 @@ TEST(RoomNameForm, OkWithoutChangesGivesTheSameLabel) {
         form.findChild<QPushButton*>("Command1_0")->click();
     });
     EXPECT_TRUE(rooms::EditRoomName(p.plan, p.window, p.room, form));
-    EXPECT_EQ(rooms::LabelText(p.record()), label);
+    EXPECT_EQ(p.record().LabelText, label);
     EXPECT_TRUE(model::IsPlanModified(p.plan));
     EXPECT_EQ(p.window.calls, (std::vector<std::string>{"ClearAllSelect", "UndoPoint", "DrawZumen"}));
 }
@@ -87,7 +87,7 @@ TEST(RoomNameForm, CancelChangesNeitherLabelNorStamps) {
         form.findChild<QPushButton*>("Command1_1")->click();
     });
     EXPECT_FALSE(rooms::EditRoomName(p.plan, p.window, p.room, form));
-    EXPECT_EQ(rooms::LabelText(p.record()), "和室");
+    EXPECT_EQ(p.record().LabelText, "和室");
     EXPECT_FALSE(model::IsPlanModified(p.plan));
     EXPECT_TRUE(p.window.calls.empty());
     // No room under the name label: nothing opens.
@@ -101,7 +101,7 @@ TEST(RoomNameForm, GivesALabelWithoutFontTheDefaultOne) {
     rooms::RoomNameForm form(kFonts, NoFontDialog);
     QTimer::singleShot(0, &form, [&] { form.findChild<QPushButton*>("Command1_0")->click(); });
     EXPECT_TRUE(rooms::EditRoomName(p.plan, p.window, p.room, form));
-    EXPECT_EQ(rooms::LabelText(p.record()), "和室\x01ＭＳ Ｐゴシック,10,False,False,False,False,0");
+    EXPECT_EQ(p.record().LabelText, "和室\x01ＭＳ Ｐゴシック,10,False,False,False,False,0");
 }
 
 TEST(RoomNameForm, SwitchesWritingOnlyToInstalledFaces) {
