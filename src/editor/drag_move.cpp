@@ -12,25 +12,29 @@
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/grid_pitch.h"
+#include "model/plan_file/block_tags.h"
+#include "model/records/kind_table.h"
+#include "platform/check.h"
 
 namespace editor {
 namespace {
 
-// The stamps of the tables that a drag changes, by kind; 0 for kinds whose tables hold no points.
-constexpr int16_t kRoomStamp = 2;
-constexpr int16_t kTateguStamp = 35;
-constexpr int16_t kKabeStamp = 50;
-constexpr int16_t kElementStamp = 6;
+void BumpKindStamp(model::Plan& plan, int16_t kind) {
+    const model::KindRow* row = model::KindRowOf(kind);
+    KEST_CHECK(row != nullptr);
+    model::BumpChangeStamp(plan, row->stamp);
+}
 
+// Only the kinds whose records hold positions count a drag on their table's stamp.
 void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
-    switch (model::ElementAt(e.plan, element).Kind()) {
+    const int16_t kind = model::ElementAt(e.plan, element).Kind();
+    switch (kind) {
         case model::KindRoom:
-            return model::BumpChangeStamp(e.plan, kRoomStamp);
+        case model::KindKabe:
+            return BumpKindStamp(e.plan, kind);
         case model::KindTategu:
             e.services->UpdateTateguKosyou(e, element, kosyouInOneRoom);
-            return model::BumpChangeStamp(e.plan, kTateguStamp);
-        case model::KindKabe:
-            return model::BumpChangeStamp(e.plan, kKabeStamp);
+            return BumpKindStamp(e.plan, kind);
         default:
             return;
     }
@@ -124,7 +128,7 @@ void EndDragMove(Editor& e) {
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex element : model::PickedElements(e.plan, layer))
             BumpMoved(e, element, kosyouInOneRoom);
-    model::BumpChangeStamp(e.plan, kElementStamp);
+    model::BumpChangeStamp(e.plan, model::TagElements);
     e.plan.wide.Model3DReady = 0;
     e.DragElement = model::kNoElement;
     ClearLineShapes(e.view.Overlay());
