@@ -5,6 +5,7 @@
 
 #include "editor/canvas_arms.h"
 #include "editor/nearest_search.h"
+#include "editor/preview_drawing.h"
 #include "editor/rubber_band.h"
 #include "model/floor_levels.h"
 #include "planview/draw_element.h"
@@ -15,33 +16,30 @@ namespace {
 
 using enum EditorState;
 
-// Both kinds of object draw their preview in XOR, once to show it and once more to take it away.
-using PreviewDraw = void (*)(Editor& e, model::Point p, model::Point q, bool noRefresh);
+// Both kinds of object show their preview in XOR along the base line p-q.
+using PreviewOf = PreviewDrawing (*)(Editor& e, model::Point p, model::Point q);
 
-void FixturePreview(Editor& e, model::Point p, model::Point q, bool) {
-    DrawBihinPreview(e, p, q);
+PreviewDrawing PartPreview(Editor& e, model::Point p, model::Point q) {
+    return [&e, p, q](planview::DrawContext&) { e.services->DrawGaikouPreview(e, p, q, false); };
 }
 
-void PartPreview(Editor& e, model::Point p, model::Point q, bool noRefresh) {
-    e.services->DrawGaikouPreview(e, p, q, noRefresh);
-}
-
-void FollowBaseLine(Editor& e, model::Point s, PreviewDraw draw) {
+void FollowBaseLine(Editor& e, model::Point s, PreviewOf preview) {
+    const uint32_t steps = StepBit(StepIdle) | StepBit(1);
     switch (e.CurStep) {
         case StepIdle:
             if (s != e.FirstPoint) {
-                draw(e, e.FirstPoint, e.FirstPoint, true);
                 e.FirstPoint = s;
-                draw(e, e.FirstPoint, e.FirstPoint, false);
+                ShowPreview(e, steps, preview(e, e.FirstPoint, e.FirstPoint));
+                e.view.Refresh();
             }
             e.SecondPoint = e.FirstPoint;
             ShowPointMark(e, e.FirstPoint);
             return;
         case 1:
             if (s == e.SecondPoint) return;
-            draw(e, e.FirstPoint, e.SecondPoint, true);
             e.SecondPoint = s;
-            draw(e, e.FirstPoint, e.SecondPoint, false);
+            ShowPreview(e, steps, preview(e, e.FirstPoint, e.SecondPoint));
+            e.view.Refresh();
             return;
         default:
             return;
@@ -49,33 +47,36 @@ void FollowBaseLine(Editor& e, model::Point s, PreviewDraw draw) {
 }
 
 void MoveFixture(Editor& e, const PointerEvent&, const PointerPoints& points) {
-    FollowBaseLine(e, points.snapped, FixturePreview);
+    FollowBaseLine(e, points.snapped, BihinPreviewDrawing);
 }
 
-void RenewFixture(Editor& e) {
-    if (e.CurStep < 2) DrawBihinPreview(e, e.FirstPoint, e.SecondPoint);
+PreviewDrawing HighlightedFitting(const model::Plan& plan, model::ElementIndex fitting) {
+    return [&plan, fitting](planview::DrawContext& ctx) {
+        planview::ZumenDrawModeScope highlight(ctx, planview::ZumenDrawMode::Highlight);
+        planview::DrawElement(ctx, plan, fitting, planview::GroupDraw::WholeGroup);
+    };
 }
 
-void DrawHighlightedFitting(Editor& e) {
-    planview::DrawContext& ctx = e.view.PlanContext();
-    planview::ZumenDrawModeScope highlight(ctx, planview::ZumenDrawMode::Highlight);
-    planview::DrawElement(ctx, e.plan, e.EditElement, planview::GroupDraw::WholeGroup);
+// Drawn over dotted, a fitting no longer highlighted.
+PreviewDrawing DottedFitting(const model::Plan& plan, model::ElementIndex fitting) {
+    return [&plan, fitting](planview::DrawContext& ctx) {
+        platform::CanvasState keep(ctx.target);
+        ctx.target.SetDrawStyle(platform::LineStyle::Dot);
+        planview::DrawElement(ctx, plan, fitting, planview::GroupDraw::WholeGroup);
+        ctx.target.SetDrawStyle(platform::LineStyle::Solid);
+    };
 }
 
 // The fitting nearest to the pointer is highlighted; the one before is drawn over dotted.
 void PickFittingForHeight(Editor& e, model::Point s) {
     if (s == e.FirstPoint) return;
     e.FirstPoint = s;
-    planview::DrawContext& ctx = e.view.PlanContext();
-    if (e.EditElement != model::kNoElement) {
-        platform::CanvasState keep(ctx.target);
-        ctx.target.SetDrawStyle(platform::LineStyle::Dot);
-        planview::DrawElement(ctx, e.plan, e.EditElement, planview::GroupDraw::WholeGroup);
-        ctx.target.SetDrawStyle(platform::LineStyle::Solid);
-    }
-    e.EditElement = PickNearestLine(e.plan, e.FirstPoint, model::KaiToTateguLayer(e.CurKai), 0, ctx.ZoomX);
+    HidePreview(e);
+    e.EditElement = PickNearestLine(e.plan, e.FirstPoint, model::KaiToTateguLayer(e.CurKai), 0,
+                                    e.view.PlanContext().ZoomX);
     if (e.EditElement == model::kNoElement) return;
-    DrawHighlightedFitting(e);
+    ShowPreview(e, StepBit(2), HighlightedFitting(e.plan, e.EditElement),
+                DottedFitting(e.plan, e.EditElement));
     e.view.Refresh();
 }
 
@@ -84,16 +85,11 @@ void MoveGaikouPart(Editor& e, const PointerEvent&, const PointerPoints& points)
     FollowBaseLine(e, points.snapped, PartPreview);
 }
 
-void RenewGaikouPart(Editor& e) {
-    if (e.CurStep < 2) e.services->DrawGaikouPreview(e, e.FirstPoint, e.SecondPoint, false);
-    if (e.CurStep == 2 && e.EditElement != model::kNoElement) DrawHighlightedFitting(e);
-}
-
 constexpr std::array kEchoes{
-    MoveEcho{StateBihinInput, MoveFixture, RenewFixture},
-    MoveEcho{StateHoui, MoveFixture, RenewFixture},
-    MoveEcho{StateSymbol, MoveFixture, RenewFixture},
-    MoveEcho{StateGaikouInput, MoveGaikouPart, RenewGaikouPart},
+    MoveEcho{StateBihinInput, MoveFixture},
+    MoveEcho{StateHoui, MoveFixture},
+    MoveEcho{StateSymbol, MoveFixture},
+    MoveEcho{StateGaikouInput, MoveGaikouPart},
 };
 
 }  // namespace

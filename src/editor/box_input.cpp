@@ -178,12 +178,6 @@ void MoveBox(Editor& e, const PointerEvent&, const PointerPoints& points) {
     }
 }
 
-// The labels wait for the next move; the rectangle is placed again on its corners.
-void RenewBox(Editor& e) {
-    HideSizeLabels(e);
-    if (e.CurStep == 1) ShowRectShape(e, e.FirstPoint, e.SecondPoint);
-}
-
 constexpr std::array kPresses{
     PressArm{StateRoomBox, PressBox},   PressArm{StateYaneOutlineBox, PressBox},
     PressArm{StateNokiBox, PressBox},   PressArm{StateYaneBox, PressBox},
@@ -191,9 +185,8 @@ constexpr std::array kPresses{
 };
 
 constexpr std::array kEchoes{
-    MoveEcho{StateRoomBox, MoveBox, RenewBox},   MoveEcho{StateYaneOutlineBox, MoveBox, RenewBox},
-    MoveEcho{StateNokiBox, MoveBox, RenewBox},   MoveEcho{StateYaneBox, MoveBox, nullptr},
-    MoveEcho{StateGaikouBox, MoveBox, RenewBox}, MoveEcho{StateText, MoveBox, nullptr},
+    MoveEcho{StateRoomBox, MoveBox}, MoveEcho{StateYaneOutlineBox, MoveBox}, MoveEcho{StateNokiBox, MoveBox},
+    MoveEcho{StateYaneBox, MoveBox}, MoveEcho{StateGaikouBox, MoveBox},      MoveEcho{StateText, MoveBox},
 };
 
 }  // namespace

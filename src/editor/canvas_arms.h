@@ -1,7 +1,7 @@
 #pragma once
-// The rows by which the canvas handlers find what a state does: a press arm, and a move echo with the
-// renewal of its XOR preview after a full redraw. Each command file keeps the rows of its states in a
-// table of its own and hands it out here; canvas_entry.cpp asks the tables in turn.
+// The rows by which the canvas handlers find what a state does: a press arm and a move echo. What an
+// echo shows lives in the overlay items, which outlast a full redraw. Each command file keeps the rows of its
+// states in a table of its own and hands it out here; canvas_entry.cpp asks the tables in turn.
 #include <span>
 
 #include "editor/editor.h"
@@ -24,8 +24,6 @@ struct PressArm {
 struct MoveEcho {
     EditorState state;
     void (*move)(Editor& e, const PointerEvent& event, const PointerPoints& points);
-    // Draws the state's XOR preview again on the freshly drawn plan; null when it keeps none.
-    void (*renew)(Editor& e);
 };
 
 // The tables of the command files.

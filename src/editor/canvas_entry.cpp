@@ -5,6 +5,7 @@
 #include "editor/canvas_arms.h"
 #include "editor/drag_move.h"
 #include "editor/overlay_echo.h"
+#include "editor/preview_drawing.h"
 #include "editor/rubber_band.h"
 #include "editor/snapping.h"
 #include "editor/state_table.h"
@@ -105,9 +106,7 @@ void mainCanvas_DblClick(Editor& e) {
 }
 
 void AfterPlanDrawn(Editor& e) {
-    if (HasArms(e.CurState))
-        if (const MoveEcho* echo = FindEcho(e.CurState); echo != nullptr && echo->renew != nullptr)
-            echo->renew(e);
+    ReplayPreview(e);
     if (Value(e.CurState) > 60 && e.CurOperation) e.CurOperation->Redraw();
 }
 

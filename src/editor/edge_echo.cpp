@@ -69,8 +69,8 @@ void MoveRoomDivide(Editor& e, const PointerEvent& event, const PointerPoints& p
 }
 
 constexpr std::array kEchoes{
-    MoveEcho{StateKabeAttr, MoveKabeAttr, nullptr},
-    MoveEcho{StateRoomDivide, MoveRoomDivide, nullptr},
+    MoveEcho{StateKabeAttr, MoveKabeAttr},
+    MoveEcho{StateRoomDivide, MoveRoomDivide},
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ void MoveGridBase(Editor& e, const PointerEvent&, const PointerPoints& points) {
 }
 
 constexpr std::array kPresses{PressArm{StateGridBase, GridBasePress}};
-constexpr std::array kEchoes{MoveEcho{StateGridBase, MoveGridBase, nullptr}};
+constexpr std::array kEchoes{MoveEcho{StateGridBase, MoveGridBase}};
 
 }  // namespace
 

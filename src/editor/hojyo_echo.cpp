@@ -78,8 +78,8 @@ void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&)
 }
 
 constexpr std::array kEchoes{
-    MoveEcho{StateHojyoInput, MoveHojyoInput, nullptr},
-    MoveEcho{StateHojyoOffset, MoveHojyoOffset, nullptr},
+    MoveEcho{StateHojyoInput, MoveHojyoInput},
+    MoveEcho{StateHojyoOffset, MoveHojyoOffset},
 };
 
 }  // namespace

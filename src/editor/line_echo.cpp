@@ -58,9 +58,8 @@ void MoveRoomArc(Editor& e, const PointerEvent&, const PointerPoints& points) {
             // The bulge follows every move, also one that keeps the snapped point.
             const model::LineEquation chord = model::LineCoefficients(e.FirstPoint, e.SecondPoint);
             const double norm = std::sqrt(chord.a * chord.a + chord.b * chord.b);
-            DrawArcPreview(e);
             if (norm > 0) e.ArcBulge = static_cast<float>(-(chord.a * s.x + chord.b * s.y + chord.c) / norm);
-            DrawArcPreview(e);
+            ShowArcPreview(e);
             e.view.Refresh();
             return;
         }
@@ -69,16 +68,10 @@ void MoveRoomArc(Editor& e, const PointerEvent&, const PointerPoints& points) {
     }
 }
 
-void RenewRoomArc(Editor& e) {
-    if (e.CurStep != 2) return;
-    DrawArcPreview(e);
-    e.view.Refresh();
-}
-
 constexpr std::array kEchoes{
-    MoveEcho{StateKabeInput, MoveKabe, nullptr},
-    MoveEcho{StateHasira, MoveHasira, nullptr},
-    MoveEcho{StateRoomArc, MoveRoomArc, RenewRoomArc},
+    MoveEcho{StateKabeInput, MoveKabe},
+    MoveEcho{StateHasira, MoveHasira},
+    MoveEcho{StateRoomArc, MoveRoomArc},
 };
 
 }  // namespace

@@ -240,11 +240,9 @@ constexpr std::array kPresses{
 
 // The rubber-band lines are overlay items in plan units: a redraw leaves them where they are.
 constexpr std::array kEchoes{
-    MoveEcho{StateRoomPolygon, MovePolygon, nullptr},
-    MoveEcho{StateYaneOutlinePolygon, MovePolygon, nullptr},
-    MoveEcho{StateNokiPolygon, MovePolygon, nullptr},
-    MoveEcho{StateYanePolygon, MovePolygon, nullptr},
-    MoveEcho{StateGaikouPolygon, MovePolygon, nullptr},
+    MoveEcho{StateRoomPolygon, MovePolygon},   MoveEcho{StateYaneOutlinePolygon, MovePolygon},
+    MoveEcho{StateNokiPolygon, MovePolygon},   MoveEcho{StateYanePolygon, MovePolygon},
+    MoveEcho{StateGaikouPolygon, MovePolygon},
 };
 
 }  // namespace

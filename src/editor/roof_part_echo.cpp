@@ -7,6 +7,7 @@
 #include "editor/canvas_arms.h"
 #include "editor/element_access.h"
 #include "editor/hit_tests.h"
+#include "editor/preview_drawing.h"
 #include "editor/rubber_band.h"
 #include "editor/snapping.h"
 #include "model/element_chain.h"
@@ -25,27 +26,36 @@ constexpr double kAxisLimit = 0.0001;
 
 using platform::Round32;
 
+// What a part's preview is drawn from, taken when it is shown.
+struct PartShape {
+    model::Point p;
+    model::Point q;
+    model::DoumaRecord douma;
+    model::EntotuRecord entotu;
+    model::RoofWindowRecord window;
+};
+
 // Each part draws its own symbol from its template, as wide as the template says.
 struct RoofPart {
     EditorState state;
-    void (*draw)(planview::DrawContext& ctx, const Editor& e);
+    void (*draw)(planview::DrawContext& ctx, const PartShape& s);
     int32_t (*width)(const Editor& e);
 };
 
 constexpr std::array kParts{
     RoofPart{StateDouma,
-             [](planview::DrawContext& ctx, const Editor& e) {
-                 ctx.painters->DrawDouma(ctx, e.FirstPoint, e.SecondPoint, e.CurDouma, kPartWhite);
+             [](planview::DrawContext& ctx, const PartShape& s) {
+                 ctx.painters->DrawDouma(ctx, s.p, s.q, s.douma, kPartWhite);
              },
              [](const Editor& e) { return e.CurDouma.Width; }},
     RoofPart{StateEntotu,
-             [](planview::DrawContext& ctx, const Editor& e) {
-                 ctx.painters->DrawEntotu(ctx, e.FirstPoint, e.SecondPoint, e.CurEntotu, kPartWhite);
+             [](planview::DrawContext& ctx, const PartShape& s) {
+                 ctx.painters->DrawEntotu(ctx, s.p, s.q, s.entotu, kPartWhite);
              },
              [](const Editor& e) { return e.CurEntotu.Size; }},
     RoofPart{StateRoofWindow,
-             [](planview::DrawContext& ctx, const Editor& e) {
-                 ctx.painters->DrawRoofWind(ctx, e.FirstPoint, e.SecondPoint, e.CurRoofWindow, kPartWhite);
+             [](planview::DrawContext& ctx, const PartShape& s) {
+                 ctx.painters->DrawRoofWind(ctx, s.p, s.q, s.window, kPartWhite);
              },
              [](const Editor& e) { return e.CurRoofWindow.Width; }},
 };
@@ -56,13 +66,15 @@ const RoofPart* PartOf(const Editor& e) {
     return nullptr;
 }
 
-void DrawPart(Editor& e) {
+void ShowPart(Editor& e) {
     const RoofPart* part = PartOf(e);
     if (part == nullptr) return;
-    planview::DrawContext& ctx = e.view.PlanContext();
-    platform::CanvasState keep(ctx.target);
-    ctx.target.SetDrawMode(platform::RasterOp::XorPen);
-    part->draw(ctx, e);
+    const PartShape shape{e.FirstPoint, e.SecondPoint, e.CurDouma, e.CurEntotu, e.CurRoofWindow};
+    ShowPreview(e, StepBit(1), [draw = part->draw, shape](planview::DrawContext& ctx) {
+        platform::CanvasState keep(ctx.target);
+        ctx.target.SetDrawMode(platform::RasterOp::XorPen);
+        draw(ctx, shape);
+    });
 }
 
 int32_t PartWidth(const Editor& e) {
@@ -102,7 +114,7 @@ void CentreOnPointer(Editor& e, const PointerEvent& event, const model::YaneFace
 
 void TakePreviewAway(Editor& e) {
     if (e.CurStep != 1) return;
-    DrawPart(e);
+    HidePreview(e);
     e.view.Refresh();
 }
 
@@ -116,22 +128,17 @@ void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& poi
         e.CurStep = StepIdle;
         return;
     }
-    if (e.CurStep == 1) DrawPart(e);
     TakeFace(e, *face);
     CentreOnPointer(e, event, *face);
-    DrawPart(e);
+    ShowPart(e);
     e.view.Refresh();
     e.CurStep = 1;
 }
 
-void RenewRoofPart(Editor& e) {
-    if (e.CurStep == 1) DrawPart(e);
-}
-
 constexpr std::array kEchoes{
-    MoveEcho{StateDouma, MoveRoofPart, RenewRoofPart},
-    MoveEcho{StateEntotu, MoveRoofPart, RenewRoofPart},
-    MoveEcho{StateRoofWindow, MoveRoofPart, RenewRoofPart},
+    MoveEcho{StateDouma, MoveRoofPart},
+    MoveEcho{StateEntotu, MoveRoofPart},
+    MoveEcho{StateRoofWindow, MoveRoofPart},
 };
 
 }  // namespace

@@ -83,8 +83,8 @@ void PressChordEnd(Editor& e, const PointerEvent& event) {
             e.view.Overlay().rectShape.Visible = false;
             SetLineShape(e, 0, e.FirstPoint, e.SecondPoint);
             e.ArcBulge = kFirstBulge;
-            DrawArcPreview(e);
             e.CurStep = 2;
+            ShowArcPreview(e);
         }
     } else if (event.button == MouseButton::Right) {
         HideChord(e);
@@ -96,7 +96,7 @@ void PressChordEnd(Editor& e, const PointerEvent& event) {
 // A press of another button keeps the arc as it is shown.
 void PressBulge(Editor& e, const PointerEvent& event) {
     if (event.button != MouseButton::Left && event.button != MouseButton::Right) return;
-    DrawArcPreview(e);  // drawn again, it is gone
+    HidePreview(e);
     e.view.Refresh();
     if (event.button == MouseButton::Right) {
         e.CurStep = 1;
@@ -104,7 +104,7 @@ void PressBulge(Editor& e, const PointerEvent& event) {
     }
     if (e.ArcBulge != 0) return MakeArcRoomAndMerge(e);
     e.view.Beep();
-    DrawArcPreview(e);
+    ShowArcPreview(e);
     e.view.Refresh();
 }
 

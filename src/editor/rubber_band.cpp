@@ -142,29 +142,31 @@ void HideSizeLabels(Editor& e) {
     for (planview::OverlayLabel& label : e.view.Overlay().SizeLabel) label.Visible = false;
 }
 
-void DrawBihinPreview(Editor& e, model::Point p, model::Point q) {
-    if (e.CurBihinCode == -1) return;
-    planview::DrawContext& ctx = e.view.PlanContext();
-    {
-        platform::CanvasState keep(ctx.target);
-        ctx.target.SetDrawMode(platform::RasterOp::XorPen);
-        const model::Point end = model::DistanceDouble(p, q) >= 0.01
-                                     ? q
-                                     : model::Point{p.x + FootprintWidth(e) + e.app.heimen.KabeWidth, p.y};
-        ctx.painters->DrawBihin(ctx, e.plan, e.CurBihinCode, p, end, kPreviewBlue, PreviewSize(e));
-    }
-    e.view.Refresh();
+PreviewDrawing BihinPreviewDrawing(Editor& e, model::Point p, model::Point q) {
+    if (e.CurBihinCode == -1) return {};
+    const model::Point end = model::DistanceDouble(p, q) >= 0.01
+                                 ? q
+                                 : model::Point{p.x + FootprintWidth(e) + e.app.heimen.KabeWidth, p.y};
+    return
+        [&plan = e.plan, code = e.CurBihinCode, p, end, size = PreviewSize(e)](planview::DrawContext& ctx) {
+            platform::CanvasState keep(ctx.target);
+            ctx.target.SetDrawMode(platform::RasterOp::XorPen);
+            ctx.painters->DrawBihin(ctx, plan, code, p, end, kPreviewBlue, size);
+        };
 }
 
-void DrawArcPreview(Editor& e) {
-    platform::Canvas& canvas = e.view.PlanCanvas();
-    platform::CanvasState keep(canvas);
-    canvas.SetDrawMode(platform::RasterOp::XorPen);
-    canvas.SetForeColor(kRubberYellow);
-    platform::Pen pen;
-    pen.color = kRubberYellow;
-    canvas.SelectPen(pen);
-    model::DrawBulgeArc(canvas, e.FirstPoint, e.SecondPoint, e.ArcBulge);
+void ShowArcPreview(Editor& e) {
+    ShowPreview(e, StepBit(2),
+                [p = e.FirstPoint, q = e.SecondPoint, bulge = e.ArcBulge](planview::DrawContext& ctx) {
+                    platform::Canvas& canvas = ctx.target;
+                    platform::CanvasState keep(canvas);
+                    canvas.SetDrawMode(platform::RasterOp::XorPen);
+                    canvas.SetForeColor(kRubberYellow);
+                    platform::Pen pen;
+                    pen.color = kRubberYellow;
+                    canvas.SelectPen(pen);
+                    model::DrawBulgeArc(canvas, p, q, bulge);
+                });
 }
 
 }  // namespace editor

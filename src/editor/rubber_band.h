@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editor/editor.h"
+#include "editor/preview_drawing.h"
 #include "model/point.h"
 #include "platform/canvas_types.h"
 
@@ -41,15 +42,15 @@ void SetLineEnd(Editor& e, int16_t n, model::Point q);
 model::Point LineStart(Editor& e, int16_t n);
 model::Point LineEnd(Editor& e, int16_t n);
 
-// The arc of a room with an arc side on the chord FirstPoint-SecondPoint with ArcBulge, in XOR yellow:
-// drawn a second time, it is gone.
-void DrawArcPreview(Editor& e);
+// The arc of a room with an arc side on the chord FirstPoint-SecondPoint with ArcBulge, in XOR yellow,
+// shown as the preview of the bulge step: drawn a second time, it is gone.
+void ShowArcPreview(Editor& e);
 
 // The three size labels hidden.
 void HideSizeLabels(Editor& e);
 
 // The fixture of CurBihinCode along the base line p-q in XOR, drawn a second time to take it away;
-// along +x from p, as long as the fixture plus a wall, when p and q coincide. Nothing without a fixture.
-void DrawBihinPreview(Editor& e, model::Point p, model::Point q);
+// along +x from p, as long as the fixture plus a wall, when p and q coincide. Empty without a fixture.
+PreviewDrawing BihinPreviewDrawing(Editor& e, model::Point p, model::Point q);
 
 }  // namespace editor

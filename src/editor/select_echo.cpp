@@ -55,18 +55,11 @@ void MoveSelect(Editor& e, const PointerEvent& event, const PointerPoints& point
     }
 }
 
-// A fixture under change shows its preview and that of an exterior part, as the change may make either.
-void RenewSelect(Editor& e) {
-    if (e.CurStep != StepBihinChange) return;
-    DrawBihinPreview(e, e.FirstPoint, e.SecondPoint);
-    e.services->DrawGaikouPreview(e, e.FirstPoint, e.SecondPoint, false);
-}
-
 constexpr std::array kEchoes{
-    MoveEcho{StateSelect, MoveSelect, RenewSelect}, MoveEcho{StateRoomSelect, MoveSelect, nullptr},
-    MoveEcho{StateYaneSelect, MoveSelect, nullptr}, MoveEcho{StateTateguSelect, MoveSelect, nullptr},
-    MoveEcho{StateKabeSelect, MoveSelect, nullptr}, MoveEcho{StateGaikouSelect, MoveSelect, nullptr},
-    MoveEcho{StatePointMove, MoveSelect, nullptr},  MoveEcho{StateHojyoSelect, MoveSelect, nullptr},
+    MoveEcho{StateSelect, MoveSelect},     MoveEcho{StateRoomSelect, MoveSelect},
+    MoveEcho{StateYaneSelect, MoveSelect}, MoveEcho{StateTateguSelect, MoveSelect},
+    MoveEcho{StateKabeSelect, MoveSelect}, MoveEcho{StateGaikouSelect, MoveSelect},
+    MoveEcho{StatePointMove, MoveSelect},  MoveEcho{StateHojyoSelect, MoveSelect},
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editor/element_delete.h"
+#include "editor/preview_drawing.h"
 #include "editor/tategu_maker.h"
-#include "editor/tategu_side.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_record_types.h"
@@ -89,7 +89,7 @@ void PressTateguModify(Editor& e, const PointerEvent& event) {
     e.CurStep = StepIdle;
     TateguPalette& palette = e.windows.Tategu();
     palette.Hide();
-    DrawTateguSidePreview(e, e.TateguSide);  // drawn once more in XOR, it is gone
+    HidePreview(e);
     e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
     palette.LockSize(false);
     palette.LockPanel(false);

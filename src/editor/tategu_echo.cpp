@@ -133,7 +133,7 @@ void MoveTategu(Editor& e, const PointerEvent& event, const PointerPoints& point
 }
 
 constexpr std::array kEchoes{
-    MoveEcho{StateTateguInput, MoveTategu, nullptr},
+    MoveEcho{StateTateguInput, MoveTategu},
 };
 
 }  // namespace

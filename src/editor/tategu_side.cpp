@@ -1,37 +1,31 @@
 #include "editor/tategu_side.h"
 
+#include "editor/preview_drawing.h"
 #include "model/geometry/line_rect.h"
-#include "planview/plan_painters.h"
+#include "planview/same_kind_passes.h"
 #include "platform/canvas_state.h"
 
 namespace editor {
-namespace {
 
-constexpr platform::Color kSidePreviewCyan = platform::Rgb(0, 255, 255);
-
-}  // namespace
-
-void DrawTateguSidePreview(Editor& e, int16_t side) {
-    planview::DrawContext& ctx = e.view.PlanContext();
-    platform::CanvasState keep(ctx.target);
-    ctx.target.SetDrawMode(platform::RasterOp::XorPen);
-    planview::TateguSymbol symbol;
-    symbol.type = e.CurTategu.Type;
-    symbol.p1 = e.FirstPoint;
-    symbol.p2 = e.SecondPoint;
-    symbol.side = side;
-    symbol.leaves = e.CurTategu.Maisu;
-    symbol.options = e.CurTategu.Flags;
-    symbol.kindIndex = model::kNoRecord;  // the standard wall thickness: the fitting has no record yet
-    ctx.painters->DrawTateguSymbol(ctx, symbol, kSidePreviewCyan);
+void ShowTateguSidePreview(Editor& e) {
+    planview::TateguInputPreview input;
+    input.FirstPoint = e.FirstPoint;
+    input.SecondPoint = e.SecondPoint;
+    input.TateguSide = e.TateguSide;
+    input.CurTateguType = e.CurTategu.Type;
+    input.CurTateguMaisu = e.CurTategu.Maisu;
+    input.CurTateguFlag = e.CurTategu.Flags;
+    ShowPreview(e, StepBit(e.CurStep), [input](planview::DrawContext& ctx) {
+        platform::CanvasState keep(ctx.target);
+        planview::DrawAtTateguInputTime(ctx, input);
+    });
 }
 
 void TrackTateguSide(Editor& e, model::Point r) {
     const int16_t side = model::GetLineQuadrant(e.FirstPoint, e.SecondPoint, r);
     if (side == e.TateguSide) return;
-    DrawTateguSidePreview(e, e.TateguSide);
     e.TateguSide = side;
-    DrawTateguSidePreview(e, e.TateguSide);
+    ShowTateguSidePreview(e);
     e.view.Refresh();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The opening side of a fitting whose position is fixed: it follows the pointer's quarter of the
-// fitting, and the XOR symbol is drawn again only when the side changes.
+// fitting, and the XOR symbol is shown again only when the side changes.
 #include "editor/editor.h"
 #include "model/point.h"
 
 namespace editor {
 
-// Draws the fitting being entered or modified on FirstPoint-SecondPoint with the side, in XOR.
-void DrawTateguSidePreview(Editor& e, int16_t side);
+// Shows the fitting being entered or modified on FirstPoint-SecondPoint with TateguSide in XOR, as the
+// preview of the current step.
+void ShowTateguSidePreview(Editor& e);
 
-// The side of the pointer r: the old symbol drawn again (taking it away) and the new one drawn.
+// The side of the pointer r: the symbol of the old side taken off and that of the new one shown.
 void TrackTateguSide(Editor& e, model::Point r);
 
 }  // namespace editor

@@ -3,9 +3,11 @@
 // rubber-band rectangle, the rubber-band and ghost lines, the area-zoom band, the size labels, the
 // room-name handle, the handle labels and the in-place text box. Positions are in plan units, so the
 // items stay on their plan points when the view scrolls or zooms. The editor sets them; the view
-// paints them after the plan picture, on screen only, and never into it.
+// paints them after the plan picture, on screen only, and never into it; only the preview goes into the
+// picture, as XOR needs the picture's pixels.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,20 @@ struct OverlayTextBox {
     std::string Tag;
 };
 
+struct DrawContext;
+
+// A preview drawn into the plan picture (an XOR symbol, a highlighted element), kept as the drawing
+// that makes it, so the end of every redraw puts it on the fresh picture. State and Steps are the
+// command state and the steps (bit n for step n) it belongs to; a redraw in any other drops it.
+struct OverlayPreview {
+    std::function<void(DrawContext&)> Draw;
+    // Takes a drawing that is not XOR off the picture; empty when drawing it once more does.
+    std::function<void(DrawContext&)> Erase;
+    int16_t State = -1;
+    uint32_t Steps = 0;
+    bool OnPicture = false;
+};
+
 struct OverlayItems {
     OverlayItems() {
         rectShape.BorderColor = platform::Rgb(255, 255, 0);
@@ -90,6 +106,7 @@ struct OverlayItems {
     int16_t MarkCount = 0;   // labels in use
     int16_t MarkLoaded = 0;  // labels loaded; 0 until the first handle is made
     OverlayTextBox txtInput;
+    OverlayPreview Preview;
 };
 
 }  // namespace planview
