@@ -3,6 +3,7 @@
 #include "editor/backup_file.h"
 #include "editor/cancel_steps.h"
 #include "editor/overlay_upkeep.h"
+#include "editor/plugins.h"
 #include "editor/state_table.h"
 #include "model/change_stamps.h"
 
@@ -26,8 +27,10 @@ void CancelCommand(Editor& e, EditorState next) {
     e.DragHandle = -1;
     e.view.SetCanvasToolTip("");
     CleanUpState(e, next);
+    if (const CancelArm* arm = e.plugins->FindCancel(e.CurState)) arm->cancel(e, next);
     e.CurStep = StepIdle;
     LeaveSideWindow(e, next);
+    HidePalettesLeaving(e, next);
     ClearInputEchoes(e);
     // Every command change of a modified plan refreshes the backup, whatever the time since the last.
     if (model::IsPlanModified(e.plan)) SaveAutoBackup(e.app, e.plan, e.sheet, e.rows);

@@ -5,6 +5,7 @@
 #include "editor/canvas_arms.h"
 #include "editor/drag_move.h"
 #include "editor/overlay_echo.h"
+#include "editor/plugins.h"
 #include "editor/preview_drawing.h"
 #include "editor/rubber_band.h"
 #include "editor/snapping.h"
@@ -32,29 +33,12 @@ void OpenSelectedText(Editor& e) {
     palette.SetText(pick.Head);
 }
 
-using PressTable = std::span<const PressArm> (*)();
-using EchoTable = std::span<const MoveEcho> (*)();
-
-// The command files that serve presses and moves; a state found in none does nothing.
-constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
-                                       RoomDividePresses, RoomArcPresses,      PointMovePresses,
-                                       GridBasePresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
-                                     BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
-                                     RoofPartEchoes, GridBaseEchoes};
-
-const PressArm* FindPress(EditorState state) {
-    for (PressTable table : kPressTables)
-        for (const PressArm& arm : table())
-            if (arm.state == state) return &arm;
-    return nullptr;
+const PressArm* FindPress(const Editor& e, EditorState state) {
+    return e.plugins->FindPress(state);
 }
 
-const MoveEcho* FindEcho(EditorState state) {
-    for (EchoTable table : kEchoTables)
-        for (const MoveEcho& echo : table())
-            if (echo.state == state) return &echo;
-    return nullptr;
+const MoveEcho* FindEcho(const Editor& e, EditorState state) {
+    return e.plugins->FindEcho(state);
 }
 
 // The values no command enters (negative ones included) serve nothing.
@@ -73,7 +57,7 @@ void mainCanvas_MouseDown(Editor& e, const PointerEvent& event) {
         return;
     }
     if (!HasArms(e.CurState)) return;
-    if (const PressArm* arm = FindPress(e.CurState)) arm->press(e, event);
+    if (const PressArm* arm = FindPress(e, e.CurState)) arm->press(e, event);
 }
 
 void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {
@@ -89,12 +73,13 @@ void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {
         return;
     }
     if (!HasArms(e.CurState)) return;
-    if (const MoveEcho* echo = FindEcho(e.CurState)) echo->move(e, event, points);
+    if (const MoveEcho* echo = FindEcho(e, e.CurState)) echo->move(e, event, points);
 }
 
-void mainCanvas_MouseUp(Editor& e, const PointerEvent&) {
+void mainCanvas_MouseUp(Editor& e, const PointerEvent& event) {
     const OverlayEcho echo(e.view);
     if (HasArms(e.CurState) && IsSelectFamily(e.CurState) && e.CurStep == StepDragMove) EndDragMove(e);
+    if (const ReleaseArm* arm = e.plugins->FindRelease(e.CurState)) arm->release(e, event);
 }
 
 void mainCanvas_DblClick(Editor& e) {
@@ -103,11 +88,13 @@ void mainCanvas_DblClick(Editor& e) {
         e.CurOperation->Class() == OperationClass::OpKaidanClass)
         e.CurOperation->DoubleClick();
     if (e.CurState == StateSelect) OpenSelectedText(e);
+    if (const DoubleClickArm* arm = e.plugins->FindDoubleClick(e.CurState)) arm->doubleClick(e);
 }
 
 void AfterPlanDrawn(Editor& e) {
     ReplayPreview(e);
     if (Value(e.CurState) > 60 && e.CurOperation) e.CurOperation->Redraw();
+    for (const Plugins::RedrawPass& pass : e.plugins->RedrawPasses()) pass(e);
 }
 
 }  // namespace editor

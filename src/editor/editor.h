@@ -29,6 +29,9 @@
 
 namespace editor {
 
+class Plugins;
+Plugins& CorePlugins();
+
 // The first half of a corner bay window, waiting for its second half.
 struct CornerHalfRecord {
     model::Point p1;
@@ -90,6 +93,8 @@ struct Editor {
     TransformServices* transformServices = &NoTransformServices();
     // The plan window's small dialogs; none opens nothing.
     PlanDialogs* dialogs = nullptr;
+    // The rows the subsystems registered; the program hands over its own, filled at start-up.
+    Plugins* plugins = &CorePlugins();
 
     // ---- The command ----
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input

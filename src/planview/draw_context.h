@@ -19,6 +19,7 @@ class SheetTextExpander;
 
 namespace planview {
 
+class KindPainters;
 class PlanPainters;
 class TextureStore;
 
@@ -67,6 +68,8 @@ struct DrawContext {
 
     platform::Canvas& target;
     PlanPainters* painters;
+    // The painters subsystems registered by kind; none draws every kind by the plan view's own arms.
+    const KindPainters* kinds = nullptr;
     double ZoomX = 27.0;  // plan millimetres per device pixel of the target
     double ZoomY = 27.0;
     ZumenDrawMode drawMode = ZumenDrawMode::Screen;

@@ -4,6 +4,7 @@
 
 #include "planview/element_arms.h"
 #include "planview/element_draw.h"
+#include "planview/kind_painters.h"
 #include "planview/plan_colours.h"
 #include "planview/room_arm.h"
 
@@ -77,8 +78,11 @@ void DrawOne(DrawContext& ctx, const model::Plan& plan, model::ElementIndex inde
     ElementGuard guard(ctx.target, ctx.pens);
     const Strength strength =
         ctx.target.DrawStyle() == platform::LineStyle::Dot ? Strength::Faint : Strength::Full;
+    const ElementDraw draw{ctx, plan, index, e, strength};
+    if (ctx.kinds != nullptr)
+        if (const KindPainters::Painter* painter = ctx.kinds->Find(kind)) return (*painter)(draw);
     const Arm arm = kKindTable[static_cast<size_t>(kind)];
-    if (arm != nullptr) arm(ElementDraw{ctx, plan, index, e, strength});
+    if (arm != nullptr) arm(draw);
 }
 
 // Draws the ring of a top-level group from its head; a ring that does not come back to its head

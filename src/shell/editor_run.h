@@ -7,6 +7,7 @@
 
 #include "editor/editor.h"
 #include "editor/mitumori_watch.h"
+#include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"
 #include "model/undo_ring.h"
@@ -14,6 +15,7 @@
 #include "sheet/engine/sheet_services_impl.h"
 #include "sheet/engine/undo_sheet_layers.h"
 #include "shell/command_line.h"
+#include "shell/subsystems.h"
 #include "summary/engine_db.h"
 #include "summary/engine_sheet_row_store.h"
 #include "summary/formula_quantities.h"
@@ -31,7 +33,10 @@ class UnbuiltOperations final : public editor::OperationFactory {
 };
 
 struct EditorRun {
-    EditorRun(platform::Prompt& prompt, platform::SettingsStore& settings) : app(prompt, settings) {}
+    EditorRun(platform::Prompt& prompt, platform::SettingsStore& settings) : app(prompt, settings) {
+        RegisterSubsystems(plugins);
+        plugins.Lend(&engine);
+    }
     ~EditorRun();
     EditorRun(const EditorRun&) = delete;
     EditorRun& operator=(const EditorRun&) = delete;
@@ -53,6 +58,9 @@ struct EditorRun {
     model::UndoRing undo;
     sheet::EngineUndoSheetLayers undoLayers;
     UnbuiltOperations operations;
+    // The rows of the core and of every subsystem, filled as the run starts; the plan window's editor
+    // looks them up.
+    editor::Plugins plugins;
     // The editor of the plan window: made when the window loads, on the window and the frame's palettes,
     // and dropped when the window goes.
     std::unique_ptr<editor::Editor> editor;

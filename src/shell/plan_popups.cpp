@@ -4,6 +4,7 @@
 
 #include "editor/draw_order.h"
 #include "editor/hit_tests.h"
+#include "editor/plugins.h"
 #include "elements/rooms/room_menu_commands.h"
 #include "elements/rooms/room_palette_data.h"
 #include "model/floor_levels.h"
@@ -56,7 +57,10 @@ PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
 }
 
 bool OpenCanvasPopup(PlanWindow& w, PopupSource source) {
-    const std::string popup = PopupForState(editor::Value(w.editor.CurState), source);
+    std::string popup = PopupForState(editor::Value(w.editor.CurState), source);
+    if (popup.empty() && source == PopupSource::Canvas &&
+        !w.editor.plugins->PopupItemsOf(w.editor.CurState).empty())
+        popup = kPluggedPopup;
     if (popup.empty()) return false;
     w.editor.view.ShowPopupMenu(popup);
     return true;

@@ -30,6 +30,10 @@ class PopupDialogs {
 void ApplyPopupStates(PlanWindow& w, const PopupStates& states);
 // The states of a popup as it opens now; none for a popup that sets none.
 PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup);
+// The popup of a state that opens none of its own but has items registered by a subsystem; the window
+// makes it on demand. Registered items are added to whichever popup the state opens.
+inline constexpr std::string_view kPluggedPopup = "mnuPopupPlugged";
+
 // The right press: the popup of the state opened at the pointer (the window applies its states as it
 // opens). False when the state opens none, and the press is the editor's.
 bool OpenCanvasPopup(PlanWindow& w, PopupSource source);

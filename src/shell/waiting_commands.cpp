@@ -5,36 +5,55 @@
 #include "editor/delete_selected.h"
 #include "editor/floor_commands.h"
 #include "editor/group_commands.h"
+#include "editor/plugins.h"
 #include "editor/point_move.h"
 
 namespace shell {
+namespace {
 
-// Waits for the fittings.
-void CmdInputTategu(PlanWindow&) {}
+// The step's work is a subsystem's: it runs what the subsystem registered under the key, and nothing
+// while none is registered.
+void Plugged(PlanWindow& w, std::string_view key) {
+    static_cast<void>(editor::RunPlugged(w.editor, key));
+}
 
-// Waits for the walls.
-void CmdInputKabe(PlanWindow&) {}
+}  // namespace
 
-// Waits for the fixtures.
-void cmdInputBihin(PlanWindow&) {}
+void CmdInputTategu(PlanWindow& w) {
+    Plugged(w, "kInputTategu");
+}
 
-// Waits for the roofs.
-void CmdInputYane(PlanWindow&) {}
+void CmdInputKabe(PlanWindow& w) {
+    Plugged(w, "kInputKabe");
+}
 
-// Waits for the wall finishes.
-void CmdChangeKabeAttr(PlanWindow&) {}
+void cmdInputBihin(PlanWindow& w) {
+    Plugged(w, "kInputBihin");
+}
 
-// Waits for the exterior parts.
-void CmdGaikouInput(PlanWindow&) {}
+void CmdInputYane(PlanWindow& w) {
+    Plugged(w, "kInputYane");
+}
 
-// Waits for the texts.
-void CmdInputText(PlanWindow&) {}
+void CmdChangeKabeAttr(PlanWindow& w) {
+    Plugged(w, "CmdChangeKabeAttr");
+}
 
-// Waits for the compass mark.
-void CmdHoui(PlanWindow&) {}
+void CmdGaikouInput(PlanWindow& w) {
+    Plugged(w, "kGaikou");
+}
 
-// Waits for the auxiliary lines.
-void CmdHojyoInput2(PlanWindow&) {}
+void CmdInputText(PlanWindow& w) {
+    Plugged(w, "kText");
+}
+
+void CmdHoui(PlanWindow& w) {
+    Plugged(w, "kInputHoui");
+}
+
+void CmdHojyoInput2(PlanWindow& w) {
+    Plugged(w, "kHojyosen");
+}
 
 void CmdPointMove(PlanWindow& w) {
     editor::CmdPointMove(w.editor);
@@ -60,61 +79,78 @@ void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target) {
     editor::RefuseIfFailed(w.editor, "階層コピー", editor::CmdCopyKaiToKai(w.editor, source, target));
 }
 
-// Waits for the room input (ApplyRoomInfo).
-void ChangeRoomName(PlanWindow&) {}
+void ChangeRoomName(PlanWindow& w) {
+    Plugged(w, "ChangeRoomName");
+}
 
-// Waits for the auxiliary lines.
-void ClearHojyoSelect(PlanWindow&) {}
+void ClearHojyoSelect(PlanWindow& w) {
+    Plugged(w, "ClearHojyoSelect");
+}
 
-// Waits for the sheet editor.
-void mnuPrintHeimen_Click(PlanWindow&) {}
+void mnuPrintHeimen_Click(PlanWindow& w) {
+    Plugged(w, "kPreview");
+}
 
-// Waits for the picture export.
-void mnuBMPWrite_Click(PlanWindow&) {}
+void mnuBMPWrite_Click(PlanWindow& w) {
+    Plugged(w, "kBitmap");
+}
 
-// Waits for printing.
-void mnuPrinterConf_Click(PlanWindow&) {}
+void mnuPrinterConf_Click(PlanWindow& w) {
+    Plugged(w, "mnuPrinterConf_Click");
+}
 
-// Waits for the metafile drawing.
-void mnuCopytoWMF_Click(PlanWindow&) {}
+void mnuCopytoWMF_Click(PlanWindow& w) {
+    Plugged(w, "mnuCopytoWMF_Click");
+}
 
-// Waits for the sheet editor.
-void mnuSikichiEdit_Click(PlanWindow&) {}
+void mnuSikichiEdit_Click(PlanWindow& w) {
+    Plugged(w, "mnuSikichiEdit_Click");
+}
 
-// Waits for the sheet documents.
-void mnuDebugCad_Click(PlanWindow&) {}
+void mnuDebugCad_Click(PlanWindow& w) {
+    Plugged(w, "mnuDebugCad_Click");
+}
 
 // Waits for the underlay editor.
 void cmdShitae(PlanWindow&, int16_t) {}
 
-// Waits for the design summary.
-void ShowDesignSummary(PlanWindow&) {}
+void ShowDesignSummary(PlanWindow& w) {
+    Plugged(w, "ShowDesignSummary");
+}
 
-// Waits for the design summary.
-void ResetDesignSummary(PlanWindow&) {}
+void ResetDesignSummary(PlanWindow& w) {
+    Plugged(w, "ResetDesignSummary");
+}
 
-// Waits for the areas.
-void WriteMensekiTable(PlanWindow&) {}
+void WriteMensekiTable(PlanWindow& w) {
+    Plugged(w, "WriteMensekiTable");
+}
 
-// Waits for the roofs.
-void RemakeAllYane(PlanWindow&) {}
+void RemakeAllYane(PlanWindow& w) {
+    Plugged(w, "RemakeAllYane");
+}
 
-// Waits for printing.
-void CalcZumenExtents(PlanWindow&) {}
+void CalcZumenExtents(PlanWindow& w) {
+    Plugged(w, "CalcZumenExtents");
+}
 
-// Waits for the 3-D model.
-void Make3DScene(PlanWindow&) {}
+void Make3DScene(PlanWindow& w) {
+    Plugged(w, "Make3DScene");
+}
 
-// Waits for link mode.
-void ExportLinkImage(PlanWindow&) {}
+void ExportLinkImage(PlanWindow& w) {
+    Plugged(w, "ExportLinkImage");
+}
 
-// Waits for the fixture catalogue.
-void InitBihinCatalog(PlanWindow&) {}
+void InitBihinCatalog(PlanWindow& w) {
+    Plugged(w, "InitBihinCatalog");
+}
 
 // Waits for the drawing-settings dialog.
 void ShowGridChooser(PlanWindow&, int16_t) {}
 
-// Waits for the fittings.
-void InitTateguSheets(PlanWindow&) {}
+void InitTateguSheets(PlanWindow& w) {
+    Plugged(w, "InitTateguSheets");
+}
 
 }  // namespace shell

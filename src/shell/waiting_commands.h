@@ -1,7 +1,7 @@
 #pragma once
-// The plan window's commands and steps whose work belongs to subsystems still to come. Each is a named
-// step that does nothing yet, so that the commands calling it keep their order; the subsystem fills it
-// in when it lands.
+// The plan window's commands and steps whose work belongs to subsystems. Each is a named step that runs
+// what a subsystem registered under its toolbar key or its own name (editor::Plugins), and nothing while
+// none is registered, so that the commands calling it keep their order.
 #include <cstdint>
 
 #include "shell/plan_window.h"

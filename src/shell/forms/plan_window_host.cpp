@@ -7,11 +7,13 @@
 #include <set>
 
 #include "editor/command_boundary.h"
+#include "editor/plugins.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/kai_copy_form.h"
 #include "shell/menu_commands.h"
 #include "shell/plan_window_life.h"
+#include "shell/plugged_commands.h"
 #include "shell/strip_controls.h"
 #include "shell/toolbar_dispatch.h"
 
@@ -83,6 +85,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;
+    run.editor->plugins = &run.plugins;
+    zumen.canvasArea->Screen().ctx.kinds = &run.plugins.Painters();
     window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
     roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
     roomPalette_.SetCommands(roomCommands_.get());
@@ -113,6 +117,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
             if (sub && sub->widget() == &zumen_) Form_Activate(*window_);
         });
     Form_Load(*window_);
+    ApplyPluggedCommands(*window_);
 }
 
 PlanWindowHost::~PlanWindowHost() {
@@ -121,6 +126,7 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.mainCanvas->removeEventFilter(this);
     zumen_.Label1->removeEventFilter(this);
     zumen_.canvasArea->SetEditor(nullptr);
+    zumen_.canvasArea->Screen().ctx.kinds = nullptr;
     zumen_.canvasArea->SetRedraw({});
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();

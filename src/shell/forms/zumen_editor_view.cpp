@@ -6,6 +6,8 @@
 #include <QToolTip>
 
 #include "editor/canvas_entry.h"
+#include "editor/command_boundary.h"
+#include "editor/plugins.h"
 #include "planview/view_zoom.h"
 #include "shell/plan_popups.h"
 #include "shell/plan_window.h"
@@ -107,10 +109,35 @@ void ZumenEditorView::Beep() {
 
 // Whoever opens it, a popup's items first take the states the selection gives them.
 void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
-    QMenu* popup = zumen_.Menus().Menu(menu);
+    if (menu == kPluggedPopup && !pluggedPopup_) {
+        pluggedPopup_ = new QMenu(&zumen_);
+        pluggedPopup_->setObjectName(Q(kPluggedPopup));
+    }
+    QMenu* popup = menu == kPluggedPopup ? pluggedPopup_ : zumen_.Menus().Menu(menu);
     if (!popup) return;
     if (window_) ApplyPopupStates(*window_, PopupOpeningStates(*window_, menu));
+    AddPluggedItems(*popup);
     popup->popup(QCursor::pos());
+}
+
+void ZumenEditorView::AddPluggedItems(QMenu& popup) {
+    for (QAction* item : popup.actions())
+        if (item->property("plugged").toBool()) {
+            popup.removeAction(item);
+            item->deleteLater();
+        }
+    if (!editor_) return;
+    for (const editor::PopupItemRow* row : editor_->plugins->PopupItemsOf(editor_->CurState)) {
+        QAction* item = popup.addAction(Q(row->caption));
+        item->setObjectName(Q(row->name));
+        item->setProperty("plugged", true);
+        QObject::connect(item, &QAction::triggered, item, [this, name = row->name] {
+            editor::Editor& e = *editor_;
+            editor::RunUserCommand(e, name, [&e, &name] {
+                if (const editor::PopupItemRow* found = e.plugins->FindPopupItem(name)) found->run(e);
+            });
+        });
+    }
 }
 
 void ZumenEditorView::ClickMenuItem(std::string_view item) {

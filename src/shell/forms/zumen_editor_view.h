@@ -2,6 +2,7 @@
 // The editor's view of the plan window: the redraw goes to the plan on screen, whose gate is the
 // editor's, and ends in the editor's own echoes and the undo controls; the canvas is the plan window's,
 // the status texts go to its panels and the undo points to the plan window's commands.
+#include <QMenu>
 #include <functional>
 
 #include "editor/editor.h"
@@ -55,6 +56,9 @@ class ZumenEditorView final : public editor::EditorView {
     void NoUndoPoint() override;
 
   private:
+    // The items subsystems registered for the editor's state, put at the end of the popup.
+    void AddPluggedItems(QMenu& popup);
+
     ZumenForm& zumen_;
     mdiMainForm* frame_;
     ZumenScreen& screen_;
@@ -62,6 +66,8 @@ class ZumenEditorView final : public editor::EditorView {
     editor::PointerShape pointer_ = editor::PointerShape::Default;
     editor::Editor* editor_ = nullptr;
     PlanWindow* window_ = nullptr;
+    // The popup of a state that has registered items alone; owned by the plan window's form.
+    QMenu* pluggedPopup_ = nullptr;
 };
 
 }  // namespace shell

@@ -1,0 +1,135 @@
+#include "editor/plugins.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editor/editor.h"
+
+namespace editor {
+namespace {
+
+// The row of the state registered last.
+template <typename Row>
+const Row* Latest(const std::vector<Row>& rows, EditorState state) {
+    const auto found =
+        std::find_if(rows.rbegin(), rows.rend(), [&](const Row& r) { return r.state == state; });
+    return found == rows.rend() ? nullptr : &*found;
+}
+
+bool Serves(const PaletteRow& row, EditorState state) {
+    return std::find(row.states.begin(), row.states.end(), state) != row.states.end();
+}
+
+}  // namespace
+
+void Plugins::AddPress(PressArm arm) {
+    presses_.push_back(arm);
+}
+
+void Plugins::AddEcho(MoveEcho echo) {
+    echoes_.push_back(echo);
+}
+
+void Plugins::AddRelease(ReleaseArm arm) {
+    releases_.push_back(arm);
+}
+
+void Plugins::AddDoubleClick(DoubleClickArm arm) {
+    doubleClicks_.push_back(arm);
+}
+
+void Plugins::AddCancel(CancelArm arm) {
+    cancels_.push_back(arm);
+}
+
+void Plugins::AddRedrawPass(RedrawPass pass) {
+    redrawPasses_.push_back(std::move(pass));
+}
+
+void Plugins::AddPopupItem(PopupItemRow item) {
+    popupItems_.push_back(std::move(item));
+}
+
+void Plugins::AddCommand(std::string key, Command command) {
+    commands_[std::move(key)] = std::move(command);
+}
+
+void Plugins::AddPalette(PaletteRow row) {
+    palettes_.push_back(std::move(row));
+}
+
+const PressArm* Plugins::FindPress(EditorState state) const {
+    return Latest(presses_, state);
+}
+
+const MoveEcho* Plugins::FindEcho(EditorState state) const {
+    return Latest(echoes_, state);
+}
+
+const ReleaseArm* Plugins::FindRelease(EditorState state) const {
+    return Latest(releases_, state);
+}
+
+const DoubleClickArm* Plugins::FindDoubleClick(EditorState state) const {
+    return Latest(doubleClicks_, state);
+}
+
+const CancelArm* Plugins::FindCancel(EditorState state) const {
+    return Latest(cancels_, state);
+}
+
+std::vector<const PopupItemRow*> Plugins::PopupItemsOf(EditorState state) const {
+    std::vector<const PopupItemRow*> items;
+    for (const PopupItemRow& item : popupItems_)
+        if (item.state == state) items.push_back(&item);
+    return items;
+}
+
+const PopupItemRow* Plugins::FindPopupItem(std::string_view name) const {
+    const auto found = std::find_if(popupItems_.rbegin(), popupItems_.rend(),
+                                    [&](const PopupItemRow& item) { return item.name == name; });
+    return found == popupItems_.rend() ? nullptr : &*found;
+}
+
+const Plugins::Command* Plugins::FindCommand(std::string_view key) const {
+    const auto found = commands_.find(key);
+    return found == commands_.end() ? nullptr : &found->second;
+}
+
+const PaletteRow* Plugins::FindPalette(std::string_view name) const {
+    const auto found = std::find_if(palettes_.rbegin(), palettes_.rend(),
+                                    [&](const PaletteRow& row) { return row.name == name; });
+    return found == palettes_.rend() ? nullptr : &*found;
+}
+
+Plugins& CorePlugins() {
+    static Plugins* const core = [] {
+        auto* plugins = new Plugins;
+        AddCoreArms(*plugins);
+        return plugins;
+    }();
+    return *core;
+}
+
+bool RunPlugged(Editor& e, std::string_view key) {
+    const Plugins::Command* command = e.plugins->FindCommand(key);
+    if (command == nullptr) return false;
+    (*command)(e);
+    return true;
+}
+
+void ShowPalettesOf(Editor& e, EditorState state) {
+    for (const PaletteRow& row : e.plugins->Palettes()) {
+        if (!row.palette) continue;
+        const bool wanted = Serves(row, state);
+        if (wanted && !row.palette->IsVisible()) row.palette->Show();
+        if (!wanted && row.palette->IsVisible()) row.palette->Hide();
+    }
+}
+
+void HidePalettesLeaving(Editor& e, EditorState next) {
+    for (const PaletteRow& row : e.plugins->Palettes())
+        if (row.palette && row.palette->IsVisible() && !Serves(row, next)) row.palette->Hide();
+}
+
+}  // namespace editor

@@ -1,0 +1,139 @@
+#pragma once
+// The registry through which subsystems plug into the editor, the plan view and the plan window. The
+// program fills it once at start-up: the core arms first, then each subsystem's Register from the one
+// wiring file of the shell. The editor, the plan view and the shell look rows up here and never name
+// a subsystem. Rows of a state or key registered twice: the later one wins.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "editor/canvas_arms.h"
+#include "editor/editor_state.h"
+#include "planview/kind_painters.h"
+
+namespace editor {
+
+struct Editor;
+
+struct ReleaseArm {
+    EditorState state;
+    void (*release)(Editor& e, const PointerEvent& event);
+};
+
+struct DoubleClickArm {
+    EditorState state;
+    void (*doubleClick)(Editor& e);
+};
+
+// What the state leaves behind when a command change leaves it for `next`.
+struct CancelArm {
+    EditorState state;
+    void (*cancel)(Editor& e, EditorState next);
+};
+
+// A popup item of a state's canvas popup, known by its name.
+struct PopupItemRow {
+    EditorState state;
+    std::string name;
+    std::string caption;
+    std::function<void(Editor& e)> run;
+};
+
+// A palette or side window of a subsystem: shown while the editor is in one of its states.
+class PluggedPalette {
+  public:
+    virtual ~PluggedPalette() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsVisible() const = 0;
+};
+
+struct PaletteRow {
+    std::string name;
+    std::shared_ptr<PluggedPalette> palette;
+    std::vector<EditorState> states;
+};
+
+class Plugins {
+  public:
+    using Command = std::function<void(Editor& e)>;
+    using RedrawPass = std::function<void(Editor& e)>;
+
+    void AddPress(PressArm arm);
+    void AddEcho(MoveEcho echo);
+    void AddRelease(ReleaseArm arm);
+    void AddDoubleClick(DoubleClickArm arm);
+    void AddCancel(CancelArm arm);
+    // A pass drawn over the plan after every full redraw.
+    void AddRedrawPass(RedrawPass pass);
+    void AddPopupItem(PopupItemRow item);
+    // A menu item, toolbar button or named step of the plan window, by its key.
+    void AddCommand(std::string key, Command command);
+    void AddPalette(PaletteRow row);
+    planview::KindPainters& Painters() { return painters_; }
+
+    const PressArm* FindPress(EditorState state) const;
+    const MoveEcho* FindEcho(EditorState state) const;
+    const ReleaseArm* FindRelease(EditorState state) const;
+    const DoubleClickArm* FindDoubleClick(EditorState state) const;
+    const CancelArm* FindCancel(EditorState state) const;
+    const std::vector<RedrawPass>& RedrawPasses() const { return redrawPasses_; }
+    // The items registered for the state's popup, in registration order.
+    std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
+    const PopupItemRow* FindPopupItem(std::string_view name) const;
+    const Command* FindCommand(std::string_view key) const;
+    const PaletteRow* FindPalette(std::string_view name) const;
+    const std::vector<PaletteRow>& Palettes() const { return palettes_; }
+    const planview::KindPainters& Painters() const { return painters_; }
+
+    // The keep slot: one object of each type, made on first use and kept as long as the registry. A
+    // subsystem keeps the gesture state of its own commands here, and the program lends the services
+    // the subsystems' rows reach (Lend does not take ownership).
+    template <typename T>
+    T& Keep() {
+        std::shared_ptr<void>& slot = kept_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T>
+    void Lend(T* service) {
+        kept_[std::type_index(typeid(T))] = std::shared_ptr<void>(service, [](void*) {});
+    }
+    // The lent or kept object of the type; none when there is none.
+    template <typename T>
+    T* Lent() const {
+        const auto found = kept_.find(std::type_index(typeid(T)));
+        return found == kept_.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
+  private:
+    std::vector<PressArm> presses_;
+    std::vector<MoveEcho> echoes_;
+    std::vector<ReleaseArm> releases_;
+    std::vector<DoubleClickArm> doubleClicks_;
+    std::vector<CancelArm> cancels_;
+    std::vector<RedrawPass> redrawPasses_;
+    std::vector<PopupItemRow> popupItems_;
+    std::map<std::string, Command, std::less<>> commands_;
+    std::vector<PaletteRow> palettes_;
+    planview::KindPainters painters_;
+    std::map<std::type_index, std::shared_ptr<void>> kept_;
+};
+
+// The arms of the editor's own commands, the rows every registry starts with.
+void AddCoreArms(Plugins& plugins);
+// A registry holding the core arms alone: the editor's default until the program hands it its own.
+Plugins& CorePlugins();
+
+// Runs the key's registered command; false when no subsystem registered it.
+bool RunPlugged(Editor& e, std::string_view key);
+// Shows the palettes of the state and hides those of other states that are shown.
+void ShowPalettesOf(Editor& e, EditorState state);
+// A command change: the shown palettes that `next` does not share are hidden.
+void HidePalettesLeaving(Editor& e, EditorState next);
+
+}  // namespace editor

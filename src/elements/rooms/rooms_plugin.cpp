@@ -1,0 +1,48 @@
+#include "elements/rooms/rooms_plugin.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/menseki_table.h"
+#include "editor/room_maker.h"
+#include "elements/rooms/rooms_log.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/records/kind_records.h"
+#include "platform/log.h"
+#include "summary/engine_db.h"
+
+namespace rooms {
+
+using enum editor::EditorState;
+
+void ChangeRoomName(editor::Editor& e) {
+    if (e.CurState == StateSelect || e.CurState == StateRoomSelect) {
+        std::vector<model::ElementIndex> picked;
+        for (model::ElementIndex i : model::PickedElements(e.plan, model::KaiToRoomLayer(e.CurKai)))
+            if (e.plan.elements.At(i).Kind() == model::KindRoom) picked.push_back(i);
+        for (model::ElementIndex room : picked) {
+            // The old record's estimation rows go with it; the record comes back with an undo.
+            if (const model::RecordIndex old = e.plan.elements.At(room).KindIndex; old != model::kNoRecord)
+                (void)model::FreeRoomRecord(e.plan, e.rows, old);
+            editor::ApplyRoomInfo(e, room, editor::RoomFixture::Leave);
+        }
+        editor::DrawZumen(e);
+    }
+    e.view.UndoPoint();
+}
+
+void WriteMensekiTable(editor::Editor& e) {
+    summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
+    if (engine == nullptr) return;
+    const platform::Result<platform::SqliteDb*> db = summary::MainConnectionOf(*engine);
+    const platform::Status written = db ? editor::WriteMensekiTable(e.plan, *db.value()) : db.error();
+    if (!written) platform::LogRefusal(LogCategory(), "area table", written.error());
+}
+
+void Register(editor::Plugins& plugins) {
+    plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
+    plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
+}
+
+}  // namespace rooms

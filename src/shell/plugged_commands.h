@@ -1,0 +1,22 @@
+#pragma once
+// The toolbar buttons and menu items whose command a subsystem registers by the button's key: while no
+// subsystem has registered the key they are disabled, so that nothing offers a command that is not
+// there.
+#include <span>
+#include <string_view>
+
+#include "shell/plan_window.h"
+
+namespace shell {
+
+struct PluggedCommand {
+    std::string_view key;   // the toolbar button, and the key the subsystem registers
+    std::string_view item;  // the menu item that runs the same command; "" none
+};
+
+std::span<const PluggedCommand> PluggedCommands();
+
+// Enables each plugged button and item when the editor's registry holds its key, disables it otherwise.
+void ApplyPluggedCommands(PlanWindow& w);
+
+}  // namespace shell

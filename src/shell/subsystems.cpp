@@ -1,0 +1,12 @@
+#include "shell/subsystems.h"
+
+#include "elements/rooms/rooms_plugin.h"
+
+namespace shell {
+
+void RegisterSubsystems(editor::Plugins& plugins) {
+    editor::AddCoreArms(plugins);
+    rooms::Register(plugins);
+}
+
+}  // namespace shell

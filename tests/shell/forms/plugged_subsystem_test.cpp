@@ -1,0 +1,193 @@
+// A subsystem plugged in from outside the program's folders: its rows registered beside the real
+// ones before the plan window loads, then driven through the real window offscreen: its toolbar
+// command, its palette, its press arm, its painter for an element kind and its popup item. Without it
+// its toolbar button and menu item are disabled. Also what the rooms register: the area table written
+// as the plan is read.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+
+#include "editor/cancel_command.h"
+#include "editor/plugins.h"
+#include "editor/selection.h"
+#include "elements/rooms/forms/room_select_form.h"
+#include "elements/rooms/room_fields.h"
+#include "forms_fixture.h"
+#include "model/element_builders.h"
+#include "model/floor_levels.h"
+#include "model/records/kind_records.h"
+#include "platform/sqlite_db.h"
+#include "started_editor.h"
+#include "summary/engine_db.h"
+
+namespace {
+
+using editor::EditorState;
+using shell_forms_test::StartedEditor;
+
+constexpr platform::Color kFakeMagenta = 0xFF00FF;
+
+struct FakePalette final : editor::PluggedPalette {
+    void Show() override { visible = true; }
+    void Hide() override { visible = false; }
+    bool IsVisible() const override { return visible; }
+    bool visible = false;
+};
+
+// The fake's own gesture state, kept in the registry.
+struct FakeGesture {
+    std::vector<model::Point> presses;
+    int popupRuns = 0;
+};
+
+// The compass mark's place: a key and a state that no subsystem serves yet.
+constexpr std::string_view kFakeKey = "kInputHoui";
+constexpr EditorState kFakeState = EditorState::StateHoui;
+
+void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette) {
+    plugins.AddCommand(std::string(kFakeKey), [](editor::Editor& e) {
+        editor::CancelCommand(e, kFakeState);
+        e.CurState = kFakeState;
+        editor::ShowPalettesOf(e, kFakeState);
+    });
+    plugins.AddPress({kFakeState, [](editor::Editor& e, const editor::PointerEvent& event) {
+                          e.plugins->Keep<FakeGesture>().presses.push_back(
+                              {static_cast<int32_t>(event.x), static_cast<int32_t>(event.y)});
+                      }});
+    // Wall-thickness marks become magenta boxes over their first point.
+    plugins.Painters().Add(model::KindKabeatu, [](const planview::ElementDraw& d) {
+        const model::Point p = d.element.Points[0];
+        d.Target().Box(p.x - 300, p.y - 300, p.x + 300, p.y + 300, kFakeMagenta, platform::BoxFill::Filled);
+    });
+    plugins.AddPopupItem({kFakeState, "mnuFakeItem", "偽の項目",
+                          [](editor::Editor& e) { ++e.plugins->Keep<FakeGesture>().popupRuns; }});
+    plugins.AddPalette({"FakePalette", std::move(palette), {kFakeState}});
+}
+
+struct PluggedWindow : StartedEditor {
+    using StartedEditor::StartedEditor;
+    QPoint Pixel(model::Point at) {
+        const platform::Canvas& c = zumen().mainCanvas->Canvas();
+        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
+    }
+};
+
+TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
+    shell_forms_test::App();
+    PluggedWindow w;
+    auto palette = std::make_shared<FakePalette>();
+    RegisterFake(w.run.plugins, palette);
+    ASSERT_TRUE(w.Start());
+    editor::Editor& e = *w.run.editor;
+
+    // The toolbar command, enabled by the registration, enters the fake's state and shows its palette.
+    QAction* button = w.zumen().Button(kFakeKey);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(w.zumen().MenuItem("mnuHouiInput")->isEnabled());
+    w.zumen().SSPanelTop_ButtonClick(button);
+    ASSERT_EQ(e.CurState, kFakeState);
+    EXPECT_TRUE(palette->visible);
+
+    // Its painter draws its kind on every redraw.
+    const model::Point mark{1000, 1000};
+    model_testing::AddElement(w.run.plan, model::KaiToRoomLayer(e.CurKai), model::KindKabeatu,
+                              {mark, {mark.x + 910, mark.y}});
+    e.view.DrawZumen();
+    const QPoint at = w.Pixel(mark);
+    EXPECT_EQ(w.Canvas().pixelColor(at), QColor(255, 0, 255));
+
+    // Its press arm takes a left press on the canvas.
+    QTest::mouseMove(w.zumen().mainCanvas, at);
+    QTest::mousePress(w.zumen().mainCanvas, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w.zumen().mainCanvas, Qt::LeftButton, {}, at);
+    EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().presses.size(), 1u);
+
+    // A right press opens the state's popup with its item, which runs inside the command boundary.
+    QTest::mousePress(w.zumen().mainCanvas, Qt::RightButton, {}, at);
+    auto* popup = w.zumen().findChild<QMenu*>("mnuPopupPlugged");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    auto* item = popup->findChild<QAction*>("mnuFakeItem");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString("偽の項目"));
+    popup->close();
+    item->trigger();
+    EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().popupRuns, 1);
+
+    // Another command hides the palette.
+    w.zumen().Button("kSelect")->trigger();
+    ASSERT_EQ(e.CurState, EditorState::StateSelect);
+    EXPECT_FALSE(palette->visible);
+}
+
+TEST(PluggedSubsystem, WithoutItItsButtonAndItemAreDisabled) {
+    shell_forms_test::App();
+    PluggedWindow w;
+    ASSERT_TRUE(w.Start());
+    QAction* button = w.zumen().Button(kFakeKey);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(w.zumen().MenuItem("mnuHouiInput")->isEnabled());
+    // A disabled button runs nothing.
+    const EditorState before = w.run.editor->CurState;
+    w.zumen().SSPanelTop_ButtonClick(button);
+    EXPECT_EQ(w.run.editor->CurState, before);
+}
+
+// The rooms' area step runs as the plan is read: the area table no longer holds what the template had.
+TEST(PluggedSubsystem, TheAreaTableIsWrittenAsThePlanIsRead) {
+    shell_forms_test::App();
+    std::vector<std::filesystem::path> sql = shell_forms_test::kEngineSchema;
+    sql.push_back(std::filesystem::path(KEST_SOURCE_DIR) / "data" / "engine" / "40_company_areas.sql");
+    PluggedWindow w(sql);
+    {
+        platform::SqliteDb db =
+            std::move(platform::SqliteDb::Open(w.dir / "data" / "jx_Engine3.ebf").value());
+        ASSERT_TRUE(db.Exec("UPDATE 面積表 SET 面積 = -1").ok());
+    }
+    ASSERT_TRUE(w.Start());
+    platform::SqliteDb* db = summary::MainConnectionOf(w.run.engine).value();
+    platform::SqliteStatement s =
+        std::move(db->Prepare("SELECT COUNT(*) FROM 面積表 WHERE 面積 = -1").value());
+    ASSERT_TRUE(s.Step().value());
+    EXPECT_EQ(s.Column(0).Integer(), 0);
+    platform::SqliteStatement all = std::move(db->Prepare("SELECT COUNT(*) FROM 面積表").value());
+    ASSERT_TRUE(all.Step().value());
+    EXPECT_GT(all.Column(0).Integer(), 0);
+}
+
+// The rooms' rename: a double click on a room-list entry gives the selected room that entry.
+TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
+    shell_forms_test::App();
+    const std::filesystem::path sql = std::filesystem::path(KEST_SOURCE_DIR) / "data" / "engine";
+    PluggedWindow w({sql / "00_schema.sql", sql / "10_rooms.sql", sql / "20_fittings.sql"});
+    ASSERT_TRUE(w.Start());
+    w.zumen().KaisuBtn[2]->click();
+    editor::Editor& e = *w.run.editor;
+    ASSERT_EQ(e.CurKai, 3);
+    const std::vector<model::Point> box{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+    const auto room = model_testing::AddElement(w.run.plan, model::LayerRoom3, model::KindRoom, box);
+    w.run.plan.elements.At(room).KindIndex = model::NewRoomRecord(w.run.plan, room);
+    rooms::HeyaID(w.run.plan.records.RoomRecords[w.run.plan.elements.At(room).KindIndex]) = -1;
+
+    w.zumen().Button("kSelect")->trigger();
+    editor::SetSelect(e, room, editor::HandleMarks::None);
+    rooms::RoomSelectForm& palette = w.windows.Host()->RoomPalette().Form();
+    QListWidget* entries = palette.RoomList();
+    ASSERT_GE(entries->count(), 2);
+    entries->setCurrentRow(1);
+    const editor::RoomInfo chosen = e.windows.Room().GetRoomInfo();
+    ASSERT_GT(chosen.listId, 0);
+    Q_EMIT entries->itemDoubleClicked(entries->currentItem());
+
+    model::RoomRecord& renamed = w.run.plan.records.RoomRecords[w.run.plan.elements.At(room).KindIndex];
+    EXPECT_EQ(rooms::HeyaID(renamed), chosen.listId);
+    EXPECT_EQ(rooms::RoomName(renamed), chosen.name);
+}
+
+}  // namespace
