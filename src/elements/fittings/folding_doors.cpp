@@ -73,6 +73,8 @@ void Build(const SymbolSetup& s, FoldTable& f) {
             break;
         case 5:
             t.Add(S, Nint(std::abs(L / 3 - S)) + h);
+            // The fold's tip stands further out than the open leaf: the extent holds it too.
+            t.Add(Nint(L * 11 / 12), Nint(L / 3 + h));
             break;
         default:
             break;

@@ -5,8 +5,10 @@
 namespace fittings {
 namespace {
 
-// Table slots past the listed points.
+// Slots of the double door's right-hand leaf and left-hand element.
 constexpr int32_t kHinge = 4, kClosed = 5, kOpen = 6, kLeafStart = 7, kLeft = 8;
+// The single door lists the square of its swing first.
+constexpr int32_t kSingleHinge = 6, kSingleClosed = 7, kSingleOpen = 8;
 
 double Distance(model::Point a, model::Point b) {
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
@@ -101,18 +103,18 @@ void DrawSingle(SymbolDraw& d) {
     SymbolTable t;
     BuildSingle(d.s, t);
     FrameToPlan(d.frame, t.All());
-    const double r = Distance(t[kHinge], t[kClosed]);
+    const double r = Distance(t[kSingleHinge], t[kSingleClosed]);
     d.CounterClockwise();
     if (d.whitePass) {
         d.WhitePassPen(0);
         d.SelectBrush(platform::CreateSolidBrush(kWhite));
-        DrawSwing(d.dc, d.frame, Sweep::Pie, t[kHinge], r, t[kClosed], t[kOpen]);
+        DrawSwing(d.dc, d.frame, Sweep::Pie, t[kSingleHinge], r, t[kSingleClosed], t[kSingleOpen]);
         return;
     }
     d.SymbolPen();
     FillSymbolPath(d.dc, std::span(t.p.data(), 4), true, kWhite);
-    d.Line(t[kHinge], t[kOpen]);
-    DrawSwing(d.dc, d.frame, Sweep::Arc, t[kHinge], r, t[kClosed], t[kOpen]);
+    d.Line(t[kSingleHinge], t[kSingleOpen]);
+    DrawSwing(d.dc, d.frame, Sweep::Arc, t[kSingleHinge], r, t[kSingleClosed], t[kSingleOpen]);
 }
 
 void DrawDouble(SymbolDraw& d) {

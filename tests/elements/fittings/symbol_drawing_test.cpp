@@ -97,7 +97,7 @@ TEST(SymbolDrawing, PrinterLinesAreATenthOfAMillimetreButShutterAndFixedWindowKe
         r.Draw(Symbol(c.type, c.variant, 32, 0, {0, 0}, kEnd100));
         int pens = 0;
         for (const std::string& line : r.canvas.Lines()) {
-            if (!StartsWith(line, "SelectPen geometric") || line.find("#ffffff") != std::string::npos)
+            if (!StartsWith(line, "SelectPen geometric") || line.find("0xFFFFFF") != std::string::npos)
                 continue;
             ++pens;
             EXPECT_EQ(PenWidthOf(line.substr(10)), c.width) << line;

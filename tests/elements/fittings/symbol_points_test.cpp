@@ -99,7 +99,7 @@ TEST(SymbolPoints, CountsByTypeVariantAndOptions) {
         {9, 2, 0, 10},
         {9, 3, 0, 12},
         {9, 4, 0, 14},
-        {9, 5, 0, 5},
+        {9, 5, 0, 6},
         {9, 6, 0, 4},
         // Shutter, fixed window, sash, jalousie, accordion.
         {10, 1, 0, 6},
@@ -178,7 +178,6 @@ class FigureDevice final : public platform::CanvasDevice {
 };
 
 TEST(SymbolPoints, EveryStrokeAtScaleOneLiesInTheListsBoxGrownByThePen) {
-    // Folding variant 5's fold stands beyond its listed leaf end; see the report of that variant.
     for (int16_t type = 0; type <= 15; ++type)
         for (int16_t variant = 1; variant <= 8; ++variant)
             for (const int16_t flags : {0, 2, 18, 32})
@@ -194,11 +193,16 @@ TEST(SymbolPoints, EveryStrokeAtScaleOneLiesInTheListsBoxGrownByThePen) {
                     const Points listed = fittings::MakeTateguSymbolPoints({}, symbol);
                     if (device.strokes.empty()) continue;
                     ASSERT_FALSE(listed.empty()) << type << "/" << variant;
-                    QRectF box(QPointF(listed[0].x, listed[0].y), QSizeF(0, 0));
-                    for (const model::Point& p : listed) box |= QRectF(QPointF(p.x, p.y), QSizeF(0, 0));
+                    const auto [minX, maxX] = std::minmax_element(listed.begin(), listed.end(),
+                                                                  [](auto a, auto b) { return a.x < b.x; });
+                    const auto [minY, maxY] = std::minmax_element(listed.begin(), listed.end(),
+                                                                  [](auto a, auto b) { return a.y < b.y; });
+                    const QRectF box(QPointF(minX->x, minY->y), QPointF(maxX->x, maxY->y));
                     for (const auto& s : device.strokes) {
                         const double grow = s.width + 1.0;
-                        EXPECT_TRUE(box.adjusted(-grow, -grow, grow, grow).contains(s.box))
+                        const QRectF grown = box.adjusted(-grow, -grow, grow, grow);
+                        EXPECT_TRUE(s.box.left() >= grown.left() && s.box.right() <= grown.right() &&
+                                    s.box.top() >= grown.top() && s.box.bottom() <= grown.bottom())
                             << "type " << type << " variant " << variant << " flags " << flags << " side "
                             << side << ": stroke " << s.box.left() << "," << s.box.top() << " "
                             << s.box.right() << "," << s.box.bottom() << " list " << box.left() << ","
