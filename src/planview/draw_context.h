@@ -22,6 +22,7 @@ namespace planview {
 class KindPainters;
 class PlanPainters;
 class TextureStore;
+struct KabeatuPairs;
 
 // Why the plan is drawn: for the screen, one element as a highlight (selection colours), or for
 // output (the figure settings of room floors).
@@ -74,6 +75,10 @@ struct DrawContext {
     double ZoomY = 27.0;
     ZumenDrawMode drawMode = ZumenDrawMode::Screen;
     int16_t KabeWidth = 120;  // the standard wall thickness, mm
+    // 2: a fitting's symbol starts at its end points instead of half a wall inside them.
+    int16_t TateguWidthModify = 0;
+    // The wall thickness at the ends of each fitting; none gives every fitting the standard insets.
+    const KabeatuPairs* kabeatuPairs = nullptr;
     DisplaySettings display;
     // While set, fitting symbols only fill their white ground.
     bool TateguWhitePass = false;

@@ -41,8 +41,9 @@ bool ExtendByTategu(const Counted& d, PlanPainters& painters, model::BoundingBox
     const auto ends = FirstTwoPoints(d.element);
     const model::TateguRecord* r = KindRecordOf(d.plan.records.TateguRecords, d.element.KindIndex);
     if (!ends || r == nullptr) return false;
+    // The extent takes the standard insets: the wall pairs are made for drawing only.
     const TateguSymbol symbol{r->Type,  (*ends)[0], (*ends)[1], d.element.SubType,
-                              r->Maisu, r->Flags,   r->Width,   d.element.KindIndex};
+                              r->Maisu, r->Flags,   r->Width,   model::kNoRecord};
     Extend(box, painters.MakeTateguSymbolPoints(d.plan, symbol));
     return true;
 }
