@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and checks everything CI checks, stage by stage:
-#   asan     Debug build with AddressSanitizer and UBSan, every test (the layering test among them);
-#            no benchmarks
+#   asan     Debug build (line tables only) with AddressSanitizer and UBSan, every test (the layering
+#            test among them); no benchmarks
 #   format   clang-format 14 on every C++ file
 #   release  optimised build (invariant checks stay on) of the reader and model tests, run again, and
 #            of the benchmarks, not run
@@ -37,7 +37,12 @@ build_and_test() {
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
-stage_asan() { build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=OFF; }
+# Line tables only (-g1): the sanitizers' stack traces keep file and line, and the objects are about a
+# sixth smaller without the descriptions of local variables and types.
+stage_asan() {
+  build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+}
 stage_format() { "$here/scripts/check_format.sh"; }
 # The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
 # above them run in the asan stage. The benchmarks are built here, where they are meant to run.

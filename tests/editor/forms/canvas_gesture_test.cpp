@@ -1,6 +1,7 @@
 // Room inputs drawn with the mouse on the plan canvas offscreen: real moves and presses reach the editor
 // through the canvas area, the marker and rubber band follow on screen only, and the rooms made are
-// those of the headless press tests. Writes build/png/canvas_room_box.png and canvas_room_polygon.png.
+// those of the headless press tests. The pictures are pictures/canvas_room_box.png and
+// canvas_room_polygon.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ TEST(CanvasGestures, RoomBoxByTwoPresses) {
     EXPECT_TRUE(ShownOverPicture(w, width.Left, width.Top, width.Width, width.Height));
     EXPECT_TRUE(ShownOverPicture(w, band.Left, band.Top + band.Height / 2, 1, 1));
     EXPECT_TRUE(w.Rooms().empty());
-    w.Save("canvas_room_box.png");
+    EXPECT_TRUE(w.MatchesPicture("canvas_room_box.png"));
 
     w.Press({2275, 3185});
     ASSERT_EQ(w.Rooms().size(), 1u);
@@ -111,7 +112,7 @@ TEST(CanvasGestures, PolygonRoomClosedOnItsFirstVertex) {
     EXPECT_EQ(rubber.X2, 1365);
     EXPECT_EQ(rubber.Y2, 2275);
     EXPECT_TRUE(ShownOverPicture(w, 1820, 2275, 1, 1));
-    w.Save("canvas_room_polygon.png");
+    EXPECT_TRUE(w.MatchesPicture("canvas_room_polygon.png"));
 
     w.Click({455, 455});
     ASSERT_EQ(w.Rooms().size(), 1u);

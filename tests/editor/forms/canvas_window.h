@@ -1,10 +1,9 @@
 #pragma once
 // The plan canvas area in a window offscreen, wired to the editor as the plan window wires it: its
 // redraw, the editor's view drawing on its canvas, a grid of module 910 at the origin. Mouse events are
-// sent at plan points; the shown picture (overlay items painted over the plan) can be saved under
-// build/png.
+// sent at plan points; the shown picture (overlay items painted over the plan) is compared with its
+// reference under editor/forms/pictures/.
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -14,9 +13,13 @@
 #include "editor/forms/plan_canvas_area.h"
 #include "editor/screen_redraw.h"
 #include "model/grid_pitch.h"
+#include "support/picture_check.h"
 #include "support/widget_app.h"
 
 namespace editor_testing {
+
+// Room for differences of font rendering in the texts of a window.
+constexpr testing_support::PictureTolerance kWindowTolerance{16, 8};
 
 class NoControls final : public editor::RedrawControls {
   public:
@@ -69,9 +72,9 @@ struct CanvasWindow : EditorFixture {
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(area->mainCanvas, &event);
     }
-    void Save(const char* name) {
-        QDir().mkpath(KEST_SOURCE_DIR "/build/png");
-        area->mainCanvas->ShownImage().save(QString(KEST_SOURCE_DIR "/build/png/") + name);
+    ::testing::AssertionResult MatchesPicture(const std::string& name) {
+        return testing_support::MatchesPicture(area->mainCanvas->ShownImage(),
+                                               "editor/forms/pictures/" + name, kWindowTolerance);
     }
 
     testing_support::WidgetApp widgetApp;

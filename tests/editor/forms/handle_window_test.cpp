@@ -1,8 +1,7 @@
 // Handles on the plan canvas offscreen: the size-all pointer over a handle, a press on a handle that
 // goes to the handle and not to the canvas, a vertex dragged with its ghost outline and released into
-// the room with one undo point, and the room-name frame dragged to a new label point. Writes
-// build/png/handle_drag.png (the ghost outline during the drag), build/png/handle_release.png and
-// build/png/handle_marks.png.
+// the room with one undo point, and the room-name frame dragged to a new label point. The pictures are
+// pictures/handle_drag.png (the ghost outline during the drag), handle_release.png and handle_marks.png.
 #include <gtest/gtest.h>
 
 #include "canvas_window.h"
@@ -49,7 +48,7 @@ TEST(HandleWindow, VertexDragOnTheCanvas) {
     w.Send(QEvent::MouseMove, {2700, 2600}, Qt::LeftButton);
     EXPECT_EQ(w.plan.elements.At(room).Points[2], (model::Point{2730, 2730}));
     EXPECT_EQ(w.view.overlay.LineShape[1].X2, 2730);
-    w.Save("handle_drag.png");
+    EXPECT_TRUE(w.MatchesPicture("handle_drag.png"));
     // The ghost lines invert what lies under them, on screen only.
     const QPoint onLine = w.WidgetPixel({1365, 2275}) - QPoint(2, 2);
     const QRgb under = w.area->mainCanvas->Canvas().Image().pixel(onLine);
@@ -63,7 +62,7 @@ TEST(HandleWindow, VertexDragOnTheCanvas) {
     EXPECT_EQ(w.view.overlay.GhostLineCount, 0);
     EXPECT_EQ(w.view.overlay.MarkCount, 8);
     EXPECT_EQ(w.view.overlay.MarkObj[4].Left, 2730 - editor::VertexHandleSide(w.editor) / 2);
-    w.Save("handle_release.png");
+    EXPECT_TRUE(w.MatchesPicture("handle_release.png"));
 }
 
 TEST(HandleWindow, NameFrameDrag) {
@@ -99,7 +98,7 @@ TEST(HandleWindow, NameFrameDrag) {
     EXPECT_TRUE(w.view.overlay.NameLabel.Visible);
     EXPECT_EQ(w.view.overlay.MarkCount, 8);
     EXPECT_EQ(w.view.undoPoints, 1);
-    w.Save("handle_marks.png");
+    EXPECT_TRUE(w.MatchesPicture("handle_marks.png"));
 }
 
 }  // namespace

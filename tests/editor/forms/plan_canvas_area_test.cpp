@@ -1,12 +1,12 @@
 // The canvas area and the snap-step strip in a window offscreen, wired as the plan window wires them:
 // fit, zoom buttons and a dragged bar; the snap-step buttons with the Space key; the grid-origin mode
-// with its marks and the press that reaches the grid dialog. Writes build/png/plan_screen_window.png.
+// with its marks and the press that reaches the grid dialog. The window's picture is
+// pictures/plan_screen_window.png.
 #include "editor/forms/plan_canvas_area.h"
 
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
@@ -21,6 +21,7 @@
 #include "planview/forms/ribbon_snap_row.h"
 #include "planview/snap_step_text.h"
 #include "planview/view_zoom.h"
+#include "support/picture_check.h"
 #include "support/widget_app.h"
 
 namespace {
@@ -209,8 +210,8 @@ TEST(PlanScreenWindow, GridOriginModeMarksAndPress) {
     QTest::mouseClick(w.area->mainCanvas, Qt::LeftButton, {}, w.PixelOf({3000, 3000}) + QPoint(2, 2));
     EXPECT_EQ(dialog.points, std::vector<model::Point>{(model::Point{1820, 910})});
 
-    QDir().mkpath(KEST_SOURCE_DIR "/build/png");
-    w.widget.grab().save(KEST_SOURCE_DIR "/build/png/plan_screen_window.png");
+    EXPECT_TRUE(testing_support::MatchesPicture(w.widget.grab().toImage(),
+                                                "editor/forms/pictures/plan_screen_window.png", {16, 8}));
 
     editor::GridBaseModeCancel(w.editor);
     EXPECT_EQ(w.editor.CurState, EditorState::StateRoomBox);
