@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/editor.h"
+#include "platform/check.h"
 
 namespace editor {
 namespace {
@@ -100,6 +101,20 @@ const PaletteRow* Plugins::FindPalette(std::string_view name) const {
     const auto found = std::find_if(palettes_.rbegin(), palettes_.rend(),
                                     [&](const PaletteRow& row) { return row.name == name; });
     return found == palettes_.rend() ? nullptr : &*found;
+}
+
+void Plugins::AddPlanPainters(PainterLayer layer) {
+    KEST_CHECK(planPainters_.empty());
+    painterLayers_.push_back(std::move(layer));
+}
+
+planview::PlanPainters& Plugins::PlanPainters(const model::App& app) {
+    if (planPainters_.empty()) {
+        planPainters_.push_back(std::make_unique<planview::NoPainters>());
+        for (const PainterLayer& layer : painterLayers_)
+            planPainters_.push_back(layer(*planPainters_.back(), app));
+    }
+    return *planPainters_.back();
 }
 
 Plugins& CorePlugins() {

@@ -14,6 +14,11 @@
 #include "editor/canvas_arms.h"
 #include "editor/editor_state.h"
 #include "planview/kind_painters.h"
+#include "planview/plan_painters.h"
+
+namespace model {
+struct App;
+}
 
 namespace editor {
 
@@ -62,6 +67,10 @@ class Plugins {
   public:
     using Command = std::function<void(Editor& e)>;
     using RedrawPass = std::function<void(Editor& e)>;
+    // A family of the plan painters: it draws its subsystem's members and hands every other member to
+    // `inner`, the painters of the families registered before it.
+    using PainterLayer = std::function<std::unique_ptr<planview::PlanPainters>(planview::PlanPainters& inner,
+                                                                               const model::App& app)>;
 
     void AddPress(PressArm arm);
     void AddEcho(MoveEcho echo);
@@ -75,6 +84,7 @@ class Plugins {
     void AddCommand(std::string key, Command command);
     void AddPalette(PaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
+    void AddPlanPainters(PainterLayer layer);
 
     const PressArm* FindPress(EditorState state) const;
     const MoveEcho* FindEcho(EditorState state) const;
@@ -89,6 +99,9 @@ class Plugins {
     const PaletteRow* FindPalette(std::string_view name) const;
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
     const planview::KindPainters& Painters() const { return painters_; }
+    // The program's plan painters, made from the registered families on the first call, once the run's
+    // settings are read; a member no family draws draws nothing.
+    planview::PlanPainters& PlanPainters(const model::App& app);
 
     // The keep slot: one object of each type, made on first use and kept as long as the registry. A
     // subsystem keeps the gesture state of its own commands here, and the program lends the services
@@ -121,6 +134,8 @@ class Plugins {
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<PaletteRow> palettes_;
     planview::KindPainters painters_;
+    std::vector<PainterLayer> painterLayers_;
+    std::vector<std::unique_ptr<planview::PlanPainters>> planPainters_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
 };
 

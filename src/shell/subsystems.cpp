@@ -1,5 +1,6 @@
 #include "shell/subsystems.h"
 
+#include "elements/fittings/fittings_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
 
 namespace shell {
@@ -7,6 +8,7 @@ namespace shell {
 void RegisterSubsystems(editor::Plugins& plugins) {
     editor::AddCoreArms(plugins);
     rooms::Register(plugins);
+    fittings::Register(plugins);
 }
 
 }  // namespace shell

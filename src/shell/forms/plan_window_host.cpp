@@ -87,6 +87,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     run.editor->jyousuFormula = &run.jyousu;
     run.editor->plugins = &run.plugins;
     zumen.canvasArea->Screen().ctx.kinds = &run.plugins.Painters();
+    zumen.canvasArea->Screen().ctx.painters = &run.plugins.PlanPainters(run.app);
     window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
     roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
     roomPalette_.SetCommands(roomCommands_.get());

@@ -39,6 +39,7 @@ void ZumenScreen::ApplyDisplaySettings() {
     const model::EnvSettings& env = run_.app.env;
     planview::DrawContext& ctx = Screen().ctx;
     ctx.KabeWidth = run_.app.heimen.KabeWidth;
+    ctx.TateguWidthModify = run_.app.heimen.TateguWidthModify;
     ctx.display.EnvDispYokaWhite = env.EnvDispYokaWhite;
     ctx.display.EnvDispTexture = env.EnvDispTexture;
     ctx.display.EnvDispYukamoyou = env.EnvDispYukamoyou != 0;

@@ -1,0 +1,19 @@
+#include "elements/fittings/fittings_plugin.h"
+
+#include <memory>
+
+#include "elements/fittings/fitting_painters.h"
+#include "model/app.h"
+
+namespace fittings {
+
+void Register(editor::Plugins& plugins) {
+    // The wall thickness and the width setting are read once at start-up; the pairs of wall
+    // thicknesses a redraw makes reach the drawing through its context, not the point list.
+    plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {
+        return std::make_unique<FittingPainters>(
+            inner, WallSettings{app.heimen.KabeWidth, app.heimen.TateguWidthModify, nullptr});
+    });
+}
+
+}  // namespace fittings

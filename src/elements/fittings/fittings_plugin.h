@@ -1,0 +1,9 @@
+#pragma once
+// The fittings' entry into the registry: the door and window symbols of the program's plan painters.
+#include "editor/plugins.h"
+
+namespace fittings {
+
+void Register(editor::Plugins& plugins);
+
+}  // namespace fittings
