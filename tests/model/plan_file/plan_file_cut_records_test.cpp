@@ -59,8 +59,8 @@ TEST(PlanFileCutRecords, AnElementTableCutAnywhereFailsAsFieldByField) {
 }
 
 // Two rooms: the first with a long name, so that the pool passes its size check however the second
-// is cut. The second starts at 200: owner, label point at 202, fields at 210, name at 218 (length)
-// and 220 ("洋室", four bytes), second text at 224, then the fields from 226 on.
+// is cut. The second starts at 200: owner, label point at 202, label width at 210 and height at 214,
+// label at 218 (length) and 220 ("洋室", four bytes), name at 224, then the fields from 226 on.
 TEST(PlanFileCutRecords, ARoomCutInItsFieldsNamesTheFieldAndWhereItStarts) {
     model::RecordPool<model::RoomRecord> pool;
     pool.Header = {1, 1, model::kNoRecord};
@@ -78,8 +78,8 @@ TEST(PlanFileCutRecords, ARoomCutInItsFieldsNamesTheFieldAndWhereItStarts) {
     } cases[] = {
         {198, "block 2: room has sheet at offset 198: needs 2 bytes, 0 left"},
         {205, "block 2: room point at offset 202: needs 4 bytes, 3 left"},
-        {214, "block 2: room fields at offset 210: needs 8 bytes, 4 left"},
-        {222, "block 2: room name at offset 220: needs 4 bytes, 2 left"},
+        {216, "block 2: room label height at offset 214: needs 4 bytes, 2 left"},
+        {222, "block 2: room label at offset 220: needs 4 bytes, 2 left"},
         {245, "block 2: room area at offset 240: needs 8 bytes, 5 left"},
         {297, "block 2: room has sheet at offset 296: needs 2 bytes, 1 left"},
     };
