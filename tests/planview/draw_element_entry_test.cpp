@@ -7,6 +7,7 @@
 
 #include "plan_draw_fixture.h"
 #include "planview/draw_element.h"
+#include "planview/kind_painters.h"
 #include "planview/layer_passes.h"
 #include "planview/same_kind_passes.h"
 
@@ -313,6 +314,35 @@ TEST(SameKindPasses, FittingPreviewPendingPartGreenThenTheFittingCyanInXor) {
         EXPECT_EQ(f.Calls("DrawTateguSymbol"), wanted);
         EXPECT_EQ(f.canvas.DrawMode(), platform::RasterOp::XorPen);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A kind with a registered painter is drawn by it alone, with the target restored after it as after
+// an arm; without the table the arm draws it again; a kind outside the table takes no painter.
+TEST(DrawElementEntry, RegisteredPaintersTakeTheirKinds) {
+    PlanDraw f;
+    planview::KindPainters kinds;
+    std::vector<model::ElementIndex> painted;
+    EXPECT_FALSE(kinds.Add(-1, [](const planview::ElementDraw&) {}));
+    EXPECT_FALSE(kinds.Add(planview::KindPainters::kKinds, [](const planview::ElementDraw&) {}));
+    ASSERT_TRUE(kinds.Add(model::KindKiso, [&painted](const planview::ElementDraw& d) {
+        painted.push_back(d.index);
+        d.Target().SetDrawStyle(platform::LineStyle::Dash);
+    }));
+    f.ctx.kinds = &kinds;
+    const auto foundation = Marker(f, 7);
+    DrawElement(f.ctx, f.plan, foundation, GroupDraw::Alone);
+    EXPECT_EQ(painted, std::vector<model::ElementIndex>{foundation});
+    EXPECT_EQ(f.canvas.Text().find(MarkerLine(7)), std::string::npos) << f.canvas.Text();
+    EXPECT_EQ(f.canvas.DrawStyle(), platform::LineStyle::Solid);
+
+    f.ctx.kinds = nullptr;
+    DrawElement(f.ctx, f.plan, foundation, GroupDraw::Alone);
+    EXPECT_EQ(painted.size(), 1u);
+    EXPECT_NE(f.canvas.Text().find(MarkerLine(7)), std::string::npos);
 }
 
 }  // namespace

@@ -94,7 +94,10 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     EXPECT_TRUE(palette->visible);
 
     // Its painter draws its kind on every redraw.
-    const model::Point mark{1000, 1000};
+    // The mark in the middle of the canvas.
+    const platform::Canvas& canvas = w.zumen().mainCanvas->Canvas();
+    const model::Point mark{static_cast<int32_t>(canvas.ScaleLeft() + canvas.ScaleWidth() / 2),
+                            static_cast<int32_t>(canvas.ScaleTop() + canvas.ScaleHeight() / 2)};
     model_testing::AddElement(w.run.plan, model::KaiToRoomLayer(e.CurKai), model::KindKabeatu,
                               {mark, {mark.x + 910, mark.y}});
     e.view.DrawZumen();
