@@ -15,7 +15,6 @@
 #include "editor/plugins.h"
 #include "editor/selection.h"
 #include "elements/rooms/forms/room_select_form.h"
-#include "elements/rooms/room_fields.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/floor_levels.h"
@@ -88,7 +87,11 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(w.zumen().MenuItem("mnuHouiInput")->isEnabled());
+    // The compass item is hidden from the menu, and Qt reads a hidden action as disabled: shown, it
+    // tells what the registration made of it.
+    QAction* menuItem = w.zumen().MenuItem("mnuHouiInput");
+    menuItem->setVisible(true);
+    EXPECT_TRUE(menuItem->isEnabled());
     w.zumen().SSPanelTop_ButtonClick(button);
     ASSERT_EQ(e.CurState, kFakeState);
     EXPECT_TRUE(palette->visible);
@@ -135,7 +138,9 @@ TEST(PluggedSubsystem, WithoutItItsButtonAndItemAreDisabled) {
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_FALSE(w.zumen().MenuItem("mnuHouiInput")->isEnabled());
+    QAction* item = w.zumen().MenuItem("mnuHouiInput");
+    item->setVisible(true);
+    EXPECT_FALSE(item->isEnabled());
     // A disabled button runs nothing.
     const EditorState before = w.run.editor->CurState;
     w.zumen().SSPanelTop_ButtonClick(button);
@@ -176,7 +181,7 @@ TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
     const std::vector<model::Point> box{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
     const auto room = model_testing::AddElement(w.run.plan, model::LayerRoom3, model::KindRoom, box);
     w.run.plan.elements.At(room).KindIndex = model::NewRoomRecord(w.run.plan, room);
-    rooms::HeyaID(w.run.plan.records.RoomRecords[w.run.plan.elements.At(room).KindIndex]) = -1;
+    w.run.plan.records.RoomRecords[w.run.plan.elements.At(room).KindIndex].HeyaID = -1;
 
     w.zumen().Button("kSelect")->trigger();
     editor::SetSelect(e, room, editor::HandleMarks::None);
@@ -189,8 +194,8 @@ TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
     Q_EMIT entries->itemDoubleClicked(entries->currentItem());
 
     model::RoomRecord& renamed = w.run.plan.records.RoomRecords[w.run.plan.elements.At(room).KindIndex];
-    EXPECT_EQ(rooms::HeyaID(renamed), chosen.listId);
-    EXPECT_EQ(rooms::RoomName(renamed), chosen.name);
+    EXPECT_EQ(renamed.HeyaID, chosen.listId);
+    EXPECT_EQ(renamed.Name, chosen.name);
 }
 
 }  // namespace
