@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes over what the fixture tests left after a change that is meant; the result shows in review as
 # changed fixtures:
-#   - the bytes the plan-file tests left beside their checked-in files (.out), after a change of the
-#     plan-file writer or reader (the plan-file tests are built and run in build/test first);
+#   - the bytes the plan-file tests left under build/test/fixture-mismatches/ (<file>.out), after a
+#     change of the plan-file writer or reader (the plan-file tests are built and run in build/test
+#     first), each copied over its checked-in file;
 #   - the pictures the picture tests of the last test run in build/test left under
 #     build/test/picture-mismatches/ (<name>.out.png), each copied over its reference under tests/.
 # Usage: scripts/regen-fixtures.sh
@@ -13,11 +14,17 @@ cmake --build "$build" --target plan_file_tests -j "${KEST_JOBS:-3}"
 (cd "$build" && QT_QPA_PLATFORM=offscreen tests/plan_file_tests \
     --gtest_filter='SamplePlan.*:PlanFileOldFixtures.*' >/dev/null) || true
 found=0
-while IFS= read -r -d '' out; do
-    mv -f "$out" "${out%.out}"
-    echo "regenerated ${out%.out}"
-    found=1
-done < <(find "$here/data" "$here/tests/model/plan_file/fixtures" -name '*.jxz.out' -print0)
+fixtures="$build/fixture-mismatches"
+if [ -d "$fixtures" ]; then
+    while IFS= read -r -d '' out; do
+        rel=${out#"$fixtures"/}
+        file="$here/${rel%.out}"
+        cp -f "$out" "$file"
+        rm -f "$out"
+        echo "regenerated $file"
+        found=1
+    done < <(find "$fixtures" -name '*.out' -print0)
+fi
 mismatches="$build/picture-mismatches"
 if [ -d "$mismatches" ]; then
     while IFS= read -r -d '' out; do

@@ -10,6 +10,7 @@
 #include "platform/canvas_painter.h"
 #include "room_fixture.h"
 #include "support/gui_app.h"
+#include "support/picture_check.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ TEST(RoomPreview, PreviewPicturesShowPatternsTatamiAndCaption) {
             EXPECT_EQ(text, c.sizeDisplay != 3);
         }
     }
-    std::filesystem::create_directories(KEST_PROGRAM_FOLDER "/../pictures");
-    sheet.save(KEST_PROGRAM_FOLDER "/../pictures/room_previews.png");
+    EXPECT_TRUE(testing_support::MatchesPicture(sheet, "elements/rooms/pictures/room_previews.png", {16, 8}));
 }
 
 TEST(RoomColors, DefaultsLoadAndSaveOnlyChosenCells) {

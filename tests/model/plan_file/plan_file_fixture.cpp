@@ -355,12 +355,13 @@ std::filesystem::path FixtureFolder() {
 }
 
 void ExpectFixtureBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path out = file;
+    namespace fs = std::filesystem;
+    fs::path out = fs::path(KEST_FIXTURE_MISMATCHES) / file.lexically_relative(KEST_SOURCE_DIR);
     out += ".out";
-    if (std::filesystem::exists(file) && testing_support::ReadFile(file) == bytes) {
-        std::filesystem::remove(out);
-        return;
-    }
+    std::error_code ignored;
+    fs::remove(out, ignored);
+    if (fs::exists(file) && testing_support::ReadFile(file) == bytes) return;
+    fs::create_directories(out.parent_path(), ignored);
     testing_support::WriteFile(out, bytes);
     ADD_FAILURE() << file << " does not hold the bytes written now; they are in " << out;
 }

@@ -56,8 +56,8 @@ size_t BlockOffset(std::string_view bytes, int16_t tag);
 // The folder of the checked-in plan files the tests compare against.
 std::filesystem::path FixtureFolder();
 // Expects the checked-in file to hold exactly the bytes. On a difference the test fails and the bytes
-// are left beside the file with ".out" added, for scripts/regen-fixtures.sh to take over when the
-// change is meant; a match removes a stale ".out".
+// are left at the file's place under the build tree's fixture-mismatches/ folder with ".out" added,
+// never in the checkout, for scripts/regen-fixtures.sh to take over when the change is meant.
 void ExpectFixtureBytes(const std::filesystem::path& file, const std::string& bytes);
 
 void PutInt16(std::string& bytes, size_t offset, int16_t v);

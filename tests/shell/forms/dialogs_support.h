@@ -1,11 +1,12 @@
 #pragma once
 // What the dialog tests share: typing into a widget as the keyboard does, and
-// pictures of the dialogs saved under the build folder for a look.
+// the pictures of the dialogs against their references under pictures/.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <filesystem>
 #include <string>
+
+#include "support/picture_check.h"
 
 namespace shell_testing {
 
@@ -22,10 +23,9 @@ inline void Type(QWidget* w, const QString& text) {
         Key(w, c.unicode() >= 'a' && c.unicode() <= 'z' ? c.toUpper().unicode() : c.unicode(), c);
 }
 
-inline void SavePicture(QWidget& widget, const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(KEST_PROGRAM_FOLDER).parent_path() / "pictures";
-    std::filesystem::create_directories(folder);
-    widget.grab().save(QString::fromStdString((folder / name).string()));
+// The tolerance leaves room for differences of font rendering in the texts.
+inline ::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name) {
+    return testing_support::MatchesPicture(widget.grab().toImage(), "shell/forms/pictures/" + name, {16, 8});
 }
 
 }  // namespace shell_testing

@@ -1,8 +1,8 @@
 // Rooms in the real plan window: two rooms with a door between them and a window outside, merged
 // through the canvas popup "部屋合成" with "不要な建具を削除" ticked, the merged room divided along the
 // old wall, and Ctrl+Z bringing the merged room back; a room drawn with the mouse, refreshed as it is
-// made, and its vertex handle dragged; a fitting given its catalogue sheet. Pictures of each step are
-// written beside the build (shell_rooms_<step>.png).
+// made, and its vertex handle dragged; a fitting given its catalogue sheet. Each step's picture is
+// pictures/rooms_<step>.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs_support.h"
 #include "editor/element_delete.h"
 #include "editor/selection.h"
 #include "editor/simple_commands.h"
@@ -116,8 +117,7 @@ struct RoomsWindow : StartedEditor {
     Point Vertex(model::ElementIndex e, size_t i) { return plan().elements.At(e).Points[i]; }
     void Picture(const char* step) {
         QCoreApplication::processEvents();
-        const fs::path png = fs::current_path() / (std::string("shell_rooms_") + step + ".png");
-        if (!frame().grab().save(QString::fromStdString(png.string()))) ADD_FAILURE() << png;
+        EXPECT_TRUE(shell_testing::MatchesPicture(frame(), std::string("rooms_") + step + ".png"));
     }
 };
 

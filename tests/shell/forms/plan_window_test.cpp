@@ -1,14 +1,14 @@
 // The plan window at work in its frame: the sample plan opened by start-up, an edit undone and redone
 // by the keyboard, the floor tabs, and a save by Ctrl+S that a second save after reopening repeats
-// byte for byte. The window's picture is written beside the build (shell_plan_window.png).
+// byte for byte. The window's picture is pictures/plan_window.png.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QMenu>
 #include <QTest>
-#include <filesystem>
 #include <stdexcept>
 
+#include "dialogs_support.h"
 #include "forms_fixture.h"
 #include "model/last_input.h"
 #include "model/pick_lists.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using shell_forms_test::StartedEditor;
 using testing_support::ReadFile;
 
@@ -44,8 +43,7 @@ TEST(PlanWindow, UndoRedoFloorTabsAndSaveByTheKeyboard) {
 
     e.zumen().Button("kDispFit")->trigger();
     const QImage before = e.Canvas();
-    ASSERT_TRUE(e.frame().grab().save(
-        QString::fromStdString((fs::current_path() / "shell_plan_window.png").string())));
+    EXPECT_TRUE(shell_testing::MatchesPicture(e.frame(), "plan_window.png"));
     EXPECT_FALSE(e.zumen().Button("kUndo")->isEnabled());
     DeleteRoomsOfFloor1(e);
     const QImage after = e.Canvas();

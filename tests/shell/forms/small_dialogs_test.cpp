@@ -20,7 +20,7 @@
 namespace {
 
 using shell_testing::Key;
-using shell_testing::SavePicture;
+using shell_testing::MatchesPicture;
 using shell_testing::Type;
 
 class LoggedCommands : public shell::WholePlanCommands {
@@ -52,7 +52,7 @@ TEST(KaitenSetForm, TakesSignedWholeDegreesAndCountsZeroAsCancel) {
     EXPECT_EQ(form.AngleBox()->text(), "-45");
     EXPECT_TRUE(form.OkButton()->isEnabled());
     form.show();
-    SavePicture(form, "kaiten_set_form.png");
+    EXPECT_TRUE(MatchesPicture(form, "kaiten_set_form.png"));
     form.OkButton()->click();
     EXPECT_TRUE(form.OK());
     EXPECT_FLOAT_EQ(form.GetRad(), static_cast<float>(-M_PI / 4));
@@ -80,7 +80,7 @@ TEST(KaiCopyForm, OffersTheOtherFloorsAndCancelsOnEnter) {
     EXPECT_EQ(form.Option(1)->text(), "3階");
     EXPECT_TRUE(form.CancelButton()->isDefault());
     form.show();
-    SavePicture(form, "kai_copy_form.png");
+    EXPECT_TRUE(MatchesPicture(form, "kai_copy_form.png"));
     form.Option(1)->setChecked(true);
     form.RunButton()->click();
     EXPECT_EQ(commands.calls, std::vector<std::string>{"CmdExchangeKai 2 3"});
@@ -100,7 +100,9 @@ TEST(AllMoveForm, MovesAndSaysWhere) {
         testing_support::ScriptedPrompt prompt;
         shell::AllMoveForm form(commands, prompt);
         form.show();
-        if (mode == 1) SavePicture(form, "all_move_form.png");
+        if (mode == 1) {
+            EXPECT_TRUE(MatchesPicture(form, "all_move_form.png"));
+        }
         (mode == 1 ? form.TopLeftButton() : form.CentreButton())->click();
         EXPECT_EQ(commands.calls, std::vector<std::string>{"CmdAllMove " + std::to_string(mode)});
         ASSERT_EQ(prompt.shown.size(), 1u);
@@ -115,7 +117,7 @@ TEST(InputNumberForm, KeepsTheDefaultUnlessANumberIsConfirmed) {
     EXPECT_EQ(form.windowTitle(), "寸法値変更");
     EXPECT_TRUE(form.OkButton()->isEnabled());
     form.show();
-    SavePicture(form, "input_number_form.png");
+    EXPECT_TRUE(MatchesPicture(form, "input_number_form.png"));
     form.NumberBox()->clear();
     EXPECT_FALSE(form.OkButton()->isEnabled());
     EXPECT_EQ(form.GetValue(), "3640");
@@ -154,7 +156,7 @@ TEST(PointMoveForm, MovesByTheDistanceInTheDirection) {
         EXPECT_EQ(form.DistanceBox()->text(), "450");
         if (direction == 3) {
             form.show();
-            SavePicture(form, "point_move_form.png");
+            EXPECT_TRUE(MatchesPicture(form, "point_move_form.png"));
         }
         form.OkButton()->click();
         EXPECT_EQ(mover.moves.back(), move);
@@ -177,7 +179,7 @@ TEST(KabeChangeForm, BoxesTakeDigitsOnly) {
         EXPECT_EQ(form.Text(i)->text(), "150") << i;
     }
     form.show();
-    SavePicture(form, "kabe_change_form.png");
+    EXPECT_TRUE(MatchesPicture(form, "kabe_change_form.png"));
 }
 
 }  // namespace

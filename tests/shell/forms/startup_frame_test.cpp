@@ -11,6 +11,7 @@
 #include "shell/mode_palette.h"
 #include "shell/startup.h"
 #include "summary/engine_template.h"
+#include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -74,8 +75,7 @@ TEST(StartupFrame, TheSampleOpensInTheFrameWithPaletteMenusAndToolbar) {
     frame.resize(1100, 720);
     QCoreApplication::processEvents();
     const QImage picture = WithTitle(frame);
-    const fs::path png = fs::current_path() / "shell_frame.png";
-    ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
+    EXPECT_TRUE(testing_support::MatchesPicture(picture, "shell/forms/pictures/frame.png", {16, 8}));
     // The palette area's colour and the white canvas are where they belong.
     const QPoint palette = frame.picBack->mapTo(&frame, QPoint(2, 2));
     EXPECT_EQ(picture.pixelColor(palette.x(), palette.y() + 24), QColor(0x49, 0x66, 0xA6));

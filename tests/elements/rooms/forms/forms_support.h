@@ -1,15 +1,15 @@
 #pragma once
 // What the room window tests share: the application, a logging stand-in for the plan window's
-// commands, and pictures of the windows saved under the build folder for a look.
+// commands, and the pictures of the windows against their references under pictures/.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "elements/rooms/room_commands.h"
+#include "support/picture_check.h"
 
 namespace rooms_testing {
 
@@ -38,10 +38,10 @@ class LoggedCommands : public rooms::RoomCommands {
     std::vector<std::string> calls;
 };
 
-inline void SavePicture(QWidget& widget, const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(KEST_PROGRAM_FOLDER).parent_path() / "pictures";
-    std::filesystem::create_directories(folder);
-    widget.grab().save(QString::fromStdString((folder / name).string()));
+// The tolerance leaves room for differences of font rendering in the texts.
+inline ::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name) {
+    return testing_support::MatchesPicture(widget.grab().toImage(), "elements/rooms/forms/pictures/" + name,
+                                           {16, 8});
 }
 
 // A press of the left button in the middle of a widget, as the pointer gives it.

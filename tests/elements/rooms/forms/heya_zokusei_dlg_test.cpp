@@ -66,7 +66,7 @@ TEST(HeyaZokuseiDlg, AddApplySaveThenARestartOnTheSavedSet) {
             EXPECT_FALSE(Find<QPushButton>(*dialog, "Command1_2")->isEnabled());
             Find<QPushButton>(*dialog, "Command2_0")->click();  // 追加(&N)
             EXPECT_TRUE(Find<QPushButton>(*dialog, "Command1_2")->isEnabled());
-            rooms_testing::SavePicture(*dialog, "heya_zokusei_list.png");
+            EXPECT_TRUE(rooms_testing::MatchesPicture(*dialog, "heya_zokusei_list.png"));
             Find<QPushButton>(*dialog, "Command1_2")->click();  // 更新(&A)
             EXPECT_FALSE(Find<QPushButton>(*dialog, "Command1_2")->isEnabled());
             EXPECT_EQ(Sqlite3(f.db.EngineDbPath,
@@ -150,7 +150,7 @@ TEST(HeyaZokuseiDlg, TheFirstTabShowsAndEditsTheCurrentEntry) {
     EXPECT_TRUE(Find<QRadioButton>(d, "Option1_1")->isEnabled());
     EXPECT_EQ(Find<QComboBox>(d, "TypeCmb")->currentIndex(), -1);
     EXPECT_EQ(Find<QLabel>(d, "lblTexture")->text(), "texture\\tatami.bmp");
-    rooms_testing::SavePicture(d, "heya_zokusei_attributes.png");
+    EXPECT_TRUE(rooms_testing::MatchesPicture(d, "heya_zokusei_attributes.png"));
     // 納戸: a category without a record leaves the combo without selection.
     list->setCurrentRow(3);
     EXPECT_EQ(Find<QComboBox>(d, "cmbCategory")->currentIndex(), -1);
@@ -223,7 +223,7 @@ TEST(HeyaZokuseiDlg, GridRefusesBadCellsAndDeletesOneSelectedRow) {
     EXPECT_EQ(f.prompt.shown.size(), 2u);
     EXPECT_EQ(model->rowCount(), 4);
     EXPECT_EQ(Find<QListWidget>(d, "List1")->count(), 4);
-    rooms_testing::SavePicture(d, "heya_zokusei_grid.png");
+    EXPECT_TRUE(rooms_testing::MatchesPicture(d, "heya_zokusei_grid.png"));
 }
 
 TEST(HeyaZokuseiDlg, TypeTabEditsTheWorkTypes) {
@@ -243,7 +243,7 @@ TEST(HeyaZokuseiDlg, TypeTabEditsTheWorkTypes) {
     name->setText("座敷");
     emit name->editingFinished();
     EXPECT_EQ(types->item(1)->text(), "座敷");
-    rooms_testing::SavePicture(d, "heya_zokusei_types.png");
+    EXPECT_TRUE(rooms_testing::MatchesPicture(d, "heya_zokusei_types.png"));
     Find<QPushButton>(d, "Command1_0")->click();
     EXPECT_EQ(
         Sqlite3(f.db.EngineDbPath, "SELECT 部屋タイプ, 床面積, Flag FROM 部屋タイプ WHERE タイプコード = 11"),

@@ -18,7 +18,7 @@
 
 namespace {
 
-using rooms_testing::SavePicture;
+using rooms_testing::MatchesPicture;
 using rooms_testing::WidgetsApp;
 
 // The plan window's side of the merge: the union itself belongs to the editor, so this one only marks
@@ -82,7 +82,7 @@ TEST(RoomConnectDlgForm, MergesWithTheChosenEntryAndDeletesTheDoorsBetween) {
         EXPECT_EQ(form.List(0)->currentRow(), 0);
         EXPECT_EQ(form.List(1)->count(), 3);
         form.TateguCheck()->setChecked(true);
-        SavePicture(form, "room_connect_dlg.png");
+        EXPECT_TRUE(MatchesPicture(form, "room_connect_dlg.png"));
         form.ConnectButton()->click();
     });
     rooms::RoomConnectRun run{p.plan, p.rows, 1, p.window};

@@ -18,7 +18,7 @@
 
 namespace {
 
-using rooms_testing::SavePicture;
+using rooms_testing::MatchesPicture;
 using rooms_testing::WidgetsApp;
 
 class LoggedWindow : public rooms::PlanWindowSteps {
@@ -69,7 +69,7 @@ TEST(RoomNameForm, OkWithoutChangesGivesTheSameLabel) {
         EXPECT_EQ(form.NameBox()->toPlainText(), "洋室\n6帖");
         EXPECT_EQ(form.FontNameLabel()->text(), "ＭＳ 明朝");
         EXPECT_TRUE(PreviewHasInk(form));
-        SavePicture(form, "room_name_form.png");
+        EXPECT_TRUE(MatchesPicture(form, "room_name_form.png"));
         form.findChild<QPushButton*>("Command1_0")->click();
     });
     EXPECT_TRUE(rooms::EditRoomName(p.plan, p.window, p.room, form));
@@ -116,7 +116,7 @@ TEST(RoomNameForm, SwitchesWritingOnlyToInstalledFaces) {
     EXPECT_EQ(form.GetFont().name, "@ＭＳ Ｐゴシック");
     EXPECT_EQ(form.FontNameLabel()->text(), "@ＭＳ Ｐゴシック");
     EXPECT_TRUE(PreviewHasInk(form));
-    SavePicture(form, "room_name_form_vertical.png");
+    EXPECT_TRUE(MatchesPicture(form, "room_name_form_vertical.png"));
     form.Press("V");
     EXPECT_EQ(form.GetFont().name, "@ＭＳ Ｐゴシック");
     form.Press("H");

@@ -63,7 +63,7 @@ TEST(RoomSelectForm, LoadsOnTheFirstCategoryWithTheRectangleAndNoCommand) {
     EXPECT_EQ(p.Names(), (Names{"洋室", "和室"}));
     EXPECT_EQ(p.form.GetRoomName(), "洋室");
     EXPECT_EQ(p.form.GetRoomIndex(), 1);
-    rooms_testing::SavePicture(p.form, "room_palette.png");
+    EXPECT_TRUE(rooms_testing::MatchesPicture(p.form, "room_palette.png"));
 }
 
 TEST(RoomSelectForm, RibbonsFillTheListAndPlaceIt) {
@@ -231,7 +231,7 @@ TEST(RoomSelectForm, PreviewFollowsTheSelection) {
     std::set<QRgb> inside;
     for (int y = 24; y < 44; ++y) inside.insert(bath.pixel(40, y));
     EXPECT_EQ(inside, (std::set<QRgb>{qRgb(128, 128, 255), qRgb(255, 255, 255)}));
-    rooms_testing::SavePicture(p.form, "room_palette_all.png");
+    EXPECT_TRUE(rooms_testing::MatchesPicture(p.form, "room_palette_all.png"));
 }
 
 // The canvas takes a drag by its data type alone; a move would take the entry out of the list.
