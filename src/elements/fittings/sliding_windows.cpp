@@ -76,23 +76,7 @@ void DrawSlidingWindow(SymbolDraw& d) {
     const auto& p = w.t;
     d.SymbolPen();
     FillSymbolPath(d.dc, std::span(p.p.data(), 4), true, kWhite);
-    if (w.shutter >= 0) {
-        if (w.rolling) {
-            d.DottedPen();
-            d.Line(p[w.shutter], p[w.shutter + 1]);
-            d.SymbolPen();
-        } else {
-            d.Line(p[w.shutter], p[w.shutter + 1]);
-            d.Line(p[w.shutter + 1], p[w.shutter + 2]);
-        }
-    }
-    if (w.lattice >= 0) {
-        d.DottedPen();
-        d.Line(p[w.lattice], p[w.lattice + 1]);
-        d.Line(p[w.lattice + 4], p[w.lattice + 5]);
-        d.SymbolPen();
-        d.Line(p[w.lattice + 2], p[w.lattice + 3]);
-    }
+    DrawShutterAndLattice(d, p, w.shutter, w.rolling, w.lattice);
     for (int32_t i = 0; i < w.divisionCount; ++i) d.Line(p[w.divisions + 2 * i], p[w.divisions + 2 * i + 1]);
     if (w.centre >= 0) d.Line(p[w.centre], p[w.centre + 1]);
 }

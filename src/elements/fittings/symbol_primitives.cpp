@@ -145,4 +145,25 @@ void DrawFrameLine(platform::Canvas& dc, const SymbolFrame& frame, int32_t ua, i
     dc.LineTo(pts[1].x, pts[1].y);
 }
 
+void DrawShutterAndLattice(SymbolDraw& d, const SymbolTable& p, int32_t shutter, bool rolling,
+                           int32_t lattice) {
+    if (shutter >= 0) {
+        if (rolling) {
+            d.DottedPen();
+            d.Line(p[shutter], p[shutter + 1]);
+            d.SymbolPen();
+        } else {
+            d.Line(p[shutter], p[shutter + 1]);
+            d.Line(p[shutter + 1], p[shutter + 2]);
+        }
+    }
+    if (lattice >= 0) {
+        d.DottedPen();
+        d.Line(p[lattice], p[lattice + 1]);
+        d.Line(p[lattice + 4], p[lattice + 5]);
+        d.SymbolPen();
+        d.Line(p[lattice + 2], p[lattice + 3]);
+    }
+}
+
 }  // namespace fittings

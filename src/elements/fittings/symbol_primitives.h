@@ -82,4 +82,10 @@ enum class Sweep { Arc, Pie };
 void DrawSwing(platform::Canvas& dc, const SymbolFrame& frame, Sweep sweep, model::Point centre,
                double radius, model::Point start, model::Point end);
 
+// The shutter and lattice of a sliding window or shoji, at their first points in the table (-1: none):
+// a rolling shutter is one dotted line, a storm shutter's pocket two lines; a lattice is two dotted
+// lines round a solid one. The symbol pen is selected after.
+void DrawShutterAndLattice(SymbolDraw& d, const SymbolTable& p, int32_t shutter, bool rolling,
+                           int32_t lattice);
+
 }  // namespace fittings
