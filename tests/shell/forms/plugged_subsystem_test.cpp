@@ -1,8 +1,8 @@
 // A subsystem plugged in from outside the program's folders: its rows registered beside the real
 // ones before the plan window loads, then driven through the real window offscreen: its toolbar
-// command, its palette, its press arm, its painter for an element kind and its popup item. Without it
-// its toolbar button and menu item are disabled. Also what the rooms register: the area table written
-// as the plan is read.
+// command, its palette, its echo (through a zoom), its press arm, its painter for an element kind and
+// its popup item. Without it its toolbar button and menu item are disabled. Also what the rooms
+// register: the area table written as the plan is read.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,12 +13,14 @@
 
 #include "editor/cancel_command.h"
 #include "editor/plugins.h"
+#include "editor/preview_drawing.h"
 #include "editor/selection.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
+#include "platform/canvas_state.h"
 #include "platform/sqlite_db.h"
 #include "started_editor.h"
 #include "summary/engine_db.h"
@@ -40,6 +42,7 @@ struct FakePalette final : editor::PluggedPalette {
 // The fake's own gesture state, kept in the registry.
 struct FakeGesture {
     std::vector<model::Point> presses;
+    model::Point echoAt{};
     int popupRuns = 0;
 };
 
@@ -53,6 +56,18 @@ void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette
         e.CurState = kFakeState;
         editor::ShowPalettesOf(e, kFakeState);
     });
+    // Its echo: a box at the pointer in XOR, as the real echoes draw.
+    plugins.AddEcho(
+        {kFakeState, [](editor::Editor& e, const editor::PointerEvent&, const editor::PointerPoints& points) {
+             const model::Point p = points.snapped;
+             e.plugins->Keep<FakeGesture>().echoAt = p;
+             editor::ShowPreview(e, editor::StepBit(e.CurStep), [p](planview::DrawContext& ctx) {
+                 platform::CanvasState keep(ctx.target);
+                 ctx.target.SetDrawMode(platform::RasterOp::XorPen);
+                 ctx.target.Box(p.x - 300, p.y - 300, p.x + 300, p.y + 300, kFakeMagenta,
+                                platform::BoxFill::Filled);
+             });
+         }});
     plugins.AddPress({kFakeState, [](editor::Editor& e, const editor::PointerEvent& event) {
                           e.plugins->Keep<FakeGesture>().presses.push_back(
                               {static_cast<int32_t>(event.x), static_cast<int32_t>(event.y)});
@@ -112,6 +127,24 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     QTest::mousePress(w.zumen().mainCanvas, Qt::LeftButton, {}, at);
     QTest::mouseRelease(w.zumen().mainCanvas, Qt::LeftButton, {}, at);
     EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().presses.size(), 1u);
+
+    // Its echo follows the pointer and survives a zoom: the redraw puts it back where the plan point
+    // now lies, and taking it off leaves the picture a fresh redraw makes.
+    const model::Point far{mark.x + 3000, mark.y + 2000};
+    QTest::mouseMove(w.zumen().mainCanvas, w.Pixel(far));
+    const model::Point echoAt = w.run.plugins.Keep<FakeGesture>().echoAt;
+    const QPoint before = w.Pixel(echoAt);
+    EXPECT_NE(w.Canvas().pixelColor(before), w.Canvas().pixelColor(before + QPoint(0, 40)));  // drawn
+    w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kZoomUp"));
+    ASSERT_EQ(e.CurState, kFakeState);
+    const QPoint after = w.Pixel(echoAt);
+    ASSERT_NE(after, before);
+    const QImage zoomed = w.Canvas();
+    editor::HidePreview(e);
+    const QImage taken = w.Canvas();
+    e.view.DrawZumen();
+    EXPECT_EQ(taken, w.Canvas());  // no stale echo at the old place
+    EXPECT_NE(zoomed.pixelColor(after), taken.pixelColor(after));
 
     // A right press opens the state's popup with its item, which runs inside the command boundary.
     QTest::mousePress(w.zumen().mainCanvas, Qt::RightButton, {}, at);
