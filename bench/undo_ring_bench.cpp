@@ -176,19 +176,12 @@ void BM_PlainCopyIntoTenBuffers(benchmark::State& state) {
 BENCHMARK(BM_TakeUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestoreUndoSnapshot)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandBoundaryPlanCopy)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(16000)
-    ->Arg(20000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommandBoundaryPlanCopyReused)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(16000)
-    ->Arg(20000)
-    ->Arg(30000)
-    ->Unit(benchmark::kMicrosecond);
+// The plan sizes both boundary-copy benchmarks run at.
+void BoundarySizes(benchmark::internal::Benchmark* b) {
+    for (const int elements : {1000, 10000, 16000, 20000, 30000}) b->Arg(elements);
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_CommandBoundaryPlanCopy)->Apply(BoundarySizes);
+BENCHMARK(BM_CommandBoundaryPlanCopyReused)->Apply(BoundarySizes);
 BENCHMARK(BM_PlainCopyOfTheSameBytes)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopyIntoTenBuffers)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
