@@ -11,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/handle_drag.h"
 #include "editor/handle_fixture.h"
-#include "editor/selection.h"
+#include "editor/handles/handle_drag.h"
+#include "editor/selection/selection.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <random>
 #include <vector>
 
-#include "editor/hit_tests.h"
-#include "editor/nearest_search.h"
+#include "editor/selection/hit_tests.h"
+#include "editor/selection/nearest_search.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/plan.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "editor/selection_lists.h"
+#include "editor/selection/selection_lists.h"
 #include "elements/rooms/room_refresh.h"
 #include "elements/rooms/tategu_marks.h"
 #include "model/element_store.h"

@@ -9,14 +9,14 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/copy_commands.h"
+#include "editor/commands/element_delete.h"
 #include "editor/editor_fixture.h"
-#include "editor/element_delete.h"
-#include "editor/handle_marks.h"
-#include "editor/mirror_rotate.h"
-#include "editor/screen_redraw.h"
-#include "editor/selection_lists.h"
-#include "editor/transform_points.h"
+#include "editor/handles/handle_marks.h"
+#include "editor/redraw/screen_redraw.h"
+#include "editor/selection/selection_lists.h"
+#include "editor/transforms/copy_commands.h"
+#include "editor/transforms/mirror_rotate.h"
+#include "editor/transforms/transform_points.h"
 #include "elements/rooms/plan_room_services.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/grid_types_file.h"
+#include "editor/input/grid_types_file.h"
 #include "fuzz_harness.h"
 #include "fuzz_support.h"
 #include "model/grid_pitch.h"

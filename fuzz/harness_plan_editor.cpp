@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "editor/delete_selected.h"
+#include "editor/commands/delete_selected.h"
+#include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
-#include "editor/mirror_rotate.h"
-#include "editor/selection.h"
-#include "editor/selection_clear.h"
-#include "editor/simple_commands.h"
+#include "editor/selection/selection.h"
+#include "editor/selection/selection_clear.h"
+#include "editor/transforms/mirror_rotate.h"
 #include "elements/rooms/room_settings.h"
 #include "elements/rooms/room_union.h"
 #include "fuzz_harness.h"

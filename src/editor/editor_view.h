@@ -28,7 +28,7 @@ class EditorView {
 
     // ---- The plan picture ----
     // The full redraw of the current floor. Nothing while gDrawLevel is below 0; otherwise it ends by
-    // calling AfterPlanDrawn (editor/canvas_entry.h), which brings the editor's own echoes back.
+    // calling AfterPlanDrawn (editor/input/canvas_entry.h), which brings the editor's own echoes back.
     virtual void DrawZumen() = 0;
     // Redraw suppression: a batch lowers it by one and raises it again (HeldRedraw does both).
     virtual int16_t& gDrawLevel() = 0;

@@ -11,8 +11,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "editor/canvas_arms.h"
 #include "editor/editor_state.h"
+#include "editor/input/canvas_arms.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
 

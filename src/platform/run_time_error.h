@@ -2,7 +2,7 @@
 // The run-time error of an operation that its caller traps: a 16-bit table that cannot grow, a 32-bit
 // coordinate out of range, a stored count beyond its array, a division by zero. The procedure that traps it
 // turns it into its failure value or a Status and lets nothing else out; what no procedure traps stops at
-// the command boundary (editor/command_boundary.h), which puts the plan back. It is neither a broken
+// the command boundary (editor/commands/command_boundary.h), which puts the plan back. It is neither a broken
 // invariant (KEST_CHECK) nor a file's damage (a reader's Error), and no catch takes those for it.
 #include <cstdint>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/hit_tests.h"
+#include "editor/selection/hit_tests.h"
 #include "fixtures/bihin_lookup.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

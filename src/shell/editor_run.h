@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "editor/commands/mitumori_watch.h"
 #include "editor/editor.h"
-#include "editor/mitumori_watch.h"
 #include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "editor/backup_file.h"
-#include "editor/cancel_command.h"
-#include "editor/floor_switch.h"
+#include "editor/commands/backup_file.h"
+#include "editor/commands/cancel_command.h"
+#include "editor/commands/floor_switch.h"
 #include "model/change_stamps.h"
 #include "model/file_utils.h"
 #include "model/grid_pitch.h"

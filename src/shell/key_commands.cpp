@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "editor/cancel_command.h"
-#include "editor/operation_commands.h"
-#include "editor/selection_clear.h"
-#include "editor/simple_commands.h"
+#include "editor/commands/cancel_command.h"
+#include "editor/commands/operation_commands.h"
+#include "editor/commands/simple_commands.h"
+#include "editor/selection/selection_clear.h"
 #include "platform/desktop.h"
 #include "shell/file_commands.h"
 #include "shell/lumber_handover.h"

@@ -1,7 +1,7 @@
 #include "shell/lumber_handover.h"
 
-#include "editor/cancel_command.h"
-#include "editor/editing_helpers.h"
+#include "editor/commands/cancel_command.h"
+#include "editor/commands/editing_helpers.h"
 #include "shell/file_commands.h"
 #include "shell/launcher_files.h"
 #include "shell/waiting_commands.h"

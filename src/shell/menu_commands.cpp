@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "editor/selection.h"
-#include "editor/simple_commands.h"
+#include "editor/commands/simple_commands.h"
+#include "editor/selection/selection.h"
 #include "shell/display_menu.h"
 #include "shell/edit_menus.h"
 #include "shell/file_commands.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "editor/draw_order.h"
-#include "editor/hit_tests.h"
 #include "editor/plugins.h"
+#include "editor/redraw/draw_order.h"
+#include "editor/selection/hit_tests.h"
 #include "elements/rooms/room_menu_commands.h"
 #include "elements/rooms/room_palette_data.h"
 #include "model/floor_levels.h"

@@ -1,7 +1,7 @@
 #include "shell/plan_room_work.h"
 
-#include "editor/command_boundary.h"
-#include "editor/selection_clear.h"
+#include "editor/commands/command_boundary.h"
+#include "editor/selection/selection_clear.h"
 #include "elements/rooms/room_union.h"
 #include "planview/label_font.h"
 #include "planview/tatami.h"

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string>
 
-#include "editor/backup_file.h"
-#include "editor/floor_switch.h"
-#include "editor/overlay_upkeep.h"
+#include "editor/commands/backup_file.h"
+#include "editor/commands/floor_switch.h"
+#include "editor/redraw/overlay_upkeep.h"
 #include "model/grid_pitch.h"
 #include "model/ini_helpers.h"
 #include "model/textures/exterior_textures.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "editor/group_rings.h"
-#include "editor/hit_tests.h"
-#include "editor/screen_redraw.h"
+#include "editor/redraw/screen_redraw.h"
+#include "editor/selection/group_rings.h"
+#include "editor/selection/hit_tests.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 

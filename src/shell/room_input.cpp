@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "editor/command_entry.h"
-#include "editor/operation_commands.h"
-#include "editor/simple_commands.h"
+#include "editor/commands/command_entry.h"
+#include "editor/commands/operation_commands.h"
+#include "editor/commands/simple_commands.h"
 #include "shell/waiting_commands.h"
 
 namespace shell {

@@ -1,10 +1,10 @@
 #include "shell/selection_transforms.h"
 
-#include "editor/cancel_command.h"
-#include "editor/command_boundary.h"
-#include "editor/floor_commands.h"
-#include "editor/mirror_rotate.h"
-#include "editor/point_move.h"
+#include "editor/commands/cancel_command.h"
+#include "editor/commands/command_boundary.h"
+#include "editor/commands/floor_commands.h"
+#include "editor/handles/point_move.h"
+#include "editor/transforms/mirror_rotate.h"
 #include "shell/waiting_commands.h"
 
 namespace shell {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "editor/grid_types_file.h"
+#include "editor/input/grid_types_file.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "model/env_settings.h"
 #include "model/grid_pitch.h"

@@ -1,6 +1,6 @@
 #include "shell/sunpou_value.h"
 
-#include "editor/hit_tests.h"
+#include "editor/selection/hit_tests.h"
 #include "model/floor_levels.h"
 
 namespace shell {

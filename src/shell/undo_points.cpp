@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "editor/backup_file.h"
-#include "editor/selection_clear.h"
+#include "editor/commands/backup_file.h"
+#include "editor/selection/selection_clear.h"
 #include "model/undo_ring.h"
 #include "shell/waiting_commands.h"
 

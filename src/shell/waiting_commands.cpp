@@ -1,12 +1,12 @@
 #include "shell/waiting_commands.h"
 
-#include "editor/command_boundary.h"
-#include "editor/copy_commands.h"
-#include "editor/delete_selected.h"
-#include "editor/floor_commands.h"
-#include "editor/group_commands.h"
+#include "editor/commands/command_boundary.h"
+#include "editor/commands/delete_selected.h"
+#include "editor/commands/floor_commands.h"
+#include "editor/commands/group_commands.h"
+#include "editor/handles/point_move.h"
 #include "editor/plugins.h"
-#include "editor/point_move.h"
+#include "editor/transforms/copy_commands.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/selection_lists.h"
+#include "editor/selection/selection_lists.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry_boxes.h"

@@ -1,12 +1,12 @@
-#include "editor/backup_file.h"
+#include "editor/commands/backup_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "editor/cancel_command.h"
-#include "editor/mitumori_watch.h"
+#include "editor/commands/cancel_command.h"
+#include "editor/commands/mitumori_watch.h"
 #include "editor_fixture.h"
 #include "model/change_stamps.h"
 #include "model/element_builders.h"

@@ -1,4 +1,4 @@
-#include "editor/cancel_command.h"
+#include "editor/commands/cancel_command.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/area_zoom.h"
-#include "editor/element_makers.h"
-#include "editor/rubber_band.h"
-#include "editor/tategu_maker.h"
+#include "editor/input/area_zoom.h"
+#include "editor/input/element_makers.h"
+#include "editor/input/tategu_maker.h"
+#include "editor/redraw/rubber_band.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/bulge_arc.h"

@@ -1,4 +1,4 @@
-#include "editor/copy_commands.h"
+#include "editor/transforms/copy_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/selection.h"
+#include "editor/selection/selection.h"
 #include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
 #include "transform_fixture.h"

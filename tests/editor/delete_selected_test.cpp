@@ -1,11 +1,11 @@
-#include "editor/delete_selected.h"
+#include "editor/commands/delete_selected.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "editor/selection.h"
+#include "editor/selection/selection.h"
 #include "transform_fixture.h"
 
 namespace {

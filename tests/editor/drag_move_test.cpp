@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/selection.h"
-#include "editor/selection_lists.h"
+#include "editor/selection/selection.h"
+#include "editor/selection/selection_lists.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"

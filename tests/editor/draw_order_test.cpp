@@ -1,4 +1,4 @@
-#include "editor/draw_order.h"
+#include "editor/redraw/draw_order.h"
 
 #include <gtest/gtest.h>
 

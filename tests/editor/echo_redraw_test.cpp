@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/canvas_entry.h"
+#include "editor/input/canvas_entry.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"

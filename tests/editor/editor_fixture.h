@@ -4,9 +4,9 @@
 // AfterPlanDrawn, as the plan window's does.
 #include <filesystem>
 
-#include "editor/canvas_entry.h"
+#include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
-#include "editor/simple_commands.h"
+#include "editor/input/canvas_entry.h"
 #include "fake_editor_view.h"
 #include "fake_operations.h"
 #include "fake_side_windows.h"

@@ -1,12 +1,12 @@
-#include "editor/floor_commands.h"
+#include "editor/commands/floor_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/editing_helpers.h"
-#include "editor/selection.h"
+#include "editor/commands/editing_helpers.h"
+#include "editor/selection/selection.h"
 #include "model/change_stamps.h"
 #include "transform_fixture.h"
 

@@ -1,10 +1,10 @@
 // Ghost lines: how many lines each element takes, their look, moving them with the element, the pool
 // shared with the rubber bands, and clearing.
-#include "editor/ghost_lines.h"
+#include "editor/redraw/ghost_lines.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/overlay_upkeep.h"
+#include "editor/redraw/overlay_upkeep.h"
 #include "handle_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The grid-origin mode: entering and leaving with the saved state, the marks of the base points, and
 // the press that hands a point to the grid dialog.
-#include "editor/grid_base_mode.h"
+#include "editor/input/grid_base_mode.h"
 
 #include <gtest/gtest.h>
 

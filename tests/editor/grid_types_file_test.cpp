@@ -1,4 +1,4 @@
-#include "editor/grid_types_file.h"
+#include "editor/input/grid_types_file.h"
 
 #include <gtest/gtest.h>
 

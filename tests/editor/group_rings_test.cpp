@@ -1,12 +1,12 @@
 // Groups, the editor's deletes and the selection lists under them, with the selection checked after
 // every step.
-#include "editor/group_rings.h"
+#include "editor/selection/group_rings.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/element_delete.h"
+#include "editor/commands/element_delete.h"
+#include "editor/selection/selection_lists.h"
 #include "editor/selection_fixture.h"
-#include "editor/selection_lists.h"
 #include "model/recording_sheet_rows.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Dragging handles in the editor: the press, the snapped moves with the
 // self-crossing guard, and the release over the selection with its deletions,
 // widths, texts, stamps, undo point and redraw.
-#include "editor/handle_drag.h"
+#include "editor/handles/handle_drag.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/selection.h"
-#include "editor/transform_check.h"
+#include "editor/selection/selection.h"
+#include "editor/transforms/transform_check.h"
 #include "fake_rooms.h"
 #include "handle_fixture.h"
 #include "model/change_stamps.h"

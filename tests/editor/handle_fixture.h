@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/handle_marks.h"
-#include "editor/screen_redraw.h"
+#include "editor/handles/handle_marks.h"
+#include "editor/redraw/screen_redraw.h"
 #include "editor_fixture.h"
 #include "selection_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "editor/menseki_table.h"
+#include "editor/commands/menseki_table.h"
 
 #include <gtest/gtest.h>
 

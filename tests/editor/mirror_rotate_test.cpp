@@ -1,4 +1,4 @@
-#include "editor/mirror_rotate.h"
+#include "editor/transforms/mirror_rotate.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/editing_helpers.h"
-#include "editor/selection.h"
+#include "editor/commands/editing_helpers.h"
+#include "editor/selection/selection.h"
 #include "model/change_stamps.h"
 #include "model/records/kind_records.h"
 #include "model/records/stairs_step_records.h"

@@ -1,13 +1,13 @@
-#include "editor/operation_commands.h"
+#include "editor/commands/operation_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/canvas_entry.h"
-#include "editor/floor_switch.h"
-#include "editor/simple_commands.h"
+#include "editor/commands/floor_switch.h"
+#include "editor/commands/simple_commands.h"
+#include "editor/input/canvas_entry.h"
 #include "editor_fixture.h"
 
 namespace editor_testing {

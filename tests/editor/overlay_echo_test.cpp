@@ -1,6 +1,6 @@
 // Every pointer echo that changes the overlay asks the view to repaint at once: the overlay reaches
 // the screen only through a repaint, and nothing else asks for one between two clicks.
-#include "editor/overlay_echo.h"
+#include "editor/redraw/overlay_echo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/area_zoom.h"
-#include "editor/selection.h"
+#include "editor/input/area_zoom.h"
+#include "editor/selection/selection.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
 #include "selection_fixture.h"

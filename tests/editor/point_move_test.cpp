@@ -1,4 +1,4 @@
-#include "editor/point_move.h"
+#include "editor/handles/point_move.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/canvas_entry.h"
+#include "editor/input/canvas_entry.h"
 #include "editor_fixture.h"
 #include "fake_rooms.h"
 #include "model/element_builders.h"

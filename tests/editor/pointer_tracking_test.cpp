@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/rubber_band.h"
-#include "editor/size_labels.h"
-#include "editor/snapping.h"
+#include "editor/input/snapping.h"
+#include "editor/redraw/rubber_band.h"
+#include "editor/redraw/size_labels.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"

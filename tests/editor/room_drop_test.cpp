@@ -1,4 +1,4 @@
-#include "editor/room_drop.h"
+#include "editor/input/room_drop.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include <boost/geometry/multi/geometries/multi_polygon.hpp>
 #pragma GCC diagnostic pop
 
-#include "editor/gaisyu_refresh.h"
-#include "editor/menseki_table.h"
+#include "editor/commands/gaisyu_refresh.h"
+#include "editor/commands/menseki_table.h"
 #include "editor/plan_area_services.h"
 #include "model/app.h"
 #include "model/plan_file/plan_file.h"

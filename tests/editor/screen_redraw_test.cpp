@@ -1,6 +1,6 @@
 // The redraw of the plan screen from the editor's state: the programme of each state, and the end of
 // the redraw (marks, snap-step label, undo, redo and delete controls).
-#include "editor/screen_redraw.h"
+#include "editor/redraw/screen_redraw.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // pair, a wall and columns on floors 1 and 2, roof parts on floors 1 and 2.
 #include <gtest/gtest.h>
 
-#include "editor/column_search.h"
-#include "editor/draw_order.h"
-#include "editor/hit_tests.h"
-#include "editor/nearest_search.h"
+#include "editor/redraw/draw_order.h"
+#include "editor/selection/column_search.h"
+#include "editor/selection/hit_tests.h"
+#include "editor/selection/nearest_search.h"
 #include "editor/selection_fixture.h"
 #include "model/pick_lists.h"
 #include "model/records/kabe_types.h"

@@ -1,13 +1,13 @@
 // The selection commands on an editor with a recording view, the selection checked after every step.
-#include "editor/selection.h"
+#include "editor/selection/selection.h"
 
 #include <gtest/gtest.h>
 
+#include "editor/commands/group_commands.h"
 #include "editor/editor_fixture.h"
-#include "editor/group_commands.h"
-#include "editor/group_rings.h"
+#include "editor/selection/group_rings.h"
+#include "editor/selection/selection_lists.h"
 #include "editor/selection_fixture.h"
-#include "editor/selection_lists.h"
 #include "model/records/kabe_types.h"
 
 namespace {

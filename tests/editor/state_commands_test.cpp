@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/canvas_entry.h"
-#include "editor/floor_switch.h"
-#include "editor/simple_commands.h"
+#include "editor/commands/floor_switch.h"
+#include "editor/commands/simple_commands.h"
+#include "editor/input/canvas_entry.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "model/element_builders.h"

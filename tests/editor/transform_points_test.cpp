@@ -1,4 +1,4 @@
-#include "editor/transform_points.h"
+#include "editor/transforms/transform_points.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/transform_matrix.h"
+#include "editor/transforms/transform_matrix.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "support/gui_app.h"

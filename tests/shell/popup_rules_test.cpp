@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/group_rings.h"
-#include "editor/screen_redraw.h"
-#include "editor/selection_lists.h"
+#include "editor/redraw/screen_redraw.h"
+#include "editor/selection/group_rings.h"
+#include "editor/selection/selection_lists.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 

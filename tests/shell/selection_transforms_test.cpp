@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/selection.h"
+#include "editor/selection/selection.h"
 #include "editor/selection_fixture.h"
 #include "model/records/kind_records.h"
 #include "model/undo_ring.h"

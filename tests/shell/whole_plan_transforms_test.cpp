@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "editor/screen_redraw.h"
-#include "editor/selection_lists.h"
+#include "editor/redraw/screen_redraw.h"
+#include "editor/selection/selection_lists.h"
 #include "model/change_stamps.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/simple_commands.h"
+#include "editor/commands/simple_commands.h"
 #include "planview/view_zoom.h"
 #include "shell/forms/started_editor.h"
 

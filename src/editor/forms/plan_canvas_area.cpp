@@ -5,12 +5,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "editor/canvas_entry.h"
-#include "editor/command_boundary.h"
+#include "editor/commands/command_boundary.h"
 #include "editor/forms/overlay_paint.h"
-#include "editor/handle_drag.h"
-#include "editor/name_label.h"
-#include "editor/room_drop.h"
+#include "editor/handles/handle_drag.h"
+#include "editor/input/canvas_entry.h"
+#include "editor/input/room_drop.h"
+#include "editor/redraw/name_label.h"
 #include "planview/view_zoom.h"
 
 namespace editor {

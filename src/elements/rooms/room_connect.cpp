@@ -1,7 +1,7 @@
 #include "elements/rooms/room_connect.h"
 
-#include "editor/element_delete.h"
-#include "editor/selection_lists.h"
+#include "editor/commands/element_delete.h"
+#include "editor/selection/selection_lists.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

@@ -1,6 +1,6 @@
 #include "elements/rooms/room_menu_commands.h"
 
-#include "editor/hit_tests.h"
+#include "editor/selection/hit_tests.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_record_types.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "editor/size_labels.h"
+#include "editor/redraw/size_labels.h"
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_name_point.h"
 #include "model/geometry/geometry.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "editor/element_delete.h"
-#include "editor/selection_lists.h"
+#include "editor/commands/element_delete.h"
+#include "editor/selection/selection_lists.h"
 #include "elements/rooms/rooms_log.h"
 #include "elements/rooms/tategu_marks.h"
 #include "model/element_chain.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/menseki_table.h"
-#include "editor/room_maker.h"
+#include "editor/commands/menseki_table.h"
+#include "editor/input/room_maker.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

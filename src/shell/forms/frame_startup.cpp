@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "editor/mitumori_watch.h"
+#include "editor/commands/mitumori_watch.h"
 #include "shell/file_commands.h"
 #include "shell/forms/menu_layout.h"
 #include "shell/mode_palette.h"

@@ -6,7 +6,7 @@
 #include <QTime>
 #include <set>
 
-#include "editor/command_boundary.h"
+#include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "shell/forms/all_move_form.h"

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QToolTip>
 
-#include "editor/canvas_entry.h"
-#include "editor/command_boundary.h"
+#include "editor/commands/command_boundary.h"
+#include "editor/input/canvas_entry.h"
 #include "editor/plugins.h"
 #include "planview/view_zoom.h"
 #include "shell/plan_popups.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editor/area_zoom.h"
+#include "editor/input/area_zoom.h"
 #include "model/undo_ring.h"
 #include "planview/view_zoom.h"
 #include "shell/plan_window.h"

@@ -2,7 +2,7 @@
 // The plan on screen in the plan window: the canvas area's plan screen redrawn by the editor's state,
 // its zoom, fit and scroll, the snap-step buttons of the strip and the area zoom. The floor textures of
 // the open plan are read from the program and texture folders as the rooms ask for them.
-#include "editor/screen_redraw.h"
+#include "editor/redraw/screen_redraw.h"
 #include "planview/folder_texture_store.h"
 #include "planview/forms/ribbon_snap_row.h"
 #include "shell/editor_run.h"

@@ -4,7 +4,7 @@
 // the end of a redraw brings up to date. The plan on screen is handed on to the ZumenScreen.
 #include <QPointer>
 
-#include "editor/screen_redraw.h"
+#include "editor/redraw/screen_redraw.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/zumen_form.h"
 #include "shell/forms/zumen_screen.h"

@@ -11,7 +11,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/forms/plan_canvas_area.h"
-#include "editor/screen_redraw.h"
+#include "editor/redraw/screen_redraw.h"
 #include "model/grid_pitch.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"

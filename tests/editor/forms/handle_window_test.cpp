@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "canvas_window.h"
-#include "editor/handle_marks.h"
-#include "editor/name_label.h"
-#include "editor/selection.h"
+#include "editor/handles/handle_marks.h"
+#include "editor/redraw/name_label.h"
+#include "editor/selection/selection.h"
 #include "editor/selection_fixture.h"
 #include "model/records/kind_records.h"
 #include "planview/view_zoom.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
-#include "editor/grid_base_mode.h"
-#include "editor/screen_redraw.h"
+#include "editor/input/grid_base_mode.h"
+#include "editor/redraw/screen_redraw.h"
 #include "model/grid_pitch.h"
 #include "planview/forms/ribbon_snap_row.h"
 #include "planview/snap_step_text.h"

@@ -9,7 +9,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/forms/plan_canvas_area.h"
-#include "editor/room_drop.h"
+#include "editor/input/room_drop.h"
 #include "model/element_builders.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"

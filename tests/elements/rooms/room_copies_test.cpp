@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/copy_commands.h"
-#include "editor/floor_commands.h"
-#include "editor/mirror_rotate.h"
+#include "editor/commands/floor_commands.h"
 #include "editor/pointer_fixture.h"
-#include "editor/selection.h"
+#include "editor/selection/selection.h"
 #include "editor/selection_fixture.h"
+#include "editor/transforms/copy_commands.h"
+#include "editor/transforms/mirror_rotate.h"
 #include "elements/rooms/plan_room_services.h"
 #include "model/element_chain.h"
 #include "room_plan_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "editor/group_rings.h"
-#include "editor/selection_lists.h"
+#include "editor/selection/group_rings.h"
+#include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "room_plan_fixture.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/pointer_fixture.h"
-#include "editor/selection.h"
-#include "editor/selection_lists.h"
+#include "editor/selection/selection.h"
+#include "editor/selection/selection_lists.h"
 #include "editor/undo_fixture.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_union.h"

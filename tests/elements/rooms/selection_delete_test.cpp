@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "editor/delete_selected.h"
+#include "editor/commands/delete_selected.h"
 #include "editor/editor_fixture.h"
-#include "editor/point_move.h"
-#include "editor/selection.h"
+#include "editor/handles/point_move.h"
+#include "editor/selection/selection.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_plan_fixture.h"
 #include "model/element_builders.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/selection_lists.h"
+#include "editor/selection/selection_lists.h"
 #include "room_plan_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "editor/point_move.h"
-#include "editor/selection_lists.h"
+#include "editor/handles/point_move.h"
+#include "editor/selection/selection_lists.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"

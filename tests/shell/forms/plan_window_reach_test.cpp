@@ -7,9 +7,9 @@
 #include <QTabBar>
 #include <QToolBar>
 
-#include "editor/selection.h"
-#include "editor/selection_clear.h"
-#include "editor/selection_lists.h"
+#include "editor/selection/selection.h"
+#include "editor/selection/selection_clear.h"
+#include "editor/selection/selection_lists.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "dialogs_support.h"
-#include "editor/element_delete.h"
-#include "editor/selection.h"
-#include "editor/simple_commands.h"
-#include "editor/tategu_maker.h"
+#include "editor/commands/element_delete.h"
+#include "editor/commands/simple_commands.h"
+#include "editor/input/tategu_maker.h"
+#include "editor/selection/selection.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_palette_data.h"

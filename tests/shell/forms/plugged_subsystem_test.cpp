@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "editor/cancel_command.h"
+#include "editor/commands/cancel_command.h"
 #include "editor/plugins.h"
-#include "editor/preview_drawing.h"
-#include "editor/selection.h"
+#include "editor/redraw/preview_drawing.h"
+#include "editor/selection/selection.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"

@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "editor/room_drop.h"
+#include "editor/input/room_drop.h"
 
 namespace rooms {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "editor/element_delete.h"
-#include "editor/selection_lists.h"
+#include "editor/commands/element_delete.h"
+#include "editor/selection/selection_lists.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_connect.h"

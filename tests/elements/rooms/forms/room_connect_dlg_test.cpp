@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "editor/selection_lists.h"
+#include "editor/selection/selection_lists.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/room_connect.h"
 #include "elements/rooms/tategu_marks.h"

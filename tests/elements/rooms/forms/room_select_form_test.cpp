@@ -10,7 +10,7 @@
 #include <memory>
 #include <set>
 
-#include "editor/room_drop.h"
+#include "editor/input/room_drop.h"
 #include "elements/rooms/forms/ribbon_button.h"
 #include "elements/rooms/room_fixture.h"
 #include "forms_support.h"

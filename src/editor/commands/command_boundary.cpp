@@ -1,0 +1,130 @@
+#include "editor/commands/command_boundary.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/commands/cancel_command.h"
+#include "editor/editor_log.h"
+#include "platform/log.h"
+#include "platform/run_time_error.h"
+
+namespace editor {
+namespace {
+
+constexpr std::string_view kRefusedText = "この操作はできませんでした。図面は操作の前のままです。";
+
+struct Frame {
+    Editor* editor = nullptr;
+    std::optional<platform::Error> refusal;
+    std::string refusedBy;  // the command inside that refused, when it is not the boundary's own
+};
+
+// The boundaries running, innermost last: a command may start another (a menu item that clicks a key).
+std::vector<Frame*>& Frames() {
+    static std::vector<Frame*> frames;
+    return frames;
+}
+
+Frame* FrameOf(const Editor& e) {
+    for (auto it = Frames().rbegin(); it != Frames().rend(); ++it)
+        if ((*it)->editor == &e) return *it;
+    return nullptr;
+}
+
+// The copy an outermost command keeps, kept from one command to the next so that its tables and vertex
+// arrays are reused: a fresh copy of a large plan costs more in page faults than in bytes.
+model::Plan& SparePlan() {
+    static model::Plan spare;
+    return spare;
+}
+
+class Pushed {
+  public:
+    explicit Pushed(Frame& frame) { Frames().push_back(&frame); }
+    ~Pushed() { Frames().pop_back(); }
+    Pushed(const Pushed&) = delete;
+    Pushed& operator=(const Pushed&) = delete;
+};
+
+void Tell(Editor& e, std::string_view name, const platform::Error& reason) {
+    platform::LogRefusal(LogCategory(), "command " + std::string(name), reason);
+    e.app.prompt.MessageWithDetail(kRefusedText, reason.message, platform::PromptIcon::Warning);
+}
+
+platform::Error FromRunTimeError(const platform::RunTimeError& error) {
+    platform::Error reason(error.what());
+    reason.code = static_cast<int32_t>(error.code());
+    return reason;
+}
+
+}  // namespace
+
+void RunGuardedCommand(Editor& e, std::string_view name, PlanKept kept,
+                       const std::function<platform::Status()>& command) {
+    // The outer boundary answers for a command started inside another.
+    if (FrameOf(e) != nullptr) {
+        RefuseIfFailed(e, name, command());
+        return;
+    }
+    Frame frame{&e, {}, {}};
+    // Boundaries of other editors may be running; only the first takes the spare.
+    std::optional<model::Plan> fresh;
+    model::Plan* before = nullptr;
+    if (kept == PlanKept::Copied) {
+        if (Frames().empty()) {
+            before = &SparePlan();
+            *before = e.plan;
+        } else {
+            before = &fresh.emplace(e.plan);
+        }
+    }
+    platform::Status status;
+    bool stopped = false;
+    {
+        Pushed pushed(frame);
+        try {
+            status = command();
+        } catch (const platform::RunTimeError& error) {
+            status = FromRunTimeError(error);
+            stopped = true;
+            platform::Log(LogCategory(), platform::LogLevel::Warning,
+                          "command " + std::string(name) + " stopped by a run-time error: " + error.what());
+        }
+    }
+    if (status.ok() && frame.refusal) status = std::move(*frame.refusal);
+    if (status.ok()) return;
+    if (before != nullptr) {
+        std::swap(e.plan, *before);
+    } else if (stopped) {
+        // A move has no copy to go back to: the input it tracked ends, so that the next move does not
+        // meet the same error.
+        CancelCommand(e, e.CurState);
+    }
+    const std::string named = frame.refusedBy.empty() || frame.refusedBy == name
+                                  ? std::string(name)
+                                  : std::string(name) + " (" + frame.refusedBy + ")";
+    Tell(e, named, status.error());
+    DrawZumen(e);
+}
+
+void Refuse(Editor& e, std::string_view command, const platform::Error& reason) {
+    if (Frame* frame = FrameOf(e)) {
+        if (!frame->refusal) {
+            frame->refusal = reason;
+            frame->refusedBy = command;
+        }
+        return;
+    }
+    Tell(e, command, reason);
+}
+
+void TellRefusal(Editor& e, std::string_view command, const platform::Error& reason) {
+    Tell(e, command, reason);
+}
+
+void RefuseIfFailed(Editor& e, std::string_view command, const platform::Status& status) {
+    if (!status.ok()) Refuse(e, command, status.error());
+}
+
+}  // namespace editor

@@ -1,0 +1,34 @@
+#include "editor/commands/floor_switch.h"
+
+#include "editor/commands/cancel_command.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+// The commands whose palette holds values of the floor.
+void RereadFloorValues(Editor& e, int16_t k) {
+    const EditorState s = e.CurState;
+    if (s == StateEntotu || s == StateNokiBox || s == StateNokiPolygon || s == StateYaneBox ||
+        s == StateYanePolygon)
+        e.windows.Yane().ChangeKai();
+    else if (s == StateHasira)
+        e.windows.Kabe().ChangeKai(k);
+}
+
+}  // namespace
+
+void CmdChangeKai(Editor& e, int16_t k) {
+    if (k != e.CurKai) {
+        CancelCommand(e, e.CurState);
+        e.CurKai = k;
+        RereadFloorValues(e, k);
+        e.view.NoUndoPoint();
+        DrawZumen(e);
+    }
+    // A floor cannot be copied onto itself.
+    for (int16_t floor = 1; floor <= 3; ++floor) e.view.SetFloorCopyItemEnabled(floor, floor != e.CurKai);
+}
+
+}  // namespace editor

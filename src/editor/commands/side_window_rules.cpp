@@ -1,0 +1,98 @@
+// CancelCommand's rule for the palette of the state being left: a palette stays open while the next
+// state belongs to its family.
+#include "editor/commands/cancel_steps.h"
+#include "editor/state_table.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+using enum SideWindow;
+
+void Unload(Editor& e, SideWindow window) {
+    e.windows.Palette(window).Unload();
+}
+
+// The select state has no palette of its own, but the palettes a selection opens go with it.
+void LeaveSelect(Editor& e) {
+    for (SideWindow w : {RoomSelectForm, TateguSelectForm, BihinSelectForm, TextSelectForm}) Unload(e, w);
+    if (CloseInPlaceText(e)) DrawZumen(e);
+}
+
+// Fitting input entered again from the fitting family starts afresh here, in the input mode in force.
+void LeaveTategu(Editor& e, EditorState next) {
+    if (next == StateTateguSelect) return;
+    if (next != StateTateguInput) return Unload(e, TateguSelectForm);
+    if (e.TateguInputMode == 1) e.CurStep = 2;
+    e.CurState = StateTateguInput;
+    e.ClearOnRedraw = true;
+    TateguPalette& palette = e.windows.Tategu();
+    palette.Show();
+    palette.LockSize(false);
+    palette.LockPanel(false);
+    palette.SetModifyMode(false);
+    palette.InputMode(e.TateguInputMode);
+}
+
+// Inside the family points always snap to auxiliary lines and the toggle cannot be released; leaving
+// it gives snapping back to the toggle, which the commands pressed when they started.
+void LeaveHojyo(Editor& e, bool staysInFamily) {
+    if (staysInFamily) {
+        e.view.SetSnapToggleEnabled(false);
+        e.HojyoSnapOn = true;
+        return;
+    }
+    e.view.SetSnapToggleEnabled(true);
+    e.HojyoSnapOn = e.view.SnapToggleValue();
+    Unload(e, HojyoForm);
+}
+
+void LeaveOperation(Editor& e, EditorState next) {
+    if (e.CurOperation) e.CurOperation->CancelCommand();
+    // Kept while the next command is a delegated input too: it decides whether to reuse the object.
+    if (next != StateOperation) e.CurOperation.reset();
+}
+
+}  // namespace
+
+bool CloseInPlaceText(Editor& e) {
+    planview::OverlayTextBox& box = e.view.Overlay().txtInput;
+    if (!box.Visible) return false;
+    // FIXME: write the edited text back to the element named by the Tag once texts are edited in place.
+    box.Tag.clear();
+    box.Visible = false;
+    return true;
+}
+
+void LeaveSideWindow(Editor& e, EditorState next) {
+    const EditorState old = e.CurState;
+    if (old == StateSelect) return LeaveSelect(e);
+    if (old == StateOperation) return LeaveOperation(e, next);
+    const std::optional<SideWindow> family = FamilyOf(old);
+    if (!family) return;
+    const bool staysInFamily = FamilyOf(next) == family;
+    switch (*family) {
+        case TateguSelectForm:
+            return LeaveTategu(e, next);
+        case HojyoForm:
+            return LeaveHojyo(e, staysInFamily);
+        case TextSelectForm:
+            if (staysInFamily) return;
+            CloseInPlaceText(e);
+            Unload(e, TextSelectForm);
+            return DrawZumen(e);
+        case GaikouSelectForm:
+            if (staysInFamily) return;
+            Unload(e, GaikouSelectForm);
+            return e.view.SetMiniToolVisible(true);
+        case RoomSelectForm:
+        case YaneSelectForm:
+        case KabeSelectForm:
+        case BihinSelectForm:
+        case PatternSelectForm:
+            if (!staysInFamily) Unload(e, *family);
+            return;
+    }
+}
+
+}  // namespace editor

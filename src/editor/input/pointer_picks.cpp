@@ -1,0 +1,87 @@
+#include "editor/input/pointer_picks.h"
+
+#include "editor/input/snapping.h"
+#include "editor/redraw/rubber_band.h"
+#include "editor/selection/hit_tests.h"
+#include "editor/selection/nearest_search.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
+#include "model/geometry/edge_pick.h"
+#include "model/geometry/geometry.h"
+
+namespace editor {
+namespace {
+
+// Wall lines of subtype 1 are the segments of a wall finish.
+constexpr int16_t kKabeSiyouSubType = 1;
+
+model::EdgePick PickAt(const Editor& e, model::Point r, int16_t tolerance) {
+    model::EdgePick pick;
+    pick.x = r.x;
+    pick.y = r.y;
+    pick.side = model::kEdgeSideAny;
+    pick.pixels = tolerance;
+    pick.zoomX = e.view.PlanContext().ZoomX;
+    return pick;
+}
+
+}  // namespace
+
+model::ElementIndex PickSelectedRoom(const Editor& e, float x, float y) {
+    const model::Point p = RoundedPoint(x, y);
+    for (model::ElementIndex i : model::PickedElements(e.plan, model::KaiToRoomLayer(e.CurKai))) {
+        const model::PlanElement& el = model::ElementAt(e.plan, i);
+        if (el.Kind() == model::KindRoom && IsInsideElementPolygon(el, p)) return i;
+    }
+    return model::kNoElement;
+}
+
+model::ElementIndex PickKabeSiyouSegment(const Editor& e, model::Point r) {
+    Segment edge;
+    const model::ElementIndex wall =
+        PickNearestEdge(e.plan, r, model::KaiToGaisyuLayer(e.CurKai), model::KindKabe, kKabeSiyouSubType,
+                        edge, 0, e.view.PlanContext().ZoomX);
+    if (wall == model::kNoElement) return model::kNoElement;
+    const double nearEnd = e.plan.grid.SnapStep / 10;
+    if (model::DistanceDouble(r, edge.a) <= nearEnd || model::DistanceDouble(r, edge.b) <= nearEnd)
+        return model::kNoElement;
+    return wall;
+}
+
+EdgeFoot FootOnEdge(model::ElementIndex element, model::Point a, model::Point b, float x, float y) {
+    EdgeFoot foot{element, a, b, x, y};
+    model::FootOnLineEquation(model::LineCoefficients(a, b), foot.x, foot.y);
+    return foot;
+}
+
+EdgeFoot NearestRoomEdge(const Editor& e, model::Point r, float x, float y, int16_t tolerance,
+                         EdgeKinds kinds) {
+    model::Point a;
+    model::Point b;
+    const model::WallSearch walls =
+        kinds == EdgeKinds::RoomsOnly ? model::WallSearch::RoomsOnly : model::WallSearch::RoomsAndWalls;
+    const model::ElementIndex element = model::FindNearestRoomOrWallEdge(
+        e.plan, model::KaiToRoomLayer(e.CurKai), PickAt(e, r, tolerance), a, b, walls);
+    if (element == model::kNoElement) return {};
+    return FootOnEdge(element, a, b, x, y);
+}
+
+EdgeFoot NearestOutlineEdge(const Editor& e, model::Point r, float x, float y, int16_t tolerance) {
+    model::Point a;
+    model::Point b;
+    const model::ElementIndex element = model::FindNearestOutlineEdge(
+        e.plan, model::KaiToGaisyuLayer(e.CurKai), PickAt(e, r, tolerance), a, b);
+    if (element == model::kNoElement) return {};
+    return FootOnEdge(element, a, b, x, y);
+}
+
+void MarkFirstPointOnEdge(Editor& e, const EdgeFoot& foot) {
+    if (foot.element == model::kNoElement) {
+        e.view.Overlay().rectShape.Visible = false;
+        return;
+    }
+    e.FirstPoint = SnapPoint(e, foot.x, foot.y);
+    ShowPointMark(e, e.FirstPoint);
+}
+
+}  // namespace editor

@@ -1,0 +1,46 @@
+#include "editor/input/room_maker.h"
+
+#include "model/element_chain.h"
+#include "model/records/kind_record_types.h"
+#include "model/records/kind_records.h"
+#include "planview/texture_store.h"
+#include "platform/paths.h"
+
+namespace editor {
+
+std::optional<std::filesystem::path> ProgramFolderPicture(const Editor& e, std::string_view name) {
+    if (name.empty() || name.find_first_of("\\/:") != std::string_view::npos) return std::nullopt;
+    std::optional<std::filesystem::path> path = platform::ResolveUnder(e.app.programFolder, name);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
+    return path;
+}
+
+void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) {
+    const model::RecordIndex index = model::NewRoomRecord(e.plan, element);
+    model::PlanElement& el = model::ElementAt(e.plan, element);
+    el.Flags = model::KindRoom;
+    el.KindIndex = index;
+    model::RoomRecord& r = e.plan.records.RoomRecords[index];
+    r.LabelText.clear();  // the refresh makes it from the name
+    const RoomInfo info = e.windows.Room().GetRoomInfo();
+    r.HeyaID = info.listId;
+    r.Name = info.name;
+    r.KabeHeight = info.wallHeight;
+    r.SheetID = info.sheet;
+    r.Style = info.style;
+    r.YukaHeight = info.floorHeight;
+    r.Color = info.color;
+    r.SizeDisp = info.sizeDisplay;
+    r.Flag = info.flags;
+    r.YukaMap = -1;
+    el.SubType = r.Flag;
+    const std::string picture = e.services->HeyaImageName(info.listId);
+    planview::TextureStore* textures = e.view.PlanContext().textures;
+    if (textures != nullptr && ProgramFolderPicture(e, picture))
+        e.plan.records.RoomRecords[index].YukaMap = textures->LoadTexture(picture);
+    e.roomServices->UpdateRoomInfo(element);
+    if (fixture == RoomFixture::Add && info.bihin != -1) e.services->AddRoomBihin(e, info.bihin, element);
+}
+
+}  // namespace editor

@@ -1,0 +1,52 @@
+#include "editor/input/shape_completion.h"
+
+#include "editor/input/element_makers.h"
+#include "editor/input/room_maker.h"
+#include "editor/redraw/overlay_upkeep.h"
+#include "model/element_chain.h"
+#include "model/records/kind_records.h"
+
+namespace editor {
+
+void FinishRoom(Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
+    ApplyRoomInfo(e, element, RoomFixture::Add);
+    e.view.UndoPoint();
+    DrawZumen(e);
+    e.view.Refresh();
+}
+
+void FinishYaneOutline(Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
+    model::ElementAt(e.plan, element).Flags = model::KindYaneOutline;
+    DrawZumen(e);
+}
+
+void FinishNokiBase(Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
+    SetupNokiBase(e, element);
+    DrawZumen(e);
+}
+
+void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
+    if (element == model::kNoElement) return;
+    SetupGaikouArea(e, element, areaType);
+    e.view.UndoPoint();
+    DrawZumen(e);
+}
+
+void FinishYaneFace(Editor& e) {
+    MakeYaneOneFaceOfInput(e);
+    e.CurStep = e.InputPointCount;
+    ClearRubberBand(e);
+    DrawZumen(e);
+    e.CurStep = StepIdle;
+    e.windows.Yane().YaneInputState(0);
+}
+
+void Complete(std::span<const Completion> completions, Editor& e) {
+    for (const Completion& c : completions)
+        if (c.state == e.CurState) return c.complete(e);
+}
+
+}  // namespace editor

@@ -1,0 +1,91 @@
+// What the pointer shows while auxiliary lines are entered: the line held to 0, 45 or 90 degrees unless
+// Shift frees it, on grid points unless Ctrl lets the auxiliary lines attract; and the offset copy of a
+// picked line on the pointer's side.
+#include <array>
+#include <cmath>
+
+#include "editor/input/canvas_arms.h"
+#include "editor/input/snapping.h"
+#include "editor/redraw/rubber_band.h"
+#include "model/grid_pitch.h"
+#include "platform/numbers.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+// Between these ratios of the pointer's run across and down from the first point the line is diagonal.
+bool IsDiagonal(double dx, double dy) {
+    const double ax = std::fabs(dx);
+    const double ay = std::fabs(dy);
+    return (ax + ay) / 4 > std::fabs(ax - ay);
+}
+
+model::Point HeldEnd(const Editor& e, const PointerEvent& event, model::Point p) {
+    const double dx = static_cast<double>(event.x) - e.FirstPoint.x;
+    const double dy = static_cast<double>(event.y) - e.FirstPoint.y;
+    if (IsDiagonal(dx, dy)) {
+        // The diagonal end follows the unsnapped pointer across, at 45 degrees down or up.
+        const double down = dy < 0 ? -std::fabs(dx) : (dy > 0 ? std::fabs(dx) : 0);
+        return {static_cast<int32_t>(platform::RoundHalfEven(e.FirstPoint.x + dx)),
+                static_cast<int32_t>(platform::RoundHalfEven(e.FirstPoint.y + down))};
+    }
+    if (std::fabs(dy) >= std::fabs(dx)) return {e.FirstPoint.x, p.y};
+    return {p.x, e.FirstPoint.y};
+}
+
+void MoveHojyoInput(Editor& e, const PointerEvent& event, const PointerPoints& points) {
+    const model::Point p = event.modifiers.ctrl ? points.snapped
+                                                : model::Point{model::OnXGrid(e.plan.grid, event.x),
+                                                               model::OnYGrid(e.plan.grid, event.y)};
+    switch (e.CurStep) {
+        case StepIdle:
+            e.FirstPoint = p;
+            ShowPointMark(e, e.FirstPoint);
+            return;
+        case 1:
+            e.SecondPoint = event.modifiers.shift ? p : HeldEnd(e, event, p);
+            if (LineEnd(e, 0) == e.SecondPoint) return;
+            SetLineEnd(e, 0, e.SecondPoint);
+            ShowPointMark(e, e.SecondPoint);
+            return;
+        default:
+            return;
+    }
+}
+
+void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&) {
+    if (e.CurStep != 1) return;
+    planview::OverlayLine& line = e.view.Overlay().LineShape[0];
+    const std::optional<int32_t> distance = e.windows.Hojyo().GetOffset();
+    const std::optional<HojyoOffsetLine> offset =
+        distance ? e.services->MakeHojyoOffsetLine(e, event.x, event.y, *distance) : std::nullopt;
+    if (!offset) {
+        line.Visible = false;
+        return;
+    }
+    e.FirstPoint = offset->first;
+    e.SecondPoint = offset->second;
+    line.BorderColor = kRubberYellow;
+    line.BorderWidth = 1;
+    line.BorderStyle = platform::LineStyle::DashDot;
+    line.X1 = static_cast<float>(e.FirstPoint.x);
+    line.Y1 = static_cast<float>(e.FirstPoint.y);
+    line.X2 = static_cast<float>(e.SecondPoint.x);
+    line.Y2 = static_cast<float>(e.SecondPoint.y);
+    line.Visible = true;
+}
+
+constexpr std::array kEchoes{
+    MoveEcho{StateHojyoInput, MoveHojyoInput},
+    MoveEcho{StateHojyoOffset, MoveHojyoOffset},
+};
+
+}  // namespace
+
+std::span<const MoveEcho> HojyoEchoes() {
+    return kEchoes;
+}
+
+}  // namespace editor

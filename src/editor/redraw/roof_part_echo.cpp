@@ -1,0 +1,150 @@
+// What the pointer shows while a dormer, chimney or roof window is placed: the part centred on the
+// pointer and turned along the eaves line of the roof face under it, in XOR, gone as soon as the
+// pointer leaves the roof. The face stays cached while the pointer stays on it.
+#include <array>
+#include <cmath>
+
+#include "editor/element_access.h"
+#include "editor/input/canvas_arms.h"
+#include "editor/input/snapping.h"
+#include "editor/redraw/preview_drawing.h"
+#include "editor/redraw/rubber_band.h"
+#include "editor/selection/hit_tests.h"
+#include "model/element_chain.h"
+#include "model/geometry/geometry.h"
+#include "planview/plan_painters.h"
+#include "platform/canvas_state.h"
+#include "platform/numbers.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+constexpr platform::Color kPartWhite = platform::Rgb(255, 255, 255);
+constexpr double kAxisLimit = 0.0001;
+
+using platform::Round32;
+
+// What a part's preview is drawn from, taken when it is shown.
+struct PartShape {
+    model::Point p;
+    model::Point q;
+    model::DoumaRecord douma;
+    model::EntotuRecord entotu;
+    model::RoofWindowRecord window;
+};
+
+// Each part draws its own symbol from its template, as wide as the template says.
+struct RoofPart {
+    EditorState state;
+    void (*draw)(planview::DrawContext& ctx, const PartShape& s);
+    int32_t (*width)(const Editor& e);
+};
+
+constexpr std::array kParts{
+    RoofPart{StateDouma,
+             [](planview::DrawContext& ctx, const PartShape& s) {
+                 ctx.painters->DrawDouma(ctx, s.p, s.q, s.douma, kPartWhite);
+             },
+             [](const Editor& e) { return e.CurDouma.Width; }},
+    RoofPart{StateEntotu,
+             [](planview::DrawContext& ctx, const PartShape& s) {
+                 ctx.painters->DrawEntotu(ctx, s.p, s.q, s.entotu, kPartWhite);
+             },
+             [](const Editor& e) { return e.CurEntotu.Size; }},
+    RoofPart{StateRoofWindow,
+             [](planview::DrawContext& ctx, const PartShape& s) {
+                 ctx.painters->DrawRoofWind(ctx, s.p, s.q, s.window, kPartWhite);
+             },
+             [](const Editor& e) { return e.CurRoofWindow.Width; }},
+};
+
+const RoofPart* PartOf(const Editor& e) {
+    for (const RoofPart& part : kParts)
+        if (part.state == e.CurState) return &part;
+    return nullptr;
+}
+
+void ShowPart(Editor& e) {
+    const RoofPart* part = PartOf(e);
+    if (part == nullptr) return;
+    const PartShape shape{e.FirstPoint, e.SecondPoint, e.CurDouma, e.CurEntotu, e.CurRoofWindow};
+    ShowPreview(e, StepBit(1), [draw = part->draw, shape](planview::DrawContext& ctx) {
+        platform::CanvasState keep(ctx.target);
+        ctx.target.SetDrawMode(platform::RasterOp::XorPen);
+        draw(ctx, shape);
+    });
+}
+
+int32_t PartWidth(const Editor& e) {
+    const RoofPart* part = PartOf(e);
+    return part == nullptr ? 0 : part->width(e);
+}
+
+const model::YaneFaceRecord* FaceRecord(const Editor& e, model::ElementIndex face) {
+    if (!model::IsElementSlot(e.plan, face)) return nullptr;
+    return KindRecordOf(e.plan.records.YaneFaceRecords, model::ElementAt(e.plan, face));
+}
+
+// The dormer and the roof window lie in the face and take its slope; a chimney stands upright.
+void TakeFace(Editor& e, const model::YaneFaceRecord& face) {
+    if (e.CurState == StateDouma) {
+        e.CurDouma.YaneKoubai = static_cast<float>(face.Koubai);
+        e.CurDouma.YaneFace = e.CurYaneFace.value();
+    } else if (e.CurState == StateRoofWindow) {
+        e.CurRoofWindow.YaneKoubai = static_cast<float>(face.Koubai);
+        e.CurRoofWindow.YaneFace = e.CurYaneFace.value();
+    }
+}
+
+void CentreOnPointer(Editor& e, const PointerEvent& event, const model::YaneFaceRecord& face) {
+    const model::DirectionAndLength u = model::UnitVectorAndLength(face.BaseLine[0], face.BaseLine[1]);
+    const double w = PartWidth(e);
+    if (std::fabs(u.dx) >= kAxisLimit && std::fabs(u.dy) >= kAxisLimit) {
+        e.FirstPoint = {Round32(event.x - w * u.dx / 2), Round32(event.y - w * u.dy / 2)};
+        e.SecondPoint = {Round32(event.x + w * u.dx / 2), Round32(event.y + w * u.dy / 2)};
+        return;
+    }
+    const float hx = HalfOfRounded(w * u.dx);
+    const float hy = HalfOfRounded(w * u.dy);
+    e.FirstPoint = SnapPoint(e, event.x - hx, event.y - hy);
+    e.SecondPoint = SnapPoint(e, event.x + hx, event.y + hy);
+}
+
+void TakePreviewAway(Editor& e) {
+    if (e.CurStep != 1) return;
+    HidePreview(e);
+    e.view.Refresh();
+}
+
+void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& points) {
+    if (e.CurYaneFace == model::kNoElement || !IsPointInElement(e.plan, e.CurYaneFace, 0, points.raw))
+        e.CurYaneFace = e.services->FindYaneFaceAt(e, points.raw, e.CurKai);
+    const model::YaneFaceRecord* face = FaceRecord(e, e.CurYaneFace);
+    if (face == nullptr) {
+        TakePreviewAway(e);
+        e.CurYaneFace = model::kNoElement;
+        e.CurStep = StepIdle;
+        return;
+    }
+    TakeFace(e, *face);
+    CentreOnPointer(e, event, *face);
+    ShowPart(e);
+    e.view.Refresh();
+    e.CurStep = 1;
+}
+
+constexpr std::array kEchoes{
+    MoveEcho{StateDouma, MoveRoofPart},
+    MoveEcho{StateEntotu, MoveRoofPart},
+    MoveEcho{StateRoofWindow, MoveRoofPart},
+};
+
+}  // namespace
+
+std::span<const MoveEcho> RoofPartEchoes() {
+    return kEchoes;
+}
+
+}  // namespace editor

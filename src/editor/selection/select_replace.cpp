@@ -1,0 +1,107 @@
+#include "editor/selection/select_replace.h"
+
+#include <string>
+
+#include "editor/commands/element_delete.h"
+#include "editor/input/tategu_maker.h"
+#include "editor/redraw/preview_drawing.h"
+#include "model/element_chain.h"
+#include "model/records/bihin_table.h"
+#include "model/records/kind_record_types.h"
+#include "model/records/kind_records.h"
+#include "planview/draw_element.h"
+
+namespace editor {
+namespace {
+
+bool HasEditElement(const Editor& e) {
+    return model::IsElementSlot(e.plan, e.EditElement);
+}
+
+// Only the element under change goes: the rest of the selection may hold other fittings or fixtures.
+void DeleteEditElement(Editor& e) {
+    if (HasEditElement(e)) (void)DeleteElementOutOfGroup(e.plan, e.rows, e.EditElement);
+    e.EditElement = model::kNoElement;
+}
+
+// The element under change back as it was.
+void RestoreEditElement(Editor& e) {
+    if (HasEditElement(e)) model::ElementAt(e.plan, e.EditElement).Flags &= ~model::FlagHidden;
+    e.EditElement = model::kNoElement;
+    DrawZumen(e);
+}
+
+int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
+    const bool bukkenOption = plan.BukkenData.TateguOption[1] != 0;
+    return static_cast<int16_t>((c.amido ? 1 : 0) | (c.amado ? 2 : 0) | (c.hisashi ? 4 : 0) |
+                                (bukkenOption ? 8 : 0) | (c.amadoType ? 16 : 0) | (c.kousi ? 32 : 0));
+}
+
+void ReplaceTategu(Editor& e) {
+    DeleteEditElement(e);
+    const TateguChoice choice = e.windows.Tategu().GetChoice();
+    model::TateguRecord& cur = e.CurTategu;
+    cur.Kinzoku = choice.kinzoku;
+    cur.Flags = TateguFlagOf(choice, e.plan);
+    cur.Height = choice.height;
+    cur.Uwaba = choice.uwaba;
+    const model::ElementIndex element = MakeTategu(e);
+    if (element == model::kNoElement) return;
+    planview::DrawElement(e.view.PlanContext(), e.plan, element, planview::GroupDraw::WholeGroup);
+    e.view.UndoPoint();
+    e.view.Refresh();
+}
+
+bool IsGeneralBihin(const Editor& e, int16_t code) {
+    return model::GetBihinName(e.plan, code).starts_with("汎用") || e.app.heimen.BihinSizeModify != 0;
+}
+
+// The new fixture goes where the old one was: the rooms layer or the exterior layer.
+void ReplaceBihin(Editor& e) {
+    if (!HasEditElement(e)) return;
+    const model::LayerIndex layer = model::ElementAt(e.plan, e.EditElement).Layer;
+    DeleteEditElement(e);
+    const model::ElementIndex element = model::NewElement(e.plan, layer);
+    if (element == model::kNoElement) return;
+    const int16_t code = e.CurBihinCode;
+    model::PlanElement& el = model::ElementAt(e.plan, element);
+    el.Flags = model::KindBihin;
+    el.SubType = code;
+    el.Count = 2;
+    el.Points = {e.FirstPoint, e.SecondPoint};
+    const model::RecordIndex index = model::NewBihinPlaceRecord(e.plan);
+    model::ElementAt(e.plan, element).KindIndex = index;
+    model::BihinPlaceRecord& r = e.plan.records.BihinPlaceRecords[index];
+    r.Owner = element;
+    r.SheetId = e.services->BihinDefaultSheet(code);
+    const bool sized = IsGeneralBihin(e, code);
+    r.Width = sized ? e.CurBihinWidth : 0;
+    r.Depth = sized ? e.CurBihinDepth : 0;
+    model::ChangeBihinUseCount(e.plan, code, model::BihinUse::Add);
+    e.view.UndoPoint();
+    DrawZumen(e);
+}
+
+}  // namespace
+
+void PressTateguModify(Editor& e, const PointerEvent& event) {
+    e.view.Overlay().LineShape[0].Visible = false;
+    e.CurStep = StepIdle;
+    TateguPalette& palette = e.windows.Tategu();
+    palette.Hide();
+    HidePreview(e);
+    e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
+    palette.LockSize(false);
+    palette.LockPanel(false);
+    if (event.button == MouseButton::Left) return ReplaceTategu(e);
+    RestoreEditElement(e);
+}
+
+void PressBihinChange(Editor& e, const PointerEvent& event) {
+    e.CurStep = StepIdle;
+    e.windows.Palette(SideWindow::BihinSelectForm).Hide();
+    if (event.button == MouseButton::Left) return ReplaceBihin(e);
+    RestoreEditElement(e);
+}
+
+}  // namespace editor
