@@ -2,6 +2,7 @@
 
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
+#include "elements/walls/walls_plugin.h"
 
 namespace shell {
 
@@ -9,6 +10,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     editor::AddCoreArms(plugins);
     rooms::Register(plugins);
     fittings::Register(plugins);
+    walls::Register(plugins);
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/commands/cancel_steps.h"
+#include "editor/redraw/echo_hooks.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_store.h"
@@ -74,8 +75,8 @@ void CleanUpGaikouInput(Editor& e, EditorState next) {
     e.EditElement = model::kNoElement;
 }
 
-void CleanUpKabeAttr(Editor&, EditorState) {
-    // FIXME: remove the highlight of the picked wall once the wall-finish pick draws one.
+void CleanUpKabeAttr(Editor& e, EditorState) {
+    DrawKabesiyouHenkouSelect(e, model::kNoElement);
 }
 
 void EraseRoofAttachmentEcho(Editor&, EditorState) {

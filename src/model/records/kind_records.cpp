@@ -16,10 +16,14 @@ namespace model {
 
 namespace {
 
+// A record from the free list comes back cleared, as a grown one starts, so that no field of its
+// last owner survives; each allocator then sets its defaults.
 template <typename Record>
 RecordIndex Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
     BumpChangeStamp(plan, stamp);
-    return TakePoolRecord(pool);
+    const RecordIndex i = TakePoolRecord(pool);
+    pool[i] = Record{};
+    return i;
 }
 
 // The common release of a record whose rows are of one sheet kind.

@@ -9,6 +9,7 @@ namespace model {
 RecordIndex AllocLineRecord(Plan& plan, ElementIndex owner) {
     BumpChangeStamp(plan, TagLines);
     const RecordIndex i = TakePoolRecord(plan.records.LineRecords);
+    plan.records.LineRecords[i] = {};
     plan.records.LineRecords[i].Owner = owner;
     return i;
 }

@@ -9,6 +9,7 @@ namespace model {
 RecordIndex AllocSunpouRecord(Plan& plan, ElementIndex owner) {
     BumpChangeStamp(plan, TagSunpou);
     const RecordIndex i = TakePoolRecord(plan.records.SunpouRecords);
+    plan.records.SunpouRecords[i] = {};
     plan.records.SunpouRecords[i].Owner = owner;
     return i;
 }

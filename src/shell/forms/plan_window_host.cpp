@@ -70,6 +70,16 @@ float LocalTimeOfDay() {
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
+namespace {
+
+// The input objects a subsystem lent; none enters the operation states with no object.
+editor::OperationFactory& OperationsOf(EditorRun& run) {
+    editor::OperationFactory* lent = run.plugins.Lent<editor::OperationFactory>();
+    return lent != nullptr ? *lent : run.operations;
+}
+
+}  // namespace
+
 PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* frame, TimeOfDay clock)
     : run_(run),
       zumen_(zumen),
@@ -82,8 +92,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       inputs_(run),
       popupDialogs_(&zumen, run.app),
       planDialogs_(&zumen) {
-    run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
-                                                  run.sheetServices, run.sheetRows);
+    run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_,
+                                                  OperationsOf(run), run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;
     run.editor->plugins = &run.plugins;
     zumen.canvasArea->Screen().ctx.kinds = &run.plugins.Painters();

@@ -14,6 +14,12 @@ std::vector<platform::RibbonButton*> Buttons(const ZumenForm& zumen) {
     return {zumen.SSRibbon3.begin(), zumen.SSRibbon3.end()};
 }
 
+// The redraw passes a subsystem lent; none draws nothing.
+planview::RedrawServices& Passes(EditorRun& run) {
+    planview::RedrawServices* lent = run.plugins.Lent<planview::RedrawServices>();
+    return lent != nullptr ? *lent : planview::NoRedrawServices();
+}
+
 }  // namespace
 
 ZumenScreen::ZumenScreen(ZumenForm& zumen, EditorRun& run)
@@ -56,7 +62,7 @@ void ZumenScreen::DrawZumen() {
     ApplyDisplaySettings();
     editor::ScreenRedraw redraw{Screen(),
                                 {window_->ShitaeDispFlag, window_->gDispSunpouFlag, run_.app.debugMode},
-                                planview::NoRedrawServices(),
+                                Passes(run_),
                                 *controls_,
                                 editor::DefaultRedrawRenewals()};
     editor::RedrawPlanScreen(*run_.editor, redraw, {model::CanUndo(run_.undo), model::CanRedo(run_.undo)});
@@ -70,8 +76,7 @@ void ZumenScreen::SetZoom(double zoom) {
 
 void ZumenScreen::CmdDispFit() {
     if (!run_.editor) return;
-    planview::CmdDispFit(Screen(), run_.plan, editor::FitRequestOf(*run_.editor),
-                         planview::NoRedrawServices());
+    planview::CmdDispFit(Screen(), run_.plan, editor::FitRequestOf(*run_.editor), Passes(run_));
 }
 
 void ZumenScreen::CmdZoomIn() {

@@ -1,0 +1,30 @@
+#include "editor/commands/wall_commands.h"
+
+#include "editor/commands/command_entry.h"
+#include "editor/commands/gaisyu_refresh.h"
+#include "editor/plugins.h"
+
+namespace editor {
+
+using enum EditorState;
+
+void CmdInputKabe(Editor& e) {
+    EnterState(e, {StateKabeInput, "kInputKabe"});
+    ShowPalettesOf(e, StateKabeInput);
+    DrawZumen(e);
+}
+
+void CmdInputHasira(Editor& e) {
+    EnterState(e, {StateHasira});
+    ShowPalettesOf(e, StateHasira);
+    DrawZumen(e);
+}
+
+void CmdChangeKabeAttr(Editor& e) {
+    EnterState(e, {StateKabeAttr});
+    // An outline that cannot be rebuilt leaves the old one to pick from; the next change tries again.
+    (void)UpdateGaisyuIfChanged(e.plan, e.rows, e.gaisyuStamps);
+    DrawZumen(e);
+}
+
+}  // namespace editor

@@ -1,0 +1,13 @@
+#pragma once
+// The commands of walls, columns and wall finishes: each enters its state, docks the wall palette
+// where it has one, and redraws.
+#include "editor/editor.h"
+
+namespace editor {
+
+void CmdInputKabe(Editor& e);
+void CmdInputHasira(Editor& e);
+// The wall-finish pick works on the floor outlines, brought up to date first.
+void CmdChangeKabeAttr(Editor& e);
+
+}  // namespace editor

@@ -1,0 +1,92 @@
+// The press of the column input: a column of the palette's kind at the snapped point, replacing the
+// column within a wall thickness of it.
+#include "editor/input/hasira_press.h"
+
+#include <array>
+
+#include "editor/commands/element_delete.h"
+#include "editor/input/snapping.h"
+#include "editor/input/wall_inputs.h"
+#include "editor/input/wall_presses.h"
+#include "editor/selection/column_search.h"
+#include "model/floor_levels.h"
+#include "model/last_input.h"
+#include "model/records/kabe_types.h"
+#include "model/records/kind_records.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+constexpr int32_t kDirectionStep = 10;
+constexpr int16_t kPorchSheetItem = 6;
+
+void DeleteColumnNear(Editor& e, model::Point p, int16_t floor, int32_t tolerance) {
+    if (floor < 1 || floor > 3) return;
+    const model::ElementIndex found = PickHasiraWithin(e.plan, p, model::KaiToGaisyuLayer(floor), tolerance);
+    if (found != model::kNoElement) (void)DeleteElementOutOfGroup(e.plan, e.rows, found);
+}
+
+void PressHasira(Editor& e, const PointerEvent& event) {
+    if (event.button != MouseButton::Left) return;
+    e.view.Overlay().LineShape[0].Visible = false;
+    // With no slot for the new column the old one stays where it is.
+    if (model::FreeElementSlots(e.plan, 1) < 1) return;
+    e.FirstPoint = SnapPoint(e, event.x, event.y);
+    e.SecondPoint = {e.FirstPoint.x + kDirectionStep, e.FirstPoint.y};
+    DeleteColumnNear(e, e.FirstPoint, e.CurKai, e.app.heimen.KabeWidth);
+    WallInputs& inputs = WallInputsOf(e);
+    MakeHasiraData(e, inputs.GetHasiraType(), inputs.GetHasiraKai(e.CurKai));
+    DrawZumen(e);
+}
+
+constexpr std::array kPresses{PressArm{StateHasira, PressHasira}};
+
+}  // namespace
+
+model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, int16_t floor) {
+    const model::ElementIndex w = model::NewElement(e.plan, model::KaiToGaisyuLayer(floor));
+    if (w == model::kNoElement) return w;
+    model::PlanElement& el = e.plan.elements.At(w);
+    el.Flags = model::KindKabe;
+    el.SubType = 0;
+    el.Count = 2;
+    el.Points = {e.FirstPoint, e.SecondPoint};
+    el.KindIndex = model::NewKabeRecord(e.plan);
+    model::KabeRecord& r = e.plan.records.KabeRecords[el.KindIndex];
+    r.Owner = w;
+    r.Type = kind;
+    r.Height = 0;
+    r.HasSheet = 0;
+    r.Sheet = kind == model::KabeTypePorchHasira ? WallInputsOf(e).OtherDefaultSheet(kPorchSheetItem) : 0;
+    e.view.UndoPoint();
+    model::RecordLastInput(e.LastInput, w);
+    return w;
+}
+
+void RemoveHasiraAt(Editor& e, model::Point p, int16_t floor) {
+    const int32_t half = e.app.heimen.KabeHalfWidth;
+    switch (WallInputsOf(e).GetHasiraType()) {
+        case model::KabeTypeToosiHasira2:
+            DeleteColumnNear(e, p, floor, half);
+            DeleteColumnNear(e, p, static_cast<int16_t>(floor + 1), half);
+            return;
+        case model::KabeTypeToosiHasira3:
+            for (int16_t f = 1; f <= 3; ++f) DeleteColumnNear(e, p, f, half);
+            return;
+        default:
+            DeleteColumnNear(e, p, e.CurKai, half);
+            return;
+    }
+}
+
+}  // namespace editor
+
+namespace editor {
+
+std::span<const PressArm> HasiraPresses() {
+    return kPresses;
+}
+
+}  // namespace editor

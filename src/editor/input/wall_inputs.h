@@ -1,0 +1,29 @@
+#pragma once
+// What the wall and column inputs ask of the walls subsystem: the wall palette's choice and the default
+// finish sheets of the other-items list. The subsystem lends its own object to the registry; without
+// it a wall is a full-height wall, a column a porch column on the current floor, and no sheet is found.
+#include <cstdint>
+
+namespace editor {
+
+struct Editor;
+
+class WallInputs {
+  public:
+    virtual ~WallInputs() = default;
+    // KabeRecord.Type of a new wall line: 0 wall, 1 handrail, 4 hanging wall.
+    virtual int16_t GetType() { return 0; }
+    // Its height in mm; 0 for a full-height wall.
+    virtual int32_t GetKabeHeight() { return 0; }
+    // The column kind of a new column (KabeType).
+    virtual int16_t GetHasiraType() { return 3; }
+    // The floor a new column is recorded on, for the current floor.
+    virtual int16_t GetHasiraKai(int16_t floor) { return floor; }
+    // The default sheet of an item of the other-items list; -1 for none.
+    virtual int16_t OtherDefaultSheet(int16_t /*item*/) { return -1; }
+};
+
+// The object the walls subsystem lent, or the defaults above.
+WallInputs& WallInputsOf(const Editor& e);
+
+}  // namespace editor

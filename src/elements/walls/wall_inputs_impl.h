@@ -1,0 +1,34 @@
+#pragma once
+// The answers of the walls subsystem to the wall and column inputs: the wall palette's choice, and the
+// default sheets of the other-items list read from the engine database the program lends.
+#include "editor/input/wall_inputs.h"
+#include "editor/plugins.h"
+
+namespace walls {
+
+// What the wall palette chose; the palette keeps it current.
+struct KabeChoice {
+    int16_t type = 0;
+    int32_t height = 0;
+    int16_t hasiraType = 3;
+    int16_t hasiraKai = 0;  // 0: the current floor
+};
+
+class PlanWallInputs final : public editor::WallInputs {
+  public:
+    // The registry whose engine database the sheets are read from; none reads no sheet.
+    void Attach(editor::Plugins* plugins) { plugins_ = plugins; }
+
+    KabeChoice choice;
+
+    int16_t GetType() override { return choice.type; }
+    int32_t GetKabeHeight() override { return choice.height; }
+    int16_t GetHasiraType() override { return choice.hasiraType; }
+    int16_t GetHasiraKai(int16_t floor) override { return choice.hasiraKai == 0 ? floor : choice.hasiraKai; }
+    int16_t OtherDefaultSheet(int16_t item) override;
+
+  private:
+    editor::Plugins* plugins_ = nullptr;
+};
+
+}  // namespace walls

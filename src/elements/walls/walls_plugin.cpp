@@ -1,0 +1,42 @@
+#include "elements/walls/walls_plugin.h"
+
+#include <memory>
+
+#include "editor/commands/wall_commands.h"
+#include "editor/input/wall_presses.h"
+#include "elements/walls/tesuri_auto.h"
+#include "elements/walls/wall_inputs_impl.h"
+#include "elements/walls/wall_operations.h"
+#include "elements/walls/wall_painters.h"
+#include "elements/walls/walls_run.h"
+#include "model/app.h"
+
+namespace walls {
+void Register(editor::Plugins& plugins) {
+    WallsRun& run = plugins.Keep<WallsRun>();
+    // The painters are made once the settings are read: the standard thickness is the start-up one.
+    plugins.AddPlanPainters([&run](planview::PlanPainters& inner, const model::App& app) {
+        run.KabeWidthAtStart = app.heimen.KabeWidth;
+        return std::make_unique<WallPainters>(inner, run);
+    });
+    // The redraw's passes the walls draw; the others draw nothing until their subsystems come.
+    auto& redraw = plugins.Keep<std::unique_ptr<WallRedraw>>();
+    redraw = std::make_unique<WallRedraw>(planview::NoRedrawServices(), run);
+    plugins.Lend<planview::RedrawServices>(redraw.get());
+
+    PlanWallInputs& inputs = plugins.Keep<PlanWallInputs>();
+    inputs.Attach(&plugins);
+    plugins.Lend<editor::WallInputs>(&inputs);
+    WallOperations& operations = plugins.Keep<WallOperations>();
+    operations.Attach(&run);
+    plugins.Lend<editor::OperationFactory>(&operations);
+
+    for (const auto table : {editor::KabeInputPresses, editor::KabeAttrPresses, editor::HasiraPresses})
+        for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
+    plugins.AddCommand("kInputKabe", editor::CmdInputKabe);
+    plugins.AddCommand("CmdChangeKabeAttr", editor::CmdChangeKabeAttr);
+    plugins.AddCommand("kHasira", editor::CmdInputHasira);
+    plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
+}
+
+}  // namespace walls
