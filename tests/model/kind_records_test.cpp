@@ -5,6 +5,7 @@
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/recording_sheet_rows.h"
+#include "model/records/kabe_types.h"
 #include "model/records/line_records.h"
 #include "model/records/sunpou_records.h"
 #include "model/sheet_layer_slots.h"
@@ -32,7 +33,9 @@ TEST(KindRecords, TablesGrowByTenAndReuseTheLastReleasedFirst) {
     EXPECT_EQ(plan.records.RoomRecords.Header.Count, 12);
 }
 
-TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
+// A recycled record keeps nothing of its last owner (stale stairs heights or roof slopes gave wrong
+// models): it is cleared, then its allocator sets its defaults.
+TEST(KindRecords, AllocationClearsARecycledRecordThenSetsItsDefaults) {
     Plan plan;
     RecordingSheetRows rows;
     auto d = NewDoumaRecord(plan);
@@ -40,8 +43,20 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     plan.records.DoumaRecords[d].Height = 450;
     EXPECT_TRUE(FreeDoumaRecord(plan, rows, d).ok());
     ASSERT_EQ(NewDoumaRecord(plan), d);
-    EXPECT_EQ(plan.records.DoumaRecords[d].Width, 900);
-    EXPECT_EQ(plan.records.DoumaRecords[d].Height, 450);
+    EXPECT_EQ(plan.records.DoumaRecords[d].Width, 0);
+    EXPECT_EQ(plan.records.DoumaRecords[d].Height, 0);
+
+    auto w = NewKabeRecord(plan);
+    plan.records.KabeRecords[w].Type = KabeTypeToosiHasira;
+    plan.records.KabeRecords[w].Height = 2400;
+    plan.records.KabeRecords[w].Long1 = 2400;
+    plan.records.KabeRecords[w].Sheet = 7;
+    EXPECT_TRUE(FreeKabeRecord(plan, rows, w).ok());
+    ASSERT_EQ(NewKabeRecord(plan), w);
+    EXPECT_EQ(plan.records.KabeRecords[w].Type, 0);
+    EXPECT_EQ(plan.records.KabeRecords[w].Height, 0);
+    EXPECT_EQ(plan.records.KabeRecords[w].Long1, 0);
+    EXPECT_EQ(plan.records.KabeRecords[w].Sheet, 0);
 
     auto r = NewRoomRecord(plan, ElementIndex{5});
     RoomRecord& room = plan.records.RoomRecords[r];
@@ -52,7 +67,7 @@ TEST(KindRecords, AllocationSetsOnlyItsFieldsOnARecycledRecord) {
     room.HasSheet = -1;
     EXPECT_TRUE(FreeRoomRecord(plan, rows, r).ok());
     ASSERT_EQ(NewRoomRecord(plan, ElementIndex{6}), r);
-    EXPECT_EQ(room.LabelText, "和室");
+    EXPECT_EQ(room.LabelText, "");
     EXPECT_EQ(room.Owner, ElementIndex{6});
     EXPECT_EQ(room.Menseki, 0.0);
     EXPECT_EQ(room.YukaMap, -1);

@@ -59,7 +59,8 @@ TEST(StairsRecords, WidthsAndStepsByShape) {
     }
 }
 
-TEST(StairsRecords, ShapesAboveNineKeepWhatTheRecordHeld) {
+// A recycled record keeps nothing of the stairs that held it: shapes above nine set no size.
+TEST(StairsRecords, ShapesAboveNineStartFromAClearedRecord) {
     Plan plan;
     model_test::RecordingSheetRows rows;
     plan.grid.GridModule = 910;
@@ -75,8 +76,8 @@ TEST(StairsRecords, ShapesAboveNineKeepWhatTheRecordHeld) {
     EXPECT_EQ(r.Owner, again);
     EXPECT_EQ(r.ShapeCode, 12);
     EXPECT_EQ(r.Spare, 0);
-    EXPECT_EQ(r.Width, 910);
-    EXPECT_EQ(r.StepCount, 12);
+    EXPECT_EQ(r.Width, 0);
+    EXPECT_EQ(r.StepCount, 0);
 }
 
 }  // namespace

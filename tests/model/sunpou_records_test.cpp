@@ -26,7 +26,7 @@ TEST(SunpouRecords, GrowByTenAndReuseFreedRecordsNewestFirst) {
     EXPECT_EQ(AllocSunpouRecord(plan, ElementIndex{8}), RecordIndex{3});
     EXPECT_EQ(plan.stamps.ChangeStamps[TagSunpou], stamp + 2);
     EXPECT_EQ(plan.records.SunpouRecords[RecordIndex{3}].Owner, ElementIndex{8});
-    EXPECT_EQ(plan.records.SunpouRecords[RecordIndex{3}].Text, "910");  // only the owner is written
+    EXPECT_EQ(plan.records.SunpouRecords[RecordIndex{3}].Text, "");  // cleared, then the owner written
     EXPECT_EQ(plan.records.SunpouRecords.Header.FreeHead, kNoRecord);
 }
 

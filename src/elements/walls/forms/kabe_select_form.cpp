@@ -1,0 +1,150 @@
+#include "elements/walls/forms/kabe_select_form.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "elements/walls/forms/caution_area.h"
+#include "model/records/kabe_types.h"
+#include "platform/forms/form_font.h"
+#include "platform/forms/palette_background.h"
+#include "platform/forms/ribbon_button.h"
+
+namespace walls {
+namespace {
+
+constexpr std::array kRibbonCaptions{"   黒線を描く", "   グレー線を描く", "   壁厚変更", "   柱配置"};
+
+struct HasiraOption {
+    const char* caption;
+    int16_t kind;
+    int16_t startFloor;  // 0: the current floor
+    bool shown;
+};
+// The three through-column options reaching given floors are kept but not offered.
+constexpr std::array<HasiraOption, 8> kOptions{{
+    {"ポーチ柱", model::KabeTypePorchHasira, 0, true},
+    {"管柱", model::KabeTypeKudaHasira, 0, true},
+    {"床柱", model::KabeTypeTokoHasira, 0, true},
+    {"階段柱", model::KabeTypeKaidanHasira, 0, true},
+    {"通し柱", model::KabeTypeToosiHasira, 0, true},
+    {"1-2", model::KabeTypeToosiHasira2, 1, false},
+    {"2-3", model::KabeTypeToosiHasira2, 2, false},
+    {"1-3", model::KabeTypeToosiHasira3, 1, false},
+}};
+
+constexpr int32_t kLowWall = 1000;
+
+}  // namespace
+
+KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions, int16_t startRibbon,
+                               QWidget* parent)
+    : QWidget(parent), choice_(choice), actions_(std::move(actions)) {
+    setFont(platform::FormFont("Arial", 6));
+    setWindowTitle(QStringLiteral("壁"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    for (std::size_t i = 0; i < ribbons_.size(); ++i) {
+        auto* r = new platform::RibbonButton(this);
+        r->setText(QString::fromUtf8(kRibbonCaptions[i]));
+        r->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
+        ribbons_[i] = r;
+        column->addWidget(r);
+        connect(r, &QAbstractButton::clicked, this, [this, i] { RibbonClicked(static_cast<int>(i)); });
+        connect(r, &platform::RibbonButton::PointerMoved, this,
+                [this, r] { platform::HighlightPaletteButton(*this, r); });
+    }
+    frame_ = new QGroupBox(QStringLiteral("柱配置"), this);
+    auto* inFrame = new QVBoxLayout(frame_);
+    auto* group = new QButtonGroup(this);
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(kOptions[i].caption), frame_);
+        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        o->setVisible(kOptions[i].shown);
+        group->addButton(o);
+        inFrame->addWidget(o);
+        options_[i] = o;
+        connect(o, &QRadioButton::toggled, this, [this] { Publish(); });
+    }
+    options_[0]->setChecked(true);
+    autoPlace_ = new QPushButton(QStringLiteral("自動配置実行"), frame_);
+    inFrame->addWidget(autoPlace_);
+    connect(autoPlace_, &QPushButton::clicked, this, [this] {
+        if (actions_.autoPlace) actions_.autoPlace();
+    });
+    column->addWidget(frame_);
+    column->addStretch(1);
+    column->addWidget(MakeCautionArea(this));
+
+    SetMode("kKabeH");
+    ribbons_[0]->setChecked(true);
+    frame_->setVisible(false);
+    if (startRibbon == 1 || startRibbon == 3) {
+        ribbons_[static_cast<std::size_t>(startRibbon)]->setChecked(true);
+        RibbonClicked(startRibbon);
+    }
+    Publish();
+}
+
+std::optional<int16_t> KabeSelectForm::GetType() const {
+    if (mode_ == "kHasira") return std::nullopt;
+    return model::KabeTypeWall;
+}
+
+int16_t KabeSelectForm::GetHasiraType() const {
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        if (options_[i]->isChecked()) return kOptions[i].kind;
+    return 0;
+}
+
+int16_t KabeSelectForm::GetHasiraKai(int16_t floor) const {
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        if (options_[i]->isChecked() && kOptions[i].startFloor != 0) return kOptions[i].startFloor;
+    return floor;
+}
+
+// Ribbons 0, 1 and 3 set the mode; ribbon 2 goes to the wall-thickness command.
+void KabeSelectForm::RibbonClicked(int index) {
+    for (std::size_t i = 0; i < ribbons_.size(); ++i) ribbons_[i]->setChecked(static_cast<int>(i) == index);
+    switch (index) {
+        case 0:
+            SetMode("kKabeH");
+            break;
+        case 1:
+            SetMode("kKabeL");
+            break;
+        case 2:
+            if (actions_.kabeatu) actions_.kabeatu();
+            return;
+        default:
+            SetMode("kHasira");
+            break;
+    }
+    Publish();
+    if (mode_ == "kHasira") {
+        if (actions_.inputHasira) actions_.inputHasira();
+    } else if (actions_.inputKabe) {
+        actions_.inputKabe();
+    }
+}
+
+void KabeSelectForm::SetMode(const std::string& mode) {
+    mode_ = mode;
+    frame_->setVisible(mode == "kHasira");
+    if (mode == "kKabeH") height_ = 0;
+    if (mode == "kKabeL") height_ = kLowWall;
+}
+
+void KabeSelectForm::Publish() {
+    choice_.type = GetType().value_or(0);
+    choice_.height = height_;
+    choice_.hasiraType = GetHasiraType();
+    int16_t start = 0;
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        if (options_[i] != nullptr && options_[i]->isChecked()) start = kOptions[i].startFloor;
+    choice_.hasiraKai = start;
+}
+
+}  // namespace walls

@@ -1,0 +1,67 @@
+#pragma once
+// The wall palette: black (full-height) or grey (1000 high) walls, the way to the wall-thickness
+// palette, and columns of a chosen kind with their automatic placement. The wall and column inputs
+// read its choice through the KabeChoice it keeps current.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "elements/walls/wall_inputs_impl.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class RibbonButton;
+}
+
+namespace walls {
+
+// What the palette's buttons start.
+struct KabeSelectActions {
+    std::function<void()> inputKabe;    // wall input with the mode chosen
+    std::function<void()> inputHasira;  // column input
+    std::function<void()> kabeatu;      // the wall-thickness command
+    std::function<void()> autoPlace;    // automatic columns on the current floor, then a redraw
+};
+
+class KabeSelectForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The ribbon pressed on loading: 0 black lines, 1 grey lines, 3 columns (the toolbar button's tag).
+    KabeSelectForm(KabeChoice& choice, KabeSelectActions actions, int16_t startRibbon = 0,
+                   QWidget* parent = nullptr);
+
+    std::string GetMode() const { return mode_; }
+    // 0 in the wall modes; none (read as 0) in column mode.
+    std::optional<int16_t> GetType() const;
+    int32_t GetKabeHeight() const { return height_; }
+    int16_t GetHasiraType() const;
+    int16_t GetHasiraKai(int16_t floor) const;
+    void ChangeKai(int16_t) {}
+
+    platform::RibbonButton* Ribbon(int i) const { return ribbons_[static_cast<std::size_t>(i)]; }
+    QRadioButton* Option(int i) const { return options_[static_cast<std::size_t>(i)]; }
+    QGroupBox* HasiraFrame() const { return frame_; }
+    QPushButton* AutoPlaceButton() const { return autoPlace_; }
+
+  private:
+    void RibbonClicked(int index);
+    void SetMode(const std::string& mode);
+    void Publish();
+
+    KabeChoice& choice_;
+    KabeSelectActions actions_;
+    std::string mode_;
+    int32_t height_ = 0;
+    std::array<platform::RibbonButton*, 4> ribbons_{};
+    std::array<QRadioButton*, 8> options_{};
+    QGroupBox* frame_ = nullptr;
+    QPushButton* autoPlace_ = nullptr;
+};
+
+}  // namespace walls
