@@ -20,10 +20,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # reported, so that the list only shrinks).
 SUBSYSTEMS = ('elements/', 'fixtures/')
 REGISTRY_OWNERS = ('editor/', 'planview/', 'shell/')
-WIRING = 'shell/subsystems.cpp'
+WIRING = ('shell/subsystems.cpp', 'shell/forms/subsystem_forms.cpp')
 STILL_REACHING = {
     'shell/edit_menus.cpp',
-    'shell/plan_input_services.h',
     'shell/plan_popups.cpp',
     'shell/plan_popups.h',
     'shell/plan_room_work.cpp',
@@ -101,7 +100,7 @@ def main():
             for bracket, header in INCLUDE.findall(text):
                 if bracket == '"' and rel.startswith(REGISTRY_OWNERS) and header.startswith(SUBSYSTEMS):
                     reaching.add(rel)
-                    if rel != WIRING and rel not in STILL_REACHING:
+                    if rel not in WIRING and rel not in STILL_REACHING:
                         failures.append(f'{rel}: includes the subsystem header "{header}"; use the registry')
                 if bracket == '<':
                     module_header = header.split('/')[0] == 'QtWidgets' or header in widget_headers

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "editor/input/hasira_press.h"
-#include "editor/input/wall_inputs.h"
 #include "editor/input/wall_presses.h"
 #include "editor/plugins.h"
+#include "editor/services/wall_inputs.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
@@ -40,7 +40,7 @@ struct WallPressFixture : PointerFixture {
         editor::AddCoreArms(plugins);
         for (const auto table : {editor::KabeInputPresses, editor::KabeAttrPresses, editor::HasiraPresses})
             for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
-        plugins.Lend<editor::WallInputs>(&inputs);
+        editor.services.walls = &inputs;
         editor.plugins = &plugins;
         inputs.sheets = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};
     }

@@ -6,9 +6,9 @@
 
 #include "editor/commands/element_delete.h"
 #include "editor/input/snapping.h"
-#include "editor/input/wall_inputs.h"
 #include "editor/input/wall_presses.h"
 #include "editor/selection/column_search.h"
+#include "editor/services/wall_inputs.h"
 #include "model/floor_levels.h"
 #include "model/last_input.h"
 #include "model/records/kabe_types.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "editor/editor.h"
-#include "editor/input/wall_inputs.h"
+#include "editor/services/wall_inputs.h"
 #include "model/point.h"
 
 namespace editor {

@@ -1,8 +1,8 @@
 #pragma once
 // The answers of the walls subsystem to the wall and column inputs: the wall palette's choice, and the
 // default sheets of the other-items list read from the engine database the program lends.
-#include "editor/input/wall_inputs.h"
 #include "editor/plugins.h"
+#include "editor/services/wall_inputs.h"
 
 namespace walls {
 

@@ -26,7 +26,7 @@ void Register(editor::Plugins& plugins) {
 
     PlanWallInputs& inputs = plugins.Keep<PlanWallInputs>();
     inputs.Attach(&plugins);
-    plugins.Lend<editor::WallInputs>(&inputs);
+    plugins.Services().walls = &inputs;
     WallOperations& operations = plugins.Keep<WallOperations>();
     operations.Attach(&run);
     plugins.Lend<editor::OperationFactory>(&operations);

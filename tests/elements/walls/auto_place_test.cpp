@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
-#include "editor/input/wall_inputs.h"
+#include "editor/services/wall_inputs.h"
 #include "elements/walls/hasira_auto.h"
 #include "elements/walls/tesuri_auto.h"
 #include "model/element_builders.h"

@@ -79,6 +79,7 @@ KabeAtuForm::KabeAtuForm(WallsRun& run, model::HeimenDefaults& heimen, platform:
         ribbons2_[kAll]->setChecked(true);
         ribbons2_[kDesignated]->setChecked(false);
     }
+    run_.WidthMag = GetWidthMag();
     Loading = false;
 }
 
@@ -89,6 +90,7 @@ int16_t KabeAtuForm::GetWidthMag() const {
 }
 
 void KabeAtuForm::ZumenRefresh() {
+    run_.WidthMag = GetWidthMag();
     const int16_t mode = ribbons2_[kAll]->isChecked() ? GetWidthMag() : 0;
     ApplyKabeatuMode(run_, heimen_, mode);
     if (actions_.redraw) actions_.redraw();

@@ -1,7 +1,7 @@
 #pragma once
 // What the wall and column inputs ask of the walls subsystem: the wall palette's choice and the default
-// finish sheets of the other-items list. The subsystem lends its own object to the registry; without
-// it a wall is a full-height wall, a column a porch column on the current floor, and no sheet is found.
+// finish sheets of the other-items list. Until the walls register their own (Plugins::Services), a wall
+// is a full-height wall, a column a porch column on the current floor, and no sheet is found.
 #include <cstdint>
 
 namespace editor {
@@ -23,7 +23,9 @@ class WallInputs {
     virtual int16_t OtherDefaultSheet(int16_t /*item*/) { return -1; }
 };
 
-// The object the walls subsystem lent, or the defaults above.
+// Every call answers its default.
+WallInputs& NoWallInputs();
+// The editor's slot.
 WallInputs& WallInputsOf(const Editor& e);
 
 }  // namespace editor
