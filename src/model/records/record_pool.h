@@ -38,7 +38,8 @@ struct RecordPool {
 };
 
 // Step 2 of every allocation: the free head, else the high-water mark, growing the table by ten when it
-// is full. A recycled record keeps its fields; a grown one starts zeroed. The 16-bit capacity cannot
+// is full. A recycled record keeps its fields here; every allocator clears it before it sets its own
+// defaults, so that a new record starts as a grown one does. The 16-bit capacity cannot
 // pass 32767: the overflow is an error of the caller's operation.
 template <typename Record>
 RecordIndex TakePoolRecord(RecordPool<Record>& pool) {
