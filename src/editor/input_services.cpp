@@ -1,5 +1,8 @@
 #include "editor/input_services.h"
 
+#include "editor/input/tategu_labels.h"
+#include "editor/plugins.h"
+
 namespace editor {
 
 void InputServices::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
@@ -43,7 +46,10 @@ void InputServices::CmdChangeYane(Editor&) {}
 void InputServices::ChangeGaikouInfo(Editor&) {}
 void InputServices::CmdChangeGaikou(Editor&) {}
 
-void InputServices::UpdateTateguKosyou(Editor&, model::ElementIndex, bool) {}
+void InputServices::UpdateTateguKosyou(Editor& e, model::ElementIndex element, bool placeOnlyInOneRoom) {
+    if (TateguLabels* labels = e.plugins->Lent<TateguLabels>())
+        labels->UpdateTateguKosyou(e, element, placeOnlyInOneRoom);
+}
 
 std::string InputServices::HeyaImageName(int16_t) {
     return {};

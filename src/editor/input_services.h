@@ -83,7 +83,8 @@ class InputServices {
     virtual void CmdChangeGaikou(Editor& e);
 
     // ---- Fittings ----
-    // Places or clears the designation label of a fitting. Default: nothing.
+    // Places or clears the designation label of a fitting. Default: the labelling the fittings
+    // subsystem lent the registry (editor/input/tategu_labels.h); without it nothing.
     virtual void UpdateTateguKosyou(Editor& e, model::ElementIndex element, bool placeOnlyInOneRoom);
 
     // ---- Catalogue lookups ----

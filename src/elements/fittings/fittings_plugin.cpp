@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "editor/commands/tategu_commands.h"
+#include "editor/input/tategu_labels.h"
 #include "elements/fittings/fitting_painters.h"
+#include "elements/fittings/plan_kosyou.h"
+#include "elements/fittings/tategu_sheets.h"
 #include "model/app.h"
 
 namespace fittings {
@@ -14,6 +18,9 @@ void Register(editor::Plugins& plugins) {
         return std::make_unique<FittingPainters>(
             inner, WallSettings{app.heimen.KabeWidth, app.heimen.TateguWidthModify, nullptr});
     });
+    plugins.Lend<editor::TateguLabels>(&plugins.Keep<PlanTateguLabels>());
+    plugins.AddCommand("kInputTategu", editor::CmdInputTategu);
+    plugins.AddCommand("InitTateguSheets", InitTateguSheets);
 }
 
 }  // namespace fittings
