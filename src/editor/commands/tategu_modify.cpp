@@ -1,6 +1,7 @@
 #include "editor/commands/tategu_modify.h"
 
 #include "editor/input/tategu_side.h"
+#include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -17,7 +18,7 @@ void ModifyTategu(Editor& e) {
     e.FirstPoint = el.Points[0];
     e.SecondPoint = el.Points[1];
     e.windows.Dock(SideWindow::TateguSelectForm);
-    TateguPalette& palette = e.windows.Tategu();
+    TateguPalette& palette = TateguPaletteOf(e.windows);
     palette.Show();
     e.TateguSide = el.SubType;
     e.CurTategu = e.plan.records.TateguRecords[el.KindIndex];

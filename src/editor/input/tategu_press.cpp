@@ -9,6 +9,7 @@
 #include "editor/input/corner_half.h"
 #include "editor/input/tategu_maker.h"
 #include "editor/input/tategu_side.h"
+#include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "model/element_chain.h"
@@ -53,7 +54,7 @@ void TakeBackCornerHalf(Editor& e) {
 void PressOnEdge(Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Left && e.view.Overlay().LineShape[0].Visible) {
         StartSideStep(e);
-        e.windows.Tategu().LockSize(true);
+        TateguPaletteOf(e.windows).LockSize(true);
     } else if (event.button == MouseButton::Right && e.CornerHalfPending) {
         TakeBackCornerHalf(e);
         e.CurStep = 0;
@@ -118,7 +119,7 @@ int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
 }
 
 void TakePaletteOptions(Editor& e) {
-    const TateguChoice choice = e.windows.Tategu().GetChoice();
+    const TateguChoice choice = TateguPaletteOf(e.windows).GetChoice();
     model::TateguRecord& cur = e.CurTategu;
     cur.Kinzoku = choice.kinzoku;
     cur.Flags = TateguFlagOf(choice, e.plan);
@@ -155,10 +156,10 @@ void MakeCornerPair(Editor& e) {
             RecordOf(e, d).SheetID = -1;
             const model::TateguRecord& second = RecordOf(e, h);
             const int32_t sum = int32_t{RecordOf(e, d).Width} + second.Width;
-            const int16_t sheet =
-                sum > kLargestWidth ? int16_t{-1}
-                                    : e.services->FindTateguSheetID(model::GetTateguCode(second),
-                                                                    static_cast<int16_t>(sum), second.Height);
+            const int16_t sheet = sum > kLargestWidth ? int16_t{-1}
+                                                      : e.services.catalogues->FindTateguSheetID(
+                                                            model::GetTateguCode(second),
+                                                            static_cast<int16_t>(sum), second.Height);
             RecordOf(e, h).SheetID = sheet;
         }
     }
@@ -189,7 +190,7 @@ void PressSide(Editor& e, const PointerEvent& event) {
     e.CurStep = 0;
     HidePreview(e);
     e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
-    TateguPalette& palette = e.windows.Tategu();
+    TateguPalette& palette = TateguPaletteOf(e.windows);
     if (event.button == MouseButton::Right) {
         e.view.Refresh();
         palette.LockSize(false);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "editor/commands/tategu_commands.h"
-#include "editor/input/tategu_labels.h"
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/plan_kosyou.h"
 #include "elements/fittings/tategu_sheets.h"
@@ -18,7 +17,7 @@ void Register(editor::Plugins& plugins) {
         return std::make_unique<FittingPainters>(
             inner, WallSettings{app.heimen.KabeWidth, app.heimen.TateguWidthModify, nullptr});
     });
-    plugins.Lend<editor::TateguLabels>(&plugins.Keep<PlanTateguLabels>());
+    plugins.Services().fittings = &plugins.Keep<PlanTateguLabels>();
     plugins.AddCommand("kInputTategu", editor::CmdInputTategu);
     plugins.AddCommand("InitTateguSheets", InitTateguSheets);
 }

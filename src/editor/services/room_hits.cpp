@@ -1,0 +1,16 @@
+#include "editor/services/room_hits.h"
+
+namespace editor {
+
+model::ElementIndex RoomHits::FindRoomNameAt(const Editor&, model::Point, model::LayerIndex, int16_t) {
+    return model::kNoElement;
+}
+
+void RoomHits::CmdRoomConnectSub(Editor&, int16_t, const std::string&) {}
+
+RoomHits& NoRoomHits() {
+    static RoomHits none;
+    return none;
+}
+
+}  // namespace editor
