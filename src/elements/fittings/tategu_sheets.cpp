@@ -18,7 +18,8 @@ void InitTateguSheets(editor::Editor& e) {
             const model::PlanElement& el = model::ElementAt(e.plan, i);
             if (!e.plan.records.TateguRecords.Holds(el.KindIndex)) continue;
             const model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
-            const int16_t sheet = e.services.catalogues->FindTateguSheetID(model::GetTateguCode(r), r.Width, r.Height);
+            const int16_t sheet =
+                e.services.catalogues->FindTateguSheetID(model::GetTateguCode(r), r.Width, r.Height);
             editor::SetTateguSheet(e, i, sheet);
         }
     }
