@@ -115,10 +115,34 @@ void DrawRoomNames(DrawContext& ctx, const model::Plan& plan, model::LayerIndex 
     });
 }
 
+namespace {
+
+// The target's font and text colour, which CanvasState leaves to the caller, put back as well.
+class KeptTextState {
+  public:
+    explicit KeptTextState(platform::Canvas& canvas)
+        : canvas_(canvas), font_(canvas.Font()), colour_(canvas.ForeColor()) {}
+    ~KeptTextState() {
+        canvas_.SetFont(font_);
+        canvas_.SetForeColor(colour_);
+    }
+    KeptTextState(const KeptTextState&) = delete;
+    KeptTextState& operator=(const KeptTextState&) = delete;
+
+  private:
+    platform::Canvas& canvas_;
+    platform::CanvasFont font_;
+    platform::Color colour_;
+};
+
+}  // namespace
+
 void DrawTateguKosyou(DrawContext& ctx, const model::Plan& plan, model::LayerIndex layer,
                       platform::Color textColour, platform::Color haloColour, int32_t unitZoom) {
     if (!ctx.display.DispTateguKosyou) return;
     platform::Canvas& t = ctx.target;
+    platform::CanvasState keep(t);
+    const KeptTextState keepText(t);
     platform::CanvasFont font = t.Font();
     font.size = static_cast<float>(unitZoom / ctx.ZoomX * 8);
     t.SetFont(font);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "editor/commands/kaikou_connect.h"
+#include "editor/commands/tategu_modify.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
 #include "editor/selection/hit_tests.h"
@@ -47,6 +49,7 @@ PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
         in.compassMark = HasCompassMark(plan);
         in.canUndo = model::CanUndo(w.run.undo);
         in.sunpouValueShown = w.view.ItemVisible("mnuSunpouValue");
+        in.kaikouConnectable = editor::CheckKaikouSelect(w.editor);
         return EditPopupStates(in);
     }
     if (popup == "mnuPopupYaneEdit") return YanePopupStates(plan);
@@ -107,10 +110,14 @@ void PlanPopupCommands::EditRoomName() {
 // The room attribute change dialog comes with its own work; until then the item does nothing.
 void PlanPopupCommands::ChangeRoomAttr() {}
 
-// The fittings' commands wait for the fittings.
-void PlanPopupCommands::CmdKaikouConnect() {}
+void PlanPopupCommands::CmdKaikouConnect() {
+    editor::CmdKaikouConnect(w_.editor);
+}
+// Nothing reads the change mode of fittings.
 void PlanPopupCommands::SetTateguChangeMode(int16_t) {}
-void PlanPopupCommands::ModifyTategu() {}
+void PlanPopupCommands::ModifyTategu() {
+    editor::ModifyTategu(w_.editor);
+}
 
 // The fixture change waits for the fixtures, the stairs dialog for the stairs.
 void PlanPopupCommands::CmdChangeBihin() {}

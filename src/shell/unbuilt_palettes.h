@@ -35,6 +35,11 @@ class UnbuiltTateguPalette final : public UnbuiltPalette<editor::TateguPalette> 
     void LockPanel(bool) override {}
     void SetModifyMode(bool) override {}
     void InputMode(int16_t) override {}
+    void SetHight(int32_t) override {}
+    void SetupModifyTategu() override {}
+    void SetTateguButton(int16_t) override {}
+    std::string GetMode() override { return "input"; }
+    void ReLoad() override {}
 };
 
 class UnbuiltYanePalette final : public UnbuiltPalette<editor::YanePalette> {

@@ -17,9 +17,14 @@ void Plugged(PlanWindow& w, std::string_view key) {
     static_cast<void>(editor::RunPlugged(w.editor, key));
 }
 
+constexpr int kTateguRibbon = 1;
+
 }  // namespace
 
+// The fitting ribbon of the mode palette shows the command that runs.
 void CmdInputTategu(PlanWindow& w) {
+    w.editor.view.ResetPalette("kInputTategu");
+    w.view.ShowModeRibbonDown(kTateguRibbon);
     Plugged(w, "kInputTategu");
 }
 

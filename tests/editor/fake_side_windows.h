@@ -69,6 +69,12 @@ class FakeTateguPalette : public FakePalette<editor::TateguPalette> {
     void LockPanel(bool locked) override { Log(std::string("LockPanel ") + (locked ? "1" : "0")); }
     void SetModifyMode(bool on) override { Log(std::string("SetModifyMode ") + (on ? "1" : "0")); }
     void InputMode(int16_t mode) override { Log("InputMode " + std::to_string(mode)); }
+    void SetHight(int32_t height) override { Log("SetHight " + std::to_string(height)); }
+    void SetupModifyTategu() override { Log("SetupModifyTategu"); }
+    void SetTateguButton(int16_t type) override { Log("SetTateguButton " + std::to_string(type)); }
+    std::string GetMode() override { return mode; }
+    void ReLoad() override { Log("ReLoad"); }
+    std::string mode = "input";
     editor::TateguChoice GetChoice() override { return choice; }
     editor::TateguChoice choice;
 };

@@ -67,7 +67,10 @@ class RecordingServices : public editor::RoofInputs,
         tateguCodes.push_back(code);
         return tateguImage;
     }
-    int16_t FindTateguSheetID(int16_t, int16_t, int16_t) override { return tateguSheet; }
+    int16_t FindTateguSheetID(int16_t, int16_t width, int16_t) override {
+        sheetWidths.push_back(width);
+        return tateguSheet;
+    }
     void TateguSheetName(int16_t sheet, int16_t& width, int16_t& height) override {
         if (sheet != tateguSheet || tateguSheet == -1) return;
         width = sheetWidth;
@@ -87,6 +90,7 @@ class RecordingServices : public editor::RoofInputs,
     std::string sheetTexture;
 
     // Calls.
+    std::vector<int16_t> sheetWidths;  // the widths sheets were looked up for
     std::vector<RecordedFace> faces;
     int faceSearches = 0;
     std::vector<int32_t> offsetDistances;

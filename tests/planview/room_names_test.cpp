@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -205,20 +206,40 @@ TEST(DrawTateguKosyou, HaloPassFirstThenTheTextOnlyForPlacedLabels) {
     PlanDraw f;
     Fitting(f, "WD1", {1000, 2000}, 1);
     Fitting(f, "WD2", {5000, 5000}, 0);
+    const platform::CanvasFont font = f.canvas.Font();
     DrawTateguKosyou(f.ctx, f.plan, model::LayerTategu1, 0x000000, 0xFFFFFF, 27);
     std::vector<std::string> steps;
     for (const std::string& l : f.Lines())
         if (l.starts_with("CurrentX") || l.starts_with("CurrentY") || l.starts_with("Print") ||
             l.starts_with("ForeColor") || l.starts_with("DrawMode"))
             steps.push_back(l);
-    EXPECT_EQ(steps,
-              (std::vector<std::string>{
-                  "ForeColor 0xFFFFFF", "DrawMode 15",  //
-                  "CurrentX 973", "CurrentY 1973", "Print \"WD1\"", "CurrentX 1027", "CurrentY 1973",
-                  "Print \"WD1\"", "CurrentX 973", "CurrentY 2027", "Print \"WD1\"", "CurrentX 1027",
-                  "CurrentY 2027", "Print \"WD1\"",  //
-                  "ForeColor 0x000000", "DrawMode 13", "CurrentX 1000", "CurrentY 2000", "Print \"WD1\""}));
-    EXPECT_FLOAT_EQ(f.canvas.Font().size, 8.0f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"ForeColor 0xFFFFFF", "DrawMode 15",  //
+                                               "CurrentX 973",       "CurrentY 1973", "Print \"WD1\"",
+                                               "CurrentX 1027",      "CurrentY 1973", "Print \"WD1\"",
+                                               "CurrentX 973",       "CurrentY 2027", "Print \"WD1\"",
+                                               "CurrentX 1027",      "CurrentY 2027", "Print \"WD1\"",  //
+                                               "ForeColor 0x000000", "DrawMode 13",   "CurrentX 1000",
+                                               "CurrentY 2000",      "Print \"WD1\"", "ForeColor 0x000000"}));
+    // The labels' font and colours do not outlast the call.
+    EXPECT_FLOAT_EQ(f.canvas.Font().size, font.size);
+    EXPECT_EQ(f.canvas.ForeColor(), platform::Color{0});
+    EXPECT_EQ(f.canvas.DrawMode(), platform::RasterOp::CopyPen);
+}
+
+TEST(DrawTateguKosyou, LeavesTheTargetAsItFoundIt) {
+    PlanDraw f;
+    Fitting(f, "WD1", {1000, 2000}, 1);
+    f.canvas.SetForeColor(0x123456);
+    f.canvas.SetDrawMode(platform::RasterOp::XorPen);
+    platform::CanvasFont font = f.canvas.Font();
+    font.size = 21;
+    f.canvas.SetFont(font);
+    DrawTateguKosyou(f.ctx, f.plan, model::LayerTategu1, 0x000000, 0xFFFFFF, 27);
+    const std::vector<std::string> lines = f.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Print \"WD1\""), lines.end());
+    EXPECT_EQ(f.canvas.ForeColor(), platform::Color{0x123456});
+    EXPECT_EQ(f.canvas.DrawMode(), platform::RasterOp::XorPen);
+    EXPECT_FLOAT_EQ(f.canvas.Font().size, 21.0f);
 }
 
 TEST(DrawTateguKosyou, NothingWhileDesignationsAreHidden) {

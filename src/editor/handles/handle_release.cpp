@@ -10,6 +10,7 @@
 #include "editor/handles/handle_drag.h"
 #include "editor/handles/handle_marks.h"
 #include "editor/input/element_makers.h"
+#include "editor/input/tategu_maker.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/selection/selection_lists.h"
 #include "model/change_stamps.h"
@@ -41,13 +42,6 @@ struct ReleaseWalk {
         (void)DeleteGroupInSelect(e.plan, e.rows, element);
     }
 };
-
-// The setting of designation labels: 0, the default, places one only on a
-// fitting in exactly one room.
-bool KosyouInOneRoomOnly(const Editor& e) {
-    return platform::ParseNumberOr(e.app.settings.Get("BRASKOPRO", "Heimen", "TateguKosyou", "0").c_str(),
-                                   0) == 0;
-}
 
 int32_t Rounded(double v) {
     return platform::ToInt32(platform::RoundHalfEven(v)).value_or(INT32_MAX);
@@ -109,7 +103,7 @@ void ReleaseTategu(Editor& e, model::ElementIndex element, double length) {
         // a width it can store.
         r->Width = static_cast<int16_t>(std::clamp<int32_t>(Rounded(width), 1, kWidestFitting));
     }
-    e.services.fittings->UpdateTateguKosyou(e, element, KosyouInOneRoomOnly(e));
+    e.services.fittings->UpdateTateguKosyou(e, element, PlaceKosyouInOneRoomOnly(e));
     model::BumpChangeStamp(e.plan, model::TagTategu);
 }
 

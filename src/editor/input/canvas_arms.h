@@ -43,6 +43,7 @@ std::span<const MoveEcho> TateguEchoes();
 std::span<const MoveEcho> EdgeEchoes();
 std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
+std::span<const PressArm> TateguPresses();
 std::span<const MoveEcho> GridBaseEchoes();
 
 }  // namespace editor

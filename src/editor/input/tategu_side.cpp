@@ -15,6 +15,10 @@ void ShowTateguSidePreview(Editor& e) {
     input.CurTateguType = e.CurTategu.Type;
     input.CurTateguMaisu = e.CurTategu.Maisu;
     input.CurTateguFlag = e.CurTategu.Flags;
+    // The waiting first part of a corner bay window shows beside the second part's side.
+    input.TateguPairPending = e.CurState == EditorState::StateTateguInput && e.CornerHalfPending;
+    input.TateguPairFirst = {e.CornerHalf.p1, e.CornerHalf.p2, e.CornerHalf.side, e.CornerHalf.record.Type,
+                             e.CornerHalf.record.Maisu};
     ShowPreview(e, StepBit(e.CurStep), [input](planview::DrawContext& ctx) {
         platform::CanvasState keep(ctx.target);
         planview::DrawAtTateguInputTime(ctx, input);

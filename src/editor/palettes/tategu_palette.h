@@ -1,6 +1,7 @@
 #pragma once
 // The fitting palette of the side windows, and the options a fitting takes from it.
 #include <cstdint>
+#include <string>
 
 #include "editor/side_windows.h"
 
@@ -27,6 +28,16 @@ class TateguPalette : public SidePalette {
     virtual void SetModifyMode(bool on) = 0;
     // Adapts the width list to fitting input mode 0 or 1.
     virtual void InputMode(int16_t mode) = 0;
+    // Shows the height; 0 shows the palette's default.
+    virtual void SetHight(int32_t height) = 0;
+    // Shows the current fitting's settings for its modification.
+    virtual void SetupModifyTategu() = 0;
+    // Presses the type's button; no rule runs.
+    virtual void SetTateguButton(int16_t type) = 0;
+    // "input" or "select": which command the fitting tool key starts.
+    virtual std::string GetMode() = 0;
+    // Draws the picture list again, as the environment settings may have changed.
+    virtual void ReLoad() = 0;
 };
 
 inline TateguPalette& TateguPaletteOf(SideWindows& windows) {

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "editor/commands/tategu_commands.h"
 #include "elements/fittings/fitting_painters.h"
+#include "elements/fittings/plan_kosyou.h"
+#include "elements/fittings/tategu_sheets.h"
 #include "model/app.h"
 
 namespace fittings {
@@ -14,6 +17,9 @@ void Register(editor::Plugins& plugins) {
         return std::make_unique<FittingPainters>(
             inner, WallSettings{app.heimen.KabeWidth, app.heimen.TateguWidthModify, nullptr});
     });
+    plugins.Services().fittings = &plugins.Keep<PlanTateguLabels>();
+    plugins.AddCommand("kInputTategu", editor::CmdInputTategu);
+    plugins.AddCommand("InitTateguSheets", InitTateguSheets);
 }
 
 }  // namespace fittings

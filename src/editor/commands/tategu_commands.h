@@ -1,0 +1,14 @@
+#pragma once
+// The two commands of the fitting palette's family: fitting input and fitting select.
+#include "editor/editor.h"
+
+namespace editor {
+
+// By the palette's mode: "input" enters fitting input with the width by two points, "select" runs
+// CmdTateguSelect, anything else does nothing. The caller releases the other ribbons first.
+void CmdInputTategu(Editor& e);
+
+// Fitting select, the palette docked and its panels locked: settings change only with a pick.
+void CmdTateguSelect(Editor& e);
+
+}  // namespace editor

@@ -1,0 +1,89 @@
+#include "editor/commands/tategu_settings.h"
+
+#include "editor/input/corner_half.h"
+#include "editor/input/tategu_side.h"
+#include "model/geometry/geometry_boxes.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+constexpr int16_t kCornerDemado = 3;
+
+bool WaitsForSide(const Editor& e) {
+    return e.CurState == StateTateguInput && e.CurStep == 1;
+}
+
+bool ShowsMovingPreview(const Editor& e) {
+    const bool modifying =
+        (e.CurState == StateSelect || e.CurState == StateTateguSelect) && e.CurStep == StepTateguModify;
+    return WaitsForSide(e) || modifying;
+}
+
+// The preview of the fitting shown again with the settings just changed.
+void RenewMovingPreview(Editor& e) {
+    if (!ShowsMovingPreview(e)) return;
+    ShowTateguSidePreview(e);
+    e.view.Refresh();
+}
+
+}  // namespace
+
+void SetCurTateguMaisu(Editor& e, int16_t n) {
+    e.CurTategu.Maisu = n;
+    RenewMovingPreview(e);
+}
+
+void SetCurTateguWidth(Editor& e, int16_t n) {
+    if (WaitsForSide(e)) {
+        const int32_t length = e.app.heimen.TateguWidthModify != 0 ? n : int32_t{n} + e.app.heimen.KabeWidth;
+        model::SetSegmentLength(e.FirstPoint, e.SecondPoint, length);
+        e.CurTategu.Width = n;
+        ShowTateguSidePreview(e);
+        e.view.Refresh();
+    }
+    e.CurTategu.Width = n;
+}
+
+void SetCurTateguType(Editor& e, int16_t n) {
+    DropCornerHalf(e);
+    e.CurTategu.Type = n;
+    RenewMovingPreview(e);
+}
+
+void SetCurTateguTukuri(Editor& e, std::string_view material) {
+    e.CurTategu.Kinzoku = material == "kinzoku" ? 1 : 0;
+}
+
+void SetCurTateguFlag(Editor& e, int16_t mask, int16_t bits) {
+    DropCornerHalf(e);
+    e.CurTategu.Flags = static_cast<int16_t>((e.CurTategu.Flags & ~mask) | bits);
+    RenewMovingPreview(e);
+}
+
+void SetTateguInputMode(Editor& e, int16_t mode) {
+    if (e.CurState != StateTateguInput || e.CurStep == 1) return;
+    if (e.CurTategu.Type != kCornerDemado) DropCornerHalf(e);
+    e.TateguInputMode = mode;
+    if (mode == 0) e.CurStep = 0;
+    if (mode == 1) {
+        e.CurStep = 2;
+        e.view.PlanCanvas().SetDrawWidth(1);
+    }
+    e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
+    planview::OverlayItems& overlay = e.view.Overlay();
+    planview::OverlayLine& band = overlay.LineShape[0];
+    band.DrawMode = platform::RasterOp::XorPen;
+    band.BorderColor = platform::Rgb(255, 255, 0);
+    band.BorderStyle = platform::LineStyle::Solid;
+    band.BorderWidth = 4;
+    band.Visible = false;
+    overlay.rectShape.Visible = false;
+}
+
+int16_t GetTateguInputMode(const Editor& e) {
+    return e.TateguInputMode;
+}
+
+}  // namespace editor
