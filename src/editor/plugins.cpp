@@ -47,6 +47,10 @@ void Plugins::AddRedrawPass(RedrawPass pass) {
     redrawPasses_.push_back(std::move(pass));
 }
 
+void Plugins::AddEnvironmentStep(EnvironmentStep step) {
+    environmentSteps_.push_back(std::move(step));
+}
+
 void Plugins::AddPopupItem(PopupItemRow item) {
     popupItems_.push_back(std::move(item));
 }

@@ -68,6 +68,9 @@ class Plugins {
   public:
     using Command = std::function<void(Editor& e)>;
     using RedrawPass = std::function<void(Editor& e)>;
+    // A step of the run's start once the environment settings are read, before any plan window: it
+    // reaches the run's settings and what the program lent the registry.
+    using EnvironmentStep = std::function<void(model::App& app, const Plugins& plugins)>;
     // A family of the plan painters: it draws its subsystem's members and hands every other member to
     // `inner`, the painters of the families registered before it.
     using PainterLayer = std::function<std::unique_ptr<planview::PlanPainters>(planview::PlanPainters& inner,
@@ -80,6 +83,7 @@ class Plugins {
     void AddCancel(CancelArm arm);
     // A pass drawn over the plan after every full redraw.
     void AddRedrawPass(RedrawPass pass);
+    void AddEnvironmentStep(EnvironmentStep step);
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string key, Command command);
@@ -96,6 +100,7 @@ class Plugins {
     const DoubleClickArm* FindDoubleClick(EditorState state) const;
     const CancelArm* FindCancel(EditorState state) const;
     const std::vector<RedrawPass>& RedrawPasses() const { return redrawPasses_; }
+    const std::vector<EnvironmentStep>& EnvironmentSteps() const { return environmentSteps_; }
     // The items registered for the state's popup, in registration order.
     std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
     const PopupItemRow* FindPopupItem(std::string_view name) const;
@@ -135,6 +140,7 @@ class Plugins {
     std::vector<DoubleClickArm> doubleClicks_;
     std::vector<CancelArm> cancels_;
     std::vector<RedrawPass> redrawPasses_;
+    std::vector<EnvironmentStep> environmentSteps_;
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<PaletteRow> palettes_;
