@@ -96,6 +96,11 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
     // The subsystems' services, with the run's catalogues; the rooms merge through this window's steps.
     run.plugins.Lend<rooms::PlanWindowSteps>(&rooms_->steps);
+    // The screen's snap-step buttons, unless a grid subsystem registered its own window.
+    if (run.plugins.Lent<editor::GridWindow>() == nullptr) {
+        run.plugins.Lend<editor::GridWindow>(&screen_);
+        lentGrid_ = true;
+    }
     run.editor->services = run.plugins.Services();
     run.editor->services.catalogues = &catalogues_;
     run.editor->roomServices = &rooms_->services;
@@ -140,6 +145,7 @@ PlanWindowHost::~PlanWindowHost() {
         run_.editor->dialogs = nullptr;
     }
     run_.plugins.Lend<rooms::PlanWindowSteps>(nullptr);
+    if (lentGrid_) run_.plugins.Lend<editor::GridWindow>(nullptr);
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);
@@ -241,7 +247,7 @@ bool PlanWindowHost::eventFilter(QObject* watched, QEvent* event) {
         OpenCanvasPopup(*window_, PopupSource::Canvas))
         return true;
     if (watched == zumen_.Label1 && event->type() == QEvent::MouseButtonPress) {
-        window_->view.Label1_Click();
+        editor::GridWindowOf(run_.plugins).Label1_Click();
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
