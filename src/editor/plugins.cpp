@@ -101,6 +101,16 @@ const Plugins::Command* Plugins::FindCommand(std::string_view key) const {
     return found == commands_.end() ? nullptr : &found->second;
 }
 
+void Plugins::AddSidePalette(SidePaletteRow row) {
+    sidePalettes_.push_back(std::move(row));
+}
+
+const SidePaletteRow* Plugins::FindSidePalette(SideWindow window) const {
+    const auto found = std::find_if(sidePalettes_.rbegin(), sidePalettes_.rend(),
+                                    [window](const SidePaletteRow& row) { return row.window == window; });
+    return found == sidePalettes_.rend() || found->palette == nullptr ? nullptr : &*found;
+}
+
 const PaletteRow* Plugins::FindPalette(std::string_view name) const {
     const auto found = std::find_if(palettes_.rbegin(), palettes_.rend(),
                                     [&](const PaletteRow& row) { return row.name == name; });

@@ -14,6 +14,7 @@
 #include "editor/editor_state.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/services/subsystem_services.h"
+#include "editor/side_windows.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
 
@@ -64,6 +65,14 @@ struct PaletteRow {
     std::vector<EditorState> states;
 };
 
+// A family's typed palette (editor/palettes/) docked in the frame's pane: the frame answers it for its
+// window. A row without a palette withdraws the window's palette.
+struct SidePaletteRow {
+    SideWindow window;
+    SidePalette* palette = nullptr;
+    std::function<void()> dock;
+};
+
 class Plugins {
   public:
     using Command = std::function<void(Editor& e)>;
@@ -88,6 +97,7 @@ class Plugins {
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string key, Command command);
     void AddPalette(PaletteRow row);
+    void AddSidePalette(SidePaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
     void AddPlanPainters(PainterLayer layer);
     // The services the editor's inputs call: a subsystem sets the slot of its own interface to an
@@ -107,6 +117,8 @@ class Plugins {
     const Command* FindCommand(std::string_view key) const;
     const PaletteRow* FindPalette(std::string_view name) const;
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
+    // The palette registered for the window; none when nobody registered one.
+    const SidePaletteRow* FindSidePalette(SideWindow window) const;
     const planview::KindPainters& Painters() const { return painters_; }
     const SubsystemServices& Services() const { return services_; }
     // The program's plan painters, made from the registered families on the first call, once the run's
@@ -144,6 +156,7 @@ class Plugins {
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<PaletteRow> palettes_;
+    std::vector<SidePaletteRow> sidePalettes_;
     planview::KindPainters painters_;
     std::vector<PainterLayer> painterLayers_;
     std::vector<std::unique_ptr<planview::PlanPainters>> planPainters_;

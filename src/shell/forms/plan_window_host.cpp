@@ -78,10 +78,12 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       editorView_(zumen, frame, screen_),
       roomEnv_(rooms::RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
-      palettes_(roomPalette_),
+      palettes_(run.plugins),
       catalogues_(run),
       popupDialogs_(&zumen, run.app),
       planDialogs_(&zumen) {
+    run.plugins.AddSidePalette(
+        {editor::SideWindow::RoomSelectForm, &roomPalette_, [this] { roomPalette_.Dock(); }});
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
                                                   run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;
@@ -147,6 +149,7 @@ PlanWindowHost::~PlanWindowHost() {
     run_.plugins.Lend<rooms::PlanWindowSteps>(nullptr);
     if (lentGrid_) run_.plugins.Lend<editor::GridWindow>(nullptr);
     rooms_.reset();
+    run_.plugins.AddSidePalette({editor::SideWindow::RoomSelectForm, nullptr, {}});
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);
     roomCommands_.reset();
