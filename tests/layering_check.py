@@ -22,13 +22,11 @@ SUBSYSTEMS = ('elements/', 'fixtures/')
 REGISTRY_OWNERS = ('editor/', 'planview/', 'shell/')
 WIRING = ('shell/subsystems.cpp', 'shell/forms/subsystem_forms.cpp')
 STILL_REACHING = {
-    'shell/edit_menus.cpp',
     'shell/plan_popups.cpp',
     'shell/plan_popups.h',
     'shell/plan_room_work.cpp',
     'shell/plan_room_work.h',
     'shell/room_input.h',
-    'shell/startup_steps.cpp',
     'shell/forms/plan_dialogs_qt.cpp',
     'shell/forms/plan_palettes.cpp',
     'shell/forms/plan_palettes.h',

@@ -113,8 +113,7 @@ struct Editor {
     int16_t InputPointCapacity = 0;  // the upper index of InputPoints while a polygon is entered
     model::Point SlopeStartPoint;    // the first slope point of a single roof face
     float ArcBulge = 0;              // signed bulge of the arc side of a room
-    model::ElementIndex EditElement = model::kNoElement;       // the element under edit or highlighted
-    model::ElementIndex DivideRoomTarget = model::kNoElement;  // the room the divide's first segment lies in
+    model::ElementIndex EditElement = model::kNoElement;  // the element under edit or highlighted
     int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
     int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;
@@ -145,7 +144,6 @@ struct Editor {
     int16_t DragHandle = -1;  // the handle label being dragged
     HandleDrag handleDrag;    // what the pressed handle moves
     std::array<model::Point, 4> HandleBox{};  // the box of the fixture or part whose size handles came last
-    std::array<double, 2> NameDragStart{};    // where the room-name handle was grabbed, from its corner
     std::vector<model::Point> MoveVertices;   // vertices marked for the vertex move
     int16_t MoveVertexCount = 0;
 

@@ -47,6 +47,10 @@ void Plugins::AddRedrawPass(RedrawPass pass) {
     redrawPasses_.push_back(std::move(pass));
 }
 
+void Plugins::AddEnvironmentStep(EnvironmentStep step) {
+    environmentSteps_.push_back(std::move(step));
+}
+
 void Plugins::AddPopupItem(PopupItemRow item) {
     popupItems_.push_back(std::move(item));
 }
@@ -95,6 +99,16 @@ const PopupItemRow* Plugins::FindPopupItem(std::string_view name) const {
 const Plugins::Command* Plugins::FindCommand(std::string_view key) const {
     const auto found = commands_.find(key);
     return found == commands_.end() ? nullptr : &found->second;
+}
+
+void Plugins::AddSidePalette(SidePaletteRow row) {
+    sidePalettes_.push_back(std::move(row));
+}
+
+const SidePaletteRow* Plugins::FindSidePalette(SideWindow window) const {
+    const auto found = std::find_if(sidePalettes_.rbegin(), sidePalettes_.rend(),
+                                    [window](const SidePaletteRow& row) { return row.window == window; });
+    return found == sidePalettes_.rend() || found->palette == nullptr ? nullptr : &*found;
 }
 
 const PaletteRow* Plugins::FindPalette(std::string_view name) const {

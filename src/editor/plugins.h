@@ -14,6 +14,7 @@
 #include "editor/editor_state.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/services/subsystem_services.h"
+#include "editor/side_windows.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
 
@@ -64,10 +65,21 @@ struct PaletteRow {
     std::vector<EditorState> states;
 };
 
+// A family's typed palette (editor/palettes/) docked in the frame's pane: the frame answers it for its
+// window. A row without a palette withdraws the window's palette.
+struct SidePaletteRow {
+    SideWindow window;
+    SidePalette* palette = nullptr;
+    std::function<void()> dock;
+};
+
 class Plugins {
   public:
     using Command = std::function<void(Editor& e)>;
     using RedrawPass = std::function<void(Editor& e)>;
+    // A step of the run's start once the environment settings are read, before any plan window: it
+    // reaches the run's settings and what the program lent the registry.
+    using EnvironmentStep = std::function<void(model::App& app, const Plugins& plugins)>;
     // A family of the plan painters: it draws its subsystem's members and hands every other member to
     // `inner`, the painters of the families registered before it.
     using PainterLayer = std::function<std::unique_ptr<planview::PlanPainters>(planview::PlanPainters& inner,
@@ -80,10 +92,12 @@ class Plugins {
     void AddCancel(CancelArm arm);
     // A pass drawn over the plan after every full redraw.
     void AddRedrawPass(RedrawPass pass);
+    void AddEnvironmentStep(EnvironmentStep step);
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string key, Command command);
     void AddPalette(PaletteRow row);
+    void AddSidePalette(SidePaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
     void AddPlanPainters(PainterLayer layer);
     // The services the editor's inputs call: a subsystem sets the slot of its own interface to an
@@ -96,12 +110,15 @@ class Plugins {
     const DoubleClickArm* FindDoubleClick(EditorState state) const;
     const CancelArm* FindCancel(EditorState state) const;
     const std::vector<RedrawPass>& RedrawPasses() const { return redrawPasses_; }
+    const std::vector<EnvironmentStep>& EnvironmentSteps() const { return environmentSteps_; }
     // The items registered for the state's popup, in registration order.
     std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
     const PopupItemRow* FindPopupItem(std::string_view name) const;
     const Command* FindCommand(std::string_view key) const;
     const PaletteRow* FindPalette(std::string_view name) const;
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
+    // The palette registered for the window; none when nobody registered one.
+    const SidePaletteRow* FindSidePalette(SideWindow window) const;
     const planview::KindPainters& Painters() const { return painters_; }
     const SubsystemServices& Services() const { return services_; }
     // The program's plan painters, made from the registered families on the first call, once the run's
@@ -135,9 +152,11 @@ class Plugins {
     std::vector<DoubleClickArm> doubleClicks_;
     std::vector<CancelArm> cancels_;
     std::vector<RedrawPass> redrawPasses_;
+    std::vector<EnvironmentStep> environmentSteps_;
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<PaletteRow> palettes_;
+    std::vector<SidePaletteRow> sidePalettes_;
     planview::KindPainters painters_;
     std::vector<PainterLayer> painterLayers_;
     std::vector<std::unique_ptr<planview::PlanPainters>> planPainters_;

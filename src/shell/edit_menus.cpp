@@ -4,10 +4,10 @@
 #include <string>
 
 #include "editor/selection/hit_tests.h"
-#include "fixtures/bihin_lookup.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/last_input.h"
+#include "model/records/bihin_names.h"
 
 namespace shell {
 namespace {
@@ -72,7 +72,7 @@ constexpr std::string_view kCompassMarkName = "方位マーク";
 // The compass mark stands on the exterior layer as a fixture of its own code; a plan whose fixture
 // table has no such entry holds none.
 bool HasCompassMark(const model::Plan& plan) {
-    const int16_t record = fixtures::FindBihinByName(plan, kCompassMarkName);
+    const int16_t record = model::FindBihinByName(plan, kCompassMarkName);
     if (record < 0) return false;
     const int16_t code = plan.bihin.BihinTable[static_cast<size_t>(record)].Code;
     return editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, code) != model::kNoElement;

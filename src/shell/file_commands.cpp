@@ -9,6 +9,8 @@
 #include "editor/commands/backup_file.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/floor_switch.h"
+#include "editor/services/grid_window.h"
+#include "editor/services/underlay_window.h"
 #include "model/change_stamps.h"
 #include "model/file_utils.h"
 #include "model/grid_pitch.h"
@@ -166,14 +168,14 @@ void CmdNewFile(PlanWindow& w) {
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
     WriteMensekiTable(w);
-    w.view.ClearShitaePictures();
+    editor::UnderlayWindowOf(w.run.plugins).ClearShitaePictures();
     ShowGridChooser(w, 1000);
     DrawZumen(w);
 }
 
 void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) {
     if (SaveIfNeed(w, prefix)) return;
-    w.view.CloseGridDialog();
+    editor::GridWindowOf(w.run.plugins).CloseGridDialog();
     EditorRun& run = w.run;
     if (!path.empty()) {
         // A path from the command line or another process may be relative to the current folder; the
@@ -198,7 +200,7 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
     else
         AfterRead(w);
     model::UpdateGridPitch(run.plan);
-    w.view.InitGridButton();
+    editor::GridWindowOf(run.plugins).InitGridButton();
     w.gDispChangeFlag = -1;
     w.view.CmdDispFit();
     NoUndoPoint(w);

@@ -7,6 +7,7 @@
 #include "editor/commands/backup_file.h"
 #include "editor/commands/floor_switch.h"
 #include "editor/redraw/overlay_upkeep.h"
+#include "editor/services/grid_window.h"
 #include "model/grid_pitch.h"
 #include "model/ini_helpers.h"
 #include "model/textures/exterior_textures.h"
@@ -52,7 +53,7 @@ void Form_Load(PlanWindow& w) {
     editor::DisposeHandleMark(e.view.Overlay());
     e.DragHandle = -1;
     model::UpdateGridPitch(run.plan);
-    w.view.InitGridButton();
+    editor::GridWindowOf(run.plugins).InitGridButton();
     e.EditElement = model::kNoElement;
     w.ChosenBihinKind = -1;
     ReadDisplaySwitches(w);
@@ -127,7 +128,7 @@ void RunPlanKey(PlanWindow& w, PlanKey key) {
         case PlanKey::Delete:
             return SSPanelTop_ButtonClick(w, "kDelete");
         case PlanKey::NextSnap:
-            return w.view.NextSnapButton();
+            return editor::GridWindowOf(w.run.plugins).NextSnapButton();
         case PlanKey::ZoomUp:
             return SSPanelTop_ButtonClick(w, "kZoomUp");
         case PlanKey::ZoomDown:

@@ -77,12 +77,6 @@ class PlanWindowView {
     // Shows ribbon `index` pressed without its click: the command it would start is running.
     virtual void ShowModeRibbonDown(int index) = 0;
 
-    // ---- Windows of other subsystems ----
-    // Closes the grid table dialog when it is open.
-    virtual void CloseGridDialog() = 0;
-    // The environment settings dialog ("環境設定...").
-    virtual void ShowEnvironmentDialog() = 0;
-
     // ---- The plan on screen ----
     // Plan millimetres per canvas pixel.
     virtual double ZoomX() const = 0;
@@ -93,14 +87,6 @@ class PlanWindowView {
     virtual void CmdZoomOut() = 0;
     virtual void BeginAreaZoom() = 0;
     virtual void TermAreaZoom() = 0;
-    // The click of the snap-step label: the grid table dialog.
-    virtual void Label1_Click() = 0;
-    // Builds the snap-step buttons of the current grid type.
-    virtual void InitGridButton() = 0;
-    // Presses the next visible snap-step button.
-    virtual void NextSnapButton() = 0;
-    // Empties the four underlay pictures.
-    virtual void ClearShitaePictures() = 0;
 };
 
 }  // namespace shell

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "editor/input/grid_types_file.h"
-#include "elements/rooms/heya_zokusei_sets.h"
 #include "model/env_settings.h"
 #include "model/grid_pitch.h"
 #include "model/ini_helpers.h"
@@ -50,16 +49,6 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
 
 // Waits for the fixture catalogue; the plan starts without catalogue fixtures.
 void InitBihinCatalog(EditorRun&) {}
-
-// The chosen room-attribute set replaces the rooms of the engine database; without the database there
-// is nothing to replace.
-void ImportHeyaZokuseiSet(EditorRun& run) {
-    model::App& app = run.app;
-    platform::Result<platform::SqliteDb*> db = summary::MainConnectionOf(run.engine);
-    if (!db) return;
-    static_cast<void>(
-        rooms::ImportHeyaZokuseiSet(*db.value(), app.programFolder, app.env.EnvHeyaZokuseiFile, app.prompt));
-}
 
 }  // namespace
 
@@ -117,7 +106,8 @@ void InitDataPaths(EditorRun& run) {
 
 void ReadEnvironment(EditorRun& run) {
     model::ReadEnvSettings(run.app);
-    ImportHeyaZokuseiSet(run);
+    for (const editor::Plugins::EnvironmentStep& step : run.plugins.EnvironmentSteps())
+        step(run.app, run.plugins);
 }
 
 void PrepareGridAndTextures(EditorRun& run) {

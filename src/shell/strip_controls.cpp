@@ -1,5 +1,7 @@
 #include "shell/strip_controls.h"
 
+#include "editor/services/environment_window.h"
+#include "editor/services/grid_window.h"
 #include "planview/snap_step_text.h"
 
 namespace shell {
@@ -25,11 +27,11 @@ void SSRibbon1_Click(PlanWindow& w, bool pressed) {
 }
 
 void SSCommand2_Click(PlanWindow& w) {
-    w.view.Label1_Click();
+    editor::GridWindowOf(w.run.plugins).Label1_Click();
 }
 
 void SSCommand3_Click(PlanWindow& w) {
-    w.view.ShowEnvironmentDialog();
+    editor::EnvironmentWindowOf(w.run.plugins).ShowEnvironmentDialog();
 }
 
 void SheetLabel_MouseMove(PlanWindow& w, int16_t index) {

@@ -14,6 +14,9 @@
 #include "editor/fake_editor_view.h"
 #include "editor/fake_operations.h"
 #include "editor/fake_side_windows.h"
+#include "editor/services/environment_window.h"
+#include "editor/services/grid_window.h"
+#include "editor/services/underlay_window.h"
 #include "model/new_plan.h"
 #include "platform/settings_store.h"
 #include "shell/plan_window.h"
@@ -33,7 +36,10 @@ auto* Find(Map& map, std::string_view key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-class FakePlanWindowView : public shell::PlanWindowView {
+class FakePlanWindowView : public shell::PlanWindowView,
+                           public editor::GridWindow,
+                           public editor::UnderlayWindow,
+                           public editor::EnvironmentWindow {
   public:
     struct Button {
         bool enabled = true;
@@ -134,6 +140,13 @@ class FakePlanWindowView : public shell::PlanWindowView {
     void NextSnapButton() override { Log("next snap"); }
     void ClearShitaePictures() override { Log("underlays cleared"); }
 
+    // The grid, underlay and environment windows of the run are this view's, which logs them.
+    void LendTo(editor::Plugins& plugins) {
+        plugins.Lend<editor::GridWindow>(this);
+        plugins.Lend<editor::UnderlayWindow>(this);
+        plugins.Lend<editor::EnvironmentWindow>(this);
+    }
+
     void Log(std::string line) { log.push_back(std::move(line)); }
     bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
@@ -202,6 +215,7 @@ struct PlanWindowFixture {
         for (std::string_view key : {"kNewFile", "kOpenFile", "kSaveFile", "kUndo", "kRedo", "kDelete",
                                      "kKibiroi", "kPTool", "kDispFit", "kZoomUp", "kAreaZoom"})
             planView.buttons[std::string(key)] = {};
+        planView.LendTo(run.plugins);
     }
 
     // The plan as edited by the user: one more snapshot and modified.

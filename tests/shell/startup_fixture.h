@@ -57,6 +57,7 @@ struct ProgramFolder {
         testing_support::WriteFile(dir / "data" / "Heimen.ini", "[Default]\r\nKabeatu=125\r\n");
         testing_support::WriteFile(dir / "data" / "jx_Engine3.mfl", "");
         run.app.programFolder = dir.path();
+        planView.LendTo(run.plugins);
     }
     shell::StartOutcome Start(const std::string& line) {
         platform::SingleInstance instance(dir / "instance");

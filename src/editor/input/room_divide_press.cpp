@@ -7,6 +7,7 @@
 
 #include "editor/commands/element_delete.h"
 #include "editor/input/canvas_arms.h"
+#include "editor/plugins.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
@@ -25,6 +26,15 @@ constexpr int16_t kPointGrowth = 10;
 // The end must lie on the room's outline: within a fifth of a pixel (in tenths of a pixel).
 constexpr int16_t kOnOutlineTenths = 2;
 
+// The divide's own state, kept in the registry: the room its first segment lies in.
+struct DivideGesture {
+    model::ElementIndex target = model::kNoElement;
+};
+
+model::ElementIndex& Target(Editor& e) {
+    return e.plugins->Keep<DivideGesture>().target;
+}
+
 std::span<const model::Point> Fixed(const Editor& e, int16_t count) {
     const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(count, 0)), e.InputPoints.size());
     return {e.InputPoints.data(), n};
@@ -38,14 +48,14 @@ model::ElementIndex RoomAt(const Editor& e, model::Point p) {
     return PickElementOfKind(e.plan, p, model::KaiToRoomLayer(e.CurKai), model::KindRoom);
 }
 
-bool EndsOnOutline(const Editor& e, model::Point s) {
+bool EndsOnOutline(Editor& e, model::Point s) {
     model::EdgePick pick;
     pick.x = s.x;
     pick.y = s.y;
     pick.pixels = kOnOutlineTenths;
     pick.zoomX = e.view.PlanContext().ZoomX;
     model::Point a, b;
-    return model::FindNearestEdgeOfElement(e.plan, e.DivideRoomTarget, pick, a, b) != -1;
+    return model::FindNearestEdgeOfElement(e.plan, Target(e), pick, a, b) != -1;
 }
 
 void Append(Editor& e, model::Point p) {
@@ -59,7 +69,7 @@ void Append(Editor& e, model::Point p) {
 
 // The halves replace the room: it goes alone, whatever else is selected or grouped with it.
 void Divide(Editor& e) {
-    const model::ElementIndex room = e.DivideRoomTarget;
+    const model::ElementIndex room = Target(e);
     if (e.roomServices->DivideRoom(room, Fixed(e, e.InputPointCount))) {
         (void)DeleteElementOutOfGroup(e.plan, e.rows, room);
         e.view.UndoPoint();
@@ -69,11 +79,11 @@ void Divide(Editor& e) {
 }
 
 void AddBend(Editor& e, model::Point p, model::Point s, int crossingsBefore) {
-    const std::span<const model::Point> outline = OutlineOf(e, e.DivideRoomTarget);
+    const std::span<const model::Point> outline = OutlineOf(e, Target(e));
     const int touches = model::CountPolylineCrossings(outline, model::PolylineShape::Closed, p, s) -
                         model::CountPointOccurrences(outline, p) - model::CountPointOccurrences(outline, s);
     const bool leavesOnlyAtItsStart = e.CurStep == 1 ? touches <= 1 : touches == 0;
-    if (RoomAt(e, s) != e.DivideRoomTarget || crossingsBefore != 0 || !leavesOnlyAtItsStart) {
+    if (RoomAt(e, s) != Target(e) || crossingsBefore != 0 || !leavesOnlyAtItsStart) {
         e.view.Beep();
         return;
     }
@@ -96,14 +106,14 @@ void AddPoint(Editor& e) {
     const model::Point m{static_cast<int32_t>((int64_t{p.x} + s.x) / 2),
                          static_cast<int32_t>((int64_t{p.y} + s.y) / 2)};
     const model::ElementIndex roomAtMiddle = RoomAt(e, m);
-    if (e.CurStep == 1) e.DivideRoomTarget = roomAtMiddle;
-    if (roomAtMiddle != e.DivideRoomTarget) return e.view.Beep();
-    if (e.DivideRoomTarget == model::kNoElement) return;
+    if (e.CurStep == 1) Target(e) = roomAtMiddle;
+    if (roomAtMiddle != Target(e)) return e.view.Beep();
+    if (Target(e) == model::kNoElement) return;
     const int crossingsBefore = model::CountPolylineCrossings(
         Fixed(e, static_cast<int16_t>(e.InputPointCount - 1)), model::PolylineShape::Open, p, s);
     const bool across =
-        e.CurStep > 1 || model::CountPolylineCrossings(OutlineOf(e, e.DivideRoomTarget),
-                                                       model::PolylineShape::Closed, p, s) >= 2;
+        e.CurStep > 1 ||
+        model::CountPolylineCrossings(OutlineOf(e, Target(e)), model::PolylineShape::Closed, p, s) >= 2;
     if (EndsOnOutline(e, s) && crossingsBefore == 0 && across) {
         e.InputPoints[static_cast<size_t>(e.InputPointCount)] = s;  // the spare top index
         ++e.InputPointCount;

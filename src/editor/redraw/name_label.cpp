@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/element_access.h"
+#include "editor/plugins.h"
 #include "editor/redraw/view_scale.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
@@ -28,10 +29,16 @@ int16_t TaggedRoom(const planview::OverlayLabel& label) {
     return static_cast<int16_t>(std::atoi(label.Tag.c_str()));
 }
 
+// The name drag's own state, kept in the registry: where the label was grabbed, from its corner.
+struct NameDrag {
+    std::array<double, 2> start{};
+};
+
 // The pointer's move since the grab, in plan units: the label follows it with the grab point.
-std::array<double, 2> MoveSinceGrab(const Editor& e, const planview::OverlayLabel& label,
+std::array<double, 2> MoveSinceGrab(Editor& e, const planview::OverlayLabel& label,
                                     const PointerEvent& event) {
-    return {event.x - label.Left - e.NameDragStart[0], event.y - label.Top - e.NameDragStart[1]};
+    const std::array<double, 2>& start = e.plugins->Keep<NameDrag>().start;
+    return {event.x - label.Left - start[0], event.y - label.Top - start[1]};
 }
 
 int32_t Rounded(double v) {
@@ -85,7 +92,7 @@ void NameLabel_MouseDown(Editor& e, const PointerEvent& event) {
     const planview::OverlayLabel& label = e.view.Overlay().NameLabel;
     switch (event.button) {
         case MouseButton::Left:
-            e.NameDragStart = {event.x - label.Left, event.y - label.Top};
+            e.plugins->Keep<NameDrag>().start = {event.x - label.Left, event.y - label.Top};
             return;
         case MouseButton::Right:
             e.view.ShowPopupMenu("mnuPopupEdit");

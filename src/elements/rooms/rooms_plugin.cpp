@@ -5,8 +5,10 @@
 
 #include "editor/commands/menseki_table.h"
 #include "editor/input/room_maker.h"
+#include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
 #include "elements/rooms/rooms_log.h"
+#include "model/app.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -41,7 +43,18 @@ void WriteMensekiTable(editor::Editor& e) {
     if (!written) platform::LogRefusal(LogCategory(), "area table", written.error());
 }
 
+void ImportHeyaZokuseiSet(model::App& app, const editor::Plugins& plugins) {
+    summary::EngineDatabase* engine = plugins.Lent<summary::EngineDatabase>();
+    if (engine == nullptr) return;
+    const platform::Result<platform::SqliteDb*> db = summary::MainConnectionOf(*engine);
+    if (!db) return;
+    static_cast<void>(
+        rooms::ImportHeyaZokuseiSet(*db.value(), app.programFolder, app.env.EnvHeyaZokuseiFile, app.prompt));
+}
+
 void Register(editor::Plugins& plugins) {
+    plugins.AddEnvironmentStep(
+        [](model::App& app, const editor::Plugins& lent) { ImportHeyaZokuseiSet(app, lent); });
     plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
     plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
     plugins.Services().rooms = &plugins.Keep<PlanRoomHits>();

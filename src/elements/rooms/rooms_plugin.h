@@ -18,6 +18,10 @@ void ChangeRoomName(editor::Editor& e);
 // lent the registry; without one nothing is written. A failed write is logged, the plan unchanged.
 void WriteMensekiTable(editor::Editor& e);
 
+// The chosen room-attribute set replaces the rooms of the engine database lent the registry; without
+// the database there is nothing to replace.
+void ImportHeyaZokuseiSet(model::App& app, const editor::Plugins& plugins);
+
 void Register(editor::Plugins& plugins);
 
 }  // namespace rooms

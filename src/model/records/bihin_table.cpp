@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/plan.h"
+#include "model/records/bihin_names.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/check.h"
 
@@ -33,6 +34,13 @@ int16_t NextBihinCode(const Plan& plan) {
         highest = std::max(highest, c.BihinTable[static_cast<size_t>(i)].Code);
     KEST_CHECK_MSG(highest < INT16_MAX, "no fixture code is left");
     return std::max<int16_t>(static_cast<int16_t>(highest + 1), kFirstCatalogueBihinCode);
+}
+
+int16_t FindBihinByName(const Plan& plan, std::string_view name) {
+    const BihinCatalog& c = plan.bihin;
+    for (int16_t i = 0; i < c.BihinCount && static_cast<size_t>(i) < c.BihinTable.size(); ++i)
+        if (c.BihinTable[static_cast<size_t>(i)].Name == name) return i;
+    return -1;
 }
 
 int16_t FindBihinByCode(const Plan& plan, int16_t code) {

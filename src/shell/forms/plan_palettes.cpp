@@ -77,14 +77,15 @@ void RoomPaletteWindow::PressFirstShape() {
 }
 
 void PlanSideWindows::Dock(editor::SideWindow window) {
-    if (window == editor::SideWindow::RoomSelectForm)
-        room_.Dock();
-    else
+    if (const editor::SidePaletteRow* row = plugins_.FindSidePalette(window)) {
+        if (row->dock) row->dock();
+    } else {
         others_.Dock(window);
+    }
 }
 
 editor::SidePalette& PlanSideWindows::Palette(editor::SideWindow window) {
-    if (window == editor::SideWindow::RoomSelectForm) return room_;
+    if (const editor::SidePaletteRow* row = plugins_.FindSidePalette(window)) return *row->palette;
     return others_.Palette(window);
 }
 

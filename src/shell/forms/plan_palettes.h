@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/palettes/room_palette.h"
+#include "editor/plugins.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/room_settings.h"
 #include "platform/forms/palette_dock.h"
@@ -47,15 +48,17 @@ class RoomPaletteWindow final : public editor::RoomPalette, public RoomPaletteMo
     mutable QPointer<rooms::RoomSelectForm> form_;
 };
 
+// The palettes registered in the run's registry (Plugins::AddSidePalette); a window nobody registered
+// gets its stand-in.
 class PlanSideWindows final : public editor::SideWindows {
   public:
-    explicit PlanSideWindows(RoomPaletteWindow& room) : room_(room) {}
+    explicit PlanSideWindows(const editor::Plugins& plugins) : plugins_(plugins) {}
 
     void Dock(editor::SideWindow window) override;
     editor::SidePalette& Palette(editor::SideWindow window) override;
 
   private:
-    RoomPaletteWindow& room_;
+    const editor::Plugins& plugins_;
     UnbuiltSideWindows others_;
 };
 

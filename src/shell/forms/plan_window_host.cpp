@@ -89,10 +89,12 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       editorView_(zumen, frame, screen_),
       roomEnv_(rooms::RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
-      palettes_(roomPalette_),
+      palettes_(run.plugins),
       catalogues_(run),
       popupDialogs_(&zumen, run.app),
       planDialogs_(&zumen) {
+    run.plugins.AddSidePalette(
+        {editor::SideWindow::RoomSelectForm, &roomPalette_, [this] { roomPalette_.Dock(); }});
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_,
                                                   OperationsOf(run), run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;
@@ -107,6 +109,11 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
     // The subsystems' services, with the run's catalogues; the rooms merge through this window's steps.
     run.plugins.Lend<rooms::PlanWindowSteps>(&rooms_->steps);
+    // The screen's snap-step buttons, unless a grid subsystem registered its own window.
+    if (run.plugins.Lent<editor::GridWindow>() == nullptr) {
+        run.plugins.Lend<editor::GridWindow>(&screen_);
+        lentGrid_ = true;
+    }
     run.editor->services = run.plugins.Services();
     run.editor->services.catalogues = &catalogues_;
     run.editor->roomServices = &rooms_->services;
@@ -152,7 +159,9 @@ PlanWindowHost::~PlanWindowHost() {
         run_.editor->dialogs = nullptr;
     }
     run_.plugins.Lend<rooms::PlanWindowSteps>(nullptr);
+    if (lentGrid_) run_.plugins.Lend<editor::GridWindow>(nullptr);
     rooms_.reset();
+    run_.plugins.AddSidePalette({editor::SideWindow::RoomSelectForm, nullptr, {}});
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);
     roomCommands_.reset();
@@ -253,7 +262,7 @@ bool PlanWindowHost::eventFilter(QObject* watched, QEvent* event) {
         OpenCanvasPopup(*window_, PopupSource::Canvas))
         return true;
     if (watched == zumen_.Label1 && event->type() == QEvent::MouseButtonPress) {
-        window_->view.Label1_Click();
+        editor::GridWindowOf(run_.plugins).Label1_Click();
         return true;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -73,6 +73,7 @@ class PlanWindowHost : public QObject {
     std::unique_ptr<PlanPopupCommands> popupCommands_;
     QtPlanDialogs planDialogs_;
     std::unique_ptr<PlanWholePlanCommands> wholePlan_;
+    bool lentGrid_ = false;
 };
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 // its zoom, fit and scroll, the snap-step buttons of the strip and the area zoom. The floor textures of
 // the open plan are read from the program and texture folders as the rooms ask for them.
 #include "editor/redraw/screen_redraw.h"
+#include "editor/services/grid_window.h"
 #include "planview/folder_texture_store.h"
 #include "planview/forms/ribbon_snap_row.h"
 #include "shell/editor_run.h"
@@ -12,7 +13,7 @@ namespace shell {
 
 struct PlanWindow;
 
-class ZumenScreen final {
+class ZumenScreen final : public editor::GridWindow {
   public:
     ZumenScreen(ZumenForm& zumen, EditorRun& run);
 
@@ -36,12 +37,12 @@ class ZumenScreen final {
     void CmdZoomOut();
     void BeginAreaZoom();
     void TermAreaZoom();
-    // The grid table dialog comes with its own work; until then the click does nothing.
-    void Label1_Click() {}
-    // The snap-step buttons of the current grid type; the first visible one captioned n, the next one.
-    void InitGridButton();
+    // The grid table dialog and its label's click come with the grid's own work; until then they do
+    // nothing. The snap-step buttons of the current grid type; the first visible one captioned n, the
+    // next one.
+    void InitGridButton() override;
     void SelectSnapButton(int16_t n);
-    void NextSnapButton();
+    void NextSnapButton() override;
 
   private:
     void ApplyDisplaySettings();

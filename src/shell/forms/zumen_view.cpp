@@ -178,10 +178,4 @@ void ZumenView::ShowModeRibbonDown(int index) {
     ribbon->SetTag(tag);
 }
 
-// The grid table dialog, the environment dialog and the underlay pictures belong to their own
-// subsystems; until they come there is nothing to close, show or empty.
-void ZumenView::CloseGridDialog() {}
-void ZumenView::ShowEnvironmentDialog() {}
-void ZumenView::ClearShitaePictures() {}
-
 }  // namespace shell

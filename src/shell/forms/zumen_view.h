@@ -52,9 +52,6 @@ class ZumenView final : public PlanWindowView, public editor::RedrawControls {
     void PressModeRibbon(int index) override;
     void ShowModeRibbonDown(int index) override;
 
-    void CloseGridDialog() override;
-    void ShowEnvironmentDialog() override;
-
     double ZoomX() const override { return screen_.ZoomX(); }
     void SetZoom(double zoom) override { screen_.SetZoom(zoom); }
     void CmdDispFit() override { screen_.CmdDispFit(); }
@@ -62,10 +59,6 @@ class ZumenView final : public PlanWindowView, public editor::RedrawControls {
     void CmdZoomOut() override { screen_.CmdZoomOut(); }
     void BeginAreaZoom() override { screen_.BeginAreaZoom(); }
     void TermAreaZoom() override { screen_.TermAreaZoom(); }
-    void Label1_Click() override { screen_.Label1_Click(); }
-    void InitGridButton() override { screen_.InitGridButton(); }
-    void NextSnapButton() override { screen_.NextSnapButton(); }
-    void ClearShitaePictures() override;
 
     // The tab strip is moved by the program, not by the user, while this is set.
     bool floorTabLocked = false;

@@ -1,0 +1,39 @@
+// The frame's side windows answer a window by the palette registered for it and dock it through its
+// row; a window nobody registered, or whose palette was withdrawn, gets its typed stand-in.
+#include <gtest/gtest.h>
+
+#include "editor/palettes/room_palette.h"
+#include "editor/palettes/tategu_palette.h"
+#include "editor/plugins.h"
+#include "shell/forms/plan_palettes.h"
+#include "shell/unbuilt_palettes.h"
+
+namespace {
+
+using editor::SideWindow;
+
+TEST(PlanSideWindows, AnswerTheRegisteredPaletteAndTheStandInOfOthers) {
+    editor::Plugins plugins;
+    shell::PlanSideWindows windows(plugins);
+    shell::UnbuiltRoomInfoPalette room;
+    int docked = 0;
+    plugins.AddSidePalette({SideWindow::RoomSelectForm, &room, [&docked] { ++docked; }});
+
+    EXPECT_EQ(&windows.Palette(SideWindow::RoomSelectForm), &room);
+    windows.Dock(SideWindow::RoomSelectForm);
+    EXPECT_EQ(docked, 1);
+
+    editor::SidePalette& tategu = windows.Palette(SideWindow::TateguSelectForm);
+    EXPECT_NE(dynamic_cast<editor::TateguPalette*>(&tategu), nullptr);
+    windows.Dock(SideWindow::TateguSelectForm);
+    EXPECT_EQ(docked, 1);
+
+    plugins.AddSidePalette({SideWindow::RoomSelectForm, nullptr, {}});
+    editor::SidePalette& standIn = windows.Palette(SideWindow::RoomSelectForm);
+    EXPECT_NE(&standIn, &room);
+    EXPECT_NE(dynamic_cast<editor::RoomPalette*>(&standIn), nullptr);
+    windows.Dock(SideWindow::RoomSelectForm);
+    EXPECT_EQ(docked, 1);
+}
+
+}  // namespace
