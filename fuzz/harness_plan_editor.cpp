@@ -139,6 +139,11 @@ class NoSideWindows final : public editor::SideWindows {
         void LockPanel(bool) override {}
         void SetModifyMode(bool) override {}
         void InputMode(int16_t) override {}
+        void SetHight(int32_t) override {}
+        void SetupModifyTategu() override {}
+        void SetTateguButton(int16_t) override {}
+        std::string GetMode() override { return {}; }
+        void ReLoad() override {}
     };
     class YaneStub final : public Hidden<editor::YanePalette> {
       public:
