@@ -67,7 +67,8 @@ std::optional<RoomInfo> InputServices::HeyaListRow(int16_t) {
     return std::nullopt;
 }
 
-model::ElementIndex InputServices::FindRoomNameAt(const Editor&, model::Point, model::LayerIndex, int16_t) {
+model::ElementIndex InputServices::FindRoomNameAt(const Editor&, model::Point, model::LayerIndex,
+                                                  model::ElementKind) {
     return model::kNoElement;
 }
 

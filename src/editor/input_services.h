@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/side_windows.h"
+#include "model/element_kind.h"
 #include "model/indices.h"
 #include "model/point.h"
 
@@ -107,7 +108,7 @@ class InputServices {
     virtual void CmdRoomConnectSub(Editor& e, int16_t listId, const std::string& name);
     // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
     virtual model::ElementIndex FindRoomNameAt(const Editor& e, model::Point p, model::LayerIndex layer,
-                                               int16_t kind);
+                                               model::ElementKind kind);
 };
 
 // The object every editor starts with: each call answers its default.

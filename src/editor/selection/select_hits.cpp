@@ -30,7 +30,7 @@ struct Hit {
 
 using Search = model::ElementIndex (*)(Hit& h);
 
-model::ElementIndex Edge(Hit& h, model::LayerIndex layer, int16_t kind, int16_t subType) {
+model::ElementIndex Edge(Hit& h, model::LayerIndex layer, model::ElementKind kind, int16_t subType) {
     Segment edge;
     return PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
 }
@@ -47,7 +47,7 @@ model::ElementIndex LineEdge(Hit& h) {
     return Edge(h, h.rooms, model::KindLine, 0);
 }
 model::ElementIndex LineSegment(Hit& h) {
-    return KindLine(h, model::KindLine);
+    return KindLine(h, model::KindCode(model::KindLine));
 }
 model::ElementIndex Hasira(Hit& h) {
     return PickHasira(h.e.plan, h.p, h.walls, h.zoom);
@@ -59,7 +59,7 @@ model::ElementIndex Fitting(Hit& h) {
     return PickNearestLine(h.e.plan, h.p, h.fittings, 0, h.zoom);
 }
 model::ElementIndex Kabeatu(Hit& h) {
-    return KindLine(h, model::KindKabeatu);
+    return KindLine(h, model::KindCode(model::KindKabeatu));
 }
 model::ElementIndex RoomBihin(Hit& h) {
     return h.e.services->PickBihin(h.e, h.p, h.rooms);
@@ -109,7 +109,8 @@ model::ElementIndex FirstFound(Hit& h, std::span<const Search> searches) {
 }
 
 // The Alt press: the nearest outline edge of the kind; a selected outline gets the vertex.
-model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, int16_t kind, int16_t subType) {
+model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, model::ElementKind kind,
+                                      int16_t subType) {
     Segment edge;
     const model::ElementIndex found = PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
     if (found != model::kNoElement && IsSelected(model::ElementAt(h.e.plan, found)))
