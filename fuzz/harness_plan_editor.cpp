@@ -13,6 +13,13 @@
 #include "editor/commands/delete_selected.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
+#include "editor/palettes/gaikou_palette.h"
+#include "editor/palettes/hojyo_palette.h"
+#include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/room_palette.h"
+#include "editor/palettes/tategu_palette.h"
+#include "editor/palettes/text_palette.h"
+#include "editor/palettes/yane_palette.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/transforms/mirror_rotate.h"
@@ -92,14 +99,29 @@ class NoOperations final : public editor::OperationFactory {
 class NoSideWindows final : public editor::SideWindows {
   public:
     void Dock(editor::SideWindow) override {}
-    editor::SidePalette& Palette(editor::SideWindow) override { return room_; }
-    editor::TateguPalette& Tategu() override { return tategu_; }
-    editor::YanePalette& Yane() override { return yane_; }
-    editor::KabePalette& Kabe() override { return kabe_; }
-    editor::GaikouPalette& Gaikou() override { return gaikou_; }
-    editor::TextPalette& Text() override { return text_; }
-    editor::RoomPalette& Room() override { return room_; }
-    editor::HojyoPalette& Hojyo() override { return hojyo_; }
+    // Each family's window is its typed stub; the windows of no family share the room stub.
+    editor::SidePalette& Palette(editor::SideWindow window) override {
+        using enum editor::SideWindow;
+        switch (window) {
+            case TateguSelectForm:
+                return tategu_;
+            case YaneSelectForm:
+                return yane_;
+            case KabeSelectForm:
+                return kabe_;
+            case GaikouSelectForm:
+                return gaikou_;
+            case TextSelectForm:
+                return text_;
+            case HojyoForm:
+                return hojyo_;
+            case RoomSelectForm:
+            case BihinSelectForm:
+            case PatternSelectForm:
+                return room_;
+        }
+        return room_;
+    }
 
   private:
     template <typename Base>

@@ -23,7 +23,6 @@ REGISTRY_OWNERS = ('editor/', 'planview/', 'shell/')
 WIRING = 'shell/subsystems.cpp'
 STILL_REACHING = {
     'shell/edit_menus.cpp',
-    'shell/plan_input_services.h',
     'shell/plan_popups.cpp',
     'shell/plan_popups.h',
     'shell/plan_room_work.cpp',

@@ -13,9 +13,9 @@
 #include "editor/editor_view.h"
 #include "editor/input/grid_base_state.h"
 #include "editor/input/input_operation.h"
-#include "editor/input_services.h"
 #include "editor/plan_dialogs.h"
 #include "editor/room_services.h"
+#include "editor/services/subsystem_services.h"
 #include "editor/side_windows.h"
 #include "editor/transforms/transform_services.h"
 #include "model/app.h"
@@ -84,8 +84,9 @@ struct Editor {
     OperationFactory& operations;
     model::SheetServices& sheet;  // for the backup file
     model::SheetRowStore& rows;
-    // The subsystems above the editor that the canvas inputs call; the program sets its own.
-    InputServices* services = &NoInputServices();
+    // The subsystems above the editor that the canvas inputs call, one interface each; the program
+    // sets the ones its subsystems registered.
+    SubsystemServices services;
     // The run's tatami formula, for the count shown in a room box being drawn; none shows no count.
     planview::JyousuFormulaRun* jyousuFormula = nullptr;
     // The room refresh and the subsystems the transforms call; the program sets its own.

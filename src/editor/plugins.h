@@ -13,6 +13,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/input/canvas_arms.h"
+#include "editor/services/subsystem_services.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
 
@@ -85,6 +86,9 @@ class Plugins {
     void AddPalette(PaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
     void AddPlanPainters(PainterLayer layer);
+    // The services the editor's inputs call: a subsystem sets the slot of its own interface to an
+    // object it keeps (Keep<T>()); the program copies them into its editor.
+    SubsystemServices& Services() { return services_; }
 
     const PressArm* FindPress(EditorState state) const;
     const MoveEcho* FindEcho(EditorState state) const;
@@ -99,6 +103,7 @@ class Plugins {
     const PaletteRow* FindPalette(std::string_view name) const;
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
     const planview::KindPainters& Painters() const { return painters_; }
+    const SubsystemServices& Services() const { return services_; }
     // The program's plan painters, made from the registered families on the first call, once the run's
     // settings are read; a member no family draws draws nothing.
     planview::PlanPainters& PlanPainters(const model::App& app);
@@ -136,6 +141,7 @@ class Plugins {
     planview::KindPainters painters_;
     std::vector<PainterLayer> painterLayers_;
     std::vector<std::unique_ptr<planview::PlanPainters>> planPainters_;
+    SubsystemServices services_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
 };
 

@@ -5,7 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "editor/side_windows.h"
+#include "editor/palettes/gaikou_palette.h"
+#include "editor/palettes/hojyo_palette.h"
+#include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/room_palette.h"
+#include "editor/palettes/tategu_palette.h"
+#include "editor/palettes/text_palette.h"
+#include "editor/palettes/yane_palette.h"
 #include "shell/plan_window.h"
 
 namespace shell {
@@ -99,13 +105,6 @@ class UnbuiltSideWindows final : public editor::SideWindows {
         }
         return plain_[0];
     }
-    editor::TateguPalette& Tategu() override { return tategu_; }
-    editor::YanePalette& Yane() override { return yane_; }
-    editor::KabePalette& Kabe() override { return kabe_; }
-    editor::GaikouPalette& Gaikou() override { return gaikou_; }
-    editor::TextPalette& Text() override { return text_; }
-    editor::RoomPalette& Room() override { return room_; }
-    editor::HojyoPalette& Hojyo() override { return hojyo_; }
 
   private:
     UnbuiltRoomInfoPalette room_;

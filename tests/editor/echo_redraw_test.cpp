@@ -93,7 +93,7 @@ struct EchoPicture : PointerFixture {
     explicit EchoPicture(double zoom) {
         view.planCanvas = &canvas;
         view.planContext = &ctx;
-        editor.services = &pictures;
+        editor.services = pictures.All();
         view.afterDraw = [this] {
             DrawGrid();
             editor::AfterPlanDrawn(editor);

@@ -6,7 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/side_windows.h"
+#include "editor/palettes/gaikou_palette.h"
+#include "editor/palettes/hojyo_palette.h"
+#include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/room_palette.h"
+#include "editor/palettes/tategu_palette.h"
+#include "editor/palettes/text_palette.h"
+#include "editor/palettes/yane_palette.h"
 
 namespace editor_testing {
 
@@ -154,13 +160,6 @@ class FakeSideWindows : public editor::SideWindows {
         }
         return room;
     }
-    editor::TateguPalette& Tategu() override { return tategu; }
-    editor::YanePalette& Yane() override { return yane; }
-    editor::KabePalette& Kabe() override { return kabe; }
-    editor::GaikouPalette& Gaikou() override { return gaikou; }
-    editor::TextPalette& Text() override { return text; }
-    editor::RoomPalette& Room() override { return room; }
-    editor::HojyoPalette& Hojyo() override { return hojyo; }
 
     // The palettes shown at the moment.
     std::vector<std::string> Visible() {

@@ -16,7 +16,7 @@ namespace editor_testing {
 
 struct PointerFixture : EditorFixture {
     PointerFixture() {
-        editor.services = &services;
+        editor.services = services.All();
         editor.roomServices = &rooms;
         SetGrid(910, 455);
         view.log.clear();

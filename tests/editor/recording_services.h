@@ -1,11 +1,12 @@
 #pragma once
-// InputServices for tests: answers what a test sets and keeps every call it is sent.
+// The editor's subsystem services for tests, all in one object: answers what a test sets and keeps
+// every call it is sent.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "editor/input_services.h"
+#include "editor/services/subsystem_services.h"
 
 namespace editor_testing {
 
@@ -19,8 +20,17 @@ struct RecordedFace {
     model::Point slopeEnd;
 };
 
-class RecordingServices : public editor::InputServices {
+class RecordingServices : public editor::RoofInputs,
+                          public editor::HojyoSnapping,
+                          public editor::FixtureInputs,
+                          public editor::StairsPicks,
+                          public editor::FittingLabels,
+                          public editor::CatalogueLookups,
+                          public editor::RoomHits {
   public:
+    // Every slot of the editor's services answered by this object.
+    editor::SubsystemServices All() { return {this, this, this, this, this, this, this}; }
+
     void MakeYaneOneFace(editor::Editor&, const editor::YaneOneFace& f) override {
         faces.push_back({f.floor,
                          {f.outline.begin(), f.outline.end()},

@@ -1,6 +1,8 @@
 #include "editor/commands/floor_switch.h"
 
 #include "editor/commands/cancel_command.h"
+#include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/yane_palette.h"
 
 namespace editor {
 namespace {
@@ -12,9 +14,9 @@ void RereadFloorValues(Editor& e, int16_t k) {
     const EditorState s = e.CurState;
     if (s == StateEntotu || s == StateNokiBox || s == StateNokiPolygon || s == StateYaneBox ||
         s == StateYanePolygon)
-        e.windows.Yane().ChangeKai();
+        YanePaletteOf(e.windows).ChangeKai();
     else if (s == StateHasira)
-        e.windows.Kabe().ChangeKai(k);
+        KabePaletteOf(e.windows).ChangeKai(k);
 }
 
 }  // namespace

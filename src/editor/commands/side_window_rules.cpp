@@ -1,6 +1,7 @@
 // CancelCommand's rule for the palette of the state being left: a palette stays open while the next
 // state belongs to its family.
 #include "editor/commands/cancel_steps.h"
+#include "editor/palettes/tategu_palette.h"
 #include "editor/state_table.h"
 
 namespace editor {
@@ -26,7 +27,7 @@ void LeaveTategu(Editor& e, EditorState next) {
     if (e.TateguInputMode == 1) e.CurStep = 2;
     e.CurState = StateTateguInput;
     e.ClearOnRedraw = true;
-    TateguPalette& palette = e.windows.Tategu();
+    TateguPalette& palette = TateguPaletteOf(e.windows);
     palette.Show();
     palette.LockSize(false);
     palette.LockPanel(false);

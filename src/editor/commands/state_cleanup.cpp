@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/commands/cancel_steps.h"
+#include "editor/palettes/gaikou_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_store.h"
@@ -49,7 +50,7 @@ void CleanUpYaneSelect(Editor& e, EditorState) {
 
 void CleanUpGaikouSelect(Editor& e, EditorState next) {
     // FIXME: apply the exterior palette's heights to EditElement once the exterior commands exist.
-    if (next == StateGaikouSelect) e.windows.Gaikou().SetMode(0);
+    if (next == StateGaikouSelect) GaikouPaletteOf(e.windows).SetMode(0);
     e.EditElement = model::kNoElement;
     ClearAllSelect(e);
 }

@@ -33,7 +33,7 @@ void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
         case model::KindKabe:
             return BumpKindStamp(e.plan, kind);
         case model::KindTategu:
-            e.services->UpdateTateguKosyou(e, element, kosyouInOneRoom);
+            e.services.fittings->UpdateTateguKosyou(e, element, kosyouInOneRoom);
             return BumpKindStamp(e.plan, kind);
         case model::KindYaneOutline:
         case model::KindYaneFace:

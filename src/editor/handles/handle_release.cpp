@@ -109,7 +109,7 @@ void ReleaseTategu(Editor& e, model::ElementIndex element, double length) {
         // a width it can store.
         r->Width = static_cast<int16_t>(std::clamp<int32_t>(Rounded(width), 1, kWidestFitting));
     }
-    e.services->UpdateTateguKosyou(e, element, KosyouInOneRoomOnly(e));
+    e.services.fittings->UpdateTateguKosyou(e, element, KosyouInOneRoomOnly(e));
     model::BumpChangeStamp(e.plan, model::TagTategu);
 }
 

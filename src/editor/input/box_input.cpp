@@ -6,6 +6,7 @@
 #include "editor/input/element_makers.h"
 #include "editor/input/shape_completion.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
@@ -51,7 +52,7 @@ void CompleteYaneOutlineOfFace(Editor& e) {
         LoadLineShape(e, i, 3, platform::LineStyle::Solid, platform::RasterOp::CopyPen, kFaceOutlineBlue);
         SetLineShape(e, i, corners[static_cast<size_t>((i + 3) % 4)], corners[static_cast<size_t>(i)]);
     }
-    e.windows.Yane().YaneInputState(1);
+    YanePaletteOf(e.windows).YaneInputState(1);
 }
 
 // A box is always a plain area, whatever type the palette shows.
@@ -106,7 +107,7 @@ void PressFirstSlopePoint(Editor& e, const PointerEvent& event) {
             e.SecondPoint = SnapPoint(e, event.x, event.y);
             e.SlopeStartPoint = e.SecondPoint;
             e.CurStep = 3;
-            e.windows.Yane().YaneInputState(2);
+            YanePaletteOf(e.windows).YaneInputState(2);
             return;
         case MouseButton::Right:
             // The outline is dropped; a new rectangle starts from where the pointer last was.
@@ -115,7 +116,7 @@ void PressFirstSlopePoint(Editor& e, const PointerEvent& event) {
             e.CurStep = 1;
             e.SecondPoint = SnapPoint(e, event.x, event.y);
             ShowDottedRect(e);
-            e.windows.Yane().YaneInputState(0);
+            YanePaletteOf(e.windows).YaneInputState(0);
             return;
         case MouseButton::None:
         case MouseButton::Middle:
@@ -136,7 +137,7 @@ void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
         }
         case MouseButton::Right:
             e.CurStep = 2;
-            e.windows.Yane().YaneInputState(1);
+            YanePaletteOf(e.windows).YaneInputState(1);
             return;
         case MouseButton::None:
         case MouseButton::Middle:

@@ -5,6 +5,7 @@
 #include "editor/input/area_zoom.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/text_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/overlay_echo.h"
 #include "editor/redraw/preview_drawing.h"
@@ -24,7 +25,7 @@ void OpenSelectedText(Editor& e) {
     const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
     const model::ElementLayerHead& pick = e.plan.elements.PickHeads[layer];
     if (pick.Count != 1 || !model::IsTextBihin(e.plan, pick.Head)) return;
-    TextPalette& palette = e.windows.Text();
+    TextPalette& palette = TextPaletteOf(e.windows);
     if (!palette.IsVisible()) {
         e.windows.Dock(SideWindow::TextSelectForm);
         palette.Show();

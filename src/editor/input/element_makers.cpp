@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "editor/palettes/gaikou_palette.h"
+#include "editor/palettes/yane_palette.h"
 #include "model/element_chain.h"
 #include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
@@ -107,7 +109,7 @@ double PolygonNormalize(model::Plan& plan, model::ElementIndex element) {
 }
 
 void MakeYaneOneFaceOfInput(Editor& e) {
-    const YanePalette& palette = e.windows.Yane();
+    const YanePalette& palette = YanePaletteOf(e.windows);
     const size_t n =
         std::min(static_cast<size_t>(std::max<int16_t>(e.InputPointCount, 0)), e.InputPoints.size());
     YaneOneFace face;
@@ -118,11 +120,11 @@ void MakeYaneOneFaceOfInput(Editor& e) {
     face.levelSoffit = palette.GetSuiheiNokiUra();
     face.slopeStart = e.SlopeStartPoint;
     face.slopeEnd = e.SecondPoint;
-    e.services->MakeYaneOneFace(e, face);
+    e.services.roofs->MakeYaneOneFace(e, face);
 }
 
 void SetupNokiBase(Editor& e, model::ElementIndex element) {
-    const YanePalette& palette = e.windows.Yane();
+    const YanePalette& palette = YanePaletteOf(e.windows);
     const model::RecordIndex index = model::NewNokiBaseRecord(e.plan);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindCode(model::KindNokiBase);
@@ -145,8 +147,8 @@ void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     const model::RecordIndex index = model::NewGaikouAreaRecord(e.plan, element);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
-    r.Height = e.windows.Gaikou().GetHeight();
-    r.GLHeight = e.windows.Gaikou().GetGLHeight();
+    r.Height = GaikouPaletteOf(e.windows).GetHeight();
+    r.GLHeight = GaikouPaletteOf(e.windows).GetGLHeight();
 }
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/input/element_makers.h"
 #include "editor/input/shape_completion.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
@@ -63,7 +64,7 @@ void CompleteYaneOutlineOfFace(Editor& e) {
     e.InputPoints[n] = e.SecondPoint;
     e.CurStep = -1;
     HideSizeLabels(e);
-    e.windows.Yane().YaneInputState(1);
+    YanePaletteOf(e.windows).YaneInputState(1);
 }
 
 void CompleteGaikouArea(Editor& e) {
@@ -170,14 +171,14 @@ void PressFirstSlopePoint(Editor& e, const PointerEvent& event) {
             e.SecondPoint = SnapPoint(e, event.x, event.y);
             e.SlopeStartPoint = e.SecondPoint;
             e.CurStep = -2;
-            e.windows.Yane().YaneInputState(2);
+            YanePaletteOf(e.windows).YaneInputState(2);
             return;
         case MouseButton::Right:
             // The outline opens again, its closing edge following the pointer.
             e.CurStep = e.InputPointCount;
             e.SecondPoint = SnapPoint(e, event.x, event.y);
             SetLineEnd(e, static_cast<int16_t>(e.CurStep - 1), e.SecondPoint);
-            e.windows.Yane().YaneInputState(0);
+            YanePaletteOf(e.windows).YaneInputState(0);
             return;
         case MouseButton::None:
         case MouseButton::Middle:
@@ -196,7 +197,7 @@ void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
             return FinishYaneFace(e);
         case MouseButton::Right:
             e.CurStep = -1;
-            e.windows.Yane().YaneInputState(1);
+            YanePaletteOf(e.windows).YaneInputState(1);
             return;
         case MouseButton::None:
         case MouseButton::Middle:

@@ -9,6 +9,7 @@
 #include "editor/input/room_arc.h"
 #include "editor/input/room_maker.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/room_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
@@ -51,14 +52,14 @@ void MakeArcRoomAndMerge(Editor& e) {
     e.CurStep = StepIdle;
     HideChord(e);
     const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
-    const RoomInfo entry = e.windows.Room().GetRoomInfo();
+    const RoomInfo entry = RoomPaletteOf(e.windows).GetRoomInfo();
     ClearAllSelect(e);
     SelectRoomsByWall(e, layer, entry.name, e.FirstPoint, e.SecondPoint);
     const model::ElementIndex room = MakeArcRoom(e, layer);
     if (room == model::kNoElement) return;
     ApplyRoomInfo(e, room, RoomFixture::Add);
     SetSelect(e, room);
-    e.services->CmdRoomConnectSub(e, entry.listId, entry.name);
+    e.services.rooms->CmdRoomConnectSub(e, entry.listId, entry.name);
     e.view.UndoPoint();
     ClearAllSelect(e);
     model::ClearLastInput(e.LastInput);

@@ -2,6 +2,7 @@
 
 #include "editor/input/room_maker.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/room_palette.h"
 #include "editor/selection/hit_tests.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -19,7 +20,7 @@ model::ElementIndex RoomUnder(const Editor& e, float x, float y) {
 }  // namespace
 
 bool CheckRoomDrag(Editor& e, model::ElementIndex room) {
-    const RoomInfo entry = e.windows.Room().GetRoomInfo();
+    const RoomInfo entry = RoomPaletteOf(e.windows).GetRoomInfo();
     return (entry.flags & kNoKabeBit) == (model::ElementAt(e.plan, room).SubType & kNoKabeBit);
 }
 

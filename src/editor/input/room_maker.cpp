@@ -1,5 +1,6 @@
 #include "editor/input/room_maker.h"
 
+#include "editor/palettes/room_palette.h"
 #include "model/element_chain.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
@@ -23,7 +24,7 @@ void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) 
     el.KindIndex = index;
     model::RoomRecord& r = e.plan.records.RoomRecords[index];
     r.LabelText.clear();  // the refresh makes it from the name
-    const RoomInfo info = e.windows.Room().GetRoomInfo();
+    const RoomInfo info = RoomPaletteOf(e.windows).GetRoomInfo();
     r.HeyaID = info.listId;
     r.Name = info.name;
     r.KabeHeight = info.wallHeight;
@@ -35,12 +36,13 @@ void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) 
     r.Flag = info.flags;
     r.YukaMap = -1;
     el.SubType = r.Flag;
-    const std::string picture = e.services->HeyaImageName(info.listId);
+    const std::string picture = e.services.catalogues->HeyaImageName(info.listId);
     planview::TextureStore* textures = e.view.PlanContext().textures;
     if (textures != nullptr && ProgramFolderPicture(e, picture))
         e.plan.records.RoomRecords[index].YukaMap = textures->LoadTexture(picture);
     e.roomServices->UpdateRoomInfo(element);
-    if (fixture == RoomFixture::Add && info.bihin != -1) e.services->AddRoomBihin(e, info.bihin, element);
+    if (fixture == RoomFixture::Add && info.bihin != -1)
+        e.services.fixtures->AddRoomBihin(e, info.bihin, element);
 }
 
 }  // namespace editor

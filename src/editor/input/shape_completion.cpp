@@ -2,6 +2,7 @@
 
 #include "editor/input/element_makers.h"
 #include "editor/input/room_maker.h"
+#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
@@ -41,7 +42,7 @@ void FinishYaneFace(Editor& e) {
     ClearRubberBand(e);
     DrawZumen(e);
     e.CurStep = StepIdle;
-    e.windows.Yane().YaneInputState(0);
+    YanePaletteOf(e.windows).YaneInputState(0);
 }
 
 void Complete(std::span<const Completion> completions, Editor& e) {

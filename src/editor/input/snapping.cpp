@@ -33,7 +33,7 @@ model::Point SnapPoint(Editor& e, float x, float y) {
     if (e.HojyoSnapOn) {
         const model::Point p = RoundedPoint(x, y);
         if (std::optional<model::Point> crossing =
-                e.services->SnapToHojyo(e, p, e.CurKai, kHojyoSnapTolerance)) {
+                e.services.hojyo->SnapToHojyo(e, p, e.CurKai, kHojyoSnapTolerance)) {
             e.HojyoSnapped = true;
             return *crossing;
         }

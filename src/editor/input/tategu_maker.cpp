@@ -41,11 +41,11 @@ model::ElementIndex MakeTategu(Editor& e) {
     }
     model::TateguRecord& cur = e.CurTategu;
     const int16_t code = model::GetTateguCode(cur);
-    cur.Texture = BarePicture(e, e.services->TateguListImage(code));
-    const int16_t sheet = e.services->FindTateguSheetID(code, cur.Width, cur.Height);
+    cur.Texture = BarePicture(e, e.services.catalogues->TateguListImage(code));
+    const int16_t sheet = e.services.catalogues->FindTateguSheetID(code, cur.Width, cur.Height);
     if (sheet != -1) {
-        e.services->TateguSheetName(sheet, cur.Width, cur.Height);
-        std::string texture = BarePicture(e, e.services->TateguTexture(sheet));
+        e.services.catalogues->TateguSheetName(sheet, cur.Width, cur.Height);
+        std::string texture = BarePicture(e, e.services.catalogues->TateguTexture(sheet));
         if (!texture.empty()) cur.Texture = std::move(texture);
     }
     const model::RecordIndex index = model::NewTateguRecord(e.plan);
@@ -55,7 +55,7 @@ model::ElementIndex MakeTategu(Editor& e) {
     r.Owner = element;
     r.SheetID = sheet;
     r.HasSheet = 0;
-    e.services->UpdateTateguKosyou(e, element, PlaceKosyouInOneRoomOnly(e));
+    e.services.fittings->UpdateTateguKosyou(e, element, PlaceKosyouInOneRoomOnly(e));
     return element;
 }
 
@@ -64,7 +64,7 @@ void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet) {
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     if (el.Kind() != model::KindTategu || KindRecordOf(e.plan.records.TateguRecords, el) == nullptr) return;
     model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
-    e.services->TateguSheetName(sheet, r.Width, r.Height);
+    e.services.catalogues->TateguSheetName(sheet, r.Width, r.Height);
     // The fitting takes the new sheet either way; rows the old one leaves behind are for the log.
     if (r.HasSheet != 0)
         if (platform::Status s = model::DeleteTateguSheetRows(e.rows, element.value()); !s.ok())

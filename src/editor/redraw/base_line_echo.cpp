@@ -20,7 +20,7 @@ using enum EditorState;
 using PreviewOf = PreviewDrawing (*)(Editor& e, model::Point p, model::Point q);
 
 PreviewDrawing PartPreview(Editor& e, model::Point p, model::Point q) {
-    return [&e, p, q](planview::DrawContext&) { e.services->DrawGaikouPreview(e, p, q, false); };
+    return [&e, p, q](planview::DrawContext&) { e.services.fixtures->DrawGaikouPreview(e, p, q, false); };
 }
 
 void FollowBaseLine(Editor& e, model::Point s, PreviewOf preview) {

@@ -6,6 +6,7 @@
 
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/hojyo_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
@@ -58,9 +59,9 @@ void MoveHojyoInput(Editor& e, const PointerEvent& event, const PointerPoints& p
 void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&) {
     if (e.CurStep != 1) return;
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
-    const std::optional<int32_t> distance = e.windows.Hojyo().GetOffset();
+    const std::optional<int32_t> distance = HojyoPaletteOf(e.windows).GetOffset();
     const std::optional<HojyoOffsetLine> offset =
-        distance ? e.services->MakeHojyoOffsetLine(e, event.x, event.y, *distance) : std::nullopt;
+        distance ? e.services.hojyo->MakeHojyoOffsetLine(e, event.x, event.y, *distance) : std::nullopt;
     if (!offset) {
         line.Visible = false;
         return;

@@ -120,7 +120,7 @@ void TakePreviewAway(Editor& e) {
 
 void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& points) {
     if (e.CurYaneFace == model::kNoElement || !IsPointInElement(e.plan, e.CurYaneFace, 0, points.raw))
-        e.CurYaneFace = e.services->FindYaneFaceAt(e, points.raw, e.CurKai);
+        e.CurYaneFace = e.services.roofs->FindYaneFaceAt(e, points.raw, e.CurKai);
     const model::YaneFaceRecord* face = FaceRecord(e, e.CurYaneFace);
     if (face == nullptr) {
         TakePreviewAway(e);

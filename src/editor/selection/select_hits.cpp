@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "editor/palettes/yane_palette.h"
 #include "editor/selection/column_search.h"
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/selection_lists.h"
@@ -62,16 +63,16 @@ model::ElementIndex Kabeatu(Hit& h) {
     return KindLine(h, model::KindCode(model::KindKabeatu));
 }
 model::ElementIndex RoomBihin(Hit& h) {
-    return h.e.services->PickBihin(h.e, h.p, h.rooms);
+    return h.e.services.fixtures->PickBihin(h.e, h.p, h.rooms);
 }
 model::ElementIndex Kaidan(Hit& h) {
-    return h.e.services->PickKaidan(h.e, h.p, h.rooms);
+    return h.e.services.stairs->PickKaidan(h.e, h.p, h.rooms);
 }
 model::ElementIndex GaikouBihin(Hit& h) {
-    return h.e.services->PickBihin(h.e, h.p, model::LayerGaikou);
+    return h.e.services.fixtures->PickBihin(h.e, h.p, model::LayerGaikou);
 }
 model::ElementIndex GaikouPart(Hit& h) {
-    return h.e.services->PickGaikouPart(h.e, h.p);
+    return h.e.services.fixtures->PickGaikouPart(h.e, h.p);
 }
 model::ElementIndex Room(Hit& h) {
     return PickElementOfKind(h.e.plan, h.p, h.rooms, model::KindRoom);
@@ -80,7 +81,7 @@ model::ElementIndex AnyOfRooms(Hit& h) {
     return PickElement(h.e.plan, h.p, h.rooms);
 }
 model::ElementIndex RoomName(Hit& h) {
-    return h.e.services->FindRoomNameAt(h.e, h.p, h.rooms, model::KindRoom);
+    return h.e.services.rooms->FindRoomNameAt(h.e, h.p, h.rooms, model::KindRoom);
 }
 model::ElementIndex GaikouArea(Hit& h) {
     return PickElementOfKind(h.e.plan, h.p, model::LayerGaikou, model::KindGaikouArea);
@@ -121,9 +122,9 @@ model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, model::El
 // The roof window's values wait for the next press to be applied to what it loaded.
 void ApplyPendingYane(Editor& e) {
     if (e.EditElement == model::kNoElement) return;
-    const int16_t mode = e.windows.Yane().GetChangeMode();
-    if (mode == 1) e.services->ChangeNokiBaseInfo(e);
-    if (mode == 2) e.services->ChangeYaneInfo(e);
+    const int16_t mode = YanePaletteOf(e.windows).GetChangeMode();
+    if (mode == 1) e.services.roofs->ChangeNokiBaseInfo(e);
+    if (mode == 2) e.services.roofs->ChangeYaneInfo(e);
     e.EditElement = model::kNoElement;
 }
 
@@ -154,7 +155,7 @@ model::ElementIndex PickKabe(Hit& h, bool) {
 model::ElementIndex PickGaikou(Hit& h, bool) {
     const model::ElementIndex found = FirstFound(h, kGaikouSearches);
     if (h.e.EditElement != model::kNoElement) {
-        h.e.services->ChangeGaikouInfo(h.e);
+        h.e.services.fixtures->ChangeGaikouInfo(h.e);
         h.e.EditElement = model::kNoElement;
     }
     return found;

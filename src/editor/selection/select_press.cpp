@@ -8,6 +8,7 @@
 #include "editor/handles/drag_move.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
+#include "editor/palettes/gaikou_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/select_disp.h"
 #include "editor/selection/select_hits.h"
@@ -79,13 +80,13 @@ void LoadNothing(Editor&) {}
 void LoadYane(Editor& e) {
     if (SelectedCount(e, model::LayerYane) != 1) return;
     if (SelectedOfKind(e, model::LayerYane, model::KindNokiBase) == 1)
-        return e.services->mnuNokiChange_Click(e);
-    if (SelectedOfKind(e, model::LayerYane, model::KindYaneFace) == 1) e.services->CmdChangeYane(e);
+        return e.services.roofs->mnuNokiChange_Click(e);
+    if (SelectedOfKind(e, model::LayerYane, model::KindYaneFace) == 1) e.services.roofs->CmdChangeYane(e);
 }
 
 void LoadGaikou(Editor& e) {
-    if (SelectedCount(e, model::LayerGaikou) == 1) return e.services->CmdChangeGaikou(e);
-    e.windows.Gaikou().SetMode(0);
+    if (SelectedCount(e, model::LayerGaikou) == 1) return e.services.fixtures->CmdChangeGaikou(e);
+    GaikouPaletteOf(e.windows).SetMode(0);
 }
 
 constexpr std::array kRows{

@@ -4,6 +4,7 @@
 
 #include "editor/commands/element_delete.h"
 #include "editor/input/tategu_maker.h"
+#include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
@@ -39,7 +40,7 @@ int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
 
 void ReplaceTategu(Editor& e) {
     DeleteEditElement(e);
-    const TateguChoice choice = e.windows.Tategu().GetChoice();
+    const TateguChoice choice = TateguPaletteOf(e.windows).GetChoice();
     model::TateguRecord& cur = e.CurTategu;
     cur.Kinzoku = choice.kinzoku;
     cur.Flags = TateguFlagOf(choice, e.plan);
@@ -73,7 +74,7 @@ void ReplaceBihin(Editor& e) {
     model::ElementAt(e.plan, element).KindIndex = index;
     model::BihinPlaceRecord& r = e.plan.records.BihinPlaceRecords[index];
     r.Owner = element;
-    r.SheetId = e.services->BihinDefaultSheet(code);
+    r.SheetId = e.services.fixtures->BihinDefaultSheet(code);
     const bool sized = IsGeneralBihin(e, code);
     r.Width = sized ? e.CurBihinWidth : 0;
     r.Depth = sized ? e.CurBihinDepth : 0;
@@ -87,7 +88,7 @@ void ReplaceBihin(Editor& e) {
 void PressTateguModify(Editor& e, const PointerEvent& event) {
     e.view.Overlay().LineShape[0].Visible = false;
     e.CurStep = StepIdle;
-    TateguPalette& palette = e.windows.Tategu();
+    TateguPalette& palette = TateguPaletteOf(e.windows);
     palette.Hide();
     HidePreview(e);
     e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);

@@ -5,6 +5,7 @@
 
 #include "editor/commands/menseki_table.h"
 #include "editor/input/room_maker.h"
+#include "elements/rooms/plan_room_hits.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -43,6 +44,7 @@ void WriteMensekiTable(editor::Editor& e) {
 void Register(editor::Plugins& plugins) {
     plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
     plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
+    plugins.Services().rooms = &plugins.Keep<PlanRoomHits>();
 }
 
 }  // namespace rooms

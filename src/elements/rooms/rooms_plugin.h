@@ -1,6 +1,6 @@
 #pragma once
 // The rooms' entry into the registry: the named steps of the plan window that the rooms answer (the
-// area table, the room-list entry given to the selected rooms).
+// area table, the room-list entry given to the selected rooms) and the room hits of the editor's inputs.
 #include "editor/editor.h"
 #include "editor/plugins.h"
 

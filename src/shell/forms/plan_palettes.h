@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/side_windows.h"
+#include "editor/palettes/room_palette.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/room_settings.h"
 #include "platform/forms/palette_dock.h"
@@ -53,13 +53,6 @@ class PlanSideWindows final : public editor::SideWindows {
 
     void Dock(editor::SideWindow window) override;
     editor::SidePalette& Palette(editor::SideWindow window) override;
-    editor::TateguPalette& Tategu() override { return others_.Tategu(); }
-    editor::YanePalette& Yane() override { return others_.Yane(); }
-    editor::KabePalette& Kabe() override { return others_.Kabe(); }
-    editor::GaikouPalette& Gaikou() override { return others_.Gaikou(); }
-    editor::TextPalette& Text() override { return others_.Text(); }
-    editor::RoomPalette& Room() override { return room_; }
-    editor::HojyoPalette& Hojyo() override { return others_.Hojyo(); }
 
   private:
     RoomPaletteWindow& room_;

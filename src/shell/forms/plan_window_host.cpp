@@ -79,7 +79,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       roomEnv_(rooms::RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
       palettes_(roomPalette_),
-      inputs_(run),
+      catalogues_(run),
       popupDialogs_(&zumen, run.app),
       planDialogs_(&zumen) {
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_, run.operations,
@@ -94,8 +94,10 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     rooms_ =
         std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
-    inputs_.SetRoomSteps(&rooms_->steps);
-    run.editor->services = &inputs_;
+    // The subsystems' services, with the run's catalogues; the rooms merge through this window's steps.
+    run.plugins.Lend<rooms::PlanWindowSteps>(&rooms_->steps);
+    run.editor->services = run.plugins.Services();
+    run.editor->services.catalogues = &catalogues_;
     run.editor->roomServices = &rooms_->services;
     run.editor->dialogs = &planDialogs_;
     wholePlan_ =
@@ -133,11 +135,11 @@ PlanWindowHost::~PlanWindowHost() {
     popupCommands_.reset();
     wholePlan_.reset();
     if (run_.editor) {
-        run_.editor->services = &editor::NoInputServices();
+        run_.editor->services = {};
         run_.editor->roomServices = &editor::NoRoomServices();
         run_.editor->dialogs = nullptr;
     }
-    inputs_.SetRoomSteps(nullptr);
+    run_.plugins.Lend<rooms::PlanWindowSteps>(nullptr);
     rooms_.reset();
     roomPalette_.Unload();
     roomPalette_.SetCommands(nullptr);

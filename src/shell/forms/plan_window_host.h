@@ -17,7 +17,7 @@
 #include "shell/forms/zumen_form.h"
 #include "shell/forms/zumen_screen.h"
 #include "shell/forms/zumen_view.h"
-#include "shell/plan_input_services.h"
+#include "shell/plan_catalogue_lookups.h"
 #include "shell/plan_popups.h"
 #include "shell/plan_room_work.h"
 #include "shell/plan_window.h"
@@ -65,7 +65,7 @@ class PlanWindowHost : public QObject {
     rooms::RoomEnvSettings roomEnv_;
     RoomPaletteWindow roomPalette_;
     PlanSideWindows palettes_;
-    PlanInputServices inputs_;
+    PlanCatalogueLookups catalogues_;
     std::unique_ptr<PlanWindow> window_;
     std::unique_ptr<PlanRoomCommands> roomCommands_;
     std::unique_ptr<PlanRoomWork> rooms_;

@@ -37,7 +37,7 @@ class MergingServices : public editor_testing::RecordingServices {
 struct RoomGestures : editor_testing::PointerFixture {
     RoomGestures() {
         editor.roomServices = &roomServices;
-        editor.services = &merging;
+        editor.services = merging.All();
         windows.room.roomInfo.listId = 3;
         windows.room.roomInfo.name = "洋室";
     }

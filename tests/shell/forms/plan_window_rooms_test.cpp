@@ -197,9 +197,9 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     w.Picture("4_undone");
 }
 
-// The arc-room press hands its merge to the input services; in the running program they reach the
+// The arc-room press hands its merge to the rooms' hits; in the running program they reach the
 // plan window's own merge.
-TEST(PlanWindowRooms, TheInputServicesMergeSelectedRooms) {
+TEST(PlanWindowRooms, TheRoomHitsMergeSelectedRooms) {
     shell_forms_test::App();
     RoomsWindow w;
     ASSERT_TRUE(w.Start());
@@ -212,7 +212,7 @@ TEST(PlanWindowRooms, TheInputServicesMergeSelectedRooms) {
     editor::SetSelect(*w.run.editor, left, editor::HandleMarks::None);
     editor::SetSelect(*w.run.editor, right, editor::HandleMarks::None);
 
-    w.run.editor->services->CmdRoomConnectSub(*w.run.editor, entry.id, entry.name);
+    w.run.editor->services.rooms->CmdRoomConnectSub(*w.run.editor, entry.id, entry.name);
 
     const std::vector<model::ElementIndex> merged = Layer(w.plan(), kRooms);
     ASSERT_EQ(merged.size(), 1u);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "editor/commands/cancel_command.h"
+#include "editor/palettes/room_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection.h"
@@ -222,7 +223,7 @@ TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
     QListWidget* entries = palette.RoomList();
     ASSERT_GE(entries->count(), 2);
     entries->setCurrentRow(1);
-    const editor::RoomInfo chosen = e.windows.Room().GetRoomInfo();
+    const editor::RoomInfo chosen = editor::RoomPaletteOf(e.windows).GetRoomInfo();
     ASSERT_GT(chosen.listId, 0);
     Q_EMIT entries->itemDoubleClicked(entries->currentItem());
 

@@ -1,0 +1,23 @@
+#pragma once
+// The exterior palette of the side windows.
+#include <cstdint>
+
+#include "editor/side_windows.h"
+
+namespace editor {
+
+class GaikouPalette : public SidePalette {
+  public:
+    // 0 compact, 1 with the part list, 2 compact with level and height fields.
+    virtual void SetMode(int16_t mode) = 0;
+    // The height and the height above ground of new exterior areas, in mm; 0 when a box holds no number
+    // that fits 32 bits.
+    virtual int32_t GetHeight() const = 0;
+    virtual int32_t GetGLHeight() const = 0;
+};
+
+inline GaikouPalette& GaikouPaletteOf(SideWindows& windows) {
+    return PaletteAs<GaikouPalette>(windows, SideWindow::GaikouSelectForm);
+}
+
+}  // namespace editor

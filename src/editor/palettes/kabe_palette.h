@@ -1,0 +1,18 @@
+#pragma once
+// The wall palette of the side windows.
+#include <cstdint>
+
+#include "editor/side_windows.h"
+
+namespace editor {
+
+class KabePalette : public SidePalette {
+  public:
+    virtual void ChangeKai(int16_t kai) = 0;
+};
+
+inline KabePalette& KabePaletteOf(SideWindows& windows) {
+    return PaletteAs<KabePalette>(windows, SideWindow::KabeSelectForm);
+}
+
+}  // namespace editor

@@ -1,0 +1,32 @@
+#include "editor/services/catalogue_lookups.h"
+
+namespace editor {
+
+std::string CatalogueLookups::HeyaImageName(int16_t) {
+    return {};
+}
+
+std::string CatalogueLookups::TateguListImage(int16_t) {
+    return {};
+}
+
+int16_t CatalogueLookups::FindTateguSheetID(int16_t, int16_t, int16_t) {
+    return -1;
+}
+
+void CatalogueLookups::TateguSheetName(int16_t, int16_t&, int16_t&) {}
+
+std::string CatalogueLookups::TateguTexture(int16_t) {
+    return {};
+}
+
+std::optional<RoomInfo> CatalogueLookups::HeyaListRow(int16_t) {
+    return std::nullopt;
+}
+
+CatalogueLookups& NoCatalogueLookups() {
+    static CatalogueLookups none;
+    return none;
+}
+
+}  // namespace editor

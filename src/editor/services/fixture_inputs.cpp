@@ -1,0 +1,29 @@
+#include "editor/services/fixture_inputs.h"
+
+namespace editor {
+
+void FixtureInputs::AddRoomBihin(Editor&, int16_t, model::ElementIndex) {}
+
+void FixtureInputs::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
+
+model::ElementIndex FixtureInputs::PickBihin(const Editor&, model::Point, model::LayerIndex) {
+    return model::kNoElement;
+}
+
+model::ElementIndex FixtureInputs::PickGaikouPart(const Editor&, model::Point) {
+    return model::kNoElement;
+}
+
+int16_t FixtureInputs::BihinDefaultSheet(int16_t) {
+    return -1;
+}
+
+void FixtureInputs::ChangeGaikouInfo(Editor&) {}
+void FixtureInputs::CmdChangeGaikou(Editor&) {}
+
+FixtureInputs& NoFixtureInputs() {
+    static FixtureInputs none;
+    return none;
+}
+
+}  // namespace editor

@@ -1,0 +1,35 @@
+#pragma once
+// What the canvas inputs and the select states ask of the fixtures and exterior parts. Until they
+// register their own (Plugins::Services), each call answers as the default here says.
+#include <cstdint>
+
+#include "model/indices.h"
+#include "model/point.h"
+
+namespace editor {
+
+struct Editor;
+
+class FixtureInputs {
+  public:
+    virtual ~FixtureInputs() = default;
+    // Adds the fixture a room kind brings to the new room. Default: nothing.
+    virtual void AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room);
+    // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
+    virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);
+    // The fixture (kind 5) of the layer whose footprint holds the point. Default: none (-1).
+    virtual model::ElementIndex PickBihin(const Editor& e, model::Point p, model::LayerIndex layer);
+    // The placed exterior part (kind 20) of layer 11 whose footprint holds the point. Default: none.
+    virtual model::ElementIndex PickGaikouPart(const Editor& e, model::Point p);
+    // The default finish sheet of a fixture code; -1 for none, the default.
+    virtual int16_t BihinDefaultSheet(int16_t code);
+    // The exterior window's height applied to the selection; the one selected exterior element loaded
+    // into it. Default: nothing.
+    virtual void ChangeGaikouInfo(Editor& e);
+    virtual void CmdChangeGaikou(Editor& e);
+};
+
+// Every call answers its default.
+FixtureInputs& NoFixtureInputs();
+
+}  // namespace editor

@@ -1,0 +1,21 @@
+#include "editor/services/roof_inputs.h"
+
+namespace editor {
+
+void RoofInputs::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
+
+model::ElementIndex RoofInputs::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
+    return model::kNoElement;
+}
+
+void RoofInputs::ChangeNokiBaseInfo(Editor&) {}
+void RoofInputs::ChangeYaneInfo(Editor&) {}
+void RoofInputs::mnuNokiChange_Click(Editor&) {}
+void RoofInputs::CmdChangeYane(Editor&) {}
+
+RoofInputs& NoRoofInputs() {
+    static RoofInputs none;
+    return none;
+}
+
+}  // namespace editor
