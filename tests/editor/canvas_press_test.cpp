@@ -223,7 +223,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
         const std::vector<model::ElementIndex> made = f.Layer(c.layer);
         ASSERT_EQ(made.size(), 1u);
         const model::PlanElement& el = f.El(made[0]);
-        EXPECT_EQ(el.Flags, c.kind);
+        EXPECT_EQ(el.Flags, model::KindCode(c.kind));
         EXPECT_EQ(f.view.undoPoints, c.undoPoints);
         EXPECT_EQ(f.view.redraws, 1);
         if (c.kind == model::KindGaikouArea) {
