@@ -30,31 +30,31 @@ ElementIndex AddElement(Plan& plan, int n) {
     switch (n % 5) {
         case 0: {
             auto e = NewElement(plan, LayerRoom1);
-            plan.elements.At(e).Flags = KindRoom;
+            plan.elements.At(e).Flags = KindCode(KindRoom);
             plan.elements.At(e).KindIndex = NewRoomRecord(plan, e);
             return e;
         }
         case 1: {
             auto e = NewElement(plan, LayerGaisyu1);
-            plan.elements.At(e).Flags = KindKabe;
+            plan.elements.At(e).Flags = KindCode(KindKabe);
             plan.elements.At(e).KindIndex = NewKabeRecord(plan);
             return e;
         }
         case 2: {
             auto e = NewElement(plan, LayerTategu1);
-            plan.elements.At(e).Flags = KindTategu;
+            plan.elements.At(e).Flags = KindCode(KindTategu);
             plan.elements.At(e).KindIndex = NewTateguRecord(plan);
             return e;
         }
         case 3: {
             auto e = NewElement(plan, LayerRoom1);
-            plan.elements.At(e).Flags = KindLine;
+            plan.elements.At(e).Flags = KindCode(KindLine);
             plan.elements.At(e).KindIndex = AllocLineRecord(plan, e);
             return e;
         }
         default: {
             auto e = NewElement(plan, LayerRoom1);
-            plan.elements.At(e).Flags = KindSunpou;
+            plan.elements.At(e).Flags = KindCode(KindSunpou);
             plan.elements.At(e).KindIndex = AllocSunpouRecord(plan, e);
             return e;
         }

@@ -39,12 +39,12 @@ Plan MakeFloor(int elements, Shape shape) {
     Plan plan;
     const std::vector<room_floors::Polygon> rooms = room_floors::Floor(
         shape == Shape::Rooms ? elements : (elements + 1) / 2, room_floors::RowEnds::Stepped);
-    auto add = [&plan](model::LayerIndex layer, int16_t kind, std::vector<Point> points) {
+    auto add = [&plan](model::LayerIndex layer, model::ElementKind kind, std::vector<Point> points) {
         const auto e = model::NewElement(plan, layer);
         model::PlanElement& el = model::ElementAt(plan, e);
         el.Count = static_cast<int16_t>(points.size());
         el.Points = points;
-        el.Flags = kind;
+        el.Flags = model::KindCode(kind);
     };
     int made = 0;
     for (const room_floors::Polygon& r : rooms) {

@@ -20,7 +20,7 @@ model::Plan PlanOf(const std::vector<Polygon>& rooms) {
     model::Plan plan;
     for (const auto& r : rooms) {
         model::PlanElement& e = plan.elements.At(model::NewElement(plan, model::LayerRoom1));
-        e.Flags = model::KindRoom;
+        e.Flags = model::KindCode(model::KindRoom);
         e.Points = r;
         e.Count = static_cast<int16_t>(r.size());
     }

@@ -17,13 +17,13 @@ inline void EnsureApp() {
     static QGuiApplication app(argc, argv);
 }
 
-inline model::ElementIndex Add(model::Plan& plan, model::LayerIndex layer, int16_t kind,
+inline model::ElementIndex Add(model::Plan& plan, model::LayerIndex layer, model::ElementKind kind,
                                std::vector<model::Point> pts, int16_t sub) {
     const model::ElementIndex e = model::NewElement(plan, layer);
     model::PlanElement& el = plan.elements.At(e);
     el.Count = static_cast<int16_t>(pts.size());
     el.Points = pts;
-    el.Flags = kind;
+    el.Flags = model::KindCode(kind);
     el.SubType = sub;
     return e;
 }

@@ -115,16 +115,16 @@ struct Bench {
             el.Count = 4;
             switch (n % 3) {
                 case 0:
-                    el.Flags = KindRoom;
+                    el.Flags = KindCode(KindRoom);
                     el.KindIndex = NewRoomRecord(*plan, e);
                     plan->records.RoomRecords[el.KindIndex].LabelText = "洋室";
                     break;
                 case 1:
-                    el.Flags = KindKabe;
+                    el.Flags = KindCode(KindKabe);
                     el.KindIndex = NewKabeRecord(*plan);
                     break;
                 case 2:
-                    el.Flags = KindLine;
+                    el.Flags = KindCode(KindLine);
                     el.KindIndex = AllocLineRecord(*plan, e);
                     break;
             }

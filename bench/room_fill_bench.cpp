@@ -54,7 +54,7 @@ model::Plan RoomGrid(double zoom, int columns, int rows) {
             model::PlanElement& el = p.elements.At(e);
             el.Points = std::vector<Point>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
             el.Count = 4;
-            el.Flags = model::KindRoom;
+            el.Flags = model::KindCode(model::KindRoom);
             el.KindIndex = model::RecordIndex{static_cast<int16_t>(p.records.RoomRecords.Records.size())};
             p.records.RoomRecords.Records.emplace_back();
             p.records.RoomRecords.Records.back().YukaMap = 0;

@@ -32,7 +32,7 @@ model::ElementIndex AddRoom(model::Plan& plan, model::LayerIndex layer, const st
     model::PlanElement& el = plan.elements.At(e);
     el.Points.assign(outline.begin(), outline.end());
     el.Count = static_cast<int16_t>(outline.size());
-    el.Flags = model::KindRoom;
+    el.Flags = model::KindCode(model::KindRoom);
     el.KindIndex = model::NewRoomRecord(plan, e);
     plan.records.RoomRecords[el.KindIndex].Name = "洋室";
     plan.records.RoomRecords[el.KindIndex].SizeDisp = model::SizeDispJyousuWithUnit;
@@ -95,7 +95,7 @@ struct MarkPlan {
             model::PlanElement& el = plan.elements.At(f);
             el.Points = {p, m};
             el.Count = 2;
-            el.Flags = model::KindTategu;
+            el.Flags = model::KindCode(model::KindTategu);
         }
         for (model::ElementIndex r : rooms) editor::ToggleSelect(plan, r);
     }

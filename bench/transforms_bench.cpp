@@ -108,12 +108,12 @@ struct BigPlan : editor_testing::EditorFixture {
         window.FillUndoRing(plan, rows);
         Reselect();
     }
-    model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<model::Point> points) {
+    model::ElementIndex Add(int16_t layer, model::ElementKind kind, std::vector<model::Point> points) {
         const model::ElementIndex e = model::NewElement(plan, model::LayerIndex{layer});
         model::PlanElement& el = model::ElementAt(plan, e);
         el.Count = static_cast<int16_t>(points.size());
         el.Points = points;
-        el.Flags = kind;
+        el.Flags = model::KindCode(kind);
         return e;
     }
     void Reselect() {

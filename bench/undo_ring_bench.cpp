@@ -36,7 +36,7 @@ void AddPlanText(Plan& plan, int i) {
     c.BihinTable[static_cast<size_t>(c.BihinCount)].Kind = BihinKindText;
     ++c.BihinCount;
     const auto e = NewElement(plan, LayerGaikou);
-    plan.elements.At(e).Flags = KindBihin;
+    plan.elements.At(e).Flags = KindCode(KindBihin);
     plan.elements.At(e).SubType = code;
     SetCurSheetLayer(plan.sheet, NewSheetLayer(plan.sheet, ":b" + std::to_string(code)));
     const std::vector<Point> box{{0, 0}, {900, 0}, {900, 400}, {0, 400}};
@@ -55,20 +55,20 @@ void AddElement(Plan& plan, int n) {
     el.Count = 4;
     switch (n % 4) {
         case 0:
-            el.Flags = KindRoom;
+            el.Flags = KindCode(KindRoom);
             el.KindIndex = NewRoomRecord(plan, e);
             plan.records.RoomRecords[el.KindIndex].LabelText = "洋室";
             break;
         case 1:
-            el.Flags = KindKabe;
+            el.Flags = KindCode(KindKabe);
             el.KindIndex = NewKabeRecord(plan);
             break;
         case 2:
-            el.Flags = KindTategu;
+            el.Flags = KindCode(KindTategu);
             el.KindIndex = NewTateguRecord(plan);
             break;
         case 3:
-            el.Flags = KindLine;
+            el.Flags = KindCode(KindLine);
             el.KindIndex = AllocLineRecord(plan, e);
             break;
     }

@@ -32,7 +32,7 @@ void CopyElementFields(Plan& plan, ElementIndex from, ElementIndex to) {
 // estimation rows of the record, and whatever else the kind copies along. Row copies that fail are
 // returned (the first failure); the others are still made.
 platform::Status CopyKindRecord(Plan& plan, SheetRowStore& rows, ElementIndex element, ElementIndex copy) {
-    const int16_t kind = plan.elements.At(element).Kind();
+    const ElementKind kind = plan.elements.At(element).Kind();
     const KindRow* row = KindRowOf(kind);
     if (row == nullptr) return {};
     const RecordIndex from = plan.elements.At(element).KindIndex;

@@ -107,7 +107,7 @@ platform::Status DeleteElement(Plan& plan, SheetRowStore& rows, ElementIndex ind
     const LayerIndex layer = s.At(index).Layer;
     DeleteTextureMarksOf(plan, index);
     // Deletion alone ignores the hidden bit: a hidden element still gives back its record and its use.
-    const int16_t kind = static_cast<int16_t>(s.At(index).Flags & KindMask);
+    const ElementKind kind = s.At(index).StoredKind();
     if (kind == KindBihin) ChangeBihinUseCount(plan, s.At(index).SubType, BihinUse::Remove);
     // Released while still linked: a release that walks the layer still sees this element.
     platform::Status released;

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "model/element_kind.h"
 #include "model/indices.h"
 #include "model/point.h"
 #include "model/point_list.h"
@@ -18,32 +19,6 @@ namespace model {
 
 struct Plan;
 class SheetRowStore;
-
-enum ElementKind : int16_t {
-    KindYaneOutline = 0,  // roof or eaves outline drawn by the user
-    KindRoom = 1,         // room polygon
-    KindTategu = 2,       // fitting: a door or window on a wall edge
-    KindKabe = 3,         // wall, handrail or column line
-    KindYaneFace = 4,     // roof face
-    KindBihin = 5,        // fixture; plan texts too
-    KindDouma = 6,        // dormer
-    KindNokiBase = 7,     // eaves base: the eaves outline of a floor
-    KindNokiLine = 8,     // eaves line (generated)
-    KindKeraba = 9,       // verge: the gable edge of a roof
-    KindYaneKabe = 10,    // roof-side wall segment (generated)
-    KindGaisyu = 12,      // floor outline, the outer perimeter (generated)
-    KindEntotu = 13,      // chimney
-    KindRoofWindow = 14,  // roof window (skylight)
-    KindKiso = 15,        // foundation line
-    KindYaneLine = 16,    // ridge or hip line between two roof faces
-    KindKaidan = 17,      // stairs part
-    KindGaikouPart = 20,  // placed exterior or 3-D part
-    KindGaikouArea = 23,  // exterior area polygon
-    KindLine = 24,        // line of the line tool
-    KindSunpou = 26,      // dimension
-    KindKabeatu = 27,     // wall-thickness mark
-    KindGroup = 28,       // group: no vertices; its members form the group ring
-};
 
 // Flags word.
 inline constexpr int16_t KindMask = 0x1F;
@@ -76,7 +51,10 @@ struct PlanElement {
     int32_t Work = 0;
     int16_t Extra = 0;
 
-    int16_t Kind() const { return static_cast<int16_t>(Flags & KindTestMask); }
+    // A hidden element's kind keeps the hidden bit and so is none of the named kinds.
+    ElementKind Kind() const { return static_cast<ElementKind>(Flags & KindTestMask); }
+    // The kind whether hidden or not.
+    ElementKind StoredKind() const { return static_cast<ElementKind>(Flags & KindMask); }
 };
 
 // The first Count points, never more than the element holds: a file may give a vertex count beyond its

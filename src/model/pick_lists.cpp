@@ -49,22 +49,22 @@ platform::Status PickGenerated(Plan& plan, LayerIndex layer) {
     return PickMatching(plan, layer, [](const PlanElement& e) { return e.Generated != 0; });
 }
 
-platform::Status PickKind(Plan& plan, LayerIndex layer, int16_t kind) {
+platform::Status PickKind(Plan& plan, LayerIndex layer, ElementKind kind) {
     return PickMatching(plan, layer, [kind](const PlanElement& e) { return e.Kind() == kind; });
 }
 
-platform::Status PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType) {
+platform::Status PickKindSubType(Plan& plan, LayerIndex layer, ElementKind kind, int16_t subType) {
     return PickMatching(plan, layer, [kind, subType](const PlanElement& e) {
         return e.Kind() == kind && e.SubType == subType;
     });
 }
 
-platform::Status PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind) {
+platform::Status PickGeneratedKind(Plan& plan, LayerIndex layer, ElementKind kind) {
     return PickMatching(plan, layer,
                         [kind](const PlanElement& e) { return e.Kind() == kind && e.Generated != 0; });
 }
 
-platform::Status PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType) {
+platform::Status PickGeneratedKindSubType(Plan& plan, LayerIndex layer, ElementKind kind, int16_t subType) {
     return PickMatching(plan, layer, [kind, subType](const PlanElement& e) {
         return e.Kind() == kind && e.Generated != 0 && e.SubType == subType;
     });
@@ -79,7 +79,7 @@ platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex laye
     return deleted;
 }
 
-platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind) {
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, ElementKind kind) {
     if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];

@@ -4,6 +4,7 @@
 // each element once between two emptyings of a list.
 #include <cstdint>
 
+#include "model/element_kind.h"
 #include "model/indices.h"
 #include "platform/result.h"
 
@@ -16,13 +17,13 @@ class SheetRowStore;
 // -1 for an element made outside every layer) and then changes nothing.
 platform::Status AddToPickList(Plan& plan, ElementIndex index);
 platform::Status PickGenerated(Plan& plan, LayerIndex layer);
-platform::Status PickKind(Plan& plan, LayerIndex layer, int16_t kind);
-platform::Status PickKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
-platform::Status PickGeneratedKind(Plan& plan, LayerIndex layer, int16_t kind);
-platform::Status PickGeneratedKindSubType(Plan& plan, LayerIndex layer, int16_t kind, int16_t subType);
+platform::Status PickKind(Plan& plan, LayerIndex layer, ElementKind kind);
+platform::Status PickKindSubType(Plan& plan, LayerIndex layer, ElementKind kind, int16_t subType);
+platform::Status PickGeneratedKind(Plan& plan, LayerIndex layer, ElementKind kind);
+platform::Status PickGeneratedKindSubType(Plan& plan, LayerIndex layer, ElementKind kind, int16_t subType);
 platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 // Deletes the listed elements of one kind and takes them off the list; the others stay.
-platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, int16_t kind);
+platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, ElementKind kind);
 platform::Status ClearPickList(Plan& plan, LayerIndex layer);
 platform::Status ClearElementMarks(Plan& plan, LayerIndex layer);
 platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);

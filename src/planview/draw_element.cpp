@@ -13,30 +13,54 @@ namespace {
 
 using Arm = void (*)(const ElementDraw&);
 
-// The kinds that draw; every other kind draws nothing.
-constexpr std::array<Arm, 32> MakeKindTable() {
-    std::array<Arm, 32> t{};
-    t[model::KindRoom] = &DrawRoomElement;
-    t[model::KindTategu] = &arms::Tategu;
-    t[model::KindKabe] = &arms::Kabe;
-    t[model::KindYaneFace] = &arms::YaneFace;
-    t[model::KindBihin] = &arms::Bihin;
-    t[model::KindDouma] = &arms::Douma;
-    t[model::KindNokiBase] = &arms::NokiBase;
-    t[model::KindKeraba] = &arms::Keraba;
-    t[model::KindGaisyu] = &arms::Gaisyu;
-    t[model::KindEntotu] = &arms::Entotu;
-    t[model::KindRoofWindow] = &arms::RoofWindow;
-    t[model::KindKiso] = &arms::Kiso;
-    t[model::KindKaidan] = &arms::Kaidan;
-    t[model::KindGaikouPart] = &arms::GaikouPart;
-    t[model::KindGaikouArea] = &arms::GaikouArea;
-    t[model::KindLine] = &arms::Line;
-    t[model::KindSunpou] = &arms::Sunpou;
-    t[model::KindKabeatu] = &arms::Kabeatu;
-    return t;
+// The arm of each kind; nullptr for the kinds that draw nothing and for a kind that is none of these.
+constexpr Arm ArmOf(model::ElementKind kind) {
+    switch (kind) {
+        case model::KindRoom:
+            return &DrawRoomElement;
+        case model::KindTategu:
+            return &arms::Tategu;
+        case model::KindKabe:
+            return &arms::Kabe;
+        case model::KindYaneFace:
+            return &arms::YaneFace;
+        case model::KindBihin:
+            return &arms::Bihin;
+        case model::KindDouma:
+            return &arms::Douma;
+        case model::KindNokiBase:
+            return &arms::NokiBase;
+        case model::KindKeraba:
+            return &arms::Keraba;
+        case model::KindGaisyu:
+            return &arms::Gaisyu;
+        case model::KindEntotu:
+            return &arms::Entotu;
+        case model::KindRoofWindow:
+            return &arms::RoofWindow;
+        case model::KindKiso:
+            return &arms::Kiso;
+        case model::KindKaidan:
+            return &arms::Kaidan;
+        case model::KindGaikouPart:
+            return &arms::GaikouPart;
+        case model::KindGaikouArea:
+            return &arms::GaikouArea;
+        case model::KindLine:
+            return &arms::Line;
+        case model::KindSunpou:
+            return &arms::Sunpou;
+        case model::KindKabeatu:
+            return &arms::Kabeatu;
+        case model::KindYaneOutline:
+        case model::KindNokiLine:
+        case model::KindYaneKabe:
+        case model::KindYaneLine:
+        case model::KindGroup:
+            return nullptr;
+    }
+    return nullptr;
 }
-constexpr std::array<Arm, 32> kKindTable = MakeKindTable();
 
 // Puts back what an element's drawing may not leave behind: the line style, the pen, brush and clip
 // (with the pens pushed on the context's stack), whatever way the arm returned. The raster op stays
@@ -73,7 +97,7 @@ bool InPool(const model::Plan& plan, model::ElementIndex i) {
 void DrawOne(DrawContext& ctx, const model::Plan& plan, model::ElementIndex index) {
     const model::PlanElement& e = plan.elements.At(index);
     if ((e.Flags & model::FlagHidden) != 0) return;
-    const int16_t kind = e.Kind();
+    const model::ElementKind kind = e.Kind();
     if (kind == model::KindNokiLine) return;
     ElementGuard guard(ctx.target, ctx.pens);
     const Strength strength =
@@ -81,7 +105,7 @@ void DrawOne(DrawContext& ctx, const model::Plan& plan, model::ElementIndex inde
     const ElementDraw draw{ctx, plan, index, e, strength};
     if (ctx.kinds != nullptr)
         if (const KindPainters::Painter* painter = ctx.kinds->Find(kind)) return (*painter)(draw);
-    const Arm arm = kKindTable[static_cast<size_t>(kind)];
+    const Arm arm = ArmOf(kind);
     if (arm != nullptr) arm(draw);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/element_kind.h"
 #include "planview/element_draw.h"
 
 namespace planview {
@@ -18,9 +19,9 @@ class KindPainters {
     static constexpr int16_t kKinds = 32;
 
     // The kind's painter, replacing one registered before; a kind outside 0 to kKinds - 1 is refused.
-    bool Add(int16_t kind, Painter painter);
+    bool Add(model::ElementKind kind, Painter painter);
     // None when the kind has no registered painter.
-    const Painter* Find(int16_t kind) const;
+    const Painter* Find(model::ElementKind kind) const;
 
   private:
     std::array<Painter, kKinds> painters_{};

@@ -36,7 +36,7 @@ void DrawWhere(ProgrammeDraw& d, model::LayerIndex layer, Wanted&& wanted) {
     });
 }
 
-auto OfKind(int16_t kind) {
+auto OfKind(model::ElementKind kind) {
     return [kind](const model::PlanElement& el) { return el.Kind() == kind; };
 }
 
@@ -166,7 +166,7 @@ void DrawRoofView(ProgrammeDraw& d) {
     });
     DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindKeraba, f);
     DrawWhere(d, model::LayerYaneParts, [f](const model::PlanElement& el) {
-        const int16_t k = el.Kind();
+        const model::ElementKind k = el.Kind();
         return el.SubType == f &&
                (k == model::KindDouma || k == model::KindEntotu || k == model::KindRoofWindow);
     });

@@ -74,7 +74,7 @@ bool ExtendBySunpou(std::span<const model::Point> points, model::BoundingBox& bo
 void ExtendByElement(const Counted& d, PlanPainters& painters, Measure measure, model::BoundingBox& box) {
     const auto points = Vertices(d.element);
     if (!points) return;
-    const int16_t kind = d.element.Kind();
+    const model::ElementKind kind = d.element.Kind();
     const bool full = measure == Measure::Full;
     bool counted = false;
     if (kind == model::KindTategu && full) counted = ExtendByTategu(d, painters, box);

@@ -7,14 +7,15 @@
 
 namespace planview {
 
-void DrawSameType(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start, int16_t kind) {
+void DrawSameType(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start,
+                  model::ElementKind kind) {
     WalkForward(plan, start, [&](model::ElementIndex e) {
         if (plan.elements.At(e).Kind() == kind) DrawElement(ctx, plan, e, GroupDraw::Alone);
     });
 }
 
-void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start, int16_t kind,
-                        int16_t sub) {
+void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start,
+                        model::ElementKind kind, int16_t sub) {
     WalkForward(plan, start, [&](model::ElementIndex e) {
         const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() == kind && el.SubType == sub) DrawElement(ctx, plan, e, GroupDraw::Alone);
@@ -24,7 +25,7 @@ void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, model::Elemen
 void DrawGaikou(DrawContext& ctx, const model::Plan& plan) {
     WalkForward(plan, plan.elements.LayerHeads[model::LayerGaikou].Head, [&](model::ElementIndex e) {
         const model::PlanElement& el = plan.elements.At(e);
-        const int16_t kind = el.Kind();
+        const model::ElementKind kind = el.Kind();
         const bool drawn = kind == model::KindBihin || kind == model::KindGaikouArea ||
                            (kind == model::KindGaikouPart && el.SubType != 1);
         if (drawn) DrawElement(ctx, plan, e, GroupDraw::Alone);

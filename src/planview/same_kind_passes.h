@@ -11,9 +11,10 @@
 namespace planview {
 
 // From start along its layer to the end: every element of the kind (of the subtype).
-void DrawSameType(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start, int16_t kind);
-void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start, int16_t kind,
-                        int16_t sub);
+void DrawSameType(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start,
+                  model::ElementKind kind);
+void DrawSameTypeAndSub(DrawContext& ctx, const model::Plan& plan, model::ElementIndex start,
+                        model::ElementKind kind, int16_t sub);
 
 // Fixtures, exterior areas and placed parts (those drawn by the exterior pass) in one walk, so that
 // their stacking follows the order of input.

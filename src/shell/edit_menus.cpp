@@ -78,7 +78,7 @@ bool HasCompassMark(const model::Plan& plan) {
     return editor::FindKindElement(plan, model::LayerGaikou, model::KindBihin, code) != model::kNoElement;
 }
 
-int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind) {
     if (layer.value() < 0 || layer.value() >= model::kLayerHeadCount) return 0;
     int16_t count = 0;
     for (model::ElementIndex e : model::PickedElements(plan, layer))
@@ -90,7 +90,7 @@ void mnuEdit_Click(PlanWindow& w) {
     const model::Plan& plan = w.run.plan;
     const int16_t floor = w.editor.CurKai;
     const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
-    auto count = [&](model::LayerIndex layer, int16_t kind) {
+    auto count = [&](model::LayerIndex layer, model::ElementKind kind) {
         return CountSelectDataExist(plan, layer, kind);
     };
     int32_t walls = 0;

@@ -5,12 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "model/element_kind.h"
 #include "shell/plan_window.h"
 
 namespace shell {
 
 // The elements of the kind on the layer's selection list (the kind compared with Flags And 0x5F).
-int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, int16_t kind);
+int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind);
 
 // The exterior layer holds the compass mark.
 bool HasCompassMark(const model::Plan& plan);

@@ -31,11 +31,11 @@ constexpr std::array<PopupRow, 9> kPopups = {{
     {35, "mnuPopupHojyoEdit", true, false},
 }};
 
-int16_t KindOf(const model::Plan& plan, model::ElementIndex e) {
+model::ElementKind KindOf(const model::Plan& plan, model::ElementIndex e) {
     return plan.elements.At(e).Kind();
 }
 
-int CountPicked(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+int CountPicked(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind) {
     int n = 0;
     for (model::ElementIndex e : model::PickedElements(plan, layer))
         if (KindOf(plan, e) == kind) ++n;
@@ -67,7 +67,7 @@ SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor) {
     c.T = CountPicked(plan, model::KaiToTateguLayer(floor), model::KindTategu);
     for (model::LayerIndex layer = model::LayerGaisyu1; layer <= model::LayerGaisyu3; ++layer)
         c.W += CountPicked(plan, layer, model::KindKabe);
-    for (int16_t kind : {model::KindBihin, model::KindGaikouPart, model::KindGaikouArea})
+    for (model::ElementKind kind : {model::KindBihin, model::KindGaikouPart, model::KindGaikouArea})
         c.X += CountPicked(plan, model::LayerGaikou, kind);
     return c;
 }

@@ -153,7 +153,7 @@ TEST(BoxInput, TwoCornersMakeOneRoomWithOneSnapshotAndOneRedraw) {
         ASSERT_EQ(rooms.size(), 1u);
         EXPECT_EQ(PointsOf(f, rooms[0]), (Points{{455, 455}, {2275, 455}, {2275, 3185}, {455, 3185}}));
         const model::PlanElement& el = f.El(rooms[0]);
-        EXPECT_EQ(el.Flags, model::KindRoom);
+        EXPECT_EQ(el.Flags, model::KindCode(model::KindRoom));
         EXPECT_EQ(el.SubType, 2);
         const model::RoomRecord& r = f.plan.records.RoomRecords[el.KindIndex];
         EXPECT_EQ(r.Name, "洋室");
@@ -203,7 +203,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
     struct Case {
         EditorState state;
         model::LayerIndex layer;
-        int16_t kind;
+        model::ElementKind kind;
         int undoPoints;
     };
     const Case cases[] = {
@@ -223,7 +223,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
         const std::vector<model::ElementIndex> made = f.Layer(c.layer);
         ASSERT_EQ(made.size(), 1u);
         const model::PlanElement& el = f.El(made[0]);
-        EXPECT_EQ(el.Flags, c.kind);
+        EXPECT_EQ(el.Flags, model::KindCode(c.kind));
         EXPECT_EQ(f.view.undoPoints, c.undoPoints);
         EXPECT_EQ(f.view.redraws, 1);
         if (c.kind == model::KindGaikouArea) {
@@ -478,7 +478,7 @@ TEST(MakeTategu, TakesTheSheetOfItsKindAndSizeWithTheSheetsSizeAndPicture) {
         const model::ElementIndex e = editor::MakeTategu(f.editor);
         ASSERT_NE(e, model::kNoElement);
         const model::PlanElement& el = f.El(e);
-        EXPECT_EQ(el.Flags, model::KindTategu);
+        EXPECT_EQ(el.Flags, model::KindCode(model::KindTategu));
         EXPECT_EQ(PointsOf(f, e), (Points{{0, 0}, {910, 0}}));
         EXPECT_EQ(el.SubType, 2);
         const model::TateguRecord& r = f.plan.records.TateguRecords[el.KindIndex];

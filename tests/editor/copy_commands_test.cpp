@@ -38,8 +38,8 @@ TEST(CopySub, GroupWithNestedGroupCopiesAsOneRingOfTheSameShape) {
     const std::set<model::ElementIndex> sources = {outer, room, inner, w1, w2};
     for (model::ElementIndex c : copy) EXPECT_FALSE(sources.count(c)) << c;
     // Same kinds in the same order; the parents mapped into the copy.
-    const std::vector<int16_t> kinds = {model::KindGroup, model::KindRoom, model::KindGroup, model::KindKabe,
-                                        model::KindKabe};
+    const std::vector<model::ElementKind> kinds = {model::KindGroup, model::KindRoom, model::KindGroup,
+                                                   model::KindKabe, model::KindKabe};
     for (size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(f.el(copy[i]).Kind(), kinds[i]) << i;
     EXPECT_EQ(f.el(copy[0]).GroupParent, model::kNoElement);
     EXPECT_EQ(f.el(copy[1]).GroupParent, h);

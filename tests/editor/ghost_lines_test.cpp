@@ -17,7 +17,7 @@ using editor_testing::HandleFixture;
 TEST(GhostLines, LinesByShape) {
     HandleFixture f;
     struct Case {
-        int16_t kind;
+        model::ElementKind kind;
         std::vector<model::Point> points;
         GhostOutline outline;
         int16_t lines;

@@ -59,7 +59,7 @@ TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
     Nest();
     // Visiting order: the pick list from its head, G1 selected last; its members come with it.
     EXPECT_EQ(Ring(plan, g), (Order{g, g1, a, b, e}));
-    EXPECT_EQ(At(g).Flags, KindGroup);
+    EXPECT_EQ(At(g).Flags, KindCode(KindGroup));
     EXPECT_EQ(At(g).Count, 0);
     EXPECT_EQ(At(g).GroupParent, kNoElement);
     EXPECT_EQ(At(g1).GroupParent, g);

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "fake_rooms.h"
 #include "model/element_builders.h"
+#include "model/element_kind.h"
 #include "recording_services.h"
 
 namespace editor_testing {
@@ -48,8 +49,8 @@ struct PointerFixture : EditorFixture {
         Press(x, y, button);
     }
 
-    model::ElementIndex Add(model::LayerIndex layer, int16_t kind, std::vector<model::Point> points,
-                            int16_t subType = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, model::ElementKind kind,
+                            std::vector<model::Point> points, int16_t subType = 0) {
         return model_testing::AddElement(plan, layer, kind, std::move(points), subType);
     }
     model::PlanElement& El(model::ElementIndex e) { return plan.elements.At(e); }

@@ -84,13 +84,13 @@ TEST_F(SmallFloor, PointInElementWithAnOffset) {
 TEST_F(SmallFloor, EqualDistancesGoToTheElementNearerTheHead) {
     Segment picked{{-7, -7}, {-7, -7}};
     // 100 from each line: the newer line is met first.
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindLine, kZoom, picked), line2);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindCode(KindLine), kZoom, picked), line2);
     EXPECT_EQ(picked, (Segment{{0, 5200}, {4000, 5200}}));
     EXPECT_EQ(PickNearestLine(plan, {2000, 5100}, LayerRoom1, 0, kZoom), line2);
     Segment edge;
     EXPECT_EQ(PickNearestEdge(plan, {2000, 5100}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line2);
     MoveBottom(plan, line2);
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindLine, kZoom, picked), line1);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindCode(KindLine), kZoom, picked), line1);
     EXPECT_EQ(PickNearestLine(plan, {2000, 5100}, LayerRoom1, 0, kZoom), line1);
     EXPECT_EQ(PickNearestEdge(plan, {2000, 5100}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line1);
 }
@@ -162,12 +162,14 @@ TEST(NearestLine, ASegmentWithinOnePixelOfThePointOnBothEndsIsPassedOver) {
 TEST_F(SmallFloor, ASelectedLineIsFoundByItsKindButNotByItsFlags) {
     plan.elements.At(line1).Flags |= FlagSelected;
     Segment picked{{-7, -7}, {-7, -7}}, edge;
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindLine, kZoom, picked), line2);
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindLine | FlagSelected, kZoom, picked),
-              line1);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindCode(KindLine), kZoom, picked), line2);
+    EXPECT_EQ(
+        PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindCode(KindLine) | FlagSelected, kZoom, picked),
+        line1);
     EXPECT_EQ(PickNearestEdge(plan, {2000, 4990}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line1);
     Segment untouched{{-7, -7}, {-7, -7}};
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 9000}, LayerRoom1, KindLine, kZoom, untouched), kNoElement);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 9000}, LayerRoom1, KindCode(KindLine), kZoom, untouched),
+              kNoElement);
     EXPECT_EQ(untouched, (Segment{{-7, -7}, {-7, -7}}));
 }
 
@@ -235,7 +237,7 @@ TEST_F(SmallFloor, FindersByKindAndSubtypeAndTheFirstSelected) {
 // Dormers, chimneys and roof windows of floors 1 and 2 on base lines along x from (0, 0).
 class RoofParts : public ::testing::Test {
   protected:
-    ElementIndex AddPart(int16_t kind, int16_t floor, Point b) {
+    ElementIndex AddPart(model::ElementKind kind, int16_t floor, Point b) {
         const auto e = AddElement(plan, LayerYaneParts, kind, {{0, 0}, b}, floor);
         RecordIndex r = kNoRecord;
         if (kind == KindDouma) r = NewDoumaRecord(plan);

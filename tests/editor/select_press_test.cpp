@@ -207,7 +207,7 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
         PointerFixture f;
         const bool fitting = c.step == editor::StepTateguModify;
         const model::LayerIndex layer = fitting ? model::LayerTategu1 : model::LayerRoom1;
-        const int16_t kind = fitting ? model::KindTategu : model::KindBihin;
+        const model::ElementKind kind = fitting ? model::KindTategu : model::KindBihin;
         const model::ElementIndex other = f.Add(layer, kind, {{2000, 2730}, {2500, 2730}});
         // Where the change put it, apart from where it stood, so the new element shows by its points.
         const model::ElementIndex edited = f.Add(layer, kind, {{400, 2730}, {900, 2730}});

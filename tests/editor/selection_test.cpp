@@ -89,7 +89,7 @@ TEST_F(Selecting, RubberBandsTakeWholeElementsAndWholeGroups) {
     struct Case {
         const char* what;
         Point p, q;
-        int16_t kind;
+        model::ElementKind kind;
         Order selected;
     };
     const Case cases[] = {
@@ -201,7 +201,7 @@ TEST_F(Selecting, GroupCommandsSelectTheNewGroupAndClearAfterUngrouping) {
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_EQ(view.undoPoints, 1);
     const ElementIndex made = plan.elements.LayerHeads[LayerRoom1].Head;
-    EXPECT_EQ(plan.elements.At(made).Flags & KindTestMask, KindGroup);
+    EXPECT_EQ(plan.elements.At(made).Kind(), KindGroup);
     EXPECT_EQ(Ring(plan, made), (Order{made, c, pair.first, pair.second}));
     for (ElementIndex m : Ring(plan, made)) EXPECT_TRUE(Selected(m)) << m;
     EXPECT_FALSE(Selected(a));

@@ -117,7 +117,7 @@ struct TextPick : EditorFixture {
         plan.bihin.BihinCapacity = 2;
         editor.CurState = StateSelect;
     }
-    model::ElementIndex Select(model::LayerIndex layer, int16_t kind, int16_t code) {
+    model::ElementIndex Select(model::LayerIndex layer, model::ElementKind kind, int16_t code) {
         const auto e = model_testing::AddElement(plan, layer, kind, {{0, 0}, {900, 0}}, code);
         EXPECT_TRUE(model::AddToPickList(plan, e).ok());
         return e;

@@ -74,7 +74,7 @@ TEST(TransformMatrix, VerticesAreFlooredBaseLinesRoundedHalfToEven) {
 TEST(ConvPoints, EachKindKeepsWhatItCarries) {
     struct Case {
         const char* name;
-        int16_t kind;
+        model::ElementKind kind;
         std::vector<Point> points;
         bool mirror;
         std::vector<Point> expected;

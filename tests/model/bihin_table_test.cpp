@@ -57,9 +57,10 @@ TEST(BihinTable, ATextIsAFixtureElementWhoseCodeIsOfTheTextKind) {
         int16_t flags, subType;
         bool text;
     };
-    for (const Case& c : {Case{KindBihin, 230, true}, Case{KindBihin | FlagSelected, 230, true},
-                          Case{KindBihin | FlagHidden, 230, false}, Case{KindBihin, 205, false},
-                          Case{KindRoom, 230, false}, Case{KindBihin, 777, false}}) {
+    for (const Case& c :
+         {Case{KindCode(KindBihin), 230, true}, Case{KindCode(KindBihin) | FlagSelected, 230, true},
+          Case{KindCode(KindBihin) | FlagHidden, 230, false}, Case{KindCode(KindBihin), 205, false},
+          Case{KindCode(KindRoom), 230, false}, Case{KindCode(KindBihin), 777, false}}) {
         auto e = NewElement(plan, LayerRoom1);
         plan.elements.At(e).Flags = c.flags;
         plan.elements.At(e).SubType = c.subType;

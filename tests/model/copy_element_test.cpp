@@ -28,7 +28,8 @@ ElementIndex MakeElement(Plan& plan, LayerIndex layer, int16_t flags, std::vecto
 TEST(CopyElement, CopiesFieldsIntoTheGivenLayerUnselected) {
     Plan plan;
     RecordingSheetRows rows;
-    auto src = MakeElement(plan, LayerRoom1, KindYaneOutline | FlagSelected | FlagMark, {{0, 0}, {10, 0}});
+    auto src =
+        MakeElement(plan, LayerRoom1, KindCode(KindYaneOutline) | FlagSelected | FlagMark, {{0, 0}, {10, 0}});
     PlanElement& s = plan.elements.At(src);
     s.Link = ElementIndex{3};
     s.GroupNext = ElementIndex{4};
@@ -42,7 +43,7 @@ TEST(CopyElement, CopiesFieldsIntoTheGivenLayerUnselected) {
     const PlanElement& c = plan.elements.At(same);
     EXPECT_EQ(c.Layer, LayerRoom1);
     EXPECT_EQ(plan.elements.At(other).Layer, LayerRoom2);
-    EXPECT_EQ(c.Flags, KindYaneOutline | FlagMark);
+    EXPECT_EQ(c.Flags, KindCode(KindYaneOutline) | FlagMark);
     EXPECT_EQ(c.Points, (std::vector<Point>{{0, 0}, {10, 0}, {0, 0}}));
     EXPECT_EQ(c.Count, 2);
     EXPECT_EQ(c.Link, ElementIndex{3});
@@ -59,7 +60,7 @@ TEST(CopyElement, CopiesFieldsIntoTheGivenLayerUnselected) {
 TEST(CopyElement, AHiddenSourceCopiesNoRecord) {
     Plan plan;
     RecordingSheetRows rows;
-    auto src = MakeElement(plan, LayerRoom1, KindRoom | FlagHidden, {{0, 0}, {5, 0}, {5, 5}});
+    auto src = MakeElement(plan, LayerRoom1, KindCode(KindRoom) | FlagHidden, {{0, 0}, {5, 0}, {5, 5}});
     plan.elements.At(src).KindIndex = NewRoomRecord(plan, src);
     plan.records.RoomRecords[RecordIndex{0}].HasSheet = -1;
     auto copy = CopyElement(plan, rows, src, kNoLayer).value();
@@ -72,7 +73,7 @@ TEST(CopyElement, AHiddenSourceCopiesNoRecord) {
 TEST(CopyElement, ARecordIsDuplicatedWithItsNewOwnerAndRows) {
     Plan plan;
     RecordingSheetRows rows;
-    auto src = MakeElement(plan, LayerRoom1, KindRoom, {{0, 0}, {5, 0}, {5, 5}});
+    auto src = MakeElement(plan, LayerRoom1, KindCode(KindRoom), {{0, 0}, {5, 0}, {5, 5}});
     auto r = NewRoomRecord(plan, src);
     plan.elements.At(src).KindIndex = r;
     plan.records.RoomRecords[r].LabelText = "洋室";
@@ -93,7 +94,7 @@ TEST(CopyElement, ARecordIsDuplicatedWithItsNewOwnerAndRows) {
 TEST(CopyElement, AWallOfTypeTwoCopiesBothRowSets) {
     Plan plan;
     RecordingSheetRows rows;
-    auto src = MakeElement(plan, LayerGaisyu1, KindKabe, {{0, 0}, {910, 0}});
+    auto src = MakeElement(plan, LayerGaisyu1, KindCode(KindKabe), {{0, 0}, {910, 0}});
     auto r = NewKabeRecord(plan);
     plan.elements.At(src).KindIndex = r;
     plan.records.KabeRecords[r] = KabeRecord{.Owner = src, .Type = 2, .HasSheet = -1};
@@ -120,7 +121,7 @@ TEST(CopyElement, AFixtureCopyCountsOneMoreUse) {
     plan.bihin.BihinCount = 1;
     plan.bihin.BihinTable[0].Code = 230;
     plan.bihin.BihinTable[0].Uses = 1;
-    auto src = MakeElement(plan, LayerRoom1, KindBihin, {{0, 0}, {600, 0}});
+    auto src = MakeElement(plan, LayerRoom1, KindCode(KindBihin), {{0, 0}, {600, 0}});
     plan.elements.At(src).SubType = 230;
     plan.elements.At(src).KindIndex = NewBihinPlaceRecord(plan);
     EXPECT_TRUE(CopyElement(plan, rows, src, kNoLayer).ok());
@@ -131,7 +132,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     Plan plan;
     RecordingSheetRows rows;
     // A roof face with its own thickness.
-    auto face = MakeElement(plan, LayerYane, KindYaneFace, {{0, 0}, {10, 0}, {10, 10}});
+    auto face = MakeElement(plan, LayerYane, KindCode(KindYaneFace), {{0, 0}, {10, 0}, {10, 10}});
     auto fr = NewYaneFaceRecord(plan);
     plan.elements.At(face).KindIndex = fr;
     plan.roofThickness.YaneAtumiRecords[fr.slot()] = {150, 150, 0, 0};
@@ -139,7 +140,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     EXPECT_EQ(plan.roofThickness.YaneAtumiRecords[plan.elements.At(faceCopy).KindIndex.slot()],
               (YaneAtumiRecord{150, 150, 0, 0}));
     // Stairs with their step values.
-    auto stairs = MakeElement(plan, LayerRoom1, KindKaidan, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    auto stairs = MakeElement(plan, LayerRoom1, KindCode(KindKaidan), {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     auto sr = NewKaidanRecord(plan, stairs);
     plan.elements.At(stairs).KindIndex = sr;
     plan.stairsSteps.KaidanStepRecords[sr.slot()].StepPairs[3] = 4;
@@ -149,7 +150,7 @@ TEST(CopyElement, CompanionsAndTextsFollowTheRecord) {
     EXPECT_EQ(plan.records.KaidanRecords[sc].Owner, stairsCopy);
     EXPECT_EQ(plan.stairsSteps.KaidanStepRecords[sc.slot()], plan.stairsSteps.KaidanStepRecords[sr.slot()]);
     // A dimension with its text.
-    auto dim = MakeElement(plan, LayerRoom1, KindSunpou, {{0, 0}, {1820, 0}, {0, 300}});
+    auto dim = MakeElement(plan, LayerRoom1, KindCode(KindSunpou), {{0, 0}, {1820, 0}, {0, 300}});
     auto dr = AllocSunpouRecord(plan, dim);
     plan.elements.At(dim).KindIndex = dr;
     plan.records.SunpouRecords[dr].Text = "1,820";
@@ -164,7 +165,7 @@ TEST(CopyElement, AFullPoolCopiesNothing) {
     RecordingSheetRows rows;
     while (NewElement(plan, kNoLayer) != kNoElement) {
     }
-    plan.elements.At(ElementIndex{0}).Flags = KindLine;
+    plan.elements.At(ElementIndex{0}).Flags = KindCode(KindLine);
     EXPECT_EQ(CopyElement(plan, rows, ElementIndex{0}, LayerRoom1).value(), kNoElement);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 0);
 }

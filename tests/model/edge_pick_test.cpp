@@ -71,7 +71,7 @@ TEST(EdgePick, ToleranceIsTheZoomTimesPixelsRoundedHalfToEven) {
 // The unit square room (0,0)-(100,100), positively oriented, in the rooms layer of floor 1.
 class SquareRoom : public ::testing::Test {
   protected:
-    SquareRoom() { room = Add(plan, LayerRoom1, KindRoom, Square(0, 0, 100)); }
+    SquareRoom() { room = Add(plan, LayerRoom1, KindCode(KindRoom), Square(0, 0, 100)); }
     Found InList(const EdgePick& pick) {
         return Search([&](Point& a, Point& b) {
             return FindNearestRoomEdgeInList(plan, plan.elements.LayerHeads[LayerRoom1].Head, pick, a, b);
@@ -125,7 +125,7 @@ TEST_F(SquareRoom, VerticalAndDiagonalEdgesAreTestedOnTheYAxis) {
     EXPECT_EQ(OfElement(At(97, 50)), (Found{1, {100, 0}, {100, 100}}));
     // A 45° edge: the pointer lies within its y span but left of its x span.
     Plan plan45;
-    const auto e = Add(plan45, LayerRoom1, KindLine, {{50, 0}, {100, 50}});
+    const auto e = Add(plan45, LayerRoom1, KindCode(KindLine), {{50, 0}, {100, 50}});
     const Found f = Search([&](Point& a, Point& b) {
         return FindNearestEdgeOfElement(plan45, ElementIndex{e}, At(40, 5, 40), a, b);
     });
@@ -133,12 +133,12 @@ TEST_F(SquareRoom, VerticalAndDiagonalEdgesAreTestedOnTheYAxis) {
 }
 
 TEST_F(SquareRoom, ListOrderBreaksTiesAndOnlyVisibleRoomsCount) {
-    const auto below = Add(plan, LayerRoom1, KindRoom, Square(0, 110, 100));
+    const auto below = Add(plan, LayerRoom1, KindCode(KindRoom), Square(0, 110, 100));
     // Both rooms have an edge 5 away; the newer room heads the list.
     EXPECT_EQ(InList(At(50, 105)), (Found{below, {0, 110}, {100, 110}}));
-    plan.elements.At(ElementIndex{below}).Flags = KindRoom | FlagHidden;
+    plan.elements.At(ElementIndex{below}).Flags = KindCode(KindRoom) | FlagHidden;
     EXPECT_EQ(InList(At(50, 105)), (Found{room, {100, 100}, {0, 100}}));
-    plan.elements.At(ElementIndex{room}).Flags = KindBihin;
+    plan.elements.At(ElementIndex{room}).Flags = KindCode(KindBihin);
     EXPECT_EQ(InList(At(50, 105)), kNone);
     EXPECT_EQ(Search([&](Point& a, Point& b) {
                   return FindNearestRoomEdgeInList(plan, kNoElement, At(50, 105), a, b);
@@ -147,8 +147,8 @@ TEST_F(SquareRoom, ListOrderBreaksTiesAndOnlyVisibleRoomsCount) {
 }
 
 TEST_F(SquareRoom, WallsAreSearchedOnlyWhenNoRoomEdgeIsNear) {
-    const auto wall = Add(plan, LayerGaisyu1, KindKabe, {{0, 106}, {100, 106}, {100, 300}});
-    Add(plan, LayerGaisyu1, KindKabe, {{0, 150}, {100, 150}}, 1);  // not a wall line
+    const auto wall = Add(plan, LayerGaisyu1, KindCode(KindKabe), {{0, 106}, {100, 106}, {100, 300}});
+    Add(plan, LayerGaisyu1, KindCode(KindKabe), {{0, 150}, {100, 150}}, 1);  // not a wall line
     auto search = [&](LayerIndex layer, EdgePick pick, WallSearch walls) {
         return Search(
             [&](Point& a, Point& b) { return FindNearestRoomOrWallEdge(plan, layer, pick, a, b, walls); });
@@ -181,8 +181,8 @@ TEST_F(SquareRoom, WallsAreSearchedOnlyWhenNoRoomEdgeIsNear) {
 
 TEST(EdgePick, OutlineSearchTakesOnlyOutlinesOfTheLayer) {
     Plan plan;
-    const auto outline = Add(plan, LayerGaisyu1, KindGaisyu, Square(0, 0, 100));
-    Add(plan, LayerGaisyu1, KindRoom, Square(0, 2, 100));  // nearer, but not an outline
+    const auto outline = Add(plan, LayerGaisyu1, KindCode(KindGaisyu), Square(0, 0, 100));
+    Add(plan, LayerGaisyu1, KindCode(KindRoom), Square(0, 2, 100));  // nearer, but not an outline
     Found f = Search(
         [&](Point& a, Point& b) { return FindNearestOutlineEdge(plan, LayerGaisyu1, At(50, 4), a, b); });
     EXPECT_EQ(f, (Found{outline, {0, 0}, {100, 0}}));

@@ -104,7 +104,7 @@ TEST(ElementStore, NewElementIsHiddenAndKeepsWhatTheRecycledSlotHeld) {
     RecordingSheetRows rows;
     auto e = NewElement(plan, LayerRoom1);
     PlanElement& el = plan.elements.At(e);
-    el.Flags = KindRoom | FlagMark;
+    el.Flags = KindCode(KindRoom) | FlagMark;
     el.SubType = 11;
     el.Points = {{1, 2}, {3, 4}, {}};
     el.Count = 2;
@@ -151,7 +151,7 @@ TEST(ElementStore, AHiddenFixtureHasNoKindYetDeletionReleasesItsRecordAndUse) {
     plan.bihin.BihinTable[0].Uses = 2;
     auto e = NewElement(plan, LayerRoom1);
     PlanElement& el = plan.elements.At(e);
-    el.Flags = KindBihin | FlagHidden;
+    el.Flags = KindCode(KindBihin) | FlagHidden;
     el.SubType = 205;
     el.KindIndex = NewBihinPlaceRecord(plan);
     plan.records.BihinPlaceRecords[el.KindIndex].Owner = e;

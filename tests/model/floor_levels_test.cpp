@@ -83,7 +83,7 @@ TEST(FloorLevels, ElementFloorComesFromTheLayerOrTheSubType) {
 TEST(FloorLevels, RoofFaceHeightAddsTheFloorLevel) {
     Plan plan = LevelPlan();
     auto e = NewElement(plan, LayerYane);
-    plan.elements.At(e).Flags = KindYaneFace;
+    plan.elements.At(e).Flags = KindCode(KindYaneFace);
     plan.elements.At(e).SubType = 2;
     auto r = NewYaneFaceRecord(plan);
     plan.elements.At(e).KindIndex = r;

@@ -19,7 +19,7 @@ TEST(FloorOutlineOracle, OutlineOfRandomRoomGridsIsTheUnionOfTheRooms) {
         for (const auto& r : rooms) {
             const auto i = model::NewElement(plan, model::LayerRoom1);
             model::PlanElement& e = plan.elements.At(i);
-            e.Flags = model::KindRoom;
+            e.Flags = model::KindCode(model::KindRoom);
             e.Points = r;
             e.Count = 4;
         }

@@ -20,7 +20,7 @@ Polygon Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
 ElementIndex AddRoom(Plan& plan, LayerIndex layer, Polygon points, int16_t subType = 0) {
     const auto i = NewElement(plan, layer);
     PlanElement& e = plan.elements.At(i);
-    e.Flags = KindRoom;
+    e.Flags = KindCode(KindRoom);
     e.SubType = subType;
     e.Count = static_cast<int16_t>(points.size());
     e.Points = std::move(points);
@@ -86,7 +86,7 @@ TEST_F(FloorOutline, OutlinesOfRoomSets) {
         EXPECT_EQ(OutlineOf(plan, 1), c.outline);
         const auto outline = FindGaisyuElement(plan, 1);
         ASSERT_NE(outline, kNoElement);
-        EXPECT_EQ(Element(outline).Flags, KindGaisyu);
+        EXPECT_EQ(Element(outline).Flags, KindCode(KindGaisyu));
         EXPECT_EQ(Element(outline).Generated, -1);
         EXPECT_EQ(Element(outline).Layer, LayerGaisyu1);
     }
@@ -165,10 +165,10 @@ TEST_F(FloorOutline, WithoutCountingRoomsEveryGeneratedElementOfTheWallsLayerGoe
     const auto room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
     ASSERT_TRUE(Update().ok());
     const auto generatedWall = NewElement(plan, LayerGaisyu1);
-    Element(generatedWall).Flags = KindKabe;
+    Element(generatedWall).Flags = KindCode(KindKabe);
     Element(generatedWall).Generated = -1;
     const auto drawnWall = NewElement(plan, LayerGaisyu1);
-    Element(drawnWall).Flags = KindKabe;
+    Element(drawnWall).Flags = KindCode(KindKabe);
 
     Element(room).SubType = 13;
     ASSERT_TRUE(Update().ok());

@@ -92,7 +92,7 @@ RecordIndex Prepared(RecordPool<Record>& pool, RecordIndex index) {
 // kind when the record has some.
 TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
     struct Case {
-        int16_t kind;
+        ElementKind kind;
         int16_t stamp;
         RecordIndex (*make)(Plan&);
         const char* rows;  // "" for a table without rows
@@ -158,7 +158,8 @@ TEST(KindRecords, RecordsWithoutSheetKeepTheirRowsAndOtherKindsReleaseNothing) {
     EXPECT_TRUE(rows.calls.empty());
     const StampTable before = plan.stamps;
     for (int16_t kind : {0, 8, 10, 11, 12, 15, 16, 18, 27, 28, 31})
-        platform::Discard(FreeKindRecord(plan, rows, RecordIndex{0}, kind), "only what it leaves is tested");
+        platform::Discard(FreeKindRecord(plan, rows, RecordIndex{0}, ElementKind{kind}),
+                          "only what it leaves is tested");
     EXPECT_EQ(plan.stamps.ChangeStamps, before.ChangeStamps);
     EXPECT_TRUE(rows.calls.empty());
 }
@@ -184,8 +185,8 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
         plan.records.GaikouPartRecords[r].SymbolSheet = layer;
         return e;
     };
-    const ElementIndex visible = place(KindGaikouPart);
-    const ElementIndex hidden = place(KindGaikouPart | FlagHidden);
+    const ElementIndex visible = place(KindCode(KindGaikouPart));
+    const ElementIndex hidden = place(KindCode(KindGaikouPart) | FlagHidden);
     // The visible part still refers to the layer while its own record goes.
     EXPECT_TRUE(DeleteElement(plan, rows, visible).ok());
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), layer);
@@ -199,7 +200,7 @@ TEST(KindRecords, DeletingAnExteriorAreaReleasesItsRecordAndRows) {
     Plan plan;
     RecordingSheetRows rows;
     auto e = NewElement(plan, LayerGaikou);
-    plan.elements.At(e).Flags = KindGaikouArea;
+    plan.elements.At(e).Flags = KindCode(KindGaikouArea);
     auto r = NewGaikouAreaRecord(plan, e);
     plan.elements.At(e).KindIndex = r;
     plan.records.GaikouAreaRecords[r].HasSheet = -1;
@@ -211,7 +212,7 @@ TEST(KindRecords, DeletingAnExteriorAreaReleasesItsRecordAndRows) {
     EXPECT_EQ(NewGaikouAreaRecord(plan, e), r);
 
     // Rows that cannot be deleted do not keep the element: it goes, and the caller hears why.
-    plan.elements.At(e).Flags = KindGaikouArea;
+    plan.elements.At(e).Flags = KindCode(KindGaikouArea);
     plan.elements.At(e).KindIndex = r;
     plan.records.GaikouAreaRecords[r].HasSheet = -1;
     rows.failWith = "disk I/O error";

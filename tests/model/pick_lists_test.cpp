@@ -39,11 +39,11 @@ std::vector<int16_t> Picked(const Plan& plan, LayerIndex layer) {
 }
 
 const std::vector<ElementSpec> kMixed = {
-    {KindRoom, 3, 0},                             // 0
-    {KindRoom | FlagSelected | FlagMark, 3, -1},  // 1: selected and marked still have the kind
-    {KindRoom | FlagHidden, 3, -1},               // 2: hidden has none
-    {KindBihin, 3, -1},                           // 3
-    {KindRoom, 4, -1},                            // 4
+    {KindCode(KindRoom), 3, 0},                             // 0
+    {KindCode(KindRoom) | FlagSelected | FlagMark, 3, -1},  // 1: selected and marked still have the kind
+    {KindCode(KindRoom) | FlagHidden, 3, -1},               // 2: hidden has none
+    {KindCode(KindBihin), 3, -1},                           // 3
+    {KindCode(KindRoom), 4, -1},                            // 4
 };
 
 TEST(PickLists, EachPickTakesTheMatchingElementsOfTheLayer) {
@@ -87,7 +87,7 @@ TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
 TEST(PickLists, ALayerOutsideThePickListsIsRefused) {
     Plan plan;
     RecordingSheetRows rows;
-    Fill(plan, {{KindRoom, 0, 0}});
+    Fill(plan, {{KindCode(KindRoom), 0, 0}});
     ASSERT_TRUE(AddToPickList(plan, ElementIndex{0}));
     const ElementIndex unlinked = NewElement(plan, kNoLayer);
     const ElementIndex past = NewElement(plan, kNoLayer);
@@ -124,7 +124,11 @@ TEST(PickLists, ALayerOutsideThePickListsIsRefused) {
 TEST(PickLists, DeletePickedOfKindKeepsTheOthersListed) {
     Plan plan;
     RecordingSheetRows rows;
-    Fill(plan, {{KindRoom, 0, 0}, {KindBihin, 0, 0}, {KindRoom, 0, 0}, {KindRoom, 0, 0}, {KindBihin, 0, 0}});
+    Fill(plan, {{KindCode(KindRoom), 0, 0},
+                {KindCode(KindBihin), 0, 0},
+                {KindCode(KindRoom), 0, 0},
+                {KindCode(KindRoom), 0, 0},
+                {KindCode(KindBihin), 0, 0}});
     for (int16_t i : {0, 1, 2, 3, 4})
         EXPECT_TRUE(AddToPickList(plan, ElementIndex{i}).ok());  // list: 4 3 2 1 0
     EXPECT_TRUE(DeletePickedOfKind(plan, rows, LayerRoom1, KindRoom).ok());
@@ -153,7 +157,8 @@ TEST(PickLists, RowsThatCannotBeDeletedReachTheCaller) {
         SCOPED_TRACE(c.name);
         Plan plan;
         RecordingSheetRows rows;
-        Fill(plan, {{KindRoom | FlagDeleteMark, 0, 0}, {KindRoom | FlagDeleteMark, 0, 0}});
+        Fill(plan,
+             {{KindCode(KindRoom) | FlagDeleteMark, 0, 0}, {KindCode(KindRoom) | FlagDeleteMark, 0, 0}});
         for (int16_t i : {0, 1}) {
             const ElementIndex e{i};
             plan.elements.At(e).KindIndex = NewRoomRecord(plan, e);
@@ -171,37 +176,37 @@ TEST(PickLists, RowsThatCannotBeDeletedReachTheCaller) {
 
 TEST(PickLists, ClearPickListClearsSelectionOnlyWhenItCountsElements) {
     Plan plan;
-    Fill(plan, {{KindRoom | FlagSelected, 0, 0}, {KindRoom | FlagSelected, 0, 0}});
+    Fill(plan, {{KindCode(KindRoom) | FlagSelected, 0, 0}, {KindCode(KindRoom) | FlagSelected, 0, 0}});
     EXPECT_TRUE(AddToPickList(plan, ElementIndex{0}).ok());
     EXPECT_TRUE(AddToPickList(plan, ElementIndex{1}).ok());
     plan.elements.PickHeads[LayerRoom1].Count = 0;  // a chain the count does not know of
     EXPECT_TRUE(ClearPickList(plan, LayerRoom1).ok());
-    EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindRoom | FlagSelected);
+    EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindCode(KindRoom) | FlagSelected);
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Head, kNoElement);
 
     EXPECT_TRUE(AddToPickList(plan, ElementIndex{0}).ok());
     EXPECT_TRUE(AddToPickList(plan, ElementIndex{1}).ok());
     EXPECT_TRUE(ClearPickList(plan, LayerRoom1).ok());
-    EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindRoom);
-    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindRoom);
+    EXPECT_EQ(plan.elements.At(ElementIndex{0}).Flags, KindCode(KindRoom));
+    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindCode(KindRoom));
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 0);
 }
 
 TEST(PickLists, MarksAreClearedAndDeleteMarkedElementsDeletesThem) {
     Plan plan;
     RecordingSheetRows rows;
-    Fill(plan, {{KindRoom | FlagDeleteMark, 0, 0},
-                {KindRoom | FlagMark | FlagSelected, 0, 0},
-                {KindRoom | FlagDeleteMark | FlagHidden, 0, 0},
-                {KindRoom, 0, 0}});
+    Fill(plan, {{KindCode(KindRoom) | FlagDeleteMark, 0, 0},
+                {KindCode(KindRoom) | FlagMark | FlagSelected, 0, 0},
+                {KindCode(KindRoom) | FlagDeleteMark | FlagHidden, 0, 0},
+                {KindCode(KindRoom), 0, 0}});
     EXPECT_TRUE(AddToPickList(plan, ElementIndex{1}).ok());
     EXPECT_TRUE(DeleteMarkedElements(plan, rows, LayerRoom1).ok());
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
     EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Head, ElementIndex{3});
     EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags,
-              KindRoom | FlagMark);  // its pick list was cleared first
+              KindCode(KindRoom) | FlagMark);  // its pick list was cleared first
     EXPECT_TRUE(ClearElementMarks(plan, LayerRoom1).ok());
-    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindRoom);
+    EXPECT_EQ(plan.elements.At(ElementIndex{1}).Flags, KindCode(KindRoom));
 }
 
 }  // namespace

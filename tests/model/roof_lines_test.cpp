@@ -27,7 +27,7 @@ constexpr Plane kFromRight{k, 1, 0, -1000 * k};
 int16_t AddFace(Plan& plan, int16_t storey, Polygon points, Plane plane) {
     const auto i = NewElement(plan, LayerYaneModel);
     PlanElement& e = plan.elements.At(i);
-    e.Flags = KindYaneFace;
+    e.Flags = KindCode(KindYaneFace);
     e.SubType = storey;
     e.Link = i;
     e.Count = static_cast<int16_t>(points.size());

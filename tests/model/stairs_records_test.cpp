@@ -14,7 +14,7 @@ using namespace model;
 ElementIndex MakePart(Plan& plan, int16_t subType, int32_t length, int32_t width) {
     auto e = NewElement(plan, LayerRoom1);
     PlanElement& el = plan.elements.At(e);
-    el.Flags = KindKaidan;
+    el.Flags = KindCode(KindKaidan);
     el.SubType = subType;
     el.Points = {{0, 0}, {length, 0}, {length, width}, {0, width}, {}};
     el.Count = 4;

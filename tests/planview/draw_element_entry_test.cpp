@@ -39,7 +39,8 @@ TEST(DrawElementEntry, HiddenElementsAndEavesLinesLeaveTheTargetUntouched) {
 TEST(DrawElementEntry, EveryKindRestoresTheTargetAlsoWhenDamaged) {
     // Every kind, intact with records and points, and damaged: no points, or a count beyond them and
     // a record index outside its table. Drawn faint and solid.
-    for (int16_t kind = 0; kind < 32; ++kind) {
+    for (int16_t code = 0; code < 32; ++code) {
+        const model::ElementKind kind{code};
         if (kind == model::KindNokiLine) continue;
         for (int damage = 0; damage < 3; ++damage) {
             for (platform::LineStyle style : {platform::LineStyle::Solid, platform::LineStyle::Dot}) {
@@ -122,7 +123,7 @@ TEST(DrawElementPainters, ColoursPassedToTheSubsystems) {
     enum class Look { Plain, Selected, Faint, SelectedFaint, Highlight };
     struct Case {
         const char* what;
-        int16_t kind;
+        model::ElementKind kind;
         Look look;
         std::string wanted;  // empty: the painter is not called
     };
@@ -326,8 +327,9 @@ TEST(DrawElementEntry, RegisteredPaintersTakeTheirKinds) {
     PlanDraw f;
     planview::KindPainters kinds;
     std::vector<model::ElementIndex> painted;
-    EXPECT_FALSE(kinds.Add(-1, [](const planview::ElementDraw&) {}));
-    EXPECT_FALSE(kinds.Add(planview::KindPainters::kKinds, [](const planview::ElementDraw&) {}));
+    EXPECT_FALSE(kinds.Add(model::ElementKind{-1}, [](const planview::ElementDraw&) {}));
+    EXPECT_FALSE(
+        kinds.Add(model::ElementKind{planview::KindPainters::kKinds}, [](const planview::ElementDraw&) {}));
     ASSERT_TRUE(kinds.Add(model::KindKiso, [&painted](const planview::ElementDraw& d) {
         painted.push_back(d.index);
         d.Target().SetDrawStyle(platform::LineStyle::Dash);

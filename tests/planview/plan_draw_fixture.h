@@ -123,6 +123,10 @@ struct PlanDraw {
                             int16_t subType = 0) {
         return model_testing::AddElement(plan, layer, flags, std::move(points), subType);
     }
+    model::ElementIndex Add(model::LayerIndex layer, model::ElementKind kind,
+                            std::vector<model::Point> points, int16_t subType = 0) {
+        return Add(layer, model::KindCode(kind), std::move(points), subType);
+    }
     model::PlanElement& El(model::ElementIndex e) { return plan.elements.At(e); }
     template <typename Record>
     Record& RecordFor(model::RecordPool<Record>& pool, model::ElementIndex e) {

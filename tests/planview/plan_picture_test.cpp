@@ -25,7 +25,8 @@ struct Floor {
         canvas.SetBorderStyle(platform::BorderStyle::None);
         canvas.Scale(0, 0, 1000 * 27.0f, 700 * 27.0f);
     }
-    model::ElementIndex Add(model::LayerIndex layer, int16_t kind, std::vector<Point> pts, int16_t sub = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, model::ElementKind kind, std::vector<Point> pts,
+                            int16_t sub = 0) {
         return model_testing::AddElement(plan, layer, kind, std::move(pts), sub);
     }
     void Wall(int16_t type, int32_t height, Point p, Point q, bool selected = false) {

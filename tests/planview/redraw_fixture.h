@@ -145,7 +145,7 @@ struct RedrawFixture {
     }
 
     // Layers by number, as the layer tables list them.
-    model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<model::Point> points,
+    model::ElementIndex Add(int16_t layer, model::ElementKind kind, std::vector<model::Point> points,
                             int16_t subType = 0) {
         return model_testing::AddElement(plan, model::LayerIndex{layer}, kind, std::move(points), subType);
     }

@@ -111,7 +111,7 @@ void Complete(model::Plan& plan) {
                 model::PlanElement& el = plan.elements.At(w);
                 el.Points = {v[i], v[(i + 1) % v.size()]};
                 el.Count = 2;
-                el.Flags = model::KindKabe;
+                el.Flags = model::KindCode(model::KindKabe);
                 el.SubType = 0;
                 el.KindIndex = model::NewKabeRecord(plan);
                 plan.records.KabeRecords[el.KindIndex].Type = model::KabeTypeWall;

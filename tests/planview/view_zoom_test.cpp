@@ -48,7 +48,7 @@ struct ZoomFixture {
     void Fit(planview::FitRequest request = {}) {
         planview::CmdDispFit(screen, plan, request, planview::NoRedrawServices());
     }
-    model::ElementIndex Add(int16_t layer, int16_t kind, std::vector<Point> points) {
+    model::ElementIndex Add(int16_t layer, model::ElementKind kind, std::vector<Point> points) {
         return model_testing::AddElement(plan, model::LayerIndex{layer}, kind, std::move(points));
     }
     double Zoom() const { return screen.ctx.ZoomX; }

@@ -215,7 +215,7 @@ struct EditMenuCase {
 
 TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
     using editor::EditorState;
-    auto selected = [](model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+    auto selected = [](model::Plan& plan, model::LayerIndex layer, model::ElementKind kind) {
         EXPECT_TRUE(
             model::AddToPickList(plan, model_testing::AddElement(plan, layer, kind, {{0, 0}, {910, 0}}))
                 .ok());

@@ -50,7 +50,7 @@ struct PopupPlan {
         plan.records.RoomRecords[plan.elements.At(e).KindIndex].SizeDisp = sizeDisp;
         return e;
     }
-    model::ElementIndex Add(int16_t layer, int16_t kind, int16_t subType = 0) {
+    model::ElementIndex Add(int16_t layer, model::ElementKind kind, int16_t subType = 0) {
         return AddElement(plan, layer, kind, {{0, 0}, {10, 0}}, subType);
     }
     void Select(std::initializer_list<model::ElementIndex> elements) {

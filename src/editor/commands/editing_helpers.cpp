@@ -8,7 +8,7 @@
 
 namespace editor {
 
-int16_t CountElementsOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind) {
+int16_t CountElementsOfKind(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind) {
     int16_t n = 0;
     for (model::ElementIndex i : model::LayerElements(plan, layer))
         if (model::ElementAt(plan, i).Kind() == kind) ++n;

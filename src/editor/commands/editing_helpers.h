@@ -10,7 +10,7 @@
 namespace editor {
 
 // Elements of the layer whose kind (Flags And 0x5F) is the kind.
-int16_t CountElementsOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind);
+int16_t CountElementsOfKind(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind);
 
 // The box of every vertex of every selected element, empty when nothing is selected. Its callers go on
 // to change what they measured, so every selected element's layer stamps are bumped once each.

@@ -34,7 +34,7 @@ constexpr std::string_view kNoRoom =
     "作図領域が不足しています。[編集]-[全層移動]で全層を移動させれば可能になります。";
 
 // The roof kinds that carry their floor in SubType.
-constexpr int16_t kFloorCarryingRoofKinds[] = {
+constexpr model::ElementKind kFloorCarryingRoofKinds[] = {
     model::KindYaneFace, model::KindDouma,  model::KindNokiBase,   model::KindNokiLine, model::KindKeraba,
     model::KindYaneKabe, model::KindEntotu, model::KindRoofWindow, model::KindYaneLine,
 };
@@ -44,8 +44,8 @@ bool IsEmpty(const model::BoundingBox& box) {
     return box.max.x < box.min.x || box.max.y < box.min.y;
 }
 
-bool CarriesFloor(int16_t kind) {
-    for (int16_t k : kFloorCarryingRoofKinds)
+bool CarriesFloor(model::ElementKind kind) {
+    for (model::ElementKind k : kFloorCarryingRoofKinds)
         if (k == kind) return true;
     return false;
 }

@@ -19,7 +19,7 @@
 namespace editor {
 namespace {
 
-void BumpKindStamp(model::Plan& plan, int16_t kind) {
+void BumpKindStamp(model::Plan& plan, model::ElementKind kind) {
     const model::KindRow* row = model::KindRowOf(kind);
     KEST_CHECK(row != nullptr);
     model::BumpChangeStamp(plan, row->stamp);
@@ -27,7 +27,7 @@ void BumpKindStamp(model::Plan& plan, int16_t kind) {
 
 // Only the kinds whose records hold positions count a drag on their table's stamp.
 void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
-    const int16_t kind = model::ElementAt(e.plan, element).Kind();
+    const model::ElementKind kind = model::ElementAt(e.plan, element).Kind();
     switch (kind) {
         case model::KindRoom:
         case model::KindKabe:
@@ -35,7 +35,26 @@ void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
         case model::KindTategu:
             e.services.fittings->UpdateTateguKosyou(e, element, kosyouInOneRoom);
             return BumpKindStamp(e.plan, kind);
-        default:
+        case model::KindYaneOutline:
+        case model::KindYaneFace:
+        case model::KindBihin:
+        case model::KindDouma:
+        case model::KindNokiBase:
+        case model::KindNokiLine:
+        case model::KindKeraba:
+        case model::KindYaneKabe:
+        case model::KindGaisyu:
+        case model::KindEntotu:
+        case model::KindRoofWindow:
+        case model::KindKiso:
+        case model::KindYaneLine:
+        case model::KindKaidan:
+        case model::KindGaikouPart:
+        case model::KindGaikouArea:
+        case model::KindLine:
+        case model::KindSunpou:
+        case model::KindKabeatu:
+        case model::KindGroup:
             return;
     }
 }

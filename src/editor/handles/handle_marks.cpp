@@ -164,7 +164,7 @@ void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels)
     const HandleLook edge{EdgeHandleSide(e), kEdgeColour};
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     const int16_t n = IsColumn(e.plan, el) ? int16_t{1} : el.Count;
-    const int16_t kind = el.Kind();
+    const model::ElementKind kind = el.Kind();
     if (kind == model::KindBihin || kind == model::KindGaikouPart)
         MakeBoxHandles(e, element, labels, vertex, edge);
     else

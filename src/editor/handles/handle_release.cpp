@@ -156,27 +156,63 @@ void ReleaseBaseSegment(ReleaseWalk& w, model::ElementIndex element) {
                     const_cast<model::SunpouRecord*>(KindRecordOf(e.plan.records.SunpouRecords, el)))
                 r->Text = SunpouText(length);
             return;
+        case model::KindYaneOutline:
+        case model::KindRoom:
+        case model::KindYaneFace:
+        case model::KindBihin:
+        case model::KindNokiBase:
+        case model::KindNokiLine:
+        case model::KindKeraba:
+        case model::KindYaneKabe:
+        case model::KindGaisyu:
+        case model::KindEntotu:
+        case model::KindKiso:
+        case model::KindYaneLine:
+        case model::KindKaidan:
+        case model::KindGaikouPart:
+        case model::KindGaikouArea:
+        case model::KindLine:
+        case model::KindKabeatu:
+        case model::KindGroup:
+            return;
     }
 }
 
 void ReleaseElement(ReleaseWalk& w, model::ElementIndex element) {
     Editor& e = w.e;
-    const int16_t kind = model::ElementAt(e.plan, element).Kind();
-    if (kind == model::KindRoom) return ReleaseRoom(w, element);
-    if (kind == model::KindYaneFace) {
-        RemoveDraggedVertex(w, element);
-        return model::BumpChangeStamp(e.plan, model::TagYaneFaces);
+    switch (model::ElementAt(e.plan, element).Kind()) {
+        case model::KindRoom:
+            return ReleaseRoom(w, element);
+        case model::KindYaneFace:
+            RemoveDraggedVertex(w, element);
+            return model::BumpChangeStamp(e.plan, model::TagYaneFaces);
+        case model::KindNokiBase:
+            return ReleaseNokiBase(w, element);
+        case model::KindLine:
+            RemoveDraggedVertex(w, element);
+            return model::BumpChangeStamp(e.plan, model::TagRooms);
+        case model::KindTategu:
+        case model::KindKabe:
+        case model::KindBihin:
+        case model::KindDouma:
+        case model::KindKeraba:
+        case model::KindRoofWindow:
+        case model::KindGaikouPart:
+        case model::KindSunpou:
+        case model::KindKabeatu:
+            return ReleaseBaseSegment(w, element);
+        case model::KindYaneOutline:
+        case model::KindNokiLine:
+        case model::KindYaneKabe:
+        case model::KindGaisyu:
+        case model::KindEntotu:
+        case model::KindKiso:
+        case model::KindYaneLine:
+        case model::KindKaidan:
+        case model::KindGaikouArea:
+        case model::KindGroup:
+            return;
     }
-    if (kind == model::KindNokiBase) return ReleaseNokiBase(w, element);
-    if (kind == model::KindLine) {
-        RemoveDraggedVertex(w, element);
-        return model::BumpChangeStamp(e.plan, model::TagRooms);
-    }
-    constexpr int16_t kBaseSegmentKinds[] = {model::KindTategu,     model::KindKabe,   model::KindBihin,
-                                             model::KindDouma,      model::KindKeraba, model::KindRoofWindow,
-                                             model::KindGaikouPart, model::KindSunpou, model::KindKabeatu};
-    for (int16_t k : kBaseSegmentKinds)
-        if (kind == k) return ReleaseBaseSegment(w, element);
 }
 
 void ReleaseSelection(Editor& e, bool alt) {

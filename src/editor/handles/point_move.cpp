@@ -28,7 +28,7 @@ struct HalfOpenRect {
     bool Contains(model::Point p) const { return min.x <= p.x && p.x < max.x && min.y <= p.y && p.y < max.y; }
 };
 
-bool IsMoveKind(int16_t kind, model::LayerIndex layer, const Editor& e) {
+bool IsMoveKind(model::ElementKind kind, model::LayerIndex layer, const Editor& e) {
     if (layer == model::KaiToRoomLayer(e.CurKai))
         return kind == model::KindRoom || kind == model::KindKabeatu;
     return kind == model::KindTategu;

@@ -127,7 +127,7 @@ void SetupNokiBase(Editor& e, model::ElementIndex element) {
     const YanePalette& palette = YanePaletteOf(e.windows);
     const model::RecordIndex index = model::NewNokiBaseRecord(e.plan);
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Flags = model::KindNokiBase;
+    el.Flags = model::KindCode(model::KindNokiBase);
     el.SubType = e.CurKai;
     el.KindIndex = index;
     model::NokiBaseRecord& r = e.plan.records.NokiBaseRecords[index];
@@ -142,7 +142,7 @@ void SetupNokiBase(Editor& e, model::ElementIndex element) {
 
 void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Flags = model::KindGaikouArea;
+    el.Flags = model::KindCode(model::KindGaikouArea);
     el.SubType = areaType;
     const model::RecordIndex index = model::NewGaikouAreaRecord(e.plan, element);
     model::ElementAt(e.plan, element).KindIndex = index;

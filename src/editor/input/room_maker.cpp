@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> ProgramFolderPicture(const Editor& e, std::
 void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) {
     const model::RecordIndex index = model::NewRoomRecord(e.plan, element);
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Flags = model::KindRoom;
+    el.Flags = model::KindCode(model::KindRoom);
     el.KindIndex = index;
     model::RoomRecord& r = e.plan.records.RoomRecords[index];
     r.LabelText.clear();  // the refresh makes it from the name

@@ -19,7 +19,7 @@ void FinishRoom(Editor& e, model::ElementIndex element) {
 
 void FinishYaneOutline(Editor& e, model::ElementIndex element) {
     if (element == model::kNoElement) return;
-    model::ElementAt(e.plan, element).Flags = model::KindYaneOutline;
+    model::ElementAt(e.plan, element).Flags = model::KindCode(model::KindYaneOutline);
     DrawZumen(e);
 }
 

@@ -34,7 +34,7 @@ model::ElementIndex MakeTategu(Editor& e) {
     if (element == model::kNoElement) return model::kNoElement;
     {
         model::PlanElement& el = model::ElementAt(e.plan, element);
-        el.Flags = model::KindTategu;
+        el.Flags = model::KindCode(model::KindTategu);
         el.Count = 2;
         el.Points = {e.FirstPoint, e.SecondPoint};
         el.SubType = e.TateguSide;

@@ -49,7 +49,7 @@ model::ElementIndex MakeGroup(Plan& plan, model::LayerIndex layer) {
     const model::ElementIndex g = model::NewElement(plan, layer);
     if (g == model::kNoElement) return model::kNoElement;
     PlanElement& group = ElementAt(plan, g);
-    group.Flags = model::KindGroup;
+    group.Flags = model::KindCode(model::KindGroup);
     group.Count = 0;
     group.Points = {model::Point{}};
     model::ElementIndex tail = g;
@@ -116,7 +116,7 @@ void UnGroupSelected(Plan& plan, model::SheetRowStore& rows) {
                                  s.error());
 }
 
-bool HasSelectedGroup(const Plan& plan, int16_t kind) {
+bool HasSelectedGroup(const Plan& plan, model::ElementKind kind) {
     return !SelectedWhere(plan, [kind](const PlanElement& e) {
                 return e.Kind() == kind && e.GroupNext != model::kNoElement;
             }).empty();

@@ -30,7 +30,7 @@ model::ElementIndex GetGroupTail(const model::Plan& plan, model::ElementIndex el
 void UnGroupSelected(model::Plan& plan, model::SheetRowStore& rows);
 
 // A selected element of the kind belongs to a ring.
-bool HasSelectedGroup(const model::Plan& plan, int16_t kind);
+bool HasSelectedGroup(const model::Plan& plan, model::ElementKind kind);
 
 // Cuts the ring headed by the element into the rings of its direct members, as ungrouping does, leaving
 // the element itself out of any ring.

@@ -56,7 +56,7 @@ bool RoofWindowFootprint(const model::RoofWindowRecord& w, Footprint& f) {
 
 bool RoofPartFootprint(const Plan& plan, const PlanElement& e, Footprint& f) {
     const model::KindRecordTables& r = plan.records;
-    const int16_t kind = e.Kind();
+    const model::ElementKind kind = e.Kind();
     if (kind == model::KindDouma) {
         const model::DoumaRecord* d = KindRecordOf(r.DoumaRecords, e);
         return d != nullptr && DoumaFootprint(*d, f);
@@ -84,7 +84,8 @@ model::ElementIndex PickElement(const Plan& plan, Point p, model::LayerIndex lay
     return FirstInside(plan, p, layer, [](const PlanElement&) { return true; });
 }
 
-model::ElementIndex PickElementOfKind(const Plan& plan, Point p, model::LayerIndex layer, int16_t kind) {
+model::ElementIndex PickElementOfKind(const Plan& plan, Point p, model::LayerIndex layer,
+                                      model::ElementKind kind) {
     return FirstInside(plan, p, layer, [kind](const PlanElement& e) { return e.Kind() == kind; });
 }
 
@@ -93,8 +94,8 @@ model::ElementIndex PickElementOfSub(const Plan& plan, Point p, model::LayerInde
                        [subType](const PlanElement& e) { return e.SubType == subType && e.Generated == 0; });
 }
 
-model::ElementIndex PickElementOfKindSub(const Plan& plan, Point p, model::LayerIndex layer, int16_t kind,
-                                         int16_t subType) {
+model::ElementIndex PickElementOfKindSub(const Plan& plan, Point p, model::LayerIndex layer,
+                                         model::ElementKind kind, int16_t subType) {
     return FirstInside(plan, p, layer, [kind, subType](const PlanElement& e) {
         return e.Kind() == kind && e.Generated == 0 && e.SubType == subType;
     });
@@ -115,12 +116,12 @@ bool IsPointInElement(const Plan& plan, model::ElementIndex element, int16_t off
     return model::PointInElementPolygon(ElementVertices(ElementAt(plan, element)), offset, p.x, p.y);
 }
 
-model::ElementIndex FindKindElement(const Plan& plan, model::LayerIndex layer, int16_t kind,
+model::ElementIndex FindKindElement(const Plan& plan, model::LayerIndex layer, model::ElementKind kind,
                                     int16_t subType) {
     return FindNextKindElement(plan, plan.elements.LayerHeads[layer].Head, kind, subType);
 }
 
-model::ElementIndex FindNextKindElement(const Plan& plan, model::ElementIndex start, int16_t kind,
+model::ElementIndex FindNextKindElement(const Plan& plan, model::ElementIndex start, model::ElementKind kind,
                                         int16_t subType) {
     for (model::ElementIndex i : model::LayerElementsFrom(plan, start)) {
         const PlanElement& e = ElementAt(plan, i);
@@ -129,7 +130,8 @@ model::ElementIndex FindNextKindElement(const Plan& plan, model::ElementIndex st
     return model::kNoElement;
 }
 
-model::ElementIndex GetFirstSelectedOfKind(const Plan& plan, model::LayerIndex layer, int16_t kind) {
+model::ElementIndex GetFirstSelectedOfKind(const Plan& plan, model::LayerIndex layer,
+                                           model::ElementKind kind) {
     for (model::ElementIndex i : model::PickedElements(plan, layer))
         if (ElementAt(plan, i).Kind() == kind) return i;
     return model::kNoElement;

@@ -15,12 +15,12 @@ bool IsInsideElementPolygon(const model::PlanElement& e, model::Point p);
 
 model::ElementIndex PickElement(const model::Plan& plan, model::Point p, model::LayerIndex layer);
 model::ElementIndex PickElementOfKind(const model::Plan& plan, model::Point p, model::LayerIndex layer,
-                                      int16_t kind);
+                                      model::ElementKind kind);
 // Elements of any kind with the subtype that the user made (Generated 0).
 model::ElementIndex PickElementOfSub(const model::Plan& plan, model::Point p, model::LayerIndex layer,
                                      int16_t subType);
 model::ElementIndex PickElementOfKindSub(const model::Plan& plan, model::Point p, model::LayerIndex layer,
-                                         int16_t kind, int16_t subType);
+                                         model::ElementKind kind, int16_t subType);
 
 // The dormer, chimney or roof window of the floor in the roof-parts layer whose footprint holds the
 // point: a rectangle on its base line Points(0)-Points(1), as deep as the part reaches across the roof
@@ -32,12 +32,13 @@ model::ElementIndex PickYaneBuhin(const model::Plan& plan, model::Point p, int16
 bool IsPointInElement(const model::Plan& plan, model::ElementIndex element, int16_t offset, model::Point p);
 
 // Kind and subtype both equal.
-model::ElementIndex FindKindElement(const model::Plan& plan, model::LayerIndex layer, int16_t kind,
+model::ElementIndex FindKindElement(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind,
                                     int16_t subType);
 // The same from the start element (included) along its layer list; -1 for a start of -1.
-model::ElementIndex FindNextKindElement(const model::Plan& plan, model::ElementIndex start, int16_t kind,
-                                        int16_t subType);
+model::ElementIndex FindNextKindElement(const model::Plan& plan, model::ElementIndex start,
+                                        model::ElementKind kind, int16_t subType);
 // The most recently listed element of the kind on the layer's pick list.
-model::ElementIndex GetFirstSelectedOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind);
+model::ElementIndex GetFirstSelectedOfKind(const model::Plan& plan, model::LayerIndex layer,
+                                           model::ElementKind kind);
 
 }  // namespace editor

@@ -63,8 +63,8 @@ int32_t ToleranceOrDefault(int32_t tolerance, double zoomX) {
 }
 
 template <typename Chain>
-model::ElementIndex NearestEdge(const Plan& plan, Point p, Chain chain, int16_t kind, int16_t subType,
-                                Segment& edge, int32_t tolerance, double zoomX) {
+model::ElementIndex NearestEdge(const Plan& plan, Point p, Chain chain, model::ElementKind kind,
+                                int16_t subType, Segment& edge, int32_t tolerance, double zoomX) {
     Nearest n(ToleranceOrDefault(tolerance, zoomX));
     for (model::ElementIndex i : chain) {
         const PlanElement& e = ElementAt(plan, i);
@@ -94,13 +94,15 @@ model::ElementIndex PickNearestLine(const Plan& plan, Point p, model::LayerIndex
     return n.element();
 }
 
-model::ElementIndex PickNearestEdge(const Plan& plan, Point p, model::LayerIndex layer, int16_t kind,
-                                    int16_t subType, Segment& edge, int32_t tolerance, double zoomX) {
+model::ElementIndex PickNearestEdge(const Plan& plan, Point p, model::LayerIndex layer,
+                                    model::ElementKind kind, int16_t subType, Segment& edge,
+                                    int32_t tolerance, double zoomX) {
     return NearestEdge(plan, p, model::LayerElements(plan, layer), kind, subType, edge, tolerance, zoomX);
 }
 
-model::ElementIndex PickNearestEdgeFrom(const Plan& plan, Point p, model::ElementIndex start, int16_t kind,
-                                        int16_t subType, Segment& edge, int32_t tolerance, double zoomX) {
+model::ElementIndex PickNearestEdgeFrom(const Plan& plan, Point p, model::ElementIndex start,
+                                        model::ElementKind kind, int16_t subType, Segment& edge,
+                                        int32_t tolerance, double zoomX) {
     return NearestEdge(plan, p, model::LayerElementsFrom(plan, start), kind, subType, edge, tolerance, zoomX);
 }
 

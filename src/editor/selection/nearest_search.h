@@ -31,12 +31,12 @@ model::ElementIndex PickNearestLine(const model::Plan& plan, model::Point p, mod
 // edge found goes to `edge`, which is left alone when nothing is found. A tolerance of 0 or less is the
 // default.
 model::ElementIndex PickNearestEdge(const model::Plan& plan, model::Point p, model::LayerIndex layer,
-                                    int16_t kind, int16_t subType, Segment& edge, int32_t tolerance,
-                                    double zoomX);
+                                    model::ElementKind kind, int16_t subType, Segment& edge,
+                                    int32_t tolerance, double zoomX);
 // The same from the start element (included) along its layer list.
 model::ElementIndex PickNearestEdgeFrom(const model::Plan& plan, model::Point p, model::ElementIndex start,
-                                        int16_t kind, int16_t subType, Segment& edge, int32_t tolerance,
-                                        double zoomX);
+                                        model::ElementKind kind, int16_t subType, Segment& edge,
+                                        int32_t tolerance, double zoomX);
 
 // The elements whose whole Flags word equals the value, as the segment Points(0)-Points(1), within the
 // default tolerance: with a plain kind as the value a selected or hidden element does not match. The

@@ -55,14 +55,15 @@ std::vector<model::ElementIndex> InRect(const Plan& plan, model::LayerIndex laye
 
 }  // namespace
 
-std::vector<model::ElementIndex> InRectOfKind(const Plan& plan, model::LayerIndex layer, int16_t kind,
-                                              Point first, Point second) {
+std::vector<model::ElementIndex> InRectOfKind(const Plan& plan, model::LayerIndex layer,
+                                              model::ElementKind kind, Point first, Point second) {
     return InRect(plan, layer, first, second, RingRule::WholeRing,
                   [kind](const PlanElement& e) { return kind == kAnyKind || e.Kind() == kind; });
 }
 
-std::vector<model::ElementIndex> InRectOfKindSub(const Plan& plan, model::LayerIndex layer, int16_t kind,
-                                                 int16_t subType, Point first, Point second) {
+std::vector<model::ElementIndex> InRectOfKindSub(const Plan& plan, model::LayerIndex layer,
+                                                 model::ElementKind kind, int16_t subType, Point first,
+                                                 Point second) {
     return InRect(plan, layer, first, second, RingRule::WholeRing, [kind, subType](const PlanElement& e) {
         return kind == kAnyKind || (e.Kind() == kind && e.SubType == subType);
     });

@@ -12,14 +12,15 @@
 
 namespace editor {
 
-inline constexpr int16_t kAnyKind = -1;
+inline constexpr model::ElementKind kAnyKind{-1};
 
 // The elements of the layer of the kind (any for kAnyKind); the kind is the ring head's.
-std::vector<model::ElementIndex> InRectOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind,
-                                              model::Point first, model::Point second);
+std::vector<model::ElementIndex> InRectOfKind(const model::Plan& plan, model::LayerIndex layer,
+                                              model::ElementKind kind, model::Point first,
+                                              model::Point second);
 // The same restricted to the subtype; with kAnyKind every element, the subtype not tested.
 std::vector<model::ElementIndex> InRectOfKindSub(const model::Plan& plan, model::LayerIndex layer,
-                                                 int16_t kind, int16_t subType, model::Point first,
+                                                 model::ElementKind kind, int16_t subType, model::Point first,
                                                  model::Point second);
 // The columns (porch columns and every column kind) of the floor's walls layer.
 std::vector<model::ElementIndex> HasiraInRect(const model::Plan& plan, int16_t floor, model::Point first,

@@ -19,7 +19,7 @@ void Collect(const Plan& plan, model::LayerIndex layer, Match match, std::vector
         if (match(model::ElementAt(plan, i))) out.push_back(i);
 }
 
-bool OneOf(int16_t kind, std::initializer_list<int16_t> kinds) {
+bool OneOf(model::ElementKind kind, std::initializer_list<model::ElementKind> kinds) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 

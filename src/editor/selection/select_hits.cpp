@@ -31,7 +31,7 @@ struct Hit {
 
 using Search = model::ElementIndex (*)(Hit& h);
 
-model::ElementIndex Edge(Hit& h, model::LayerIndex layer, int16_t kind, int16_t subType) {
+model::ElementIndex Edge(Hit& h, model::LayerIndex layer, model::ElementKind kind, int16_t subType) {
     Segment edge;
     return PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
 }
@@ -48,7 +48,7 @@ model::ElementIndex LineEdge(Hit& h) {
     return Edge(h, h.rooms, model::KindLine, 0);
 }
 model::ElementIndex LineSegment(Hit& h) {
-    return KindLine(h, model::KindLine);
+    return KindLine(h, model::KindCode(model::KindLine));
 }
 model::ElementIndex Hasira(Hit& h) {
     return PickHasira(h.e.plan, h.p, h.walls, h.zoom);
@@ -60,7 +60,7 @@ model::ElementIndex Fitting(Hit& h) {
     return PickNearestLine(h.e.plan, h.p, h.fittings, 0, h.zoom);
 }
 model::ElementIndex Kabeatu(Hit& h) {
-    return KindLine(h, model::KindKabeatu);
+    return KindLine(h, model::KindCode(model::KindKabeatu));
 }
 model::ElementIndex RoomBihin(Hit& h) {
     return h.e.services.fixtures->PickBihin(h.e, h.p, h.rooms);
@@ -110,7 +110,8 @@ model::ElementIndex FirstFound(Hit& h, std::span<const Search> searches) {
 }
 
 // The Alt press: the nearest outline edge of the kind; a selected outline gets the vertex.
-model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, int16_t kind, int16_t subType) {
+model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, model::ElementKind kind,
+                                      int16_t subType) {
     Segment edge;
     const model::ElementIndex found = PickNearestEdge(h.e.plan, h.p, layer, kind, subType, edge, 0, h.zoom);
     if (found != model::kNoElement && IsSelected(model::ElementAt(h.e.plan, found)))

@@ -36,7 +36,7 @@ void BandSelect(Editor& e) {
     const model::LayerIndex rooms = model::KaiToRoomLayer(e.CurKai);
     {
         HeldRedraw held(e.view);
-        for (int16_t kind :
+        for (model::ElementKind kind :
              {model::KindLine, model::KindSunpou, model::KindKabeatu, model::KindRoom, model::KindKaidan})
             SelectInRect(e, rooms, kind, HandleMarks::Make);
         SelectInRect(e, model::KaiToTateguLayer(e.CurKai), model::KindTategu, HandleMarks::Make);
@@ -64,7 +64,7 @@ void BandGaikou(Editor& e) {
     SelectInRect(e, model::LayerGaikou, model::KindGaikouArea, HandleMarks::Make);
 }
 
-int16_t SelectedOfKind(const Editor& e, model::LayerIndex layer, int16_t kind) {
+int16_t SelectedOfKind(const Editor& e, model::LayerIndex layer, model::ElementKind kind) {
     int16_t n = 0;
     for (model::ElementIndex element : model::PickedElements(e.plan, layer))
         if (model::ElementAt(e.plan, element).Kind() == kind) ++n;

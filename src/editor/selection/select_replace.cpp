@@ -66,7 +66,7 @@ void ReplaceBihin(Editor& e) {
     if (element == model::kNoElement) return;
     const int16_t code = e.CurBihinCode;
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Flags = model::KindBihin;
+    el.Flags = model::KindCode(model::KindBihin);
     el.SubType = code;
     el.Count = 2;
     el.Points = {e.FirstPoint, e.SecondPoint};

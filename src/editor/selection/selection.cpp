@@ -59,12 +59,12 @@ void SetSelect(Editor& e, model::ElementIndex element, HandleMarks handles) {
     DrawZumen(e);
 }
 
-void SelectInRect(Editor& e, model::LayerIndex layer, int16_t kind, HandleMarks handles) {
+void SelectInRect(Editor& e, model::LayerIndex layer, model::ElementKind kind, HandleMarks handles) {
     SelectRubberBand(e, handles,
                      [&](model::Point p, model::Point q) { return InRectOfKind(e.plan, layer, kind, p, q); });
 }
 
-void SelectInRectBySub(Editor& e, model::LayerIndex layer, int16_t kind, int16_t subType) {
+void SelectInRectBySub(Editor& e, model::LayerIndex layer, model::ElementKind kind, int16_t subType) {
     SelectRubberBand(e, HandleMarks::Make, [&](model::Point p, model::Point q) {
         return InRectOfKindSub(e.plan, layer, kind, subType, p, q);
     });

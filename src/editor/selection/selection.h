@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/selection/rect_select.h"
+#include "model/element_kind.h"
 
 namespace editor {
 
@@ -18,8 +19,8 @@ void SetSelect(Editor& e, model::ElementIndex element, HandleMarks handles = Han
 
 // The rubber band from FirstPoint to SecondPoint toggles what lies wholly inside it (rect_select.h says
 // what that is; kAnyKind takes every kind), then redraws.
-void SelectInRect(Editor& e, model::LayerIndex layer, int16_t kind, HandleMarks handles);
-void SelectInRectBySub(Editor& e, model::LayerIndex layer, int16_t kind, int16_t subType);
+void SelectInRect(Editor& e, model::LayerIndex layer, model::ElementKind kind, HandleMarks handles);
+void SelectInRectBySub(Editor& e, model::LayerIndex layer, model::ElementKind kind, int16_t subType);
 void SelectHasiraInRect(Editor& e, int16_t floor);
 void SelectYaneInRect(Editor& e);
 

@@ -2,7 +2,8 @@
 
 namespace editor {
 
-model::ElementIndex RoomHits::FindRoomNameAt(const Editor&, model::Point, model::LayerIndex, int16_t) {
+model::ElementIndex RoomHits::FindRoomNameAt(const Editor&, model::Point, model::LayerIndex,
+                                             model::ElementKind) {
     return model::kNoElement;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/element_kind.h"
 #include "model/indices.h"
 #include "model/point.h"
 
@@ -17,7 +18,7 @@ class RoomHits {
     virtual ~RoomHits() = default;
     // The room whose name label holds the point, among the layer's elements of the kind. Default: -1.
     virtual model::ElementIndex FindRoomNameAt(const Editor& e, model::Point p, model::LayerIndex layer,
-                                               int16_t kind);
+                                               model::ElementKind kind);
     // Unites the selected rooms of the current floor into rooms of the room-list entry. Default: nothing.
     virtual void CmdRoomConnectSub(Editor& e, int16_t listId, const std::string& name);
 };

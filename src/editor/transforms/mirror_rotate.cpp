@@ -68,7 +68,7 @@ void RotateElement(Editor& e, model::ElementIndex element, const Rotation& turn)
     model::PlanElement& el = model::ElementAt(e.plan, element);
     for (model::Point& p : model::ElementVertices(el)) p = turn(p);
     MarkLayerEdited(e.plan, el.Layer);
-    const int16_t kind = el.Kind();
+    const model::ElementKind kind = el.Kind();
     if (kind == model::KindYaneFace) {
         auto& faces = e.plan.records.YaneFaceRecords;
         if (!faces.Holds(el.KindIndex)) return;

@@ -19,21 +19,40 @@ namespace {
 // What a kind keeps beside its points.
 enum class Repair { Room, Tategu, YaneFace, Bihin, KeepOrder, Normalize };
 
-struct KindRepair {
-    int16_t kind;
-    Repair repair;
-};
-
-// Stairs and dimensions carry meaning in their vertex order; unlisted kinds are normalised.
-constexpr KindRepair kRepairs[] = {
-    {model::KindRoom, Repair::Room},         {model::KindTategu, Repair::Tategu},
-    {model::KindYaneFace, Repair::YaneFace}, {model::KindBihin, Repair::Bihin},
-    {model::KindKaidan, Repair::KeepOrder},  {model::KindSunpou, Repair::KeepOrder},
-};
-
-Repair RepairOf(int16_t kind) {
-    for (const KindRepair& r : kRepairs)
-        if (r.kind == kind) return r.repair;
+// Stairs and dimensions carry meaning in their vertex order; the other kinds without a repair of their
+// own are normalised.
+Repair RepairOf(model::ElementKind kind) {
+    switch (kind) {
+        case model::KindRoom:
+            return Repair::Room;
+        case model::KindTategu:
+            return Repair::Tategu;
+        case model::KindYaneFace:
+            return Repair::YaneFace;
+        case model::KindBihin:
+            return Repair::Bihin;
+        case model::KindKaidan:
+        case model::KindSunpou:
+            return Repair::KeepOrder;
+        case model::KindYaneOutline:
+        case model::KindKabe:
+        case model::KindDouma:
+        case model::KindNokiBase:
+        case model::KindNokiLine:
+        case model::KindKeraba:
+        case model::KindYaneKabe:
+        case model::KindGaisyu:
+        case model::KindEntotu:
+        case model::KindRoofWindow:
+        case model::KindKiso:
+        case model::KindYaneLine:
+        case model::KindGaikouPart:
+        case model::KindGaikouArea:
+        case model::KindLine:
+        case model::KindKabeatu:
+        case model::KindGroup:
+            return Repair::Normalize;
+    }
     return Repair::Normalize;
 }
 

@@ -66,7 +66,7 @@ model::ElementIndex MakeRoom(RoomUnion& u, model::LayerIndex layer, const std::v
     model::PlanElement& el = plan.elements.At(e);
     el.Points = outline;
     el.Count = static_cast<int16_t>(outline.size());
-    el.Flags = model::KindRoom;
+    el.Flags = model::KindCode(model::KindRoom);
     el.KindIndex = model::NewRoomRecord(plan, e);
     model::RoomRecord& r = plan.records.RoomRecords[el.KindIndex];
     r.LabelText.clear();  // the refresh makes it from the name

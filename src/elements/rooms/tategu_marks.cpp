@@ -48,7 +48,7 @@ void CountSelectedRooms(model::Plan& plan, model::LayerIndex roomLayer, model::L
 
 bool IsRemainingRoom(const model::PlanElement& e) {
     constexpr int16_t kTested = model::KindMask | model::FlagSelected | model::FlagHidden;
-    return (e.Flags & kTested) == model::KindRoom;
+    return (e.Flags & kTested) == model::KindCode(model::KindRoom);
 }
 
 constexpr std::string_view kFittingsHavePickLists = "the fittings layer of every floor has a pick list";

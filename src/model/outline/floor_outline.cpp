@@ -101,7 +101,7 @@ platform::Status StoreOutline(Plan& plan, LayerIndex layer, GaisyuSet& set) {
             return platform::Error{"no room in the element pool for the floor outline"};
     }
     PlanElement& e = plan.elements.At(outline);
-    e.Flags = KindGaisyu;
+    e.Flags = KindCode(KindGaisyu);
     e.Generated = -1;
     std::vector<Point> outlinePoints;
     ChainGaisyuPolygon(set, outlinePoints, e.Count);

@@ -65,7 +65,7 @@ std::set<int16_t> RecordsInUse(const RecordPool<Record>& pool) {
 
 platform::Status ReleaseUnownedRecords(Plan& plan, SheetRowStore& rows) {
     // What the layers hold: each element's record by kind, and the elements themselves.
-    std::set<std::pair<int16_t, int16_t>> named;
+    std::set<std::pair<ElementKind, int16_t>> named;
     std::set<int16_t> placed;
     for (int16_t layer = LayerFree + 1; layer < kLayerHeadCount - 1; ++layer) {
         platform::Status s =

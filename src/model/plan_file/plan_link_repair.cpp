@@ -197,14 +197,14 @@ class LinkRepairer {
                 listed.push_back(i);
         }
         for (ElementIndex i : listed) {
-            const int16_t kind = static_cast<int16_t>(s_.At(i).Flags & KindMask);
+            const ElementKind kind = s_.At(i).StoredKind();
             VisitKindPool(
                 kind, [&](auto& pool) { CheckKindRecord(pool, kind, i); }, plan_.records);
         }
     }
 
     template <typename Record>
-    void CheckKindRecord(RecordPool<Record>& pool, int16_t kind, ElementIndex i) {
+    void CheckKindRecord(RecordPool<Record>& pool, ElementKind kind, ElementIndex i) {
         std::vector<ElementIndex>& owners = OwnersOf(kind, pool.Records.size());
         const RecordIndex k = s_.At(i).KindIndex;
         if (k == kNoRecord) {
@@ -229,7 +229,7 @@ class LinkRepairer {
             Record& record = pool.Records[r];
             if (holder == kNoElement || record.Owner == holder) continue;
             if (Live(record.Owner) && s_.At(record.Owner).KindIndex.value() == static_cast<int16_t>(r) &&
-                (s_.At(record.Owner).Flags & KindMask) == row.kind)
+                s_.At(record.Owner).StoredKind() == row.kind)
                 continue;
             repairs_.Add(row.tag, "record " + Num(static_cast<int>(r)) + " of element " +
                                       Num(holder.value()) + " named element " + Num(record.Owner.value()) +
@@ -238,8 +238,8 @@ class LinkRepairer {
         }
     }
 
-    std::vector<ElementIndex>& OwnersOf(int16_t kind, size_t size) {
-        std::vector<ElementIndex>& owners = owners_[static_cast<size_t>(kind)];
+    std::vector<ElementIndex>& OwnersOf(ElementKind kind, size_t size) {
+        std::vector<ElementIndex>& owners = owners_[static_cast<size_t>(KindCode(kind))];
         if (owners.size() != size) owners.assign(size, kNoElement);
         return owners;
     }

@@ -204,7 +204,7 @@ platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordInd
                            SheetRowKind::Bihin);
 }
 
-platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind) {
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, ElementKind kind) {
     if (const KindRow* row = KindRowOf(kind)) return row->release(plan, rows, index);
     return {};
 }

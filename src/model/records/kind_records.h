@@ -4,6 +4,7 @@
 // own estimation rows follow it (copied with the element, deleted with the record).
 #include <cstdint>
 
+#include "model/element_kind.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/record_pool.h"
 #include "platform/result.h"
@@ -66,7 +67,7 @@ platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordInd
 // Releases the record of an element of the given kind (Flags And KindMask); kinds without a table
 // release nothing. A release with estimation rows releases the record even when deleting the rows
 // fails; the failure is returned.
-platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, int16_t kind);
+platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, ElementKind kind);
 
 // True when a placed part of the exterior layer has its symbol on the sheet layer.
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);

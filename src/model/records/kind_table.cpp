@@ -83,7 +83,7 @@ const std::array<KindRow, 15> kKindTable{{
      ReleasePlain<FreeSunpouRecord>, nullptr, OwnerKept::Yes},
 }};
 
-const KindRow* KindRowOf(int16_t kind) {
+const KindRow* KindRowOf(ElementKind kind) {
     for (const KindRow& row : kKindTable)
         if (row.kind == kind) return &row;
     return nullptr;

@@ -49,13 +49,13 @@ extern const std::array<KindRow, 15> kKindTable;
 
 // The row of a kind, or of the kind whose records a block holds; nullptr for kinds without records and
 // for other blocks.
-const KindRow* KindRowOf(int16_t kind);
+const KindRow* KindRowOf(ElementKind kind);
 const KindRow* KindRowOfTag(int16_t tag);
 
 // Calls f with the kind's record table of each of `t` (KindRecordTables or tables with the same
 // members, const or not); for kinds without records f is not called. Returns whether it was.
 template <typename F, typename... Tables>
-bool VisitKindPool(int16_t kind, F&& f, Tables&... t) {
+bool VisitKindPool(ElementKind kind, F&& f, Tables&... t) {
     switch (static_cast<ElementKind>(kind)) {
         case KindRoom:
             f(t.RoomRecords...);

@@ -20,7 +20,7 @@ int16_t UpperOf(const RecordPool<Record>& pool) {
 }
 
 // The highest record index the release of a kind may touch; empty for kinds without records.
-std::optional<int16_t> KindTableUpper(const Plan& plan, int16_t kind) {
+std::optional<int16_t> KindTableUpper(const Plan& plan, ElementKind kind) {
     std::optional<int16_t> upper;
     VisitKindPool(
         kind, [&upper](const auto& pool) { upper = UpperOf(pool); }, plan.records);
@@ -64,7 +64,7 @@ platform::Status PickForDeletion(Plan& plan, LayerIndex layer, ElementIndex elem
                                          " but names layer " + std::to_string(e.Layer.value()));
     if (!LinkInPool(s, e.LayerNext) || !LinkInPool(s, e.LayerPrev))
         return ElementError(element, "its layer links run out of the pool");
-    const auto kind = static_cast<int16_t>(e.Flags & KindMask);
+    const ElementKind kind = e.StoredKind();
     if (e.KindIndex != kNoRecord) {
         if (std::optional<int16_t> upper = KindTableUpper(plan, kind)) {
             if (e.KindIndex.value() < 0 || e.KindIndex.value() > *upper)

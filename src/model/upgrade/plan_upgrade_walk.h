@@ -38,7 +38,7 @@ inline constexpr std::array<LayerIndex, 3> kGaisyuLayers{LayerGaisyu1, LayerGais
 
 // f(index, element) for each element of the kind (hidden elements have none) on the layers in turn.
 template <typename F>
-platform::Status ForEachOfKind(Plan& plan, std::span<const LayerIndex> layers, int16_t kind, F f) {
+platform::Status ForEachOfKind(Plan& plan, std::span<const LayerIndex> layers, ElementKind kind, F f) {
     for (LayerIndex layer : layers) {
         platform::Status s =
             ForEachOfLayer(plan, layer, [&](ElementIndex i, PlanElement& e) -> platform::Status {
@@ -67,7 +67,7 @@ platform::Result<Record*> KindRecordOf(RecordPool<Record>& pool, ElementIndex el
 
 // Each element of the kind on the layers becomes the owner of its record, where it has one.
 template <typename Record>
-platform::Status SetRecordOwners(Plan& plan, std::span<const LayerIndex> layers, int16_t kind,
+platform::Status SetRecordOwners(Plan& plan, std::span<const LayerIndex> layers, ElementKind kind,
                                  RecordPool<Record>& pool) {
     return ForEachOfKind(plan, layers, kind,
                          [&pool](ElementIndex i, const PlanElement& e) -> platform::Status {

@@ -14,7 +14,7 @@ using platform::Status;
 namespace {
 
 // Walls of an older kind that still hold wall records and rows.
-constexpr int16_t kKindOldKabe = 11;
+constexpr ElementKind kKindOldKabe{11};
 
 platform::Result<std::span<const Point>> FirstEdgeOf(ElementIndex element, const PlanElement& e) {
     if (e.Points.size() < 2)

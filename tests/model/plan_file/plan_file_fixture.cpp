@@ -98,6 +98,8 @@ constexpr SampleRoom kSampleRooms[] = {
     {2, "バルコニー", 0, 5460, 4550, 6370, 0x86, kOutside},
 };
 
+constexpr int16_t kNoHatch = 6;
+
 // A room as the room operations store it: its name, the label the refresh makes of it in the default
 // room font, placed where the refresh places it, the area and perimeter of its polygon, the grid
 // module, the floor and ceiling areas, and the flag word of its 部屋リスト row.
@@ -117,6 +119,9 @@ void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, con
     room.YukaM = static_cast<float>(room.Menseki);
     room.TenjoM = static_cast<float>(room.Menseki);
     room.Color = colour;
+    // The tatami room has no hatch: its style then differs from its size display, so that the two
+    // fields cannot be written the other way round unseen.
+    if (name == "和室") room.Style = kNoHatch;
     SetKindIndex(plan, e, r);
 }
 

@@ -301,9 +301,10 @@ void AddOtherLayers(OldHouse& h) {
     h.part = AddPart(p, "C:\\旧データ\\外構部品\\門柱.jx3");
     h.plainPart = AddPart(p, "門柱.jx3");
     h.kiso = AddElement(p, model::LayerKiso, model::KindKiso, Box(0, 0, 9100, 5460));
-    h.kisoOnEdge = AddElement(p, model::LayerKiso, model::KindKiso | model::FlagHidden, {{0, 0}, {9100, 0}});
-    h.kisoAlone =
-        AddElement(p, model::LayerKiso, model::KindKiso | model::FlagHidden, {{0, 100}, {500, 100}});
+    h.kisoOnEdge = AddElement(p, model::LayerKiso, model::KindCode(model::KindKiso) | model::FlagHidden,
+                              {{0, 0}, {9100, 0}});
+    h.kisoAlone = AddElement(p, model::LayerKiso, model::KindCode(model::KindKiso) | model::FlagHidden,
+                             {{0, 100}, {500, 100}});
     for (model::ElementIndex e : {h.kiso, h.kisoOnEdge, h.kisoAlone}) At(p, e).Extra = 5;
     std::vector<std::string>& names = p.exteriorTextures.SurfaceTextures;
     names.assign(31, "");
