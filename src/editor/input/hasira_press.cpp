@@ -49,7 +49,7 @@ model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, int16_t floor) {
     const model::ElementIndex w = model::NewElement(e.plan, model::KaiToGaisyuLayer(floor));
     if (w == model::kNoElement) return w;
     model::PlanElement& el = e.plan.elements.At(w);
-    el.Flags = model::KindKabe;
+    el.Flags = model::KindCode(model::KindKabe);
     el.SubType = 0;
     el.Count = 2;
     el.Points = {e.FirstPoint, e.SecondPoint};

@@ -72,7 +72,7 @@ void MakeSegment(Editor& e, model::ElementIndex outline) {
         return;
     }
     model::PlanElement& el = e.plan.elements.At(w);
-    el.Flags = model::KindKabe;
+    el.Flags = model::KindCode(model::KindKabe);
     el.SubType = kSegmentSubType;
     el.Count = 2;
     el.Points = {e.FirstPoint, e.SecondPoint};

@@ -24,7 +24,7 @@ model::ElementIndex AddKabeLine(model::Plan& plan, WallInputs& inputs, const Kab
     const model::ElementIndex w = model::NewElement(plan, model::KaiToGaisyuLayer(line.floor));
     if (w == model::kNoElement) return w;
     model::PlanElement& el = plan.elements.At(w);
-    el.Flags = model::KindKabe;
+    el.Flags = model::KindCode(model::KindKabe);
     el.SubType = 0;
     el.Count = 2;
     el.Points = {line.a, line.b};

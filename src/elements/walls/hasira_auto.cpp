@@ -104,7 +104,7 @@ bool MakeColumn(model::Plan& plan, int16_t floor, model::Point p) {
     const model::ElementIndex w = model::NewElement(plan, model::KaiToGaisyuLayer(floor));
     if (w == model::kNoElement) return false;
     model::PlanElement& el = plan.elements.At(w);
-    el.Flags = model::KindKabe;
+    el.Flags = model::KindCode(model::KindKabe);
     el.SubType = 0;
     el.Count = 2;
     el.Points = {p, {p.x + kDirectionStep, p.y}};

@@ -60,7 +60,7 @@ Along PointAlongLine(model::Point p, model::Point a, const Axis& u) {
 }
 
 template <typename Visit>
-void ForEachOfKind(const model::Plan& plan, model::LayerIndex layer, int16_t kind, Visit visit) {
+void ForEachOfKind(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind, Visit visit) {
     for (model::ElementIndex i : model::LayerElements(plan, layer)) {
         const model::PlanElement& el = model::ElementAt(plan, i);
         if (el.Kind() == kind) visit(i, el);

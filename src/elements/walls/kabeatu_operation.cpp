@@ -88,7 +88,7 @@ void OpKabeatuClass::MouseDown(const editor::PointerEvent& event) {
     model::PlanElement& el = e_.plan.elements.At(w);
     el.Count = 2;
     el.Points = {Points[0], Points[1]};
-    el.Flags = model::KindKabeatu;
+    el.Flags = model::KindCode(model::KindKabeatu);
     el.SubType = Thickness;
     e_.view.UndoPoint();
     model::RecordLastInput(e_.LastInput, w);

@@ -30,7 +30,7 @@ struct Edge {
 
 bool Qualifies(const model::PlanElement& room) {
     const int16_t subtype = static_cast<int16_t>(room.SubType & kRoomSubtypeMask);
-    return room.Flags == model::KindRoom && (room.SubType & kRoomNoKabe) != 0 &&
+    return room.Flags == model::KindCode(model::KindRoom) && (room.SubType & kRoomNoKabe) != 0 &&
            (subtype == 5 || subtype == 6);
 }
 
