@@ -24,10 +24,10 @@ platform::Status SheetRowStore::LoadSheetRowBlock(platform::ByteReader& in) {
     const int16_t n = in.ReadInt16("row count");
     const int16_t again = in.ReadInt16("row count of the record");
     if (in.ok() && (n < 0 || again != n)) in.Fail("row count", "row counts do not fit");
-    const size_t slots = ReadArrayHeader(in, kRecordMinBytes<BukkenSheetRow>, "sheet rows");
+    const size_t slotCount = ReadArrayHeader(in, kRecordMinBytes<BukkenSheetRow>, "sheet rows");
     FieldCursor cursor(in);
     BukkenSheetRow skipped;
-    for (size_t i = 0; i < slots && cursor.ok(); ++i) ReadRecordFields(cursor, skipped);
+    for (size_t i = 0; i < slotCount && cursor.ok(); ++i) ReadRecordFields(cursor, skipped);
     return cursor.Finish();
 }
 

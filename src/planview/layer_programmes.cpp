@@ -7,6 +7,7 @@
 #include "planview/element_draw.h"
 #include "planview/layer_passes.h"
 #include "planview/layer_walk.h"
+#include "planview/plan_colours.h"
 #include "planview/room_fills.h"
 #include "planview/room_names.h"
 #include "planview/same_kind_passes.h"
@@ -15,8 +16,6 @@ namespace planview {
 namespace {
 
 using platform::LineStyle;
-constexpr platform::Color kFaintGrey = platform::Rgb(200, 200, 200);
-constexpr platform::Color kBlack = 0;
 constexpr platform::Color kDebugRed = 0x0000FF;
 constexpr int16_t kLineNotRedrawn = 0x20;
 

@@ -17,8 +17,8 @@
 namespace planview {
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kOpaqueBlack = 0xFF000000;
+constexpr QRgb kOpaqueWhite = 0xFFFFFFFF;
 
 bool PixelsFillTheImage(const model::SheetImage& image) {
     if (image.PixelWidth <= 0 || image.PixelHeight <= 0) return false;
@@ -75,7 +75,7 @@ void DrawSymbolImage(platform::Canvas& target, const model::SheetImage& image, c
     const QTransform place(f[0][0], f[0][1], f[1][0], f[1][1], f[2][0], f[2][1]);
     const QTransform toBitmap = toSheet * place * QTransform::fromTranslate(-visible.left(), -visible.top());
 
-    const QRgb corners = rasterOp == platform::BlitOp::SrcInvert ? kBlack : kWhite;
+    const QRgb corners = rasterOp == platform::BlitOp::SrcInvert ? kOpaqueBlack : kOpaqueWhite;
     if (!SameTurn(last, image, toBitmap, visible.size(), corners)) {
         const QImage source(reinterpret_cast<const uchar*>(image.Pixels.data()), image.PixelWidth,
                             image.PixelHeight, image.PixelWidth * 4, QImage::Format_RGB32);

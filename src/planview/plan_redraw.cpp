@@ -4,6 +4,7 @@
 
 #include "model/grid_pitch.h"
 #include "planview/layer_programmes.h"
+#include "planview/plan_colours.h"
 #include "platform/numbers.h"
 
 namespace planview {
@@ -13,8 +14,6 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr double kLimit = 32768.0;  // the drawable area runs from -32768 to 32767
 constexpr double kCrossArm = 250.0;
 constexpr platform::Color kBandGrey = platform::Rgb(127, 127, 127);
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
 
 struct ViewBox {
     double L, T, R, B;

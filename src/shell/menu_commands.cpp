@@ -14,6 +14,8 @@
 
 namespace shell {
 namespace {
+// Named apart from the toolbar keys' handlers of the same names.
+namespace menu_rows {
 
 using Handler = void (*)(PlanWindow&);
 
@@ -130,6 +132,7 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuUndo", mnuUndo1_Click},
 };
 
+}  // namespace menu_rows
 }  // namespace
 
 bool RunMenuItem(PlanWindow& w, std::string_view item) {
@@ -137,7 +140,7 @@ bool RunMenuItem(PlanWindow& w, std::string_view item) {
         ClickToolbarButton(w, *key);
         return true;
     }
-    for (const MenuItemHandler& h : kHandlers)
+    for (const menu_rows::MenuItemHandler& h : menu_rows::kHandlers)
         if (h.item == item) {
             h.run(w);
             return true;

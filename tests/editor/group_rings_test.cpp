@@ -19,7 +19,7 @@ using editor_testing::Box;
 using editor_testing::Listed;
 using editor_testing::Ring;
 using editor_testing::SelectionConsistent;
-using Order = std::vector<model::ElementIndex>;
+using RingOrder = std::vector<model::ElementIndex>;
 
 // Selects the element with every member of its ring, as a click does.
 void SelectRing(Plan& plan, model::ElementIndex e) {
@@ -58,7 +58,7 @@ class Groups : public ::testing::Test {
 TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
     Nest();
     // Visiting order: the pick list from its head, G1 selected last; its members come with it.
-    EXPECT_EQ(Ring(plan, g), (Order{g, g1, a, b, e}));
+    EXPECT_EQ(Ring(plan, g), (RingOrder{g, g1, a, b, e}));
     EXPECT_EQ(At(g).Flags, KindCode(KindGroup));
     EXPECT_EQ(At(g).Count, 0);
     EXPECT_EQ(At(g).GroupParent, kNoElement);
@@ -75,7 +75,7 @@ TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
     EXPECT_FALSE(HasSelectedGroup(plan, KindTategu));
     UnGroupSelected(plan, rows);
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(Ring(plan, g1), (Order{g1, a, b}));
+    EXPECT_EQ(Ring(plan, g1), (RingOrder{g1, a, b}));
     EXPECT_EQ(At(g1).GroupParent, kNoElement);
     EXPECT_EQ(At(a).GroupParent, g1);
     EXPECT_EQ(At(e).GroupNext, kNoElement);
@@ -85,27 +85,27 @@ TEST_F(Groups, ANestedGroupIsSplicedAfterItsOwnerAndComesBackWhole) {
             EXPECT_NE(m, g) << "the deleted group is still listed";
     // g's slot is free again; the former members stay selected.
     EXPECT_EQ(NewElement(plan, LayerRoom1), g);
-    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{e, b, a, g1}));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (RingOrder{e, b, a, g1}));
 }
 
 TEST_F(Groups, AFittingPairIsSplicedLikeANestedGroupAndNeverDissolved) {
     SelectRing(plan, pair.first);
     ToggleSelect(plan, e);
     const auto group = MakeGroup(plan, LayerRoom1);
-    EXPECT_EQ(Ring(plan, group), (Order{group, e, pair.first, pair.second}));
+    EXPECT_EQ(Ring(plan, group), (RingOrder{group, e, pair.first, pair.second}));
     EXPECT_EQ(At(pair.second).GroupParent, pair.first);
     ClearSelectionLists(plan);
     SelectRing(plan, group);
     UnGroupSelected(plan, rows);
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
+    EXPECT_EQ(Ring(plan, pair.first), (RingOrder{pair.first, pair.second}));
     EXPECT_EQ(At(pair.first).GroupParent, kNoElement);
     ClearSelectionLists(plan);
     // Selected alone, the pair is not dissolved: its head is no group element.
     SelectRing(plan, pair.first);
     EXPECT_TRUE(HasSelectedGroup(plan, KindTategu));
     UnGroupSelected(plan, rows);
-    EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
+    EXPECT_EQ(Ring(plan, pair.first), (RingOrder{pair.first, pair.second}));
 }
 
 TEST_F(Groups, NothingMadeWithoutASelectionOrWithAFullPool) {
@@ -127,7 +127,7 @@ TEST_F(Groups, NothingMadeWithoutASelectionOrWithAFullPool) {
 TEST_F(Groups, AGroupOfOneAndAnEmptyGroupElement) {
     ToggleSelect(plan, a);
     const auto one = MakeGroup(plan, LayerRoom1);
-    EXPECT_EQ(Ring(plan, one), (Order{one, a}));
+    EXPECT_EQ(Ring(plan, one), (RingOrder{one, a}));
     ClearSelectionLists(plan);
     // A group element out of any ring is not dissolved.
     At(one).GroupNext = kNoElement;
@@ -142,16 +142,16 @@ TEST_F(Groups, DeletingAMemberSplicesItOutOfItsRingAndEveryList) {
     SelectRing(plan, pair.first);
     EXPECT_TRUE(DeleteElementOutOfGroup(plan, rows, a).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
+    EXPECT_EQ(Ring(plan, g), (RingOrder{g, g1, b, e}));
     // The freed slot is taken by the next element; no ring names it.
     const auto reused = NewElement(plan, LayerRoom1);
     EXPECT_EQ(reused, a);
-    EXPECT_EQ(Ring(plan, g), (Order{g, g1, b, e}));
+    EXPECT_EQ(Ring(plan, g), (RingOrder{g, g1, b, e}));
 
     // The inner group element: its member moves up to the outer group.
     EXPECT_TRUE(DeleteElementOutOfGroup(plan, rows, g1).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(Ring(plan, g), (Order{g, b, e}));
+    EXPECT_EQ(Ring(plan, g), (RingOrder{g, b, e}));
     EXPECT_EQ(At(b).GroupParent, g);
 
     // The outer group element: its members become top-level, as ungrouping makes them.
@@ -180,10 +180,10 @@ TEST_F(Groups, DeletingARingTakesEveryMemberOffTheListsOfTheirOwnLayers) {
     EXPECT_EQ(Listed(plan, LayerTategu1).size(), 2u);
     EXPECT_TRUE(DeleteGroupInSelect(plan, rows, pair.second).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{b}));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (RingOrder{b}));
     EXPECT_TRUE(Listed(plan, LayerTategu1).empty());
     EXPECT_EQ(plan.elements.LayerHeads[LayerTategu1].Count, 0);
-    EXPECT_EQ(editor_testing::LayerOrder(plan, LayerRoom1), (Order{b}));
+    EXPECT_EQ(editor_testing::LayerOrder(plan, LayerRoom1), (RingOrder{b}));
     // An element in no ring is deleted alone.
     EXPECT_TRUE(DeleteGroupInSelect(plan, rows, b).ok());
     EXPECT_TRUE(SelectionConsistent(plan));
@@ -225,12 +225,12 @@ TEST(SelectionLists, ToggleDetachAndClearKeepBitsAndListsTogether) {
         ASSERT_TRUE(SelectionConsistent(plan));
     }
     EXPECT_EQ(ToggleSelect(plan, fitting), Toggled::Selected);
-    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[4], five[3], five[2], five[1], five[0]}));
-    EXPECT_EQ(Listed(plan, LayerTategu2), (Order{fitting}));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (RingOrder{five[4], five[3], five[2], five[1], five[0]}));
+    EXPECT_EQ(Listed(plan, LayerTategu2), (RingOrder{fitting}));
 
     // The third of five: the others stay in their order; its bit is left to the caller.
     DeatchDataFromSelectLink(plan, LayerRoom1, five[2]);
-    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[4], five[3], five[1], five[0]}));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (RingOrder{five[4], five[3], five[1], five[0]}));
     EXPECT_EQ(plan.elements.PickHeads[LayerRoom1].Count, 4);
     EXPECT_TRUE(IsSelected(plan.elements.At(five[2])));
     // Not on the list, or another layer's list: nothing.
@@ -245,7 +245,7 @@ TEST(SelectionLists, ToggleDetachAndClearKeepBitsAndListsTogether) {
     EXPECT_EQ(ToggleSelect(plan, five[4]), Toggled::Unselected);
     EXPECT_EQ(ToggleSelect(plan, five[0]), Toggled::Unselected);
     EXPECT_TRUE(SelectionConsistent(plan));
-    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{five[3], five[1]}));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (RingOrder{five[3], five[1]}));
 
     ClearSelectionLists(plan);
     EXPECT_TRUE(SelectionConsistent(plan));

@@ -21,7 +21,7 @@ namespace {
 
 using enum editor::EditorState;
 
-struct EchoCase {
+struct OverlayCase {
     std::string name;
     std::function<void(PointerFixture&)> begin;  // what comes before the move
     model::Point to;                             // where the move goes
@@ -29,7 +29,7 @@ struct EchoCase {
 
 TEST(OverlayEcho, EveryEchoOfAMoveAsksForARepaint) {
     testing_support::GuiApp gui;
-    const std::vector<EchoCase> cases{
+    const std::vector<OverlayCase> cases{
         {"the snap marker before the first corner",
          [](PointerFixture& f) { f.Enter(StateRoomBox); },
          {910, 910}},
@@ -70,7 +70,7 @@ TEST(OverlayEcho, EveryEchoOfAMoveAsksForARepaint) {
          },
          {2000, 2500}},
     };
-    for (const EchoCase& c : cases) {
+    for (const OverlayCase& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
         c.begin(f);

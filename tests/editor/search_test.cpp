@@ -20,7 +20,7 @@ using editor_testing::AddFittingPair;
 using editor_testing::AddWall;
 using editor_testing::Box;
 
-constexpr double kZoom = 27;  // default tolerance 270, one pixel 27
+constexpr double kSearchZoom = 27;  // default tolerance 270, one pixel 27
 
 class SmallFloor : public ::testing::Test {
   protected:
@@ -84,15 +84,17 @@ TEST_F(SmallFloor, PointInElementWithAnOffset) {
 TEST_F(SmallFloor, EqualDistancesGoToTheElementNearerTheHead) {
     Segment picked{{-7, -7}, {-7, -7}};
     // 100 from each line: the newer line is met first.
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindCode(KindLine), kZoom, picked), line2);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindCode(KindLine), kSearchZoom, picked),
+              line2);
     EXPECT_EQ(picked, (Segment{{0, 5200}, {4000, 5200}}));
-    EXPECT_EQ(PickNearestLine(plan, {2000, 5100}, LayerRoom1, 0, kZoom), line2);
+    EXPECT_EQ(PickNearestLine(plan, {2000, 5100}, LayerRoom1, 0, kSearchZoom), line2);
     Segment edge;
-    EXPECT_EQ(PickNearestEdge(plan, {2000, 5100}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line2);
+    EXPECT_EQ(PickNearestEdge(plan, {2000, 5100}, LayerRoom1, KindLine, -1, edge, 0, kSearchZoom), line2);
     MoveBottom(plan, line2);
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindCode(KindLine), kZoom, picked), line1);
-    EXPECT_EQ(PickNearestLine(plan, {2000, 5100}, LayerRoom1, 0, kZoom), line1);
-    EXPECT_EQ(PickNearestEdge(plan, {2000, 5100}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line1);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 5100}, LayerRoom1, KindCode(KindLine), kSearchZoom, picked),
+              line1);
+    EXPECT_EQ(PickNearestLine(plan, {2000, 5100}, LayerRoom1, 0, kSearchZoom), line1);
+    EXPECT_EQ(PickNearestEdge(plan, {2000, 5100}, LayerRoom1, KindLine, -1, edge, 0, kSearchZoom), line1);
 }
 
 TEST(NearestLine, DistancesAreComparedRounded) {
@@ -100,28 +102,29 @@ TEST(NearestLine, DistancesAreComparedRounded) {
     const auto level = AddElement(plan, LayerRoom1, KindLine, {{0, 0}, {1000, 0}});
     // 100.49995 from (500, 100): rounds to the 100 of the level line and, nearer the head, wins.
     const auto sloped = AddElement(plan, LayerRoom1, KindLine, {{0, 201}, {1000, 200}});
-    EXPECT_EQ(PickNearestLine(plan, {500, 100}, LayerRoom1, 0, kZoom), sloped);
+    EXPECT_EQ(PickNearestLine(plan, {500, 100}, LayerRoom1, 0, kSearchZoom), sloped);
     MoveBottom(plan, sloped);
-    EXPECT_EQ(PickNearestLine(plan, {500, 100}, LayerRoom1, 0, kZoom), level);
+    EXPECT_EQ(PickNearestLine(plan, {500, 100}, LayerRoom1, 0, kSearchZoom), level);
 }
 
 TEST_F(SmallFloor, EdgeOfATwoPointElementRunsFromItsFirstPoint) {
     Segment edge{{-7, -7}, {-7, -7}};
-    EXPECT_EQ(PickNearestEdge(plan, {2000, 4970}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line1);
+    EXPECT_EQ(PickNearestEdge(plan, {2000, 4970}, LayerRoom1, KindLine, -1, edge, 0, kSearchZoom), line1);
     EXPECT_EQ(edge, (Segment{{0, 5000}, {4000, 5000}}));
     // Nothing near: the out points stay.
     Segment untouched{{-7, -7}, {-7, -7}};
-    EXPECT_EQ(PickNearestEdge(plan, {2000, 6000}, LayerRoom1, KindLine, -1, untouched, 0, kZoom), kNoElement);
+    EXPECT_EQ(PickNearestEdge(plan, {2000, 6000}, LayerRoom1, KindLine, -1, untouched, 0, kSearchZoom),
+              kNoElement);
     EXPECT_EQ(untouched, (Segment{{-7, -7}, {-7, -7}}));
     // A polygon's closing edge counts; the search can start inside the layer list.
-    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 0, kZoom), roomA);
+    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 0, kSearchZoom), roomA);
     EXPECT_EQ(edge, (Segment{{0, 3000}, {0, 0}}));
-    EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomA, KindRoom, -1, edge, 0, kZoom), kNoElement);
-    EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomB, KindRoom, -1, edge, 0, kZoom), roomB);
+    EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomA, KindRoom, -1, edge, 0, kSearchZoom), kNoElement);
+    EXPECT_EQ(PickNearestEdgeFrom(plan, {2010, 2000}, roomB, KindRoom, -1, edge, 0, kSearchZoom), roomB);
     // The subtype filter, and the tolerance given.
-    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, 3, edge, 0, kZoom), kNoElement);
-    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 5, kZoom), kNoElement);
-    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 6, kZoom), roomA);
+    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, 3, edge, 0, kSearchZoom), kNoElement);
+    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 5, kSearchZoom), kNoElement);
+    EXPECT_EQ(PickNearestEdge(plan, {5, 1500}, LayerRoom1, KindRoom, -1, edge, 6, kSearchZoom), roomA);
 }
 
 TEST_F(SmallFloor, SpanOfAWallEndAndTheOnePixelSlackOfTheLineSearch) {
@@ -141,16 +144,16 @@ TEST_F(SmallFloor, SpanOfAWallEndAndTheOnePixelSlackOfTheLineSearch) {
     };
     for (const Case& c : cases) {
         Segment edge;
-        EXPECT_EQ(PickNearestEdge(plan, {c.x, 50}, LayerGaisyu1, KindKabe, -1, edge, 0, kZoom), c.edge)
+        EXPECT_EQ(PickNearestEdge(plan, {c.x, 50}, LayerGaisyu1, KindKabe, -1, edge, 0, kSearchZoom), c.edge)
             << c.x;
-        EXPECT_EQ(PickNearestLine(plan, {c.x, 50}, LayerGaisyu1, 0, kZoom), c.line) << c.x;
+        EXPECT_EQ(PickNearestLine(plan, {c.x, 50}, LayerGaisyu1, 0, kSearchZoom), c.line) << c.x;
     }
 }
 
 TEST(NearestLine, ASegmentWithinOnePixelOfThePointOnBothEndsIsPassedOver) {
     Plan plan;
     const auto shortLine = AddElement(plan, LayerRoom1, KindLine, {{100, 0}, {120, 0}});
-    EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 0, kZoom), kNoElement);
+    EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 0, kSearchZoom), kNoElement);
     EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 0, 10), shortLine);
     // A zoom of a half rounds to 0; the slack stays one unit rather than dividing by zero.
     EXPECT_EQ(PickNearestLine(plan, {110, 5}, LayerRoom1, 100, 0.5), shortLine);
@@ -162,13 +165,14 @@ TEST(NearestLine, ASegmentWithinOnePixelOfThePointOnBothEndsIsPassedOver) {
 TEST_F(SmallFloor, ASelectedLineIsFoundByItsKindButNotByItsFlags) {
     plan.elements.At(line1).Flags |= FlagSelected;
     Segment picked{{-7, -7}, {-7, -7}}, edge;
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindCode(KindLine), kZoom, picked), line2);
-    EXPECT_EQ(
-        PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindCode(KindLine) | FlagSelected, kZoom, picked),
-        line1);
-    EXPECT_EQ(PickNearestEdge(plan, {2000, 4990}, LayerRoom1, KindLine, -1, edge, 0, kZoom), line1);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindCode(KindLine), kSearchZoom, picked),
+              line2);
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 4990}, LayerRoom1, KindCode(KindLine) | FlagSelected,
+                                  kSearchZoom, picked),
+              line1);
+    EXPECT_EQ(PickNearestEdge(plan, {2000, 4990}, LayerRoom1, KindLine, -1, edge, 0, kSearchZoom), line1);
     Segment untouched{{-7, -7}, {-7, -7}};
-    EXPECT_EQ(PickNearestKindLine(plan, {2000, 9000}, LayerRoom1, KindCode(KindLine), kZoom, untouched),
+    EXPECT_EQ(PickNearestKindLine(plan, {2000, 9000}, LayerRoom1, KindCode(KindLine), kSearchZoom, untouched),
               kNoElement);
     EXPECT_EQ(untouched, (Segment{{-7, -7}, {-7, -7}}));
 }
@@ -186,10 +190,10 @@ TEST_F(SmallFloor, DimensionFromItsFirstPointUpToNotIncludingItsSecond) {
         {{1500, 7000}, kNoElement},  // on the measured line, 500 from the dimension line
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PickSunpou(plan, c.p, LayerRoom1, kZoom), c.found) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(PickSunpou(plan, c.p, LayerRoom1, kSearchZoom), c.found) << c.p.x << "," << c.p.y;
     // Coinciding measured points give no direction and are passed over.
     plan.elements.At(dimension).Points[1] = {0, 7000};
-    EXPECT_EQ(PickSunpou(plan, {0, 7480}, LayerRoom1, kZoom), kNoElement);
+    EXPECT_EQ(PickSunpou(plan, {0, 7480}, LayerRoom1, kSearchZoom), kNoElement);
 }
 
 TEST_F(SmallFloor, ColumnsStrictlyWithinTheToleranceAndThroughColumnsFromTheFloorsTheyReach) {
@@ -215,8 +219,8 @@ TEST_F(SmallFloor, ColumnsStrictlyWithinTheToleranceAndThroughColumnsFromTheFloo
     // A two-floor column placed on floor 2 reaches floor 3.
     const auto onSecond = AddColumn(plan, LayerGaisyu2, KabeTypeToosiHasira2, {7000, 7000});
     EXPECT_EQ(PickHasiraWithin(plan, {7000, 7000}, LayerGaisyu3, 100), onSecond);
-    EXPECT_EQ(PickHasira(plan, {1269, 1000}, LayerGaisyu1, kZoom), column);
-    EXPECT_EQ(PickHasira(plan, {1270, 1000}, LayerGaisyu1, kZoom), kNoElement);
+    EXPECT_EQ(PickHasira(plan, {1269, 1000}, LayerGaisyu1, kSearchZoom), column);
+    EXPECT_EQ(PickHasira(plan, {1270, 1000}, LayerGaisyu1, kSearchZoom), kNoElement);
 }
 
 TEST_F(SmallFloor, FindersByKindAndSubtypeAndTheFirstSelected) {
@@ -294,12 +298,12 @@ TEST(DamagedChains, ASearchOverALoopingLayerListEnds) {
     const auto a = AddElement(plan, LayerRoom1, KindLine, {{0, 0}, {100, 0}});
     const auto b = AddElement(plan, LayerRoom1, KindLine, {{0, 500}, {100, 500}});
     plan.elements.At(a).LayerNext = b;  // b -> a -> b -> ...
-    EXPECT_EQ(PickNearestLine(plan, {50, 5000}, LayerRoom1, 0, kZoom), kNoElement);
+    EXPECT_EQ(PickNearestLine(plan, {50, 5000}, LayerRoom1, 0, kSearchZoom), kNoElement);
     plan.elements.At(a).LayerNext = ElementIndex{31000};  // beyond the pool
     EXPECT_EQ(PickElement(plan, {50, 50}, LayerRoom1), kNoElement);
     plan.elements.At(a).Count = 40;  // more vertices than points
     Segment edge;
-    EXPECT_EQ(PickNearestEdge(plan, {50, 3}, LayerRoom1, KindLine, -1, edge, 0, kZoom), a);
+    EXPECT_EQ(PickNearestEdge(plan, {50, 3}, LayerRoom1, KindLine, -1, edge, 0, kSearchZoom), a);
 }
 
 }  // namespace

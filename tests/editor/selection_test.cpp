@@ -22,7 +22,7 @@ using editor_testing::Box;
 using editor_testing::Listed;
 using editor_testing::Ring;
 using editor_testing::SelectionConsistent;
-using Order = editor_testing::Elements;
+using PickOrder = editor_testing::Elements;
 
 // Floor 1: rooms a and b grouped as G1, G1 and a line grouped as g; a free room c; a fitting pair; a
 // wall; an exterior area and a placed part.
@@ -65,7 +65,7 @@ TEST_F(Selecting, AMemberOfANestedGroupSelectsTheWholeOuterRingWithOneRedraw) {
     EXPECT_EQ(view.redraws, 1);
     EXPECT_EQ(view.drawLevel, 0);
     // Head first, then in ring order: the list runs from the last toggled.
-    EXPECT_EQ(Listed(plan, LayerRoom1), (Order{line, b, a, g1, g}));
+    EXPECT_EQ(Listed(plan, LayerRoom1), (PickOrder{line, b, a, g1, g}));
 
     SetSelect(editor, b);
     ASSERT_TRUE(SelectionConsistent(plan));
@@ -90,7 +90,7 @@ TEST_F(Selecting, RubberBandsTakeWholeElementsAndWholeGroups) {
         const char* what;
         Point p, q;
         model::ElementKind kind;
-        Order selected;
+        PickOrder selected;
     };
     const Case cases[] = {
         {"left and top edges inside", {3000, 0}, {4001, 1001}, KindRoom, {c}},
@@ -109,11 +109,11 @@ TEST_F(Selecting, RubberBandsTakeWholeElementsAndWholeGroups) {
         Band(k.p, k.q);
         SelectInRect(editor, LayerRoom1, k.kind, HandleMarks::Make);
         EXPECT_TRUE(SelectionConsistent(plan)) << k.what;
-        Order selected;
+        PickOrder selected;
         for (ElementIndex m : {a, b, line, c, g1, g})
             if (Selected(m)) selected.push_back(m);
         std::sort(selected.begin(), selected.end());
-        Order expected = k.selected;
+        PickOrder expected = k.selected;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(selected, expected) << k.what;
         EXPECT_EQ(view.redraws, 1) << k.what;
@@ -202,7 +202,7 @@ TEST_F(Selecting, GroupCommandsSelectTheNewGroupAndClearAfterUngrouping) {
     EXPECT_EQ(view.undoPoints, 1);
     const ElementIndex made = plan.elements.LayerHeads[LayerRoom1].Head;
     EXPECT_EQ(plan.elements.At(made).Kind(), KindGroup);
-    EXPECT_EQ(Ring(plan, made), (Order{made, c, pair.first, pair.second}));
+    EXPECT_EQ(Ring(plan, made), (PickOrder{made, c, pair.first, pair.second}));
     for (ElementIndex m : Ring(plan, made)) EXPECT_TRUE(Selected(m)) << m;
     EXPECT_FALSE(Selected(a));
     EXPECT_EQ(view.redraws, 1);
@@ -212,7 +212,7 @@ TEST_F(Selecting, GroupCommandsSelectTheNewGroupAndClearAfterUngrouping) {
     EXPECT_EQ(view.undoPoints, 2);
     for (int16_t layer = 1; layer <= 14; ++layer) EXPECT_TRUE(Listed(plan, LayerIndex{layer}).empty());
     EXPECT_EQ(plan.elements.At(c).GroupNext, kNoElement);
-    EXPECT_EQ(Ring(plan, pair.first), (Order{pair.first, pair.second}));
+    EXPECT_EQ(Ring(plan, pair.first), (PickOrder{pair.first, pair.second}));
     EXPECT_EQ(view.drawLevel, 0);
 }
 

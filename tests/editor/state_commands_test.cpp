@@ -17,19 +17,19 @@ namespace {
 
 using editor::EditorState;
 using enum editor::EditorState;
-using Log = std::vector<std::string>;
+using StateLog = std::vector<std::string>;
 
 struct CommandCase {
     std::string name;
     std::function<void(editor::Editor&)> command;
     EditorState state;
-    Log viewLog;
-    Log paletteLog;
+    StateLog viewLog;
+    StateLog paletteLog;
 };
 
 TEST(SimpleCommands, EnterTheirStateAndRedrawOnce) {
-    const Log redraw{"DrawZumen"};
-    const Log roomShown{"RoomSelectForm Show"};
+    const StateLog redraw{"DrawZumen"};
+    const StateLog roomShown{"RoomSelectForm Show"};
     const std::vector<CommandCase> cases{
         {"cmdSelect", editor::cmdSelect, StateSelect, {"ResetPalette kSelect", "DrawZumen"}, {}},
         {"CmdSelectKabe", editor::CmdSelectKabe, StateKabeSelect, redraw, {}},
@@ -49,7 +49,7 @@ TEST(SimpleCommands, EnterTheirStateAndRedrawOnce) {
         EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
         EXPECT_TRUE(f.editor.ClearOnRedraw);
         EXPECT_EQ(f.view.log, c.viewLog);
-        Log palettes = f.windows.log.lines;
+        StateLog palettes = f.windows.log.lines;
         std::erase(palettes, "HojyoForm Unload");
         EXPECT_EQ(palettes, c.paletteLog);
         EXPECT_EQ(f.view.Status(editor::StatusPanel::CommandHint), editor::HintOf(c.state, 0));
@@ -62,7 +62,7 @@ TEST(CmdChangeKai, TheCurrentFloorOnlySetsTheFloorCopyItems) {
     f.view.floorCopyEnabled = {false, true, false, false};
     editor::CmdChangeKai(f.editor, 1);
     EXPECT_EQ(f.view.floorCopyEnabled, (std::array<bool, 4>{false, false, true, true}));
-    EXPECT_EQ(f.view.log, (Log{}));
+    EXPECT_EQ(f.view.log, (StateLog{}));
     EXPECT_EQ(f.editor.CurStep, 2);  // the input goes on
     EXPECT_EQ(editor::GetCurKai(f.editor), 1);
 }
@@ -70,7 +70,7 @@ TEST(CmdChangeKai, TheCurrentFloorOnlySetsTheFloorCopyItems) {
 TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
     struct FloorCase {
         EditorState state;
-        Log paletteLog;
+        StateLog paletteLog;
     };
     const std::vector<FloorCase> cases{
         {StateRoomPolygon, {}},
@@ -88,7 +88,7 @@ TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
         EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
         EXPECT_EQ(editor::GetCurKai(f.editor), 3);
         EXPECT_EQ(f.windows.log.lines, c.paletteLog);
-        EXPECT_EQ(f.view.log, (Log{"NoUndoPoint", "DrawZumen"}));
+        EXPECT_EQ(f.view.log, (StateLog{"NoUndoPoint", "DrawZumen"}));
         EXPECT_EQ(f.view.floorCopyEnabled, (std::array<bool, 4>{false, true, true, false}));
     }
 }
@@ -128,13 +128,13 @@ TEST(DoubleClick, OneSelectedTextOpensTheTextPalette) {
     TextPick t;
     const auto text = t.Select(model::LayerRoom1, model::KindBihin, TextPick::kTextCode);
     editor::mainCanvas_DblClick(t.editor);
-    EXPECT_EQ(t.windows.log.lines, (Log{"TextSelectForm Dock", "TextSelectForm Show",
-                                        "TextSelectForm SetText " + std::to_string(text.value())}));
+    EXPECT_EQ(t.windows.log.lines, (StateLog{"TextSelectForm Dock", "TextSelectForm Show",
+                                             "TextSelectForm SetText " + std::to_string(text.value())}));
     EXPECT_EQ(t.editor.CurState, StateSelect);
 
     t.windows.log.lines.clear();
     editor::mainCanvas_DblClick(t.editor);  // already shown: filled again only
-    EXPECT_EQ(t.windows.log.lines, (Log{"TextSelectForm SetText " + std::to_string(text.value())}));
+    EXPECT_EQ(t.windows.log.lines, (StateLog{"TextSelectForm SetText " + std::to_string(text.value())}));
 }
 
 TEST(DoubleClick, NothingOpensWithoutExactlyOneSelectedTextOnTheFloor) {
@@ -164,7 +164,7 @@ TEST(DoubleClick, NothingOpensWithoutExactlyOneSelectedTextOnTheFloor) {
         TextPick t;
         c.pick(t);
         editor::mainCanvas_DblClick(t.editor);
-        EXPECT_EQ(t.windows.log.lines, (Log{}));
+        EXPECT_EQ(t.windows.log.lines, (StateLog{}));
     }
 }
 

@@ -127,7 +127,7 @@ void Doubled(GaisyuSet& set) {
 
 using Seg = std::tuple<int32_t, int32_t, int32_t, int32_t, int16_t>;
 
-std::vector<Seg> Live(const GaisyuSet& set) {
+std::vector<Seg> LiveSegments(const GaisyuSet& set) {
     std::vector<Seg> out;
     for (int i = 0; i < set.count; ++i) {
         const auto& s = set.segments[i];
@@ -198,7 +198,7 @@ TEST(GaisyuEquivalence, IndexedStepsMatchPlainScans) {
                     plain::Doubled(slow);
                     break;
             }
-            ASSERT_EQ(Live(fast), Live(slow)) << "seed " << seed << " step " << step;
+            ASSERT_EQ(LiveSegments(fast), LiveSegments(slow)) << "seed " << seed << " step " << step;
         }
         // The floor pipeline in order: each step on the other's identical input.
         GaisyuSet fast = start, slow = start;
@@ -208,7 +208,7 @@ TEST(GaisyuEquivalence, IndexedStepsMatchPlainScans) {
         plain::Duplicates(slow, 5, false);
         model::CancelOpposedGaisyuSegments(fast);
         plain::Cancel(slow);
-        ASSERT_EQ(Live(fast), Live(slow)) << "pipeline, seed " << seed;
+        ASSERT_EQ(LiveSegments(fast), LiveSegments(slow)) << "pipeline, seed " << seed;
     }
 }
 

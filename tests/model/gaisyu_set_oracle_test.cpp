@@ -11,7 +11,7 @@ namespace {
 
 using namespace room_grid_oracle;
 
-Polygon FloorOutline(const std::vector<Polygon>& rooms, int16_t& left) {
+Polygon OracleOutline(const std::vector<Polygon>& rooms, int16_t& left) {
     model::GaisyuSet set;
     model::InitGaisyu(set);
     for (const auto& r : rooms) model::AddGaisyuPolygon(set, r, 1);
@@ -35,7 +35,7 @@ TEST(GaisyuOracle, OutlineOfRandomRoomGridsMatchesTheUnion) {
         RoomGrid grid(seed, 3 + seed % 5, 3 + seed % 4);
         const auto rooms = grid.Rooms();
         int16_t left = -1;
-        const Polygon outline = FloorOutline(rooms, left);
+        const Polygon outline = OracleOutline(rooms, left);
         ASSERT_GE(outline.size(), 4u) << "seed " << seed;
         EXPECT_EQ(left, 0) << "seed " << seed;
         const double area = model::TwicePolygonArea(outline) / 2;

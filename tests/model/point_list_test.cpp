@@ -11,7 +11,7 @@ namespace {
 using model::Point;
 using model::PointList;
 
-std::vector<Point> Points(int n) {
+std::vector<Point> CountedPoints(int n) {
     std::vector<Point> v;
     for (int i = 0; i < n; ++i) v.push_back({i, -i});
     return v;
@@ -22,7 +22,7 @@ std::vector<Point> Points(int n) {
 TEST(PointList, InlineAndHeapListsBehaveAlike) {
     for (int n : {0, 1, 5, 6, 40}) {
         SCOPED_TRACE(n);
-        const std::vector<Point> want = Points(n);
+        const std::vector<Point> want = CountedPoints(n);
         PointList grown;
         for (const Point& p : want) grown.push_back(p);
         EXPECT_EQ(grown, want);

@@ -13,7 +13,7 @@ namespace {
 using namespace model;
 using Polygon = std::vector<Point>;
 
-Polygon Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+Polygon RectPolygon(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
@@ -41,36 +41,54 @@ TEST(PolygonBooleans, SubtractAndIntersectOfSquares) {
         int16_t segments;
         std::vector<Polygon> loops;
     };
-    const Polygon square = Rect(0, 0, 100, 100);
+    const Polygon square = RectPolygon(0, 0, 100, 100);
     const Case cases[] = {
         {"corner cut off: the L shape",
          Op::Subtract,
          square,
-         Rect(50, 50, 100, 100),
+         RectPolygon(50, 50, 100, 100),
          true,
          6,
          {{{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}}}},
         {"bite out of one side",
          Op::Subtract,
          square,
-         Rect(30, 80, 70, 150),
+         RectPolygon(30, 80, 70, 150),
          true,
          8,
          {{{0, 0}, {100, 0}, {100, 100}, {70, 100}, {70, 80}, {30, 80}, {30, 100}, {0, 100}}}},
         {"hole inside: A and B reversed",
          Op::Subtract,
          square,
-         Rect(40, 40, 60, 60),
+         RectPolygon(40, 40, 60, 60),
          false,
          8,
-         {Rect(0, 0, 100, 100), {{40, 40}, {40, 60}, {60, 60}, {60, 40}}}},
-        {"disjoint subtract leaves A", Op::Subtract, square, Rect(300, 0, 400, 100), false, 4, {square}},
-        {"B covers A", Op::Subtract, square, Rect(-10, -10, 110, 110), false, 0, {}},
+         {RectPolygon(0, 0, 100, 100), {{40, 40}, {40, 60}, {60, 60}, {60, 40}}}},
+        {"disjoint subtract leaves A",
+         Op::Subtract,
+         square,
+         RectPolygon(300, 0, 400, 100),
+         false,
+         4,
+         {square}},
+        {"B covers A", Op::Subtract, square, RectPolygon(-10, -10, 110, 110), false, 0, {}},
         {"the same square", Op::Subtract, square, square, false, 0, {}},
-        {"overlap", Op::Intersect, square, Rect(50, 50, 150, 150), true, 4, {Rect(50, 50, 100, 100)}},
+        {"overlap",
+         Op::Intersect,
+         square,
+         RectPolygon(50, 50, 150, 150),
+         true,
+         4,
+         {RectPolygon(50, 50, 100, 100)}},
         {"the same square once", Op::Intersect, square, square, false, 4, {square}},
-        {"B inside A", Op::Intersect, square, Rect(40, 40, 60, 60), false, 4, {Rect(40, 40, 60, 60)}},
-        {"disjoint intersect", Op::Intersect, square, Rect(300, 0, 400, 100), false, 0, {}},
+        {"B inside A",
+         Op::Intersect,
+         square,
+         RectPolygon(40, 40, 60, 60),
+         false,
+         4,
+         {RectPolygon(40, 40, 60, 60)}},
+        {"disjoint intersect", Op::Intersect, square, RectPolygon(300, 0, 400, 100), false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +104,7 @@ TEST(PolygonBooleans, SubtractAndIntersectOfSquares) {
 
 TEST(PolygonBooleans, SubtractKeepsAsEdgesForwardAndBsInsideAReversed) {
     GaisyuSet set;
-    ASSERT_TRUE(GaisyuSubtract(set, Rect(0, 0, 100, 100), Rect(50, 50, 100, 100)).ok());
+    ASSERT_TRUE(GaisyuSubtract(set, RectPolygon(0, 0, 100, 100), RectPolygon(50, 50, 100, 100)).ok());
     using Seg = std::tuple<int32_t, int32_t, int32_t, int32_t, int16_t>;  // x1, y1, x2, y2, tag (1 for A)
     std::vector<Seg> segs;
     for (int i = 0; i < set.count; ++i) {
@@ -118,15 +136,17 @@ TEST(PolygonOutline, SelfOverlappingPolygonsBecomeTheirOuterBoundary) {
         Polygon out;
     };
     const Case cases[] = {
-        {"simple square", Rect(0, 0, 100, 100), Rect(0, 0, 100, 100)},
-        {"collinear vertices drop", {{0, 0}, {50, 0}, {100, 0}, {100, 100}, {0, 100}}, Rect(0, 0, 100, 100)},
+        {"simple square", RectPolygon(0, 0, 100, 100), RectPolygon(0, 0, 100, 100)},
+        {"collinear vertices drop",
+         {{0, 0}, {50, 0}, {100, 0}, {100, 100}, {0, 100}},
+         RectPolygon(0, 0, 100, 100)},
         // A loop doubles back over itself: the inner part lies inside the rest.
         {"a spur crossing back",
          {{0, 0}, {300, 0}, {300, 200}, {100, 200}, {100, 100}, {200, 100}, {200, 300}, {0, 300}},
          {{0, 0}, {300, 0}, {300, 200}, {200, 200}, {200, 300}, {0, 300}}},
         {"traced twice",
          {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 100}, {0, 100}},
-         Rect(0, 0, 100, 100)},
+         RectPolygon(0, 0, 100, 100)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

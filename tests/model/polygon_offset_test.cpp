@@ -11,7 +11,7 @@ namespace {
 using model::Point;
 using Polygon = std::vector<Point>;
 
-const Polygon kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const Polygon kSmallSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 const Polygon kL = {{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}};
 
 TEST(OffsetPolygon, BisectorRuleShrinksPositivePolygons) {
@@ -21,8 +21,8 @@ TEST(OffsetPolygon, BisectorRuleShrinksPositivePolygons) {
         int16_t d;
         Polygon out;
     } cases[] = {
-        {"square in", kSquare, 10, {{10, 10}, {90, 10}, {90, 90}, {10, 90}}},
-        {"square out", kSquare, -10, {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}},
+        {"square in", kSmallSquare, 10, {{10, 10}, {90, 10}, {90, 90}, {10, 90}}},
+        {"square out", kSmallSquare, -10, {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}},
         {"L in", kL, 10, {{10, 10}, {190, 10}, {190, 90}, {90, 90}, {90, 190}, {10, 190}}},
         {"collinear middle",
          {{0, 0}, {50, 0}, {100, 0}, {100, 100}, {0, 100}},
@@ -47,7 +47,7 @@ TEST(OffsetPolygon, BisectorRuleShrinksPositivePolygons) {
 }
 
 TEST(OffsetPolygon, CornerRuleAgreesExceptOnStraightCorners) {
-    Polygon square = kSquare;
+    Polygon square = kSmallSquare;
     const int32_t equal[] = {10, 10, 10, 10};
     model::OffsetPolygonEdges(square, equal);
     EXPECT_EQ(square, (Polygon{{10, 10}, {90, 10}, {90, 90}, {10, 90}}));
@@ -113,7 +113,7 @@ TEST(PolygonRegions, MarginsShrinkAndGrowTheInsideTest) {
         {0, {50, 0}, true},    {0, {50, 100}, false},
     };
     for (auto c : cases)
-        EXPECT_EQ(model::PointInElementPolygon(kSquare, c.margin, c.at.x, c.at.y), c.inside)
+        EXPECT_EQ(model::PointInElementPolygon(kSmallSquare, c.margin, c.at.x, c.at.y), c.inside)
             << "margin " << c.margin << " at " << c.at.x << "," << c.at.y;
 
     // The L's reflex corner: shrunk by 4 the notch grows toward the room.
@@ -136,7 +136,7 @@ TEST(PolygonRegions, UnusablePolygonsMakeNoRegion) {
         EXPECT_FALSE(model::PointInRegion(region, 1, 1));
         EXPECT_FALSE(model::PointInRegion(region, 50'000, 1));
     }
-    EXPECT_TRUE(model::MakePolygonRegion(kSquare, 4).Valid());
+    EXPECT_TRUE(model::MakePolygonRegion(kSmallSquare, 4).Valid());
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ namespace {
 
 using planview::SymbolPlacement;
 
-constexpr double kZoom = 27;
+constexpr double kSymbolZoom = 27;
 
 struct Picture {
     explicit Picture(QSize size) : canvas(size), ctx(canvas, painters) {
         canvas.SetBorderStyle(platform::BorderStyle::None);
-        canvas.Scale(0, 0, float(size.width() * kZoom), float(size.height() * kZoom));
+        canvas.Scale(0, 0, float(size.width() * kSymbolZoom), float(size.height() * kSymbolZoom));
     }
     testing_support::GuiApp app;
     model::Plan plan;
@@ -37,8 +37,8 @@ struct Picture {
 
 SymbolPlacement At(int x, int y, double degrees, double sy = 1) {
     SymbolPlacement at;
-    at.tx = static_cast<int32_t>(x * kZoom);
-    at.ty = static_cast<int32_t>(y * kZoom);
+    at.tx = static_cast<int32_t>(x * kSymbolZoom);
+    at.ty = static_cast<int32_t>(y * kSymbolZoom);
     at.cos = std::cos(degrees * M_PI / 180);
     at.sin = std::sin(degrees * M_PI / 180);
     at.sy = sy;
@@ -100,7 +100,7 @@ TEST(SymbolPicture, TurnedPictureMatchesImageMagick) {
         // Two pixels of the canvas to a pixel of the picture.
         const auto layer = model::NewSheetLayer(p.plan.sheet, ":b2");
         model::SetCurSheetLayer(p.plan.sheet, layer);
-        const auto side = static_cast<int32_t>(kSize * 2 * kZoom);
+        const auto side = static_cast<int32_t>(kSize * 2 * kSymbolZoom);
         sheet::AddSheetImage(p.plan.sheet, {}, {0, 0}, side, side, "", gradient);
         model::SetCurSheetLayer(p.plan.sheet, -1);
         p.canvas.Cls();
@@ -153,7 +153,7 @@ TEST(SymbolPicture, PreviewShownAndTakenAwayLeavesThePicture) {
         planview_testing::AddSymbolLayer(p.plan.sheet, planview_testing::SymbolPicture(32, 16));
     p.canvas.Cls();
     // Something under the preview for the exclusive-or to meet.
-    p.canvas.Line(0, 0, 300 * kZoom, 200 * kZoom, 0x3060C0);
+    p.canvas.Line(0, 0, 300 * kSymbolZoom, 200 * kSymbolZoom, 0x3060C0);
     const QImage before = p.canvas.Image().copy();
     p.canvas.SetDrawMode(platform::RasterOp::XorPen);
     const SymbolPlacement at = At(60, 30, 37.5);

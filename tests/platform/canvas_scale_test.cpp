@@ -17,7 +17,7 @@ using namespace platform;
 
 using testing_support::GuiApp;
 
-bool Inked(ImageCanvas& c, int x, int y) {
+bool InkedAt(ImageCanvas& c, int x, int y) {
     return (c.Image().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
 }
 
@@ -90,7 +90,7 @@ TEST(CanvasScale, MethodsDrawInScaleUnits) {
     ImageCanvas c(QSize(101, 101));
     c.Scale(0, 0, 1010, 1010);  // 10 units a pixel
     c.Line(0, 100, 500, 100);
-    EXPECT_TRUE(Inked(c, 0, 10) && Inked(c, 49, 10));
+    EXPECT_TRUE(InkedAt(c, 0, 10) && InkedAt(c, 49, 10));
     EXPECT_FLOAT_EQ(c.CurrentX(), 500);
     // A box includes both corners; a filled box too.
     c.Box(100, 200, 300, 300, 0x0000FF);
@@ -113,7 +113,7 @@ TEST(CanvasScale, MethodsDrawInScaleUnits) {
     c.SetDrawWidth(3);
     c.Line(0, 500, 1000, 500);
     int inked = 0;
-    for (int x = 5; x < 95; ++x) inked += Inked(c, x, 50);
+    for (int x = 5; x < 95; ++x) inked += InkedAt(c, x, 50);
     EXPECT_EQ(inked, 90);
     // An arc with negative angles closes to the centre as a pie and is filled.
     c.SetDrawWidth(1);
@@ -135,8 +135,8 @@ TEST(CanvasScale, InsideSolidKeepsAWidePenInsideTheBox) {
     c.SetDrawWidth(7);
     c.SetDrawStyle(LineStyle::InsideSolid);
     c.Box(10, 10, 50, 50);
-    EXPECT_TRUE(Inked(c, 10, 30) && Inked(c, 16, 30) && Inked(c, 50, 30));
-    EXPECT_FALSE(Inked(c, 9, 30) || Inked(c, 17, 30) || Inked(c, 51, 30));
+    EXPECT_TRUE(InkedAt(c, 10, 30) && InkedAt(c, 16, 30) && InkedAt(c, 50, 30));
+    EXPECT_FALSE(InkedAt(c, 9, 30) || InkedAt(c, 17, 30) || InkedAt(c, 51, 30));
 }
 
 TEST(CanvasScale, ResizingKeepsThePictureAndRemeasuresUnitScales) {

@@ -15,7 +15,7 @@ using namespace platform;
 
 using testing_support::GuiApp;
 
-QRect InkBox(const QImage& image) {
+QRect TextInkBox(const QImage& image) {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -38,7 +38,7 @@ QRect TextInk(const DeviceFont& font, TextAlign align, int x, int y, const std::
     c.SelectFont(font);
     c.SetTextAlign(align);
     c.TextOut(x, y, text);
-    return InkBox(c.Image());
+    return TextInkBox(c.Image());
 }
 
 TEST(CanvasText, AlignmentPlacesTheTextAroundItsReferencePoint) {
@@ -120,7 +120,7 @@ TEST(CanvasText, MetricsExtentsAndTheCurrentPosition) {
     c.TextOut(0, 0, "木木");
     c.TextOut(0, 0, "木");
     EXPECT_EQ(c.CurrentPosition(), (DevicePoint{70, 10}));
-    EXPECT_GE(InkBox(c.Image()).left(), 10);
+    EXPECT_GE(TextInkBox(c.Image()).left(), 10);
     // An opaque background fills the text cell.
     ImageCanvas o(QSize(100, 60));
     o.SelectFont(Gothic(-20));
@@ -150,7 +150,7 @@ TEST(CanvasText, PrintAndTextSizesWorkInScaleUnits) {
     c.Print("住宅\r\n平屋");
     EXPECT_FLOAT_EQ(c.CurrentX(), 0);
     EXPECT_FLOAT_EQ(c.CurrentY(), 150 + 2 * cell * 15.0f);
-    QRect ink = InkBox(c.Image());
+    QRect ink = TextInkBox(c.Image());
     EXPECT_LE(ink.left(), 2);  // the second line starts at the left edge
     EXPECT_GE(ink.top(), 10);
     EXPECT_GT(ink.bottom(), 10 + cell);

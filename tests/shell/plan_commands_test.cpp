@@ -28,7 +28,8 @@ using platform::PromptAnswer;
 using shell_test::Cp932FileText;
 using shell_test::PlanWindowFixture;
 
-const fs::path kSample = fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
+const fs::path kSamplePlan =
+    fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
 
 TEST(UndoPoint, TheBackupFollowsItsPeriodOnTheClockOfTheDay) {
     struct Case {
@@ -257,7 +258,8 @@ TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
 
 TEST(LumberTakeOff, SavesThePlanAndNamesTheProgramAndThePlanInChainDat) {
     PlanWindowFixture f;
-    ASSERT_TRUE(model::ReadPlanFile(f.run.app, f.run.plan, kSample, f.run.sheetServices, f.run.sheetRows));
+    ASSERT_TRUE(
+        model::ReadPlanFile(f.run.app, f.run.plan, kSamplePlan, f.run.sheetServices, f.run.sheetRows));
     fs::create_directories(f.dir / "物件" / "家");
     f.window.planPath = (f.dir / "物件" / "家" / "house.jxz").string();
     f.prompt.answers.push_back(PromptAnswer::Ok);
@@ -278,7 +280,7 @@ TEST(LumberTakeOff, WithoutRoomsOrConfirmationNothingIsHandedOver) {
     EXPECT_TRUE(empty.prompt.shown.empty());
 
     PlanWindowFixture cancelled;
-    ASSERT_TRUE(model::ReadPlanFile(cancelled.run.app, cancelled.run.plan, kSample,
+    ASSERT_TRUE(model::ReadPlanFile(cancelled.run.app, cancelled.run.plan, kSamplePlan,
                                     cancelled.run.sheetServices, cancelled.run.sheetRows));
     cancelled.window.planPath = (cancelled.dir / "house.jxz").string();
     cancelled.prompt.answers.push_back(PromptAnswer::Cancel);

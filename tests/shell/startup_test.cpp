@@ -22,11 +22,12 @@ using shell_test::ProgramFolder;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
-const fs::path kSample = fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
+const fs::path kSampleHouse =
+    fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
 
 const std::vector<std::string> kInteractiveCalls = {"title Varnello", "load", "menus", "show", "fit"};
 
-std::set<std::string> FilesIn(const fs::path& folder) {
+std::set<std::string> FilesInFolder(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
@@ -65,7 +66,7 @@ TEST(Startup, AloneItStartsAnEmptyNewPlanWithTheSettingsRead) {
 TEST(Startup, ANamedPlanOpensCaptionedWithItsName) {
     shell_test::GuiApp();
     ProgramFolder p;
-    fs::copy_file(kSample, p.dir / "サンプル住宅.jxz");
+    fs::copy_file(kSampleHouse, p.dir / "サンプル住宅.jxz");
     const std::string path = (p.dir / "サンプル住宅.jxz").string();
     ASSERT_EQ(p.Start("-DEBUG -abo " + path), shell::StartOutcome::Interactive);
     EXPECT_EQ(p.windows.calls,
@@ -96,7 +97,7 @@ TEST(Startup, TheNamedPlanOpensThroughTheOpenCommand) {
     for (const Case& c :
          {Case{PromptAnswer::Yes, "新規（house.jxz）", false}, Case{PromptAnswer::No, "house.jxz", true}}) {
         ProgramFolder p;
-        std::string bytes = ReadFile(kSample);
+        std::string bytes = ReadFile(kSampleHouse);
         const size_t version = VersionTagOffset(bytes) + 2;
         bytes[version] = 29;
         const fs::path house = p.dir / "house.jxz";
@@ -177,7 +178,7 @@ TEST(Startup, AnExpansionTheUserKeepsApartOpensUnnamed) {
     shell_test::GuiApp();
     ProgramFolder p;
     const fs::path plans = p.dir / "plans";
-    WriteFile(plans / "packme", ReadFile(kSample));
+    WriteFile(plans / "packme", ReadFile(kSampleHouse));
     ASSERT_EQ(std::system(("mscompress '" + (plans / "packme").string() + "' >/dev/null 2>&1").c_str()), 0);
     fs::rename(plans / "packme_", plans / "house.jx_");
     fs::remove(plans / "packme");
@@ -187,7 +188,7 @@ TEST(Startup, AnExpansionTheUserKeepsApartOpensUnnamed) {
     EXPECT_EQ(p.FileName(), "");
     EXPECT_EQ(p.Caption(), "新規");
     EXPECT_EQ(p.run.plan.BukkenData.Texts[0], "サンプル邸新築工事");
-    EXPECT_EQ(FilesIn(plans), (std::set<std::string>{"house.jx_", "house.jxz"}));
+    EXPECT_EQ(FilesInFolder(plans), (std::set<std::string>{"house.jx_", "house.jxz"}));
     EXPECT_EQ(ReadFile(plans / "house.jxz"), "mine");
 }
 
@@ -220,7 +221,7 @@ TEST(Startup, ASecondStartShowsTheMessageRaisesTheFirstAndChangesNoFile) {
         ProgramFolder second;
         const fs::path plans = second.dir / "plans";
         WriteFile(plans / "house.jx_", "plain, not compressed");
-        const std::set<std::string> before = FilesIn(plans);
+        const std::set<std::string> before = FilesInFolder(plans);
         platform::SingleInstance secondInstance(first.dir / "instance");
         const std::string line = std::string(switches) + (c.plan ? (plans / "house.jx_").string() : "");
         const int raisedBefore = first.windows.raised;
@@ -229,7 +230,7 @@ TEST(Startup, ASecondStartShowsTheMessageRaisesTheFirstAndChangesNoFile) {
         EXPECT_EQ(second.prompt.shown[0].text, "複数の図面を起動することはできません。");
         EXPECT_EQ(second.prompt.shown[0].icon, platform::PromptIcon::Warning);
         EXPECT_EQ(second.windows.calls, (std::vector<std::string>{"title Varnello"}));
-        EXPECT_EQ(FilesIn(plans), before);
+        EXPECT_EQ(FilesInFolder(plans), before);
         EXPECT_TRUE(shell_test::ProcessEventsUntil([&] { return first.windows.raised > raisedBefore; }))
             << switches;
     }

@@ -13,9 +13,9 @@
 
 namespace {
 
-class LoggedCommands : public shell::WholePlanCommands {
+class LoggedWholePlan : public shell::WholePlanCommands {
   public:
-    explicit LoggedCommands(const model::Plan& plan) : plan_(plan) {}
+    explicit LoggedWholePlan(const model::Plan& plan) : plan_(plan) {}
     void CancelCommand() override { calls.push_back("CancelCommand"); }
     void RotateSelect(model::Point a, model::Point b, double c, double s) override {
         listed = editor::CountAllSelectData(plan_);
@@ -70,7 +70,7 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
         ThreeFloors f;
         editor::ToggleSelect(f.plan, f.room1);
         model::ResetChangeStamps(f.plan);
-        LoggedCommands commands(f.plan);
+        LoggedWholePlan commands(f.plan);
         ScriptedAngle angle(90, confirm);
         shell::ZenKaiten(f.plan, commands, angle);
         EXPECT_EQ(angle.started, 0);
@@ -85,7 +85,7 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
         EXPECT_FALSE(editor::IsSelected(f.plan.elements.At(f.room1)));
     }
     ThreeFloors f;
-    LoggedCommands commands(f.plan);
+    LoggedWholePlan commands(f.plan);
     ScriptedAngle zero(0.0005f, true);
     shell::ZenKaiten(f.plan, commands, zero);
     EXPECT_EQ(commands.calls, (std::vector<std::string>{"CancelCommand", "UndoPoint", "DrawZumen"}));
@@ -93,7 +93,7 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
 
 TEST(WholePlanCommands, FloorCopyRoofRotationAndFloorChoice) {
     model::Plan plan;
-    LoggedCommands commands(plan);
+    LoggedWholePlan commands(plan);
     shell::CopyFromFloor(commands, 2, 2);
     shell::CopyFromFloor(commands, 1, 3);
     model::ResetChangeStamps(plan);

@@ -16,14 +16,14 @@
 namespace formula_test {
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(KEST_SOURCE_DIR) / "data/keisan.txt";
+const std::filesystem::path kShippedKeisan = std::filesystem::path(KEST_SOURCE_DIR) / "data/keisan.txt";
 
 // The system's iconv reads the file as we do.
 TEST(ShippedKeisanFile, IsCp932WithCrLf) {
-    const std::string bytes = testing_support::ReadFile(kShipped);
+    const std::string bytes = testing_support::ReadFile(kShippedKeisan);
     ASSERT_FALSE(bytes.empty());
     std::string decoded;
-    FILE* iconv = popen(("iconv -f CP932 -t UTF-8 '" + kShipped.string() + "'").c_str(), "r");
+    FILE* iconv = popen(("iconv -f CP932 -t UTF-8 '" + kShippedKeisan.string() + "'").c_str(), "r");
     ASSERT_NE(iconv, nullptr);
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, iconv)) > 0;) decoded.append(buffer, n);
@@ -41,7 +41,7 @@ TEST(ShippedKeisanFile, IsCp932WithCrLf) {
 
 TEST(ShippedKeisanFile, EveryLineParsesAndEveryFunctionIsOffered) {
     summary::FormulaTables t;
-    const summary::KeisanFileReport report = summary::ReadKeisanFile(t, kShipped);
+    const summary::KeisanFileReport report = summary::ReadKeisanFile(t, kShippedKeisan);
     ASSERT_TRUE(report.read);
     EXPECT_TRUE(report.status);
     EXPECT_EQ(report.failedLines, std::vector<int>{});
@@ -56,7 +56,7 @@ TEST(ShippedKeisanFile, EveryLineParsesAndEveryFunctionIsOffered) {
 
 TEST(ShippedKeisanFile, RoomFunctionsGiveTatamiCounts) {
     testing_support::TempDir folder;
-    std::filesystem::copy_file(kShipped, folder / "keisan.txt");
+    std::filesystem::copy_file(kShippedKeisan, folder / "keisan.txt");
     summary::FormulaTables t;
     summary::LoadKeisanFiles(t, folder.path());
     TableValues room;

@@ -21,10 +21,6 @@ namespace {
 
 using enum EditorState;
 
-model::Point Middle(model::Point p, model::Point q) {
-    return {static_cast<int32_t>((int64_t{p.x} + q.x) / 2), static_cast<int32_t>((int64_t{p.y} + q.y) / 2)};
-}
-
 // The points the handle's tag names, when the element has them.
 std::span<model::Point> PointsOf(Editor& e, model::ElementIndex element) {
     if (!model::IsElementSlot(e.plan, element)) return {};
@@ -85,7 +81,7 @@ void PressLeft(Editor& e, int16_t index) {
         drag.vertexCount = 2;
         const std::span<model::Point> p = PointsOf(e, e.DragElement);
         if (v >= 0 && static_cast<size_t>(std::max(v, w)) < p.size()) {
-            const model::Point m = Middle(p[static_cast<size_t>(v)], p[static_cast<size_t>(w)]);
+            const model::Point m = HandleMidpoint(p[static_cast<size_t>(v)], p[static_cast<size_t>(w)]);
             e.DragOffset = {m.x - p[static_cast<size_t>(v)].x, m.y - p[static_cast<size_t>(v)].y};
         }
     }

@@ -29,11 +29,6 @@ int16_t SideAt(const Editor& e, double pixels) {
     return platform::ToInt16(platform::RoundHalfEven(ViewZoomX(e) * pixels)).value_or(INT16_MAX);
 }
 
-model::Point Middle(model::Point p, model::Point q) {
-    // Integer division truncating toward zero, as the handle sits where the drag expects it.
-    return {static_cast<int32_t>((int64_t{p.x} + q.x) / 2), static_cast<int32_t>((int64_t{p.y} + q.y) / 2)};
-}
-
 void PlaceHandleMark(Editor& e, planview::OverlayLabel& label, model::Point p, int16_t side, int16_t element,
                      int16_t vertex, char letter) {
     if (e.view.gDrawLevel() < 0) return;
@@ -88,8 +83,8 @@ void MakeBoxHandles(Editor& e, model::ElementIndex element, HandleLabels labels,
     if (const auto box = BoxOf(e, element)) {
         e.HandleBox = *box;
         e.DragElement = element;
-        MakeOneHandle(e, labels, Middle((*box)[1], (*box)[2]), edge, element.value(), 1, 'W');
-        MakeOneHandle(e, labels, Middle((*box)[2], (*box)[3]), edge, element.value(), 2, 'H');
+        MakeOneHandle(e, labels, HandleMidpoint((*box)[1], (*box)[2]), edge, element.value(), 1, 'W');
+        MakeOneHandle(e, labels, HandleMidpoint((*box)[2], (*box)[3]), edge, element.value(), 2, 'H');
     }
     if (model::IsTextBihin(e.plan, element)) return;
     const std::span<const model::Point> p = ElementVertices(model::ElementAt(e.plan, element));
@@ -109,7 +104,7 @@ void MakeOutlineHandles(Editor& e, model::ElementIndex element, int16_t n, bool 
         if (open && i >= n - 1) continue;
         const auto a = at(i);
         const auto b = at(static_cast<int16_t>((i + 1) % n));
-        if (a && b) MakeOneHandle(e, labels, Middle(*a, *b), edge, element.value(), i, 'L');
+        if (a && b) MakeOneHandle(e, labels, HandleMidpoint(*a, *b), edge, element.value(), i, 'L');
     }
 }
 
@@ -211,6 +206,10 @@ void RemakeHandleMarks(Editor& e) {
     const planview::OverlayLabel& name = e.view.Overlay().NameLabel;
     if (name.Visible)
         MakeRoomNameMark(e, model::ElementIndex{static_cast<int16_t>(std::atoi(name.Tag.c_str()))});
+}
+
+model::Point HandleMidpoint(model::Point p, model::Point q) {
+    return {static_cast<int32_t>((int64_t{p.x} + q.x) / 2), static_cast<int32_t>((int64_t{p.y} + q.y) / 2)};
 }
 
 }  // namespace editor

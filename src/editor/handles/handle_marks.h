@@ -27,6 +27,8 @@ struct ParsedHandleTag {
 std::optional<ParsedHandleTag> ParseHandleTag(const std::string& tag);
 
 // Sides of the squares at the view's zoom: ten pixels for a vertex, eight for the others.
+// Where an edge handle sits: the midpoint truncated toward zero, where the drag looks for it.
+model::Point HandleMidpoint(model::Point p, model::Point q);
 int16_t VertexHandleSide(const Editor& e);
 int16_t EdgeHandleSide(const Editor& e);
 

@@ -52,12 +52,12 @@ void PressPointMove(Editor& e, const PointerEvent& event) {
     if (e.CurStep == 1) PressRectangle(e, event);
 }
 
-constexpr std::array kPresses{PressArm{StatePointMove, PressPointMove}};
+constexpr std::array kPointMovePresses{PressArm{StatePointMove, PressPointMove}};
 
 }  // namespace
 
 std::span<const PressArm> PointMovePresses() {
-    return kPresses;
+    return kPointMovePresses;
 }
 
 }  // namespace editor

@@ -179,13 +179,13 @@ void MoveBox(Editor& e, const PointerEvent&, const PointerPoints& points) {
     }
 }
 
-constexpr std::array kPresses{
+constexpr std::array kBoxInputPresses{
     PressArm{StateRoomBox, PressBox},   PressArm{StateYaneOutlineBox, PressBox},
     PressArm{StateNokiBox, PressBox},   PressArm{StateYaneBox, PressBox},
     PressArm{StateGaikouBox, PressBox},
 };
 
-constexpr std::array kEchoes{
+constexpr std::array kBoxInputEchoes{
     MoveEcho{StateRoomBox, MoveBox}, MoveEcho{StateYaneOutlineBox, MoveBox}, MoveEcho{StateNokiBox, MoveBox},
     MoveEcho{StateYaneBox, MoveBox}, MoveEcho{StateGaikouBox, MoveBox},      MoveEcho{StateText, MoveBox},
 };
@@ -193,11 +193,11 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const PressArm> BoxInputPresses() {
-    return kPresses;
+    return kBoxInputPresses;
 }
 
 std::span<const MoveEcho> BoxInputEchoes() {
-    return kEchoes;
+    return kBoxInputEchoes;
 }
 
 }  // namespace editor

@@ -68,17 +68,17 @@ void MoveGridBase(Editor& e, const PointerEvent&, const PointerPoints& points) {
     planview::DrawGridBaseMark(e.view.PlanCanvas(), e.FirstPoint, -1, planview::kMovingBase);
 }
 
-constexpr std::array kPresses{PressArm{StateGridBase, GridBasePress}};
-constexpr std::array kEchoes{MoveEcho{StateGridBase, MoveGridBase}};
+constexpr std::array kGridBaseModePresses{PressArm{StateGridBase, GridBasePress}};
+constexpr std::array kGridBaseModeEchoes{MoveEcho{StateGridBase, MoveGridBase}};
 
 }  // namespace
 
 std::span<const PressArm> GridBasePresses() {
-    return kPresses;
+    return kGridBaseModePresses;
 }
 
 std::span<const MoveEcho> GridBaseEchoes() {
-    return kEchoes;
+    return kGridBaseModeEchoes;
 }
 
 }  // namespace editor

@@ -233,14 +233,14 @@ void MovePolygon(Editor& e, const PointerEvent&, const PointerPoints& points) {
     }
 }
 
-constexpr std::array kPresses{
+constexpr std::array kPolygonInputPresses{
     PressArm{StateRoomPolygon, PressPolygon},   PressArm{StateYaneOutlinePolygon, PressPolygon},
     PressArm{StateNokiPolygon, PressPolygon},   PressArm{StateYanePolygon, PressPolygon},
     PressArm{StateGaikouPolygon, PressPolygon},
 };
 
 // The rubber-band lines are overlay items in plan units: a redraw leaves them where they are.
-constexpr std::array kEchoes{
+constexpr std::array kPolygonInputEchoes{
     MoveEcho{StateRoomPolygon, MovePolygon},   MoveEcho{StateYaneOutlinePolygon, MovePolygon},
     MoveEcho{StateNokiPolygon, MovePolygon},   MoveEcho{StateYanePolygon, MovePolygon},
     MoveEcho{StateGaikouPolygon, MovePolygon},
@@ -249,11 +249,11 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const PressArm> PolygonInputPresses() {
-    return kPresses;
+    return kPolygonInputPresses;
 }
 
 std::span<const MoveEcho> PolygonInputEchoes() {
-    return kEchoes;
+    return kPolygonInputEchoes;
 }
 
 }  // namespace editor

@@ -122,7 +122,7 @@ void PressArc(Editor& e, const PointerEvent& event) {
     }
 }
 
-constexpr std::array kPresses{PressArm{StateRoomArc, PressArc}};
+constexpr std::array kRoomArcPresses{PressArm{StateRoomArc, PressArc}};
 
 }  // namespace
 
@@ -139,7 +139,7 @@ void SelectRoomsByWall(Editor& e, model::LayerIndex layer, std::string_view name
 }
 
 std::span<const PressArm> RoomArcPresses() {
-    return kPresses;
+    return kRoomArcPresses;
 }
 
 }  // namespace editor

@@ -159,12 +159,12 @@ void PressDivide(Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Right) TakeBack(e);
 }
 
-constexpr std::array kPresses{PressArm{StateRoomDivide, PressDivide}};
+constexpr std::array kRoomDividePresses{PressArm{StateRoomDivide, PressDivide}};
 
 }  // namespace
 
 std::span<const PressArm> RoomDividePresses() {
-    return kPresses;
+    return kRoomDividePresses;
 }
 
 }  // namespace editor

@@ -85,7 +85,7 @@ void MoveGaikouPart(Editor& e, const PointerEvent&, const PointerPoints& points)
     FollowBaseLine(e, points.snapped, PartPreview);
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kBaseLineEchoes{
     MoveEcho{StateBihinInput, MoveFixture},
     MoveEcho{StateHoui, MoveFixture},
     MoveEcho{StateSymbol, MoveFixture},
@@ -95,7 +95,7 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const MoveEcho> BaseLineEchoes() {
-    return kEchoes;
+    return kBaseLineEchoes;
 }
 
 }  // namespace editor

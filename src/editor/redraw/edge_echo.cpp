@@ -68,7 +68,7 @@ void MoveRoomDivide(Editor& e, const PointerEvent& event, const PointerPoints& p
     ShowPointMark(e, e.SecondPoint);
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kEdgeEchoes{
     MoveEcho{StateKabeAttr, MoveKabeAttr},
     MoveEcho{StateRoomDivide, MoveRoomDivide},
 };
@@ -76,7 +76,7 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const MoveEcho> EdgeEchoes() {
-    return kEchoes;
+    return kEdgeEchoes;
 }
 
 }  // namespace editor

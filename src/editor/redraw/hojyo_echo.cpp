@@ -78,7 +78,7 @@ void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&)
     line.Visible = true;
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kHojyoEchoes{
     MoveEcho{StateHojyoInput, MoveHojyoInput},
     MoveEcho{StateHojyoOffset, MoveHojyoOffset},
 };
@@ -86,7 +86,7 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const MoveEcho> HojyoEchoes() {
-    return kEchoes;
+    return kHojyoEchoes;
 }
 
 }  // namespace editor

@@ -68,7 +68,7 @@ void MoveRoomArc(Editor& e, const PointerEvent&, const PointerPoints& points) {
     }
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kLineEchoes{
     MoveEcho{StateKabeInput, MoveKabe},
     MoveEcho{StateHasira, MoveHasira},
     MoveEcho{StateRoomArc, MoveRoomArc},
@@ -77,7 +77,7 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const MoveEcho> LineInputEchoes() {
-    return kEchoes;
+    return kLineEchoes;
 }
 
 }  // namespace editor

@@ -135,7 +135,7 @@ void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& poi
     e.CurStep = 1;
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kRoofPartEchoes{
     MoveEcho{StateDouma, MoveRoofPart},
     MoveEcho{StateEntotu, MoveRoofPart},
     MoveEcho{StateRoofWindow, MoveRoofPart},
@@ -144,7 +144,7 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const MoveEcho> RoofPartEchoes() {
-    return kEchoes;
+    return kRoofPartEchoes;
 }
 
 }  // namespace editor

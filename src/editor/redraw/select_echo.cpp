@@ -55,7 +55,7 @@ void MoveSelect(Editor& e, const PointerEvent& event, const PointerPoints& point
     }
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kSelectEchoes{
     MoveEcho{StateSelect, MoveSelect},     MoveEcho{StateRoomSelect, MoveSelect},
     MoveEcho{StateYaneSelect, MoveSelect}, MoveEcho{StateTateguSelect, MoveSelect},
     MoveEcho{StateKabeSelect, MoveSelect}, MoveEcho{StateGaikouSelect, MoveSelect},
@@ -65,7 +65,7 @@ constexpr std::array kEchoes{
 }  // namespace
 
 std::span<const MoveEcho> SelectEchoes() {
-    return kEchoes;
+    return kSelectEchoes;
 }
 
 }  // namespace editor

@@ -132,14 +132,14 @@ void MoveTategu(Editor& e, const PointerEvent& event, const PointerPoints& point
     }
 }
 
-constexpr std::array kEchoes{
+constexpr std::array kTateguEchoes{
     MoveEcho{StateTateguInput, MoveTategu},
 };
 
 }  // namespace
 
 std::span<const MoveEcho> TateguEchoes() {
-    return kEchoes;
+    return kTateguEchoes;
 }
 
 }  // namespace editor

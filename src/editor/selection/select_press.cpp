@@ -186,7 +186,7 @@ void PressSelect(Editor& e, const PointerEvent& event) {
     }
 }
 
-constexpr std::array kPresses{
+constexpr std::array kSelectPresses{
     PressArm{StateSelect, PressSelect},     PressArm{StateRoomSelect, PressSelect},
     PressArm{StateYaneSelect, PressSelect}, PressArm{StateTateguSelect, PressSelect},
     PressArm{StateKabeSelect, PressSelect}, PressArm{StateGaikouSelect, PressSelect},
@@ -195,7 +195,7 @@ constexpr std::array kPresses{
 }  // namespace
 
 std::span<const PressArm> SelectPresses() {
-    return kPresses;
+    return kSelectPresses;
 }
 
 }  // namespace editor

@@ -127,7 +127,7 @@ void WindowedTrapezoid(const SymbolSetup& s, BayTable& b) {
     t.Add(t[4].x + e, h + e);
 }
 
-bool Build(const SymbolSetup& s, BayTable& b) {
+bool BuildBayTable(const SymbolSetup& s, BayTable& b) {
     b = BayTable{};
     if (s.kind.SymbolType == 3) {
         Corner(s, b);
@@ -194,7 +194,7 @@ void DrawBayWindow(SymbolDraw& d) {
     const bool windowed = d.s.kind.SymbolType == 2 && d.s.kind.variant == 8;
     if (d.whitePass && !windowed) return;
     BayTable b;
-    if (!Build(d.s, b)) return;
+    if (!BuildBayTable(d.s, b)) return;
     if (windowed) {
         DrawWindowedTrapezoid(d, b.t);
         return;
@@ -211,7 +211,7 @@ void DrawBayWindow(SymbolDraw& d) {
 
 bool BayWindowPoints(const SymbolSetup& s, SymbolTable& out) {
     BayTable b;
-    if (!Build(s, b)) return false;
+    if (!BuildBayTable(s, b)) return false;
     out = b.t;
     if (s.kind.SymbolType == 2 && s.kind.variant == 8) {
         // The extent holds both whole swing circles: their squares' corners, in plan units.

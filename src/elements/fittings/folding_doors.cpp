@@ -15,7 +15,7 @@ struct FoldTable {
     int32_t groupCount = 0;
 };
 
-void Build(const SymbolSetup& s, FoldTable& f) {
+void BuildFoldTable(const SymbolSetup& s, FoldTable& f) {
     SymbolTable& t = f.t;
     const int32_t h = s.HalfWallPx;
     const int32_t S = s.InsetStart;
@@ -108,7 +108,7 @@ void FillPanels(SymbolDraw& d, const FoldTable& f) {
 
 void DrawFoldingDoor(SymbolDraw& d) {
     FoldTable f;
-    Build(d.s, f);
+    BuildFoldTable(d.s, f);
     FrameToPlan(d.frame, f.t.All());
     if (!d.whitePass) {
         d.SymbolPen();
@@ -140,7 +140,7 @@ void DrawFoldingDoor(SymbolDraw& d) {
 
 bool FoldingDoorPoints(const SymbolSetup& s, SymbolTable& out) {
     FoldTable f;
-    Build(s, f);
+    BuildFoldTable(s, f);
     out = f.t;
     return true;
 }

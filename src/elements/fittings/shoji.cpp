@@ -15,7 +15,7 @@ struct ShojiTable {
     int32_t leafCount = 0;
 };
 
-ShojiTable Build(const SymbolSetup& s) {
+ShojiTable BuildShojiTable(const SymbolSetup& s) {
     ShojiTable w;
     SymbolTable& t = w.t;
     const int32_t n = s.kind.variant;
@@ -99,7 +99,7 @@ ShojiTable Build(const SymbolSetup& s) {
 
 void DrawShoji(SymbolDraw& d) {
     if (d.whitePass) return;
-    ShojiTable w = Build(d.s);
+    ShojiTable w = BuildShojiTable(d.s);
     FrameToPlan(d.frame, w.t.All());
     const auto& p = w.t;
     d.SymbolPen();
@@ -111,7 +111,7 @@ void DrawShoji(SymbolDraw& d) {
 }
 
 bool ShojiPoints(const SymbolSetup& s, SymbolTable& out) {
-    out = Build(s).t;
+    out = BuildShojiTable(s).t;
     return true;
 }
 

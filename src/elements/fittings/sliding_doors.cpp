@@ -149,7 +149,7 @@ void BuildBiParting(const SymbolSetup& s, SymbolTable& t) {
     t.AddR(L / 2, h + 5);
 }
 
-bool Build(const SymbolSetup& s, SymbolTable& t) {
+bool BuildSlidingDoorTable(const SymbolSetup& s, SymbolTable& t) {
     t = SymbolTable{};
     switch (s.kind.variant) {
         case 1:
@@ -255,7 +255,7 @@ void DrawBiParting(SymbolDraw& d, const SymbolTable& p) {
 void DrawSlidingDoor(SymbolDraw& d) {
     if (d.whitePass) return;
     SymbolTable t;
-    if (!Build(d.s, t)) return;
+    if (!BuildSlidingDoorTable(d.s, t)) return;
     FrameToPlan(d.frame, t.All());
     switch (d.s.kind.variant) {
         case 2:
@@ -276,7 +276,7 @@ void DrawSlidingDoor(SymbolDraw& d) {
 }
 
 bool SlidingDoorPoints(const SymbolSetup& s, SymbolTable& out) {
-    return Build(s, out);
+    return BuildSlidingDoorTable(s, out);
 }
 
 }  // namespace fittings

@@ -13,7 +13,7 @@ struct WindowTable {
     int32_t centre = -1;
 };
 
-WindowTable Build(const SymbolSetup& s) {
+WindowTable BuildSlidingWindowTable(const SymbolSetup& s) {
     WindowTable w;
     SymbolTable& t = w.t;
     const int32_t n = s.kind.variant;
@@ -71,7 +71,7 @@ WindowTable Build(const SymbolSetup& s) {
 
 void DrawSlidingWindow(SymbolDraw& d) {
     if (d.whitePass) return;
-    WindowTable w = Build(d.s);
+    WindowTable w = BuildSlidingWindowTable(d.s);
     FrameToPlan(d.frame, w.t.All());
     const auto& p = w.t;
     d.SymbolPen();
@@ -82,7 +82,7 @@ void DrawSlidingWindow(SymbolDraw& d) {
 }
 
 bool SlidingWindowPoints(const SymbolSetup& s, SymbolTable& out) {
-    out = Build(s).t;
+    out = BuildSlidingWindowTable(s).t;
     return true;
 }
 

@@ -106,7 +106,7 @@ void BuildAccordion(const SymbolSetup& s, SymbolTable& t) {
     }
 }
 
-void Build(const SymbolSetup& s, SymbolTable& t) {
+void BuildWindowSymbolTable(const SymbolSetup& s, SymbolTable& t) {
     t = SymbolTable{};
     switch (s.kind.SymbolType) {
         case 10:
@@ -212,7 +212,7 @@ void DrawWindowSymbol(SymbolDraw& d) {
         return;
     }
     SymbolTable t;
-    Build(d.s, t);
+    BuildWindowSymbolTable(d.s, t);
     FrameToPlan(d.frame, t.All());
     switch (d.s.kind.SymbolType) {
         case 10:
@@ -234,7 +234,7 @@ void DrawWindowSymbol(SymbolDraw& d) {
 }
 
 bool WindowSymbolPoints(const SymbolSetup& s, SymbolTable& out) {
-    Build(s, out);
+    BuildWindowSymbolTable(s, out);
     return true;
 }
 

@@ -23,7 +23,7 @@ model::RoomRecord& RoomOf(model::Plan& plan, const model::PlanElement& e) {
     return pool[e.KindIndex];
 }
 
-std::span<model::Point> Outline(model::PlanElement& e) {
+std::span<model::Point> RoomOutline(model::PlanElement& e) {
     return model::ElementVertices(e);
 }
 
@@ -99,12 +99,12 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     model::PlanElement& e = plan.elements.At(element);
     model::RoomRecord& room = RoomOf(plan, e);
 
-    const double area = PositiveArea(Outline(e));
+    const double area = PositiveArea(RoomOutline(e));
     if (std::abs(area - room.Menseki) > 0.001) {
         room.Menseki = area;
         room.Module = plan.grid.GridModule;
     }
-    room.SyuiL = model::PolygonPerimeter(Outline(e));
+    room.SyuiL = model::PolygonPerimeter(RoomOutline(e));
     refresh.quantities.UpdateRoomSekisan(plan, element);
 
     // The quantities may have grown the record table: take the record again.
@@ -119,13 +119,13 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
 
     // An outline of fewer than three points gives no point, and the label goes to the origin.
     model::Point at{};
-    FindRoomNamePoint(Outline(plan.elements.At(element)), at);
+    FindRoomNamePoint(RoomOutline(plan.elements.At(element)), at);
     r.LabelPos = at;
 }
 
 void CleanRoomOutline(model::Plan& plan, model::ElementIndex element) {
     model::PlanElement& e = plan.elements.At(element);
-    const std::span<model::Point> outline = Outline(e);
+    const std::span<model::Point> outline = RoomOutline(e);
     const size_t n = outline.size();
     std::vector<model::Point> kept;
     kept.reserve(n);

@@ -369,15 +369,15 @@ void ReadRecordFields(FieldCursor& in, Record& r) {
 // Reads a record into each slot in turn: records of fixed width as one run, others up to the first
 // failure.
 template <typename Layout = void, typename Record>
-void ReadRecordRun(FieldCursor& in, std::span<Record> slots) {
+void ReadRecordRun(FieldCursor& in, std::span<Record> records) {
     using L = record_fields_detail::LayoutOr<Layout, Record>;
     if constexpr (kRecordFixed<L>) {
         constexpr auto fields = std::make_index_sequence<record_fields_detail::kFieldCount<L>>();
-        ReadFixedFields(in, slots.size() * kRecordMinBytes<L>, [&](auto& run) {
-            for (Record& r : slots) record_fields_detail::ReadRange<L>(run, r, fields);
+        ReadFixedFields(in, records.size() * kRecordMinBytes<L>, [&](auto& run) {
+            for (Record& r : records) record_fields_detail::ReadRange<L>(run, r, fields);
         });
     } else {
-        for (Record& r : slots) {
+        for (Record& r : records) {
             ReadRecordFields<L>(in, r);
             if (!in.ok()) return;
         }

@@ -9,6 +9,7 @@
 #include "platform/check.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
+#include "sheet/engine/sheet_boolean.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_tables.h"
@@ -16,13 +17,8 @@
 namespace sheet {
 namespace {
 
-constexpr int16_t kTrue = -1;
 constexpr int32_t kOpListGrowth = 20;
 constexpr int32_t kFontPoolGrowth = 5;
-
-int16_t BooleanField(bool v) {
-    return v ? kTrue : int16_t{0};
-}
 
 int16_t AppendToOpList(model::SheetStore& store, model::SheetOp entry) {
     model::SheetOpList& list = store.OpList;

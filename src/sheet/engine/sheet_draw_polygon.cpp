@@ -21,7 +21,7 @@ constexpr platform::Color kOutlineGrey = platform::Rgb(100, 100, 100);
 constexpr float kDotLengthBases = 4.0f;
 constexpr float kHeadLengthBases = 15.0f;
 
-int32_t Rounded(double v) {
+int32_t CoordinateRounded(double v) {
     std::optional<int32_t> r = platform::ToInt32(v);
     if (!r) throw platform::RunTimeError(platform::RunTimeCode::Overflow, "drawing coordinate out of range");
     return *r;
@@ -119,8 +119,8 @@ void DrawSheetPolygon(platform::Canvas& target, const SheetDrawEnv& env, const m
     if (pts.size() < 2) return;
     const bool printer = output == PolygonOutput::Printer;
     const bool closed = (r->PolyFlags & model::kSheetPolyClosed) != 0;
-    int32_t penWidth =
-        Rounded(scale * target.ScaleX(r->Width, platform::ScaleUnits::Points, platform::ScaleUnits::Pixels));
+    int32_t penWidth = CoordinateRounded(
+        scale * target.ScaleX(r->Width, platform::ScaleUnits::Points, platform::ScaleUnits::Pixels));
 
     if (colourOverride == 0) {
         bool white = printer ? env.FigYokaWhite : env.EnvDispYokaWhite;
@@ -157,7 +157,8 @@ void DrawArrowHead(platform::Canvas& target, model::PenStack& pens, int32_t kind
                    platform::Color colour, float length, float width, int32_t penWidth, double cosA,
                    double sinA) {
     auto place = [&](double x, double y) {
-        return model::Point{Rounded(x * cosA - y * sinA + tip.x), Rounded(y * cosA + x * sinA + tip.y)};
+        return model::Point{CoordinateRounded(x * cosA - y * sinA + tip.x),
+                            CoordinateRounded(y * cosA + x * sinA + tip.y)};
     };
     const double l = platform::RoundHalfEven(length);
     const model::Point a = place(0, 0);
@@ -184,8 +185,8 @@ void DrawArrowHead(platform::Canvas& target, model::PenStack& pens, int32_t kind
     } else if (kind == kArrowDot) {
         model::PushedPen pushed(pens, target, platform::PS_SOLID, colour, 1);
         platform::SelectedBrush brush(target, platform::CreateSolidBrush(colour));
-        target.Ellipse(Rounded(tip.x - length), Rounded(tip.y - length), Rounded(length + tip.x + 1.0),
-                       Rounded(length + tip.y + 1.0));
+        target.Ellipse(CoordinateRounded(tip.x - length), CoordinateRounded(tip.y - length),
+                       CoordinateRounded(length + tip.x + 1.0), CoordinateRounded(length + tip.y + 1.0));
     }
 }
 

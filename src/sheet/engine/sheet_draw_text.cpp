@@ -29,12 +29,12 @@ std::vector<std::string_view> SplitAtCrLf(std::string_view text) {
     }
 }
 
-int32_t Rounded(double v) {
+int32_t HalfEvenRounded(double v) {
     return static_cast<int32_t>(platform::RoundHalfEven(v));
 }
 
 int32_t HalfOf(int32_t a, int32_t b) {
-    return Rounded((static_cast<double>(a) + b) / 2.0);
+    return HalfEvenRounded((static_cast<double>(a) + b) / 2.0);
 }
 
 struct Placement {
@@ -82,7 +82,7 @@ Placement Vertical(int h, int v, model::Point p, model::Point q, int32_t t) {
         at.y = 0;
     }
     if (v == 0) {
-        at.x = Rounded((static_cast<double>(p.x) + q.x + t) / 2.0);
+        at.x = HalfEvenRounded((static_cast<double>(p.x) + q.x + t) / 2.0);
     } else if (v == 1) {
         at.x = q.x;
     } else if (v == 2) {
@@ -102,8 +102,8 @@ void DrawTextInBox(platform::Canvas& target, std::string_view text, model::Point
     if (text.empty()) return;
     std::vector<std::string_view> lines = SplitAtCrLf(text);
     const ScaleUnits mode = target.ScaleMode();
-    const int32_t f = Rounded(target.ScaleY(target.TextHeight(lines[0]), mode, ScaleUnits::Pixels));
-    const int32_t t = Rounded(target.ScaleY(target.TextHeight(text), mode, ScaleUnits::Pixels));
+    const int32_t f = HalfEvenRounded(target.ScaleY(target.TextHeight(lines[0]), mode, ScaleUnits::Pixels));
+    const int32_t t = HalfEvenRounded(target.ScaleY(target.TextHeight(text), mode, ScaleUnits::Pixels));
     const bool vertical = platform::IsVerticalFace(target.Font().name);
     const int h = align & 3;
     const int v = static_cast<int>(platform::RoundHalfEven(align / 8.0)) & 3;

@@ -17,7 +17,7 @@ int32_t TruncHalfUp(double v) {
     return static_cast<int32_t>(t);
 }
 
-int32_t Rounded(double v) {
+int32_t ProjectedRounded(double v) {
     std::optional<int32_t> r = platform::ToInt32(v);
     if (!r)
         throw platform::RunTimeError(platform::RunTimeCode::Overflow, "projected sheet point out of range");
@@ -91,8 +91,8 @@ void ProjectPointOnLine(model::Point& p, model::Point a, model::Point b) {
 
 void ProjectPointOnLineEq(model::Point& p, double a, double b, double c) {
     const double x = p.x, y = p.y, d = a * a + b * b;
-    model::Point foot{Rounded((b * b * x - a * b * y - a * c) / d),
-                      Rounded((a * a * y - a * b * x - b * c) / d)};
+    model::Point foot{ProjectedRounded((b * b * x - a * b * y - a * c) / d),
+                      ProjectedRounded((a * a * y - a * b * x - b * c) / d)};
     p = foot;
 }
 

@@ -23,8 +23,8 @@ constexpr int64_t kTextSlotLimit = 32768;
 model::SheetStore RepackLayerByLayer(const model::SheetStore& live) {
     model::SheetStore out = live;
     CompactSheetTables(out);
-    int16_t slots = out.LayerTable.Count;
-    for (int16_t l = 0; l < slots; ++l) {
+    int16_t layerSlots = out.LayerTable.Count;
+    for (int16_t l = 0; l < layerSlots; ++l) {
         if (SheetLayerAt(out, l).UseCount <= 0) continue;
         PackSheetLayer(out, l, Compaction::Skip);
         std::vector<model::SheetOp> fresh = CopyLiveSheetEntries(out, l, EntityCopy::Duplicated);
@@ -238,8 +238,8 @@ class OnePass {
     }
 
     model::SheetStore Run() {
-        const int16_t slots = out_.LayerTable.Count;
-        for (int16_t l = 0; l < slots; ++l) {
+        const int16_t layerSlots = out_.LayerTable.Count;
+        for (int16_t l = 0; l < layerSlots; ++l) {
             if (SheetLayerAt(out_, l).UseCount <= 0) continue;
             PackSheetLayer(out_, l, Compaction::Skip);
             model::SheetLayer& layer = SheetLayerAt(out_, l);

@@ -10,7 +10,7 @@
 namespace sheet {
 namespace {
 
-constexpr std::string_view kTrue = "#TRUE#";
+constexpr std::string_view kTrueText = "#TRUE#";
 constexpr std::string_view kFalse = "#FALSE#";
 
 bool IsBlank(char c) {
@@ -117,7 +117,7 @@ SequentialWriter& SequentialWriter::Single(float v) {
 
 SequentialWriter& SequentialWriter::Boolean(int16_t v) {
     Separate();
-    text_ += v != 0 ? kTrue : kFalse;
+    text_ += v != 0 ? kTrueText : kFalse;
     return *this;
 }
 
@@ -231,7 +231,7 @@ int32_t SequentialReader::Int32() {
     const Field f = NextField();
     const std::string_view t = Trim(f.text);
     if (t.empty()) return 0;
-    if (t == kTrue) return -1;
+    if (t == kTrueText) return -1;
     if (t == kFalse) return 0;
     int64_t whole = 0;
     if (ParseWhole(t, whole)) {
@@ -257,7 +257,7 @@ float SequentialReader::Single() {
     const Field f = NextField();
     const std::string_view t = Trim(f.text);
     if (t.empty()) return 0.0f;
-    if (t == kTrue) return -1.0f;
+    if (t == kTrueText) return -1.0f;
     if (t == kFalse) return 0.0f;
     float v = 0;
     if (!ParseWhole(t, v)) Fail("a number is malformed");

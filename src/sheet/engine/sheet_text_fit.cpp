@@ -5,21 +5,17 @@
 
 #include "platform/check.h"
 #include "platform/numbers.h"
+#include "sheet/engine/sheet_boolean.h"
 
 namespace sheet {
 namespace {
 
-constexpr int16_t kTrue = -1;
 constexpr float kNoExtent = 1e-8f;
 
 const model::SheetText& TextAt(const model::SheetStore& store, int32_t text) {
     KEST_CHECK_MSG(text >= 0 && static_cast<size_t>(text) < store.SheetTexts.Records.size(),
                    "no sheet text " + std::to_string(text));
     return store.SheetTexts.Records[static_cast<size_t>(text)];
-}
-
-int16_t BooleanField(bool v) {
-    return v ? kTrue : int16_t{0};
 }
 
 // The box's side, or the string's own measure where the box has none; 0 when neither has any.

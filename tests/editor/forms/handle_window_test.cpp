@@ -14,8 +14,8 @@
 
 namespace {
 
-struct Window : editor_testing::CanvasWindow {
-    Window() : CanvasWindow(1) {
+struct HandleWindow : editor_testing::CanvasWindow {
+    HandleWindow() : CanvasWindow(1) {
         planview::CmdDispFit(area->Screen(), plan, {}, planview::NoRedrawServices());
         editor.CurState = editor::EditorState::StateSelect;
         editor.CurStep = editor::StepIdle;
@@ -23,7 +23,7 @@ struct Window : editor_testing::CanvasWindow {
 };
 
 TEST(HandleWindow, VertexDragOnTheCanvas) {
-    Window w;
+    HandleWindow w;
     const model::ElementIndex room =
         editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 1820, 1820));
     w.plan.elements.At(room).KindIndex = model::NewRoomRecord(w.plan, room);
@@ -66,7 +66,7 @@ TEST(HandleWindow, VertexDragOnTheCanvas) {
 }
 
 TEST(HandleWindow, NameFrameDrag) {
-    Window w;
+    HandleWindow w;
     const auto room =
         editor_testing::AddElement(w.plan, 1, model::KindRoom, editor_testing::Box(0, 0, 3640, 3640));
     const auto r = model::NewRoomRecord(w.plan, room);

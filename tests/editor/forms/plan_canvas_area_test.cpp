@@ -46,8 +46,8 @@ class FakeGridDialog final : public editor::GridBaseDialog {
 
 // The plan window's share: the strip above the canvas area, the snap-step click that applies a
 // subdivision unless the program pressed the button itself, and the redraw.
-struct Window : editor_testing::EditorFixture {
-    Window() {
+struct AreaWindow : editor_testing::EditorFixture {
+    AreaWindow() {
         model::GridRecord t;
         t.BaseSize = 910;
         t.DivCount = 3;
@@ -136,7 +136,7 @@ struct Window : editor_testing::EditorFixture {
 };
 
 TEST(PlanScreenWindow, FitZoomAndScroll) {
-    Window w;
+    AreaWindow w;
     planview::CmdDispFit(w.Screen(), w.plan, {}, planview::NoRedrawServices());
     EXPECT_EQ(w.Screen().ZoomX(), 27);
     EXPECT_EQ(w.area->HScroll1->value(), -5400);
@@ -166,7 +166,7 @@ TEST(PlanScreenWindow, FitZoomAndScroll) {
 }
 
 TEST(PlanScreenWindow, SnapStepButtonsAndSpace) {
-    Window w;
+    AreaWindow w;
     ASSERT_TRUE(w.row->Visible(2));
     EXPECT_EQ(w.row->Caption(2), "4");
     EXPECT_FALSE(w.row->Visible(3));
@@ -192,7 +192,7 @@ TEST(PlanScreenWindow, SnapStepButtonsAndSpace) {
 }
 
 TEST(PlanScreenWindow, GridOriginModeMarksAndPress) {
-    Window w;
+    AreaWindow w;
     planview::CmdDispFit(w.Screen(), w.plan, {}, planview::NoRedrawServices());
     w.editor.CurState = EditorState::StateRoomBox;
     w.editor.CurStep = 0;

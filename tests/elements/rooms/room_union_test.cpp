@@ -12,7 +12,7 @@ namespace {
 using rooms_testing::Box;
 using rooms_testing::RoomPlan;
 
-std::vector<model::ElementIndex> RoomsOf(const model::Plan& plan) {
+std::vector<model::ElementIndex> RoomsInPlan(const model::Plan& plan) {
     std::vector<model::ElementIndex> out;
     for (model::ElementIndex e : model::LayerElements(plan, model::LayerRoom1)) out.push_back(e);
     return out;
@@ -30,11 +30,11 @@ TEST(UniteSelectedRooms, AFullPoolLeavesThePlanAsItWas) {
     model::ElementStore& s = t.plan.elements;
     s.ElementCapacity = model::kElementCapacityLimit + 1;
     s.LayerHeads[model::LayerFree].Count = s.ElementCapacity;
-    const std::vector<model::ElementIndex> before = RoomsOf(t.plan);
+    const std::vector<model::ElementIndex> before = RoomsInPlan(t.plan);
 
     rooms::RoomUnion u{t.refresh, t.rows, nullptr};
     EXPECT_FALSE(rooms::UniteSelectedRooms(u, 1, {3, "洋室", {}, {}}).has_value());
-    EXPECT_EQ(RoomsOf(t.plan), before);
+    EXPECT_EQ(RoomsInPlan(t.plan), before);
     EXPECT_TRUE(editor::IsSelected(t.element(a)) && editor::IsSelected(t.element(b)));
     EXPECT_EQ(t.outline(a), Box(0, 0, 3640, 2730));
 }

@@ -218,7 +218,7 @@ void WriteHeimenIni(TestRun& run, const std::string& text) {
 
 namespace {
 
-std::vector<Point> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+std::vector<Point> OldBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
 }
 
@@ -226,8 +226,8 @@ model::PlanElement& At(Plan& plan, model::ElementIndex e) {
     return plan.elements.At(e);
 }
 
-model::ElementIndex AddFixture(Plan& plan, int16_t code) {
-    const auto e = AddElement(plan, model::LayerRoom1, model::KindBihin, Box(0, 0, 600, 600), code);
+model::ElementIndex AddOldFixture(Plan& plan, int16_t code) {
+    const auto e = AddElement(plan, model::LayerRoom1, model::KindBihin, OldBox(0, 0, 600, 600), code);
     const auto r = model::NewBihinPlaceRecord(plan);
     plan.records.BihinPlaceRecords[r].Owner = kWrongOwner;
     plan.records.BihinPlaceRecords[r].SheetId = 12;
@@ -235,7 +235,7 @@ model::ElementIndex AddFixture(Plan& plan, int16_t code) {
     return e;
 }
 
-model::ElementIndex AddFitting(Plan& plan, int16_t type, int16_t maisu, Point a, Point b) {
+model::ElementIndex AddOldFitting(Plan& plan, int16_t type, int16_t maisu, Point a, Point b) {
     const auto e = AddElement(plan, model::LayerTategu1, model::KindTategu, {a, b});
     const auto r = model::NewTateguRecord(plan);
     model::TateguRecord& t = plan.records.TateguRecords[r];
@@ -258,7 +258,7 @@ model::ElementIndex AddWall(Plan& plan, Point a, Point b) {
 }
 
 model::ElementIndex AddPart(Plan& plan, const std::string& model) {
-    const auto e = AddElement(plan, model::LayerGaikou, model::KindGaikouPart, Box(0, 6000, 300, 6300));
+    const auto e = AddElement(plan, model::LayerGaikou, model::KindGaikouPart, OldBox(0, 6000, 300, 6300));
     const auto r = model::NewGaikouPartRecord(plan, e);
     model::GaikouPartRecord& g = plan.records.GaikouPartRecords[r];
     g.ModelFile = model;
@@ -270,16 +270,16 @@ model::ElementIndex AddPart(Plan& plan, const std::string& model) {
 
 void AddRoomsLayer(OldHouse& h) {
     Plan& p = h.plan;
-    h.room = AddElement(p, model::LayerRoom1, model::KindRoom, Box(0, 0, 3640, 3640), 0x80);
+    h.room = AddElement(p, model::LayerRoom1, model::KindRoom, OldBox(0, 0, 3640, 3640), 0x80);
     At(p, h.room).KindIndex = model::NewRoomRecord(p, h.room);
-    h.stairs1 = AddElement(p, model::LayerRoom1, model::KindKaidan, Box(0, 3640, 910, 5460));
-    h.stairs2 = AddElement(p, model::LayerRoom1, model::KindKaidan, Box(910, 3640, 1820, 5460));
+    h.stairs1 = AddElement(p, model::LayerRoom1, model::KindKaidan, OldBox(0, 3640, 910, 5460));
+    h.stairs2 = AddElement(p, model::LayerRoom1, model::KindKaidan, OldBox(910, 3640, 1820, 5460));
     const auto shared = model::NewKaidanRecord(p, h.stairs1);
     At(p, h.stairs1).KindIndex = shared;
     At(p, h.stairs2).KindIndex = shared;
-    h.bihinBuiltIn = AddFixture(p, 150);
-    h.bihinKnown = AddFixture(p, 205);
-    h.bihinUnknown = AddFixture(p, 250);
+    h.bihinBuiltIn = AddOldFixture(p, 150);
+    h.bihinKnown = AddOldFixture(p, 205);
+    h.bihinUnknown = AddOldFixture(p, 250);
     model::BihinLegacyKind& kitchen = p.bihinKinds.LegacyBihinKinds[0];
     kitchen.Count = 1;
     kitchen.Items.assign(5, model::BihinLegacyItem{});
@@ -288,19 +288,19 @@ void AddRoomsLayer(OldHouse& h) {
 
 void AddOtherLayers(OldHouse& h) {
     Plan& p = h.plan;
-    h.door2 = AddFitting(p, 9, 2, {0, 0}, {1000, 0});
-    h.door3 = AddFitting(p, 9, 3, {0, 0}, {1000, 0});
-    h.door4 = AddFitting(p, 9, 4, {0, 0}, {1000, 0});
-    h.window = AddFitting(p, 5, 2, {1000, 0}, {2810, 0});
+    h.door2 = AddOldFitting(p, 9, 2, {0, 0}, {1000, 0});
+    h.door3 = AddOldFitting(p, 9, 3, {0, 0}, {1000, 0});
+    h.door4 = AddOldFitting(p, 9, 4, {0, 0}, {1000, 0});
+    h.window = AddOldFitting(p, 5, 2, {1000, 0}, {2810, 0});
     h.wall = AddWall(p, {0, 0}, {9100, 0});
     h.zeroWall = AddWall(p, {100, 100}, {100, 100});
-    h.roofFace = AddElement(p, model::LayerYane, model::KindYaneFace, Box(-600, -600, 9700, 2730));
+    h.roofFace = AddElement(p, model::LayerYane, model::KindYaneFace, OldBox(-600, -600, 9700, 2730));
     const auto face = model::NewYaneFaceRecord(p);
     p.records.YaneFaceRecords[face].Owner = kWrongOwner;
     At(p, h.roofFace).KindIndex = face;
     h.part = AddPart(p, "C:\\旧データ\\外構部品\\門柱.jx3");
     h.plainPart = AddPart(p, "門柱.jx3");
-    h.kiso = AddElement(p, model::LayerKiso, model::KindKiso, Box(0, 0, 9100, 5460));
+    h.kiso = AddElement(p, model::LayerKiso, model::KindKiso, OldBox(0, 0, 9100, 5460));
     h.kisoOnEdge = AddElement(p, model::LayerKiso, model::KindCode(model::KindKiso) | model::FlagHidden,
                               {{0, 0}, {9100, 0}});
     h.kisoAlone = AddElement(p, model::LayerKiso, model::KindCode(model::KindKiso) | model::FlagHidden,

@@ -18,13 +18,13 @@ namespace {
 using model::Plan;
 using Row = std::tuple<int, int, int>;  // 種別, シートNo, 部位ID
 
-struct EngineRun {
+struct OldEngineRun {
     TestRun run;
     summary::EngineDatabase db;
     summary::EngineSheetRowStore rows{db};
     FakeSheetServices sheet;
 
-    EngineRun() {
+    OldEngineRun() {
         auto made = summary::BuildEngineTemplate(
             summary::EngineScriptFiles(std::filesystem::path(KEST_SOURCE_DIR) / "data" / "engine"),
             run.app.dataFolder / "jx_Engine3.mfl");
@@ -57,7 +57,7 @@ struct EngineRun {
 TEST(PlanFileOldRows, WallRowsFollowTheUpgradedWallsOnceTheFileRowsAreIn) {
     for (int16_t version : {3, 4}) {
         SCOPED_TRACE(version);
-        EngineRun e;
+        OldEngineRun e;
         OldHouse h = BuildOldHouse();
         e.Insert({{2, h.room.value(), 3}, {5, h.wall.value(), 1}, {5, h.zeroWall.value(), 1}, {5, 40, 1}});
         const std::string file = OldHouseFile(h, version, std::nullopt, &e.rows);
@@ -76,7 +76,7 @@ TEST(PlanFileOldRows, WallRowsFollowTheUpgradedWallsOnceTheFileRowsAreIn) {
         EXPECT_EQ(e.Rows(), expected);
     }
 
-    EngineRun e;
+    OldEngineRun e;
     OldHouse h = BuildOldHouse();
     e.Insert({{5, h.zeroWall.value(), 1}, {5, 40, 1}});
     h.plan.elements.At(h.window).KindIndex = model::RecordIndex{500};

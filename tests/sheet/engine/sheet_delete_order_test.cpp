@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/sheet_layer_slots.h"
+#include "sheet/engine/sheet_op_flags.h"
 #include "sheet_edit_fixture.h"
 #include "sheet_fixture.h"
 
@@ -13,8 +14,6 @@ namespace {
 using namespace sheet;
 using namespace sheet_testing;
 
-constexpr int16_t kSel = model::kSheetOpSelected;
-constexpr int16_t kMem = model::kSheetOpMember;
 constexpr int16_t kChain = model::kSheetOpChained;
 
 TEST(SheetDeleteOrder, DeletingAnEntryTakesItsWholeGroupOrTheNextChainedEntry) {

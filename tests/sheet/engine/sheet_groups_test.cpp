@@ -9,6 +9,7 @@
 #include "platform/run_time_error.h"
 #include "sheet/engine/sheet_compact.h"
 #include "sheet/engine/sheet_group_build.h"
+#include "sheet/engine/sheet_op_flags.h"
 #include "sheet/engine/sheet_regroup.h"
 #include "sheet/engine/sheet_selection.h"
 #include "sheet_edit_fixture.h"
@@ -19,9 +20,6 @@ namespace {
 using namespace sheet;
 using namespace sheet_testing;
 using model::Point;
-
-constexpr int16_t kSel = model::kSheetOpSelected;
-constexpr int16_t kMem = model::kSheetOpMember;
 
 // Lines 0-4, then group 5 of five members whose first member 6 heads a group of 7 and 8, then the
 // members 9 and 10, then line 11 outside.

@@ -6,6 +6,7 @@
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_group_build.h"
 #include "sheet/engine/sheet_layer_check.h"
+#include "sheet/engine/sheet_op_flags.h"
 #include "sheet/engine/sheet_regroup.h"
 #include "sheet_edit_fixture.h"
 #include "sheet_fixture.h"
@@ -14,8 +15,6 @@ namespace {
 
 using namespace sheet;
 using namespace sheet_testing;
-
-constexpr int16_t kMem = model::kSheetOpMember;
 
 TEST(SheetPageNumbers, PlaceOfTheCurrentLayerInItsBook) {
     model::SheetStore s = StoreWithPage();

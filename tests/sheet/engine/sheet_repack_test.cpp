@@ -67,7 +67,8 @@ struct RepackFixture {
     }
 };
 
-bool SameEntity(const model::SheetStore& a, const model::SheetStore& b, int16_t op, int32_t ia, int32_t ib) {
+bool SameEntityAt(const model::SheetStore& a, const model::SheetStore& b, int16_t op, int32_t ia,
+                  int32_t ib) {
     auto at = [](const auto& table, int32_t i) { return table.Records.at(static_cast<size_t>(i)); };
     switch (op) {
         case model::SheetOpLine:
@@ -96,7 +97,7 @@ void ExpectSameContents(const model::SheetStore& live, const model::SheetStore& 
     for (size_t i = 0; i < after.size(); ++i) {
         EXPECT_EQ(after[i].OpCode, before[i].OpCode);
         EXPECT_EQ(after[i].OpFlags, before[i].OpFlags);
-        EXPECT_TRUE(SameEntity(live, out, before[i].OpCode, before[i].EntityIndex, after[i].EntityIndex))
+        EXPECT_TRUE(SameEntityAt(live, out, before[i].OpCode, before[i].EntityIndex, after[i].EntityIndex))
             << i;
     }
 }

@@ -9,6 +9,7 @@
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_chains.h"
 #include "sheet/engine/sheet_extents.h"
+#include "sheet/engine/sheet_op_flags.h"
 #include "sheet_edit_fixture.h"
 #include "sheet_fixture.h"
 
@@ -18,9 +19,7 @@ using namespace sheet;
 using namespace sheet_testing;
 using model::Point;
 
-constexpr int16_t kSel = model::kSheetOpSelected;
-constexpr int16_t kMem = model::kSheetOpMember;
-constexpr int16_t kChain = model::kSheetOpChained;
+constexpr int16_t kChained = model::kSheetOpChained;
 
 TEST(SheetSelection, GroupsAreFoundAndCountedOnceThroughTheirHeader) {
     model::SheetStore s = StoreWithPage();
@@ -102,8 +101,8 @@ TEST(SheetSelection, WindowTogglesGroupsAndChainsWhole) {
     PutHeader(s, 2);
     PutLine(s, {0, 0}, {10, 10}, kMem);
     PutArea(s, {5, 5}, {20, 20}, kMem);
-    PutLine(s, {0, 0}, {10, 0}, kChain);
-    PutLine(s, {10, 0}, {10, 10}, kChain);
+    PutLine(s, {0, 0}, {10, 0}, kChained);
+    PutLine(s, {10, 0}, {10, 10}, kChained);
     PutLine(s, {10, 10}, {0, 10});
     int16_t gone = PutLine(s, {0, 0}, {1, 1});
     EntryOf(s, gone).OpCode |= model::kSheetOpDeleted;
@@ -117,9 +116,9 @@ TEST(SheetSelection, WindowTogglesGroupsAndChainsWhole) {
 TEST(SheetSelection, ChainRangesFromAnyEntry) {
     model::SheetStore s = StoreWithPage();
     for (int i = 0; i < 3; ++i) PutLine(s, {0, 0}, {1, 1});
-    PutLine(s, {0, 0}, {1, 0}, kChain);
-    PutText(s, {0, 0}, {1, 1}, kChain);
-    PutLine(s, {0, 0}, {1, 0}, kChain);
+    PutLine(s, {0, 0}, {1, 0}, kChained);
+    PutText(s, {0, 0}, {1, 1}, kChained);
+    PutLine(s, {0, 0}, {1, 0}, kChained);
     PutLine(s, {0, 0}, {1, 0});
     PutLine(s, {0, 0}, {1, 1});
     struct Case {
@@ -144,7 +143,7 @@ TEST(SheetSelection, ChainRangesFromAnyEntry) {
     EXPECT_EQ(GetSheetChainRange(s, 3), (SheetRange{3, 4}));
 
     model::SheetStore two = StoreWithPage();
-    PutLine(two, {0, 0}, {1, 1}, kChain);
+    PutLine(two, {0, 0}, {1, 1}, kChained);
     PutLine(two, {0, 0}, {1, 1});
     EXPECT_EQ(GetSheetChainRange(two, 1), (SheetRange{0, 2}));
     EXPECT_EQ(GetSheetChainRange(two, 0), (SheetRange{0, 2}));

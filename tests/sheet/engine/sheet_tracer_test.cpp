@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sheet/engine/sheet_create.h"
+#include "sheet/engine/sheet_op_flags.h"
 #include "sheet_edit_fixture.h"
 #include "sheet_fixture.h"
 
@@ -14,7 +15,6 @@ using namespace sheet;
 using namespace sheet_testing;
 using model::Point;
 
-constexpr int16_t kSel = model::kSheetOpSelected;
 const std::vector<Point> kRectangle{{0, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}};
 
 // The outline part of a result (the spare entry left off).

@@ -9,6 +9,7 @@
 #include "platform/run_time_error.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_mirror.h"
+#include "sheet/engine/sheet_op_flags.h"
 #include "sheet_edit_fixture.h"
 #include "sheet_fixture.h"
 
@@ -17,9 +18,6 @@ namespace {
 using namespace sheet;
 using namespace sheet_testing;
 using model::Point;
-
-constexpr int16_t kSel = model::kSheetOpSelected;
-constexpr int16_t kMem = model::kSheetOpMember;
 
 template <typename Record>
 Record& RecordOf(model::SheetTable<Record>& table, model::SheetStore& s, int16_t entry) {

@@ -51,7 +51,7 @@ std::vector<fs::path> EngineWithRoomList() {
     return {sql / "00_schema.sql", sql / "10_rooms.sql", sql / "20_fittings.sql"};
 }
 
-std::vector<Point> Box(int32_t x, int32_t y, int32_t w, int32_t h) {
+std::vector<Point> RoomBox(int32_t x, int32_t y, int32_t w, int32_t h) {
     return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
 }
 
@@ -131,8 +131,8 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     ASSERT_TRUE(list && !list.value().empty());
     const rooms::RoomListItem entry = list.value().front();
 
-    const auto left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
-    const auto right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
+    const auto left = w.AddRoom(RoomBox(0, 0, 3640, 2730), entry);
+    const auto right = w.AddRoom(RoomBox(3640, 0, 2730, 2730), entry);
     const auto door = w.AddFitting({3640, 900}, {3640, 1700});
     const auto outside = w.AddFitting({1000, 0}, {2600, 0});
     w.run.editor->view.UndoPoint();
@@ -207,8 +207,8 @@ TEST(PlanWindowRooms, TheRoomHitsMergeSelectedRooms) {
     const platform::Result<std::vector<rooms::RoomListItem>> list = rooms::FillRoomList(w.run.engine, "");
     ASSERT_TRUE(list && !list.value().empty());
     const rooms::RoomListItem entry = list.value().front();
-    const auto left = w.AddRoom(Box(0, 0, 3640, 2730), entry);
-    const auto right = w.AddRoom(Box(3640, 0, 2730, 2730), entry);
+    const auto left = w.AddRoom(RoomBox(0, 0, 3640, 2730), entry);
+    const auto right = w.AddRoom(RoomBox(3640, 0, 2730, 2730), entry);
     editor::SetSelect(*w.run.editor, left, editor::HandleMarks::None);
     editor::SetSelect(*w.run.editor, right, editor::HandleMarks::None);
 

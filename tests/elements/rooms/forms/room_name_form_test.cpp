@@ -21,7 +21,7 @@ namespace {
 using rooms_testing::MatchesPicture;
 using rooms_testing::WidgetsApp;
 
-class LoggedWindow : public rooms::PlanWindowSteps {
+class NameFormWindow : public rooms::PlanWindowSteps {
   public:
     void UndoPoint() override { calls.push_back("UndoPoint"); }
     void DrawZumen() override { calls.push_back("DrawZumen"); }
@@ -35,7 +35,7 @@ const std::vector<std::string> kFonts = {"ＭＳ Ｐゴシック", "@ＭＳ Ｐ�
 
 struct LabelPlan {
     model::Plan plan;
-    LoggedWindow window;
+    NameFormWindow window;
     model::ElementIndex room = model::kNoElement;
     explicit LabelPlan(const std::string& label) {
         room = model_testing::AddElement(plan, 1, model::KindRoom, {{0, 0}, {10, 0}, {10, 10}});
