@@ -15,12 +15,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/qt_string.h"
+
 namespace platform {
 namespace {
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The program named by a desktop entry's Exec line (its first word, without field codes).
 std::string ProgramOfDesktopEntry(const QString& desktopId) {
@@ -51,7 +49,7 @@ bool MoveToTrash(const std::filesystem::path& path) {
 std::string DefaultApplicationFor(std::string_view extension) {
     if (extension.empty()) return "";
     QMimeDatabase db;
-    QMimeType mime = db.mimeTypeForFile("x" + Q(extension), QMimeDatabase::MatchExtension);
+    QMimeType mime = db.mimeTypeForFile("x" + ToQString(extension), QMimeDatabase::MatchExtension);
     if (!mime.isValid() || mime.isDefault()) return "";
     QString tool = QStandardPaths::findExecutable("xdg-mime");
     if (tool.isEmpty()) return "";
@@ -64,7 +62,7 @@ std::string DefaultApplicationFor(std::string_view extension) {
 }
 
 bool OpenDocument(std::string_view pathOrUrl) {
-    QString s = Q(pathOrUrl);
+    QString s = ToQString(pathOrUrl);
     QUrl url = s.contains("://") ? QUrl(s) : QUrl::fromLocalFile(s);
     return QDesktopServices::openUrl(url);
 }

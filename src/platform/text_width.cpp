@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/qt_string.h"
+
 namespace platform {
 namespace {
 
@@ -51,10 +53,6 @@ char32_t Voiced(char32_t k) {
     return k == 0x30A6 ? 0x30F4 : k + 1;
 }
 
-QString FromUtf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 std::string ToUtf8(const std::vector<char32_t>& out) {
     return QString::fromUcs4(out.data(), static_cast<qsizetype>(out.size())).toStdString();
 }
@@ -62,7 +60,7 @@ std::string ToUtf8(const std::vector<char32_t>& out) {
 }  // namespace
 
 std::string ToFullWidth(std::string_view utf8) {
-    const QList<uint> in = FromUtf8(utf8).toUcs4();
+    const QList<uint> in = ToQString(utf8).toUcs4();
     std::vector<char32_t> out;
     out.reserve(static_cast<size_t>(in.size()));
     for (qsizetype i = 0; i < in.size(); ++i) {
@@ -88,7 +86,7 @@ std::string ToFullWidth(std::string_view utf8) {
 }
 
 std::string ToHalfWidth(std::string_view utf8) {
-    const QList<uint> in = FromUtf8(utf8).toUcs4();
+    const QList<uint> in = ToQString(utf8).toUcs4();
     std::vector<char32_t> out;
     out.reserve(static_cast<size_t>(in.size()) * 2);
     auto half = [](char32_t w) -> char32_t {

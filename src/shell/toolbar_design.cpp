@@ -6,7 +6,7 @@ namespace {
 using enum ButtonStyle;
 using enum DesignState;
 
-constexpr DesignedButton kDesign[] = {
+constexpr DesignedButton kToolbarDesign[] = {
     {"kNewFile", "新規", "新規"},
     {"kOpenFile", "開く", "開く"},
     {"kSaveFile", "保存", "上書保存"},
@@ -70,7 +70,7 @@ constexpr std::string_view kImageKeys[] = {
 }  // namespace
 
 std::span<const DesignedButton> ToolbarDesign() {
-    return kDesign;
+    return kToolbarDesign;
 }
 
 std::span<const std::string_view> ToolbarImageKeys() {

@@ -25,7 +25,7 @@ platform::Result<BukkenSheetTable> ReadSheetRowBlock(platform::ByteReader& in) {
     int16_t n = in.ReadInt16("row count");
     int16_t recordCount = in.ReadInt16("row count of the record");
     int16_t dimensions = in.ReadInt16("dimensions");
-    int32_t slots = in.ReadInt32("slot count");
+    int32_t slotCount = in.ReadInt32("slot count");
     int32_t lowest = in.ReadInt32("lowest slot");
     if (!in.ok()) return *in.error();
     if (n < 0)
@@ -36,10 +36,10 @@ platform::Result<BukkenSheetTable> ReadSheetRowBlock(platform::ByteReader& in) {
         in.Fail("dimensions", "expected 1, found " + std::to_string(dimensions));
     else if (lowest != 0)
         in.Fail("lowest slot", "expected 0, found " + std::to_string(lowest));
-    else if (slots < int32_t{n} + 1)
+    else if (slotCount < int32_t{n} + 1)
         in.Fail("slot count", "fewer slots than rows");
-    else if (static_cast<std::size_t>(slots) > in.Remaining() / model::kRecordMinBytes<BukkenSheetRow>)
-        in.FailAtEnd("slot count", std::to_string(slots) + " slots cannot fit in the bytes left");
+    else if (static_cast<std::size_t>(slotCount) > in.Remaining() / model::kRecordMinBytes<BukkenSheetRow>)
+        in.FailAtEnd("slot count", std::to_string(slotCount) + " slots cannot fit in the bytes left");
     if (!in.ok()) return *in.error();
 
     BukkenSheetTable table;
@@ -47,7 +47,7 @@ platform::Result<BukkenSheetTable> ReadSheetRowBlock(platform::ByteReader& in) {
     table.BukkenSheetRows.reserve(static_cast<std::size_t>(n) + 1);
     {
         model::FieldCursor cursor(in);
-        for (int32_t i = 0; i < slots && cursor.ok(); ++i) {
+        for (int32_t i = 0; i < slotCount && cursor.ok(); ++i) {
             BukkenSheetRow row;
             model::ReadRecordFields(cursor, row);
             if (i < n) table.BukkenSheetRows.push_back(std::move(row));

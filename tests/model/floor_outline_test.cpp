@@ -17,7 +17,7 @@ Polygon Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-ElementIndex AddRoom(Plan& plan, LayerIndex layer, Polygon points, int16_t subType = 0) {
+ElementIndex AddRoomPolygon(Plan& plan, LayerIndex layer, Polygon points, int16_t subType = 0) {
     const auto i = NewElement(plan, layer);
     PlanElement& e = plan.elements.At(i);
     e.Flags = KindCode(KindRoom);
@@ -81,7 +81,7 @@ TEST_F(FloorOutline, OutlinesOfRoomSets) {
         SCOPED_TRACE(c.name);
         Plan fresh;
         plan = std::move(fresh);
-        for (const Room& r : c.rooms) AddRoom(plan, LayerRoom1, r.points, r.subType);
+        for (const Room& r : c.rooms) AddRoomPolygon(plan, LayerRoom1, r.points, r.subType);
         ASSERT_TRUE(Update().ok());
         EXPECT_EQ(OutlineOf(plan, 1), c.outline);
         const auto outline = FindGaisyuElement(plan, 1);
@@ -93,10 +93,10 @@ TEST_F(FloorOutline, OutlinesOfRoomSets) {
 }
 
 TEST_F(FloorOutline, EachChoiceOfRoomsHasItsOwnOutline) {
-    AddRoom(plan, LayerRoom2, Rect(0, 0, 100, 100));
-    AddRoom(plan, LayerRoom2, Rect(100, 0, 200, 100), kRoomNoCeiling);
-    AddRoom(plan, LayerRoom2, Rect(0, 100, 100, 200), 12);
-    AddRoom(plan, LayerRoom2, Rect(100, 100, 200, 200), kRoomNotInOutline);
+    AddRoomPolygon(plan, LayerRoom2, Rect(0, 0, 100, 100));
+    AddRoomPolygon(plan, LayerRoom2, Rect(100, 0, 200, 100), kRoomNoCeiling);
+    AddRoomPolygon(plan, LayerRoom2, Rect(0, 100, 100, 200), 12);
+    AddRoomPolygon(plan, LayerRoom2, Rect(100, 100, 200, 200), kRoomNotInOutline);
 
     ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom2, LayerGaisyu2).ok());
     EXPECT_EQ(OutlineOf(plan, 2), Rect(0, 0, 200, 100));
@@ -117,8 +117,8 @@ TEST_F(FloorOutline, EachChoiceOfRoomsHasItsOwnOutline) {
 
 TEST_F(FloorOutline, ALoopOfFewerThanFourVerticesIsPassedOver) {
     // The triangle's start lies above and left of the square's, so it is chained first.
-    AddRoom(plan, LayerRoom1, {{-500, -500}, {-400, -500}, {-400, -400}});
-    AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    AddRoomPolygon(plan, LayerRoom1, {{-500, -500}, {-400, -500}, {-400, -400}});
+    AddRoomPolygon(plan, LayerRoom1, Rect(0, 0, 100, 100));
     Polygon polygon;
     int16_t n = 0;
     ASSERT_TRUE(RoomsOutlinePoints(plan, LayerRoom1, polygon, n).ok());
@@ -126,14 +126,14 @@ TEST_F(FloorOutline, ALoopOfFewerThanFourVerticesIsPassedOver) {
 }
 
 TEST_F(FloorOutline, FindGaisyuElementTakesStoreysOneToThree) {
-    AddRoom(plan, LayerRoom3, Rect(0, 0, 100, 100));
+    AddRoomPolygon(plan, LayerRoom3, Rect(0, 0, 100, 100));
     ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom3, LayerGaisyu3).ok());
     for (int16_t storey : {0, 1, 2, 4, -1}) EXPECT_EQ(FindGaisyuElement(plan, storey), kNoElement) << storey;
     EXPECT_NE(FindGaisyuElement(plan, 3), kNoElement);
 }
 
 TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVertexCountChanges) {
-    const auto room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    const auto room = AddRoomPolygon(plan, LayerRoom1, Rect(0, 0, 100, 100));
     ASSERT_TRUE(Update().ok());
     const auto outline = FindGaisyuElement(plan, 1);
     auto markOutline = [&] {
@@ -154,7 +154,7 @@ TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVert
     EXPECT_EQ(OutlineOf(plan, 1), Rect(50, 0, 150, 100));
     EXPECT_TRUE(marked()) << "moved, still four vertices";
 
-    AddRoom(plan, LayerRoom1, Rect(50, 100, 100, 200));
+    AddRoomPolygon(plan, LayerRoom1, Rect(50, 100, 100, 200));
     ASSERT_TRUE(Update().ok());
     EXPECT_EQ(FindGaisyuElement(plan, 1), outline);
     EXPECT_EQ(Element(outline).Count, 6);
@@ -162,7 +162,7 @@ TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVert
 }
 
 TEST_F(FloorOutline, WithoutCountingRoomsEveryGeneratedElementOfTheWallsLayerGoes) {
-    const auto room = AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    const auto room = AddRoomPolygon(plan, LayerRoom1, Rect(0, 0, 100, 100));
     ASSERT_TRUE(Update().ok());
     const auto generatedWall = NewElement(plan, LayerGaisyu1);
     Element(generatedWall).Flags = KindCode(KindKabe);
@@ -178,7 +178,7 @@ TEST_F(FloorOutline, WithoutCountingRoomsEveryGeneratedElementOfTheWallsLayerGoe
 }
 
 TEST_F(FloorOutline, AFullPoolOrAnOverfullSegmentSetFailsCleanly) {
-    AddRoom(plan, LayerRoom1, Rect(0, 0, 100, 100));
+    AddRoomPolygon(plan, LayerRoom1, Rect(0, 0, 100, 100));
     {
         Plan full = plan;
         full.elements.ElementCapacity = kElementCapacityLimit + kElementGrowth;  // refuses to grow
@@ -191,7 +191,7 @@ TEST_F(FloorOutline, AFullPoolOrAnOverfullSegmentSetFailsCleanly) {
     ASSERT_TRUE(Update().ok());
     Polygon zigzag;
     for (int32_t i = 0; i < INT16_MAX; ++i) zigzag.push_back({i * 10, 500 + (i % 2) * 10});
-    AddRoom(plan, LayerRoom1, zigzag);
+    AddRoomPolygon(plan, LayerRoom1, zigzag);
     EXPECT_FALSE(Update().ok());
     EXPECT_EQ(OutlineOf(plan, 1), Rect(0, 0, 100, 100));
     Polygon polygon{{1, 1}};

@@ -41,9 +41,9 @@ struct RingTest : ::testing::Test {
     void Snapshot() { TakeUndoSnapshot(ring, plan, layers, rows); }
 };
 
-std::array<int16_t, kUndoSlotCount> Order(std::initializer_list<int16_t> slots) {
+std::array<int16_t, kUndoSlotCount> Order(std::initializer_list<int16_t> order) {
     std::array<int16_t, kUndoSlotCount> out{};
-    std::copy(slots.begin(), slots.end(), out.begin());
+    std::copy(order.begin(), order.end(), out.begin());
     return out;
 }
 

@@ -15,6 +15,7 @@
 
 namespace editor {
 namespace {
+namespace box_steps {  // apart from the box steps' namesakes in the other shape input
 
 using enum EditorState;
 
@@ -190,14 +191,15 @@ constexpr std::array kBoxInputEchoes{
     MoveEcho{StateYaneBox, MoveBox}, MoveEcho{StateGaikouBox, MoveBox},      MoveEcho{StateText, MoveBox},
 };
 
+}  // namespace box_steps
 }  // namespace
 
 std::span<const PressArm> BoxInputPresses() {
-    return kBoxInputPresses;
+    return box_steps::kBoxInputPresses;
 }
 
 std::span<const MoveEcho> BoxInputEchoes() {
-    return kBoxInputEchoes;
+    return box_steps::kBoxInputEchoes;
 }
 
 }  // namespace editor

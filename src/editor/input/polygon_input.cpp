@@ -17,6 +17,7 @@
 
 namespace editor {
 namespace {
+namespace polygon_steps {  // apart from the polygon steps' namesakes in the other shape input
 
 using enum EditorState;
 
@@ -246,14 +247,15 @@ constexpr std::array kPolygonInputEchoes{
     MoveEcho{StateGaikouPolygon, MovePolygon},
 };
 
+}  // namespace polygon_steps
 }  // namespace
 
 std::span<const PressArm> PolygonInputPresses() {
-    return kPolygonInputPresses;
+    return polygon_steps::kPolygonInputPresses;
 }
 
 std::span<const MoveEcho> PolygonInputEchoes() {
-    return kPolygonInputEchoes;
+    return polygon_steps::kPolygonInputEchoes;
 }
 
 }  // namespace editor

@@ -11,13 +11,13 @@ namespace {
 constexpr platform::Color kGhostColour = platform::Rgb(0, 0, 255);
 constexpr int16_t kGhostWidth = 3;
 
-struct Segment {
+struct GhostSegment {
     model::Point p;
     model::Point q;
 };
 
-// Segment k of the element's outline, when its points are there; a file may give a Count beyond them.
-std::optional<Segment> SegmentOf(const model::Plan& plan, model::ElementIndex element, int16_t k) {
+// GhostSegment k of the element's outline, when its points are there; a file may give a Count beyond them.
+std::optional<GhostSegment> SegmentOf(const model::Plan& plan, model::ElementIndex element, int16_t k) {
     const model::PlanElement& el = model::ElementAt(plan, element);
     const std::span<const model::Point> p = ElementVertices(el);
     const int16_t n = el.Count;
@@ -25,10 +25,10 @@ std::optional<Segment> SegmentOf(const model::Plan& plan, model::ElementIndex el
     const int16_t next = n == 2 || el.Kind() == model::KindKaidan ? int16_t(k + 1) : int16_t((k + 1) % n);
     if (k < 0 || static_cast<size_t>(k) >= p.size() || next < 0 || static_cast<size_t>(next) >= p.size())
         return std::nullopt;
-    return Segment{p[static_cast<size_t>(k)], p[static_cast<size_t>(next)]};
+    return GhostSegment{p[static_cast<size_t>(k)], p[static_cast<size_t>(next)]};
 }
 
-void SetEnds(planview::OverlayLine& line, Segment s) {
+void SetEnds(planview::OverlayLine& line, GhostSegment s) {
     line.X1 = static_cast<float>(s.p.x);
     line.Y1 = static_cast<float>(s.p.y);
     line.X2 = static_cast<float>(s.q.x);

@@ -41,7 +41,7 @@ std::array<double, 2> MoveSinceGrab(Editor& e, const planview::OverlayLabel& lab
     return {event.x - label.Left - start[0], event.y - label.Top - start[1]};
 }
 
-int32_t Rounded(double v) {
+int32_t LabelRounded(double v) {
     return platform::ToInt32(platform::RoundHalfEven(v)).value_or(0);
 }
 
@@ -119,8 +119,8 @@ void NameLabel_MouseUp(Editor& e, const PointerEvent& event) {
     model::BumpChangeStamp(e.plan, model::TagRooms);
     const model::ElementIndex room{TaggedRoom(label)};
     if (model::RoomRecord* r = RoomOf(e, room))
-        r->LabelPos = {Rounded(label.Left + d[0] + ViewZoomX(e) + label.Width / 2.0),
-                       Rounded(label.Top + d[1] + ViewZoomY(e) + label.Height / 2.0)};
+        r->LabelPos = {LabelRounded(label.Left + d[0] + ViewZoomX(e) + label.Width / 2.0),
+                       LabelRounded(label.Top + d[1] + ViewZoomY(e) + label.Height / 2.0)};
     MakeRoomNameMark(e, room);
     e.view.UndoPoint();
     DrawZumen(e);

@@ -19,10 +19,10 @@ namespace {
 
 using enum EditorState;
 
-constexpr int16_t kNearEdge = 100;     // ten pixels
-constexpr int16_t kFarEdge = 300;      // thirty pixels, for the second width point
-constexpr int16_t kCornerDemado = 3;   // the corner bay window, which must start at a corner
-constexpr double kAxisLimit = 0.0001;  // a direction component below this counts as none
+constexpr int16_t kFittingNearEdge = 100;     // ten pixels
+constexpr int16_t kFarEdge = 300;             // thirty pixels, for the second width point
+constexpr int16_t kCornerDemado = 3;          // the corner bay window, which must start at a corner
+constexpr double kFittingAxisLimit = 0.0001;  // a direction component below this counts as none
 
 using platform::Round32;
 
@@ -55,8 +55,8 @@ void HideSeat(Editor& e) {
 bool Seat(Editor& e, const EdgeFoot& foot) {
     const model::DirectionAndLength u = model::UnitVectorAndLength(foot.a, foot.b);
     const double w = DrawnLength(e);
-    const bool alongX = std::fabs(u.dx) >= kAxisLimit;
-    const bool alongY = std::fabs(u.dy) >= kAxisLimit;
+    const bool alongX = std::fabs(u.dx) >= kFittingAxisLimit;
+    const bool alongY = std::fabs(u.dy) >= kFittingAxisLimit;
     if (alongX && alongY) {
         e.FirstPoint = {Round32(foot.x + w * u.dx / 2), Round32(foot.y + w * u.dy / 2)};
         e.SecondPoint = {Round32(foot.x - w * u.dx / 2), Round32(foot.y - w * u.dy / 2)};
@@ -89,7 +89,7 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
     e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
     line.BorderColor = kRubberYellow;
-    const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls);
+    const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFittingNearEdge, EdgeKinds::RoomsAndWalls);
     if (foot.element == model::kNoElement) {
         HideSeat(e);
         e.view.Overlay().rectShape.Visible = false;
@@ -103,7 +103,8 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
 }
 
 void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
-    MarkFirstPointOnEdge(e, NearestRoomEdge(e, r, event.x, event.y, kNearEdge, EdgeKinds::RoomsAndWalls));
+    MarkFirstPointOnEdge(e,
+                         NearestRoomEdge(e, r, event.x, event.y, kFittingNearEdge, EdgeKinds::RoomsAndWalls));
 }
 
 // Without an edge in reach the width shown last stays.

@@ -22,7 +22,7 @@ void ToggleOne(Editor& e, model::ElementIndex element, HandleMarks handles) {
 }
 
 // The element heading the outermost ring, reached one owner at a time.
-model::ElementIndex RingHead(const model::Plan& plan, model::ElementIndex element) {
+model::ElementIndex TopOfRing(const model::Plan& plan, model::ElementIndex element) {
     model::ElementIndex head = element;
     for (size_t steps = 0; steps < plan.elements.ElementPool.size(); ++steps) {
         const model::PlanElement& h = ElementAt(plan, head);
@@ -51,7 +51,7 @@ void SelectRubberBand(Editor& e, HandleMarks handles, Candidates candidates) {
 void SetSelect(Editor& e, model::ElementIndex element, HandleMarks handles) {
     if (!model::IsElementSlot(e.plan, element)) return;
     if (ElementAt(e.plan, element).GroupNext == model::kNoElement) return ToggleOne(e, element, handles);
-    const model::ElementIndex head = RingHead(e.plan, element);
+    const model::ElementIndex head = TopOfRing(e.plan, element);
     {
         HeldRedraw held(e.view);
         for (model::ElementIndex m : model::GroupRing(e.plan, head)) ToggleOne(e, m, handles);

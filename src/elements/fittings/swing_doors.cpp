@@ -10,10 +10,6 @@ constexpr int32_t kHinge = 4, kClosed = 5, kOpen = 6, kLeafStart = 7, kLeft = 8;
 // The single door lists the square of its swing first.
 constexpr int32_t kSingleHinge = 6, kSingleClosed = 7, kSingleOpen = 8;
 
-double Distance(model::Point a, model::Point b) {
-    return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
-}
-
 void Opening(const SymbolSetup& s, SymbolTable& t) {
     const int32_t h = s.HalfWallPx;
     const int32_t S = s.InsetStart;

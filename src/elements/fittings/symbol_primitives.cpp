@@ -84,11 +84,9 @@ void FillOnly(platform::Canvas& dc, std::span<const model::Point> points, platfo
     dc.SelectBrush(previous);
 }
 
-namespace {
 double Distance(model::Point a, model::Point b) {
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
-}  // namespace
 
 void DrawSwing(platform::Canvas& dc, const SymbolFrame& frame, Sweep sweep, model::Point centre,
                double radius, model::Point start, model::Point end) {

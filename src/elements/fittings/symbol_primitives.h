@@ -60,6 +60,9 @@ class SymbolDraw {
 
 // The closed polygon filled with the colour: stroked with the selected pen, or, unstroked, its
 // outline drawn side by side afterwards.
+// The length between two points, as the arcs and leaves measure it.
+double Distance(model::Point a, model::Point b);
+
 void FillSymbolPath(platform::Canvas& dc, std::span<const model::Point> points, bool stroke,
                     platform::Color fillColor);
 // The polygon filled only, no outline.

@@ -10,7 +10,7 @@ using platform::FillPattern;
 
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kPreviewWhite = 0xFFFFFF;
 constexpr Color kBlack = 0;
 
 // The preview box of the palette, in twips: the sample room, the tatami lines and the caption band.
@@ -35,14 +35,14 @@ constexpr TwipLine kTatamiLines[] = {
 RoomColors ColorsOfStyle(int16_t style, Color drawColor) {
     switch (static_cast<RoomColorMode>(ColorModeOfStyle(style))) {
         case RoomColorMode::PatternOnWhite:
-            return {kWhite, drawColor};
+            return {kPreviewWhite, drawColor};
         case RoomColorMode::BlackOnColor:
             return {drawColor, kBlack};
         case RoomColorMode::WhiteOnColor:
-            return {drawColor, kWhite};
+            return {drawColor, kPreviewWhite};
     }
     // Mode 3 is no valid style; such a room is shown as its colour on white.
-    return {kWhite, drawColor};
+    return {kPreviewWhite, drawColor};
 }
 
 FillPattern FillOfPattern(int16_t pattern) {
@@ -82,7 +82,7 @@ RoomPreviewLook MakeRoomPreview(const std::optional<summary::HeyaListInfo>& entr
                                 std::string_view jouUnit) {
     RoomPreviewLook look;
     if (!entry) {
-        look.colors = {kWhite, kWhite};
+        look.colors = {kPreviewWhite, kPreviewWhite};
         return look;
     }
     look.colors = ColorsOfStyle(entry->style, entry->color);

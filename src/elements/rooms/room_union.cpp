@@ -30,7 +30,7 @@ std::vector<model::ElementIndex> SelectedRooms(const model::Plan& plan, model::L
     return rooms;
 }
 
-std::span<const Point> Outline(const model::Plan& plan, model::ElementIndex e) {
+std::span<const Point> OutlineOf(const model::Plan& plan, model::ElementIndex e) {
     return model::ElementVertices(plan.elements.At(e));
 }
 
@@ -40,11 +40,11 @@ std::vector<std::vector<Point>> UnionOutlines(const model::Plan& plan,
                                               model::LayerIndex layer) {
     model::GaisyuSet set;
     model::InitGaisyu(set);
-    for (model::ElementIndex e : rooms) model::AddGaisyuPolygon(set, Outline(plan, e), layer.value());
+    for (model::ElementIndex e : rooms) model::AddGaisyuPolygon(set, OutlineOf(plan, e), layer.value());
     model::SplitGaisyuSegments(set);
     model::RemoveDuplicateGaisyuSegments(set);
     model::CancelOpposedGaisyuSegments(set);
-    for (model::ElementIndex e : rooms) model::RemoveGaisyuInside(set, Outline(plan, e), 0);
+    for (model::ElementIndex e : rooms) model::RemoveGaisyuInside(set, OutlineOf(plan, e), 0);
     std::vector<std::vector<Point>> loops;
     while (set.count > 0) {
         const int16_t before = set.count;

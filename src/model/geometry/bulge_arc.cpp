@@ -24,14 +24,14 @@ Point FootOnLine(Point p, Point a, Point b) {
     return Point{Round32(x), Round32(y)};
 }
 
-double Distance(Point a, Point b) {
+double PointDistance(Point a, Point b) {
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
 
 }  // namespace
 
 bool ArcFromBulge(Point p, Point q, float bulge, Point& centre, float& radius) {
-    double chord = Distance(p, q);
+    double chord = PointDistance(p, q);
     if (std::fabs(bulge) < 0.0001 || chord < 0.0001) return false;
     double b = bulge;
     float r = static_cast<float>((b * b + (chord / 2) * (chord / 2)) / (2 * std::fabs(b)));
@@ -80,7 +80,7 @@ void DrawArcPolygon(platform::Canvas& canvas, const ArcPolygon& polygon) {
         const Point& vc = polygon.points[static_cast<std::size_t>(c)];
         const Point& vd = polygon.points[static_cast<std::size_t>(d)];
         if (polygon.apex[static_cast<std::size_t>(c)] > 0) {
-            double bulge = -Distance(vc, FootOnLine(vc, vb, vd));
+            double bulge = -PointDistance(vc, FootOnLine(vc, vb, vd));
             DrawBulgeArc(canvas, vb, vd, static_cast<float>(bulge));
         } else if (polygon.apex[static_cast<std::size_t>(b)] == 0) {
             canvas.Line(vb.x, vb.y, vc.x, vc.y);

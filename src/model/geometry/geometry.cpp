@@ -16,10 +16,6 @@ using Wide = __int128;
 
 constexpr double kPi = std::numbers::pi;
 
-int64_t Abs64(int64_t v) {
-    return v < 0 ? -v : v;
-}
-
 // Fits a fraction to a Long, or reports that it does not.
 bool FitsLong(double v) {
     return v >= INT32_MIN && v <= INT32_MAX;

@@ -10,6 +10,10 @@
 
 namespace model {
 
+inline int64_t Abs64(int64_t v) {
+    return v < 0 ? -v : v;
+}
+
 inline int32_t FitLong(int64_t v) {
     if (v < INT32_MIN || v > INT32_MAX) throw GeometryError(GeometryFault::Overflow, "32-bit overflow");
     return static_cast<int32_t>(v);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/geometry/geometry.h"
+#include "model/geometry/geometry_arith.h"
 #include "platform/check.h"
 
 namespace model {
@@ -13,10 +14,6 @@ constexpr int kGrowth = 20;
 
 void CheckPosition(const GaisyuSet& set, int i) {
     KEST_CHECK_MSG(i >= 0 && i < set.count, "no segment at position " + std::to_string(i));
-}
-
-int64_t Abs64(int64_t v) {
-    return v < 0 ? -v : v;
 }
 
 int Sign64(int64_t v) {

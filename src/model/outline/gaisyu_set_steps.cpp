@@ -103,16 +103,16 @@ bool Opposed(const GaisyuSegment& a, const GaisyuSegment& b, int t) {
     return GaisyuNear(a.Start(), b.End(), t) && GaisyuNear(a.End(), b.Start(), t);
 }
 
-enum class Direction { Same, Either };
+enum class MatchDirection { Same, Either };
 
-void RemoveDuplicates(GaisyuSet& set, int t, Direction direction) {
+void RemoveDuplicates(GaisyuSet& set, int t, MatchDirection direction) {
     GaisyuStartIndex index(set, t);
     for (int k = 0; k < set.count;) {
         const GaisyuSegment sk = set.segments[k];
         bool found = false;
         index.ForStartsNear(
             sk.Start(), [&](int m) { found = found || (m != k && SameDirection(set.segments[m], sk, t)); });
-        if (!found && direction == Direction::Either)
+        if (!found && direction == MatchDirection::Either)
             index.ForStartsNear(sk.End(),
                                 [&](int m) { found = found || (m != k && Opposed(set.segments[m], sk, t)); });
         if (found)
@@ -193,11 +193,11 @@ void RemoveShortGaisyuSegments(GaisyuSet& set, int tolerance) {
 }
 
 void RemoveDuplicateGaisyuSegments(GaisyuSet& set) {
-    RemoveDuplicates(set, 5, Direction::Same);
+    RemoveDuplicates(set, 5, MatchDirection::Same);
 }
 
 void RemoveDuplicateGaisyuSegmentsTol(GaisyuSet& set, int tolerance) {
-    RemoveDuplicates(set, tolerance, Direction::Either);
+    RemoveDuplicates(set, tolerance, MatchDirection::Either);
 }
 
 // Finds each next match directly instead of scanning every j; the matches come in the same order.

@@ -6,16 +6,14 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/qt_string.h"
+
 namespace platform {
 namespace {
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // "説明|*.a;*.b|説明2|*.c" to Qt's "説明 (*.a *.b);;説明2 (*.c)".
 QString QtFilter(std::string_view filter) {
-    QStringList parts = Q(filter).split('|');
+    QStringList parts = ToQString(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
@@ -25,7 +23,7 @@ QString QtFilter(std::string_view filter) {
 
 // The extension of the filter's first pattern, "jxz" of "*.jxz"; "" when it names none.
 QString FirstExtension(std::string_view filter) {
-    const QStringList parts = Q(filter).split('|');
+    const QStringList parts = ToQString(filter).split('|');
     if (parts.size() < 2) return {};
     const QString pattern = parts[1].split(';').first().trimmed();
     if (!pattern.startsWith("*.") || pattern.mid(1).contains('*')) return {};
@@ -35,14 +33,14 @@ QString FirstExtension(std::string_view filter) {
 void ApplyCommon(QFileDialog& dialog, std::string_view folder, std::string_view filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(QtFilter(filter).split(";;"));
-    if (!folder.empty()) dialog.setDirectory(Q(folder));
+    if (!folder.empty()) dialog.setDirectory(ToQString(folder));
 }
 
 }  // namespace
 
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* owner, std::string_view title, std::string_view folder,
                                             std::string_view filter) {
-    auto dialog = std::make_unique<QFileDialog>(owner, Q(title));
+    auto dialog = std::make_unique<QFileDialog>(owner, ToQString(title));
     ApplyCommon(*dialog, folder, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -50,13 +48,13 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* owner, std::string_view tit
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* owner, const SaveChoice& choice) {
-    auto dialog = std::make_unique<QFileDialog>(owner, Q(choice.title));
+    auto dialog = std::make_unique<QFileDialog>(owner, ToQString(choice.title));
     ApplyCommon(*dialog, choice.folder, choice.filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !choice.askOverwrite);
     dialog->setDefaultSuffix(FirstExtension(choice.filter));
-    if (!choice.fileName.empty()) dialog->selectFile(Q(choice.fileName));
+    if (!choice.fileName.empty()) dialog->selectFile(ToQString(choice.fileName));
     return dialog;
 }
 
@@ -72,9 +70,9 @@ PromptAnswer QtPrompt::MessageWithDetail(std::string_view text, std::string_view
 PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, PromptIcon icon,
                             PromptButtons buttons, std::string_view title) {
     QMessageBox box(owner_);
-    if (!detail.empty()) box.setDetailedText(Q(detail));
-    box.setWindowTitle(Q(title.empty() ? kProductTitle : title));
-    box.setText(Q(text));
+    if (!detail.empty()) box.setDetailedText(ToQString(detail));
+    box.setWindowTitle(ToQString(title.empty() ? kProductTitle : title));
+    box.setText(ToQString(text));
     switch (icon) {
         case PromptIcon::None:
             box.setIcon(QMessageBox::NoIcon);
@@ -124,7 +122,7 @@ PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, Prom
 }
 
 std::string QtPrompt::ChooseFolder(std::string_view title, std::string_view start) {
-    return QFileDialog::getExistingDirectory(owner_, Q(title), Q(start)).toStdString();
+    return QFileDialog::getExistingDirectory(owner_, ToQString(title), ToQString(start)).toStdString();
 }
 
 std::string QtPrompt::ChooseOpenFile(std::string_view title, std::string_view folder,

@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "platform/check.h"
+#include "platform/qt_string.h"
 #include "shell/forms/editor_icons.h"
 
 namespace shell {
 namespace {
 
 using Names = std::initializer_list<std::string_view>;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QAction* ItemOf(ZumenForm& zumen, std::string_view name) {
     QAction* item = zumen.MenuItem(name);
@@ -36,7 +33,7 @@ void ShowButtons(ZumenForm& zumen, Names keys, bool visible) {
 }
 
 void Caption(ZumenForm& zumen, std::string_view name, std::string_view caption) {
-    ItemOf(zumen, name)->setText(Text(caption));
+    ItemOf(zumen, name)->setText(platform::ToQString(caption));
 }
 
 // Puts a button after the button of `after` (each at that same place, so the last comes first).
@@ -48,7 +45,7 @@ void InsertAfter(ZumenForm& zumen, std::string_view after,
     for (const auto& [key, style] : buttons) zumen.Toolbar().Insert(at, key, style);
     for (const auto& [key, style] : buttons)
         for (const auto& [imageKey, icon] : images)
-            if (!key.empty() && imageKey == Text(key)) zumen.Button(key)->setIcon(icon);
+            if (!key.empty() && imageKey == platform::ToQString(key)) zumen.Button(key)->setIcon(icon);
 }
 
 void LayOutMenus(ZumenForm& zumen) {
@@ -85,13 +82,13 @@ void SetToolTips(ZumenForm& zumen) {
         {"k3F1F", "３階を１階に複製"},
         {"kInputKabe", "壁・柱"},
     };
-    for (const auto& [key, tip] : tips) ButtonOf(zumen, key)->setToolTip(Text(tip));
+    for (const auto& [key, tip] : tips) ButtonOf(zumen, key)->setToolTip(platform::ToQString(tip));
 }
 
 void SetCaptions(ZumenForm& zumen) {
     const std::pair<std::string_view, std::string_view> captions[] = {
         {"kBitmap", "画像"}, {"kDelete", "削除"}, {"kSunpou", "寸法線"}, {"kRedo", "進む"}};
-    for (const auto& [key, caption] : captions) ButtonOf(zumen, key)->setText(Text(caption));
+    for (const auto& [key, caption] : captions) ButtonOf(zumen, key)->setText(platform::ToQString(caption));
 }
 
 }  // namespace

@@ -3,21 +3,18 @@
 #include <set>
 
 #include "platform/check.h"
+#include "platform/qt_string.h"
 #include "shell/menu_design.h"
 
 namespace shell {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void ApplyDesign(QAction* action, const DesignedMenuItem& designed) {
-    action->setObjectName(Text(designed.name));
+    action->setObjectName(platform::ToQString(designed.name));
     action->setVisible(!designed.hidden);
     action->setEnabled(!designed.disabled);
     if (designed.checkable) action->setCheckable(true);
-    if (!designed.shortcut.empty()) action->setShortcut(QKeySequence(Text(designed.shortcut)));
+    if (!designed.shortcut.empty()) action->setShortcut(QKeySequence(platform::ToQString(designed.shortcut)));
 }
 
 }  // namespace
@@ -31,8 +28,9 @@ PlanMenus::PlanMenus(QWidget* owner) {
                        std::string(designed.name) + " comes before its menu");
         QAction* action = nullptr;
         if (parents.contains(designed.name) && !designed.name.empty()) {
-            auto* menu = new QMenu(Text(designed.caption), parent ? static_cast<QWidget*>(parent) : owner);
-            menu->setObjectName(Text(designed.name));
+            auto* menu = new QMenu(platform::ToQString(designed.caption),
+                                   parent ? static_cast<QWidget*>(parent) : owner);
+            menu->setObjectName(platform::ToQString(designed.name));
             menus_.emplace(std::string(designed.name), menu);
             if (parent)
                 parent->addMenu(menu);
@@ -42,7 +40,7 @@ PlanMenus::PlanMenus(QWidget* owner) {
         } else if (designed.caption == kSeparatorCaption) {
             action = parent->addSeparator();
         } else {
-            action = parent->addAction(Text(designed.caption));
+            action = parent->addAction(platform::ToQString(designed.caption));
         }
         ApplyDesign(action, designed);
         if (!designed.name.empty()) items_.emplace(std::string(designed.name), action);

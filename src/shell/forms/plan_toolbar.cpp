@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/qt_string.h"
+
 namespace shell {
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PlanToolbar::PlanToolbar(QWidget* parent) : toolbar_(new QToolBar(parent)) {
     toolbar_->setObjectName("SSPanelTop");
@@ -21,7 +17,7 @@ PlanToolbar::PlanToolbar(QWidget* parent) : toolbar_(new QToolBar(parent)) {
 
 QAction* PlanToolbar::MakeAction(std::string_view key, ButtonStyle style) {
     auto* action = new QAction(toolbar_);
-    action->setObjectName(Text(key));
+    action->setObjectName(platform::ToQString(key));
     switch (style) {
         case ButtonStyle::Separator:
             action->setSeparator(true);
@@ -38,8 +34,8 @@ QAction* PlanToolbar::MakeAction(std::string_view key, ButtonStyle style) {
 
 void PlanToolbar::Append(const DesignedButton& designed) {
     QAction* action = MakeAction(designed.key, designed.style);
-    action->setText(Text(designed.caption));
-    action->setToolTip(Text(designed.tooltip));
+    action->setText(platform::ToQString(designed.caption));
+    action->setToolTip(platform::ToQString(designed.tooltip));
     action->setEnabled(designed.state != DesignState::HiddenDisabled);
     const bool shown = designed.state == DesignState::Shown;
     if (shown) toolbar_->addAction(action);
@@ -63,7 +59,7 @@ QAction* PlanToolbar::Button(std::string_view key) const {
 
 int PlanToolbar::IndexOf(std::string_view key) const {
     if (key.empty()) return -1;
-    const QString name = Text(key);
+    const QString name = platform::ToQString(key);
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (buttons_[i].action->objectName() == name) return static_cast<int>(i);
     return -1;

@@ -9,6 +9,7 @@
 #include "editor/input/canvas_entry.h"
 #include "editor/plugins.h"
 #include "planview/view_zoom.h"
+#include "platform/qt_string.h"
 #include "shell/plan_popups.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
@@ -16,10 +17,6 @@
 
 namespace shell {
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* PanelOf(ZumenForm& zumen, editor::StatusPanel panel) {
     return zumen.StatusPanels[static_cast<size_t>(panel) - 1];
@@ -64,15 +61,15 @@ void ZumenEditorView::Refresh() {
 }
 
 void ZumenEditorView::SetStatusText(editor::StatusPanel panel, std::string_view text) {
-    PanelOf(zumen_, panel)->setText(Q(text));
+    PanelOf(zumen_, panel)->setText(platform::ToQString(text));
 }
 
 void ZumenEditorView::SetStatusToolTip(editor::StatusPanel panel, std::string_view text) {
-    PanelOf(zumen_, panel)->setToolTip(Q(text));
+    PanelOf(zumen_, panel)->setToolTip(platform::ToQString(text));
 }
 
 void ZumenEditorView::SetCanvasToolTip(std::string_view text) {
-    zumen_.mainCanvas->setToolTip(Q(text));
+    zumen_.mainCanvas->setToolTip(platform::ToQString(text));
 }
 
 void ZumenEditorView::SetPointer(editor::PointerShape shape) {
@@ -89,7 +86,7 @@ planview::DrawContext& ZumenEditorView::PlanContext() {
 void ZumenEditorView::FitLabelToCaption(planview::OverlayLabel& label) {
     const QFontMetrics metrics(zumen_.mainCanvas->font());
     const double zoom = screen_.ZoomX();
-    label.Width = static_cast<float>(metrics.horizontalAdvance(Q(label.Caption)) * zoom);
+    label.Width = static_cast<float>(metrics.horizontalAdvance(platform::ToQString(label.Caption)) * zoom);
     label.Height = static_cast<float>(metrics.height() * zoom);
 }
 
@@ -111,7 +108,7 @@ void ZumenEditorView::Beep() {
 void ZumenEditorView::ShowPopupMenu(std::string_view menu) {
     if (menu == kPluggedPopup && !pluggedPopup_) {
         pluggedPopup_ = new QMenu(&zumen_);
-        pluggedPopup_->setObjectName(Q(kPluggedPopup));
+        pluggedPopup_->setObjectName(platform::ToQString(kPluggedPopup));
     }
     QMenu* popup = menu == kPluggedPopup ? pluggedPopup_ : zumen_.Menus().Menu(menu);
     if (!popup) return;
@@ -128,8 +125,8 @@ void ZumenEditorView::AddPluggedItems(QMenu& popup) {
         }
     if (!editor_) return;
     for (const editor::PopupItemRow* row : editor_->plugins->PopupItemsOf(editor_->CurState)) {
-        QAction* item = popup.addAction(Q(row->caption));
-        item->setObjectName(Q(row->name));
+        QAction* item = popup.addAction(platform::ToQString(row->caption));
+        item->setObjectName(platform::ToQString(row->name));
         item->setProperty("plugged", true);
         QObject::connect(item, &QAction::triggered, item, [this, name = row->name] {
             editor::Editor& e = *editor_;

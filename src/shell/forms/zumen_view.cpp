@@ -4,12 +4,10 @@
 #include <QCursor>
 #include <QMdiSubWindow>
 
+#include "platform/qt_string.h"
+
 namespace shell {
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The sub-window that holds the plan window in the frame, or the plan window itself outside one.
 QWidget& WindowOf(ZumenForm& zumen) {
@@ -92,7 +90,7 @@ void ZumenView::SetButtonVisible(std::string_view key, bool visible) {
 }
 
 void ZumenView::SetCaption(std::string_view caption) {
-    zumen_.setWindowTitle(Q(caption));
+    zumen_.setWindowTitle(platform::ToQString(caption));
 }
 
 bool ZumenView::IsShown() const {
@@ -154,7 +152,7 @@ void ZumenView::SelectFloorTab(int16_t floor) {
 }
 
 void ZumenView::SetSnapLabel(std::string_view caption) {
-    zumen_.Label1->setText(Q(caption));
+    zumen_.Label1->setText(platform::ToQString(caption));
 }
 
 bool ZumenView::SnapButtonLocked(int16_t index) const {
