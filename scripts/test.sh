@@ -29,10 +29,12 @@ timed() {
   echo "== stage $name took $((SECONDS - start)) s"
 }
 
+# Every stage compiles each target's sources in batches (KEST_UNITY): most of a sanitized compile is
+# instrumenting the same inline library code again in every source, and a batch does it once.
 build_and_test() {
   local build=$1
   shift
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "$@" >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DKEST_UNITY=ON "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
@@ -51,14 +53,15 @@ stage_format() { "$here/scripts/check_format.sh"; }
 release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests malformed_input_tests)
 stage_release() {
   local build="$here/build/release"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=ON -DKEST_PCH=OFF >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=ON -DKEST_PCH=OFF \
+    -DKEST_UNITY=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target "${release_tests[@]}" benchmarks
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
 }
 stage_fuzz() {
   local build="$here/build/fuzz"
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON >/dev/null
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON -DKEST_UNITY=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target fuzzers
   "$here/scripts/run_fuzzers.sh" "$build/fuzz" "${KEST_FUZZ_SECONDS:-20}"
 }

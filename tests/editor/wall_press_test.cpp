@@ -72,7 +72,7 @@ TEST(KabeInputPress, ALowWallHoldsItsHeightTwiceAndTheWallSheetAndItsUndoPointCo
     const auto walls = f.Layer(model::LayerGaisyu1);
     ASSERT_EQ(walls.size(), 1u);
     const model::PlanElement& w = f.El(walls[0]);
-    EXPECT_EQ(w.Flags, model::KindKabe);
+    EXPECT_EQ(w.Flags, model::KindCode(model::KindKabe));
     EXPECT_EQ(w.SubType, 0);
     EXPECT_EQ(w.Points[0], (model::Point{910, 910}));
     EXPECT_EQ(w.Points[1], (model::Point{2730, 910}));
@@ -136,7 +136,7 @@ TEST(KabeAttrPress, TwoPressesOnOneOutlineEdgeMakeASegmentWithTheStoreyHeightAnd
     const auto segments = f.Segments();
     ASSERT_EQ(segments.size(), 1u);
     const model::PlanElement& s = f.El(segments[0]);
-    EXPECT_EQ(s.Flags, model::KindKabe);
+    EXPECT_EQ(s.Flags, model::KindCode(model::KindKabe));
     EXPECT_EQ(s.SubType, 1);
     const model::KabeRecord& r = f.RecordOf(segments[0]);
     EXPECT_EQ(r.Type, model::KabeTypeSiyou);

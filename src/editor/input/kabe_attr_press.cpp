@@ -123,12 +123,12 @@ void PressKabeAttr(Editor& e, const PointerEvent& event) {
     MakeSegment(e, foot.element);
 }
 
-constexpr std::array kPresses{PressArm{StateKabeAttr, PressKabeAttr}};
+constexpr std::array kKabeAttrPresses{PressArm{StateKabeAttr, PressKabeAttr}};
 
 }  // namespace
 
 std::span<const PressArm> KabeAttrPresses() {
-    return kPresses;
+    return kKabeAttrPresses;
 }
 
 }  // namespace editor

@@ -51,12 +51,12 @@ void PressKabe(Editor& e, const PointerEvent& event) {
     DrawZumen(e);
 }
 
-constexpr std::array kPresses{PressArm{StateKabeInput, PressKabe}};
+constexpr std::array kKabeInputPresses{PressArm{StateKabeInput, PressKabe}};
 
 }  // namespace
 
 std::span<const PressArm> KabeInputPresses() {
-    return kPresses;
+    return kKabeInputPresses;
 }
 
 }  // namespace editor

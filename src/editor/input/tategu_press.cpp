@@ -23,7 +23,7 @@ namespace {
 
 using enum EditorState;
 
-constexpr int16_t kCornerDemado = 3;
+constexpr int16_t kPressCornerDemado = 3;
 constexpr int32_t kLargestWidth = 32767;
 
 void HideWidthLine(Editor& e) {
@@ -87,7 +87,7 @@ void PressFirstWidthPoint(Editor& e, const PointerEvent& event) {
 // The width a width line of the length gives; none when no fitting can hold it.
 std::optional<int16_t> TateguWidthFromLength(const Editor& e, int32_t length) {
     int32_t width = length;
-    if (e.CurTategu.Type == kCornerDemado)
+    if (e.CurTategu.Type == kPressCornerDemado)
         width = length - e.app.heimen.KabeHalfWidth;
     else if (e.app.heimen.TateguWidthModify == 0)
         width = length - e.app.heimen.KabeWidth;
@@ -169,7 +169,7 @@ void MakeCornerPair(Editor& e) {
 
 void MakeFitting(Editor& e) {
     TakePaletteOptions(e);
-    if (e.CurTategu.Type != kCornerDemado) {
+    if (e.CurTategu.Type != kPressCornerDemado) {
         const model::ElementIndex element = MakeTategu(e);
         if (element == model::kNoElement) return;
         e.view.UndoPoint();
@@ -227,14 +227,14 @@ void PressTategu(Editor& e, const PointerEvent& event) {
     }
 }
 
-constexpr std::array kPresses{
+constexpr std::array kTateguPresses{
     PressArm{StateTateguInput, PressTategu},
 };
 
 }  // namespace
 
 std::span<const PressArm> TateguPresses() {
-    return kPresses;
+    return kTateguPresses;
 }
 
 }  // namespace editor

@@ -7,25 +7,25 @@
 namespace editor {
 namespace {
 
-constexpr int16_t kSegmentSubType = 1;
+constexpr int16_t kHookSegmentSubType = 1;
 
-bool IsSegment(const Editor& e, model::ElementIndex w) {
+bool IsWallSpecSegment(const Editor& e, model::ElementIndex w) {
     if (!model::IsElementSlot(e.plan, w)) return false;
     const model::PlanElement& el = model::ElementAt(e.plan, w);
-    return el.Kind() == model::KindKabe && el.SubType == kSegmentSubType;
+    return el.Kind() == model::KindKabe && el.SubType == kHookSegmentSubType;
 }
 
 }  // namespace
 
 void DrawKabesiyouHenkouSelect(Editor& e, model::ElementIndex element) {
     if (element == e.EditElement) return;
-    if (IsSegment(e, e.EditElement)) {
+    if (IsWallSpecSegment(e, e.EditElement)) {
         ClearAllSelect(e);
         e.EditElement = model::kNoElement;
-        if (!IsSegment(e, element)) DrawZumen(e);
+        if (!IsWallSpecSegment(e, element)) DrawZumen(e);
     }
     // Away from every segment nothing is under edit.
-    if (!IsSegment(e, element)) {
+    if (!IsWallSpecSegment(e, element)) {
         e.EditElement = model::kNoElement;
         return;
     }

@@ -20,7 +20,7 @@ using enum EditorState;
 
 constexpr int16_t kNearEdge = 100;  // ten pixels
 
-int16_t OutlineTolerance(const Editor& e) {
+int16_t EdgeOutlineTolerance(const Editor& e) {
     return static_cast<int16_t>(platform::RoundHalfEven(e.plan.grid.SnapStep / 2));
 }
 
@@ -35,10 +35,11 @@ void MoveKabeAttr(Editor& e, const PointerEvent& event, const PointerPoints& poi
                 return;
             }
             return MarkFirstPointOnEdge(
-                e, NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e)));
+                e, NearestOutlineEdge(e, points.raw, event.x, event.y, EdgeOutlineTolerance(e)));
         case 1: {
             if (wall != model::kNoElement) return;
-            const EdgeFoot foot = NearestOutlineEdge(e, points.raw, event.x, event.y, OutlineTolerance(e));
+            const EdgeFoot foot =
+                NearestOutlineEdge(e, points.raw, event.x, event.y, EdgeOutlineTolerance(e));
             if (foot.element == model::kNoElement) return;
             e.SecondPoint = SnapPoint(e, foot.x, foot.y);
             // Only a section along one edge of the outline can take a finish.

@@ -32,7 +32,7 @@ void RestoreEditElement(Editor& e) {
     DrawZumen(e);
 }
 
-int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
+int16_t ReplacedTateguFlag(const TateguChoice& c, const model::Plan& plan) {
     const bool bukkenOption = plan.BukkenData.TateguOption[1] != 0;
     return static_cast<int16_t>((c.amido ? 1 : 0) | (c.amado ? 2 : 0) | (c.hisashi ? 4 : 0) |
                                 (bukkenOption ? 8 : 0) | (c.amadoType ? 16 : 0) | (c.kousi ? 32 : 0));
@@ -43,7 +43,7 @@ void ReplaceTategu(Editor& e) {
     const TateguChoice choice = TateguPaletteOf(e.windows).GetChoice();
     model::TateguRecord& cur = e.CurTategu;
     cur.Kinzoku = choice.kinzoku;
-    cur.Flags = TateguFlagOf(choice, e.plan);
+    cur.Flags = ReplacedTateguFlag(choice, e.plan);
     cur.Height = choice.height;
     cur.Uwaba = choice.uwaba;
     const model::ElementIndex element = MakeTategu(e);

@@ -14,9 +14,9 @@
 namespace walls {
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kFaceWhite = 0xFFFFFF;
 constexpr platform::Color kBlack = 0x000000;
-constexpr int16_t kRoomNoKabe = 0x80;
+constexpr int16_t kNoWallRoomFlag = 0x80;
 // The sine above which a fitting counts as crossing a wall (about 52 degrees), as single precision.
 constexpr float kCrossingSine = 0.7853982f;
 constexpr double kOpeningReach = 300.0;  // how far across a fitting's line a mark may lie and still cut it
@@ -198,7 +198,7 @@ void DrawOpeningPiece(planview::DrawContext& ctx, model::Point origin, const Axi
         quad[i] = {static_cast<int32_t>(std::trunc(x * f.ux - y * f.uy)) + o.x,
                    static_cast<int32_t>(std::trunc(x * f.uy + y * f.ux)) + o.y};
     }
-    FillKabeatuQuad(ctx, quad, kWhite, kBlack);
+    FillKabeatuQuad(ctx, quad, kFaceWhite, kBlack);
 }
 
 void DrawOpeningOnMarks(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
@@ -300,7 +300,7 @@ void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const mod
         return;
     }
     ForEachOfKind(plan, rooms, model::KindRoom, [&](model::ElementIndex, const model::PlanElement& el) {
-        if ((el.SubType & kRoomNoKabe) != 0) return;
+        if ((el.SubType & kNoWallRoomFlag) != 0) return;
         const auto v = model::ElementVertices(el);
         const std::size_t n = v.size();
         if (n < 2) return;

@@ -11,7 +11,7 @@
 namespace walls {
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kMarkWhite = 0xFFFFFF;
 constexpr int16_t kMarkStep = 120;
 constexpr uint32_t kEveryStep = 0xFFFFFFFFu;
 
@@ -48,7 +48,7 @@ void OpKabeatuClass::DrawKabeatuRubber() {
     const int16_t mode = run_.KabeatuDispMode;
     editor::ShowPreview(e_, kEveryStep, [p, q, t, mode](planview::DrawContext& ctx) {
         ctx.target.SetDrawMode(platform::RasterOp::XorPen);
-        DrawKabeatuLine(ctx, mode, p, q, t, kWhite);
+        DrawKabeatuLine(ctx, mode, p, q, t, kMarkWhite);
         ctx.target.SetDrawMode(platform::RasterOp::CopyPen);
     });
     e_.view.Refresh();

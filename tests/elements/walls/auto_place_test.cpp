@@ -22,7 +22,8 @@ using Points = std::vector<model::Point>;
 struct AutoFixture : editor_testing::EditorFixture {
     AutoFixture() { plan.grid.GridModule = 910; }
 
-    model::ElementIndex Add(int16_t layer, int16_t kind, Points points, int16_t subType = 0) {
+    model::ElementIndex Add(model::LayerIndex layer, model::ElementKind kind, Points points,
+                            int16_t subType = 0) {
         return model_testing::AddElement(plan, layer, kind, std::move(points), subType);
     }
     void Fitting(model::Point a, model::Point b) {

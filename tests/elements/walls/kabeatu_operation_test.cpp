@@ -44,7 +44,7 @@ TEST(OpKabeatuClass, TwoClicksAndYesMakeAMarkOfThePalettesThicknessWithAnUndoPoi
     const auto marks = f.Marks();
     ASSERT_EQ(marks.size(), 1u);
     const model::PlanElement& m = f.plan.elements.At(marks[0]);
-    EXPECT_EQ(m.Flags, model::KindKabeatu);
+    EXPECT_EQ(m.Flags, model::KindCode(model::KindKabeatu));
     EXPECT_EQ(m.SubType, 240);
     EXPECT_EQ(m.Points[0], (model::Point{0, 0}));
     EXPECT_EQ(m.Points[1], (model::Point{1820, 0}));

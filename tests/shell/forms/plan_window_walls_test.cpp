@@ -30,7 +30,7 @@ struct WallsWindow : StartedEditor {
         QTest::mousePress(zumen().mainCanvas, Qt::LeftButton, {}, p);
         QTest::mouseRelease(zumen().mainCanvas, Qt::LeftButton, {}, p);
     }
-    int Count(model::LayerIndex layer, int16_t kind) {
+    int Count(model::LayerIndex layer, model::ElementKind kind) {
         int n = 0;
         for (model::ElementIndex e : model::LayerElements(run.plan, layer))
             n += run.plan.elements.At(e).Kind() == kind;

@@ -53,7 +53,7 @@ std::optional<int32_t> IntegerOf(const QString& text) {
     return v;
 }
 
-int32_t Nearest(double v) {
+int32_t NearestSize(double v) {
     return platform::ToInt32(platform::RoundHalfEven(v)).value_or(0);
 }
 
@@ -136,7 +136,7 @@ void TateguSelectForm::WidthClick() {
         Set2PointH();
         return;
     }
-    const int32_t w = Nearest(NumberOf(text));
+    const int32_t w = NearestSize(NumberOf(text));
     editor_.SetTateguInputMode(0);
     editor_.SetCurTateguWidth(static_cast<int16_t>(std::clamp<int32_t>(w, INT16_MIN, INT16_MAX)));
     FillHeightBox(KindId(), static_cast<int16_t>(std::clamp<int32_t>(w, INT16_MIN, INT16_MAX)));
@@ -167,7 +167,7 @@ void TateguSelectForm::ShowTwoPointEntry() {
 void TateguSelectForm::WidthChange() {
     if (widthChangeBusy_ || !widthBox_->isEnabled()) return;
     widthChangeBusy_ = true;
-    const int32_t w = Nearest(NumberOf(widthBox_->currentText()));
+    const int32_t w = NearestSize(NumberOf(widthBox_->currentText()));
     if (w != 0) {
         editor_.SetCurTateguWidth(static_cast<int16_t>(std::clamp<int32_t>(w, INT16_MIN, INT16_MAX)));
         FillHeightBox(KindId(), static_cast<int16_t>(std::clamp<int32_t>(w, INT16_MIN, INT16_MAX)));
