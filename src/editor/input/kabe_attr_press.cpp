@@ -1,5 +1,5 @@
 // The presses of the wall-finish pick: two presses on one edge of the floor outline make a
-// wall-specification segment with its own default sheets; a press on a highlighted segment asks
+// wall-finish segment with its own default sheets; a press on a highlighted segment asks
 // whether to delete it. Making or deleting one is a step of the undo history.
 #include <array>
 
