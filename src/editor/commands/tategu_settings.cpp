@@ -3,13 +3,12 @@
 #include "editor/input/corner_half.h"
 #include "editor/input/tategu_side.h"
 #include "model/geometry/geometry_boxes.h"
+#include "model/records/tategu_code.h"
 
 namespace editor {
 namespace {
 
 using enum EditorState;
-
-constexpr int16_t kCornerDemado = 3;
 
 bool WaitsForSide(const Editor& e) {
     return e.CurState == StateTateguInput && e.CurStep == 1;
@@ -64,7 +63,7 @@ void SetCurTateguFlag(Editor& e, int16_t mask, int16_t bits) {
 
 void SetTateguInputMode(Editor& e, int16_t mode) {
     if (e.CurState != StateTateguInput || e.CurStep == 1) return;
-    if (e.CurTategu.Type != kCornerDemado) DropCornerHalf(e);
+    if (e.CurTategu.Type != model::kTateguCornerDemado) DropCornerHalf(e);
     e.TateguInputMode = mode;
     if (mode == 0) e.CurStep = 0;
     if (mode == 1) {

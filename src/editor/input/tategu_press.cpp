@@ -23,7 +23,6 @@ namespace {
 
 using enum EditorState;
 
-constexpr int16_t kPressCornerDemado = 3;
 constexpr int32_t kLargestWidth = 32767;
 
 void HideWidthLine(Editor& e) {
@@ -87,7 +86,7 @@ void PressFirstWidthPoint(Editor& e, const PointerEvent& event) {
 // The width a width line of the length gives; none when no fitting can hold it.
 std::optional<int16_t> TateguWidthFromLength(const Editor& e, int32_t length) {
     int32_t width = length;
-    if (e.CurTategu.Type == kPressCornerDemado)
+    if (e.CurTategu.Type == model::kTateguCornerDemado)
         width = length - e.app.heimen.KabeHalfWidth;
     else if (e.app.heimen.TateguWidthModify == 0)
         width = length - e.app.heimen.KabeWidth;
@@ -169,7 +168,7 @@ void MakeCornerPair(Editor& e) {
 
 void MakeFitting(Editor& e) {
     TakePaletteOptions(e);
-    if (e.CurTategu.Type != kPressCornerDemado) {
+    if (e.CurTategu.Type != model::kTateguCornerDemado) {
         const model::ElementIndex element = MakeTategu(e);
         if (element == model::kNoElement) return;
         e.view.UndoPoint();

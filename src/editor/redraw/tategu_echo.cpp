@@ -12,6 +12,7 @@
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "model/geometry/geometry.h"
+#include "model/records/tategu_code.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -21,7 +22,6 @@ using enum EditorState;
 
 constexpr int16_t kFittingNearEdge = 100;     // ten pixels
 constexpr int16_t kFarEdge = 300;             // thirty pixels, for the second width point
-constexpr int16_t kEchoCornerDemado = 3;      // the corner bay window, which must start at a corner
 constexpr double kFittingAxisLimit = 0.0001;  // a direction component below this counts as none
 
 using platform::Round32;
@@ -30,7 +30,7 @@ using platform::Round32;
 // takes widths as drawn; a corner bay window reaches half a wall past its opening.
 int32_t DrawnLength(const Editor& e) {
     const int32_t width = e.CurTategu.Width;
-    if (e.CurTategu.Type == kEchoCornerDemado) return e.app.heimen.KabeHalfWidth + width;
+    if (e.CurTategu.Type == model::kTateguCornerDemado) return e.app.heimen.KabeHalfWidth + width;
     return e.app.heimen.TateguWidthModify != 0 ? width : e.app.heimen.KabeWidth + width;
 }
 
@@ -80,7 +80,7 @@ bool Seat(Editor& e, const EdgeFoot& foot) {
         e.SecondPoint = {a.x, s.second};
         ShowPointMark(e, e.FirstPoint);
     }
-    if (e.CurTategu.Type != kEchoCornerDemado) return true;
+    if (e.CurTategu.Type != model::kTateguCornerDemado) return true;
     const auto atCorner = [&](model::Point p) { return p == foot.a || p == foot.b; };
     return atCorner(e.FirstPoint) || atCorner(e.SecondPoint);
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kRowHeight = 1200;  // twips
 constexpr double kListZoom = 10;
-constexpr int16_t kCornerDemado = 3;
 constexpr int16_t kOpenSideOfList = 3;
 
 int32_t Nearest(double v) {
@@ -182,7 +181,7 @@ void TateguSelectForm::SetupModifyTategu() {
 }
 
 void TateguSelectForm::SetModifyMode(bool on) {
-    QAction* corner = typeButtons_[kCornerDemado];
+    QAction* corner = typeButtons_[model::kTateguCornerDemado];
     if (!on) {
         corner->setEnabled(true);
         return;
