@@ -79,7 +79,7 @@ struct RecordFields<DoumaRecord> {
         Field{&R::Koubai, "dormer pitch"},
         Field{&R::Height, "dormer height"},
         Field{&R::Width, "dormer width"},
-        Field{&R::Int22, "dormer field"},
+        Field{&R::Sheet, "dormer sheet"},
         Field{&R::HasSheet, "dormer has sheet"},
     };
 };
@@ -91,7 +91,7 @@ struct RecordFields<EntotuRecord> {
         Field{&R::Owner, "chimney owner"},
         Field{&R::Size, "chimney size"},
         Field{&R::Height, "chimney height"},
-        Field{&R::Int10, "chimney field"},
+        Field{&R::Sheet, "chimney sheet"},
         Field{&R::HasSheet, "chimney has sheet"},
     };
 };
@@ -105,7 +105,7 @@ struct RecordFields<RoofWindowRecord> {
         Field{&R::Height, "roof window height"},
         Field{&R::YaneFace, "roof window face"},
         Field{&R::YaneKoubai, "roof window pitch"},
-        Field{&R::Int16, "roof window field"},
+        Field{&R::Sheet, "roof window sheet"},
         Field{&R::HasSheet, "roof window has sheet"},
     };
 };

@@ -114,7 +114,7 @@ struct DoumaRecord {
     float Koubai = 0.0f;
     int32_t Height = 0;
     int32_t Width = 0;
-    int16_t Int22 = 0;
+    int16_t Sheet = 0;  // estimation sheet, −1 none
     int16_t HasSheet = 0;
 };
 
@@ -122,7 +122,7 @@ struct EntotuRecord {
     ElementIndex Owner;
     int32_t Size = 0;
     int32_t Height = 0;
-    int16_t Int10 = 0;
+    int16_t Sheet = 0;  // estimation sheet, −1 none
     int16_t HasSheet = 0;
 };
 
@@ -132,7 +132,7 @@ struct RoofWindowRecord {
     int32_t Height = 0;
     int16_t YaneFace = 0;
     float YaneKoubai = 0.0f;
-    int16_t Int16 = 0;
+    int16_t Sheet = 0;  // estimation sheet, −1 none
     int16_t HasSheet = 0;
 };
 

@@ -89,10 +89,10 @@ YANE_FACE = [("Owner", "i16"), ("SuiheiNokiUra", "i16"), ("BaseLine", "pt*2"), (
 KERABA = [("Owner", "i16"), ("Int2", "i16"), ("KerabaNode", "i32"), ("Bytes8", "bytes8"),
           ("Koubai", "f32")]
 DOUMA = [("Owner", "i16"), ("Int2", "i16"), ("YaneFace", "i16"), ("YaneKoubai", "f32"), ("Koubai", "f32"),
-         ("Height", "i32"), ("Width", "i32"), ("Int22", "i16"), ("HasSheet", "i16")]
-ENTOTU = [("Owner", "i16"), ("Size", "i32"), ("Height", "i32"), ("Int10", "i16"), ("HasSheet", "i16")]
+         ("Height", "i32"), ("Width", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
+ENTOTU = [("Owner", "i16"), ("Size", "i32"), ("Height", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
 ROOF_WINDOW = [("Owner", "i16"), ("Width", "i32"), ("Height", "i32"), ("YaneFace", "i16"),
-               ("YaneKoubai", "f32"), ("Int16", "i16"), ("HasSheet", "i16")]
+               ("YaneKoubai", "f32"), ("Sheet", "i16"), ("HasSheet", "i16")]
 KAIDAN = [("Owner", "i16"), ("ShapeCode", "i16"), ("Width", "i16"), ("EndWidth", "i16"),
           ("StepCount", "i16"), ("Spare", "i16"), ("Long12", "i32"), ("Long16", "i32"), ("SheetID", "i16"),
           ("HasSheet", "i16")]
