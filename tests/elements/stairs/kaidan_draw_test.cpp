@@ -158,6 +158,19 @@ TEST(KaidanDraw, ACutStrokesTheKeptOutlineClipsAndMovesTheArrowBeforeIt) {
     }
 }
 
+// A width of one wall thickness puts both sides on the walking line: the crossings share their across
+// coordinate and the cut point stays where the cut was placed.
+TEST(KaidanDraw, CrossingsLevelWithEachOtherPutTheCutPointOnTheWalkingLine) {
+    StairsFixture f;
+    int32_t width = 120;
+    stairs::KaidanSides sides;
+    ASSERT_TRUE(stairs::GetKaidanSides(kStraight, width, {f.plan, 1, 120}, sides));
+    const stairs::KaidanCut cut = stairs::GetKaidanCutPolygon(kStraight, sides, 500, 30.0f);
+    ASSERT_FALSE(cut.polygon.empty());
+    EXPECT_EQ(cut.cutPoint, (model::Point{2230, 0}));
+    EXPECT_EQ(cut.segment, 0);
+}
+
 TEST(KaidanDraw, ANegativeWidthDrawsTheModuleAndTheRecordKeepsIt) {
     StairsFixture f;
     const model::ElementIndex e = f.Stairs(kStraight, -5);
