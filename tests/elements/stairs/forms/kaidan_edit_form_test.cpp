@@ -15,6 +15,9 @@
 #include "model/change_stamps.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/stairs_step_records.h"
+#include "model/sheet_row_store.h"
+#include "model/undo_ring.h"
+#include "model/undo_ring_layers.h"
 #include "platform/forms/canvas_widget.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"
@@ -60,6 +63,32 @@ TEST(KaidanEditForm, TheTurnShowsTwoAndAFourTypedIsStoredWithOneStampAndOneUndoP
     EXPECT_NE(f.plan.stamps.ChangeStamps[model::TagKaidan], stamp);
     EXPECT_EQ(f.undoPoints, 1);
     EXPECT_EQ(f.dialog.result(), QDialog::Accepted);
+}
+
+// Sheet layers play no part in these snapshots.
+struct NoUndoLayers final : model::UndoSheetLayers {
+    void CopyLayerEntities(model::SheetStore&, int16_t, int16_t) override {}
+    void ReclaimEntities(model::SheetStore&) override {}
+};
+
+TEST(KaidanEditForm, OneUndoAfterTheConfirmRestoresTheStairs) {
+    DialogFixture f;
+    model::UndoRing ring;
+    NoUndoLayers layers;
+    model::NoSheetRows rows;
+    model::InitUndoRing(ring, f.plan, layers);
+    model::TakeUndoSnapshot(ring, f.plan, layers, rows);
+    const model::KaidanStepRecord before = f.Steps(f.element);
+    const model::Point first = f.plan.elements.At(f.element).Points[0];
+    f.ClickPlan({2000, 0});
+    f.Type("4");
+    QTest::mouseClick(f.dialog.Reverse(), Qt::LeftButton);
+    QTest::mouseClick(f.dialog.Confirm(), Qt::LeftButton);
+    model::TakeUndoSnapshot(ring, f.plan, layers, rows);
+    ASSERT_NE(f.Steps(f.element), before);
+    model::UndoStep(ring, f.plan, layers, rows);
+    EXPECT_EQ(f.Steps(f.element), before);
+    EXPECT_EQ(f.plan.elements.At(f.element).Points[0], first);
 }
 
 TEST(KaidanEditForm, CancelWritesNothing) {
