@@ -9,6 +9,7 @@
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/records/stairs_records.h"
+#include "model/sheet_row_store.h"
 #include "stairs_fixture.h"
 
 namespace {
@@ -124,6 +125,23 @@ TEST(KaidanParts, AStraightContinuationAfterALandingStartsOneWidthIn) {
     EXPECT_EQ(f.plan.elements.At(order[2]).Points[0], (model::Point{3000, 910}));
     EXPECT_EQ(f.plan.elements.At(order[3]).Points[0], (model::Point{3000, 2910}));
     EXPECT_EQ(f.plan.elements.At(order[2]).SubType, model::KaidanPartMiddle);
+}
+
+TEST(KaidanParts, ARecordFromTheFreeListKeepsNoHeightsOfItsFormerOwner) {
+    StairsFixture f;
+    const model::ElementIndex first =
+        stairs::MakeKaidanAlongLine(f.plan, std::vector<model::Point>{{0, 0}, {0, 2730}}, Place());
+    const model::RecordIndex old = f.plan.elements.At(first).KindIndex;
+    f.plan.records.KaidanRecords[old].StartHeight = 400;
+    f.plan.records.KaidanRecords[old].EndHeight = 3100;
+    model::NoSheetRows rows;
+    ASSERT_TRUE(model::FreeKaidanRecord(f.plan, rows, old).ok());
+    const model::ElementIndex again =
+        stairs::MakeKaidanAlongLine(f.plan, std::vector<model::Point>{{0, 0}, {0, 2730}}, Place());
+    const model::RecordIndex reused = f.plan.elements.At(again).KindIndex;
+    ASSERT_EQ(reused, old);
+    EXPECT_EQ(f.plan.records.KaidanRecords[reused].StartHeight, 0);
+    EXPECT_EQ(f.plan.records.KaidanRecords[reused].EndHeight, 0);
 }
 
 }  // namespace
