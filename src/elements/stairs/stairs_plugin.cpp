@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "editor/editor.h"
+#include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_inputs.h"
 #include "elements/stairs/stairs_operations.h"
 #include "elements/stairs/stairs_painters.h"
@@ -21,6 +23,11 @@ void Register(editor::Plugins& plugins) {
     StairsOperations& operations = plugins.Keep<StairsOperations>();
     operations.Attach(&plugins.Keep<StairsRun>(), plugins.Lent<editor::OperationFactory>());
     plugins.Lend<editor::OperationFactory>(&operations);
+    // The step of the 3-D build: the stairs into the scene store the build lends; none builds nothing.
+    plugins.AddCommand("MakeKaidan3DAll", [](editor::Editor& e) {
+        if (model::SceneBuilder* scene = e.plugins->Lent<model::SceneBuilder>())
+            MakeKaidan3DAll(e.plan, {*scene, static_cast<int16_t>(e.app.heimen.KabeWidth / 2)});
+    });
 }
 
 }  // namespace stairs

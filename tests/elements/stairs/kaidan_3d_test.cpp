@@ -6,7 +6,10 @@
 
 #include <utility>
 
+#include "editor/editor_fixture.h"
+#include "editor/plugins.h"
 #include "elements/stairs/kaidan_parts.h"
+#include "elements/stairs/stairs_plugin.h"
 #include "model/element_builders.h"
 #include "model/records/stairs_records.h"
 #include "recording_scene.h"
@@ -157,6 +160,22 @@ TEST(Kaidan3D, AUStairsListsItsFacesInTheBuildsOrderWithSerialsFromOne) {
         EXPECT_EQ(face.source, first);
     }
     EXPECT_EQ(got, expected);
+}
+
+TEST(Kaidan3D, TheRegisteredStepBuildsIntoTheSceneTheBuildLendsAndNothingWithoutOne) {
+    editor_testing::EditorFixture f;
+    model_testing::AddElement(f.plan, model::LayerIndex{7}, model::KindGaisyu,
+                              {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}});
+    stairs::MakeKaidanAlongLine(f.plan, std::vector<model::Point>{{3500, 1000}, {4500, 1000}},
+                                {model::LayerIndex{1}, false, false, 910, -1});
+    editor::Plugins plugins;
+    stairs::Register(plugins);
+    f.editor.plugins = &plugins;
+    EXPECT_TRUE(editor::RunPlugged(f.editor, "MakeKaidan3DAll"));
+    RecordingScene scene;
+    plugins.Lend<model::SceneBuilder>(&scene);
+    EXPECT_TRUE(editor::RunPlugged(f.editor, "MakeKaidan3DAll"));
+    EXPECT_FALSE(scene.faces.empty());
 }
 
 }  // namespace
