@@ -119,9 +119,12 @@ void PlanPopupCommands::ModifyTategu() {
     editor::ModifyTategu(w_.editor);
 }
 
-// The fixture change waits for the fixtures, the stairs dialog for the stairs.
+// The fixture change waits for the fixtures.
 void PlanPopupCommands::CmdChangeBihin() {}
-void PlanPopupCommands::EditKaidan(int16_t) {}
+// The stairs dialog is the stairs subsystem's; it edits the one stairs selected on the floor.
+void PlanPopupCommands::EditKaidan(int16_t stairs) {
+    if (stairs >= 0) static_cast<void>(editor::RunPlugged(w_.editor, "EditKaidan"));
+}
 
 void PlanPopupCommands::ChangeSunpouValue() {
     std::unique_ptr<NumberDialog> dialog = dialogs_.NewNumberDialog();

@@ -2,6 +2,7 @@
 
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
+#include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
 
 namespace shell {
@@ -11,6 +12,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     rooms::Register(plugins);
     fittings::Register(plugins);
     walls::Register(plugins);
+    stairs::Register(plugins);
 }
 
 }  // namespace shell

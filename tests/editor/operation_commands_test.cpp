@@ -8,6 +8,8 @@
 #include "editor/commands/floor_switch.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/input/canvas_entry.h"
+#include "editor/plugins.h"
+#include "editor/services/stairs_builds.h"
 #include "editor_fixture.h"
 
 namespace editor_testing {
@@ -142,6 +144,57 @@ TEST(PatternEnd, EndsTheRubberBandAndBuildsNothingHere) {
     EXPECT_FALSE(f.view.overlay.LineShape[0].Visible);
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
     EXPECT_EQ(f.view.log, (Log{}));
+}
+
+struct RecordedStairsBuilds final : editor::StairsBuilds {
+    bool MakeKaidanAlongLine(editor::Editor&, std::span<const model::Point> line, bool onLeft, int16_t width,
+                             bool alongWall) override {
+        points.assign(line.begin(), line.end());
+        left = onLeft;
+        built = width;
+        wall = alongWall;
+        return answer;
+    }
+    std::vector<model::Point> points;
+    bool left = false;
+    int16_t built = 0;
+    bool wall = false;
+    bool answer = true;
+};
+
+TEST(PatternEnd, BuildsTheStairsAlongTheHeldPointsTakesAnUndoPointAndRedraws) {
+    EditorFixture f;
+    RecordedStairsBuilds builds;
+    editor::Plugins plugins;
+    plugins.Lend<editor::StairsBuilds>(&builds);
+    f.editor.plugins = &plugins;
+    f.editor.InputPoints = {{0, 0}, {3000, 0}, {3000, 2000}, {7, 7}};
+    f.editor.CurStep = 3;
+    f.view.log.clear();
+    editor::PatternEnd(f.editor, true, 850, true);
+    EXPECT_EQ(builds.points, (std::vector<model::Point>{{0, 0}, {3000, 0}, {3000, 2000}}));
+    EXPECT_TRUE(builds.left);
+    EXPECT_EQ(builds.built, 850);
+    EXPECT_TRUE(builds.wall);
+    EXPECT_EQ(f.view.undoPoints, 1);
+    EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
+}
+
+TEST(PatternEnd, OnePointOrNothingBuiltTakesNoUndoPoint) {
+    EditorFixture f;
+    RecordedStairsBuilds builds;
+    editor::Plugins plugins;
+    plugins.Lend<editor::StairsBuilds>(&builds);
+    f.editor.plugins = &plugins;
+    f.editor.InputPoints = {{0, 0}, {3000, 0}};
+    f.editor.CurStep = 1;
+    editor::PatternEnd(f.editor, false, 910, false);
+    EXPECT_TRUE(builds.points.empty());
+    builds.answer = false;
+    f.editor.CurStep = 2;
+    editor::PatternEnd(f.editor, false, 910, false);
+    EXPECT_EQ(builds.points.size(), 2u);
+    EXPECT_EQ(f.view.undoPoints, 0);
 }
 
 }  // namespace

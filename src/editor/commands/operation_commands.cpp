@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "editor/commands/command_entry.h"
+#include "editor/plugins.h"
 #include "editor/redraw/overlay_upkeep.h"
+#include "editor/services/stairs_builds.h"
 
 namespace editor {
 namespace {
@@ -60,10 +63,17 @@ void CmdKabeatu(Editor& e) {
     RunOperation(e, {"kKabeatu", OperationClass::OpKabeatuClass, std::nullopt, RedrawBackground::Keep});
 }
 
-void PatternEnd(Editor& e, bool /*leftSide*/, int16_t /*width*/, bool /*alongWall*/) {
-    // FIXME: with more than one point of a walking line held here (CurStep > 1), build the stairs
-    // along InputPoints, take an undo point and redraw, once the stairs builder exists.
+void PatternEnd(Editor& e, bool leftSide, int16_t width, bool alongWall) {
+    const int16_t held = e.CurStep;
+    const bool line = held > 1 && static_cast<size_t>(held) <= e.InputPoints.size();
+    std::vector<model::Point> points;
+    if (line) points.assign(e.InputPoints.begin(), e.InputPoints.begin() + held);
     ClearRubberBand(e);
+    StairsBuilds* builds = e.plugins->Lent<StairsBuilds>();
+    if (!line || builds == nullptr || !builds->MakeKaidanAlongLine(e, points, leftSide, width, alongWall))
+        return;
+    e.view.UndoPoint();
+    DrawZumen(e);
 }
 
 }  // namespace editor

@@ -138,7 +138,7 @@ struct RoofWindowRecord {
 
 struct KaidanRecord {
     ElementIndex Owner;
-    int16_t ShapeCode = 0;  // the element's SubType: shape in bits 0-3, mirror flag 0x10
+    int16_t ShapeCode = 0;  // the element's SubType: shape in bits 0-3, along-the-wall flag 0x10
     int16_t Width = 0;
     int16_t EndWidth = 0;
     int16_t StepCount = 0;

@@ -15,7 +15,8 @@ enum KaidanShape : int16_t {
     KaidanPartLandingB = 5,
     KaidanPartLandingA = 6,
 };
-inline constexpr int16_t KaidanPartMirror = 0x10;
+// Added to the code of a part that stands along the wall.
+inline constexpr int16_t KaidanPartAlongWall = 0x10;
 
 // Gives the element a new KaidanRecord (a record it had is not released) and fills it. The element
 // must already have its four vertices.

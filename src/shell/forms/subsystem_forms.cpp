@@ -1,12 +1,14 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
 
 namespace shell {
 
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
                             std::function<editor::Editor*()> editorOf) {
-    walls::RegisterPalettes(plugins, dock, std::move(editorOf));
+    walls::RegisterPalettes(plugins, dock, editorOf);
+    stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
 }  // namespace shell

@@ -1,0 +1,33 @@
+#include "elements/stairs/stairs_plugin.h"
+
+#include <memory>
+
+#include "editor/editor.h"
+#include "elements/stairs/kaidan_3d.h"
+#include "elements/stairs/stairs_inputs.h"
+#include "elements/stairs/stairs_operations.h"
+#include "elements/stairs/stairs_painters.h"
+#include "elements/stairs/stairs_run.h"
+#include "model/app.h"
+
+namespace stairs {
+
+void Register(editor::Plugins& plugins) {
+    plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {
+        return std::make_unique<StairsPainters>(inner, app.env.EnvNoKaidanArrow);
+    });
+    PlanStairsInputs& inputs = plugins.Keep<PlanStairsInputs>();
+    plugins.Services().stairs = &inputs;
+    plugins.Lend<editor::StairsBuilds>(&inputs);
+    // The program's factory asks the stairs first and hands every other class to the one lent before.
+    StairsOperations& operations = plugins.Keep<StairsOperations>();
+    operations.Attach(&plugins.Keep<StairsRun>(), plugins.Lent<editor::OperationFactory>());
+    plugins.Lend<editor::OperationFactory>(&operations);
+    // The step of the 3-D build: the stairs into the scene store the build lends; none builds nothing.
+    plugins.AddCommand("MakeKaidan3DAll", [](editor::Editor& e) {
+        if (model::SceneBuilder* scene = e.plugins->Lent<model::SceneBuilder>())
+            MakeKaidan3DAll(e.plan, {*scene, static_cast<int16_t>(e.app.heimen.KabeWidth / 2)});
+    });
+}
+
+}  // namespace stairs

@@ -1,0 +1,42 @@
+#pragma once
+// What the builders of the 3-D model (stairs, roof parts) ask of the 3-D scene store and its texture
+// marks: textures, faces from listed points, and the part serials that key each face's texture mark.
+// The 3-D model build lends the store's own; tests record the calls.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/indices.h"
+
+namespace model {
+
+// A scene point: plan x, height, plan y, in mm.
+struct ScenePoint {
+    int32_t x = 0;
+    int32_t height = 0;
+    int32_t y = 0;
+    friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
+};
+
+class SceneBuilder {
+  public:
+    virtual ~SceneBuilder() = default;
+    // The texture file of a named surface kind (an entry of the surface texture table).
+    virtual std::string SurfaceTextureFile(int16_t slot) = 0;
+    // The texture's index, loaded once; a missing file gives the stand-in texture.
+    virtual int32_t LoadTexture(std::string_view file, std::string_view option) = 0;
+    // One face through the points in their order (its normal follows it); the new plane's index.
+    virtual int32_t AddTrianglePlane(const std::array<ScenePoint, 3>& points, int32_t texture) = 0;
+    // `hashed` false finds shared vertices by a linear search.
+    virtual int32_t AddQuadPlane(const std::array<ScenePoint, 4>& points, int32_t texture, bool hashed) = 0;
+    // A new part group: the source element, serial 0.
+    virtual void SetPartSource(ElementIndex source) = 0;
+    virtual ElementIndex GetPartSource() const = 0;
+    virtual int32_t NextPartSerial() = 0;
+    // Links the plane to the texture mark (source, part kind, serial); -1 when none is linked.
+    virtual int32_t ApplyTextureMark(ElementIndex source, int16_t partKind, int32_t serial,
+                                     int32_t plane) = 0;
+};
+
+}  // namespace model
