@@ -198,3 +198,55 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoYaneCases, ::testing::ValuesIn(RoofCases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+TEST(AutoYane, AFailedRoofLeavesThePlanAsItWasAndSaysWhy) {
+    RoofsFixture f;
+    const std::vector<Point> r = roofs_testing::RectR();
+    ASSERT_TRUE(roofs::MakeAutoYane(f.plan, Input(r)).ok());
+    const auto before = f.Faces();
+    const std::vector<Point> huge{{0, 0}, {2147483000, 0}, {2147483000, 5000}, {0, 5000}};
+    const platform::Status made = roofs::MakeAutoYane(f.plan, Input(huge));
+    ASSERT_FALSE(made.ok());
+    EXPECT_NE(made.error().message.find("roof"), std::string::npos);
+    const auto after = f.Faces();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].points, before[i].points);
+}
+
+TEST(AutoYane, AnOutlineRunningTheOtherWayGivesTheSameRoof) {
+    std::vector<Point> backwards = roofs_testing::RectR();
+    std::reverse(backwards.begin(), backwards.end());
+    RoofsFixture f, g;
+    ASSERT_TRUE(roofs::MakeAutoYane(f.plan, Input(roofs_testing::RectR())).ok());
+    ASSERT_TRUE(roofs::MakeAutoYane(g.plan, Input(backwards)).ok());
+    const auto a = f.Faces(), b = g.Faces();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(BoxOf(a[i].points), BoxOf(b[i].points));
+}
+
+TEST(AutoYane, TheFlatFaceTakesTheLevelSoffitFlagAndTheSlopedOnesTheThickness) {
+    RoofsFixture f;
+    const auto base = f.NokiBase(roofs_testing::RectR(), 3400);
+    f.plan.roofThickness.NokiAtumiRecords[f.plan.elements.At(base).KindIndex.slot()].Atumi = 150;
+    roofs::AutoYaneInput in = Input(roofs_testing::RectR(), 0);
+    in.suiheiNokiUra = -1;
+    in.nokiElement = base;
+    ASSERT_TRUE(roofs::MakeAutoYane(f.plan, in).ok());
+    in.koubai = 4;
+    in.kai = 2;
+    ASSERT_TRUE(roofs::MakeAutoYane(f.plan, in).ok());
+    const auto flat = f.Faces(1);
+    ASSERT_EQ(flat.size(), 1u);
+    EXPECT_EQ(flat[0].record.SuiheiNokiUra, -1);
+    EXPECT_EQ(f.plan.elements.At(flat[0].element).Extra, base.value());
+    for (const RoofFace& face : f.Faces(2)) {
+        EXPECT_EQ(face.record.SuiheiNokiUra, -1);
+        EXPECT_EQ(
+            f.plan.roofThickness.YaneAtumiRecords[f.plan.elements.At(face.element).KindIndex.slot()].Atumi,
+            150);
+    }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "elements/roofs/yane_face_plane.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
+#include "model/geometry/geometry.h"
 #include "model/geometry/geometry_planes.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
