@@ -196,7 +196,9 @@ void AddYaneChildren(YaneWork& work, int32_t parent, double h) {
         const int16_t before = model::GetGaisyuCount(set);
         int16_t k = 0;
         model::ChainGaisyuPolygon(set, work.chain, k);
-        if (k >= 3) {
+        const std::span<const Point> piece(work.chain.data(), static_cast<size_t>(std::max<int16_t>(k, 0)));
+        // A piece running the other way is the gap between two pieces, not a piece of roof.
+        if (k >= 3 && model::TwicePolygonArea(piece) > 0) {
             const int32_t child =
                 AddYaneWorkPolygon(work, std::span<const Point>(work.chain.data(), static_cast<size_t>(k)), h,
                                    work.workingSlope);

@@ -230,7 +230,8 @@ TEST(AutoYane, TheFlatFaceTakesTheLevelSoffitFlagAndTheSlopedOnesTheThickness) {
     RoofsFixture f;
     const auto base = f.NokiBase(roofs_testing::RectR(), 3400);
     f.plan.roofThickness.NokiAtumiRecords[f.plan.elements.At(base).KindIndex.slot()].Atumi = 150;
-    roofs::AutoYaneInput in = Input(roofs_testing::RectR(), 0);
+    const std::vector<Point> r = roofs_testing::RectR();
+    roofs::AutoYaneInput in = Input(r, 0);
     in.suiheiNokiUra = -1;
     in.nokiElement = base;
     ASSERT_TRUE(roofs::MakeAutoYane(f.plan, in).ok());
