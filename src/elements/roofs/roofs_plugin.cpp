@@ -5,7 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_log.h"
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/roof_face_plane.h"
 #include "model/element_store.h"
 #include "model/plan.h"
 

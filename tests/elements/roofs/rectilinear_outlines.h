@@ -96,13 +96,15 @@ class CellBlob {
     std::vector<bool> cells_;
 };
 
-// An outline of exactly `corners` corners (even, at least 4) on a grid of the cell size.
-inline std::vector<model::Point> RectilinearOutline(uint32_t seed, int corners, int32_t cell = 455) {
+// An outline of exactly `corners` corners (even, at least 4) on a grid of the cell size, grown in a
+// square of `cells` cells a side.
+inline std::vector<model::Point> RectilinearOutline(uint32_t seed, int corners, int32_t cell = 455,
+                                                    int cells = 16) {
     std::mt19937 rng(seed);
     for (;;) {
-        CellBlob blob(16);
-        blob.Set(8, 8, true);
-        for (int tries = 0; tries < 4000; ++tries) {
+        CellBlob blob(cells);
+        blob.Set(cells / 2, cells / 2, true);
+        for (int tries = 0; tries < 250 * cells; ++tries) {
             std::uniform_int_distribution<int> pick(0, blob.Size() - 1);
             const int x = pick(rng), y = pick(rng);
             if (blob.At(x, y)) continue;

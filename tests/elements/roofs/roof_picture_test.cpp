@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "elements/roofs/auto_yane.h"
+#include "elements/roofs/auto_roof.h"
 #include "planview/draw_element.h"
 #include "planview/plan_painters.h"
 #include "platform/canvas_painter.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/roof_face_plane.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"

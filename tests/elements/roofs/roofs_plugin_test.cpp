@@ -8,7 +8,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/transforms/mirror_rotate.h"
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/roof_face_plane.h"
 #include "model/pick_lists.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "elements/roofs/auto_yane.h"
+#include "elements/roofs/auto_roof.h"
 #include "model/geometry/polygon_offset.h"
 #include "rectilinear_outlines.h"
 #include "roofs_fixture.h"

@@ -1,6 +1,6 @@
 // Face planes and heights: a single face's heights along its slope, the level face of an odd base
 // height, which of two overlapping faces a point picks, and a face drawn the other way round.
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/roof_face_plane.h"
 
 #include <gtest/gtest.h>
 

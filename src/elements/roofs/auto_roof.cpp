@@ -1,12 +1,12 @@
-#include "elements/roofs/auto_yane.h"
+#include "elements/roofs/auto_roof.h"
 
 #include <cmath>
 #include <vector>
 
 #include "editor/selection/nearest_search.h"
-#include "elements/roofs/yane_face_plane.h"
-#include "elements/roofs/yane_faces.h"
-#include "elements/roofs/yane_shrink.h"
+#include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_faces.h"
+#include "elements/roofs/roof_shrink.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_arith.h"

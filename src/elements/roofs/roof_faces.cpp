@@ -1,9 +1,9 @@
-#include "elements/roofs/yane_faces.h"
+#include "elements/roofs/roof_faces.h"
 
 #include <cmath>
 
 #include "editor/selection/hit_tests.h"
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/roof_face_plane.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_arith.h"

@@ -1,11 +1,11 @@
 // Face assembly and trimming: a collapsed strip's triangle, the cleaning of an outline, which edges are
 // pulled out under a higher face, and a lower roof cut by a higher eaves base.
-#include "elements/roofs/yane_faces.h"
+#include "elements/roofs/roof_faces.h"
 
 #include <gtest/gtest.h>
 
-#include "elements/roofs/auto_yane.h"
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/auto_roof.h"
+#include "elements/roofs/roof_face_plane.h"
 #include "model/floor_levels.h"
 #include "roofs_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "elements/roofs/yane_work.h"
+#include "elements/roofs/roof_work.h"
 
 namespace roofs {
 

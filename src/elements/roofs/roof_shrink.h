@@ -1,7 +1,7 @@
 #pragma once
 // The roof's geometric engine: the outline rises edge plane by edge plane, and at each height where a
 // vertex meets another edge's plane the swept strips are recorded and the surviving pieces start again.
-#include "elements/roofs/yane_work.h"
+#include "elements/roofs/roof_work.h"
 
 namespace roofs {
 

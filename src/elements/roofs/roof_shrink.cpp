@@ -1,4 +1,4 @@
-#include "elements/roofs/yane_shrink.h"
+#include "elements/roofs/roof_shrink.h"
 
 #include <cmath>
 #include <cstdlib>

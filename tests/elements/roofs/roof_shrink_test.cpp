@@ -1,6 +1,6 @@
 // The shrinking engine on its own: where the rectangle's first event lies, how a reflex vertex splits
 // the outline into two children, and that an outline rising straight up ends.
-#include "elements/roofs/yane_shrink.h"
+#include "elements/roofs/roof_shrink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "elements/roofs/yane_face_plane.h"
+#include "elements/roofs/roof_face_plane.h"
 
 #include <cmath>
 #include <vector>

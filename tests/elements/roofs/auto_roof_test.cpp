@@ -1,6 +1,6 @@
 // Automatic roofs over the rectangle, L and T outlines: the faces each case gives, and for every case
 // faces in their planes, neighbours at one height and areas that cover the offset outline.
-#include "elements/roofs/auto_yane.h"
+#include "elements/roofs/auto_roof.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "elements/roofs/yane_work.h"
+#include "elements/roofs/roof_work.h"
 #include "model/indices.h"
 #include "platform/result.h"
 
