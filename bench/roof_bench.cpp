@@ -16,9 +16,33 @@
 
 namespace {
 
+// A double comb: teeth one module wide and one module apart on both long sides of a base two modules
+// deep, about corners / 8 on each, so that the outline stays within the 32-bit products of the planes.
+std::vector<model::Point> CombOutline(int corners) {
+    constexpr int32_t w = 1365, base = 2 * w;
+    const int32_t teeth = (corners + 4) / 8;
+    std::vector<model::Point> out;
+    for (int32_t i = 0; i < teeth; ++i) {
+        if (i > 0) out.push_back({(2 * i - 1) * w, 0});
+        if (i > 0) out.push_back({2 * i * w, 0});
+        out.push_back({2 * i * w, -w});
+        out.push_back({(2 * i + 1) * w, -w});
+    }
+    for (int32_t i = teeth - 1; i >= 0; --i) {
+        out.push_back({(2 * i + 1) * w, base + w});
+        out.push_back({2 * i * w, base + w});
+        if (i > 0) {
+            out.push_back({2 * i * w, base});
+            out.push_back({(2 * i - 1) * w, base});
+        }
+    }
+    return out;
+}
+
+// Random outlines up to 64 corners; the grid grows too slowly to give 256, which a comb gives.
 std::vector<model::Point> BenchOutline(int corners) {
-    const int cells = corners <= 40 ? 16 : (corners <= 64 ? 24 : 48);
-    return roofs_testing::RectilinearOutline(7, corners, 1365, cells);
+    if (corners > 64) return CombOutline(corners);
+    return roofs_testing::RectilinearOutline(7, corners, 1365, corners <= 40 ? 16 : 24);
 }
 
 void BM_MakeAutoYane(benchmark::State& state) {
@@ -46,7 +70,14 @@ void BM_MakeAutoYane(benchmark::State& state) {
     state.counters["faces"] = static_cast<double>(faces);
     state.counters["made"] = ok ? 1 : 0;
 }
-BENCHMARK(BM_MakeAutoYane)->Arg(8)->Arg(16)->Arg(40)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeAutoYane)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(40)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Unit(benchmark::kMicrosecond);
 
 #if KEST_HAVE_CGAL
 void BM_CgalSkeleton(benchmark::State& state) {
@@ -61,7 +92,14 @@ void BM_CgalSkeleton(benchmark::State& state) {
     }
     state.counters["edges"] = static_cast<double>(outline.size());
 }
-BENCHMARK(BM_CgalSkeleton)->Arg(8)->Arg(16)->Arg(40)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CgalSkeleton)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(40)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace
