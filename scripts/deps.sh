@@ -10,6 +10,7 @@ packages=(
   libmspack-dev mscompress
   fonts-noto-cjk
   libboost-dev
+  libcgal-dev
   libmuparser-dev
   imagemagick
   python3 locales

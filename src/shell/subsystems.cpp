@@ -1,6 +1,7 @@
 #include "shell/subsystems.h"
 
 #include "elements/fittings/fittings_plugin.h"
+#include "elements/roofs/roofs_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
 #include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
@@ -13,6 +14,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     fittings::Register(plugins);
     walls::Register(plugins);
     stairs::Register(plugins);
+    roofs::Register(plugins);
 }
 
 }  // namespace shell

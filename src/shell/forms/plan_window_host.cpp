@@ -8,6 +8,7 @@
 
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
+#include "editor/transforms/transform_services.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/kai_copy_form.h"
@@ -116,6 +117,9 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     }
     run.editor->services = run.plugins.Services();
     run.editor->services.catalogues = &catalogues_;
+    // The transforms' services the subsystems lent (the roofs' face planes); the defaults otherwise.
+    if (editor::TransformServices* lent = run.plugins.Lent<editor::TransformServices>())
+        run.editor->transformServices = lent;
     run.editor->roomServices = &rooms_->services;
     run.editor->dialogs = &planDialogs_;
     wholePlan_ =

@@ -1,0 +1,46 @@
+#include "elements/roofs/roofs_plugin.h"
+
+#include <QLoggingCategory>
+#include <memory>
+
+#include "editor/editor.h"
+#include "editor/editor_log.h"
+#include "elements/roofs/roof_face_plane.h"
+#include "model/element_store.h"
+#include "model/plan.h"
+
+namespace roofs {
+
+void PlanRoofInputs::MakeYaneOneFace(editor::Editor& e, const editor::YaneOneFace& face) {
+    YaneOneFaceInput in;
+    in.floor = face.floor;
+    in.points = face.outline;
+    in.eavesHeight = face.eavesHeight;
+    in.slope = face.slope;
+    in.soffit = face.levelSoffit;
+    in.first = face.slopeStart;
+    in.second = face.slopeEnd;
+    const platform::Result<model::ElementIndex> made = roofs::MakeYaneOneFace(e.plan, in);
+    if (!made.ok()) qCWarning(editor::LogCategory()) << "roof face not made:" << made.error().message.c_str();
+}
+
+model::ElementIndex PlanRoofInputs::FindYaneFaceAt(const editor::Editor& e, model::Point p, int16_t floor) {
+    return roofs::FindYaneFaceAt(e.plan, p, floor);
+}
+
+void RoofTransforms::CalcYaneFacePlane(model::Plan& plan, model::ElementIndex face) {
+    if (!plan.elements.Holds(face)) return;
+    const model::PlanElement& e = plan.elements.At(face);
+    if (!plan.records.YaneFaceRecords.Holds(e.KindIndex)) return;
+    roofs::CalcYaneFacePlane(plan, e.KindIndex, face, e.Count);
+}
+
+void Register(editor::Plugins& plugins) {
+    plugins.Services().roofs = &plugins.Keep<PlanRoofInputs>();
+    editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
+    auto& transforms = plugins.Keep<std::unique_ptr<RoofTransforms>>();
+    transforms = std::make_unique<RoofTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());
+    plugins.Lend<editor::TransformServices>(transforms.get());
+}
+
+}  // namespace roofs

@@ -1,0 +1,34 @@
+#pragma once
+// The roofs plugged into the editor: the single roof face and the face under the pointer of the canvas
+// inputs, and a face's plane after a transform moved its base line.
+#include "editor/plugins.h"
+#include "editor/services/roof_inputs.h"
+#include "editor/transforms/transform_services.h"
+
+namespace roofs {
+
+class PlanRoofInputs final : public editor::RoofInputs {
+  public:
+    void MakeYaneOneFace(editor::Editor& e, const editor::YaneOneFace& face) override;
+    model::ElementIndex FindYaneFaceAt(const editor::Editor& e, model::Point p, int16_t floor) override;
+};
+
+// The roofs' member of the program's transform services; the others are the inner object's.
+class RoofTransforms final : public editor::TransformServices {
+  public:
+    explicit RoofTransforms(editor::TransformServices& inner) : inner_(inner) {}
+    void CalcYaneFacePlane(model::Plan& plan, model::ElementIndex face) override;
+    int32_t BihinFootprintWidth(const model::Plan& plan, model::ElementIndex element) override {
+        return inner_.BihinFootprintWidth(plan, element);
+    }
+    void MoveAllHojyo(model::Plan& plan, int32_t dx, int32_t dy) override {
+        inner_.MoveAllHojyo(plan, dx, dy);
+    }
+
+  private:
+    editor::TransformServices& inner_;
+};
+
+void Register(editor::Plugins& plugins);
+
+}  // namespace roofs
