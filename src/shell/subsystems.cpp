@@ -1,5 +1,6 @@
 #include "shell/subsystems.h"
 
+#include "annotations/annotations_plugin.h"
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
 #include "elements/walls/walls_plugin.h"
@@ -11,6 +12,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     rooms::Register(plugins);
     fittings::Register(plugins);
     walls::Register(plugins);
+    annotations::Register(plugins);
 }
 
 }  // namespace shell
