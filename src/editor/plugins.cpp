@@ -131,6 +131,20 @@ planview::PlanPainters& Plugins::PlanPainters(const model::App& app) {
     return *planPainters_.back();
 }
 
+void Plugins::AddRedrawServices(RedrawLayer layer) {
+    KEST_CHECK(redrawServices_.empty());
+    redrawLayers_.push_back(std::move(layer));
+}
+
+planview::RedrawServices& Plugins::RedrawServices(const model::App& app) {
+    if (redrawServices_.empty()) {
+        redrawServices_.push_back(std::make_unique<planview::RedrawServices>());
+        for (const RedrawLayer& layer : redrawLayers_)
+            redrawServices_.push_back(layer(*redrawServices_.back(), app));
+    }
+    return *redrawServices_.back();
+}
+
 Plugins& CorePlugins() {
     static Plugins* const core = [] {
         auto* plugins = new Plugins;

@@ -17,6 +17,7 @@
 #include "editor/side_windows.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
+#include "planview/plan_redraw.h"
 
 namespace model {
 struct App;
@@ -84,6 +85,10 @@ class Plugins {
     // `inner`, the painters of the families registered before it.
     using PainterLayer = std::function<std::unique_ptr<planview::PlanPainters>(planview::PlanPainters& inner,
                                                                                const model::App& app)>;
+    // A subsystem's passes of the redraw: it draws its own and hands every other pass to `inner`, the
+    // passes of the subsystems registered before it.
+    using RedrawLayer = std::function<std::unique_ptr<planview::RedrawServices>(
+        planview::RedrawServices& inner, const model::App& app)>;
 
     void AddPress(PressArm arm);
     void AddEcho(MoveEcho echo);
@@ -100,6 +105,7 @@ class Plugins {
     void AddSidePalette(SidePaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
     void AddPlanPainters(PainterLayer layer);
+    void AddRedrawServices(RedrawLayer layer);
     // The services the editor's inputs call: a subsystem sets the slot of its own interface to an
     // object it keeps (Keep<T>()); the program copies them into its editor.
     SubsystemServices& Services() { return services_; }
@@ -124,6 +130,9 @@ class Plugins {
     // The program's plan painters, made from the registered families on the first call, once the run's
     // settings are read; a member no family draws draws nothing.
     planview::PlanPainters& PlanPainters(const model::App& app);
+    // The program's redraw services, made from the registered subsystems' passes on the first call; a
+    // pass nobody registered draws nothing.
+    planview::RedrawServices& RedrawServices(const model::App& app);
 
     // The keep slot: one object of each type, made on first use and kept as long as the registry. A
     // subsystem keeps the gesture state of its own commands here, and the program lends the services
@@ -160,6 +169,8 @@ class Plugins {
     planview::KindPainters painters_;
     std::vector<PainterLayer> painterLayers_;
     std::vector<std::unique_ptr<planview::PlanPainters>> planPainters_;
+    std::vector<RedrawLayer> redrawLayers_;
+    std::vector<std::unique_ptr<planview::RedrawServices>> redrawServices_;
     SubsystemServices services_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
 };

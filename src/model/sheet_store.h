@@ -164,9 +164,9 @@ struct SheetImage {
 };
 
 struct SheetSunpouItem {
-    float Position = 0;  // along the dimension
+    float Position = 0;  // along the chain, plan millimetres
     std::string Text;
-    int16_t Code = 0;  // read by the dimension drawing
+    int16_t Tier = 0;  // the lowest tier the item takes part in
     int16_t Spare = 0;
 
     bool operator==(const SheetSunpouItem&) const = default;
@@ -176,12 +176,13 @@ struct SheetSunpou {
     Point Origin;  // Origin.x links a free slot
     int16_t ItemCount = 0;
     std::vector<SheetSunpouItem> Items;
-    int32_t Length = 0;
-    int32_t Offset = 0;
+    // The pick box of the sheet hit test; the drawing does not read it.
+    int32_t BoxWidth = 0;
+    int32_t BoxHeight = 0;
     float Angle = 0;  // radians, clockwise on the page
     int16_t Spare1 = 0;
-    int16_t Mode = 0;
-    float Value = 0;
+    int16_t TopTier = 0;  // the innermost tier
+    float Scale = 0;      // plan millimetres to paper millimetres
     Point Anchor;
     int16_t Spare2 = 0;
 

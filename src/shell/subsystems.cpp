@@ -1,5 +1,6 @@
 #include "shell/subsystems.h"
 
+#include "annotations/annotations_plugin.h"
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/roofs/roofs_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
@@ -15,6 +16,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     walls::Register(plugins);
     stairs::Register(plugins);
     roofs::Register(plugins);
+    annotations::Register(plugins);
 }
 
 }  // namespace shell

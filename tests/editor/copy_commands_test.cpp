@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "editor/commands/floor_commands.h"
 #include "editor/selection/selection.h"
+#include "editor/transforms/mirror_rotate.h"
 #include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
 #include "transform_fixture.h"
@@ -112,6 +115,48 @@ TEST(CmdCopy, EachDuplicatedTextGetsItsOwnCodeAndSheet) {
         EXPECT_GE(model::FindBihinByCode(f.plan, code), 0) << code;
         EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)), 0) << code;
         EXPECT_TRUE(model::IsTextBihin(f.plan, editor_testing::LayerOrder(f.plan, model::LayerRoom1)[0]));
+    }
+}
+
+model::ElementIndex AddText(TransformFixture& f, model::LayerIndex layer, int16_t code) {
+    const int16_t r = model::AllocBihin(f.plan);
+    f.plan.bihin.BihinTable[size_t(r)].Code = code;
+    f.plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
+    EXPECT_GE(model::FindOrAddSheetLayer(f.plan.sheet, ":b" + std::to_string(code), 1.0f), 0);
+    return editor_testing::AddElement(f.plan, layer, model::KindBihin, {{0, 0}, {500, 0}}, code);
+}
+
+TEST(CopiedTexts, MirrorFloorAndGroupCopiesGiveEachTextItsOwnCodeAndSheet) {
+    struct Case {
+        const char* name;
+        model::LayerIndex layer;
+        bool grouped;
+        std::function<platform::Status(editor::Editor&)> copy;
+    };
+    const std::vector<Case> cases = {
+        {"group copy", model::LayerRoom1, true, [](editor::Editor& e) { return editor::CmdCopy(e); }},
+        {"mirror copy", model::LayerRoom1, false,
+         [](editor::Editor& e) { return editor::RevCopyToSide(e, editor::MirrorSide::Left); }},
+        {"floor copy", model::LayerRoom2, false,
+         [](editor::Editor& e) { return editor::CmdCopyKaiToKai(e, 2, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransformFixture f;
+        const model::ElementIndex text = AddText(f, c.layer, 205);
+        const model::ElementIndex room = f.AddRoom(Box(0, 0, 910, 910), c.layer);
+        editor::SetSelect(f.editor, c.grouped ? f.Group(c.layer, {room, text}) : text);
+        if (!c.grouped) editor::SetSelect(f.editor, room);
+        ASSERT_TRUE(c.copy(f.editor).ok());
+        std::vector<int16_t> codes;
+        for (model::LayerIndex layer : {model::LayerRoom1, model::LayerRoom2})
+            for (model::ElementIndex e : editor_testing::LayerOrder(f.plan, layer))
+                if (model::IsTextBihin(f.plan, e)) codes.push_back(f.el(e).SubType);
+        ASSERT_EQ(codes.size(), 2u);
+        EXPECT_NE(codes[0], codes[1]);
+        EXPECT_EQ(f.el(text).SubType, 205);
+        for (int16_t code : codes)
+            EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)), 0) << code;
     }
 }
 

@@ -127,7 +127,10 @@ platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination)
         const model::LayerIndex target = model::LayerForKai(layer, destination);
         std::vector<model::ElementIndex> sources;
         for (model::ElementIndex i : model::PickedElements(e.plan, layer)) sources.push_back(i);
-        for (model::ElementIndex i : sources) static_cast<void>(CopySub(e, i, t, target, destination));
+        for (model::ElementIndex i : sources) {
+            const model::ElementIndex c = CopySub(e, i, t, target, destination);
+            if (c != model::kNoElement) GiveCopiedTextsOwnCodes(e, c);
+        }
         platform::Discard(model::ClearPickList(e.plan, layer), "layers 1 to 14 all have pick lists");
     }
     e.view.UndoPoint();

@@ -134,6 +134,17 @@ void GiveTextOwnCode(Editor& e, model::ElementIndex text) {
     model::ElementAt(e.plan, text).SubType = newCode;
 }
 
+void GiveCopiedTextsOwnCodes(Editor& e, model::ElementIndex copy) {
+    if (model::ElementAt(e.plan, copy).GroupNext == model::kNoElement) {
+        if (model::IsTextBihin(e.plan, copy)) GiveTextOwnCode(e, copy);
+        return;
+    }
+    std::vector<model::ElementIndex> ring;
+    for (model::ElementIndex m : model::GroupRing(e.plan, copy)) ring.push_back(m);
+    for (model::ElementIndex m : ring)
+        if (model::IsTextBihin(e.plan, m)) GiveTextOwnCode(e, m);
+}
+
 void SelectCopies(Editor& e, const CopyChains& chains) {
     HeldRedraw held(e.view);
     for (model::ElementIndex head : chains.head)
@@ -164,9 +175,7 @@ platform::Status CmdCopy(Editor& e) {
     const int32_t g = e.plan.grid.GridModule;
     const TransformMatrix shift = TranslationMatrix(g, g);
     KEST_TRY(CheckSelectionThrough(e.plan, RingSpan::WholeRing, shift));
-    SelectCopies(e, CopySelection(e, shift, [&e](model::ElementIndex c) {
-                     if (model::IsTextBihin(e.plan, c)) GiveTextOwnCode(e, c);
-                 }));
+    SelectCopies(e, CopySelection(e, shift, [&e](model::ElementIndex c) { GiveCopiedTextsOwnCodes(e, c); }));
     e.view.UndoPoint();
     DrawZumen(e);
     return {};

@@ -28,6 +28,9 @@ bool CheckCopyCapacity(Editor& e, int32_t needed);
 
 // A copied text gets a code of its own and its own copy of the symbol sheet.
 void GiveTextOwnCode(Editor& e, model::ElementIndex text);
+// Every text among a copy and the members of its group gets its own code and sheet, so that editing a
+// copy leaves its source alone.
+void GiveCopiedTextsOwnCodes(Editor& e, model::ElementIndex copy);
 
 // The copies made from one layer, chained through their CopyLink last-made first, per layer 0-14.
 struct CopyChains {

@@ -103,6 +103,7 @@ platform::Status RevCopyToSide(Editor& e, MirrorSide side) {
     KEST_TRY(CheckSelectionThrough(e.plan, RingSpan::WholeRing, mirror));
     SelectCopies(e, CopySelection(e, mirror, [&e](model::ElementIndex c) {
                      if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateCutAngle(e.plan, c);
+                     GiveCopiedTextsOwnCodes(e, c);
                  }));
     e.view.UndoPoint();
     DrawZumen(e);

@@ -19,10 +19,10 @@ void Register(editor::Plugins& plugins) {
         run.KabeWidthAtStart = app.heimen.KabeWidth;
         return std::make_unique<WallPainters>(inner, run);
     });
-    // The redraw's passes the walls draw; the others draw nothing until their subsystems come.
-    auto& redraw = plugins.Keep<std::unique_ptr<WallRedraw>>();
-    redraw = std::make_unique<WallRedraw>(planview::NoRedrawServices(), run);
-    plugins.Lend<planview::RedrawServices>(redraw.get());
+    // The redraw's passes the walls draw.
+    plugins.AddRedrawServices([&run](planview::RedrawServices& inner, const model::App&) {
+        return std::make_unique<WallRedraw>(inner, run);
+    });
 
     PlanWallInputs& inputs = plugins.Keep<PlanWallInputs>();
     inputs.Attach(&plugins);

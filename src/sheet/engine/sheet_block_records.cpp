@@ -121,7 +121,7 @@ struct RecordFields<SheetSunpouItem> {
     static constexpr std::tuple kFields{
         Field{&R::Position, "dimension item position"},
         Field{&R::Text, "dimension item text"},
-        Field{&R::Code, "dimension item code"},
+        Field{&R::Tier, "dimension item tier"},
         Field{&R::Spare, "dimension item spare"},
     };
 };
@@ -133,12 +133,12 @@ struct RecordFields<SheetSunpou> {
         Field{&R::Origin, "dimension origin"},
         Field{&R::ItemCount, "dimension item count"},
         Field{&R::Items, "dimension items"},
-        Field{&R::Length, "dimension length"},
-        Field{&R::Offset, "dimension offset"},
+        Field{&R::BoxWidth, "dimension box width"},
+        Field{&R::BoxHeight, "dimension box height"},
         Field{&R::Angle, "dimension angle"},
         Field{&R::Spare1, "dimension spare"},
-        Field{&R::Mode, "dimension mode"},
-        Field{&R::Value, "dimension value"},
+        Field{&R::TopTier, "dimension top tier"},
+        Field{&R::Scale, "dimension scale"},
         Field{&R::Anchor, "dimension anchor"},
         Field{&R::Spare2, "dimension spare"},
     };

@@ -24,9 +24,9 @@ std::vector<model::Point> GetSheetSunpouCorners(const model::SheetStore& store, 
     double c = static_cast<float>(std::cos(static_cast<double>(d.Angle)));
     double s = static_cast<float>(std::sin(static_cast<double>(d.Angle)));
     const std::array<std::array<double, 2>, 4> local{{{0.0, 0.0},
-                                                      {static_cast<double>(d.Length), 0.0},
-                                                      {static_cast<double>(d.Length), -double(d.Offset)},
-                                                      {0.0, -double(d.Offset)}}};
+                                                      {static_cast<double>(d.BoxWidth), 0.0},
+                                                      {static_cast<double>(d.BoxWidth), -double(d.BoxHeight)},
+                                                      {0.0, -double(d.BoxHeight)}}};
     std::vector<model::Point> out;
     out.reserve(4);
     for (const auto& [u, v] : local) {

@@ -206,7 +206,7 @@ struct JxpFields<model::SheetSunpouItem> {
     static constexpr std::tuple kFields{
         Jxp(&R::Position),
         Jxp(&R::Text),
-        Jxp(&R::Code),
+        Jxp(&R::Tier),
         Jxp(&R::Spare),
     };
     static constexpr size_t kOldFields = 4;
@@ -217,12 +217,12 @@ struct JxpFields<model::SheetSunpou> {
     using R = model::SheetSunpou;
     static constexpr std::tuple kFields{
         Jxp(&R::Origin),
-        Jxp(&R::Length),
-        Jxp(&R::Offset),
+        Jxp(&R::BoxWidth),
+        Jxp(&R::BoxHeight),
         Jxp(&R::Angle),
         Jxp(&R::Spare1),
-        Jxp(&R::Mode),
-        Jxp(&R::Value),
+        Jxp(&R::TopTier),
+        Jxp(&R::Scale),
         Jxp(&R::Anchor),
         Jxp(&R::Spare2),
         JxpSunpouItems{},

@@ -14,10 +14,9 @@ std::vector<platform::RibbonButton*> Buttons(const ZumenForm& zumen) {
     return {zumen.SSRibbon3.begin(), zumen.SSRibbon3.end()};
 }
 
-// The redraw passes a subsystem lent; none draws nothing.
+// The redraw passes the subsystems registered; a pass nobody registered draws nothing.
 planview::RedrawServices& Passes(EditorRun& run) {
-    planview::RedrawServices* lent = run.plugins.Lent<planview::RedrawServices>();
-    return lent != nullptr ? *lent : planview::NoRedrawServices();
+    return run.plugins.RedrawServices(run.app);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ SHEET_IMAGE = [("Pos", "pt"), ("Width", "i32"), ("Height", "i32"), ("Reserved", 
                ("Reserved2", "i16"), ("PixelWidth", "i32"), ("PixelHeight", "i32"), ("Reserved3", "i32"),
                ("Pixels", "i32s")]
 SHEET_SUNPOU_ITEM = [("Position", "f32"), ("Text", "text"), ("Bytes", "bytes4")]
-SHEET_SUNPOU = [("Origin", "pt"), ("ItemCount", "i16"), ("Items", SHEET_SUNPOU_ITEM), ("Length", "i32"),
-                ("Offset", "i32"), ("Angle", "f32"), ("Spare1", "i16"), ("Mode", "i16"), ("Value", "f32"),
+SHEET_SUNPOU = [("Origin", "pt"), ("ItemCount", "i16"), ("Items", SHEET_SUNPOU_ITEM), ("BoxWidth", "i32"),
+                ("BoxHeight", "i32"), ("Angle", "f32"), ("Spare1", "i16"), ("TopTier", "i16"), ("Scale", "f32"),
                 ("Anchor", "pt"), ("Spare2", "i16")]
 SHEET_POLYGON_EXTRA = [("Tag", "i32"), ("Spare1", "i16"), ("VertexFlags", "i16s"), ("StartArrow", "i32"),
                        ("StartArrowRatio", "i32"), ("StartArrowExtra", "i32*3"), ("EndArrow", "i32"),

@@ -215,8 +215,8 @@ TEST(PlanFileRoundTrip, IndependentReaderDecodesImagesDimensionsAndPolygonExtras
         "4": {"OpCode": 8, "entity": {"Pos": [100, 200], "Width": 300, "Height": 200, "Path": "画像\\a.bmp",
                                       "PixelWidth": 2, "PixelHeight": 1, "Reserved3": 0, "Pixels": []}},
         "5": {"OpCode": 8, "entity": {"Path": "", "Reserved3": 9, "Pixels": [1056816, 4214880]}},
-        "6": {"OpCode": 9, "entity": {"Origin": [10, 10], "ItemCount": 2, "Length": 3640, "Offset": 300,
-                                      "Angle": 0.5, "Mode": 1, "Anchor": [5, 6],
+        "6": {"OpCode": 9, "entity": {"Origin": [10, 10], "ItemCount": 2, "BoxWidth": 3640, "BoxHeight": 300,
+                                      "Angle": 0.5, "TopTier": 1, "Anchor": [5, 6],
                                       "Items": {"1": {"Position": 1820.0, "Text": "1820"}}}}}}}}})");
     const std::string command = "python3 '" + std::string(KEST_SOURCE_DIR) +
                                 "/tests/model/plan_file/check_plan_file.py' '" + file.string() + "' '" +

@@ -77,8 +77,8 @@ inline model::SheetStore EveryKindStore() {
     int32_t dim = sheet::AllocSheetSunpou(s);
     model::SheetSunpou& d = s.SheetSunpous.Records.at(static_cast<size_t>(dim));
     d.Origin = {10, 10};
-    d.Length = 3640;
-    d.Offset = 300;
+    d.BoxWidth = 3640;
+    d.BoxHeight = 300;
     d.Angle = 0.5f;
     d.ItemCount = 2;
     d.Items = {{0.0f, "1820", 1, 0}, {1820.0f, "1820", 1, 0}};

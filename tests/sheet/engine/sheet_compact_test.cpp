@@ -207,8 +207,8 @@ TEST(SheetSunpou, CornersFollowTheAngle) {
     int32_t d = AllocSheetSunpou(s);
     model::SheetSunpou& r = s.SheetSunpous.Records[static_cast<size_t>(d)];
     r.Origin = {1000, 2000};
-    r.Length = 3000;
-    r.Offset = 500;
+    r.BoxWidth = 3000;
+    r.BoxHeight = 500;
     EXPECT_TRUE(GetSheetSunpouCorners(s, d).empty());
     r.ItemCount = 1;
     struct Case {

@@ -58,8 +58,8 @@ inline int16_t PutSunpou(model::SheetStore& s, model::Point origin, int32_t leng
     int32_t index = sheet::AllocSheetSunpou(s);
     model::SheetSunpou& d = s.SheetSunpous.Records[static_cast<size_t>(index)];
     d.Origin = origin;
-    d.Length = length;
-    d.Offset = offset;
+    d.BoxWidth = length;
+    d.BoxHeight = offset;
     d.Angle = angle;
     d.ItemCount = 1;
     d.Items.assign(1, model::SheetSunpouItem{});

@@ -142,13 +142,16 @@ void AddDimension(DrawHarness& h) {
     model::SheetSunpou& r = s.SheetSunpous.Records[static_cast<size_t>(d)];
     r.Origin = {18500, 9800};
     r.Angle = 0;
-    r.Items = {{0, "", 0, 0}, {1820, "", 0, 0}, {3640, "", 0, 0}};
+    r.Scale = 0.01f;
+    r.TopTier = 1;
+    r.Items = {{0, "", 0, 0}, {1820, "", 1, 0}, {3640, "", 0, 0}};
     r.ItemCount = 3;
     sheet::AppendSheetOp(s, model::SheetOpSunpou, d);
     int32_t v = sheet::AllocSheetSunpou(s);
     model::SheetSunpou& u = s.SheetSunpous.Records[static_cast<size_t>(v)];
     u.Origin = {22600, 10500};
     u.Angle = static_cast<float>(3.14159265 / 2);
+    u.Scale = 0.01f;
     u.Items = {{0, "", 0, 0}, {2730, "", 0, 0}};
     u.ItemCount = 2;
     sheet::AppendSheetOp(s, model::SheetOpSunpou, v);

@@ -383,6 +383,7 @@ TEST(SheetPageRender, PolygonsImagesAndDimensionsIgnoreDimming) {
     int32_t d = sheet::AllocSheetSunpou(h.plan.sheet);
     model::SheetSunpou& dim = h.plan.sheet.SheetSunpous.Records[static_cast<size_t>(d)];
     dim.Origin = {1000, 1000};
+    dim.Scale = 0.01f;
     dim.Items = {{0, "", 0, 0}, {1820, "", 0, 0}};
     dim.ItemCount = 2;
     sheet::AppendSheetOp(h.plan.sheet, model::SheetOpSunpou, d);
@@ -393,9 +394,11 @@ TEST(SheetPageRender, PolygonsImagesAndDimensionsIgnoreDimming) {
     // The polygon in device pixels through the page's matrix (30 twips a pixel), its own colour.
     EXPECT_TRUE(Has(canvas, "Polyline (0,0) (50,0) (50,50)"));
     EXPECT_TRUE(Has(canvas, "SelectPen geometric solid round round 1 0x0000FF"));
-    // The dimension in black, its number in 8 points of the paper (4 on the half-size page).
-    EXPECT_TRUE(Has(canvas, "Line (1000,1000) (2820,1000) 0x000000"));
-    EXPECT_NE(canvas.Text().find("TextOut (64,32) \"1,820\""), std::string::npos) << canvas.Text();
+    // The dimension in black, its line 500 mm of the 1:100 figure out (5 mm, 24 pixels) and its value
+    // over it.
+    EXPECT_TRUE(Has(canvas, "SelectPen cosmetic solid 0x000000"));
+    EXPECT_NE(canvas.Text().find("MoveToEx (33,24)\nLineTo (68,24)"), std::string::npos) << canvas.Text();
+    EXPECT_NE(canvas.Text().find("TextOut (40,17) \"1.820\""), std::string::npos) << canvas.Text();
 }
 
 }  // namespace

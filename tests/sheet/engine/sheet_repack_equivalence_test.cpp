@@ -192,7 +192,7 @@ class RandomSheet {
                 int32_t d = sheet::AllocSheetSunpou(s);
                 model::SheetSunpou& r = s.SheetSunpous.Records[static_cast<size_t>(d)];
                 r.Origin = {x, 0};
-                r.Length = x + 1;
+                r.BoxWidth = x + 1;
                 r.Items = {{0.5f, std::to_string(x), 1, 0}};
                 r.ItemCount = 1;
                 sheet::AppendSheetOp(s, model::SheetOpSunpou, d);

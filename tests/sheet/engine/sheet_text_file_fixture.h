@@ -96,11 +96,11 @@ inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const f
     const int32_t dim = sheet::AllocSheetSunpou(s);
     model::SheetSunpou& d = s.SheetSunpous.Records.at(static_cast<size_t>(dim));
     d.Origin = {10, 10};
-    d.Length = 3640;
-    d.Offset = 300;
+    d.BoxWidth = 3640;
+    d.BoxHeight = 300;
     d.Angle = 0.5f;
-    d.Mode = 2;
-    d.Value = 1.5f;
+    d.TopTier = 2;
+    d.Scale = 1.5f;
     d.Anchor = {5, 6};
     d.ItemCount = 2;
     d.Items = {{0.0f, "1,820", 1, 0}, {1820.0f, "\"1820\"", 1, 3}};
