@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/input/canvas_entry.h"
+#include "editor/redraw/roof_part_choice.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
@@ -173,7 +174,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateDouma,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             f.editor.CurDouma.Width = 1820;
+             editor::RoofPartOf(f.editor).douma.Width = 1820;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -181,7 +182,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateEntotu,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             f.editor.CurEntotu.Size = 910;
+             editor::RoofPartOf(f.editor).entotu.Size = 910;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -189,7 +190,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateRoofWindow,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             f.editor.CurRoofWindow.Width = 1365;
+             editor::RoofPartOf(f.editor).window.Width = 1365;
          },
          {2000, 1500},
          {4000, 3000}},
