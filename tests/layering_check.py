@@ -15,24 +15,10 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 # The subsystems plug in through editor::Plugins: the folders that own the registry look rows up and
-# never include a subsystem's folder. The wiring file names every subsystem's Register; the files below
-# still reach a subsystem directly and wait to move behind the registry (a file that no longer does is
-# reported, so that the list only shrinks).
+# never include a subsystem's folder; only the wiring files name every subsystem's Register.
 SUBSYSTEMS = ('elements/', 'fixtures/')
 REGISTRY_OWNERS = ('editor/', 'planview/', 'shell/')
 WIRING = ('shell/subsystems.cpp', 'shell/forms/subsystem_forms.cpp')
-STILL_REACHING = {
-    'shell/plan_popups.cpp',
-    'shell/plan_popups.h',
-    'shell/plan_room_work.cpp',
-    'shell/plan_room_work.h',
-    'shell/room_input.h',
-    'shell/forms/plan_dialogs_qt.cpp',
-    'shell/forms/plan_palettes.cpp',
-    'shell/forms/plan_palettes.h',
-    'shell/forms/plan_window_host.cpp',
-    'shell/forms/plan_window_host.h',
-}
 
 
 def libraries(cmake_lists):
@@ -83,7 +69,6 @@ def main():
     folder_of = {t: f for t, (f, _) in libs.items()}
     target_of = {f: t for t, f in folder_of.items()}
     failures = []
-    reaching = set()
     for root, _, files in os.walk(src):
         for name in sorted(files):
             if not name.endswith(('.h', '.cpp')):
@@ -97,8 +82,7 @@ def main():
             text = open(path, encoding='utf-8', errors='replace').read()
             for bracket, header in INCLUDE.findall(text):
                 if bracket == '"' and rel.startswith(REGISTRY_OWNERS) and header.startswith(SUBSYSTEMS):
-                    reaching.add(rel)
-                    if rel not in WIRING and rel not in STILL_REACHING:
+                    if rel not in WIRING:
                         failures.append(f'{rel}: includes the subsystem header "{header}"; use the registry')
                 if bracket == '<':
                     module_header = header.split('/')[0] == 'QtWidgets' or header in widget_headers
@@ -112,8 +96,6 @@ def main():
                     failures.append(f'{rel}: includes "{header}" of {target}, above or beside {home}')
                 elif '/forms/' in '/' + header and not (in_forms or is_main):
                     failures.append(f'{rel}: logic includes the form header "{header}"')
-    for rel in sorted(STILL_REACHING - reaching):
-        failures.append(f'{rel}: reaches no subsystem any more; take it off STILL_REACHING')
     for f in failures:
         print(f)
     return 1 if failures else 0

@@ -111,7 +111,6 @@ struct Editor {
     std::vector<model::Point> InputPoints;  // vertices of the polygon and line inputs
     int16_t InputPointCount = 0;
     int16_t InputPointCapacity = 0;  // the upper index of InputPoints while a polygon is entered
-    model::Point SlopeStartPoint;    // the first slope point of a single roof face
     float ArcBulge = 0;              // signed bulge of the arc side of a room
     model::ElementIndex EditElement = model::kNoElement;  // the element under edit or highlighted
     int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
@@ -127,12 +126,6 @@ struct Editor {
     int16_t CurBihinCode = -1;      // the fixture, compass or symbol being placed, -1 none
     int32_t CurBihinWidth = 0;
     int32_t CurBihinDepth = 0;
-    int16_t gGaikouType = 0;  // the exterior palette's area type, for exterior polygons
-    model::DoumaRecord CurDouma;
-    model::EntotuRecord CurEntotu;
-    model::RoofWindowRecord CurRoofWindow;
-    // The roof face under the pointer while a roof part is placed.
-    model::ElementIndex CurYaneFace = model::kNoElement;
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second

@@ -47,6 +47,10 @@ void Plugins::AddRedrawPass(RedrawPass pass) {
     redrawPasses_.push_back(std::move(pass));
 }
 
+void Plugins::AddWindowStep(WindowStep step) {
+    windowSteps_.push_back(std::move(step));
+}
+
 void Plugins::AddEnvironmentStep(EnvironmentStep step) {
     environmentSteps_.push_back(std::move(step));
 }
@@ -173,6 +177,27 @@ void ShowPalettesOf(Editor& e, EditorState state) {
 void HidePalettesLeaving(Editor& e, EditorState next) {
     for (const PaletteRow& row : e.plugins->Palettes())
         if (row.palette && row.palette->IsVisible() && !Serves(row, next)) row.palette->Hide();
+}
+
+WindowParts::WindowParts(const Plugins& plugins, Editor& e) {
+    for (const Plugins::WindowStep& step : plugins.WindowSteps()) parts_.push_back(step(e));
+}
+
+WindowParts& WindowParts::operator=(WindowParts&& other) noexcept {
+    if (this != &other) {
+        Release();
+        parts_ = std::move(other.parts_);
+    }
+    return *this;
+}
+
+WindowParts::~WindowParts() {
+    Release();
+}
+
+// A later part may lean on an earlier one.
+void WindowParts::Release() {
+    while (!parts_.empty()) parts_.pop_back();
 }
 
 }  // namespace editor

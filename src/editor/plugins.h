@@ -83,6 +83,9 @@ class Plugins {
     using EnvironmentStep = std::function<void(model::App& app, const Plugins& plugins)>;
     // A family of the plan painters: it draws its subsystem's members and hands every other member to
     // `inner`, the painters of the families registered before it.
+    // What a subsystem keeps while a plan window lives: made once the window's editor exists, released
+    // (in the reverse order) before the editor goes.
+    using WindowStep = std::function<std::shared_ptr<void>(Editor& e)>;
     using PainterLayer = std::function<std::unique_ptr<planview::PlanPainters>(planview::PlanPainters& inner,
                                                                                const model::App& app)>;
     // A subsystem's passes of the redraw: it draws its own and hands every other pass to `inner`, the
@@ -98,6 +101,7 @@ class Plugins {
     // A pass drawn over the plan after every full redraw.
     void AddRedrawPass(RedrawPass pass);
     void AddEnvironmentStep(EnvironmentStep step);
+    void AddWindowStep(WindowStep step);
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string key, Command command);
@@ -117,6 +121,7 @@ class Plugins {
     const CancelArm* FindCancel(EditorState state) const;
     const std::vector<RedrawPass>& RedrawPasses() const { return redrawPasses_; }
     const std::vector<EnvironmentStep>& EnvironmentSteps() const { return environmentSteps_; }
+    const std::vector<WindowStep>& WindowSteps() const { return windowSteps_; }
     // The items registered for the state's popup, in registration order.
     std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
     const PopupItemRow* FindPopupItem(std::string_view name) const;
@@ -162,6 +167,7 @@ class Plugins {
     std::vector<CancelArm> cancels_;
     std::vector<RedrawPass> redrawPasses_;
     std::vector<EnvironmentStep> environmentSteps_;
+    std::vector<WindowStep> windowSteps_;
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<PaletteRow> palettes_;
@@ -179,6 +185,22 @@ class Plugins {
 void AddCoreArms(Plugins& plugins);
 // A registry holding the core arms alone: the editor's default until the program hands it its own.
 Plugins& CorePlugins();
+
+// What the subsystems keep for a plan window: made by the window steps on its editor, released in the
+// reverse order when it goes.
+class WindowParts {
+  public:
+    WindowParts() = default;
+    WindowParts(const Plugins& plugins, Editor& e);
+    WindowParts(const WindowParts&) = delete;
+    WindowParts& operator=(const WindowParts&) = delete;
+    WindowParts& operator=(WindowParts&& other) noexcept;
+    ~WindowParts();
+    void Release();
+
+  private:
+    std::vector<std::shared_ptr<void>> parts_;
+};
 
 // Runs the key's registered command; false when no subsystem registered it.
 bool RunPlugged(Editor& e, std::string_view key);

@@ -1,20 +1,13 @@
 #include "shell/plan_popups.h"
 
-#include <cstdlib>
-
 #include "editor/commands/kaikou_connect.h"
 #include "editor/commands/tategu_modify.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
-#include "editor/selection/hit_tests.h"
-#include "elements/rooms/room_menu_commands.h"
-#include "elements/rooms/room_palette_data.h"
 #include "model/floor_levels.h"
 #include "model/undo_ring.h"
-#include "platform/log.h"
 #include "shell/edit_menus.h"
 #include "shell/selection_transforms.h"
-#include "shell/shell_log.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
 
@@ -22,15 +15,6 @@ namespace shell {
 namespace {
 
 constexpr std::string_view kEditPopup = "mnuPopupEdit";
-
-// The room under the name label, else the first selected room of the floor.
-model::ElementIndex NamedRoom(PlanWindow& w) {
-    const std::string& tag = w.editor.view.Overlay().NameLabel.Tag;
-    const model::ElementIndex labelled{static_cast<int16_t>(std::atoi(tag.c_str()))};
-    if (w.editor.view.Overlay().NameLabel.Visible && labelled.value() >= 0) return labelled;
-    return editor::GetFirstSelectedOfKind(w.run.plan, model::KaiToRoomLayer(w.editor.CurKai),
-                                          model::KindRoom);
-}
 
 }  // namespace
 
@@ -87,24 +71,15 @@ void PlanPopupCommands::CmdDeleteSelected() {
 }
 
 void PlanPopupCommands::CmdRoomConnect() {
-    const platform::Result<std::vector<rooms::RoomListItem>> all = rooms::FillRoomList(w_.run.engine, "");
-    if (!all) {
-        platform::LogRefusal(LogCategory(), "room merge: the room list", all.error());
-        static_cast<void>(w_.run.app.prompt.Message(all.error().message, platform::PromptIcon::Warning));
-        return;
-    }
-    std::unique_ptr<rooms::RoomConnectDialog> dialog = dialogs_.NewRoomConnectDialog();
-    rooms::RoomConnectRun run{w_.run.plan, w_.run.sheetRows, w_.editor.CurKai, rooms_.steps};
-    rooms::CmdRoomConnect(run, *dialog, all.value());
+    shell::CmdRoomConnect(w_);
 }
 
 void PlanPopupCommands::SetRoomSizeDisp(int16_t mode) {
-    rooms::SetSelectedRoomSizeDisp(rooms_.refresh, rooms_.steps, w_.editor.CurKai, mode);
+    shell::SetRoomSizeDisp(w_, mode);
 }
 
 void PlanPopupCommands::EditRoomName() {
-    std::unique_ptr<rooms::RoomNameDialog> dialog = dialogs_.NewRoomNameDialog();
-    rooms::EditRoomName(w_.run.plan, rooms_.steps, NamedRoom(w_), *dialog);
+    shell::EditRoomName(w_);
 }
 
 // The room attribute change dialog comes with its own work; until then the item does nothing.

@@ -1,14 +1,11 @@
 #pragma once
 // The canvas popups at work: a right press opens the popup of the editor's state with its items
 // enabled and marked from the selection, and the items run the plan window's commands through
-// PlanPopupCommands. The room items are the room work's; the items of the subsystems still to come
-// run their waiting steps.
+// PlanPopupCommands. The room items and the items of the subsystems still to come run the steps the
+// subsystems registered.
 #include <memory>
 
 #include "editor/plan_dialogs.h"
-#include "elements/rooms/room_connect.h"
-#include "elements/rooms/room_name_edit.h"
-#include "shell/plan_room_work.h"
 #include "shell/plan_window.h"
 #include "shell/popup_items.h"
 #include "shell/popup_rules.h"
@@ -20,8 +17,6 @@ namespace shell {
 class PopupDialogs {
   public:
     virtual ~PopupDialogs() = default;
-    virtual std::unique_ptr<rooms::RoomConnectDialog> NewRoomConnectDialog() = 0;
-    virtual std::unique_ptr<rooms::RoomNameDialog> NewRoomNameDialog() = 0;
     virtual std::unique_ptr<NumberDialog> NewNumberDialog() = 0;
     virtual std::unique_ptr<editor::AngleDialog> NewAngleDialog() = 0;
 };
@@ -40,8 +35,7 @@ bool OpenCanvasPopup(PlanWindow& w, PopupSource source);
 
 class PlanPopupCommands final : public PopupCommands {
   public:
-    PlanPopupCommands(PlanWindow& w, PlanRoomWork& rooms, PopupDialogs& dialogs)
-        : w_(w), rooms_(rooms), dialogs_(dialogs) {}
+    PlanPopupCommands(PlanWindow& w, PopupDialogs& dialogs) : w_(w), dialogs_(dialogs) {}
 
     void CmdCopy() override;
     void RevCopyToSide(int16_t side) override;
@@ -70,7 +64,6 @@ class PlanPopupCommands final : public PopupCommands {
 
   private:
     PlanWindow& w_;
-    PlanRoomWork& rooms_;
     PopupDialogs& dialogs_;
 };
 

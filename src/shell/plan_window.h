@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/palettes/room_palette.h"
 #include "shell/editor_run.h"
 #include "shell/plan_window_view.h"
 
@@ -17,16 +18,8 @@ namespace shell {
 // Seconds since local midnight; tests set the hour.
 using TimeOfDay = std::function<float()>;
 
-// What the plan window's commands ask of the room palette beyond its side-window share.
-class RoomPaletteModes {
-  public:
-    virtual ~RoomPaletteModes() = default;
-    // The key of the first pressed mode button, none when no button is pressed.
-    virtual std::optional<std::string> GetMode() const = 0;
-    virtual void SetMode(const std::string& mode) = 0;
-    // Presses the first drawing shape (the rectangle), which starts its input.
-    virtual void PressFirstShape() = 0;
-};
+// The room palette's modes, lent by the rooms' palette; a stand-in while none is.
+using RoomPaletteModes = editor::RoomPaletteModes;
 
 struct PlanWindow {
     PlanWindow(EditorRun& run, editor::Editor& editor, PlanWindowView& view, RoomPaletteModes& roomPalette,

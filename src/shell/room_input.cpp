@@ -4,8 +4,6 @@
 #include <string>
 
 #include "editor/commands/command_entry.h"
-#include "editor/commands/operation_commands.h"
-#include "editor/commands/simple_commands.h"
 #include "shell/waiting_commands.h"
 
 namespace shell {
@@ -39,30 +37,6 @@ void CmdInputRoom(PlanWindow& w) {
     e.windows.Dock(editor::SideWindow::RoomSelectForm);
     e.windows.Palette(editor::SideWindow::RoomSelectForm).Show();
     DrawZumen(w);
-}
-
-void PlanRoomCommands::CmdInputRoomBox() {
-    editor::CmdInputRoomBox(w_.editor);
-}
-void PlanRoomCommands::CmdInputRoomPolygon() {
-    editor::CmdInputRoomPolygon(w_.editor);
-}
-void PlanRoomCommands::CmdInputRoomArc() {
-    editor::CmdInputRoomArc(w_.editor);
-}
-void PlanRoomCommands::CmdDivideRoom() {
-    editor::CmdDivideRoom(w_.editor);
-}
-void PlanRoomCommands::cmdSelect() {
-    editor::cmdSelect(w_.editor);
-}
-// The wall deletion of the room palette has no command.
-void PlanRoomCommands::CmdDelKabe() {}
-void PlanRoomCommands::CmdInputKaidanPattern() {
-    editor::CmdInputKaidanPattern(w_.editor);
-}
-void PlanRoomCommands::ChangeRoomName() {
-    shell::ChangeRoomName(w_);
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/waiting_commands.h"
 
+#include <string>
+
 #include "editor/commands/command_boundary.h"
 #include "editor/commands/delete_selected.h"
 #include "editor/commands/floor_commands.h"
@@ -86,6 +88,18 @@ void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target) {
 
 void ChangeRoomName(PlanWindow& w) {
     Plugged(w, "ChangeRoomName");
+}
+
+void CmdRoomConnect(PlanWindow& w) {
+    Plugged(w, "CmdRoomConnect");
+}
+
+void EditRoomName(PlanWindow& w) {
+    Plugged(w, "EditRoomName");
+}
+
+void SetRoomSizeDisp(PlanWindow& w, int16_t mode) {
+    Plugged(w, "SetRoomSizeDisp" + std::to_string(mode));
 }
 
 void ClearHojyoSelect(PlanWindow& w) {

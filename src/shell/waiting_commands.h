@@ -29,6 +29,10 @@ void CmdUnGroup(PlanWindow& w);
 void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target);
 // The room palette's entry given to the selected rooms.
 void ChangeRoomName(PlanWindow& w);
+// The room items of the canvas popups: the merge, the label edit and the label's size display (0 to 3).
+void CmdRoomConnect(PlanWindow& w);
+void EditRoomName(PlanWindow& w);
+void SetRoomSizeDisp(PlanWindow& w, int16_t mode);
 // Clears the auxiliary-line selection.
 void ClearHojyoSelect(PlanWindow& w);
 

@@ -8,6 +8,7 @@
 
 #include "editor/input/area_zoom.h"
 #include "editor/input/element_makers.h"
+#include "editor/input/shape_completion.h"
 #include "editor/input/tategu_maker.h"
 #include "editor/redraw/rubber_band.h"
 #include "model/element_store.h"
@@ -214,7 +215,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(editor::Value(c.state)));
         PointerFixture f;
-        f.editor.gGaikouType = 3;
+        editor::GaikouAreaType(f.editor) = 3;
         f.windows.gaikou.height = 150;
         f.windows.gaikou.glHeight = -20;
         f.Enter(c.state);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "editor/input/canvas_entry.h"
+#include "editor/redraw/roof_part_choice.h"
+#include "editor/selection/select_replace.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
@@ -173,7 +175,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateDouma,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             f.editor.CurDouma.Width = 1820;
+             editor::RoofPartOf(f.editor).douma.Width = 1820;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -181,7 +183,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateEntotu,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             f.editor.CurEntotu.Size = 910;
+             editor::RoofPartOf(f.editor).entotu.Size = 910;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -189,7 +191,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateRoofWindow,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             f.editor.CurRoofWindow.Width = 1365;
+             editor::RoofPartOf(f.editor).window.Width = 1365;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -288,6 +290,43 @@ TEST(EchoRedraw, ARedrawInAnotherStateDropsTheEcho) {
     f.Redraw();
     EXPECT_EQ(f.canvas.Image(), blank);
     EXPECT_FALSE(static_cast<bool>(f.view.overlay.Preview.Draw));
+}
+
+// The fixture change's preview stands at the base line of the fixture under change: a redraw and a
+// zoom put it back, a move leaves it, and the press that ends the change takes it off for good.
+TEST(EchoRedraw, TheFixtureChangePreviewLastsUntilThePressThatEndsIt) {
+    for (const editor::MouseButton ending : {editor::MouseButton::Left, editor::MouseButton::Right}) {
+        SCOPED_TRACE(ending == editor::MouseButton::Left ? "replaced" : "restored");
+        EchoPicture f(kZoom);
+        f.Enter(StateSelect);
+        f.editor.CurBihinCode = 1;
+        f.editor.FirstPoint = {910, 910};
+        f.editor.SecondPoint = {3640, 910};
+        f.Redraw();
+        const QImage blank = f.canvas.Image().copy();
+        f.editor.CurStep = editor::StepBihinChange;
+        editor::ShowBihinChangePreview(f.editor);
+        const QImage echo = f.canvas.Image().copy();
+        ASSERT_NE(echo, blank) << "the change shows no preview";
+        f.Redraw();
+        EXPECT_EQ(f.canvas.Image(), echo) << "the redraw lost the preview";
+        f.Move(5000, 5000);
+        EXPECT_EQ(f.canvas.Image(), echo) << "the preview does not follow the pointer";
+        f.Zoom(kZoomedIn);
+        f.Redraw();
+        EXPECT_TRUE(testing_support::MatchesPicture(f.canvas.Image(),
+                                                    "editor/pictures/echo_fixture_change.png", {20, 8}));
+        f.Zoom(kZoom);
+        f.Redraw();
+        f.Press(5000, 5000, ending);
+        EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
+        EXPECT_FALSE(static_cast<bool>(f.view.overlay.Preview.Draw));
+        f.Redraw();
+        // The plan may now hold the new fixture; only the preview must be gone.
+        if (ending == editor::MouseButton::Right) {
+            EXPECT_EQ(f.canvas.Image(), blank) << "the preview outlived it";
+        }
+    }
 }
 
 }  // namespace

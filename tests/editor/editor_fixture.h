@@ -1,12 +1,14 @@
 #pragma once
 // An editor on a fresh empty plan, with a run in a temporary program folder, a scripted prompt, a
-// recording view, logging palettes and logging input operations. The view's redraw ends in
+// recording view, logging palettes, logging input operations and a registry of its own holding the core
+// arms, so that the gestures' kept state starts fresh in each test. The view's redraw ends in
 // AfterPlanDrawn, as the plan window's does.
 #include <filesystem>
 
 #include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
 #include "editor/input/canvas_entry.h"
+#include "editor/plugins.h"
 #include "fake_editor_view.h"
 #include "fake_operations.h"
 #include "fake_side_windows.h"
@@ -27,6 +29,8 @@ struct EditorFixture {
         app.dataFolder = dir / "data";
         std::filesystem::create_directories(app.dataFolder);
         model::ResetPlanData(app, plan, sheet);
+        editor::AddCoreArms(plugins);
+        editor.plugins = &plugins;
         view.afterDraw = [this] { editor::AfterPlanDrawn(editor); };
         view.toolbarClick = [this](std::string_view key) {
             if (key == "kSelect") editor::cmdSelect(editor);
@@ -43,6 +47,7 @@ struct EditorFixture {
     FakeEditorView view;
     FakeSideWindows windows;
     FakeOperationFactory operations;
+    editor::Plugins plugins;
     editor::Editor editor{app, plan, view, windows, operations, sheet, rows};
 };
 

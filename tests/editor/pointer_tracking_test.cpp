@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/input/snapping.h"
+#include "editor/redraw/roof_part_choice.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "model/element_store.h"
@@ -377,16 +378,16 @@ TEST(RoofPartEcho, ADormerIsCentredOnThePointerOnADiagonalEavesLineAndSnappedOnA
         PointerFixture f;
         const RoofFace face = AddFace(f, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}}, {0, 0}, {4000, 4000});
         f.Enter(StateDouma);
-        f.editor.CurDouma.Width = 1000;
+        editor::RoofPartOf(f.editor).douma.Width = 1000;
         f.Move(2000.3f, 1000.6f);
         const double h = 1000 / std::sqrt(2.0) / 2;
         EXPECT_EQ(f.editor.FirstPoint, (model::Point{static_cast<int32_t>(std::lround(2000.3 - h)),
                                                      static_cast<int32_t>(std::lround(1000.6 - h))}));
         EXPECT_EQ(f.editor.SecondPoint, (model::Point{static_cast<int32_t>(std::lround(2000.3 + h)),
                                                       static_cast<int32_t>(std::lround(1000.6 + h))}));
-        EXPECT_EQ(f.editor.CurYaneFace, face.element);
-        EXPECT_EQ(f.editor.CurDouma.YaneFace, face.element.value());
-        EXPECT_FLOAT_EQ(f.editor.CurDouma.YaneKoubai, 0.5f);
+        EXPECT_EQ(editor::RoofPartOf(f.editor).face, face.element);
+        EXPECT_EQ(editor::RoofPartOf(f.editor).douma.YaneFace, face.element.value());
+        EXPECT_FLOAT_EQ(editor::RoofPartOf(f.editor).douma.YaneKoubai, 0.5f);
         EXPECT_EQ(f.editor.CurStep, 1);
         // The face stays cached while the pointer stays on it.
         f.Move(2100, 1100);
@@ -396,7 +397,7 @@ TEST(RoofPartEcho, ADormerIsCentredOnThePointerOnADiagonalEavesLineAndSnappedOnA
         PointerFixture f;
         AddFace(f, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}}, {0, 4000}, {4000, 4000});
         f.Enter(StateDouma);
-        f.editor.CurDouma.Width = 1000;
+        editor::RoofPartOf(f.editor).douma.Width = 1000;
         f.Move(2000, 1000);
         EXPECT_EQ(f.editor.FirstPoint, (model::Point{1365, 910}));
         EXPECT_EQ(f.editor.SecondPoint, (model::Point{2275, 910}));
@@ -407,12 +408,12 @@ TEST(RoofPartEcho, LeavingTheRoofTakesThePreviewAwayAndTheCanvasIsAsBefore) {
     PointerFixture f;
     AddFace(f, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}}, {0, 4000}, {4000, 4000});
     f.Enter(StateEntotu);
-    f.editor.CurEntotu.Size = 600;
+    editor::RoofPartOf(f.editor).entotu.Size = 600;
     f.Move(2000, 1000);
     EXPECT_EQ(Drawn(f, "DrawEntotu").size(), 1u);
     f.services.faceAt = [](model::Point) { return model::kNoElement; };
     f.Move(9000, 9000);
-    EXPECT_EQ(f.editor.CurYaneFace, model::kNoElement);
+    EXPECT_EQ(editor::RoofPartOf(f.editor).face, model::kNoElement);
     EXPECT_EQ(f.editor.CurStep, 0);
     // Drawn once more in XOR, the symbol is gone.
     const std::vector<std::string> symbols = Drawn(f, "DrawEntotu");

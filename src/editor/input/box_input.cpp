@@ -106,7 +106,7 @@ void PressFirstSlopePoint(Editor& e, const PointerEvent& event) {
     switch (event.button) {
         case MouseButton::Left:
             e.SecondPoint = SnapPoint(e, event.x, event.y);
-            e.SlopeStartPoint = e.SecondPoint;
+            SlopeStartPoint(e) = e.SecondPoint;
             e.CurStep = 3;
             YanePaletteOf(e.windows).YaneInputState(2);
             return;
@@ -129,7 +129,7 @@ void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
     e.SecondPoint = SnapPoint(e, event.x, event.y);
     switch (event.button) {
         case MouseButton::Left: {
-            if (e.SecondPoint == e.SlopeStartPoint) {
+            if (e.SecondPoint == SlopeStartPoint(e)) {
                 e.view.Beep();
                 return;
             }

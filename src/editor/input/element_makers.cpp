@@ -118,7 +118,7 @@ void MakeYaneOneFaceOfInput(Editor& e) {
     face.eavesHeight = Rounded32(palette.GetNokiHeight());
     face.slope = static_cast<float>(palette.GetKoubai());
     face.levelSoffit = palette.GetSuiheiNokiUra();
-    face.slopeStart = e.SlopeStartPoint;
+    face.slopeStart = SlopeStartPoint(e);
     face.slopeEnd = e.SecondPoint;
     e.services.roofs->MakeYaneOneFace(e, face);
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "editor/editor.h"
+#include "editor/plugins.h"
 #include "model/point.h"
 
 namespace editor {
@@ -26,6 +27,14 @@ model::ElementIndex MakeArcRoom(Editor& e, model::LayerIndex layer);
 
 // Reverses the element's points when their signed area is negative; twice the area as it was before.
 double PolygonNormalize(model::Plan& plan, model::ElementIndex element);
+
+// The single roof face's own state, kept in the registry: its first slope point.
+struct YaneFaceGesture {
+    model::Point slopeStart;
+};
+inline model::Point& SlopeStartPoint(Editor& e) {
+    return e.plugins->Keep<YaneFaceGesture>().slopeStart;
+}
 
 // The roof face of a single-face input: the outline in InputPoints (InputPointCount of them), sloping
 // from SlopeStartPoint towards SecondPoint, with the roof palette's eaves height, slope and soffit.

@@ -69,7 +69,7 @@ void CompleteYaneOutlineOfFace(Editor& e) {
 }
 
 void CompleteGaikouArea(Editor& e) {
-    FinishGaikouArea(e, MakeNormalizedPolygon(e, model::LayerGaikou), e.gGaikouType);
+    FinishGaikouArea(e, MakeNormalizedPolygon(e, model::LayerGaikou), GaikouAreaType(e));
 }
 
 // What a closed polygon makes in each state; rooms and exterior areas take an undo snapshot.
@@ -170,7 +170,7 @@ void PressFirstSlopePoint(Editor& e, const PointerEvent& event) {
     switch (event.button) {
         case MouseButton::Left:
             e.SecondPoint = SnapPoint(e, event.x, event.y);
-            e.SlopeStartPoint = e.SecondPoint;
+            SlopeStartPoint(e) = e.SecondPoint;
             e.CurStep = -2;
             YanePaletteOf(e.windows).YaneInputState(2);
             return;
@@ -191,7 +191,7 @@ void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
     switch (event.button) {
         case MouseButton::Left:
             e.SecondPoint = SnapPoint(e, event.x, event.y);
-            if (e.SecondPoint == e.SlopeStartPoint) {
+            if (e.SecondPoint == SlopeStartPoint(e)) {
                 e.view.Beep();
                 return;
             }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "editor/editor.h"
+#include "editor/plugins.h"
 
 namespace editor {
 
@@ -14,6 +15,13 @@ void FinishRoom(Editor& e, model::ElementIndex element);
 void FinishYaneOutline(Editor& e, model::ElementIndex element);
 // An eaves base from the roof palette; no undo snapshot, as for the outline.
 void FinishNokiBase(Editor& e, model::ElementIndex element);
+// The exterior palette's area type for exterior polygons, kept in the registry.
+struct GaikouAreaChoice {
+    int16_t type = 0;
+};
+inline int16_t& GaikouAreaType(Editor& e) {
+    return e.plugins->Keep<GaikouAreaChoice>().type;
+}
 // An exterior area of the area type; an undo snapshot.
 void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The room palette of the side windows, and what its selected entry gives a new room.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/side_windows.h"
@@ -26,6 +27,17 @@ class RoomPalette : public SidePalette {
     // The selected entry; a failing room list is the palette's to report, and its values stay at the
     // defaults above.
     virtual RoomInfo GetRoomInfo() = 0;
+};
+
+// What the plan window's commands ask of the room palette beyond its side-window share.
+class RoomPaletteModes {
+  public:
+    virtual ~RoomPaletteModes() = default;
+    // The key of the first pressed mode button, none when no button is pressed.
+    virtual std::optional<std::string> GetMode() const = 0;
+    virtual void SetMode(const std::string& mode) = 0;
+    // Presses the first drawing shape (the rectangle), which starts its input.
+    virtual void PressFirstShape() = 0;
 };
 
 inline RoomPalette& RoomPaletteOf(SideWindows& windows) {

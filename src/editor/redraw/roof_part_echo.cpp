@@ -8,6 +8,7 @@
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
 #include "editor/redraw/preview_drawing.h"
+#include "editor/redraw/roof_part_choice.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
 #include "model/element_chain.h"
@@ -47,17 +48,17 @@ constexpr std::array kParts{
              [](planview::DrawContext& ctx, const PartShape& s) {
                  ctx.painters->DrawDouma(ctx, s.p, s.q, s.douma, kPartWhite);
              },
-             [](const Editor& e) { return e.CurDouma.Width; }},
+             [](const Editor& e) { return RoofPartOf(e).douma.Width; }},
     RoofPart{StateEntotu,
              [](planview::DrawContext& ctx, const PartShape& s) {
                  ctx.painters->DrawEntotu(ctx, s.p, s.q, s.entotu, kPartWhite);
              },
-             [](const Editor& e) { return e.CurEntotu.Size; }},
+             [](const Editor& e) { return RoofPartOf(e).entotu.Size; }},
     RoofPart{StateRoofWindow,
              [](planview::DrawContext& ctx, const PartShape& s) {
                  ctx.painters->DrawRoofWind(ctx, s.p, s.q, s.window, kPartWhite);
              },
-             [](const Editor& e) { return e.CurRoofWindow.Width; }},
+             [](const Editor& e) { return RoofPartOf(e).window.Width; }},
 };
 
 const RoofPart* PartOf(const Editor& e) {
@@ -69,7 +70,8 @@ const RoofPart* PartOf(const Editor& e) {
 void ShowPart(Editor& e) {
     const RoofPart* part = PartOf(e);
     if (part == nullptr) return;
-    const PartShape shape{e.FirstPoint, e.SecondPoint, e.CurDouma, e.CurEntotu, e.CurRoofWindow};
+    const RoofPartChoice& chosen = RoofPartOf(e);
+    const PartShape shape{e.FirstPoint, e.SecondPoint, chosen.douma, chosen.entotu, chosen.window};
     ShowPreview(e, StepBit(1), [draw = part->draw, shape](planview::DrawContext& ctx) {
         platform::CanvasState keep(ctx.target);
         ctx.target.SetDrawMode(platform::RasterOp::XorPen);
@@ -89,12 +91,13 @@ const model::YaneFaceRecord* FaceRecord(const Editor& e, model::ElementIndex fac
 
 // The dormer and the roof window lie in the face and take its slope; a chimney stands upright.
 void TakeFace(Editor& e, const model::YaneFaceRecord& face) {
+    RoofPartChoice& chosen = RoofPartOf(e);
     if (e.CurState == StateDouma) {
-        e.CurDouma.YaneKoubai = static_cast<float>(face.Koubai);
-        e.CurDouma.YaneFace = e.CurYaneFace.value();
+        chosen.douma.YaneKoubai = static_cast<float>(face.Koubai);
+        chosen.douma.YaneFace = chosen.face.value();
     } else if (e.CurState == StateRoofWindow) {
-        e.CurRoofWindow.YaneKoubai = static_cast<float>(face.Koubai);
-        e.CurRoofWindow.YaneFace = e.CurYaneFace.value();
+        chosen.window.YaneKoubai = static_cast<float>(face.Koubai);
+        chosen.window.YaneFace = chosen.face.value();
     }
 }
 
@@ -119,12 +122,13 @@ void TakePreviewAway(Editor& e) {
 }
 
 void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& points) {
-    if (e.CurYaneFace == model::kNoElement || !IsPointInElement(e.plan, e.CurYaneFace, 0, points.raw))
-        e.CurYaneFace = e.services.roofs->FindYaneFaceAt(e, points.raw, e.CurKai);
-    const model::YaneFaceRecord* face = FaceRecord(e, e.CurYaneFace);
+    model::ElementIndex& under = RoofPartOf(e).face;
+    if (under == model::kNoElement || !IsPointInElement(e.plan, under, 0, points.raw))
+        under = e.services.roofs->FindYaneFaceAt(e, points.raw, e.CurKai);
+    const model::YaneFaceRecord* face = FaceRecord(e, under);
     if (face == nullptr) {
         TakePreviewAway(e);
-        e.CurYaneFace = model::kNoElement;
+        under = model::kNoElement;
         e.CurStep = StepIdle;
         return;
     }

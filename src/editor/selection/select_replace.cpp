@@ -6,6 +6,7 @@
 #include "editor/input/tategu_maker.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
+#include "editor/redraw/rubber_band.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_record_types.h"
@@ -101,8 +102,14 @@ void PressTateguModify(Editor& e, const PointerEvent& event) {
 void PressBihinChange(Editor& e, const PointerEvent& event) {
     e.CurStep = StepIdle;
     e.windows.Palette(SideWindow::BihinSelectForm).Hide();
+    HidePreview(e);
     if (event.button == MouseButton::Left) return ReplaceBihin(e);
     RestoreEditElement(e);
+}
+
+void ShowBihinChangePreview(Editor& e) {
+    ShowPreview(e, StepBit(StepBihinChange), BihinPreviewDrawing(e, e.FirstPoint, e.SecondPoint));
+    e.view.Refresh();
 }
 
 }  // namespace editor

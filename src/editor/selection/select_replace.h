@@ -10,4 +10,9 @@ namespace editor {
 void PressTateguModify(Editor& e, const PointerEvent& event);
 void PressBihinChange(Editor& e, const PointerEvent& event);
 
+// The fixture of CurBihinCode at the base line FirstPoint-SecondPoint, shown as the preview of the
+// fixture change: every redraw puts it back until the press that ends the change takes it away. The
+// fixture change and a new choice in the fixture palette during it call this.
+void ShowBihinChangePreview(Editor& e);
+
 }  // namespace editor

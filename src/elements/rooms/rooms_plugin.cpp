@@ -7,6 +7,8 @@
 #include "editor/input/room_maker.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
+#include "elements/rooms/room_popup_commands.h"
+#include "elements/rooms/room_window_work.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/app.h"
 #include "model/element_chain.h"
@@ -58,6 +60,8 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
     plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
     plugins.Services().rooms = &plugins.Keep<PlanRoomHits>();
+    plugins.AddWindowStep(AttachRoomWindow);
+    RegisterRoomPopupCommands(plugins);
 }
 
 }  // namespace rooms

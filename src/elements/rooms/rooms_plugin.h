@@ -1,6 +1,7 @@
 #pragma once
 // The rooms' entry into the registry: the named steps of the plan window that the rooms answer (the
-// area table, the room-list entry given to the selected rooms) and the room hits of the editor's inputs.
+// area table, the room-list entry given to the selected rooms, the room items of the popups), the room
+// hits of the editor's inputs, and the room work each plan window gets.
 #include "editor/editor.h"
 #include "editor/plugins.h"
 

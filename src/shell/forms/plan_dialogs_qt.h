@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "editor/plan_dialogs.h"
-#include "model/app.h"
 #include "shell/plan_popups.h"
 
 namespace shell {
@@ -18,18 +17,15 @@ class QtPlanDialogs final : public editor::PlanDialogs {
     QWidget* owner_;
 };
 
-// The dialogs of the canvas popups; the room label dialog offers the system's faces, read once a run.
+// The dialogs of the canvas popups; the rooms make their own.
 class QtPopupDialogs final : public PopupDialogs {
   public:
-    QtPopupDialogs(QWidget* owner, model::App& app) : owner_(owner), app_(app) {}
-    std::unique_ptr<rooms::RoomConnectDialog> NewRoomConnectDialog() override;
-    std::unique_ptr<rooms::RoomNameDialog> NewRoomNameDialog() override;
+    explicit QtPopupDialogs(QWidget* owner) : owner_(owner) {}
     std::unique_ptr<NumberDialog> NewNumberDialog() override;
     std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
 
   private:
     QWidget* owner_;
-    model::App& app_;
 };
 
 }  // namespace shell

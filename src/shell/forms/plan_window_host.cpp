@@ -9,7 +9,6 @@
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/transforms/transform_services.h"
-#include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/kai_copy_form.h"
 #include "shell/forms/subsystem_forms.h"
@@ -88,40 +87,35 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       screen_(zumen, run),
       view_(zumen, frame, screen_),
       editorView_(zumen, frame, screen_),
-      roomEnv_(rooms::RoomEnvOf(run.app.env)),
-      roomPalette_(run, roomEnv_, frame),
       palettes_(run.plugins),
       catalogues_(run),
-      popupDialogs_(&zumen, run.app),
+      popupDialogs_(&zumen),
       planDialogs_(&zumen) {
-    run.plugins.AddSidePalette(
-        {editor::SideWindow::RoomSelectForm, &roomPalette_, [this] { roomPalette_.Dock(); }});
+    RegisterSubsystemForms(
+        run.plugins, frame, [&run] { return run.editor.get(); }, &zumen);
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_,
                                                   OperationsOf(run), run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;
     run.editor->plugins = &run.plugins;
     zumen.canvasArea->Screen().ctx.kinds = &run.plugins.Painters();
     zumen.canvasArea->Screen().ctx.painters = &run.plugins.PlanPainters(run.app);
-    window_ = std::make_unique<PlanWindow>(run, *run.editor, view_, roomPalette_, std::move(clock));
-    roomCommands_ = std::make_unique<PlanRoomCommands>(*window_);
-    roomPalette_.SetCommands(roomCommands_.get());
-    rooms_ =
-        std::make_unique<PlanRoomWork>(*window_, roomEnv_, zumen.mainCanvas->Canvas(), &screen_.Textures());
-    popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, *rooms_, popupDialogs_);
-    // The subsystems' services, with the run's catalogues; the rooms merge through this window's steps.
-    run.plugins.Lend<rooms::PlanWindowSteps>(&rooms_->steps);
+    // The subsystems' services, with the run's catalogues; then what each subsystem keeps for this window.
+    run.editor->services = run.plugins.Services();
+    run.editor->services.catalogues = &catalogues_;
+    run.editor->dialogs = &planDialogs_;
+    // The transforms' services the subsystems lent (the roofs' face planes); the defaults otherwise.
+    if (editor::TransformServices* lent = run.plugins.Lent<editor::TransformServices>())
+        run.editor->transformServices = lent;
+    parts_ = editor::WindowParts(run.plugins, *run.editor);
+    editor::RoomPaletteModes* roomModes = run.plugins.Lent<editor::RoomPaletteModes>();
+    window_ = std::make_unique<PlanWindow>(
+        run, *run.editor, view_, roomModes != nullptr ? *roomModes : unbuiltRoomPalette_, std::move(clock));
+    popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, popupDialogs_);
     // The screen's snap-step buttons, unless a grid subsystem registered its own window.
     if (run.plugins.Lent<editor::GridWindow>() == nullptr) {
         run.plugins.Lend<editor::GridWindow>(&screen_);
         lentGrid_ = true;
     }
-    run.editor->services = run.plugins.Services();
-    run.editor->services.catalogues = &catalogues_;
-    // The transforms' services the subsystems lent (the roofs' face planes); the defaults otherwise.
-    if (editor::TransformServices* lent = run.plugins.Lent<editor::TransformServices>())
-        run.editor->transformServices = lent;
-    run.editor->roomServices = &rooms_->services;
-    run.editor->dialogs = &planDialogs_;
     wholePlan_ =
         std::make_unique<PlanWholePlanCommands>(*window_, [this] { return planDialogs_.NewAngleDialog(); });
     editorView_.Attach(*run.editor, *window_);
@@ -141,7 +135,6 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
         connect(frame->mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
             if (sub && sub->widget() == &zumen_) Form_Activate(*window_);
         });
-    RegisterSubsystemForms(run.plugins, frame, [&run] { return run.editor.get(); });
     Form_Load(*window_);
     ApplyPluggedCommands(*window_);
 }
@@ -157,19 +150,13 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
     wholePlan_.reset();
+    window_.reset();
+    parts_.Release();
     if (run_.editor) {
         run_.editor->services = {};
-        run_.editor->roomServices = &editor::NoRoomServices();
         run_.editor->dialogs = nullptr;
     }
-    run_.plugins.Lend<rooms::PlanWindowSteps>(nullptr);
     if (lentGrid_) run_.plugins.Lend<editor::GridWindow>(nullptr);
-    rooms_.reset();
-    run_.plugins.AddSidePalette({editor::SideWindow::RoomSelectForm, nullptr, {}});
-    roomPalette_.Unload();
-    roomPalette_.SetCommands(nullptr);
-    roomCommands_.reset();
-    window_.reset();
     run_.editor.reset();
 }
 
@@ -182,8 +169,11 @@ void PlanWindowHost::BindToolbarAndMenus() {
     for (const auto& [name, item] : zumen_.Menus().Items()) {
         if (item->menu() || popupItems.contains(item)) continue;
         connect(item, &QAction::triggered, this, [this, name = name] {
-            // An item this window does not hold a handler for is another subsystem's.
-            Guarded(name, [&] { static_cast<void>(RunMenuItem(*window_, name)); });
+            // An item this window does not hold a handler for is a subsystem's.
+            Guarded(name, [&] {
+                if (!RunMenuItem(*window_, name))
+                    static_cast<void>(editor::RunPlugged(window_->editor, name));
+            });
         });
     }
     for (std::string_view menu : {"mnuEdit", "mnuInput", "mnuDisp"})
@@ -219,16 +209,6 @@ void PlanWindowHost::BindPopups() {
             Guarded(name, [&] {
                 if (!RunPopupItem(name, run_.plan, window_->editor.CurKai, *popupCommands_))
                     static_cast<void>(RunMenuItem(*window_, name));
-            });
-        });
-    if (QAction* item = zumen_.MenuItem("mnuHeyaZokusei"))
-        connect(item, &QAction::triggered, this, [this] {
-            Guarded("mnuHeyaZokusei", [this] {
-                rooms::HeyaZokuseiContext context(run_.engine.EngineDbPath, run_.app.programFolder,
-                                                  run_.app.dataFolder, roomEnv_, run_.app.prompt);
-                context.plan = &run_.plan;
-                rooms::mnuHeyaZokusei_Click(
-                    std::move(context), roomPalette_.IsLoaded() ? &roomPalette_.Form() : nullptr, &zumen_);
             });
         });
 }

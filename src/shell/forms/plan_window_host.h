@@ -1,14 +1,13 @@
 #pragma once
 // The plan window at work: ZumenForm with the editor and the plan window's commands behind it. The
 // host makes the editor when the window loads, puts the plan screen on the canvas area, binds the
-// toolbar, menus, keys, floor switch and strip to the commands, docks the room palette in the frame,
-// and guards the close with the save prompt.
+// toolbar, menus, keys, floor switch and strip to the commands, gives the subsystems their parts of the
+// window (the room palette docked in the frame among them), and guards the close with the save prompt.
 #include <QObject>
 #include <memory>
 #include <string_view>
 
 #include "editor/editor.h"
-#include "elements/rooms/room_settings.h"
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/plan_dialogs_qt.h"
@@ -19,9 +18,7 @@
 #include "shell/forms/zumen_view.h"
 #include "shell/plan_catalogue_lookups.h"
 #include "shell/plan_popups.h"
-#include "shell/plan_room_work.h"
 #include "shell/plan_window.h"
-#include "shell/room_input.h"
 #include "shell/selection_transforms.h"
 
 namespace shell {
@@ -40,8 +37,6 @@ class PlanWindowHost : public QObject {
     PlanWindow& Window() { return *window_; }
     editor::Editor& Editor() { return *run_.editor; }
     ZumenScreen& Screen() { return screen_; }
-    RoomPaletteWindow& RoomPalette() { return roomPalette_; }
-    PlanRoomWork& Rooms() { return *rooms_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,13 +57,12 @@ class PlanWindowHost : public QObject {
     ZumenScreen screen_;
     ZumenView view_;
     ZumenEditorView editorView_;
-    rooms::RoomEnvSettings roomEnv_;
-    RoomPaletteWindow roomPalette_;
     PlanSideWindows palettes_;
+    // The room modes while no subsystem lends the window its room palette.
+    UnbuiltRoomPalette unbuiltRoomPalette_;
     PlanCatalogueLookups catalogues_;
+    editor::WindowParts parts_;
     std::unique_ptr<PlanWindow> window_;
-    std::unique_ptr<PlanRoomCommands> roomCommands_;
-    std::unique_ptr<PlanRoomWork> rooms_;
     QtPopupDialogs popupDialogs_;
     std::unique_ptr<PlanPopupCommands> popupCommands_;
     QtPlanDialogs planDialogs_;

@@ -1,12 +1,14 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
 
 namespace shell {
 
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
-                            std::function<editor::Editor*()> editorOf) {
+                            std::function<editor::Editor*()> editorOf, QWidget* owner) {
+    rooms::RegisterForms(plugins, dock, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }

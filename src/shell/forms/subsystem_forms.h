@@ -1,6 +1,7 @@
 #pragma once
-// The one file of the forms that names the subsystems: their palettes join the registry once the frame
-// that docks them is there.
+// The one file of the forms that names the subsystems: their palettes and dialogs join the registry once
+// the frame that docks them and the window that owns them are there, before the window's editor is made.
+#include <QWidget>
 #include <functional>
 
 #include "editor/plugins.h"
@@ -8,8 +9,9 @@
 
 namespace shell {
 
-// editorOf gives the run's editor, which the palettes' buttons act on; none while there is none.
+// editorOf gives the run's editor, which the palettes' buttons act on; none while there is none. owner:
+// the plan window, which owns the subsystems' dialogs.
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
-                            std::function<editor::Editor*()> editorOf);
+                            std::function<editor::Editor*()> editorOf, QWidget* owner);
 
 }  // namespace shell

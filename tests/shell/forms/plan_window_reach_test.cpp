@@ -10,7 +10,9 @@
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/selection/selection_lists.h"
+#include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/room_select_form.h"
+#include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -76,7 +78,7 @@ TEST(PlanWindowReach, TheRoomDivideIsOnTheShownRoomPalette) {
     ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateSelect);
     w.frame().Ribbon(shell::kRibbonRoom)->click();
     ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomBox);
-    QToolBar* modes = w.windows.Host()->RoomPalette().Form().ModeToolbar();
+    QToolBar* modes = rooms::RoomPaletteWindowOf(w.run.plugins)->Form().ModeToolbar();
     QAction* divide = modes->findChild<QAction*>("divide");
     ASSERT_TRUE(divide);
     auto* button = qobject_cast<QAbstractButton*>(modes->widgetForAction(divide));

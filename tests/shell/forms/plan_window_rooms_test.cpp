@@ -21,8 +21,11 @@
 #include "editor/input/tategu_maker.h"
 #include "editor/selection/selection.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
+#include "elements/rooms/forms/room_palette_window.h"
+#include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_palette_data.h"
+#include "elements/rooms/room_window_work.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"
@@ -82,7 +85,7 @@ struct RoomsWindow : StartedEditor {
         r.Name = entry.name;
         r.HeyaID = entry.id;
         r.SizeDisp = model::SizeDispJyousuWithUnit;
-        windows.Host()->Rooms().services.UpdateRoomInfo(e);
+        rooms::RoomWorkOf(run.plugins)->services.UpdateRoomInfo(e);
         return e;
     }
     model::ElementIndex AddFitting(Point a, Point b) {
@@ -176,8 +179,8 @@ TEST(PlanWindowRooms, MergedThroughThePopupDividedAndUndone) {
     ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomDivide);
     // What the divide press does with a line drawn along the old wall: the cut, the room that was cut
     // deleted, the undo point and the redraw.
-    ASSERT_TRUE(w.windows.Host()->Rooms().services.DivideRoom(merged[0],
-                                                              std::vector<Point>{{3640, 0}, {3640, 2730}}));
+    ASSERT_TRUE(rooms::RoomWorkOf(w.run.plugins)
+                    ->services.DivideRoom(merged[0], std::vector<Point>{{3640, 0}, {3640, 2730}}));
     ASSERT_TRUE(editor::DeleteElementOutOfGroup(w.plan(), w.run.sheetRows, merged[0]));
     w.run.editor->view.UndoPoint();
     w.run.editor->view.DrawZumen();
@@ -231,7 +234,7 @@ TEST(PlanWindowRooms, DrawnRoomIsRefreshedAndItsVertexDragged) {
     // The plan opened at start-up is in select mode; the room ribbon starts the room box input.
     w.frame().Ribbon(shell::kRibbonRoom)->click();
     ASSERT_EQ(w.run.editor->CurState, editor::EditorState::StateRoomBox);
-    QListWidget* names = w.windows.Host()->RoomPalette().Form().RoomList();
+    QListWidget* names = rooms::RoomPaletteWindowOf(w.run.plugins)->Form().RoomList();
     ASSERT_GT(names->count(), 0);
     names->setCurrentRow(0);
 
@@ -285,7 +288,7 @@ TEST(PlanWindowRooms, APolygonRoomCopiedMirroredAndFloorCopiedKeepsNameAndCountT
     w.zumen().KaisuBtn[2]->click();
     planview::ZoomToRect(w.windows.Host()->Screen().Screen(), {-910, -910}, {9100, 7280});
     w.run.editor->view.DrawZumen();
-    QListWidget* names = w.windows.Host()->RoomPalette().Form().RoomList();
+    QListWidget* names = rooms::RoomPaletteWindowOf(w.run.plugins)->Form().RoomList();
     ASSERT_GT(names->count(), 0);
     names->setCurrentRow(0);
     const std::string name = names->item(0)->text().toStdString();
@@ -301,7 +304,7 @@ TEST(PlanWindowRooms, APolygonRoomCopiedMirroredAndFloorCopiedKeepsNameAndCountT
     const std::string label = w.Room(drawn[0]).LabelText;
     w.plan().records.RoomRecords[w.plan().elements.At(drawn[0]).KindIndex].SizeDisp =
         model::SizeDispJyousuWithUnit;
-    w.windows.Host()->Rooms().services.UpdateRoomInfo(drawn[0]);
+    rooms::RoomWorkOf(w.run.plugins)->services.UpdateRoomInfo(drawn[0]);
     // Three 1820 squares, each two mats of 910 × 1820: six mats.
     const std::string shown = name + "6帖";
     ASSERT_EQ(rooms::SplitRoomLabel(w.Room(drawn[0]).LabelText).text, shown) << label;

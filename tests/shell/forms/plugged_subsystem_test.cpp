@@ -16,7 +16,9 @@
 #include "editor/plugins.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection.h"
+#include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/room_select_form.h"
+#include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/floor_levels.h"
@@ -219,7 +221,7 @@ TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
 
     w.zumen().Button("kSelect")->trigger();
     editor::SetSelect(e, room, editor::HandleMarks::None);
-    rooms::RoomSelectForm& palette = w.windows.Host()->RoomPalette().Form();
+    rooms::RoomSelectForm& palette = rooms::RoomPaletteWindowOf(w.run.plugins)->Form();
     QListWidget* entries = palette.RoomList();
     ASSERT_GE(entries->count(), 2);
     entries->setCurrentRow(1);

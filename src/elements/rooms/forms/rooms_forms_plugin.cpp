@@ -1,0 +1,102 @@
+#include "elements/rooms/forms/rooms_forms_plugin.h"
+
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "editor/editor.h"
+#include "elements/rooms/forms/heya_zokusei_menu.h"
+#include "elements/rooms/forms/room_connect_dlg_form.h"
+#include "elements/rooms/forms/room_name_form.h"
+#include "elements/rooms/forms/room_palette_window.h"
+#include "elements/rooms/room_palette_commands.h"
+#include "elements/rooms/room_popup_commands.h"
+#include "elements/rooms/room_window_work.h"
+#include "summary/engine_db.h"
+
+namespace rooms {
+namespace {
+
+// Where the windows of the plan window being made go.
+struct RoomFormsPlace {
+    bool registered = false;
+    platform::PaletteDock* dock = nullptr;
+    QPointer<QWidget> owner;
+};
+
+// The palette lent while the window lives; it docks into the pane of the window's frame.
+class AttachedRoomPalette {
+  public:
+    AttachedRoomPalette(editor::Editor& e, summary::EngineDatabase& engine, const RoomEnvSettings& env,
+                        platform::PaletteDock* dock)
+        : e_(e), commands_(e), palette_(engine, e.app.programFolder, e.app.prompt, env, commands_, dock) {
+        e.plugins->AddSidePalette(
+            {editor::SideWindow::RoomSelectForm, &palette_, [this] { palette_.Dock(); }});
+        e.plugins->Lend<editor::RoomPaletteModes>(&palette_);
+        e.plugins->Lend<RoomPaletteWindow>(&palette_);
+    }
+    ~AttachedRoomPalette() {
+        e_.plugins->Lend<RoomPaletteWindow>(nullptr);
+        e_.plugins->Lend<editor::RoomPaletteModes>(nullptr);
+        e_.plugins->AddSidePalette({editor::SideWindow::RoomSelectForm, nullptr, {}});
+        palette_.Unload();
+    }
+    AttachedRoomPalette(const AttachedRoomPalette&) = delete;
+    AttachedRoomPalette& operator=(const AttachedRoomPalette&) = delete;
+
+  private:
+    editor::Editor& e_;
+    EditorRoomCommands commands_;
+    RoomPaletteWindow palette_;
+};
+
+std::shared_ptr<void> AttachPalette(editor::Editor& e) {
+    const RoomFormsPlace& place = e.plugins->Keep<RoomFormsPlace>();
+    RoomWindowWork* work = RoomWorkOf(*e.plugins);
+    summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
+    if (work == nullptr || engine == nullptr) return nullptr;
+    return std::make_shared<AttachedRoomPalette>(e, *engine, work->env, place.dock);
+}
+
+void HeyaZokuseiItem(editor::Editor& e) {
+    RoomWindowWork* work = RoomWorkOf(*e.plugins);
+    summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
+    if (work == nullptr || engine == nullptr) return;
+    HeyaZokuseiContext context(engine->EngineDbPath, e.app.programFolder, e.app.dataFolder, work->env,
+                               e.app.prompt);
+    context.plan = &e.plan;
+    RoomPaletteWindow* palette = RoomPaletteWindowOf(*e.plugins);
+    mnuHeyaZokusei_Click(std::move(context),
+                         palette != nullptr && palette->IsLoaded() ? &palette->Form() : nullptr,
+                         e.plugins->Keep<RoomFormsPlace>().owner);
+}
+
+}  // namespace
+
+void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidget* owner) {
+    RoomFormsPlace& place = plugins.Keep<RoomFormsPlace>();
+    place.dock = dock;
+    place.owner = owner;
+    if (place.registered) return;
+    place.registered = true;
+    plugins.AddWindowStep(AttachPalette);
+    plugins.AddCommand(std::string(kHeyaZokuseiItem), HeyaZokuseiItem);
+    RoomDialogMakers& makers = plugins.Keep<RoomDialogMakers>();
+    makers.connect = [&place](editor::Editor&) -> std::unique_ptr<RoomConnectDialog> {
+        return std::make_unique<RoomConnectDlgForm>(place.owner);
+    };
+    makers.name = [&place](editor::Editor& e) -> std::unique_ptr<RoomNameDialog> {
+        // The faces of the system, read once a run.
+        if (!e.app.fontNameCache) e.app.fontNameCache = ScreenFontNames();
+        QWidget* owner = place.owner;
+        return std::make_unique<RoomNameForm>(
+            *e.app.fontNameCache,
+            [owner](const FontChoice& current) { return ChooseFontAndColour(owner, current); }, owner);
+    };
+}
+
+RoomPaletteWindow* RoomPaletteWindowOf(const editor::Plugins& plugins) {
+    return plugins.Lent<RoomPaletteWindow>();
+}
+
+}  // namespace rooms

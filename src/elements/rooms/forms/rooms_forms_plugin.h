@@ -1,0 +1,23 @@
+#pragma once
+// The rooms' windows in the registry: the room palette each plan window gets (the editor's room
+// palette and the window's room modes), the dialogs of the room popup items, and "部屋属性..." of the
+// Option menu.
+#include <QWidget>
+
+#include "editor/plugins.h"
+#include "platform/forms/palette_dock.h"
+
+namespace rooms {
+
+// The item of the Option menu that opens the room-attribute dialog.
+inline constexpr std::string_view kHeyaZokuseiItem = "mnuHeyaZokusei";
+
+// dock: the frame's palette pane, none for a window that stands alone; owner: the plan window, which
+// owns the dialogs. Called for each plan window before its editor is made; the rows are added once.
+void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidget* owner);
+
+class RoomPaletteWindow;
+// The room palette of the plan window that is open; none while no window is.
+RoomPaletteWindow* RoomPaletteWindowOf(const editor::Plugins& plugins);
+
+}  // namespace rooms
