@@ -1,8 +1,8 @@
 // A type click on the fitting palette with 50,000 rows in 建具マスタ: the palette's rules and their
 // catalogue look-ups on the engine database, the controls included. Beside it, the sqlite3 program runs
-// the statements of one click (as the click ran them, values written in) in one run; its start-up
-// alone is measured too, so that its statements' own time is the difference. Goal: within twice the
-// statements' time in the sqlite3 run.
+// the statements of 20 clicks (as the clicks ran them, values written in) in one run; its start-up
+// alone is measured too, so that the statements' own time is the difference. Goal: a click within
+// twice its statements' time in the sqlite3 run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -187,14 +187,21 @@ std::string ClickStatements(int16_t type) {
     return sql;
 }
 
+// The statements of 20 clicks, alternating between the two types, in one run: the run less the
+// program's start, divided by 20, is one click's statements.
+constexpr int kClicksPerRun = 20;
+
 void BM_Sqlite3ProgramClickStatements(benchmark::State& state) {
-    const std::string sql = ClickStatements(kClickedTypes[state.range(0)]);
+    const std::string one = ClickStatements(kClickedTypes[0]) + ClickStatements(kClickedTypes[1]);
+    std::string sql;
+    for (int i = 0; i < kClicksPerRun / 2; ++i) sql += one;
     int64_t statements = 0;
     for (char c : sql) statements += c == '\n';
     for (auto _ : state) RunSqlite3(Shared().engine, sql);
     state.counters["statements"] = double(statements);
+    state.counters["clicks"] = kClicksPerRun;
 }
-BENCHMARK(BM_Sqlite3ProgramClickStatements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sqlite3ProgramClickStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sqlite3ProgramStart(benchmark::State& state) {
     for (auto _ : state) RunSqlite3(Shared().engine, "SELECT 1;");
