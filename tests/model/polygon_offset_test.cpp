@@ -72,6 +72,20 @@ TEST(OffsetPolygon, CornerRuleAgreesExceptOnStraightCorners) {
     }
 }
 
+// Spikes of shrinking angle: the sharpest moves furthest, and never further than the stated bound.
+TEST(OffsetPolygon, NoCornerMovesFurtherThanTheLargestCornerShift) {
+    for (int32_t tip : {100, 1000, 2000, 20000}) {
+        SCOPED_TRACE(tip);
+        const Polygon spike = {{0, 0}, {tip, 50}, {0, 100}};
+        for (int16_t d : {int16_t{-60}, int16_t{60}}) {
+            std::vector<Point> out;
+            model::OffsetPolygon(spike, out, d);
+            for (size_t i = 0; i < spike.size(); ++i)
+                EXPECT_LE(model::DistanceDouble(spike[i], out[i]), model::LargestCornerShift(d)) << i;
+        }
+    }
+}
+
 TEST(CleanPolygon, DropsRepeatedVerticesCyclically) {
     struct Case {
         Polygon in;

@@ -1,7 +1,9 @@
 #include "elements/fittings/tategu_kosyou.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -18,14 +20,55 @@ constexpr int16_t kHostEdgeTenthPixels = 300;  // thirty pixels
 
 using platform::RoundHalfEven;
 
+// Whether the point lies further than `reach` outside the box of the outline's corners.
+bool OutsideBox(std::span<const model::Point> outline, double reach, model::Point m) {
+    if (outline.empty()) return true;
+    double left = outline[0].x, right = left, top = outline[0].y, bottom = top;
+    for (const model::Point p : outline) {
+        left = std::min(left, double(p.x));
+        right = std::max(right, double(p.x));
+        top = std::min(top, double(p.y));
+        bottom = std::max(bottom, double(p.y));
+    }
+    return m.x < left - reach || m.x > right + reach || m.y < top - reach || m.y > bottom + reach;
+}
+
+// Whether the grown outline's corners leave the point outside their box, which no region of theirs
+// then holds; a failing offset builds no region either.
+bool OutsideGrownBox(std::span<const model::Point> outline, int16_t margin, model::Point m,
+                     std::vector<model::Point>& clean, std::vector<model::Point>& grown) {
+    int16_t n = 0;
+    try {
+        model::CleanPolygonCopy(outline, clean, n);
+        model::OffsetPolygon(std::span(clean.data(), size_t(n)), grown, margin);
+    } catch (const model::GeometryError&) {
+        return true;
+    }
+    if (n == 0) return true;
+    int32_t left = grown[0].x, right = grown[0].x, top = grown[0].y, bottom = grown[0].y;
+    for (size_t i = 1; i < size_t(n); ++i) {
+        left = std::min(left, grown[i].x);
+        right = std::max(right, grown[i].x);
+        top = std::min(top, grown[i].y);
+        bottom = std::max(bottom, grown[i].y);
+    }
+    return m.x < left || m.x > right || m.y < top || m.y > bottom;
+}
+
 int16_t RoomsBeside(const model::Plan& plan, model::LayerIndex rooms, model::Point m, int16_t kabeHalfWidth) {
+    const auto margin = static_cast<int16_t>(-kabeHalfWidth);
+    const double reach = model::LargestCornerShift(margin);
+    std::vector<model::Point> clean;
+    std::vector<model::Point> grown;
     int16_t count = 0;
     for (model::ElementIndex i : model::LayerElements(plan, rooms)) {
         const model::PlanElement& el = model::ElementAt(plan, i);
         if (el.Kind() != model::KindRoom || (el.SubType & kRoomUncounted) != 0) continue;
-        const platform::PolygonRegion grown =
-            model::MakePolygonRegion(model::ElementVertices(el), static_cast<int16_t>(-kabeHalfWidth));
-        if (model::PointInRegion(grown, m.x, m.y)) ++count;
+        const std::span<const model::Point> outline = model::ElementVertices(el);
+        // Most rooms of a floor are far from the fitting: their corners tell it without a region.
+        if (OutsideBox(outline, reach, m) || OutsideGrownBox(outline, margin, m, clean, grown)) continue;
+        const platform::PolygonRegion region = model::MakePolygonRegion(outline, margin);
+        if (model::PointInRegion(region, m.x, m.y)) ++count;
     }
     return count;
 }

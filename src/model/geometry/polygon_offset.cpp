@@ -13,6 +13,9 @@ namespace {
 // What a corner without a usable edge gets: a division error, or the straight corner of OffsetPolygon.
 enum class DegenerateCorner { Fail, Straight };
 
+// A corner whose edges are nearer than this to one line is offset as if straight.
+constexpr double kStraightCornerCos = 0.999;
+
 Point BisectorCorner(Point prev, Point corner, Point next, double d, DegenerateCorner degenerate) {
     const int32_t ex = SubLong(prev.x, corner.x), ey = SubLong(prev.y, corner.y);
     const int32_t fx = SubLong(next.x, corner.x), fy = SubLong(next.y, corner.y);
@@ -23,7 +26,7 @@ Point BisectorCorner(Point prev, Point corner, Point next, double d, DegenerateC
     if (degenerate == DegenerateCorner::Fail || std::abs(le * lf) >= 0.001) cos = DivideChecked(dot, le * lf);
     const int32_t k = SubLong(MulLong(ex, fy), MulLong(ey, fx));
     double h = 0;
-    if (std::abs(cos) <= 0.999) h = d / std::sqrt((1 - cos) / (1 + cos));
+    if (std::abs(cos) <= kStraightCornerCos) h = d / std::sqrt((1 - cos) / (1 + cos));
     if (k >= 0) h = -h;
     const double ux = DivideChecked(ex, le), uy = DivideChecked(ey, le);
     const double nx = uy, ny = -ux;
@@ -86,6 +89,11 @@ void CleanPolygonCopy(std::span<const Point> polygon, std::vector<Point>& copy, 
 
 Point BisectorOffsetPoint(Point p, Point q, Point r, double d) {
     return BisectorCorner(r, q, p, d, DegenerateCorner::Fail);
+}
+
+double LargestCornerShift(double d) {
+    const double along = d / std::sqrt((1 - kStraightCornerCos) / (1 + kStraightCornerCos));
+    return std::sqrt(along * along + d * d) + 1;
 }
 
 void OffsetPolygon(std::span<const Point> source, std::vector<Point>& destination, int16_t d) {

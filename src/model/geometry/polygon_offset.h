@@ -16,6 +16,8 @@ void CleanPolygonCopy(std::span<const Point> polygon, std::vector<Point>& copy, 
 
 // Offset of corner q, reached from r and left toward p, at distance d from both edge lines.
 Point BisectorOffsetPoint(Point p, Point q, Point r, double d);
+// How far OffsetPolygon moves any corner at distance d, rounding included.
+double LargestCornerShift(double d);
 // Every vertex of the closed source offset by d into the destination (grown to hold the points).
 void OffsetPolygon(std::span<const Point> source, std::vector<Point>& destination, int16_t d);
 

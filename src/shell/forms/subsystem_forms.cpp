@@ -1,5 +1,6 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
@@ -9,6 +10,7 @@ namespace shell {
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
                             std::function<editor::Editor*()> editorOf, QWidget* owner) {
     rooms::RegisterForms(plugins, dock, owner);
+    fittings::RegisterPalette(plugins, dock);
     walls::RegisterPalettes(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }

@@ -1,5 +1,7 @@
 #include "elements/fittings/forms/tategu_palette_window.h"
 
+#include <QWidget>
+
 #include "editor/commands/tategu_settings.h"
 #include "model/ini_helpers.h"
 #include "platform/forms/palette_dock.h"
@@ -7,6 +9,16 @@
 #include "summary/catalogue_lookups.h"
 
 namespace fittings {
+namespace {
+
+// The frame's mode palette, whose picture the docked palette continues; none without a frame.
+int TateguDockModeHeight(platform::PaletteDock* dock) {
+    const auto* frame = dynamic_cast<QWidget*>(dock);
+    const QWidget* back = frame != nullptr ? frame->findChild<QWidget*>("picBack") : nullptr;
+    return back != nullptr ? back->height() : 0;
+}
+
+}  // namespace
 
 void EditorTateguLink::SetCurTateguType(int16_t type) {
     editor::SetCurTateguType(e_, type);
@@ -59,6 +71,8 @@ TateguSelectForm& TateguPaletteWindow::Form() {
     if (!form_) {
         TateguPaletteSettings settings;
         settings.heimenIni = e_.app.dataFolder / "Heimen.ini";
+        settings.programFolder = e_.app.programFolder;
+        settings.modePaletteHeight = TateguDockModeHeight(dock_);
         settings.gridModule = e_.plan.grid.GridModule;
         settings.envTateguWhite = e_.app.env.EnvTateguWhite;
         settings.wall = {e_.app.heimen.KabeWidth, e_.app.heimen.TateguWidthModify, nullptr};
@@ -66,6 +80,10 @@ TateguSelectForm& TateguPaletteWindow::Form() {
         form_->hide();
     }
     return *form_;
+}
+
+void TateguPaletteWindow::Dock() {
+    if (dock_) dock_->DockPalette(&Form());
 }
 
 void TateguPaletteWindow::Show() {
@@ -103,13 +121,42 @@ editor::TateguChoice TateguPaletteWindow::GetChoice() {
     return c;
 }
 
-std::unique_ptr<editor::TateguPalette> TateguPaletteWindows::Make(editor::Editor& e,
-                                                                  platform::PaletteDock* dock) {
-    return std::make_unique<TateguPaletteWindow>(e, e.plugins->Lent<summary::EngineDatabase>(), dock);
-}
+namespace {
 
-void RegisterForms(editor::Plugins& plugins) {
-    plugins.Lend<editor::TateguPaletteMaker>(&plugins.Keep<TateguPaletteWindows>());
+// Where the palettes of the plan windows dock; each window's palette lives as long as its editor.
+struct TateguPalettePlace {
+    bool registered = false;
+    platform::PaletteDock* dock = nullptr;
+};
+
+class AttachedTateguPalette {
+  public:
+    AttachedTateguPalette(editor::Editor& e, platform::PaletteDock* dock)
+        : e_(e), window_(e, e.plugins->Lent<summary::EngineDatabase>(), dock) {
+        e.plugins->AddSidePalette(
+            {editor::SideWindow::TateguSelectForm, &window_, [this] { window_.Dock(); }});
+    }
+    ~AttachedTateguPalette() {
+        e_.plugins->AddSidePalette({editor::SideWindow::TateguSelectForm, nullptr, {}});
+    }
+    AttachedTateguPalette(const AttachedTateguPalette&) = delete;
+    AttachedTateguPalette& operator=(const AttachedTateguPalette&) = delete;
+
+  private:
+    editor::Editor& e_;
+    TateguPaletteWindow window_;
+};
+
+}  // namespace
+
+void RegisterPalette(editor::Plugins& plugins, platform::PaletteDock* dock) {
+    TateguPalettePlace& place = plugins.Keep<TateguPalettePlace>();
+    place.dock = dock;
+    if (place.registered) return;
+    place.registered = true;
+    plugins.AddWindowStep([&place](editor::Editor& e) -> std::shared_ptr<void> {
+        return std::make_shared<AttachedTateguPalette>(e, place.dock);
+    });
 }
 
 }  // namespace fittings

@@ -7,8 +7,8 @@
 #include "editor/editor.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/plugins.h"
-#include "editor/tategu_palette_maker.h"
 #include "elements/fittings/forms/tategu_select_form.h"
+#include "platform/forms/palette_dock.h"
 #include "summary/engine_db.h"
 
 namespace fittings {
@@ -50,6 +50,8 @@ class TateguPaletteWindow final : public editor::TateguPalette {
 
     TateguSelectForm& Form();
     bool IsLoaded() const { return form_ != nullptr; }
+    // Gives the palette the frame's pane, loading it when needed.
+    void Dock();
 
     void Show() override;
     void Hide() override;
@@ -77,13 +79,8 @@ class TateguPaletteWindow final : public editor::TateguPalette {
     QPointer<TateguSelectForm> form_;
 };
 
-// The palettes of plan windows, on the engine database the program lends the registry.
-class TateguPaletteWindows final : public editor::TateguPaletteMaker {
-  public:
-    std::unique_ptr<editor::TateguPalette> Make(editor::Editor& e, platform::PaletteDock* dock) override;
-};
-
-// Lends the registry the maker of fitting palettes.
-void RegisterForms(editor::Plugins& plugins);
+// Registers the fitting palette as the fitting side window of every plan window, on the engine database
+// the program lent the registry: each window's editor gets a palette of its own, withdrawn with it.
+void RegisterPalette(editor::Plugins& plugins, platform::PaletteDock* dock);
 
 }  // namespace fittings

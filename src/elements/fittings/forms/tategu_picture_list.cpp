@@ -23,6 +23,10 @@ int32_t Nearest(double v) {
     return platform::Round32(v);
 }
 
+// The list keeps whole rows below the separator: the gap above and below it, in pixels.
+constexpr int kTateguListGapPx = 5;
+constexpr int kTateguListFramePx = 4;
+
 }  // namespace
 
 void TateguSelectForm::CategoryToggled(int index, bool pressed) {
@@ -65,7 +69,7 @@ void TateguSelectForm::DrawPictureList() {
     planview::DrawContext ctx{canvas, painters_};
     ctx.ZoomX = kListZoom;
     ctx.ZoomY = kListZoom;
-    const double w = static_cast<double>(Nearest(canvas.ScaleWidth() - 2));
+    const double w = static_cast<double>(ListWidth());
     const int16_t flags = editor_.CurTategu().Flags;
     for (int i = 0; i < visibleRows_; ++i) {
         const int j = scroll_->value() + i;
@@ -148,13 +152,39 @@ void TateguSelectForm::SyncListToCurrentFitting() {
     DrawPictureList();
 }
 
+// The list's width for the rows: its inner width less the scroll bar and the frame, in twips.
+int32_t TateguSelectForm::ListWidth() {
+    const platform::ImageCanvas& canvas = picList_->Canvas();
+    const double bar =
+        canvas.ScaleX(scroll_->width(), platform::ScaleUnits::Pixels, platform::ScaleUnits::Twips);
+    return Nearest(canvas.ScaleWidth() - bar - 2);
+}
+
+// The list measures in twips on a form in pixels, so the symbols take the list's own scale, as the
+// captions and row boxes do; the scroll bar stands at its right edge.
 void TateguSelectForm::LayoutList() {
-    picList_->Canvas().Resize(picList_->size());
-    picList_->Canvas().SetScaleMode(platform::ScaleUnits::Twips);
+    platform::ImageCanvas& canvas = picList_->Canvas();
+    canvas.Resize(picList_->size());
+    canvas.SetContainerScaleMode(platform::ScaleUnits::Pixels);
+    canvas.SetScaleMode(platform::ScaleUnits::Twips);
+    const int bar = scroll_->sizeHint().width();
+    scroll_->setGeometry(picList_->width() - bar, 0, bar, picList_->height());
+}
+
+// The list holds whole rows between the option separator and the palette's bottom; its left and
+// width are the separator's.
+void TateguSelectForm::PlaceList() {
+    const int row = Nearest(
+        picList_->Canvas().ScaleY(kRowHeight, platform::ScaleUnits::Twips, platform::ScaleUnits::Pixels));
+    const int top = separator2_->geometry().center().y() + kTateguListGapPx;
+    const int available = height() - top - kTateguListGapPx;
+    const int rows = row > 0 && row + kTateguListFramePx < available ? available / row : 1;
+    picList_->setGeometry(separator2_->x(), top, separator2_->width(), row * rows + kTateguListFramePx);
 }
 
 void TateguSelectForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    PlaceList();
 }
 
 void TateguSelectForm::SetupModifyTategu() {

@@ -21,6 +21,7 @@
 
 #include "model/records/tategu_code.h"
 #include "platform/forms/canvas_widget.h"
+#include "platform/forms/palette_background.h"
 #include "platform/forms/ribbon_button.h"
 #include "platform/numbers.h"
 
@@ -153,6 +154,8 @@ void TateguSelectForm::BuildFace() {
         categories->addButton(ribbon, i);
         categoryRibbons_[size_t(i)] = ribbon;
         connect(ribbon, &QAbstractButton::toggled, this, [this, i](bool on) { CategoryToggled(i, on); });
+        connect(ribbon, &platform::RibbonButton::PointerMoved, this,
+                [this, ribbon] { platform::HighlightPaletteButton(*this, ribbon); });
         column->addWidget(ribbon);
         for (int end : groupEnds)
             if (i == end) column->addSpacing(4);
@@ -168,23 +171,24 @@ void TateguSelectForm::BuildFace() {
         ribbon->setText(QString::fromUtf8(tips[i]));
         optionRibbons_[size_t(i)] = ribbon;
         connect(ribbon, &QAbstractButton::toggled, this, [this, i](bool on) { OptionRibbonToggled(i, on); });
-        if (i == 0 || i == 2) options->addWidget(ribbon);
+        if (i != 0 && i != 2) continue;
+        options->addWidget(ribbon);
+        connect(ribbon, &platform::RibbonButton::PointerMoved, this,
+                [this, ribbon] { platform::HighlightPaletteButton(*this, ribbon); });
     }
     column->addLayout(options);
     separator2_ = Separator(this, "Line1_2");
     column->addWidget(separator2_);
-    auto* listRow = new QHBoxLayout;
+    column->addStretch(1);
+    // Placed by the palette's resize rule, outside the layout.
     picList_ = new platform::CanvasWidget(this);
     picList_->setObjectName("picList");
     picList_->installEventFilter(this);
-    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_ = new QScrollBar(Qt::Vertical, picList_);
     scroll_->setObjectName("VScroll1");
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int) {
         if (!scrollLocked_) DrawPictureList();
     });
-    listRow->addWidget(picList_, 1);
-    listRow->addWidget(scroll_);
-    column->addLayout(listRow, 1);
     connect(picList_, &platform::CanvasWidget::Resized, this, [this] {
         LayoutList();
         SetupListScroll();
@@ -213,6 +217,8 @@ void TateguSelectForm::Load() {
         CategoryToggled(0, true);
     else
         categoryRibbons_[0]->setChecked(true);
+    if (!settings_.programFolder.empty())
+        platform::PaintPaletteBack(*this, settings_.programFolder, settings_.modePaletteHeight);
 }
 
 void TateguSelectForm::Activate() {
@@ -222,7 +228,12 @@ void TateguSelectForm::Activate() {
 }
 
 void TateguSelectForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Activate();
+        else
+            platform::HighlightPaletteButton(*this, this);
+    }
     QWidget::changeEvent(event);
 }
 

@@ -32,7 +32,9 @@ class RibbonButton;
 namespace fittings {
 
 struct TateguPaletteSettings {
-    std::filesystem::path heimenIni;  // the data folder's Heimen.ini, for the head-height list
+    std::filesystem::path heimenIni;      // the data folder's Heimen.ini, for the head-height list
+    std::filesystem::path programFolder;  // where the palettes' background picture is
+    int modePaletteHeight = 0;            // the frame's mode palette above the pane, in pixels
     int32_t gridModule = 910;
     bool envTateguWhite = false;  // symbols first hide the wall in white
     WallSettings wall;            // the wall thickness the list's symbols stand in
@@ -167,6 +169,8 @@ class TateguSelectForm : public QWidget {
     void ApplyListSelection();
     void SyncListToCurrentFitting();
     void LayoutList();
+    void PlaceList();
+    int32_t ListWidth();
     void SetScrollQuietly(int value);
 
     TateguEditorLink& editor_;
