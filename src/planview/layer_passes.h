@@ -9,7 +9,6 @@
 
 namespace planview {
 
-inline constexpr int16_t kRoomFlagNoKabe = 0x80;
 inline constexpr int16_t kRoomTypeOnTop = 13;
 
 // Calls visit(e) for the rooms of the layer in their drawing order: three walks oldest first, rooms
@@ -22,8 +21,8 @@ void VisitLayerRooms(const model::Plan& plan, model::LayerIndex layer, Visit&& v
             if (el.Kind() == model::KindRoom && wanted(el.SubType)) visit(e);
         });
     };
-    roomsWhere([](int16_t sub) { return (sub & kRoomFlagNoKabe) != 0; });
-    roomsWhere([](int16_t sub) { return (sub & kRoomFlagNoKabe) == 0; });
+    roomsWhere([](int16_t sub) { return (sub & model::kRoomFlagNoKabe) != 0; });
+    roomsWhere([](int16_t sub) { return (sub & model::kRoomFlagNoKabe) == 0; });
     roomsWhere([](int16_t sub) { return (sub & 0xF) == kRoomTypeOnTop; });
 }
 

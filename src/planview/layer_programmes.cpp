@@ -123,7 +123,7 @@ void DrawWallsOfFloor(ProgrammeDraw& d, int16_t f) {
     });
     WalkForward(d.plan, Head(d.plan, rooms), [&](model::ElementIndex e) {
         const model::PlanElement& el = d.plan.elements.At(e);
-        if (el.Kind() == model::KindRoom && (el.SubType & kRoomFlagNoKabe) == 0)
+        if (el.Kind() == model::KindRoom && (el.SubType & model::kRoomFlagNoKabe) == 0)
             DrawRoomOutline(d.ctx, d.plan, e);
     });
     DrawWhere(d, rooms, OfKind(model::KindKabeatu));

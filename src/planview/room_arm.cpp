@@ -106,7 +106,7 @@ platform::Color HatchColour(const RoomLook& k) {
 
 int32_t BandWidth(const ElementDraw& d) {
     const DrawContext& ctx = d.ctx;
-    if ((d.element.SubType & kRoomFlagNoKabe) == 0) return PenWidthOf(ctx, ctx.KabeWidth);
+    if ((d.element.SubType & model::kRoomFlagNoKabe) == 0) return PenWidthOf(ctx, ctx.KabeWidth);
     if (!d.Faint()) return 1;
     // Half up here, not to even: a room without walls shows a third of a wall on another floor.
     return static_cast<int32_t>(std::trunc(ctx.KabeWidth / 3.0 / ctx.ZoomX + 0.5)) | 1;

@@ -102,7 +102,7 @@ void DrawRoomOutline(DrawContext& ctx, const model::Plan& plan, model::ElementIn
     platform::Canvas& t = ctx.target;
     t.SetDrawMode(platform::RasterOp::CopyPen);
     const platform::Color colour = t.DrawStyle() == platform::LineStyle::Dot ? kFaintGrey : kBlack;
-    const int32_t width = (e->SubType & kRoomFlagNoKabe) != 0 ? 1 : PenWidthOf(ctx, ctx.KabeWidth);
+    const int32_t width = (e->SubType & model::kRoomFlagNoKabe) != 0 ? 1 : PenWidthOf(ctx, ctx.KabeWidth);
     BuildRoomPath(t, ToDevicePoints(ctx, *v));
     t.SetMiterLimit(2.0f);
     using namespace platform;

@@ -13,6 +13,7 @@
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
+#include "undo_fixture.h"
 
 namespace editor_testing {
 namespace {
@@ -79,10 +80,26 @@ TEST(KabeInputPress, ALowWallHoldsItsHeightTwiceAndTheWallSheetAndItsUndoPointCo
     const model::KabeRecord& r = f.RecordOf(walls[0]);
     EXPECT_EQ(r.Owner, walls[0]);
     EXPECT_EQ(r.Height, 1000);
-    EXPECT_EQ(r.Long1, 1000);
+    EXPECT_EQ(r.Height2, 1000);
     EXPECT_EQ(r.Sheet, 12);
     EXPECT_EQ(wallsAtUndo, 1);
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
+}
+
+TEST(KabeInputPress, ARealUndoTakesALowWallAwayWithItsRecord) {
+    WallPressFixture f;
+    UndoFixture undo(f.view, f.plan);
+    undo.Snapshot();
+    const int16_t recordsBefore = f.plan.records.KabeRecords.Header.Count;
+    f.Enter(StateKabeInput);
+    f.inputs.height = 1000;
+    f.Click(910, 910);
+    f.Click(2730, 910);
+    ASSERT_EQ(f.Layer(model::LayerGaisyu1).size(), 1u);
+    ASSERT_EQ(f.RecordOf(f.Layer(model::LayerGaisyu1)[0]).Height2, 1000);
+    undo.Undo();
+    EXPECT_TRUE(f.Layer(model::LayerGaisyu1).empty());
+    EXPECT_EQ(f.plan.records.KabeRecords.Header.Count, recordsBefore) << "the wall record is gone too";
 }
 
 TEST(KabeInputPress, EachTypeTakesTheSheetOfItsItem) {
@@ -142,7 +159,7 @@ TEST(KabeAttrPress, TwoPressesOnOneOutlineEdgeMakeASegmentWithTheStoreyHeightAnd
     EXPECT_EQ(r.Type, model::KabeTypeSiyou);
     EXPECT_EQ(r.Height, model::GetKaiHeight(f.plan, 1));
     EXPECT_EQ(r.Sheet, 13);
-    EXPECT_EQ(r.Long2, 14);
+    EXPECT_EQ(r.SubSheet, 14);
     EXPECT_EQ(f.view.undoPoints, 1);
 }
 

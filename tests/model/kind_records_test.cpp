@@ -49,13 +49,13 @@ TEST(KindRecords, AllocationClearsARecycledRecordThenSetsItsDefaults) {
     auto w = NewKabeRecord(plan);
     plan.records.KabeRecords[w].Type = KabeTypeToosiHasira;
     plan.records.KabeRecords[w].Height = 2400;
-    plan.records.KabeRecords[w].Long1 = 2400;
+    plan.records.KabeRecords[w].Height2 = 2400;
     plan.records.KabeRecords[w].Sheet = 7;
     EXPECT_TRUE(FreeKabeRecord(plan, rows, w).ok());
     ASSERT_EQ(NewKabeRecord(plan), w);
     EXPECT_EQ(plan.records.KabeRecords[w].Type, 0);
     EXPECT_EQ(plan.records.KabeRecords[w].Height, 0);
-    EXPECT_EQ(plan.records.KabeRecords[w].Long1, 0);
+    EXPECT_EQ(plan.records.KabeRecords[w].Height2, 0);
     EXPECT_EQ(plan.records.KabeRecords[w].Sheet, 0);
 
     auto r = NewRoomRecord(plan, ElementIndex{5});

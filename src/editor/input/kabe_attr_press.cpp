@@ -83,7 +83,7 @@ void MakeSegment(Editor& e, model::ElementIndex outline) {
     r.Type = model::KabeTypeSiyou;
     r.Height = model::GetKaiHeight(e.plan, e.CurKai);
     r.Sheet = inputs.OtherDefaultSheet(kSheetItem);
-    r.Long2 = inputs.OtherDefaultSheet(kSubSheetItem);
+    r.SubSheet = inputs.OtherDefaultSheet(kSubSheetItem);
     static_cast<void>(outline);
     e.view.UndoPoint();
     model::RecordLastInput(e.LastInput, w);

@@ -44,7 +44,7 @@ void PressKabe(Editor& e, const PointerEvent& event) {
     const model::ElementIndex w =
         AddKabeLine(e.plan, inputs, {e.CurKai, e.FirstPoint, e.SecondPoint, type, height});
     if (w == model::kNoElement) return;
-    e.plan.records.KabeRecords[e.plan.elements.At(w).KindIndex].Long1 =
+    e.plan.records.KabeRecords[e.plan.elements.At(w).KindIndex].Height2 =
         height;  // the second height: the height given at creation
     e.view.UndoPoint();
     model::RecordLastInput(e.LastInput, w);

@@ -1,6 +1,7 @@
 #include "elements/rooms/room_preview.h"
 
 #include "elements/rooms/room_tables.h"
+#include "model/records/kind_record_types.h"
 #include "platform/canvas_state.h"
 
 namespace rooms {
@@ -87,7 +88,7 @@ RoomPreviewLook MakeRoomPreview(const std::optional<summary::HeyaListInfo>& entr
     }
     look.colors = ColorsOfStyle(entry->style, entry->color);
     look.fill = FillOfPattern(PatternOfStyle(entry->style));
-    look.borderWidth = (entry->flags & kRoomFlagNoKabe) ? 1 : 5;
+    look.borderWidth = (entry->flags & model::kRoomFlagNoKabe) ? 1 : 5;
     look.tatamiLines = TypeCodeOfFlag(entry->flags) == kTatamiTypeCode;
     look.caption = RoomCaption(entry->sizeDisplay, name, jouUnit);
     return look;

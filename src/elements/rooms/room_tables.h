@@ -27,7 +27,6 @@ inline int16_t MakeStyle(int16_t colorMode, int16_t pattern) {
 }
 
 // Bits of フラグ (and of a room type's Flag) that other code tests; bits 0-3 are the type code.
-inline constexpr int16_t kRoomFlagNoKabe = 128;
 inline constexpr int16_t kTatamiTypeCode = 11;
 inline int16_t TypeCodeOfFlag(int16_t flags) {
     return static_cast<int16_t>(flags & 15);

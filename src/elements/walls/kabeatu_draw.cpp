@@ -7,6 +7,7 @@
 #include "model/floor_levels.h"
 #include "model/geometry/geometry_boxes.h"
 #include "model/geometry/polygon_offset.h"
+#include "model/records/kind_record_types.h"
 #include "platform/canvas_gdi.h"
 #include "platform/canvas_state.h"
 #include "platform/numbers.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr platform::Color kFaceWhite = 0xFFFFFF;
 constexpr platform::Color kBlack = 0x000000;
-constexpr int16_t kNoWallRoomFlag = 0x80;
 // The sine above which a fitting counts as crossing a wall (about 52 degrees), as single precision.
 constexpr float kCrossingSine = 0.7853982f;
 constexpr double kOpeningReach = 300.0;  // how far across a fitting's line a mark may lie and still cut it
@@ -300,7 +300,7 @@ void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const mod
         return;
     }
     ForEachOfKind(plan, rooms, model::KindRoom, [&](model::ElementIndex, const model::PlanElement& el) {
-        if ((el.SubType & kNoWallRoomFlag) != 0) return;
+        if ((el.SubType & model::kRoomFlagNoKabe) != 0) return;
         const auto v = model::ElementVertices(el);
         const std::size_t n = v.size();
         if (n < 2) return;

@@ -11,12 +11,12 @@
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_steps.h"
 #include "model/records/kabe_types.h"
+#include "model/records/kind_record_types.h"
 #include "platform/numbers.h"
 
 namespace walls {
 namespace {
 
-constexpr int16_t kNoWallRoom = 0x80;
 constexpr int16_t kRoomSubtypeMask = 0x0F;
 constexpr int32_t kTesuriHeight = 1200;
 constexpr int16_t kOutsideMargin = -5;
@@ -30,7 +30,7 @@ struct Edge {
 
 bool Qualifies(const model::PlanElement& room) {
     const int16_t subtype = static_cast<int16_t>(room.SubType & kRoomSubtypeMask);
-    return room.Flags == model::KindCode(model::KindRoom) && (room.SubType & kNoWallRoom) != 0 &&
+    return room.Flags == model::KindCode(model::KindRoom) && (room.SubType & model::kRoomFlagNoKabe) != 0 &&
            (subtype == 5 || subtype == 6);
 }
 

@@ -11,7 +11,17 @@ std::unique_ptr<editor::InputOperation> WallOperations::Create(editor::Operation
     WallsRun& run = *run_;
     KabeatuPaletteLink link;
     link.widthMag = [&run] { return run.WidthMag; };
-    link.dock = [&e] { editor::ShowPalettesOf(e, editor::EditorState::StateOperation); };
+    auto palette = [&e]() -> editor::PluggedPalette* {
+        const editor::PaletteRow* row =
+            e.plugins != nullptr ? e.plugins->FindPalette(kKabeAtuPalette) : nullptr;
+        return row != nullptr ? row->palette.get() : nullptr;
+    };
+    link.dock = [palette] {
+        if (editor::PluggedPalette* p = palette()) p->Show();
+    };
+    link.unload = [palette] {
+        if (editor::PluggedPalette* p = palette()) p->Hide();
+    };
     return std::make_unique<OpKabeatuClass>(e, run, std::move(link));
 }
 

@@ -35,6 +35,9 @@ struct WallsRun {
     int16_t WidthMag = 2;
     // The standard thickness heimen.ini gave, which marks mode goes back to.
     int16_t KabeWidthAtStart = 120;
+    // The wall button's tag: the ribbon the wall palette presses as it loads (1 grey lines, 3 columns,
+    // else black lines); the wall-thickness palette sets it when it sends the user back.
+    int16_t KabeButtonTag = 0;
 };
 
 }  // namespace walls

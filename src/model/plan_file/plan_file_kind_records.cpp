@@ -219,10 +219,10 @@ struct RecordFields<KabeRecord> {
         Field{&R::Owner, "wall owner"},
         Field{&R::Type, "wall type"},
         Field{&R::Height, "wall height"},
-        Field{&R::Long1, "wall field"},
+        Field{&R::Height2, "wall second height"},
         Field{&R::Menseki1, "wall face area"},
         Field{&R::Menseki2, "wall face area"},
-        Field{&R::Long2, "wall field"},
+        Field{&R::SubSheet, "wall second sheet"},
         Field{&R::Sheet, "wall sheet"},
         Field{&R::HasSheet, "wall has sheet"},
     };

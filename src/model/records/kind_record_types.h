@@ -21,6 +21,9 @@ enum SizeDispMode : int16_t {
 
 inline constexpr int16_t kNoYukaMap = -1;
 
+// The bit of a room's SubType (and of its type's flag word) for a room drawn without a wall band.
+inline constexpr int16_t kRoomFlagNoKabe = 0x80;
+
 struct RoomRecord {
     ElementIndex Owner;
     Point LabelPos;
@@ -77,11 +80,11 @@ struct KabeRecord {
     ElementIndex Owner;
     int16_t Type = 0;  // type 2 also owns a second set of rows under -(Owner + 1)
     int32_t Height = 0;
-    int32_t Long1 = 0;
+    int32_t Height2 = 0;  // the wall input sets it to Height
     // The areas of the two faces, mm²; nothing sets them, they are kept as read.
     float Menseki1 = 0.0f;
     float Menseki2 = 0.0f;
-    int32_t Long2 = 0;
+    int32_t SubSheet = 0;  // the second finish sheet of a wall-finish segment
     int16_t Sheet = 0;
     int16_t HasSheet = 0;
 };

@@ -115,7 +115,7 @@ KabeRecord FromOldKabe(const OldKabe& o) {
     r.Owner = o.Owner;
     r.Type = o.Type;
     r.Height = o.Height;
-    r.Long1 = o.Height;
+    r.Height2 = o.Height;
     r.Sheet = o.Sheet;
     r.HasSheet = o.HasSheet;
     return r;

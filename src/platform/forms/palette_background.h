@@ -16,6 +16,8 @@ void PaintFormBack(QWidget& target, const std::filesystem::path& programFolder);
 // The same shifted up by the height of the frame's mode palette, so that a docked palette continues
 // the picture of the area above it.
 void PaintPaletteBack(QWidget& palette, const std::filesystem::path& programFolder, int modePaletteHeight);
+// The height of the frame's mode palette, above the pane palettes dock into.
+inline constexpr int kModePaletteHeight = 101;  // 1515 twips
 
 // Gives the ribbon under the pointer red text and every other ribbon of the window black; when a
 // ribbon of the window matched, the window takes the focus. Passing the window itself turns every

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/forms/palette_background.h"
 #include "platform/forms/palette_dock.h"
 #include "platform/forms/ribbon_button.h"
 #include "shell/forms/zumen_form.h"
@@ -20,8 +21,8 @@
 namespace shell {
 
 // The palette area's height, which docked palettes continue the background picture below.
-inline constexpr int kPicBackWidth = 180;   // 2700 twips
-inline constexpr int kPicBackHeight = 101;  // 1515 twips
+inline constexpr int kPicBackWidth = 180;  // 2700 twips
+inline constexpr int kPicBackHeight = platform::kModePaletteHeight;
 
 class mdiMainForm : public QMainWindow, public platform::PaletteDock {
     Q_OBJECT

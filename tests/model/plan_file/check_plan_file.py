@@ -108,8 +108,8 @@ TATEGU = [("Owner", "i16"), ("Type", "i16"), ("Maisu", "i16"), ("Width", "i16"),
           ("Kosyou", "text"), ("Text3", "text"), ("Int4", "i16"), ("KosyouFlag", "i16")]
 GAIKOU_AREA = [("Owner", "i16"), ("Point1", "pt"), ("Long1", "i32"), ("Long2", "i32"),
                ("Bytes18", "bytes82"), ("HasSheet", "i16")]
-KABE = [("Owner", "i16"), ("Type", "i16"), ("Height", "i32"), ("Long1", "i32"), ("Menseki1", "f32"),
-        ("Menseki2", "f32"), ("Long2", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
+KABE = [("Owner", "i16"), ("Type", "i16"), ("Height", "i32"), ("Height2", "i32"), ("Menseki1", "f32"),
+        ("Menseki2", "f32"), ("SubSheet", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]
 LINE = [("Owner", "i16"), ("Bytes2", "bytes6"), ("Bytes8", "bytes12")]
 SUNPOU = [("Owner", "i16"), ("TextSizeMode", "i16"), ("Style", "i16"), ("Text", "text")]
 TEXTURE_MARK = [("Key", "bytes16"), ("Group16", "bytes12"), ("Group28", "bytes12"), ("Bytes40", "bytes24")]

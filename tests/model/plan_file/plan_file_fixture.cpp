@@ -137,7 +137,7 @@ void AddWalls(Plan& plan, model::LayerIndex layer, int32_t height) {
         wall.Owner = e;
         wall.Type = 1;
         wall.Height = height;
-        wall.Long1 = height;
+        wall.Height2 = height;
         SetKindIndex(plan, e, r);
     }
 }

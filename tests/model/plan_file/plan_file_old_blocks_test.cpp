@@ -135,7 +135,7 @@ TEST(PlanFileOldBlocks, OldWallRecordsOfBothForms) {
         EXPECT_EQ(k.Owner, model::ElementIndex{4});
         EXPECT_EQ(k.Type, 2);
         EXPECT_EQ(k.Height, 2700);
-        EXPECT_EQ(k.Long1, 2700);
+        EXPECT_EQ(k.Height2, 2700);
         EXPECT_EQ(k.Menseki1, 0.0f);
         EXPECT_EQ(k.Menseki2, 0.0f);
         EXPECT_EQ(k.Sheet, 6);

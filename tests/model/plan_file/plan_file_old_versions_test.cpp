@@ -52,7 +52,7 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
         EXPECT_EQ(InLayer(p, model::LayerGaisyu1, h.zeroWall), v >= 4);
         ASSERT_TRUE(InLayer(p, model::LayerGaisyu1, h.wall));
         EXPECT_EQ(RecordOf(p, t.KabeRecords, h.wall).Owner, v < 4 ? h.wall : kWrongOwner);
-        EXPECT_EQ(RecordOf(p, t.KabeRecords, h.wall).Long1, 2400);
+        EXPECT_EQ(RecordOf(p, t.KabeRecords, h.wall).Height2, 2400);
 
         for (model::ElementIndex s : {h.stairs1, h.stairs2})
             EXPECT_EQ(RecordOf(p, t.KaidanRecords, s).Owner, s);

@@ -24,7 +24,7 @@ constexpr int kDesignated = 1;
 }  // namespace
 
 KabeAtuForm::KabeAtuForm(WallsRun& run, model::HeimenDefaults& heimen, platform::Prompt& prompt,
-                         KabeAtuActions actions, QWidget* parent)
+                         KabeAtuActions actions, const std::filesystem::path& programFolder, QWidget* parent)
     : QWidget(parent), run_(run), heimen_(heimen), prompt_(prompt), actions_(std::move(actions)) {
     setFont(platform::FormFont("Arial", 6));
     setWindowTitle(QStringLiteral("壁厚変更"));
@@ -81,6 +81,7 @@ KabeAtuForm::KabeAtuForm(WallsRun& run, model::HeimenDefaults& heimen, platform:
     }
     run_.WidthMag = GetWidthMag();
     Loading = false;
+    platform::PaintPaletteBack(*this, programFolder, platform::kModePaletteHeight);
 }
 
 int16_t KabeAtuForm::GetWidthMag() const {

@@ -3,6 +3,7 @@
 // (change all, after a question), and the way back to the wall palette.
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 
 #include "elements/walls/walls_run.h"
@@ -27,7 +28,8 @@ class KabeAtuForm : public QWidget {
 
   public:
     KabeAtuForm(WallsRun& run, model::HeimenDefaults& heimen, platform::Prompt& prompt,
-                KabeAtuActions actions, QWidget* parent = nullptr);
+                KabeAtuActions actions, const std::filesystem::path& programFolder = {},
+                QWidget* parent = nullptr);
 
     // The mode of the options when "一括変更" is pressed, else marks mode; the thickness follows, and
     // the plan is redrawn.

@@ -2,9 +2,13 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "elements/walls/forms/caution_area.h"
 #include "model/records/kabe_types.h"
@@ -35,17 +39,34 @@ constexpr std::array<HasiraOption, 8> kOptions{{
     {"1-3", model::KabeTypeToosiHasira3, 1, false},
 }};
 
-constexpr int32_t kLowWall = 1000;
+constexpr std::array kModeKeys{"kKabeH", "kKabeL", "kHasira"};
+constexpr int kLowWall = 1000;
 
 }  // namespace
 
-KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions, int16_t startRibbon,
-                               QWidget* parent)
+KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions,
+                               const std::filesystem::path& programFolder, QWidget* parent)
     : QWidget(parent), choice_(choice), actions_(std::move(actions)) {
     setFont(platform::FormFont("Arial", 6));
     setWindowTitle(QStringLiteral("壁"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
+    // The mode and the height are held by controls that are never shown.
+    modeBar_ = new QWidget(this);
+    modeBar_->setObjectName("SSPanel1");
+    auto* bar = new QHBoxLayout(modeBar_);
+    modes_ = new QButtonGroup(this);
+    for (const char* key : kModeKeys) {
+        auto* b = new QToolButton(modeBar_);
+        b->setObjectName(QString::fromUtf8(key));
+        b->setCheckable(true);
+        modes_->addButton(b);
+        bar->addWidget(b);
+    }
+    height_ = new QLineEdit(this);
+    height_->setObjectName("txtHeight");
+    modeBar_->hide();
+    height_->hide();
     for (std::size_t i = 0; i < ribbons_.size(); ++i) {
         auto* r = new platform::RibbonButton(this);
         r->setText(QString::fromUtf8(kRibbonCaptions[i]));
@@ -78,18 +99,31 @@ KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions, in
     column->addStretch(1);
     column->addWidget(MakeCautionArea(this));
 
-    SetMode("kKabeH");
+    height_->setText(QStringLiteral("0"));
+    PressMode("kKabeH");
     ribbons_[0]->setChecked(true);
     frame_->setVisible(false);
-    if (startRibbon == 1 || startRibbon == 3) {
-        ribbons_[static_cast<std::size_t>(startRibbon)]->setChecked(true);
-        RibbonClicked(startRibbon);
-    }
     Publish();
+    platform::PaintPaletteBack(*this, programFolder, platform::kModePaletteHeight);
+}
+
+void KabeSelectForm::PressStartRibbon(int16_t tag) {
+    if (tag != 1 && tag != 3) return;
+    ribbons_[static_cast<std::size_t>(tag)]->setChecked(true);
+    RibbonClicked(tag);
+}
+
+std::string KabeSelectForm::GetMode() const {
+    const QAbstractButton* pressed = modes_->checkedButton();
+    return pressed == nullptr ? std::string() : pressed->objectName().toStdString();
+}
+
+int32_t KabeSelectForm::GetKabeHeight() const {
+    return static_cast<int32_t>(std::lround(height_->text().toDouble()));
 }
 
 std::optional<int16_t> KabeSelectForm::GetType() const {
-    if (mode_ == "kHasira") return std::nullopt;
+    if (GetMode() == "kHasira") return std::nullopt;
     return model::KabeTypeWall;
 }
 
@@ -105,41 +139,38 @@ int16_t KabeSelectForm::GetHasiraKai(int16_t floor) const {
     return floor;
 }
 
-// Ribbons 0, 1 and 3 set the mode; ribbon 2 goes to the wall-thickness command.
+// Ribbons 0, 1 and 3 press their mode; ribbon 2 goes to the wall-thickness command.
 void KabeSelectForm::RibbonClicked(int index) {
     for (std::size_t i = 0; i < ribbons_.size(); ++i) ribbons_[i]->setChecked(static_cast<int>(i) == index);
-    switch (index) {
-        case 0:
-            SetMode("kKabeH");
-            break;
-        case 1:
-            SetMode("kKabeL");
-            break;
-        case 2:
-            if (actions_.kabeatu) actions_.kabeatu();
-            return;
-        default:
-            SetMode("kHasira");
-            break;
+    if (index == 2) {
+        if (actions_.kabeatu) actions_.kabeatu();
+        return;
     }
+    const char* key = index == 0 ? kModeKeys[0] : index == 1 ? kModeKeys[1] : kModeKeys[2];
+    PressMode(key);
+    ModeChanged(key);
+}
+
+void KabeSelectForm::PressMode(const char* key) {
+    for (QAbstractButton* b : modes_->buttons())
+        if (b->objectName() == QString::fromUtf8(key)) b->setChecked(true);
+}
+
+void KabeSelectForm::ModeChanged(const std::string& mode) {
+    frame_->setVisible(mode == "kHasira");
+    if (mode == "kKabeH") height_->setText(QStringLiteral("0"));
+    if (mode == "kKabeL") height_->setText(QString::number(kLowWall));
     Publish();
-    if (mode_ == "kHasira") {
+    if (mode == "kHasira") {
         if (actions_.inputHasira) actions_.inputHasira();
     } else if (actions_.inputKabe) {
         actions_.inputKabe();
     }
 }
 
-void KabeSelectForm::SetMode(const std::string& mode) {
-    mode_ = mode;
-    frame_->setVisible(mode == "kHasira");
-    if (mode == "kKabeH") height_ = 0;
-    if (mode == "kKabeL") height_ = kLowWall;
-}
-
 void KabeSelectForm::Publish() {
     choice_.type = GetType().value_or(0);
-    choice_.height = height_;
+    choice_.height = GetKabeHeight();
     choice_.hasiraType = GetHasiraType();
     int16_t start = 0;
     for (std::size_t i = 0; i < options_.size(); ++i)

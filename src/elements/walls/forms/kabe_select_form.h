@@ -4,13 +4,17 @@
 // read its choice through the KabeChoice it keeps current.
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "elements/walls/wall_inputs_impl.h"
 
+class QAbstractButton;
+class QButtonGroup;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -32,14 +36,19 @@ class KabeSelectForm : public QWidget {
     Q_OBJECT
 
   public:
-    // The ribbon pressed on loading: 0 black lines, 1 grey lines, 3 columns (the toolbar button's tag).
-    KabeSelectForm(KabeChoice& choice, KabeSelectActions actions, int16_t startRibbon = 0,
-                   QWidget* parent = nullptr);
+    KabeSelectForm(KabeChoice& choice, KabeSelectActions actions,
+                   const std::filesystem::path& programFolder = {}, QWidget* parent = nullptr);
 
-    std::string GetMode() const { return mode_; }
+    // Presses the ribbon the wall button's tag names, running its click: 1 grey lines, 3 columns; any
+    // other tag keeps black lines. Called once the palette is docked.
+    void PressStartRibbon(int16_t tag);
+
+    // The key of the pressed button of the hidden mode bar; empty when none is.
+    std::string GetMode() const;
     // 0 in the wall modes; none (read as 0) in column mode.
     std::optional<int16_t> GetType() const;
-    int32_t GetKabeHeight() const { return height_; }
+    // The hidden height value: 0 black lines, 1000 grey lines.
+    int32_t GetKabeHeight() const;
     int16_t GetHasiraType() const;
     int16_t GetHasiraKai(int16_t floor) const;
     void ChangeKai(int16_t) {}
@@ -48,16 +57,19 @@ class KabeSelectForm : public QWidget {
     QRadioButton* Option(int i) const { return options_[static_cast<std::size_t>(i)]; }
     QGroupBox* HasiraFrame() const { return frame_; }
     QPushButton* AutoPlaceButton() const { return autoPlace_; }
+    QWidget* ModeBar() const { return modeBar_; }
 
   private:
     void RibbonClicked(int index);
-    void SetMode(const std::string& mode);
+    void PressMode(const char* key);
+    void ModeChanged(const std::string& mode);
     void Publish();
 
     KabeChoice& choice_;
     KabeSelectActions actions_;
-    std::string mode_;
-    int32_t height_ = 0;
+    QWidget* modeBar_ = nullptr;
+    QButtonGroup* modes_ = nullptr;
+    QLineEdit* height_ = nullptr;
     std::array<platform::RibbonButton*, 4> ribbons_{};
     std::array<QRadioButton*, 8> options_{};
     QGroupBox* frame_ = nullptr;

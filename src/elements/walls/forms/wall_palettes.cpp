@@ -1,7 +1,9 @@
 #include "elements/walls/forms/wall_palettes.h"
 
 #include <QPointer>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "editor/commands/wall_commands.h"
 #include "editor/editor.h"
@@ -9,26 +11,31 @@
 #include "elements/walls/forms/kabe_select_form.h"
 #include "elements/walls/hasira_auto.h"
 #include "elements/walls/wall_inputs_impl.h"
+#include "elements/walls/wall_operations.h"
 #include "elements/walls/walls_run.h"
 
 namespace walls {
 namespace {
 
-// A palette form docked into the pane while shown; the form is made on first show and kept.
+// A palette form docked into the pane while shown. It is made when shown and unloaded when hidden, so
+// that it loads afresh each time; the form may be hidden from within its own handler, so it goes later.
 template <typename Form>
 class DockedPalette : public editor::PluggedPalette {
   public:
-    DockedPalette(platform::PaletteDock* dock, std::function<Form*()> make)
-        : dock_(dock), make_(std::move(make)) {}
+    DockedPalette(platform::PaletteDock* dock, std::function<Form*()> make,
+                  std::function<void(Form&)> loaded = {})
+        : dock_(dock), make_(std::move(make)), loaded_(std::move(loaded)) {}
     ~DockedPalette() override { delete form_.data(); }
 
     void Show() override {
-        if (!form_) form_ = make_();
+        const bool fresh = !form_;
+        if (fresh) form_ = make_();
         if (!form_) return;
         if (dock_ != nullptr)
             dock_->DockPalette(form_);
         else
             form_->show();
+        if (fresh && loaded_) loaded_(*form_);
     }
     void Hide() override {
         if (!form_) return;
@@ -36,13 +43,15 @@ class DockedPalette : public editor::PluggedPalette {
             dock_->ReleasePalette(form_);
         else
             form_->hide();
+        form_->deleteLater();
+        form_ = nullptr;
     }
     bool IsVisible() const override { return form_ && form_->isVisible(); }
-    Form* FormShown() const { return form_; }
 
   private:
     platform::PaletteDock* dock_;
     std::function<Form*()> make_;
+    std::function<void(Form&)> loaded_;
     QPointer<Form> form_;
 };
 
@@ -64,39 +73,45 @@ void RegisterPalettes(editor::Plugins& plugins, platform::PaletteDock* dock,
             if (editor::Editor* e = editorOf()) act(*e);
         };
     };
-    auto select = std::make_shared<DockedPalette<KabeSelectForm>>(dock, [&choice, withEditor] {
-        KabeSelectActions actions{
-            withEditor([](editor::Editor& e) { editor::CmdInputKabe(e); }),
-            withEditor([](editor::Editor& e) { editor::CmdInputHasira(e); }),
-            withEditor([](editor::Editor& e) { e.view.ClickToolbarButton("kKabeatu"); }),
-            withEditor([](editor::Editor& e) {
-                AutoPlaceHasira(e, e.CurKai);
-                editor::DrawZumen(e);
-            }),
-        };
-        return new KabeSelectForm(choice, std::move(actions));
-    });
+    auto select = std::make_shared<DockedPalette<KabeSelectForm>>(
+        dock,
+        [&choice, editorOf, withEditor]() -> KabeSelectForm* {
+            editor::Editor* shown = editorOf();
+            KabeSelectActions actions{
+                withEditor([](editor::Editor& e) { editor::CmdInputKabe(e); }),
+                withEditor([](editor::Editor& e) { editor::CmdInputHasira(e); }),
+                withEditor([](editor::Editor& e) { e.view.ClickToolbarButton("kKabeatu"); }),
+                withEditor([](editor::Editor& e) {
+                    AutoPlaceHasira(e, e.CurKai);
+                    editor::DrawZumen(e);
+                }),
+            };
+            return new KabeSelectForm(choice, std::move(actions),
+                                      shown != nullptr ? shown->app.programFolder : std::filesystem::path());
+        },
+        [&run](KabeSelectForm& form) { form.PressStartRibbon(run.KabeButtonTag); });
     plugins.AddPalette({"KabeSelectForm",
                         select,
                         {editor::EditorState::StateKabeInput, editor::EditorState::StateKabeSelect,
                          editor::EditorState::StateHasira}});
+    // Shown and unloaded by the wall-thickness input itself: no state of the editor serves it, so any
+    // command change hides it, another input object's included.
     auto atu =
         std::make_shared<DockedPalette<KabeAtuForm>>(dock, [&run, editorOf, withEditor]() -> KabeAtuForm* {
             editor::Editor* shown = editorOf();
             if (shown == nullptr) return nullptr;
             KabeAtuActions actions;
             actions.redraw = withEditor([](editor::Editor& e) { editor::DrawZumen(e); });
-            actions.toWalls = [editorOf](int16_t ribbon) {
+            actions.toWalls = [&run, editorOf](int16_t ribbon) {
                 editor::Editor* e = editorOf();
                 if (e == nullptr) return;
-                if (ribbon == 3)
-                    editor::CmdInputHasira(*e);
-                else
-                    editor::CmdInputKabe(*e);
+                run.KabeButtonTag = ribbon;
+                e->view.ClickToolbarButton("kInputKabe");
             };
-            return new KabeAtuForm(run, shown->app.heimen, shown->app.prompt, std::move(actions));
+            return new KabeAtuForm(run, shown->app.heimen, shown->app.prompt, std::move(actions),
+                                   shown->app.programFolder);
         });
-    plugins.AddPalette({"KabeAtuForm", atu, {editor::EditorState::StateOperation}});
+    plugins.AddPalette({std::string(kKabeAtuPalette), atu, {}});
 }
 
 }  // namespace walls

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -10,8 +11,10 @@
 
 #include "elements/walls/forms/kabe_atu_form.h"
 #include "elements/walls/forms/kabe_select_form.h"
+#include "platform/forms/palette_background.h"
 #include "platform/forms/ribbon_button.h"
 #include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
 #include "support/widget_app.h"
 
 namespace {
@@ -53,6 +56,32 @@ TEST(KabeSelectForm, GreyLinesAreLowWallsColumnsShowTheirFrameAndAutoPlacementRu
     const std::filesystem::path out = std::filesystem::current_path() / "walls_pictures";
     std::filesystem::create_directories(out);
     f.form.grab().save(QString::fromStdString((out / "kabe_select_form.png").string()));
+}
+
+TEST(KabeSelectForm, TheHiddenModeBarHoldsTheModeAndTheStartRibbonRunsItsClick) {
+    struct Case {
+        int16_t tag;
+        const char* mode;
+        int32_t height;
+        int kabe;
+        int hasira;
+    };
+    for (const Case c : {Case{0, "kKabeH", 0, 0, 0}, Case{1, "kKabeL", 1000, 1, 0},
+                         Case{2, "kKabeH", 0, 0, 0}, Case{3, "kHasira", 0, 0, 1}}) {
+        SelectFixture f;
+        f.form.show();
+        f.form.PressStartRibbon(c.tag);
+        EXPECT_FALSE(f.form.ModeBar()->isVisible());
+        EXPECT_EQ(f.form.GetMode(), c.mode) << c.tag;
+        EXPECT_EQ(f.form.GetKabeHeight(), c.height) << c.tag;
+        EXPECT_EQ(f.kabe, c.kabe) << c.tag;
+        EXPECT_EQ(f.hasira, c.hasira) << c.tag;
+        EXPECT_EQ(f.kabeatu, 0) << c.tag;
+        const int pressed = c.tag == 1 || c.tag == 3 ? c.tag : 0;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f.form.Ribbon(i)->isChecked(), i == pressed) << c.tag << " " << i;
+        EXPECT_EQ(f.form.HasiraFrame()->isVisible(), c.tag == 3);
+    }
 }
 
 struct AtuFixture {
@@ -99,6 +128,30 @@ TEST(KabeAtuForm, ChangeAllWithYesMagnifiesEveryWallAndDesignatedMovesOffStandar
     const std::filesystem::path out = std::filesystem::current_path() / "walls_pictures";
     std::filesystem::create_directories(out);
     f.form.grab().save(QString::fromStdString((out / "kabe_atu_form.png").string()));
+}
+
+TEST(WallPalettes, BothPaintTheBackgroundPictureBelowTheModePalette) {
+    testing_support::WidgetApp app;
+    testing_support::TempDir dir;
+    const std::filesystem::path picture = platform::PaletteBackgroundFile(dir.path());
+    std::filesystem::create_directories(picture.parent_path());
+    QImage back(200, 400, QImage::Format_RGB32);
+    back.fill(QColor(10, 20, 30));
+    for (int y = platform::kModePaletteHeight; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x) back.setPixelColor(x, y, QColor(200, 100, 50));
+    ASSERT_TRUE(back.save(QString::fromStdString(picture.string()), "BMP"));
+    testing_support::ScriptedPrompt prompt;
+    walls::WallsRun run;
+    model::HeimenDefaults heimen;
+    walls::KabeChoice choice;
+    walls::KabeAtuForm atu(run, heimen, prompt, {}, dir.path());
+    walls::KabeSelectForm select(choice, {}, dir.path());
+    for (QWidget* form : {static_cast<QWidget*>(&atu), static_cast<QWidget*>(&select)}) {
+        form->resize(182, 300);
+        const QImage shot = form->grab().toImage();
+        EXPECT_TRUE(form->autoFillBackground());
+        EXPECT_EQ(shot.pixelColor(1, 1), QColor(200, 100, 50)) << "the picture's part below the mode palette";
+    }
 }
 
 TEST(KabeAtuForm, ReopenedInMagnifiedModeShowsTheModeWithoutAsking) {
