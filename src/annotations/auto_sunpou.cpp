@@ -11,7 +11,6 @@
 namespace annotations {
 namespace {
 
-constexpr int16_t kSunpouRoomNoKabe = 0x80;
 // Extents that stick out this far beyond the gathered points move the outer chain's base line.
 constexpr int32_t kSunpouBaseLineRule = 800;
 constexpr std::string_view kSunpouFace = "ＭＳ ゴシック";
@@ -85,7 +84,7 @@ void GatherOuterSunpou(const model::Plan& plan, int16_t floor, SunpouWork& w, mo
         const model::PlanElement& el = model::ElementAt(plan, i);
         if (el.Kind() != model::KindRoom) continue;
         for (model::Point p : model::ElementVertices(el)) {
-            if ((el.SubType & kSunpouRoomNoKabe) != 0)
+            if ((el.SubType & model::kRoomFlagNoKabe) != 0)
                 ExtendSunpouBox(ext, p);
             else
                 AddSunpouPoint(w, p);

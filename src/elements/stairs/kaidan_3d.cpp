@@ -22,7 +22,6 @@ constexpr int32_t kStairsBoxHalf = 50;
 constexpr int32_t kStairsBoxExtend = 50;
 constexpr int32_t kStairsBandLow = 1000;
 constexpr int32_t kStairsBandHigh = 100;
-constexpr int16_t kStairsRoomClassBit = 0x80;
 
 int32_t Round3D(double v) {
     return platform::Round32(v);
@@ -180,7 +179,7 @@ int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerInd
     const model::PlanElement& el = model::ElementAt(plan, room);
     const int32_t yuka =
         plan.records.RoomRecords.Holds(el.KindIndex) ? plan.records.RoomRecords[el.KindIndex].YukaHeight : 0;
-    if ((el.SubType & kStairsRoomClassBit) != 0 && floor == 1) return yuka;
+    if ((el.SubType & model::kRoomFlagNoKabe) != 0 && floor == 1) return yuka;
     return model::GetKaiFloorLevel(plan, floor) + yuka;
 }
 

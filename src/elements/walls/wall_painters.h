@@ -3,7 +3,7 @@
 // redraw passes (the columns of a floor, joints, openings); every other member goes to the layer below.
 #include "elements/walls/walls_run.h"
 #include "planview/painter_layer.h"
-#include "planview/plan_redraw.h"
+#include "planview/redraw_layer.h"
 
 namespace walls {
 
@@ -20,9 +20,9 @@ class WallPainters final : public planview::PainterLayer {
     const WallsRun& run_;
 };
 
-class WallRedraw final : public planview::RedrawServices {
+class WallRedraw final : public planview::RedrawLayer {
   public:
-    WallRedraw(planview::RedrawServices& others, WallsRun& run) : others_(others), run_(run) {}
+    WallRedraw(planview::RedrawServices& others, WallsRun& run) : RedrawLayer(others), run_(run) {}
 
     void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
                          int16_t flag) override;
@@ -30,26 +30,7 @@ class WallRedraw final : public planview::RedrawServices {
     void DrawKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan, int16_t mode) override;
     void DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override;
 
-    void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
-                        int16_t fontSize) override {
-        others_.DrawHojyoLines(ctx, plan, floor, fontSize);
-    }
-    void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
-        others_.DrawSelectedHojyo(ctx, plan, floor);
-    }
-    void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
-        others_.DrawOuterSunpou(ctx, plan, floor);
-    }
-    void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
-        others_.DrawHojyoSunpou(ctx, plan, floor);
-    }
-    void GetHojyoExtents(const model::Plan& plan, int16_t floor, model::Point& min,
-                         model::Point& max) override {
-        others_.GetHojyoExtents(plan, floor, min, max);
-    }
-
   private:
-    planview::RedrawServices& others_;
     WallsRun& run_;
 };
 
