@@ -107,7 +107,9 @@ void ChainYaneStrips(YaneWork& work, YaneFaceDraft& face, int16_t c, size_t firs
                 face.CountSpare();
                 face.Append(strips[other].End);
                 face.Append(strips[other].Start);
-                face.SetSpare(strips[other].Top[0]);
+                // Counted, not left spare: a piece of roof between that strip and top point j + 1 (a third
+                // edge in the same line) would otherwise be cut across.
+                face.Append(strips[other].Top[0]);
             } else {
                 face.CountSpare();
             }
