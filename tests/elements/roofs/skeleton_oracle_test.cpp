@@ -135,6 +135,23 @@ std::vector<OracleCase> OracleCases() {
                           {8190, 16380},
                           {6825, 16380}},
                          overhang});
+        // Two edges in one line whose faces meet where a square collapses to a point.
+        cases.push_back({"SquareCollapsesOnAFlatSeam" + o,
+                         {{6825, 9555},
+                          {8190, 9555},
+                          {8190, 6825},
+                          {9555, 6825},
+                          {9555, 8190},
+                          {13650, 8190},
+                          {13650, 9555},
+                          {16380, 9555},
+                          {16380, 10920},
+                          {15015, 10920},
+                          {15015, 13650},
+                          {8190, 13650},
+                          {8190, 12285},
+                          {6825, 12285}},
+                         overhang});
         for (uint32_t seed = 1; seed <= 18; ++seed) {
             const int corners = 8 + 2 * static_cast<int>((seed - 1) % 17);  // 8 to 40
             cases.push_back({"Seed" + std::to_string(seed) + "Edges" + std::to_string(corners) + o,
