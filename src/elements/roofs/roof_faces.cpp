@@ -107,7 +107,9 @@ void ChainYaneStrips(YaneWork& work, YaneFaceDraft& face, int16_t c, size_t firs
                 face.CountSpare();
                 face.Append(strips[other].End);
                 face.Append(strips[other].Start);
-                face.SetSpare(strips[other].Top[0]);
+                // Counted, not left spare: a piece of roof between that strip and top point j + 1 (a third
+                // edge in the same line) would otherwise be cut across.
+                face.Append(strips[other].Top[0]);
             } else {
                 face.CountSpare();
             }
@@ -116,9 +118,11 @@ void ChainYaneStrips(YaneWork& work, YaneFaceDraft& face, int16_t c, size_t firs
     face.SetSpare(strips[i].End);
 }
 
-void CleanYaneFacePolygon(YaneFaceDraft& face) {
+namespace {
+
+int16_t CleanYaneFacePass(YaneFaceDraft& face) {
     const int16_t n = face.count;
-    if (n == 0) return;
+    if (n == 0) return 0;
     std::vector<Point>& v = face.points;
     int16_t k = 0;
     model::Vector din;
@@ -134,6 +138,15 @@ void CleanYaneFacePolygon(YaneFaceDraft& face) {
         v[static_cast<size_t>(k)] = v[static_cast<size_t>(i)];
     }
     face.count = k;
+    return n - k;
+}
+
+}  // namespace
+
+void CleanYaneFacePolygon(YaneFaceDraft& face) {
+    // A spike dropped in one pass leaves its two ends as one repeated vertex; the next pass takes it out.
+    while (CleanYaneFacePass(face) > 0) {
+    }
 }
 
 platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft& face, int16_t kai,

@@ -41,6 +41,9 @@ TEST(YaneFaces, CleaningKeepsCornersAndDeletesAnOutlineOnOneLine) {
         {{{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}, {1000, 1000}, {0, 1000}},
          {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}},
         {{{0, 0}, {500, 500}, {1000, 1000}}, {}},
+        // A spike out of a corner and back: no corner is left twice.
+        {{{0, 0}, {1000, 0}, {1000, 1000}, {1600, 1000}, {1000, 1000}, {0, 2000}},
+         {{0, 0}, {1000, 0}, {1000, 1000}, {0, 2000}}},
     };
     for (const Case& c : cases) {
         roofs::YaneFaceDraft face;

@@ -1,4 +1,4 @@
-// The table's roofs and a 38-corner one as the plan view's roof arm draws them, with the edges two
+// The table's roofs and a 40-corner one as the plan view's roof arm draws them, with the edges two
 // faces share drawn over in red; held against its reference picture.
 #include <gtest/gtest.h>
 
@@ -101,9 +101,9 @@ TEST(RoofPicture, TheTablesRoofs) {
 
 namespace {
 
-TEST(RoofPicture, AThirtyEightCornerRoof) {
+TEST(RoofPicture, AFortyCornerRoof) {
     roofs_testing::RoofsFixture f;
-    const std::vector<Point> outline = roofs_testing::RectilinearOutline(16, 38, 1365);
+    const std::vector<Point> outline = roofs_testing::RectilinearOutline(17, 40, 1365);
     roofs::AutoYaneInput in;
     in.outline = outline;
     in.koubai = 4;

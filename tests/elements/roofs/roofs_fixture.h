@@ -98,8 +98,9 @@ inline bool OnSegment(Point p, Point a, Point b, double reach) {
     return std::abs((double(p.y) - a.y) * dx - (double(p.x) - a.x) * dy) / std::sqrt(l2) <= reach;
 }
 
-// Faces in their planes, neighbours at one height along what they share, and areas summing to `covered`.
-inline void ExpectSoundRoof(const std::vector<RoofFace>& faces, double covered) {
+// Faces in their planes (within `planeReach` mm), neighbours at one height along what they share, and
+// areas summing to `covered`.
+inline void ExpectSoundRoof(const std::vector<RoofFace>& faces, double covered, double planeReach = 1.0) {
     double sum = 0;
     for (const RoofFace& f : faces) {
         sum += Area(f.points);
@@ -107,7 +108,9 @@ inline void ExpectSoundRoof(const std::vector<RoofFace>& faces, double covered) 
                                      f.record.Plane[3]};
         EXPECT_GT(plane.b, 0) << "face " << f.element;
         for (const Point p : f.points)
-            EXPECT_NEAR(model::PlaneZAt(plane, p), roofs::YaneHeightRule(f.record, p), 1.0)
+            // The plane's own height, not PlaneZAt's truncated one: truncation alone may lose 1 mm.
+            EXPECT_NEAR(-(plane.a * p.x + plane.c * p.y + plane.d) / plane.b,
+                        roofs::YaneHeightRule(f.record, p), planeReach)
                 << "face " << f.element << " at " << p.x << "," << p.y;
     }
     for (const RoofFace& f : faces)

@@ -33,6 +33,18 @@ struct Skeleton {
     std::vector<SkeletonNode> nodes;
 };
 
+template <class ContourEdge>
+bool InOneLine(ContourEdge e1, ContourEdge e2) {
+    const auto p1 = e1->opposite()->vertex()->point(), q1 = e1->vertex()->point();
+    const auto p2 = e2->opposite()->vertex()->point(), q2 = e2->vertex()->point();
+    const auto cross = [](auto a, auto b, auto c) {
+        return CGAL::to_double((b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()));
+    };
+    const double along =
+        CGAL::to_double((q1.x() - p1.x()) * (q2.x() - p2.x()) + (q1.y() - p1.y()) * (q2.y() - p2.y()));
+    return std::abs(cross(p1, q1, p2)) < 1e-6 && std::abs(cross(p1, q1, q2)) < 1e-6 && along > 0;
+}
+
 Skeleton SkeletonOf(const std::vector<Point>& outline) {
     CGAL::Polygon_2<SkeletonKernel> polygon;
     for (const Point p : outline) polygon.push_back(SkeletonKernel::Point_2(p.x, p.y));
@@ -41,6 +53,8 @@ Skeleton SkeletonOf(const std::vector<Point>& outline) {
     Skeleton s;
     for (auto h = ss->halfedges_begin(); h != ss->halfedges_end(); ++h) {
         if (!h->is_bisector() || h->id() > h->opposite()->id()) continue;
+        // Between the faces of two eaves edges in one line the roof is flat: one face covers both sides.
+        if (InOneLine(h->defining_contour_edge(), h->opposite()->defining_contour_edge())) continue;
         const auto a = h->opposite()->vertex()->point(), b = h->vertex()->point();
         s.bisectors.push_back(
             {CGAL::to_double(a.x()), CGAL::to_double(a.y()), CGAL::to_double(b.x()), CGAL::to_double(b.y())});
@@ -72,6 +86,20 @@ bool OnOutline(const std::vector<Point>& outline, double x, double y, double rea
     return false;
 }
 
+// Another face runs along the point in the same plane as `face`: the edge there is a flat seam.
+bool FlatSeam(const std::vector<RoofFace>& faces, const RoofFace& face, double x, double y) {
+    for (const RoofFace& g : faces) {
+        if (g.element == face.element || !OnOutline(g.points, x, y, 3.0)) continue;
+        bool same = true;
+        for (const std::vector<Point>* points : {&face.points, &g.points})
+            for (const Point p : *points)
+                same = same && std::abs(roofs::YaneHeightRule(face.record, p) -
+                                        roofs::YaneHeightRule(g.record, p)) <= 2.0;
+        if (same) return true;
+    }
+    return false;
+}
+
 // The faces whose boundary passes within the reach of the point.
 int FacesThrough(const std::vector<RoofFace>& faces, double x, double y, double reach) {
     int count = 0;
@@ -92,9 +120,39 @@ std::vector<OracleCase> OracleCases() {
         cases.push_back({"R" + o, roofs_testing::RectR(), overhang});
         cases.push_back({"L" + o, roofs_testing::ShapeL(), overhang});
         cases.push_back({"T" + o, roofs_testing::ShapeT(), overhang});
-        // Seeds 8 to 15 and 17 (22 to 36 and 40 corners) are left out: there the outline meets several
-        // events at one point, and the engine's faces differ from the skeleton's.
-        for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 16u, 18u}) {
+        // Three eaves edges in one line once two notches between them have closed at one height.
+        cases.push_back({"ThreeEavesInLine" + o,
+                         {{6825, 13650},
+                          {13650, 13650},
+                          {13650, 16380},
+                          {12285, 16380},
+                          {12285, 17745},
+                          {10920, 17745},
+                          {10920, 16380},
+                          {9555, 16380},
+                          {9555, 17745},
+                          {8190, 17745},
+                          {8190, 16380},
+                          {6825, 16380}},
+                         overhang});
+        // Two edges in one line whose faces meet where a square collapses to a point.
+        cases.push_back({"SquareCollapsesOnAFlatSeam" + o,
+                         {{6825, 9555},
+                          {8190, 9555},
+                          {8190, 6825},
+                          {9555, 6825},
+                          {9555, 8190},
+                          {13650, 8190},
+                          {13650, 9555},
+                          {16380, 9555},
+                          {16380, 10920},
+                          {15015, 10920},
+                          {15015, 13650},
+                          {8190, 13650},
+                          {8190, 12285},
+                          {6825, 12285}},
+                         overhang});
+        for (uint32_t seed = 1; seed <= 18; ++seed) {
             const int corners = 8 + 2 * static_cast<int>((seed - 1) % 17);  // 8 to 40
             cases.push_back({"Seed" + std::to_string(seed) + "Edges" + std::to_string(corners) + o,
                              roofs_testing::RectilinearOutline(seed, corners, 1365), overhang});
@@ -131,7 +189,7 @@ TEST_P(SkeletonOracle, SharedEdgesAndHeightsAreTheSkeletons) {
             if (OnOutline(covered, mx, my, 1.0)) continue;
             for (const auto& [x, y] :
                  {std::pair<double, double>{double(a.x), double(a.y)}, {double(b.x), double(b.y)}, {mx, my}})
-                EXPECT_TRUE(NearSkeleton(s, x, y, 3.0))
+                EXPECT_TRUE(NearSkeleton(s, x, y, 3.0) || FlatSeam(faces, face, mx, my))
                     << "face " << face.element << " edge at " << x << "," << y;
         }
     // Every bisector is an edge shared by two faces.
@@ -153,7 +211,9 @@ TEST_P(SkeletonOracle, SharedEdgesAndHeightsAreTheSkeletons) {
         }
         EXPECT_GE(reached, 1) << "node " << n.x << "," << n.y;
     }
-    roofs_testing::ExpectSoundRoof(faces, roofs_testing::Area(covered));
+    // A plane is fitted through vertex heights rounded up to 1 mm; on a large face of many corners the fit
+    // may stand a little over 1 mm off at a corner, within the 2 mm the skeleton's heights are held to.
+    roofs_testing::ExpectSoundRoof(faces, roofs_testing::Area(covered), 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlines, SkeletonOracle, ::testing::ValuesIn(OracleCases()),
