@@ -90,7 +90,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       editorView_(zumen, frame, screen_),
       roomEnv_(rooms::RoomEnvOf(run.app.env)),
       roomPalette_(run, roomEnv_, frame),
-      palettes_(run.plugins),
+      palettes_(run.plugins, &run.app.env),
       catalogues_(run),
       popupDialogs_(&zumen, run.app),
       planDialogs_(&zumen) {
