@@ -9,6 +9,7 @@
 #include "annotations/text_command.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
+#include "editor/selection/selection_clear.h"
 #include "model/element_chain.h"
 #include "model/element_kind.h"
 #include "model/records/bihin_table.h"
@@ -232,6 +233,17 @@ TEST(PlanTexts, EditWritesTheTextBackAtThePlanPosition) {
     EXPECT_EQ(entries.back->Points[0], f.Box().Corners[0]);
     EXPECT_EQ(model::ElementAt(f.plan, el).Points[1].x, f.Box().Corners[1].x);
     EXPECT_TRUE(f.Box().Visible);  // the editor stays open
+}
+
+TEST(PlanTexts, ClearingTheSelectionWritesTheEditBackAndHidesTheEditor) {
+    TextFixture f;
+    const model::ElementIndex el = f.MakeText("元");
+    f.texts.BeginTextEdit(f.editor, el);
+    f.Type("書き戻し");
+    editor::ClearAllSelect(f.editor);
+    EXPECT_FALSE(f.Box().Visible);
+    EXPECT_EQ(f.Box().Tag, "");
+    EXPECT_EQ(f.EntriesOf(el).text->Text, "書き戻し");
 }
 
 TEST(TextSetProperty, EditorModeGrowsAndNeverShrinks) {
