@@ -9,6 +9,7 @@
 #include "annotations/text_command.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
+#include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_chain.h"
 #include "model/element_kind.h"
@@ -244,6 +245,20 @@ TEST(PlanTexts, ClearingTheSelectionWritesTheEditBackAndHidesTheEditor) {
     EXPECT_FALSE(f.Box().Visible);
     EXPECT_EQ(f.Box().Tag, "");
     EXPECT_EQ(f.EntriesOf(el).text->Text, "書き戻し");
+}
+
+TEST(PlanTexts, DoubleClickOnTheSelectedTextOpensItInTheEditor) {
+    TextFixture f;
+    const model::ElementIndex el = f.MakeText("二重");
+    f.Box().Tag.clear();
+    f.editor.CurState = editor::EditorState::StateSelect;
+    editor::SetSelect(f.editor, el);
+    editor::mainCanvas_DblClick(f.editor);
+    EXPECT_TRUE(f.Box().Visible);
+    EXPECT_EQ(f.Box().Text, "二重");
+    EXPECT_EQ(f.Box().Tag, std::to_string(el.value()));
+    EXPECT_EQ(f.Box().Corners[0], model::ElementAt(f.plan, el).Points[0]);
+    EXPECT_TRUE(f.Palette().IsVisible());
 }
 
 TEST(TextSetProperty, EditorModeGrowsAndNeverShrinks) {
