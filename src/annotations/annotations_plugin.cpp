@@ -4,7 +4,9 @@
 
 #include "annotations/annotation_painters.h"
 #include "annotations/annotation_redraw.h"
+#include "annotations/plan_texts.h"
 #include "annotations/room_name_hit.h"
+#include "annotations/text_command.h"
 #include "editor/plugins.h"
 
 namespace annotations {
@@ -21,6 +23,10 @@ void Register(editor::Plugins& plugins) {
     AnnotationRoomHits& hits = plugins.Keep<AnnotationRoomHits>();
     hits.Attach(plugins.Services().rooms);
     plugins.Services().rooms = &hits;
+
+    plugins.Services().texts = &plugins.Keep<PlanTexts>();
+    for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
+    plugins.AddCommand("kText", CmdInputText);
 }
 
 }  // namespace annotations

@@ -6,11 +6,15 @@
 // paints them after the plan picture, on screen only, and never into it; only the preview goes into the
 // picture, as XOR needs the picture's pixels.
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/indices.h"
+#include "model/point.h"
 #include "platform/canvas_types.h"
 
 namespace planview {
@@ -66,7 +70,28 @@ struct OverlayLabel {
 struct OverlayTextBox {
     bool Visible = false;
     std::string Tag;
+    // EditorBox: corner 0 the text's top-left, corner 1 its bottom-right, plan millimetres.
+    std::array<model::Point, 2> Corners{};
+    std::string Text;  // lines joined by CR LF
+    platform::CanvasFont Font;
+    platform::Color ForeColor = platform::Rgb(0, 0, 0);
+    platform::Color BackColor = platform::Rgb(255, 255, 255);
+    // The editor's own geometry over the canvas, plan millimetres.
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+    // Off while a stored text is loaded, so that loading does not grow it.
+    bool Enabled = true;
 };
+
+// The element the editor works on (EditedText, kept in the Tag); none for a new text.
+inline std::optional<model::ElementIndex> EditedTextOf(const OverlayTextBox& box) {
+    int16_t v = -1;
+    const char* end = box.Tag.data() + box.Tag.size();
+    if (box.Tag.empty() || std::from_chars(box.Tag.data(), end, v).ptr != end || v < 0) return std::nullopt;
+    return model::ElementIndex{v};
+}
 
 struct DrawContext;
 

@@ -12,6 +12,7 @@
 #include "editor/palettes/tategu_palette.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/palettes/yane_palette.h"
+#include "model/env_settings.h"
 #include "shell/plan_window.h"
 
 namespace shell {
@@ -79,13 +80,31 @@ class UnbuiltHojyoPalette final : public UnbuiltPalette<editor::HojyoPalette> {
     std::optional<int32_t> GetOffset() override { return std::nullopt; }
 };
 
+// The environment's text style ([EnvFontString]) for every new text; white fill when none is given.
 class UnbuiltTextPalette final : public UnbuiltPalette<editor::TextPalette> {
   public:
     void SetText(model::ElementIndex) override {}
+    void SetEnvironment(const model::EnvSettings* env) { env_ = env; }
+    float GetFontSize() override {
+        return env_ != nullptr ? env_->EnvTextFont.font.size : TextPalette::GetFontSize();
+    }
+    platform::Color GetForeColor() override {
+        return env_ != nullptr ? env_->EnvTextFontColor : TextPalette::GetForeColor();
+    }
+    platform::Color GetBackColor() override {
+        return env_ != nullptr ? env_->EnvTextBackColor : TextPalette::GetBackColor();
+    }
+    platform::CanvasFont GetFont() override {
+        return env_ != nullptr ? env_->EnvTextFont.font : TextPalette::GetFont();
+    }
+
+  private:
+    const model::EnvSettings* env_ = nullptr;
 };
 
 class UnbuiltSideWindows final : public editor::SideWindows {
   public:
+    void SetEnvironment(const model::EnvSettings* env) { text_.SetEnvironment(env); }
     void Dock(editor::SideWindow) override {}
     editor::SidePalette& Palette(editor::SideWindow window) override {
         using enum editor::SideWindow;

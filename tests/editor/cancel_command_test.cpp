@@ -229,7 +229,8 @@ TEST(CancelCommand, LeavingClosesTheInPlaceTextBox) {
     for (const EditorState old : {StateSelect, StateText}) {
         SCOPED_TRACE(editor::NameOf(old));
         EditorFixture f;
-        f.view.overlay.txtInput = {true, "12"};
+        f.view.overlay.txtInput.Visible = true;
+        f.view.overlay.txtInput.Tag = "12";
         f.editor.CurState = old;
         editor::CancelCommand(f.editor, StateRoomBox);
         EXPECT_FALSE(f.view.overlay.txtInput.Visible);

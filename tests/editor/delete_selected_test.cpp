@@ -51,7 +51,8 @@ TEST(CmdDeleteSelected, EachStateDeletesItsOwnLayers) {
         for (model::ElementIndex e : {room, door, wall, roof, area}) editor::SetSelect(f.editor, e);
         f.rooms.toMark = {onOutline};
         f.editor.CurState = c.state;
-        f.view.overlay.txtInput = {true, "12"};
+        f.view.overlay.txtInput.Visible = true;
+        f.view.overlay.txtInput.Tag = "12";
         const int undo = f.view.undoPoints;
 
         editor::CmdDeleteSelected(f.editor);

@@ -134,6 +134,21 @@ class FakeTextPalette : public FakePalette<editor::TextPalette> {
   public:
     using FakePalette::FakePalette;
     void SetText(model::ElementIndex element) override { Log("SetText " + std::to_string(element.value())); }
+    float GetFontSize() override { return fontSize; }
+    int16_t GetAlign() override { return align; }
+    platform::Color GetForeColor() override { return foreColor; }
+    platform::Color GetBackColor() override { return backColor; }
+    platform::CanvasFont GetFont() override { return font; }
+    bool GetNoFill() override { return noFill; }
+    void SetTextInfo(const editor::TextInfo& info) override { shown = info; }
+
+    float fontSize = 9.0f;
+    int16_t align = 0;
+    platform::Color foreColor = platform::Rgb(0, 0, 0);
+    platform::Color backColor = platform::Rgb(255, 255, 255);
+    platform::CanvasFont font;
+    bool noFill = false;
+    editor::TextInfo shown;
 };
 
 class FakeSideWindows : public editor::SideWindows {

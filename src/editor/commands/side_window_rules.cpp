@@ -3,6 +3,7 @@
 #include "editor/commands/cancel_steps.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/state_table.h"
+#include "planview/overlay_items.h"
 
 namespace editor {
 namespace {
@@ -59,7 +60,8 @@ void LeaveOperation(Editor& e, EditorState next) {
 bool CloseInPlaceText(Editor& e) {
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     if (!box.Visible) return false;
-    // FIXME: write the edited text back to the element named by the Tag once texts are edited in place.
+    if (const std::optional<model::ElementIndex> edited = planview::EditedTextOf(box))
+        e.services.texts->EndTextEdit(e, *edited);
     box.Tag.clear();
     box.Visible = false;
     return true;

@@ -48,6 +48,7 @@ PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent
       VScroll1(new QScrollBar(Qt::Vertical, this)),
       HScroll1(new QScrollBar(Qt::Horizontal, this)),
       Picture3(new QWidget(this)),
+      txtInput(new InPlaceText(mainCanvas)),
       screen_(mainCanvas->Canvas(), painters) {
     mainCanvas->setObjectName("mainCanvas");
     VScroll1->setObjectName("VScroll1");
@@ -58,7 +59,9 @@ PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent
     mainCanvas->setAcceptDrops(true);
     mainCanvas->installEventFilter(this);
     mainCanvas->SetOverlayPainter([this](QPainter& p) {
-        if (editor_ != nullptr) PaintOverlay(p, editor_->view.Overlay(), screen_.Canvas());
+        if (editor_ == nullptr) return;
+        PaintOverlay(p, editor_->view.Overlay(), screen_.Canvas());
+        txtInput->Follow(editor_->view.Overlay().txtInput, screen_.Canvas(), screen_.ctx.ZoomX);
     });
     SetUpBar(HScroll1, screen_.HScroll1);
     SetUpBar(VScroll1, screen_.VScroll1);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "editor/editor.h"
+#include "editor/forms/in_place_text.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_screen.h"
 #include "platform/forms/canvas_widget.h"
@@ -24,7 +25,10 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
 
     planview::PlanScreen& Screen() { return screen_; }
     // The editor that receives the canvas's pointer events; none, and they go nowhere.
-    void SetEditor(Editor* editor) { editor_ = editor; }
+    void SetEditor(Editor* editor) {
+        editor_ = editor;
+        txtInput->SetEditor(editor);
+    }
     // The plan window's full redraw, which ends by refreshing the canvas.
     void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
     // "kZoomUp" and "kZoomDown" of the window's toolbar.
@@ -42,7 +46,8 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     platform::CanvasWidget* mainCanvas = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
-    QWidget* Picture3 = nullptr;  // the corner box where the bars meet
+    QWidget* Picture3 = nullptr;      // the corner box where the bars meet
+    InPlaceText* txtInput = nullptr;  // the in-place text editor over the canvas
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

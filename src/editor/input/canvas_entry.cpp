@@ -30,7 +30,7 @@ void OpenSelectedText(Editor& e) {
         e.windows.Dock(SideWindow::TextSelectForm);
         palette.Show();
     }
-    // FIXME: open the in-place text editor on the element once texts are edited in place.
+    e.services.texts->BeginTextEdit(e, pick.Head);
     palette.SetText(pick.Head);
 }
 

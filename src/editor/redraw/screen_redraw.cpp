@@ -146,7 +146,9 @@ void RedrawRenewals::RemakeHandleMarks(Editor& e) {
 void RedrawRenewals::MakeRoomNameMark(Editor& e, model::ElementIndex room) {
     editor::MakeRoomNameMark(e, room);
 }
-void RedrawRenewals::TextInputRedraw(Editor&) {}
+void RedrawRenewals::TextInputRedraw(Editor& e) {
+    e.services.texts->Text_SetInput(e, "Redraw");
+}
 
 RedrawRenewals& DefaultRedrawRenewals() {
     static RedrawRenewals none;

@@ -40,7 +40,7 @@ class RedrawControls {
 
 // What the end of a redraw asks of the commands that own the items: the selection handles and the
 // room-name handle put back on their plan points, the in-place text box on its text. The handles'
-// defaults hide and remake them; the text box's does nothing until the text commands are there.
+// defaults hide and remake them; the text box's lays it out again through the texts' service.
 class RedrawRenewals {
   public:
     virtual ~RedrawRenewals() = default;

@@ -10,6 +10,7 @@
 #include "editor/services/roof_inputs.h"
 #include "editor/services/room_hits.h"
 #include "editor/services/stairs_picks.h"
+#include "editor/services/text_inputs.h"
 #include "editor/services/wall_inputs.h"
 
 namespace editor {
@@ -23,6 +24,7 @@ struct SubsystemServices {
     CatalogueLookups* catalogues = &NoCatalogueLookups();
     RoomHits* rooms = &NoRoomHits();
     WallInputs* walls = &NoWallInputs();
+    TextInputs* texts = &NoTextInputs();
 };
 
 }  // namespace editor

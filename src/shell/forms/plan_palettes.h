@@ -10,7 +10,11 @@ namespace shell {
 // gets its stand-in.
 class PlanSideWindows final : public editor::SideWindows {
   public:
-    explicit PlanSideWindows(const editor::Plugins& plugins) : plugins_(plugins) {}
+    // env: the run's settings, whose text style the stand-in text palette answers.
+    explicit PlanSideWindows(const editor::Plugins& plugins, const model::EnvSettings* env = nullptr)
+        : plugins_(plugins) {
+        others_.SetEnvironment(env);
+    }
 
     void Dock(editor::SideWindow window) override;
     editor::SidePalette& Palette(editor::SideWindow window) override;

@@ -1,5 +1,6 @@
 #include "shell/forms/plan_window_host.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -87,7 +88,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       screen_(zumen, run),
       view_(zumen, frame, screen_),
       editorView_(zumen, frame, screen_),
-      palettes_(run.plugins),
+      palettes_(run.plugins, &run.app.env),
       catalogues_(run),
       popupDialogs_(&zumen),
       planDialogs_(&zumen) {
@@ -249,7 +250,10 @@ bool PlanWindowHost::eventFilter(QObject* watched, QEvent* event) {
         editor::GridWindowOf(run_.plugins).Label1_Click();
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
+    // While the in-place text editor has the focus the plan's keys are off.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool typingText = focus != nullptr && focus->objectName() == QStringLiteral("txtInput");
+    if (event->type() == QEvent::KeyPress && !typingText) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const PlanKey planKey = PlanKeyOf(KeyCodeOf(key->key()), ModifiersOf(key->modifiers()));
         if (planKey != PlanKey::None) {

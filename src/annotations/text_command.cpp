@@ -1,0 +1,44 @@
+#include "annotations/text_command.h"
+
+#include <array>
+
+#include "editor/commands/command_entry.h"
+#include "editor/editor.h"
+#include "editor/input/snapping.h"
+#include "editor/palettes/text_palette.h"
+#include "editor/redraw/rubber_band.h"
+
+namespace annotations {
+namespace {
+
+void PressText(editor::Editor& e, const editor::PointerEvent& event) {
+    planview::OverlayTextBox& box = e.view.Overlay().txtInput;
+    if (event.button != editor::MouseButton::Left) {
+        box.Visible = false;
+        box.Tag.clear();
+        return;
+    }
+    if (box.Visible) e.services.texts->AddTextElement(e);
+    e.FirstPoint = editor::SnapPoint(e, event.x, event.y);
+    e.services.texts->Text_SetInput(e, "");
+    editor::ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+}
+
+constexpr std::array kTextPresses{editor::PressArm{editor::EditorState::StateText, PressText}};
+
+}  // namespace
+
+void CmdInputText(editor::Editor& e) {
+    editor::EnterState(e, {editor::EditorState::StateText, "kText"});
+    editor::TextPalette& palette = editor::TextPaletteOf(e.windows);
+    palette.Hide();
+    e.windows.Dock(editor::SideWindow::TextSelectForm);
+    palette.Show();
+    editor::DrawZumen(e);
+}
+
+std::span<const editor::PressArm> TextPresses() {
+    return kTextPresses;
+}
+
+}  // namespace annotations
