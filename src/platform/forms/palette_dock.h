@@ -14,4 +14,9 @@ class PaletteDock {
     virtual void ReleasePalette(QWidget* palette) = 0;
 };
 
+// Shows a palette in the dock's pane, or on its own where there is no dock (tests, a frameless run).
+void ShowPalette(PaletteDock* dock, QWidget* palette);
+// Takes a palette out of the pane, or hides it where there is no dock.
+void HidePalette(PaletteDock* dock, QWidget* palette);
+
 }  // namespace platform

@@ -24,17 +24,11 @@ class PatternPalette final : public editor::SidePalette {
     void Show() override {
         Make();
         if (!form_) return;
-        if (dock_ != nullptr)
-            dock_->DockPalette(form_);
-        else
-            form_->show();
+        platform::ShowPalette(dock_, form_);
     }
     void Hide() override {
         if (!form_) return;
-        if (dock_ != nullptr)
-            dock_->ReleasePalette(form_);
-        else
-            form_->hide();
+        platform::HidePalette(dock_, form_);
     }
     void Unload() override {
         Hide();

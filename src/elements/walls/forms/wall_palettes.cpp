@@ -31,18 +31,12 @@ class DockedPalette : public editor::PluggedPalette {
         const bool fresh = !form_;
         if (fresh) form_ = make_();
         if (!form_) return;
-        if (dock_ != nullptr)
-            dock_->DockPalette(form_);
-        else
-            form_->show();
+        platform::ShowPalette(dock_, form_);
         if (fresh && loaded_) loaded_(*form_);
     }
     void Hide() override {
         if (!form_) return;
-        if (dock_ != nullptr)
-            dock_->ReleasePalette(form_);
-        else
-            form_->hide();
+        platform::HidePalette(dock_, form_);
         form_->deleteLater();
         form_ = nullptr;
     }
