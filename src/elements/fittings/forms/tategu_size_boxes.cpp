@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <algorithm>
 #include <string>
 
@@ -19,19 +20,46 @@ constexpr int32_t kTwoPoint = 0;  // the item value of the two-point entry
 const char* const kTwoPointText = "二点";
 constexpr const char* kNoCatalogueHeight = "2000";
 
-// A combo box as the catalogue lookups fill it.
+// A combo box as the catalogue lookups fill it. The rows are gathered and put into the box's model in
+// one insertion when filled: a box of a few hundred widths took most of a type click one row at a time.
 class BoxItems final : public summary::ItemList {
   public:
     explicit BoxItems(QComboBox* box) : box_(box) {}
-    void Clear() override { box_->clear(); }
-    void AddItem(const std::string& text, int32_t itemData) override {
-        box_->addItem(QString::fromStdString(text), itemData);
+    ~BoxItems() override { Filled(); }
+    BoxItems(const BoxItems&) = delete;
+    BoxItems& operator=(const BoxItems&) = delete;
+
+    void Clear() override {
+        qDeleteAll(rows_);
+        rows_.clear();
+        box_->clear();
     }
-    int Count() const override { return box_->count(); }
-    std::string ItemText(int index) const override { return box_->itemText(index).toStdString(); }
+    void AddItem(const std::string& text, int32_t itemData) override {
+        auto* row = new QStandardItem(QString::fromStdString(text));
+        row->setData(itemData, Qt::UserRole);
+        rows_.append(row);
+    }
+    int Count() const override { return box_->count() + static_cast<int>(rows_.size()); }
+    std::string ItemText(int index) const override {
+        if (index < box_->count()) return box_->itemText(index).toStdString();
+        return rows_.at(index - box_->count())->text().toStdString();
+    }
+    // Puts the gathered rows into the box.
+    void Filled() {
+        if (rows_.isEmpty()) return;
+        if (auto* model = qobject_cast<QStandardItemModel*>(box_->model()))
+            model->invisibleRootItem()->appendRows(rows_);
+        else
+            for (QStandardItem* row : std::as_const(rows_)) {
+                box_->addItem(row->text(), row->data(Qt::UserRole));
+                delete row;
+            }
+        rows_.clear();
+    }
 
   private:
     QComboBox* box_;
+    QList<QStandardItem*> rows_;
 };
 
 // The last four characters of five blanks followed by the number.
@@ -66,6 +94,7 @@ void TateguSelectForm::RefreshWidthList(int16_t) {
     const QString locked = widthBox_->currentText();
     widthBox_->clear();
     catalogue_.FillTateguWidthCombo(KindId(), items);
+    items.Filled();
     widthBox_->addItem(QString::fromUtf8(kTwoPointText), kTwoPoint);
     if (!widthBox_->isEnabled()) widthBox_->setEditText(locked);
 }
