@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -151,7 +152,30 @@ void MakeJointQuad(KabeatuJoint& j, const planview::DrawContext& ctx) {
     j.Quad[3] = model::OffsetCornerPointFix(jp, b2, a, w2, w1);
 }
 
-void SetKabeatuPairsFromWall(WallsRun& run, const model::Plan& plan, int16_t floor, model::Point a,
+// A fitting of the floor as the pairs see it: its pair slot, ends and direction, found once a pass.
+struct PairedFitting {
+    std::size_t index = 0;
+    model::Point p0;
+    model::Point p1;
+    Axis f;
+};
+
+std::vector<PairedFitting> PairedFittings(const WallsRun& run, const model::Plan& plan, int16_t floor) {
+    std::vector<PairedFitting> fittings;
+    ForEachOfKind(plan, model::KaiToTateguLayer(floor), model::KindTategu,
+                  [&](model::ElementIndex, const model::PlanElement& el) {
+                      PairedFitting f;
+                      if (!Ends(el, f.p0, f.p1)) return;
+                      if (el.KindIndex.value() < 0) return;
+                      f.index = static_cast<std::size_t>(el.KindIndex.value());
+                      if (f.index >= run.KabeatuPairs.pairs.size()) return;
+                      f.f = AxisOf(f.p0, f.p1);
+                      fittings.push_back(f);
+                  });
+    return fittings;
+}
+
+void SetKabeatuPairsFromWall(WallsRun& run, const std::vector<PairedFitting>& fittings, model::Point a,
                              model::Point b, int32_t t) {
     const Axis u = AxisOf(a, b);
     if (u.length == 0) return;
@@ -160,25 +184,27 @@ void SetKabeatuPairsFromWall(WallsRun& run, const model::Plan& plan, int16_t flo
         near = std::abs(s.across) < t;
         return near && -t < s.along && s.along < u.length + t;
     };
-    ForEachOfKind(plan, model::KaiToTateguLayer(floor), model::KindTategu,
-                  [&](model::ElementIndex, const model::PlanElement& el) {
-                      model::Point p0, p1;
-                      if (!Ends(el, p0, p1)) return;
-                      const Axis f = AxisOf(p0, p1);
-                      const auto sine = static_cast<float>(std::abs(u.ux * f.uy - u.uy * f.ux));
-                      if (!(sine > kCrossingSine)) return;
-                      const auto index = static_cast<std::size_t>(el.KindIndex.value());
-                      if (el.KindIndex.value() < 0 || index >= run.KabeatuPairs.pairs.size()) return;
-                      planview::KabeatuPair& pair = run.KabeatuPairs.pairs[index];
-                      bool near = false;
-                      if (onWall(p0, near)) {
-                          pair.first = static_cast<int16_t>(t);
-                          return;
-                      }
-                      if (near) return;
-                      bool nearEnd = false;
-                      if (onWall(p1, nearEnd)) pair.second = static_cast<int16_t>(t);
-                  });
+    // A fitting with both ends well outside the wall's box touches neither end of it: a point on the
+    // wall lies less than t along and t across from it, so less than 2t in x and in y.
+    const int64_t reach = 2 * int64_t(std::abs(t)) + 2;
+    const int64_t left = int64_t(std::min(a.x, b.x)) - reach, right = int64_t(std::max(a.x, b.x)) + reach;
+    const int64_t low = int64_t(std::min(a.y, b.y)) - reach, high = int64_t(std::max(a.y, b.y)) + reach;
+    auto outside = [&](model::Point p) { return p.x < left || p.x > right || p.y < low || p.y > high; };
+    for (const PairedFitting& fitting : fittings) {
+        if (outside(fitting.p0) && outside(fitting.p1)) continue;
+        const Axis& f = fitting.f;
+        const auto sine = static_cast<float>(std::abs(u.ux * f.uy - u.uy * f.ux));
+        if (!(sine > kCrossingSine)) continue;
+        planview::KabeatuPair& pair = run.KabeatuPairs.pairs[fitting.index];
+        bool near = false;
+        if (onWall(fitting.p0, near)) {
+            pair.first = static_cast<int16_t>(t);
+            continue;
+        }
+        if (near) continue;
+        bool nearEnd = false;
+        if (onWall(fitting.p1, nearEnd)) pair.second = static_cast<int16_t>(t);
+    }
 }
 
 void DrawOpeningPiece(planview::DrawContext& ctx, model::Point origin, const Axis& f, int32_t t0, int32_t t1,
@@ -201,29 +227,54 @@ void DrawOpeningPiece(planview::DrawContext& ctx, model::Point origin, const Axi
     FillKabeatuQuad(ctx, quad, kFaceWhite, kBlack);
 }
 
-void DrawOpeningOnMarks(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
-                        const model::PlanElement& fitting) {
+// A wall-thickness mark of the floor as the openings see it, found once a pass.
+struct OpeningMark {
+    model::Point m0;
+    model::Point m1;
+    int16_t thickness = 0;
+    model::Point low;  // the corners of its box
+    model::Point high;
+};
+
+std::vector<OpeningMark> OpeningMarks(const model::Plan& plan, int16_t floor) {
+    std::vector<OpeningMark> marks;
+    ForEachOfKind(plan, model::KaiToRoomLayer(floor), model::KindKabeatu,
+                  [&](model::ElementIndex, const model::PlanElement& mark) {
+                      OpeningMark m;
+                      if (!Ends(mark, m.m0, m.m1)) return;
+                      m.thickness = mark.SubType;
+                      m.low = {std::min(m.m0.x, m.m1.x), std::min(m.m0.y, m.m1.y)};
+                      m.high = {std::max(m.m0.x, m.m1.x), std::max(m.m0.y, m.m1.y)};
+                      marks.push_back(m);
+                  });
+    return marks;
+}
+
+void DrawOpeningOnMarks(const WallsRun& run, planview::DrawContext& ctx,
+                        const std::vector<OpeningMark>& marks, const model::PlanElement& fitting) {
     model::Point o, end;
     if (!Ends(fitting, o, end)) return;
     const Axis f = AxisOf(o, end);
     if (f.length == 0) return;
     const planview::KabeatuPair* pair = planview::FindKabeatuPair(&run.KabeatuPairs, fitting.KindIndex);
     const planview::KabeatuPair pairOf = pair != nullptr ? *pair : planview::KabeatuPair{};
-    ForEachOfKind(plan, model::KaiToRoomLayer(floor), model::KindKabeatu,
-                  [&](model::ElementIndex, const model::PlanElement& mark) {
-                      model::Point m0, m1;
-                      if (!Ends(mark, m0, m1)) return;
-                      const Along s0 = PointAlongLine(m0, o, f);
-                      const Along s1 = PointAlongLine(m1, o, f);
-                      if (!(std::abs(s0.across) < kOpeningReach && std::abs(s1.across) < kOpeningReach))
-                          return;
-                      int32_t t0 = std::min(s0.along, s1.along);
-                      int32_t t1 = std::max(s0.along, s1.along);
-                      if (!(t0 < f.length && t1 > 0)) return;
-                      t0 = std::max(t0, 0);
-                      if (t1 > f.length) t1 = Round(f.length);
-                      if (t0 < t1) DrawOpeningPiece(ctx, o, f, t0, t1, mark.SubType, pairOf);
-                  });
+    // A mark that opens the fitting comes within reach of it: their boxes, the fitting's grown by the
+    // reach, meet.
+    const int64_t reach = int64_t(kOpeningReach) + 2;
+    const int64_t left = int64_t(std::min(o.x, end.x)) - reach, right = int64_t(std::max(o.x, end.x)) + reach;
+    const int64_t low = int64_t(std::min(o.y, end.y)) - reach, high = int64_t(std::max(o.y, end.y)) + reach;
+    for (const OpeningMark& mark : marks) {
+        if (mark.high.x < left || mark.low.x > right || mark.high.y < low || mark.low.y > high) continue;
+        const Along s0 = PointAlongLine(mark.m0, o, f);
+        const Along s1 = PointAlongLine(mark.m1, o, f);
+        if (!(std::abs(s0.across) < kOpeningReach && std::abs(s1.across) < kOpeningReach)) continue;
+        int32_t t0 = std::min(s0.along, s1.along);
+        int32_t t1 = std::max(s0.along, s1.along);
+        if (!(t0 < f.length && t1 > 0)) continue;
+        t0 = std::max(t0, 0);
+        if (t1 > f.length) t1 = Round(f.length);
+        if (t0 < t1) DrawOpeningPiece(ctx, o, f, t0, t1, mark.thickness, pairOf);
+    }
 }
 
 }  // namespace
@@ -291,11 +342,12 @@ void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const mod
                       int16_t floor) {
     planview::ResetKabeatuPairs(run.KabeatuPairs, plan.records.TateguRecords.Header.Capacity);
     const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
+    const std::vector<PairedFitting> fittings = PairedFittings(run, plan, floor);
     if (run.KabeatuDispMode == 0) {
         ForEachOfKind(plan, rooms, model::KindKabeatu,
                       [&](model::ElementIndex, const model::PlanElement& el) {
                           model::Point a, b;
-                          if (Ends(el, a, b)) SetKabeatuPairsFromWall(run, plan, floor, a, b, el.SubType);
+                          if (Ends(el, a, b)) SetKabeatuPairsFromWall(run, fittings, a, b, el.SubType);
                       });
         return;
     }
@@ -304,9 +356,9 @@ void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const mod
         const auto v = model::ElementVertices(el);
         const std::size_t n = v.size();
         if (n < 2) return;
-        SetKabeatuPairsFromWall(run, plan, floor, v[n - 1], v[0], ctx.KabeWidth);
+        SetKabeatuPairsFromWall(run, fittings, v[n - 1], v[0], ctx.KabeWidth);
         for (std::size_t k = 0; k + 1 < n; ++k)
-            SetKabeatuPairsFromWall(run, plan, floor, v[k], v[k + 1], ctx.KabeWidth);
+            SetKabeatuPairsFromWall(run, fittings, v[k], v[k + 1], ctx.KabeWidth);
     });
 }
 
@@ -314,10 +366,10 @@ void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model:
     MakeKabeatuPairs(run, ctx, plan, floor);
     ctx.kabeatuPairs = &run.KabeatuPairs;
     if (run.KabeatuDispMode > 0) return;
-    ForEachOfKind(plan, model::KaiToTateguLayer(floor), model::KindTategu,
-                  [&](model::ElementIndex, const model::PlanElement& el) {
-                      DrawOpeningOnMarks(run, ctx, plan, floor, el);
-                  });
+    const std::vector<OpeningMark> marks = OpeningMarks(plan, floor);
+    ForEachOfKind(
+        plan, model::KaiToTateguLayer(floor), model::KindTategu,
+        [&](model::ElementIndex, const model::PlanElement& el) { DrawOpeningOnMarks(run, ctx, marks, el); });
 }
 
 }  // namespace walls
