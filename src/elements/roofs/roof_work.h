@@ -34,13 +34,8 @@ struct YaneWorkPolygon {
     double Height = 0;
 };
 
-// a·x + b·z + c·y + d = 0 over (x, height, y).
-struct YaneEdgePlane {
-    double a = 0;
-    double b = 0;
-    double c = 0;
-    double d = 0;
-};
+// The plane of an eaves edge over (x, height, y), as a face plane is.
+using YaneEdgePlane = model::FacePlane;
 
 inline constexpr int kYaneTopLimit = 11;
 inline constexpr size_t kYaneStripLimit = 32760;
