@@ -11,8 +11,10 @@
 #include "model/new_plan.h"
 #include "model/plan_file/plan_file.h"
 #include "model/textures/exterior_textures.h"
+#include "platform/log.h"
 #include "shell/compressed_plan.h"
 #include "shell/heimen_startup.h"
+#include "shell/shell_log.h"
 #include "shell/undo_points.h"
 #include "summary/engine_db.h"
 #include "summary/keisan_file.h"
@@ -153,6 +155,9 @@ bool OpenStartPlan(EditorRun& run, StartupWindows& windows) {
     const std::string path = windows.PlanFileName();
     if (path.empty()) return false;
     windows.OpenPlan(path);
+    // The launcher's start test waits for this line.
+    if (!windows.PlanFileName().empty())
+        platform::Log(LogCategory(), platform::LogLevel::Info, "opened the plan " + windows.PlanFileName());
     return true;
 }
 
