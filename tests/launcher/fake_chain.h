@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launcher/program_chain.h"
+#include "support/temp_dir.h"
 
 namespace launcher_test {
 
@@ -51,6 +52,10 @@ class FakeStarter : public launcher::ProcessStarter {
 };
 
 // An executable file of that name in the folder.
-void MakeProgram(const std::filesystem::path& folder, const std::string& name);
+inline void MakeProgram(const std::filesystem::path& folder, const std::string& name) {
+    testing_support::WriteFile(folder / name, "#!/bin/sh\n");
+    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+}
 
 }  // namespace launcher_test

@@ -1,7 +1,6 @@
 #include "launcher/forms/open_page.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -292,8 +291,6 @@ void OpenPage::OpenBrowserItem(int list) {
         MakeFolderList(path);
         return;
     }
-    // The editor starts in the plan's folder.
-    QDir::setCurrent(Q(currentFolder_.string()));
     window_.RunChainLine(EditorLine(path.string()));
     DrawPlanPreview(preview_, path, 1);
     MakeFolderList(currentFolder_);
@@ -363,12 +360,17 @@ void OpenPage::Renamed(int list, const QString& oldName, const QString& newName,
         // The label keeps its old text.
         filling_ = true;
         if (list == 0) {
-            for (int i = 0; i < bukkenList_->count(); ++i)
-                if (bukkenList_->item(i)->text() == newName) bukkenList_->item(i)->setText(oldName);
+            for (int i = 0; i < bukkenList_->count(); ++i) {
+                QListWidgetItem* item = bukkenList_->item(i);
+                if (item->text() == newName && item->data(kNameRole).toString() == oldName)
+                    item->setText(oldName);
+            }
         } else {
-            for (int i = 0; i < planList_->topLevelItemCount(); ++i)
-                if (planList_->topLevelItem(i)->text(0) == newName)
-                    planList_->topLevelItem(i)->setText(0, oldName);
+            for (int i = 0; i < planList_->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = planList_->topLevelItem(i);
+                if (item->text(0) == newName && item->data(0, kNameRole).toString() == oldName)
+                    item->setText(0, oldName);
+            }
         }
         filling_ = false;
         return;

@@ -1,0 +1,76 @@
+#include "launcher_fixture.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include "launcher/fake_chain.h"
+
+namespace launcher_forms_test {
+namespace {
+
+int argc = 1;
+char name[] = "launcher_forms_tests";
+char* argv[] = {name, nullptr};
+std::unique_ptr<QApplication> application;
+
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override { App(); }
+    void TearDown() override { application.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
+QApplication& App() {
+    if (!application) application = std::make_unique<QApplication>(argc, argv);
+    return *application;
+}
+
+LauncherFixture::LauncherFixture()
+    : programFolder(dir / "program"),
+      sampleFolder(programFolder / "物件" / "サンプル住宅"),
+      samplePlan(sampleFolder / "サンプル住宅.jxz"),
+      settings(dir / "settings.ini") {
+    App();
+    // The trash of the test's own.
+    fs::create_directories(dir / "share");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "share").string()));
+    launcher_test::MakeProgram(programFolder, "kestrum");
+    fs::create_directories(sampleFolder);
+    fs::copy_file(fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz",
+                  samplePlan);
+    // A fixed date, so that the plan list's picture does not change with the day.
+    const QDateTime fixed(QDate(2024, 3, 2), QTime(10, 0));
+    QFile file(QString::fromStdString(samplePlan.string()));
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(fixed, QFileDevice::FileModificationTime);
+}
+
+LauncherFixture::~LauncherFixture() {
+    window.reset();
+    qunsetenv("XDG_DATA_HOME");
+}
+
+launcher::LauncherWindow& LauncherFixture::Show() {
+    window = std::make_unique<launcher::LauncherWindow>(
+        launcher::LauncherContext{programFolder, starter, prompt, settings});
+    starter.window = window.get();
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1180, 560);
+    window->show();
+    QApplication::processEvents();
+    return *window;
+}
+
+::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name) {
+    // No ribbon marked by where the pointer happens to be.
+    if (auto* frame = qobject_cast<launcher::LauncherWindow*>(&widget)) frame->SSRibbon_Reset(nullptr);
+    QApplication::processEvents();
+    return testing_support::MatchesPicture(widget.grab().toImage(), "launcher/forms/pictures/" + name,
+                                           {16, 8});
+}
+
+}  // namespace launcher_forms_test

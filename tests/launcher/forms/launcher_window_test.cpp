@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "launcher/bukken_browser.h"
+#include "launcher/forms/choice_page.h"
+#include "launcher/forms/name_form.h"
+#include "launcher/forms/open_page.h"
+#include "launcher/forms/sitae_dialog.h"
+#include "launcher/launcher_start.h"
+#include "launcher_fixture.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+
+namespace launcher_forms_test {
+namespace {
+
+using launcher::OpenPage;
+
+QPoint CentreOf(QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).center();
+}
+
+QPoint CentreOf(QTreeWidget* list, int row) {
+    return list->visualItemRect(list->topLevelItem(row)).center();
+}
+
+std::vector<std::string> Texts(QListWidget* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+}
+
+// A press, a release and the double click, as the pointer makes them.
+void DoubleClick(QTreeWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CentreOf(list, row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, CentreOf(list, row));
+}
+
+// The property list with the sample property chosen.
+OpenPage& OpenSample(launcher::LauncherWindow& window) {
+    QTest::mouseClick(window.Ribbon(1), Qt::LeftButton);
+    OpenPage& page = *window.Open();
+    QTest::mouseClick(page.BukkenList()->viewport(), Qt::LeftButton, {}, CentreOf(page.BukkenList(), 1));
+    return page;
+}
+
+TEST_F(LauncherFixture, OpensOnTheTopPage) {
+    launcher::LauncherWindow& w = Show();
+    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    EXPECT_EQ(w.windowTitle(), "Varnello");
+    EXPECT_TRUE(w.Ribbon(4)->isChecked());
+    EXPECT_FALSE(w.ConvertButton()->isVisible());
+    EXPECT_EQ(w.TopPage()->Caption(4)->text(), "ソフトウェアのアップデート");
+    EXPECT_TRUE(MatchesPicture(w, "top_page.png"));
+}
+
+TEST_F(LauncherFixture, TheConverterIsOfferedToMembers) {
+    ASSERT_TRUE(settings.Save("Qelmo", "REINS", "member", "1"));
+    launcher::LauncherWindow& w = Show();
+    EXPECT_TRUE(w.ConvertButton()->isVisible());
+    QTest::mouseClick(w.ConvertButton(), Qt::LeftButton);
+    // No converter is installed in this program folder.
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "プログラムが見つかりません");
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(LauncherFixture, OpenListsTheRootAndTheSampleAndAClickItsPlan) {
+    launcher::LauncherWindow& w = Show();
+    QTest::mouseClick(w.TopPage()->Area(1), Qt::LeftButton);
+    ASSERT_EQ(w.VisiblePage(), w.Open());
+    OpenPage& page = *w.Open();
+    EXPECT_EQ(Texts(page.BukkenList()), (std::vector<std::string>{"..\\物件", "サンプル住宅"}));
+    EXPECT_EQ(page.PlanList()->topLevelItemCount(), 0);  // the root holds no plan
+    EXPECT_FALSE(page.DeleteButton()->isEnabled());
+
+    QTest::mouseClick(page.BukkenList()->viewport(), Qt::LeftButton, {}, CentreOf(page.BukkenList(), 1));
+    ASSERT_EQ(page.PlanList()->topLevelItemCount(), 1);
+    const QTreeWidgetItem* plan = page.PlanList()->topLevelItem(0);
+    EXPECT_EQ(plan->text(0), "サンプル住宅.jxz");
+    EXPECT_EQ(plan->text(1).toStdString(), launcher::PlanSizeText(fs::file_size(samplePlan)));
+    EXPECT_EQ(plan->text(2), "2024/03/02 10:00");
+    EXPECT_EQ(page.CurrentFolder(), sampleFolder);
+    EXPECT_TRUE(page.DeleteButton()->isEnabled());
+    page.ViewChoice()->setCurrentIndex(1);
+    EXPECT_TRUE(MatchesPicture(w, "open_page.png"));
+}
+
+TEST_F(LauncherFixture, ADoubleClickStartsTheEditorOnThePlanWhileTheWindowIsHidden) {
+    launcher::LauncherWindow& w = Show();
+    OpenPage& page = OpenSample(w);
+    DoubleClick(page.PlanList(), 0);
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].program, programFolder / "kestrum");
+    EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{samplePlan.string()});
+    EXPECT_FALSE(starter.starts[0].windowVisible);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+}
+
+TEST_F(LauncherFixture, AProgramTheEditorChainsRunsBeforeTheTopPageShowsAgain) {
+    launcher::LauncherWindow& w = Show();
+    OpenPage& page = OpenSample(w);
+    const fs::path other = sampleFolder / "別 案.jxz";
+    starter.programs = {[this, other] {
+        testing_support::WriteFile(
+            programFolder / "chain.dat",
+            platform::ToCp932("\\kestrum.exe " + platform::WindowsFromNative(other.string()) + "\r\n"));
+    }};
+    DoubleClick(page.PlanList(), 0);
+    ASSERT_EQ(starter.starts.size(), 2u);
+    EXPECT_EQ(starter.starts[1].arguments, std::vector<std::string>{other.string()});
+    EXPECT_FALSE(starter.starts[1].windowVisible);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    EXPECT_FALSE(fs::exists(programFolder / "chain.dat"));
+}
+
+TEST_F(LauncherFixture, ACopyIsRenamedAndMovedToTheTrash) {
+    fs::copy_file(samplePlan, sampleFolder / "コピー.jxz");
+    launcher::LauncherWindow& w = Show();
+    OpenPage& page = OpenSample(w);
+    ASSERT_EQ(page.PlanList()->topLevelItemCount(), 2);
+    page.PlanList()->sortItems(0, Qt::AscendingOrder);
+    QTreeWidgetItem* copy = page.PlanList()->findItems("コピー.jxz", Qt::MatchExactly).value(0);
+    ASSERT_NE(copy, nullptr);
+
+    copy->setText(0, "サンプル住宅.jxz");  // taken
+    QApplication::processEvents();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "名前を変更できません");
+    EXPECT_TRUE(fs::exists(sampleFolder / "コピー.jxz"));
+    EXPECT_EQ(page.PlanList()->findItems("コピー.jxz", Qt::MatchExactly).size(), 1);
+
+    page.PlanList()->findItems("コピー.jxz", Qt::MatchExactly).value(0)->setText(0, "改名.jxz");
+    QApplication::processEvents();
+    EXPECT_TRUE(fs::exists(sampleFolder / "改名.jxz"));
+    EXPECT_FALSE(fs::exists(sampleFolder / "コピー.jxz"));
+    const QList<QTreeWidgetItem*> renamed = page.PlanList()->findItems("改名.jxz", Qt::MatchExactly);
+    ASSERT_EQ(renamed.size(), 1);
+
+    const int row = page.PlanList()->indexOfTopLevelItem(renamed[0]);
+    QTest::mouseClick(page.PlanList()->viewport(), Qt::LeftButton, {}, CentreOf(page.PlanList(), row));
+    prompt.answers = {platform::PromptAnswer::No, platform::PromptAnswer::Yes};
+    QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(fs::exists(sampleFolder / "改名.jxz"));
+    QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(fs::exists(sampleFolder / "改名.jxz"));
+    EXPECT_TRUE(fs::exists(dir / "share" / "Trash" / "files" / "改名.jxz"));
+    EXPECT_TRUE(page.PlanList()->findItems("改名.jxz", Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(page.DeleteButton()->isEnabled());
+    EXPECT_TRUE(fs::exists(samplePlan));
+}
+
+TEST_F(LauncherFixture, ANewPropertyFolderTakesTheNameGivenAndIsChosen) {
+    launcher::LauncherWindow& w = Show();
+    QTest::mouseClick(w.Ribbon(1), Qt::LeftButton);
+    OpenPage& page = *w.Open();
+    OnModal<launcher::NameForm>([](launcher::NameForm& form) {
+        EXPECT_EQ(form.Text1()->selectedText(), form.Text1()->text());
+        EXPECT_TRUE(form.Text1()->text().startsWith("新規物件"));
+        form.Text1()->setText("  B 邸 ");
+        form.CreateButton()->click();
+    });
+    QTest::mouseClick(page.NewFolderButton(), Qt::LeftButton);
+    EXPECT_TRUE(fs::is_directory(programFolder / "物件" / "B 邸"));
+    ASSERT_EQ(page.BukkenList()->selectedItems().size(), 1);
+    EXPECT_EQ(page.BukkenList()->selectedItems()[0]->text(), "B 邸");
+    EXPECT_EQ(page.CurrentFolder(), programFolder / "物件" / "B 邸");
+
+    OnModal<launcher::NameForm>([](launcher::NameForm& form) {
+        form.Text1()->setText("..");
+        form.CreateButton()->click();
+    });
+    QTest::mouseClick(page.NewFolderButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, launcher::kCannotCreateFolder);
+    EXPECT_EQ(page.BukkenList()->count(), 3);
+}
+
+TEST_F(LauncherFixture, TheNewPlanPageAsksForTheUnderlayAndStartsTheEditorWithItsSwitch) {
+    launcher::LauncherWindow& w = Show();
+    QTest::mouseClick(w.Ribbon(0), Qt::LeftButton);
+    ASSERT_EQ(w.VisiblePage(), w.NewPage());
+    EXPECT_TRUE(MatchesPicture(w, "new_page.png"));
+
+    OnModal<launcher::SitaeDialog>([](launcher::SitaeDialog& dialog) { dialog.reject(); });
+    QTest::mouseClick(w.NewPage()->Area(1), Qt::LeftButton);
+    EXPECT_TRUE(starter.starts.empty());
+    EXPECT_EQ(w.VisiblePage(), w.NewPage());
+
+    OnModal<launcher::SitaeDialog>([](launcher::SitaeDialog& dialog) { dialog.Button(1)->click(); });
+    QTest::mouseClick(w.NewPage()->Area(1), Qt::LeftButton);
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{"-ShitaeSL"});
+    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+}
+
+TEST_F(LauncherFixture, ContinuingAMovedPlanNamesItAndGoesBackToTheTopPage) {
+    const fs::path moved = sampleFolder / "moved.jxz";
+    ASSERT_TRUE(platform::IniSet(programFolder / "kestmenu.ini", "File", "ZumenFile1",
+                                 platform::WindowsFromNative(moved.string())));
+    launcher::LauncherWindow& w = Show();
+    QTest::mouseClick(w.Ribbon(2), Qt::LeftButton);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text.rfind("ファイル'" + moved.string() + "'", 0), 0u);
+    EXPECT_EQ(prompt.shown[0].icon, platform::PromptIcon::Warning);
+    EXPECT_TRUE(starter.starts.empty());
+    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    EXPECT_FALSE(w.Ribbon(2)->isChecked());
+
+    ASSERT_TRUE(platform::IniSet(programFolder / "kestmenu.ini", "File", "ZumenFile1",
+                                 platform::WindowsFromNative(samplePlan.string())));
+    QTest::mouseClick(w.Ribbon(2), Qt::LeftButton);
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{samplePlan.string()});
+}
+
+TEST_F(LauncherFixture, TheDialogs) {
+    Show();
+    launcher::SitaeDialog sitae(window.get());
+    EXPECT_EQ(sitae.windowTitle(), "下絵読込");
+    EXPECT_EQ(sitae.Flag(), -1);
+    EXPECT_TRUE(sitae.Cancel());
+    sitae.show();
+    EXPECT_TRUE(MatchesPicture(sitae, "sitae_dialog.png"));
+
+    launcher::NameForm name(window.get());
+    name.SetInitText(QString::fromStdString(launcher::NewBukkenName(QDate(2024, 3, 2))));
+    name.Guide("物件名を入力してください");
+    name.show();
+    EXPECT_TRUE(name.CreateButton()->isEnabled());
+    EXPECT_TRUE(MatchesPicture(name, "name_form.png"));
+    name.Text1()->setText("   ");
+    EXPECT_FALSE(name.CreateButton()->isEnabled());
+    name.Text1()->setText(" 新 邸 ");
+    EXPECT_EQ(name.GetText(), "新 邸");
+}
+
+}  // namespace
+}  // namespace launcher_forms_test
