@@ -27,7 +27,7 @@ bool IsJapaneseUserLanguage(const char* lcAll, const char* lcMessages, const cha
     return false;
 }
 
-platform::Status CheckProgramFolderWrite(const fs::path& programFolder) {
+platform::Status CheckAdminWrite(const fs::path& programFolder) {
     const fs::path probe = programFolder / ".kestmenu-write-test";
     const platform::Error refused("プログラムのフォルダに書き込めません。\r\n" + programFolder.string(),
                                   platform::ErrorKind::Access);

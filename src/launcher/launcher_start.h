@@ -24,7 +24,7 @@ inline constexpr std::string_view kNotJapaneseTitle = "BRASKO";
 
 // The program folder takes a file: the editor keeps its backup and the chain file there. A folder that
 // cannot be written is an error naming it.
-platform::Status CheckProgramFolderWrite(const fs::path& programFolder);
+platform::Status CheckAdminWrite(const fs::path& programFolder);
 // The help page about preparing the program folder, opened when the write test fails.
 fs::path SetupHelpPage(const fs::path& programFolder);
 

@@ -52,10 +52,10 @@ TEST(UserLanguage, OnlyAJapaneseLocaleRunsTheLauncher) {
 
 TEST(ProgramFolderWrite, AFolderThatTakesNoFileIsNamedInTheError) {
     testing_support::TempDir dir;
-    EXPECT_TRUE(launcher::CheckProgramFolderWrite(dir.path()).ok());
+    EXPECT_TRUE(launcher::CheckAdminWrite(dir.path()).ok());
     EXPECT_TRUE(fs::is_empty(dir.path()));
     WriteFile(dir / "file", "x");
-    const platform::Status refused = launcher::CheckProgramFolderWrite(dir / "file" / "program");
+    const platform::Status refused = launcher::CheckAdminWrite(dir / "file" / "program");
     ASSERT_FALSE(refused.ok());
     EXPECT_NE(refused.error().message.find((dir / "file" / "program").string()), std::string::npos);
 }

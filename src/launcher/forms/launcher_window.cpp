@@ -45,11 +45,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-SidePanel::SidePanel(const std::filesystem::path& programFolder, QWidget* parent) : QWidget(parent) {
+SidePanel::SidePanel(const std::filesystem::path& programFolder, QWidget* parent)
+    : QWidget(parent), programFolder_(programFolder) {
     setFixedWidth(kPanelWidth);
     setMouseTracking(true);
-    // A missing or unreadable picture leaves the panel in its colour.
-    background_.load(QString::fromStdString(BackgroundPicture(programFolder).string()));
+    PaintLauncherBackground();
+}
+
+void SidePanel::PaintLauncherBackground() {
+    if (!background_.load(QString::fromStdString(BackgroundPicture(programFolder_).string())))
+        background_ = QPixmap();
+    update();
 }
 
 void SidePanel::paintEvent(QPaintEvent*) {
@@ -68,7 +74,7 @@ void SidePanel::resizeEvent(QResizeEvent* event) {
     Q_EMIT Resized();
 }
 
-LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
+mdiMainForm::mdiMainForm(const LauncherContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       panel_(new SidePanel(context.programFolder, this)),
@@ -133,13 +139,13 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     image1_->setFixedSize(150, 60);
     image1_->setMouseTracking(true);
     image1_->setCursor(Qt::PointingHandCursor);
-    connect(image1_, &ClickLabel::Clicked, this, &LauncherWindow::Image1_Click);
+    connect(image1_, &ClickLabel::Clicked, this, &mdiMainForm::Image1_Click);
     connect(image1_, &ClickLabel::Hovered, this, [this] { shape1_->show(); });
     shape1_->setStyleSheet(QStringLiteral("border: 1px dotted yellow; background: transparent;"));
     shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     shape1_->hide();
     connect(panel_, &SidePanel::PointerMoved, this, [this] { SSRibbon_Reset(panel_); });
-    connect(panel_, &SidePanel::Resized, this, &LauncherWindow::LayOutPanel);
+    connect(panel_, &SidePanel::Resized, this, &mdiMainForm::LayOutPanel);
 
     top_ = new ChoicePage(
         PageLook{QStringLiteral(" ようこそ"), QColor(0xFF, 0xC0, 0xC0), QColor(0xC0, 0x00, 0x00),
@@ -157,7 +163,7 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
         pages_);
     top_->setObjectName(QStringLiteral("frmTop"));
     top_->SetCornerPicture(QPixmap(QString::fromStdString(CautionPicture(context_.programFolder).string())));
-    connect(top_, &ChoicePage::Chosen, this, &LauncherWindow::TopChosen);
+    connect(top_, &ChoicePage::Chosen, this, &mdiMainForm::TopChosen);
     connect(top_, &ChoicePage::PointerOverPage, this, [this] { SSRibbon_Reset(top_); });
 
     new_ = new ChoicePage(
@@ -173,7 +179,7 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
           ChoiceIcon::SitePlan, 1, 0}},
         pages_);
     new_->setObjectName(QStringLiteral("frmNew"));
-    connect(new_, &ChoicePage::Chosen, this, &LauncherWindow::NewPlanChosen);
+    connect(new_, &ChoicePage::Chosen, this, &mdiMainForm::NewPlanChosen);
     connect(new_, &ChoicePage::PointerOverPage, this, [this] { SSRibbon_Reset(new_); });
 
     pages_->addWidget(none_);
@@ -192,58 +198,58 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-LauncherWindow::~LauncherWindow() = default;
+mdiMainForm::~mdiMainForm() = default;
 
-void LauncherWindow::LayOutPanel() {
+void mdiMainForm::LayOutPanel() {
     image1_->move((panel_->width() - image1_->width()) / 2, panel_->height() - image1_->height() - 15);
     shape1_->setGeometry(image1_->geometry().adjusted(-1, -1, 1, 1));
 }
 
-OpenPage* LauncherWindow::Open() {
+frmOpen* mdiMainForm::Open() {
     if (!open_) {
-        open_ = new OpenPage(*this, pages_);
+        open_ = new frmOpen(*this, pages_);
         open_->setObjectName(QStringLiteral("frmOpen"));
         pages_->addWidget(open_);
     }
     return open_;
 }
 
-QWidget* LauncherWindow::VisiblePage() const {
+QWidget* mdiMainForm::VisiblePage() const {
     QWidget* page = pages_->currentWidget();
     return page == none_ ? nullptr : page;
 }
 
-void LauncherWindow::ReadBukkenRoot() {
+void mdiMainForm::ReadBukkenRoot() {
     bukkenRoot_ = launcher::ReadBukkenRoot(context_.programFolder);
 }
 
-void LauncherWindow::HideForChain() {
+void mdiMainForm::HideForChain() {
     hide();
 }
 
-void LauncherWindow::ShowAfterChain() {
+void mdiMainForm::ShowAfterChain() {
     show();
     raise();
     activateWindow();
 }
 
-void LauncherWindow::RunChainLine(std::string line) {
+void mdiMainForm::RunChainLine(std::string line) {
     ChainServices chain{context_.programFolder, context_.starter, *this, context_.prompt};
     RunChain(chain, std::move(line));
 }
 
-bool LauncherWindow::RescueBackupPlan() {
+bool mdiMainForm::RescueBackupPlan() {
     ChainServices chain{context_.programFolder, context_.starter, *this, context_.prompt};
     return launcher::RescueBackupPlan(chain);
 }
 
-void LauncherWindow::AfterEditorRun() {
+void mdiMainForm::AfterEditorRun() {
     PressRibbon(4);
     ReadBukkenRoot();
     RescueBackupPlan();
 }
 
-void LauncherWindow::ShowPage(const QString& name) {
+void mdiMainForm::ShowPage(const QString& name) {
     QWidget* page = none_;
     for (QWidget* candidate :
          {static_cast<QWidget*>(top_), static_cast<QWidget*>(new_), static_cast<QWidget*>(open_)})
@@ -251,8 +257,8 @@ void LauncherWindow::ShowPage(const QString& name) {
     pages_->setCurrentWidget(page);
 }
 
-void LauncherWindow::PressRibbon(int index) {
-    platform::RibbonButton* ribbon = Ribbon(index);
+void mdiMainForm::PressRibbon(int index) {
+    platform::RibbonButton* ribbon = SSRibbon1(index);
     if (ribbon->isChecked()) {
         RibbonDown(index);
     } else {
@@ -260,7 +266,7 @@ void LauncherWindow::PressRibbon(int index) {
     }
 }
 
-void LauncherWindow::RibbonDown(int index) {
+void mdiMainForm::RibbonDown(int index) {
     switch (index) {
         case 0:
             ShowPage(QStringLiteral("frmNew"));
@@ -287,7 +293,7 @@ void LauncherWindow::RibbonDown(int index) {
     }
 }
 
-void LauncherWindow::SSRibbon_Reset(const QWidget* over) {
+void mdiMainForm::SSRibbon_Reset(const QWidget* over) {
     QFont font = lblTop_->font();
     font.setUnderline(false);
     lblTop_->setFont(font);
@@ -297,7 +303,7 @@ void LauncherWindow::SSRibbon_Reset(const QWidget* over) {
         ribbon->SetForeColor(ribbon == over ? Qt::red : Qt::black);
 }
 
-void LauncherWindow::ContinueLastEdit() {
+void mdiMainForm::ContinueLastEdit() {
     const LastEdit last = ContinueLastEditChoice(context_.programFolder);
     if (!last.line.empty()) {
         RunChainLine(last.line);
@@ -309,11 +315,11 @@ void LauncherWindow::ContinueLastEdit() {
     PressRibbon(4);
 }
 
-void LauncherWindow::Image1_Click() {
+void mdiMainForm::Image1_Click() {
     OpenWebPage(HomePageAddress(context_.programFolder));
 }
 
-void LauncherWindow::TopChosen(int choice) {
+void mdiMainForm::TopChosen(int choice) {
     if (choice < 4) {
         PressRibbon(choice);
         return;
@@ -325,10 +331,10 @@ void LauncherWindow::TopChosen(int choice) {
     top_->SetBusy(false);
 }
 
-void LauncherWindow::NewPlanChosen(int choice) {
+void mdiMainForm::NewPlanChosen(int choice) {
     int flag = -1;
     {
-        SitaeDialog dialog(this);
+        dlgSitae dialog(this);
         dialog.exec();
         flag = dialog.Flag();
     }
@@ -337,7 +343,7 @@ void LauncherWindow::NewPlanChosen(int choice) {
     AfterEditorRun();
 }
 
-void LauncherWindow::showEvent(QShowEvent* event) {
+void mdiMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!topShown_) {
         topShown_ = true;

@@ -22,7 +22,7 @@ class QButtonGroup;
 namespace launcher {
 
 class ChoicePage;
-class OpenPage;
+class frmOpen;
 
 struct LauncherContext {
     std::filesystem::path programFolder;
@@ -54,6 +54,9 @@ class SidePanel : public QWidget {
 
   public:
     SidePanel(const std::filesystem::path& programFolder, QWidget* parent);
+    // The background picture of the program folder at the panel's top left; a missing or unreadable
+    // picture leaves the panel in its colour.
+    void PaintLauncherBackground();
 
   Q_SIGNALS:
     void PointerMoved();
@@ -65,15 +68,16 @@ class SidePanel : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    std::filesystem::path programFolder_;
     QPixmap background_;
 };
 
-class LauncherWindow : public QMainWindow, public ChainWindow {
+class mdiMainForm : public QMainWindow, public ChainWindow {
     Q_OBJECT
 
   public:
-    explicit LauncherWindow(const LauncherContext& context, QWidget* parent = nullptr);
-    ~LauncherWindow() override;
+    explicit mdiMainForm(const LauncherContext& context, QWidget* parent = nullptr);
+    ~mdiMainForm() override;
 
     void HideForChain() override;
     void ShowAfterChain() override;
@@ -98,13 +102,13 @@ class LauncherWindow : public QMainWindow, public ChainWindow {
     void ReadBukkenRoot();
     platform::Prompt& Prompt() { return context_.prompt; }
 
-    platform::RibbonButton* Ribbon(int index) { return ribbons_[static_cast<size_t>(index)]; }
-    QPushButton* ConvertButton() { return convert_; }
-    QLabel* TopLink() { return lblTop_; }
-    ChoicePage* TopPage() { return top_; }
-    ChoicePage* NewPage() { return new_; }
+    platform::RibbonButton* SSRibbon1(int index) { return ribbons_[static_cast<size_t>(index)]; }
+    QPushButton* cmdConvert() { return convert_; }
+    QLabel* lblTop() { return lblTop_; }
+    ChoicePage* frmTop() { return top_; }
+    ChoicePage* frmNew() { return new_; }
     // Made the first time it is shown.
-    OpenPage* Open();
+    frmOpen* Open();
     // The page shown, or nullptr when none is.
     QWidget* VisiblePage() const;
 
@@ -130,7 +134,7 @@ class LauncherWindow : public QMainWindow, public ChainWindow {
     QWidget* none_;
     ChoicePage* top_;
     ChoicePage* new_;
-    OpenPage* open_ = nullptr;
+    frmOpen* open_ = nullptr;
     bool topShown_ = false;
     bool updateBusy_ = false;
 };

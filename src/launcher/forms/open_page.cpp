@@ -37,14 +37,14 @@ class PlanItem : public QTreeWidgetItem {
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
         if (column == 0) return text(0) < other.text(0);
-        return data(column, OpenPage::kSortRole).toLongLong() <
-               other.data(column, OpenPage::kSortRole).toLongLong();
+        return data(column, frmOpen::kSortRole).toLongLong() <
+               other.data(column, frmOpen::kSortRole).toLongLong();
     }
 };
 
 }  // namespace
 
-OpenPage::OpenPage(LauncherWindow& window, QWidget* parent)
+frmOpen::frmOpen(mdiMainForm& window, QWidget* parent)
     : QWidget(parent),
       window_(window),
       newFolder_(new QPushButton(QStringLiteral("　新規フォルダ"), this)),
@@ -153,8 +153,8 @@ OpenPage::OpenPage(LauncherWindow& window, QWidget* parent)
     });
     connect(viewChoice_, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetViewStyle(viewChoice_->itemData(index).toInt()); });
-    connect(newFolder_, &QPushButton::clicked, this, &OpenPage::NewFolder);
-    connect(delete_, &QPushButton::clicked, this, &OpenPage::DeleteCurrent);
+    connect(newFolder_, &QPushButton::clicked, this, &frmOpen::NewFolder);
+    connect(delete_, &QPushButton::clicked, this, &frmOpen::DeleteCurrent);
 
     static constexpr std::array<const char*, 4> kEntries = {"名前を変更", "ｴｸｽﾌﾟﾛｰﾗを起動する",
                                                             "最新の情報に更新", "削除"};
@@ -170,11 +170,11 @@ OpenPage::OpenPage(LauncherWindow& window, QWidget* parent)
     SetViewStyle(0);
 }
 
-QAction* OpenPage::PopupAction(Popup entry) {
+QAction* frmOpen::PopupAction(Popup entry) {
     return actions_[static_cast<size_t>(entry)];
 }
 
-void OpenPage::SetViewStyle(int style) {
+void frmOpen::SetViewStyle(int style) {
     const bool report = style == 3;
     planList_->setHeaderHidden(!report);
     planList_->setColumnHidden(1, !report);
@@ -182,7 +182,7 @@ void OpenPage::SetViewStyle(int style) {
     planList_->setIconSize(report ? QSize(16, 16) : QSize(32, 32));
 }
 
-QString OpenPage::SelectedText(int list) const {
+QString frmOpen::SelectedText(int list) const {
     if (list == 0) {
         const QList<QListWidgetItem*> selected = bukkenList_->selectedItems();
         return selected.isEmpty() ? QString() : selected.front()->text();
@@ -191,7 +191,7 @@ QString OpenPage::SelectedText(int list) const {
     return selected.isEmpty() ? QString() : selected.front()->text(0);
 }
 
-void OpenPage::SelectByText(int list, const QString& text) {
+void frmOpen::SelectByText(int list, const QString& text) {
     if (list == 0) {
         for (int i = 0; i < bukkenList_->count(); ++i) {
             if (bukkenList_->item(i)->text() != text) continue;
@@ -210,7 +210,7 @@ void OpenPage::SelectByText(int list, const QString& text) {
     }
 }
 
-void OpenPage::MakeBukkenList() {
+void frmOpen::MakeBukkenList() {
     const std::filesystem::path& root = window_.BukkenRoot();
     const QString remembered = SelectedText(0);
     filling_ = true;
@@ -239,7 +239,7 @@ void OpenPage::MakeBukkenList() {
     OpenBrowserItem(0);
 }
 
-void OpenPage::MakeFolderList(const std::filesystem::path& folder) {
+void frmOpen::MakeFolderList(const std::filesystem::path& folder) {
     filling_ = true;
     planList_->clear();
     if (currentList_ == 1) currentList_ = -1;
@@ -262,13 +262,13 @@ void OpenPage::MakeFolderList(const std::filesystem::path& folder) {
     filling_ = false;
 }
 
-std::filesystem::path OpenPage::PathOf(const QString& tag, const QString& name) const {
+std::filesystem::path frmOpen::PathOf(const QString& tag, const QString& name) const {
     if (tag == kTagRoot) return window_.BukkenRoot();
     if (tag == kTagBukken) return window_.BukkenRoot() / name.toStdString();
     return currentFolder_ / name.toStdString();
 }
 
-void OpenPage::OpenBrowserItem(int list) {
+void frmOpen::OpenBrowserItem(int list) {
     QString tag, name;
     if (list == 0) {
         const QList<QListWidgetItem*> selected = bukkenList_->selectedItems();
@@ -298,12 +298,12 @@ void OpenPage::OpenBrowserItem(int list) {
     window_.AfterEditorRun();
 }
 
-void OpenPage::ClearPreview() {
+void frmOpen::ClearPreview() {
     preview_.Cls();
     remarks_.clear();
 }
 
-void OpenPage::PressAt(int list, const QPoint& at) {
+void frmOpen::PressAt(int list, const QPoint& at) {
     QString text, tag;
     if (list == 0) {
         if (QListWidgetItem* item = bukkenList_->itemAt(at)) {
@@ -341,7 +341,7 @@ void OpenPage::PressAt(int list, const QPoint& at) {
     delete_->setEnabled(tag != kTagRoot);
 }
 
-bool OpenPage::eventFilter(QObject* watched, QEvent* event) {
+bool frmOpen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
@@ -352,7 +352,7 @@ bool OpenPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void OpenPage::Renamed(int list, const QString& oldName, const QString& newName, const QString& tag) {
+void frmOpen::Renamed(int list, const QString& oldName, const QString& newName, const QString& tag) {
     const std::filesystem::path folder = tag == kTagBukken ? window_.BukkenRoot() : currentFolder_;
     const bool renamed = tag != kTagRoot &&
                          RenameEntry(folder, oldName.toStdString(), newName.toStdString(), window_.Prompt());
@@ -378,7 +378,7 @@ void OpenPage::Renamed(int list, const QString& oldName, const QString& newName,
     MakeBukkenList();
 }
 
-void OpenPage::NewFolder() {
+void frmOpen::NewFolder() {
     NameForm form(this);
     form.SetInitText(Q(NewBukkenName(QDate::currentDate())));
     form.Guide(QStringLiteral("物件名を入力してください"));
@@ -395,7 +395,7 @@ void OpenPage::NewFolder() {
     delete_->setEnabled(true);
 }
 
-void OpenPage::DeleteCurrent() {
+void frmOpen::DeleteCurrent() {
     if (currentList_ < 0) {
         window_.Prompt().Beep();
         return;
@@ -421,7 +421,7 @@ void OpenPage::DeleteCurrent() {
     delete_->setEnabled(false);
 }
 
-void OpenPage::PrepareMenu(int list) {
+void frmOpen::PrepareMenu(int list) {
     gViewIndex = list;
     const bool selected = !SelectedText(list).isEmpty();
     const bool isRoot = list == 0 && !bukkenList_->selectedItems().isEmpty() &&
@@ -430,12 +430,12 @@ void OpenPage::PrepareMenu(int list) {
     PopupAction(Popup::Rename)->setEnabled(selected && !isRoot);
 }
 
-void OpenPage::ShowPopup(int list, const QPoint& at) {
+void frmOpen::ShowPopup(int list, const QPoint& at) {
     PrepareMenu(list);
     popup_->exec(at);
 }
 
-void OpenPage::RunPopup(Popup entry) {
+void frmOpen::RunPopup(Popup entry) {
     const int list = gViewIndex;
     switch (entry) {
         case Popup::Rename:
@@ -470,7 +470,7 @@ void OpenPage::RunPopup(Popup entry) {
     }
 }
 
-void OpenPage::mnuUpdate_Click() {
+void frmOpen::mnuUpdate_Click() {
     const int list = gViewIndex;
     const QString remembered = SelectedText(list);
     if (list == 1) {

@@ -14,9 +14,9 @@
 
 namespace launcher {
 
-class LauncherWindow;
+class mdiMainForm;
 
-class OpenPage : public QWidget {
+class frmOpen : public QWidget {
     Q_OBJECT
 
   public:
@@ -25,7 +25,7 @@ class OpenPage : public QWidget {
     static constexpr int kNameRole = Qt::UserRole + 1;
     static constexpr int kSortRole = Qt::UserRole + 2;
 
-    OpenPage(LauncherWindow& window, QWidget* parent);
+    frmOpen(mdiMainForm& window, QWidget* parent);
 
     void MakeBukkenList();
     void MakeFolderList(const std::filesystem::path& folder);
@@ -66,7 +66,7 @@ class OpenPage : public QWidget {
     void SelectByText(int list, const QString& text);
     std::filesystem::path PathOf(const QString& tag, const QString& name) const;
 
-    LauncherWindow& window_;
+    mdiMainForm& window_;
     QPushButton* newFolder_;
     QPushButton* delete_;
     QComboBox* viewChoice_;

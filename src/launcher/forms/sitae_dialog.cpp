@@ -6,7 +6,7 @@
 
 namespace launcher {
 
-SitaeDialog::SitaeDialog(QWidget* parent) : QDialog(parent) {
+dlgSitae::dlgSitae(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("下絵読込"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -6,11 +6,11 @@
 
 namespace launcher {
 
-class SitaeDialog : public QDialog {
+class dlgSitae : public QDialog {
     Q_OBJECT
 
   public:
-    explicit SitaeDialog(QWidget* parent = nullptr);
+    explicit dlgSitae(QWidget* parent = nullptr);
 
     // False once a button was chosen.
     bool Cancel() const { return cancel_; }

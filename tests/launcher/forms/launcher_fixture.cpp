@@ -54,8 +54,8 @@ LauncherFixture::~LauncherFixture() {
     qunsetenv("XDG_DATA_HOME");
 }
 
-launcher::LauncherWindow& LauncherFixture::Show() {
-    window = std::make_unique<launcher::LauncherWindow>(
+launcher::mdiMainForm& LauncherFixture::Show() {
+    window = std::make_unique<launcher::mdiMainForm>(
         launcher::LauncherContext{programFolder, starter, prompt, settings});
     starter.window = window.get();
     window->setWindowState(Qt::WindowNoState);
@@ -67,7 +67,7 @@ launcher::LauncherWindow& LauncherFixture::Show() {
 
 ::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name) {
     // No ribbon marked by where the pointer happens to be.
-    if (auto* frame = qobject_cast<launcher::LauncherWindow*>(&widget)) frame->SSRibbon_Reset(nullptr);
+    if (auto* frame = qobject_cast<launcher::mdiMainForm*>(&widget)) frame->SSRibbon_Reset(nullptr);
     QApplication::processEvents();
     return testing_support::MatchesPicture(widget.grab().toImage(), "launcher/forms/pictures/" + name,
                                            {16, 8});

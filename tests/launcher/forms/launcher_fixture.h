@@ -49,7 +49,7 @@ class LauncherFixture : public ::testing::Test {
     ~LauncherFixture() override;
 
     // Makes the window and shows it at a fixed size, as the first activation does.
-    launcher::LauncherWindow& Show();
+    launcher::mdiMainForm& Show();
 
     testing_support::TempDir dir;
     fs::path programFolder;
@@ -58,7 +58,7 @@ class LauncherFixture : public ::testing::Test {
     RecordingStarter starter;
     testing_support::ScriptedPrompt prompt;
     platform::SettingsStore settings;
-    std::unique_ptr<launcher::LauncherWindow> window;
+    std::unique_ptr<launcher::mdiMainForm> window;
 };
 
 // Against tests/launcher/forms/pictures/<name>; room for differences of font rendering in the texts.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTest>
 
 #include "launcher/bukken_browser.h"
@@ -16,7 +17,7 @@
 namespace launcher_forms_test {
 namespace {
 
-using launcher::OpenPage;
+using launcher::frmOpen;
 
 QPoint CentreOf(QListWidget* list, int row) {
     return list->visualItemRect(list->item(row)).center();
@@ -39,28 +40,28 @@ void DoubleClick(QTreeWidget* list, int row) {
 }
 
 // The property list with the sample property chosen.
-OpenPage& OpenSample(launcher::LauncherWindow& window) {
-    QTest::mouseClick(window.Ribbon(1), Qt::LeftButton);
-    OpenPage& page = *window.Open();
+frmOpen& OpenSample(launcher::mdiMainForm& window) {
+    QTest::mouseClick(window.SSRibbon1(1), Qt::LeftButton);
+    frmOpen& page = *window.Open();
     QTest::mouseClick(page.BukkenList()->viewport(), Qt::LeftButton, {}, CentreOf(page.BukkenList(), 1));
     return page;
 }
 
 TEST_F(LauncherFixture, OpensOnTheTopPage) {
-    launcher::LauncherWindow& w = Show();
-    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    launcher::mdiMainForm& w = Show();
+    EXPECT_EQ(w.VisiblePage(), w.frmTop());
     EXPECT_EQ(w.windowTitle(), "Varnello");
-    EXPECT_TRUE(w.Ribbon(4)->isChecked());
-    EXPECT_FALSE(w.ConvertButton()->isVisible());
-    EXPECT_EQ(w.TopPage()->Caption(4)->text(), "ソフトウェアのアップデート");
+    EXPECT_TRUE(w.SSRibbon1(4)->isChecked());
+    EXPECT_FALSE(w.cmdConvert()->isVisible());
+    EXPECT_EQ(w.frmTop()->Caption(4)->text(), "ソフトウェアのアップデート");
     EXPECT_TRUE(MatchesPicture(w, "top_page.png"));
 }
 
 TEST_F(LauncherFixture, TheConverterIsOfferedToMembers) {
     ASSERT_TRUE(settings.Save("Qelmo", "REINS", "member", "1"));
-    launcher::LauncherWindow& w = Show();
-    EXPECT_TRUE(w.ConvertButton()->isVisible());
-    QTest::mouseClick(w.ConvertButton(), Qt::LeftButton);
+    launcher::mdiMainForm& w = Show();
+    EXPECT_TRUE(w.cmdConvert()->isVisible());
+    QTest::mouseClick(w.cmdConvert(), Qt::LeftButton);
     // No converter is installed in this program folder.
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "プログラムが見つかりません");
@@ -68,10 +69,10 @@ TEST_F(LauncherFixture, TheConverterIsOfferedToMembers) {
 }
 
 TEST_F(LauncherFixture, OpenListsTheRootAndTheSampleAndAClickItsPlan) {
-    launcher::LauncherWindow& w = Show();
-    QTest::mouseClick(w.TopPage()->Area(1), Qt::LeftButton);
+    launcher::mdiMainForm& w = Show();
+    QTest::mouseClick(w.frmTop()->Area(1), Qt::LeftButton);
     ASSERT_EQ(w.VisiblePage(), w.Open());
-    OpenPage& page = *w.Open();
+    frmOpen& page = *w.Open();
     EXPECT_EQ(Texts(page.BukkenList()), (std::vector<std::string>{"..\\物件", "サンプル住宅"}));
     EXPECT_EQ(page.PlanList()->topLevelItemCount(), 0);  // the root holds no plan
     EXPECT_FALSE(page.DeleteButton()->isEnabled());
@@ -89,20 +90,20 @@ TEST_F(LauncherFixture, OpenListsTheRootAndTheSampleAndAClickItsPlan) {
 }
 
 TEST_F(LauncherFixture, ADoubleClickStartsTheEditorOnThePlanWhileTheWindowIsHidden) {
-    launcher::LauncherWindow& w = Show();
-    OpenPage& page = OpenSample(w);
+    launcher::mdiMainForm& w = Show();
+    frmOpen& page = OpenSample(w);
     DoubleClick(page.PlanList(), 0);
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].program, programFolder / "kestrum");
     EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{samplePlan.string()});
     EXPECT_FALSE(starter.starts[0].windowVisible);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    EXPECT_EQ(w.VisiblePage(), w.frmTop());
 }
 
 TEST_F(LauncherFixture, AProgramTheEditorChainsRunsBeforeTheTopPageShowsAgain) {
-    launcher::LauncherWindow& w = Show();
-    OpenPage& page = OpenSample(w);
+    launcher::mdiMainForm& w = Show();
+    frmOpen& page = OpenSample(w);
     const fs::path other = sampleFolder / "別 案.jxz";
     starter.programs = {[this, other] {
         testing_support::WriteFile(
@@ -114,14 +115,36 @@ TEST_F(LauncherFixture, AProgramTheEditorChainsRunsBeforeTheTopPageShowsAgain) {
     EXPECT_EQ(starter.starts[1].arguments, std::vector<std::string>{other.string()});
     EXPECT_FALSE(starter.starts[1].windowVisible);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    EXPECT_EQ(w.VisiblePage(), w.frmTop());
     EXPECT_FALSE(fs::exists(programFolder / "chain.dat"));
+}
+
+TEST_F(LauncherFixture, SizesSortByBytesAndDatesByTime) {
+    testing_support::WriteFile(sampleFolder / "a.jxz", std::string(10 * 1024, 'x'));
+    testing_support::WriteFile(sampleFolder / "b.jxz", std::string(9 * 1024, 'x'));
+    launcher::mdiMainForm& w = Show();
+    frmOpen& page = OpenSample(w);
+    page.ViewChoice()->setCurrentIndex(1);
+    const auto order = [&page](int column) {
+        std::vector<std::string> names;
+        for (int i = 0; i < page.PlanList()->topLevelItemCount(); ++i)
+            names.push_back(page.PlanList()->topLevelItem(i)->text(column).toStdString());
+        return names;
+    };
+    QHeaderView* header = page.PlanList()->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(order(1),
+              (std::vector<std::string>{"9 KB", "10 KB", launcher::PlanSizeText(fs::file_size(samplePlan))}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+    EXPECT_EQ(order(0).back(), "サンプル住宅.jxz");  // descending: the sample of 2024 after today's plans
 }
 
 TEST_F(LauncherFixture, ACopyIsRenamedAndMovedToTheTrash) {
     fs::copy_file(samplePlan, sampleFolder / "コピー.jxz");
-    launcher::LauncherWindow& w = Show();
-    OpenPage& page = OpenSample(w);
+    launcher::mdiMainForm& w = Show();
+    frmOpen& page = OpenSample(w);
     ASSERT_EQ(page.PlanList()->topLevelItemCount(), 2);
     page.PlanList()->sortItems(0, Qt::AscendingOrder);
     QTreeWidgetItem* copy = page.PlanList()->findItems("コピー.jxz", Qt::MatchExactly).value(0);
@@ -155,9 +178,9 @@ TEST_F(LauncherFixture, ACopyIsRenamedAndMovedToTheTrash) {
 }
 
 TEST_F(LauncherFixture, ANewPropertyFolderTakesTheNameGivenAndIsChosen) {
-    launcher::LauncherWindow& w = Show();
-    QTest::mouseClick(w.Ribbon(1), Qt::LeftButton);
-    OpenPage& page = *w.Open();
+    launcher::mdiMainForm& w = Show();
+    QTest::mouseClick(w.SSRibbon1(1), Qt::LeftButton);
+    frmOpen& page = *w.Open();
     OnModal<launcher::NameForm>([](launcher::NameForm& form) {
         EXPECT_EQ(form.Text1()->selectedText(), form.Text1()->text());
         EXPECT_TRUE(form.Text1()->text().startsWith("新規物件"));
@@ -181,46 +204,46 @@ TEST_F(LauncherFixture, ANewPropertyFolderTakesTheNameGivenAndIsChosen) {
 }
 
 TEST_F(LauncherFixture, TheNewPlanPageAsksForTheUnderlayAndStartsTheEditorWithItsSwitch) {
-    launcher::LauncherWindow& w = Show();
-    QTest::mouseClick(w.Ribbon(0), Qt::LeftButton);
-    ASSERT_EQ(w.VisiblePage(), w.NewPage());
+    launcher::mdiMainForm& w = Show();
+    QTest::mouseClick(w.SSRibbon1(0), Qt::LeftButton);
+    ASSERT_EQ(w.VisiblePage(), w.frmNew());
     EXPECT_TRUE(MatchesPicture(w, "new_page.png"));
 
-    OnModal<launcher::SitaeDialog>([](launcher::SitaeDialog& dialog) { dialog.reject(); });
-    QTest::mouseClick(w.NewPage()->Area(1), Qt::LeftButton);
+    OnModal<launcher::dlgSitae>([](launcher::dlgSitae& dialog) { dialog.reject(); });
+    QTest::mouseClick(w.frmNew()->Area(1), Qt::LeftButton);
     EXPECT_TRUE(starter.starts.empty());
-    EXPECT_EQ(w.VisiblePage(), w.NewPage());
+    EXPECT_EQ(w.VisiblePage(), w.frmNew());
 
-    OnModal<launcher::SitaeDialog>([](launcher::SitaeDialog& dialog) { dialog.Button(1)->click(); });
-    QTest::mouseClick(w.NewPage()->Area(1), Qt::LeftButton);
+    OnModal<launcher::dlgSitae>([](launcher::dlgSitae& dialog) { dialog.Button(1)->click(); });
+    QTest::mouseClick(w.frmNew()->Area(1), Qt::LeftButton);
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{"-ShitaeSL"});
-    EXPECT_EQ(w.VisiblePage(), w.TopPage());
+    EXPECT_EQ(w.VisiblePage(), w.frmTop());
 }
 
 TEST_F(LauncherFixture, ContinuingAMovedPlanNamesItAndGoesBackToTheTopPage) {
     const fs::path moved = sampleFolder / "moved.jxz";
     ASSERT_TRUE(platform::IniSet(programFolder / "kestmenu.ini", "File", "ZumenFile1",
                                  platform::WindowsFromNative(moved.string())));
-    launcher::LauncherWindow& w = Show();
-    QTest::mouseClick(w.Ribbon(2), Qt::LeftButton);
+    launcher::mdiMainForm& w = Show();
+    QTest::mouseClick(w.SSRibbon1(2), Qt::LeftButton);
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text.rfind("ファイル'" + moved.string() + "'", 0), 0u);
     EXPECT_EQ(prompt.shown[0].icon, platform::PromptIcon::Warning);
     EXPECT_TRUE(starter.starts.empty());
-    EXPECT_EQ(w.VisiblePage(), w.TopPage());
-    EXPECT_FALSE(w.Ribbon(2)->isChecked());
+    EXPECT_EQ(w.VisiblePage(), w.frmTop());
+    EXPECT_FALSE(w.SSRibbon1(2)->isChecked());
 
     ASSERT_TRUE(platform::IniSet(programFolder / "kestmenu.ini", "File", "ZumenFile1",
                                  platform::WindowsFromNative(samplePlan.string())));
-    QTest::mouseClick(w.Ribbon(2), Qt::LeftButton);
+    QTest::mouseClick(w.SSRibbon1(2), Qt::LeftButton);
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].arguments, std::vector<std::string>{samplePlan.string()});
 }
 
 TEST_F(LauncherFixture, TheDialogs) {
     Show();
-    launcher::SitaeDialog sitae(window.get());
+    launcher::dlgSitae sitae(window.get());
     EXPECT_EQ(sitae.windowTitle(), "下絵読込");
     EXPECT_EQ(sitae.Flag(), -1);
     EXPECT_TRUE(sitae.Cancel());

@@ -59,7 +59,7 @@ TEST(RealStart, TheBuiltEditorOpensTheSampleAndTheLauncherComesBack) {
     launcher::QtProcessStarter starter;
     testing_support::ScriptedPrompt prompt;
     platform::SettingsStore settings(dir / "settings.ini");
-    launcher::LauncherWindow window({programFolder, starter, prompt, settings});
+    launcher::mdiMainForm window({programFolder, starter, prompt, settings});
     window.setWindowState(Qt::WindowNoState);
     window.show();
 
