@@ -177,6 +177,42 @@ TEST_F(LauncherFixture, ACopyIsRenamedAndMovedToTheTrash) {
     EXPECT_TRUE(fs::exists(samplePlan));
 }
 
+// The popup menu as a right-button release shows it, closed again at once.
+void ShowAndClosePopup(frmOpen& page, int list) {
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    page.ShowPopup(list, QPoint(10, 10));
+}
+
+TEST_F(LauncherFixture, ThePopupMenuActsOnTheSelectedItemOfItsList) {
+    launcher::mdiMainForm& w = Show();
+    QTest::mouseClick(w.SSRibbon1(1), Qt::LeftButton);
+    frmOpen& page = *w.Open();
+    ShowAndClosePopup(page, 0);
+    EXPECT_FALSE(page.PopupAction(frmOpen::Popup::Rename)->isEnabled());  // the root keeps its name
+    EXPECT_TRUE(page.PopupAction(frmOpen::Popup::Delete)->isEnabled());
+    QTest::mouseClick(page.BukkenList()->viewport(), Qt::LeftButton, {}, CentreOf(page.BukkenList(), 1));
+    ShowAndClosePopup(page, 0);
+    EXPECT_TRUE(page.PopupAction(frmOpen::Popup::Rename)->isEnabled());
+
+    fs::create_directories(programFolder / "物件" / "C 邸");
+    page.PopupAction(frmOpen::Popup::Refresh)->trigger();
+    EXPECT_EQ(page.BukkenList()->count(), 3);
+    ASSERT_EQ(page.BukkenList()->selectedItems().size(), 1);
+    EXPECT_EQ(page.BukkenList()->selectedItems()[0]->text(), "サンプル住宅");
+
+    const QList<QListWidgetItem*> added = page.BukkenList()->findItems("C 邸", Qt::MatchExactly);
+    ASSERT_EQ(added.size(), 1);
+    QTest::mouseClick(page.BukkenList()->viewport(), Qt::LeftButton, {},
+                      page.BukkenList()->visualItemRect(added[0]).center());
+    prompt.answers = {platform::PromptAnswer::Yes};
+    page.PopupAction(frmOpen::Popup::Delete)->trigger();
+    EXPECT_FALSE(fs::exists(programFolder / "物件" / "C 邸"));
+    EXPECT_TRUE(page.BukkenList()->findItems("C 邸", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(fs::exists(samplePlan));
+}
+
 TEST_F(LauncherFixture, ANewPropertyFolderTakesTheNameGivenAndIsChosen) {
     launcher::mdiMainForm& w = Show();
     QTest::mouseClick(w.SSRibbon1(1), Qt::LeftButton);
