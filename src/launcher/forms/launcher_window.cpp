@@ -24,7 +24,7 @@ constexpr std::array<int, 5> kRibbonTops = {6, 48, 90, 132, 174};
 const QColor kFrameBack(0x80, 0x80, 0xFF);  // 0x00FF8080
 const QColor kPanelBack(0x49, 0x66, 0xA6);  // 0x00A66649
 
-QString Q(std::string_view text) {
+QString WindowText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -86,7 +86,7 @@ mdiMainForm::mdiMainForm(const LauncherContext& context, QWidget* parent)
       pages_(new QStackedWidget(this)),
       none_(new QWidget(pages_)) {
     ReadBukkenRoot();
-    setWindowTitle(Q(kApplicationTitle));
+    setWindowTitle(WindowText(kApplicationTitle));
     setWindowIcon(ProgramIcon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kFrameBack);

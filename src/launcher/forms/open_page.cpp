@@ -26,7 +26,7 @@ const QString kTagRoot = QStringLiteral("rootBukken");
 const QString kTagBukken = QStringLiteral("Bukken");
 const QString kTagHeimen = QStringLiteral("Heimen");
 
-QString Q(const std::string& text) {
+QString ListText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -224,11 +224,11 @@ void frmOpen::MakeBukkenList() {
         return;
     }
     const QIcon icon(BukkenIconPixmap(32));
-    auto* rootItem = new QListWidgetItem(icon, Q(RootItemText(root)), bukkenList_);
+    auto* rootItem = new QListWidgetItem(icon, ListText(RootItemText(root)), bukkenList_);
     rootItem->setData(kTagRole, kTagRoot);
     rootItem->setData(kNameRole, rootItem->text());
     for (const std::string& name : ListBukkenFolders(root)) {
-        auto* item = new QListWidgetItem(icon, Q(name), bukkenList_);
+        auto* item = new QListWidgetItem(icon, ListText(name), bukkenList_);
         item->setData(kTagRole, kTagBukken);
         item->setData(kNameRole, item->text());
         item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -248,13 +248,13 @@ void frmOpen::MakeFolderList(const std::filesystem::path& folder) {
     for (const PlanEntry& plan : ListPlans(folder)) {
         auto* item = new PlanItem(planList_);
         item->setIcon(0, icon);
-        item->setText(0, Q(plan.name));
+        item->setText(0, ListText(plan.name));
         item->setData(0, kTagRole, kTagHeimen);
         item->setData(0, kNameRole, item->text(0));
-        item->setText(1, Q(PlanSizeText(plan.bytes)));
+        item->setText(1, ListText(PlanSizeText(plan.bytes)));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(1, kSortRole, static_cast<qlonglong>(plan.bytes));
-        item->setText(2, Q(PlanDateText(plan.modified)));
+        item->setText(2, ListText(PlanDateText(plan.modified)));
         item->setData(2, kSortRole, plan.modified.toMSecsSinceEpoch());
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
@@ -331,7 +331,7 @@ void frmOpen::PressAt(int list, const QPoint& at) {
     if (tag == kTagHeimen) {
         const std::filesystem::path path = PathOf(tag, text);
         DrawPlanPreview(preview_, path, 1);
-        remarks_ = Q(ReadPlanRemarks(path));
+        remarks_ = ListText(ReadPlanRemarks(path));
     } else {
         ClearPreview();
     }
@@ -380,17 +380,17 @@ void frmOpen::Renamed(int list, const QString& oldName, const QString& newName, 
 
 void frmOpen::NewFolder() {
     NameForm form(this);
-    form.SetInitText(Q(NewBukkenName(QDate::currentDate())));
+    form.SetInitText(ListText(NewBukkenName(QDate::currentDate())));
     form.Guide(QStringLiteral("物件名を入力してください"));
     form.exec();
     if (!form.GetOK()) return;
     const std::string name = form.GetText();
     if (!CreateBukkenFolder(window_.BukkenRoot(), name, window_.Prompt())) return;
     MakeBukkenList();
-    SelectByText(0, Q(name));
+    SelectByText(0, ListText(name));
     MakeFolderList(window_.BukkenRoot() / name);
     currentList_ = 0;
-    currentText_ = Q(name);
+    currentText_ = ListText(name);
     currentTag_ = kTagBukken;
     delete_->setEnabled(true);
 }
