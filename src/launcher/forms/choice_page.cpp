@@ -25,7 +25,8 @@ void ChoiceArea::enterEvent(QEnterEvent* event) {
 
 void ChoiceArea::mouseMoveEvent(QMouseEvent* event) {
     Q_EMIT Hovered();
-    QWidget::mouseMoveEvent(event);
+    // Taken here: the page under the choice would mark nothing again.
+    event->accept();
 }
 
 void ChoiceArea::mouseReleaseEvent(QMouseEvent* event) {

@@ -65,7 +65,8 @@ void SidePanel::paintEvent(QPaintEvent*) {
 }
 
 void SidePanel::mouseMoveEvent(QMouseEvent* event) {
-    Q_EMIT PointerMoved();
+    // A move over a ribbon reaches the panel too, once the ribbon has marked itself.
+    if (!childAt(event->position().toPoint())) Q_EMIT PointerMoved();
     QWidget::mouseMoveEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "launcher/bukken_browser.h"
@@ -33,6 +34,13 @@ std::vector<std::string> Texts(QListWidget* list) {
     return texts;
 }
 
+// The pointer moving over a widget with no button down.
+void MoveOver(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // A press, a release and the double click, as the pointer makes them.
 void DoubleClick(QTreeWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CentreOf(list, row));
@@ -55,6 +63,21 @@ TEST_F(LauncherFixture, OpensOnTheTopPage) {
     EXPECT_FALSE(w.cmdConvert()->isVisible());
     EXPECT_EQ(w.frmTop()->Caption(4)->text(), "ソフトウェアのアップデート");
     EXPECT_TRUE(MatchesPicture(w, "top_page.png"));
+}
+
+TEST_F(LauncherFixture, ThePointerMarksTheRibbonAndTheChoiceUnderIt) {
+    launcher::mdiMainForm& w = Show();
+    MoveOver(w.SSRibbon1(1), QPoint(20, 10));
+    EXPECT_EQ(w.SSRibbon1(1)->ForeColor(), QColor(Qt::red));
+    EXPECT_EQ(w.SSRibbon1(0)->ForeColor(), QColor(Qt::black));
+    launcher::ChoicePage& top = *w.frmTop();
+    MoveOver(top.Area(2), QPoint(10, 10));
+    EXPECT_TRUE(top.Caption(2)->font().underline());
+    EXPECT_TRUE(top.Description(2)->font().underline());
+    EXPECT_FALSE(top.Caption(0)->font().underline());
+    MoveOver(&top, QPoint(top.width() - 5, top.height() - 5));
+    EXPECT_FALSE(top.Caption(2)->font().underline());
+    EXPECT_EQ(w.SSRibbon1(1)->ForeColor(), QColor(Qt::black));
 }
 
 TEST_F(LauncherFixture, TheConverterIsOfferedToMembers) {
