@@ -49,6 +49,7 @@ class ScriptView final : public editor::EditorView {
   public:
     explicit ScriptView(std::function<void()> undoPoint) : undoPoint_(std::move(undoPoint)) {}
     void DrawZumen() override {}
+    void MarkDisplayChanged() override {}
     int16_t& gDrawLevel() override { return drawLevel_; }
     void Refresh() override {}
     platform::Canvas& PlanCanvas() override { return canvas_; }

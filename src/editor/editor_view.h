@@ -30,6 +30,8 @@ class EditorView {
     // The full redraw of the current floor. Nothing while gDrawLevel is below 0; otherwise it ends by
     // calling AfterPlanDrawn (editor/input/canvas_entry.h), which brings the editor's own echoes back.
     virtual void DrawZumen() = 0;
+    // Tells the next redraw that what is displayed changed as a whole.
+    virtual void MarkDisplayChanged() = 0;
     // Redraw suppression: a batch lowers it by one and raises it again (HeldRedraw does both).
     virtual int16_t& gDrawLevel() = 0;
     // Shows at once what was drawn on the canvas and the overlay items.

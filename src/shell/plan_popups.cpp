@@ -82,8 +82,10 @@ void PlanPopupCommands::EditRoomName() {
     shell::EditRoomName(w_);
 }
 
-// The room attribute change dialog comes with its own work; until then the item does nothing.
-void PlanPopupCommands::ChangeRoomAttr() {}
+// The room attribute change dialog is the rooms' own.
+void PlanPopupCommands::ChangeRoomAttr() {
+    static_cast<void>(editor::RunPlugged(w_.editor, "ChangeRoomAttr"));
+}
 
 void PlanPopupCommands::CmdKaikouConnect() {
     editor::CmdKaikouConnect(w_.editor);

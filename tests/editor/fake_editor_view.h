@@ -29,6 +29,10 @@ class FakeEditorView : public editor::EditorView {
         Log("DrawZumen");
         if (afterDraw) afterDraw();
     }
+    void MarkDisplayChanged() override {
+        ++displayChanges;
+        Log("MarkDisplayChanged");
+    }
     int16_t& gDrawLevel() override { return drawLevel; }
     void Refresh() override { Log("Refresh"); }
     platform::Canvas& PlanCanvas() override { return planCanvas != nullptr ? *planCanvas : canvas; }
@@ -100,6 +104,7 @@ class FakeEditorView : public editor::EditorView {
     std::vector<std::string> log;
     int16_t drawLevel = 0;
     int redraws = 0;
+    int displayChanges = 0;
     int undoPoints = 0;
     int noUndoPoints = 0;
     int beeps = 0;

@@ -87,18 +87,24 @@ Status MoveDispCode(HeyaZokuseiEdit& edit, int row, int16_t from, int16_t to) {
     return edit.RequeryData1();
 }
 
-HeyaCellOutcome StoreDispCode(HeyaZokuseiEdit& edit, int row, std::string_view text,
-                              platform::Prompt& prompt) {
-    std::optional<int32_t> typed = TypedInteger(text, false, prompt);
-    if (!typed) return HeyaCellOutcome::Refused;
-    int16_t to =
-        static_cast<int16_t>(std::clamp<int32_t>(*typed, 1, std::max<int16_t>(edit.MaxDispCode(), 1)));
+// The entry of the row to the position, clamped to 1 .. the highest position of the list.
+HeyaCellOutcome MoveToPosition(HeyaZokuseiEdit& edit, int row, int32_t position, platform::Prompt& prompt) {
+    platform::Result<int16_t> highest = edit.HighestDispCode();
+    if (!highest) return RefuseFailure(highest.error(), prompt);
+    const int16_t to = static_cast<int16_t>(std::clamp<int32_t>(position, 1, highest.value()));
     platform::Result<int32_t> old = summary::FieldToLong(edit.Data1().Value(row, "DispCode"));
     if (!old) return RefuseFailure(old.error(), prompt);
     if (old.value() == to) return HeyaCellOutcome::Stored;
     std::optional<int16_t> from = platform::ToInt16(old.value());
     if (!from) return RefuseFailure({kOverflow}, prompt);
     return Stored(MoveDispCode(edit, row, *from, to), HeyaCellOutcome::Moved, prompt);
+}
+
+HeyaCellOutcome StoreDispCode(HeyaZokuseiEdit& edit, int row, std::string_view text,
+                              platform::Prompt& prompt) {
+    std::optional<int32_t> typed = TypedInteger(text, false, prompt);
+    if (!typed) return HeyaCellOutcome::Refused;
+    return MoveToPosition(edit, row, *typed, prompt);
 }
 
 // The other number fields: an empty cell is Null; 描画色 holds 32 bits, the rest 16.
@@ -150,6 +156,12 @@ HeyaCellOutcome StoreHeyaListCell(HeyaZokuseiEdit& edit, int row, std::string_vi
     if (field == "壁高") return StoreWallHeight(edit, row, text, prompt);
     if (field == "DispCode") return StoreDispCode(edit, row, text, prompt);
     return StoreNumber(edit, row, field, text, prompt);
+}
+
+HeyaCellOutcome DropHeyaListRow(HeyaZokuseiEdit& edit, int row, int targetRow, platform::Prompt& prompt) {
+    platform::Result<int32_t> target = summary::FieldToLong(edit.Data1().Value(targetRow, "DispCode"));
+    if (!target) return RefuseFailure(target.error(), prompt);
+    return MoveToPosition(edit, row, target.value(), prompt);
 }
 
 }  // namespace rooms

@@ -24,4 +24,9 @@ std::optional<double> TypedNumber(std::string_view text);
 HeyaCellOutcome StoreHeyaListCell(HeyaZokuseiEdit& edit, int row, std::string_view field,
                                   std::string_view text, platform::Prompt& prompt);
 
+// A row of Data1 dragged onto another: it takes the other's position (clamped to the highest position
+// of the list) and the entries between move by one, as when the position is typed. Moved, or Stored
+// when it stays where it is.
+HeyaCellOutcome DropHeyaListRow(HeyaZokuseiEdit& edit, int row, int targetRow, platform::Prompt& prompt);
+
 }  // namespace rooms

@@ -86,14 +86,6 @@ Result<std::unique_ptr<HeyaZokuseiEdit>> HeyaZokuseiEdit::Open(const std::filesy
 
 Status HeyaZokuseiEdit::OpenHeyaWorkRecordsets() {
     if (Status s = data1_.Requery(); !s) return s;
-    maxDispCode_ = 1;
-    if (data1_.RowCount() > 0) {
-        Result<int32_t> last = summary::FieldToLong(data1_.Value(data1_.RowCount() - 1, "DispCode"));
-        if (!last) return last.error();
-        std::optional<int16_t> max = platform::ToInt16(last.value());
-        if (!max) return Error{"DispCode out of range: " + std::to_string(last.value())};
-        maxDispCode_ = *max;
-    }
     SetCurrentRow(data1_.RowCount() > 0 ? 0 : -1);
     if (Status s = data2_.Requery(); !s) return s;
     return data3_.Requery();
@@ -179,6 +171,12 @@ Status HeyaZokuseiEdit::GetNextHeyaIdAndDispCode(int16_t& id, int16_t& dispCode)
     return {};
 }
 
+Result<int16_t> HeyaZokuseiEdit::HighestDispCode() {
+    Result<int16_t> max = MaxOf(db_, "SELECT Max(DispCode) FROM Temp部屋リスト");
+    if (!max) return max.error();
+    return std::max<int16_t>(max.value(), 1);
+}
+
 Result<int16_t> HeyaZokuseiEdit::GetNextHeyaSheetId() {
     return Next(MaxOf(db_, "SELECT Max(シートID) FROM 部屋マスタ"), "シートID");
 }
@@ -233,7 +231,6 @@ Result<int16_t> HeyaZokuseiEdit::NewHeyaListEntry() {
     if (Status s = data1_.Requery(); !s) return s.error();
     if (Status s = data3_.Requery(); !s) return s.error();
     SetCurrentRow(data1_.FindRow("部屋ID", DbValue(id)));
-    ++maxDispCode_;
     return id;
 }
 
@@ -285,7 +282,6 @@ Result<std::optional<int16_t>> HeyaZokuseiEdit::DeleteHeyaListEntry(std::optiona
     removedSheetIds_.insert(removedSheetIds_.end(), sheets.value().begin(), sheets.value().end());
     if (Status s = data1_.Requery(); !s) return s.error();
     if (Status s = data3_.Requery(); !s) return s.error();
-    --maxDispCode_;
     return std::optional<int16_t>(*id);
 }
 

@@ -40,7 +40,9 @@ class HeyaZokuseiEdit {
 
     int CurrentRow() const;  // of Data1; -1 when the list is empty
     void SetCurrentRow(int row);
-    int16_t MaxDispCode() const { return maxDispCode_; }
+    // The highest position of the work list, 1 when it is empty. Read from the list, since a deletion
+    // leaves the positions as they are.
+    platform::Result<int16_t> HighestDispCode();
     const std::vector<int16_t>& NewSheetIds() const { return newSheetIds_; }
     const std::vector<int16_t>& RemovedHeyaSheetIds() const { return removedSheetIds_; }
 
@@ -98,7 +100,6 @@ class HeyaZokuseiEdit {
     WorkRecordset data2_;
     WorkRecordset data3_;
     int64_t currentRowId_ = -1;
-    int16_t maxDispCode_ = 1;
     std::vector<int16_t> newSheetIds_;
     std::vector<int16_t> removedSheetIds_;
     std::vector<int32_t> categoryIds_;

@@ -56,6 +56,8 @@ bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, int16
     refresh.quantities.UpdateRoomSekisan(refresh.plan, room);
     dialog.ShowModal(GetRoomAttrData(refresh.plan, room));
     window.UndoPoint();
+    // The dialog goes, and the plan is drawn afresh without the selection.
+    window.ClearAllSelect();
     return true;
 }
 

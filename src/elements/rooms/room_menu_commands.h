@@ -41,8 +41,9 @@ class RoomAttrDialog {
 
 RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room);
 
-// Recomputes the selected room's estimation quantities, shows them in the dialog and records an undo
-// point whatever the dialog did. False, with nothing done, when no room is selected.
+// Recomputes the selected room's estimation quantities, shows them in the dialog, records an undo
+// point whatever the dialog did, and clears the selection. False, with nothing done, when no room is
+// selected.
 bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor,
                             RoomAttrDialog& dialog);
 

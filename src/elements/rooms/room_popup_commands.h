@@ -17,6 +17,7 @@ namespace rooms {
 inline constexpr std::string_view kCmdRoomConnect = "CmdRoomConnect";
 inline constexpr std::string_view kEditRoomName = "EditRoomName";
 inline constexpr std::string_view kSetRoomSizeDisp = "SetRoomSizeDisp";
+inline constexpr std::string_view kChangeRoomAttr = "ChangeRoomAttr";
 
 // A fresh dialog each time, owned by the caller; kept in the registry.
 struct RoomDialogMakers {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/canvas_state.h"
+#include "platform/capped_image.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 
@@ -44,10 +45,11 @@ TexturePreview DrawTexturePreview(platform::Canvas& box, const std::filesystem::
                file.empty() || !std::filesystem::is_regular_file(file)) {
         PrintCentred(box, "ファイル不在");
         result = TexturePreview::Missing;
-    } else if (QImage image(QString::fromStdString(file.string())); image.isNull()) {
+    } else if (std::optional<QImage> read = platform::ReadCappedImage(file); !read) {
         PrintCentred(box, "不正なファイル");
         result = TexturePreview::Unreadable;
     } else {
+        const QImage& image = *read;
         double boxWidth = box.ScaleWidth();
         double boxHeight = box.ScaleHeight();
         double r = std::max(image.width() / boxWidth, image.height() / boxHeight);

@@ -1,6 +1,7 @@
 #include "shell/forms/subsystem_forms.h"
 
 #include "elements/fittings/forms/tategu_palette_window.h"
+#include "elements/fittings/forms/tategu_set_menu.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
@@ -11,6 +12,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
                             std::function<editor::Editor*()> editorOf, QWidget* owner) {
     rooms::RegisterForms(plugins, dock, owner);
     fittings::RegisterPalette(plugins, dock);
+    fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }

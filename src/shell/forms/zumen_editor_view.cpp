@@ -56,6 +56,10 @@ void ZumenEditorView::DrawZumen() {
     screen_.DrawZumen();
 }
 
+void ZumenEditorView::MarkDisplayChanged() {
+    if (window_) window_->gDispChangeFlag = -1;
+}
+
 void ZumenEditorView::Refresh() {
     zumen_.mainCanvas->update();
 }

@@ -25,6 +25,7 @@ class ZumenEditorView final : public editor::EditorView {
     void Attach(editor::Editor& editor, PlanWindow& window);
 
     void DrawZumen() override;
+    void MarkDisplayChanged() override;
     int16_t& gDrawLevel() override { return screen_.Screen().gDrawLevel; }
     void Refresh() override;
     platform::Canvas& PlanCanvas() override { return zumen_.mainCanvas->Canvas(); }

@@ -41,7 +41,7 @@ TEST(HeyaZokuseiEdit, WorkTablesAreKeylessCopiesThatGoWithTheDialog) {
         EXPECT_EQ(Query(f, "SELECT count(*) FROM pragma_index_list('Temp部屋リスト')"), "0\n");
         EXPECT_EQ(Query(f, "SELECT type FROM pragma_table_info('Temp部屋リスト') WHERE name = '部屋名'"),
                   "'TEXT(50)'\n");
-        EXPECT_EQ(edit->MaxDispCode(), 6);
+        EXPECT_EQ(edit->HighestDispCode().value(), 6);
         summary::ItemListEntries list;
         edit->FillHeyaListBox(list);
         std::vector<std::pair<std::string, int32_t>> expected = {
@@ -55,7 +55,7 @@ TEST(HeyaZokuseiEdit, EmptyCatalogueGivesTheFirstIdsAndASheetWithoutRows) {
     RoomFixture f(std::vector<std::filesystem::path>{});
     auto edit = OpenEdit(f);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->MaxDispCode(), 1);
+    EXPECT_EQ(edit->HighestDispCode().value(), 1);
     EXPECT_EQ(edit->CurrentRow(), -1);
     auto flag = edit->GetDefaultTypeFlag();
     ASSERT_TRUE(flag);
@@ -72,7 +72,7 @@ TEST(HeyaZokuseiEdit, EmptyCatalogueGivesTheFirstIdsAndASheetWithoutRows) {
     EXPECT_EQ(Query(f, "SELECT * FROM 部屋マスタ"), "1,'新規シート',1,1\n");
     EXPECT_EQ(Query(f, "SELECT count(*) FROM 積算部屋マスタ"), "0\n");
     EXPECT_EQ(edit->CurrentRow(), 0);
-    EXPECT_EQ(edit->MaxDispCode(), 2);
+    EXPECT_EQ(edit->HighestDispCode().value(), 1);
 }
 
 TEST(HeyaZokuseiEdit, NewEntryTakesTheTypeZeroFlagAndTheTemplateRows) {
@@ -168,7 +168,8 @@ TEST(HeyaZokuseiEdit, DeletionAsksTwiceAndRemovesTheSheetsOnceAtTheCommit) {
             EXPECT_EQ(f.prompt.shown[1].title, "Varnello 最終確認");
         }
         EXPECT_EQ(edit->Data1().RowCount(), c.deleted ? 4 : 5);
-        EXPECT_EQ(edit->MaxDispCode(), c.deleted ? 5 : 6);
+        // The highest position is the list's: the last entry went, and the positions stay as they were.
+        EXPECT_EQ(edit->HighestDispCode().value(), c.deleted ? 5 : 6);
         // The sheets wait for the commit.
         EXPECT_EQ(Query(f, "SELECT count(*) FROM 部屋マスタ WHERE シート属性 = 5"), "2\n");
         ASSERT_TRUE(edit->CommitEdits());  // 更新(&A)
@@ -308,7 +309,7 @@ TEST(HeyaListCells, ANewPositionMovesTheEntriesBetween) {
         ASSERT_TRUE(f.sql().Exec("UPDATE 部屋リスト SET DispCode = 4 WHERE 部屋ID = 4"));
         ASSERT_TRUE(f.sql().Exec("UPDATE 部屋リスト SET DispCode = 5 WHERE 部屋ID = 5"));
         auto edit = OpenEdit(f);
-        EXPECT_EQ(edit->MaxDispCode(), 5);
+        EXPECT_EQ(edit->HighestDispCode().value(), 5);
         auto outcome = rooms::StoreHeyaListCell(*edit, RowOf(*edit, c.id), "DispCode", c.typed, f.prompt);
         EXPECT_NE(outcome, rooms::HeyaCellOutcome::Refused);
         EXPECT_EQ(
@@ -325,6 +326,23 @@ TEST(HeyaListCells, ANewPositionMovesTheEntriesBetween) {
             order += (row ? "," : "") + std::to_string(edit->Data1().Value(row, "部屋ID").Integer());
         EXPECT_EQ(order, c.order);
     }
+}
+
+// A deletion leaves a gap, not a shorter list: the last position can still be typed.
+TEST(HeyaListCells, AfterADeletionTheLastPositionCanStillBeTyped) {
+    RoomFixture f;
+    ASSERT_TRUE(f.sql().Exec("UPDATE 部屋リスト SET DispCode = 部屋ID"));
+    auto edit = OpenEdit(f);
+    f.prompt.answers = {PromptAnswer::Yes, PromptAnswer::Ok};
+    auto deleted = edit->DeleteHeyaListEntry(RowOf(*edit, 3), f.prompt);
+    ASSERT_TRUE(deleted && deleted.value());
+    EXPECT_EQ(edit->HighestDispCode().value(), 5);
+    EXPECT_EQ(rooms::StoreHeyaListCell(*edit, RowOf(*edit, 1), "DispCode", "99", f.prompt),
+              rooms::HeyaCellOutcome::Moved);
+    EXPECT_EQ(Query(f,
+                    "SELECT group_concat(部屋ID || ':' || DispCode) FROM (SELECT * FROM Temp部屋リスト "
+                    "ORDER BY DispCode)"),
+              "'2:1,4:3,5:4,1:5'\n");
 }
 
 }  // namespace

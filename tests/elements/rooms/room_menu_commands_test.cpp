@@ -106,9 +106,10 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     EXPECT_EQ(d.Color, 0x00C0FFEE);
     EXPECT_EQ(d.Flag, 0x71);
     EXPECT_EQ(d.DataYukaMap, 4);
-    // The quantities are brought up to date first, and one undo point follows whatever the dialog did.
+    // The quantities are brought up to date first, and one undo point follows whatever the dialog did;
+    // the selection goes with the dialog.
     EXPECT_EQ(t.quantities.sekisan, std::vector<model::ElementIndex>{room});
-    EXPECT_EQ(window.calls, std::vector<std::string>{"UndoPoint"});
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"UndoPoint", "ClearAllSelect"}));
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ HeyaZokuseiDlg::HeyaZokuseiDlg(HeyaZokuseiContext context, QWidget* parent)
         },
         this);
     grid_->setModel(gridModel_);
+    // A dragged row scrolls the grid by the row as the pointer moves in a band, never on a timer.
+    grid_->setAutoScroll(false);
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid_->viewport()->installEventFilter(this);
     // The wall and floor heights are edited on other pages; the name takes their room.
     grid_->setColumnWidth(1, grid_->columnWidth(1) + grid_->columnWidth(2));
     grid_->setColumnWidth(0, 52);
@@ -93,7 +97,16 @@ HeyaZokuseiDlg::HeyaZokuseiDlg(HeyaZokuseiContext context, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-HeyaZokuseiDlg::~HeyaZokuseiDlg() = default;
+// The grid's model reads the work recordset: both go before the edit does, and the grid hides while
+// they are still whole.
+HeyaZokuseiDlg::~HeyaZokuseiDlg() {
+    if (grid_ != nullptr) {
+        grid_->viewport()->removeEventFilter(this);
+        grid_->setModel(nullptr);
+    }
+    delete gridModel_;
+    gridModel_ = nullptr;
+}
 
 void HeyaZokuseiDlg::SetupHeyaTabs() {
     tabs_->addTab(BuildAttributeTab(), "部屋属性");

@@ -92,6 +92,15 @@ class HeyaZokuseiDlg : public QDialog {
     // Esc and the window frame cancel.
     void reject() override;
 
+    // The rows of the grid scroll by one inside this band at its top and bottom edge while a row is
+    // dragged: 120 twips at 15 twips a pixel.
+    static constexpr int kDragBand = 8;
+    bool DraggingRow() const { return dragging_; }
+
+  protected:
+    // The row drag of DBGrid2 runs on its viewport's pointer events.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // Layout, one tab each.
     void BuildControls();
@@ -116,6 +125,9 @@ class HeyaZokuseiDlg : public QDialog {
     // Handlers of the grid and the type tab.
     bool DBGrid2_StoreCell(int row, const std::string& field, const QString& text);
     void DBGrid2_SelectionChanged();
+    bool DBGrid2_MouseDown(QPoint at);
+    void DBGrid2_DragOver(QPoint at);
+    void DBGrid2_DragDrop(QPoint at);
     void DBList1_Click();
     void SaveCurrentType();
     void CheckFlag_Click(int index);
@@ -139,6 +151,9 @@ class HeyaZokuseiDlg : public QDialog {
     platform::Color previewColor_ = 0xFFFFFF;  // the Tag of roomImage
     int typeRow_ = -1;                         // the current row of Data2
     bool closing_ = false;
+    bool dragging_ = false;
+    int lastDragX_ = 0;  // the pointer at the last drag movement, to tell whether it moved
+    int lastDragY_ = 0;
 
     QTabWidget* tabs_ = nullptr;
     QListWidget* list1_ = nullptr;

@@ -1,6 +1,5 @@
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -8,12 +7,12 @@
 
 #include "elements/rooms/forms/click_frame.h"
 #include "elements/rooms/forms/heya_zokusei_dlg.h"
+#include "elements/rooms/forms/texture_chooser.h"
 #include "elements/rooms/room_preview.h"
 #include "elements/rooms/room_tables.h"
 #include "elements/rooms/texture_preview.h"
 #include "platform/canvas_device.h"
 #include "platform/forms/canvas_widget.h"
-#include "platform/paths.h"
 
 namespace rooms {
 
@@ -170,20 +169,7 @@ void HeyaZokuseiDlg::TabStrip1_Click(int index) {
 }
 
 std::optional<std::string> HeyaZokuseiDlg::ChooseTextureFile(const std::string& initial) {
-    std::filesystem::path start = TextureFileOf(context_.programFolder, initial);
-    if (start.empty()) start = context_.programFolder / "texture";
-    QString file = QFileDialog::getOpenFileName(this, "テクスチャ", QString::fromStdString(start.string()),
-                                                "画像 (*.bmp *.jpg *.jpeg *.png)");
-    if (file.isEmpty()) return std::nullopt;
-    std::filesystem::path chosen(file.toStdString());
-    // Stored names are relative to the program folder, so only files in it can be chosen.
-    if (!platform::IsInside(context_.programFolder, chosen)) {
-        context_.prompt.Beep();
-        return std::nullopt;
-    }
-    std::filesystem::path relative = std::filesystem::absolute(chosen).lexically_normal().lexically_relative(
-        std::filesystem::absolute(context_.programFolder).lexically_normal());
-    return platform::WindowsFromNative(relative.string());
+    return ChooseTextureUnder(this, context_.programFolder, initial, context_.prompt);
 }
 
 }  // namespace rooms

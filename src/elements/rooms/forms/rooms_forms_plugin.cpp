@@ -4,14 +4,22 @@
 #include <memory>
 #include <string>
 
+#include "editor/commands/room_attr_change.h"
 #include "editor/editor.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
+#include "elements/rooms/forms/room_attr_form.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/forms/room_name_form.h"
 #include "elements/rooms/forms/room_palette_window.h"
+#include "elements/rooms/forms/texture_chooser.h"
 #include "elements/rooms/room_palette_commands.h"
 #include "elements/rooms/room_popup_commands.h"
 #include "elements/rooms/room_window_work.h"
+#include "elements/rooms/rooms_log.h"
+#include "model/change_stamps.h"
+#include "model/plan_file/block_tags.h"
+#include "planview/texture_store.h"
+#include "platform/log.h"
 #include "summary/engine_db.h"
 
 namespace rooms {
@@ -58,6 +66,59 @@ std::shared_ptr<void> AttachPalette(editor::Editor& e) {
     return std::make_shared<AttachedRoomPalette>(e, *engine, work->env, place.dock);
 }
 
+// The browser the program set, else the file chooser.
+std::function<std::optional<std::string>(const std::string&)> TextureChooserOf(editor::Editor& e) {
+    const RoomTextureBrowser& browser = e.plugins->Keep<RoomTextureBrowser>();
+    QWidget* owner = e.plugins->Keep<RoomFormsPlace>().owner;
+    if (browser.choose)
+        return
+            [choose = browser.choose, owner](const std::string& initial) { return choose(owner, initial); };
+    return [&e, owner](const std::string& initial) {
+        return ChooseTextureUnder(owner, e.app.programFolder, initial, e.app.prompt);
+    };
+}
+
+// The room types of the engine database in code order; none when it cannot be read.
+std::vector<std::pair<std::string, int16_t>> RoomTypesByCode(editor::Editor& e) {
+    std::vector<std::pair<std::string, int16_t>> types;
+    summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
+    if (engine == nullptr || !engine->mainConnection) return types;
+    platform::Result<platform::SqliteStatement> q = engine->mainConnection->Prepare(
+        "SELECT 部屋タイプ, タイプコード FROM 部屋タイプ ORDER BY タイプコード");
+    platform::Result<bool> row = q ? q.value().Step() : platform::Result<bool>(q.error());
+    for (; row && row.value(); row = q.value().Step())
+        types.emplace_back(q.value().TextOrEmpty(0), q.value().Int16Or(1, 0));
+    if (!row) platform::LogRefusal(LogCategory(), "room attribute change: the room types", row.error());
+    return types;
+}
+
+void ChangeRoomAttrItem(editor::Editor& e) {
+    RoomWindowWork* work = RoomWorkOf(*e.plugins);
+    if (work == nullptr) return;
+    RoomAttrLink link;
+    link.programFolder = e.app.programFolder;
+    link.types = RoomTypesByCode(e);
+    link.change = [&e](model::ElementIndex room, const editor::RoomAttrValues& values) {
+        editor::ChangeRoomAttr(e, room, values);
+    };
+    link.loadTexture = [&e](const std::string& name) -> int16_t {
+        planview::TextureStore* textures = e.view.PlanContext().textures;
+        return textures != nullptr ? textures->LoadTexture(name) : model::kNoYukaMap;
+    };
+    link.textureName = [&e](int16_t texture) -> std::string {
+        const auto& entries = e.plan.textures.TextureEntries;
+        return texture >= 0 && size_t(texture) < entries.size() ? entries[size_t(texture)].FileName : "";
+    };
+    // The texture is the room's record's own, but the plan counts as changed all the same.
+    link.setTexture = [&e](model::ElementIndex room, int16_t texture) {
+        e.plan.records.RoomRecords[e.plan.elements.At(room).KindIndex].YukaMap = texture;
+        model::BumpChangeStamp(e.plan, model::TagRooms);
+    };
+    link.chooseTexture = TextureChooserOf(e);
+    RoomAttrForm dialog(std::move(link), e.plugins->Keep<RoomFormsPlace>().owner);
+    ChangeSelectedRoomAttr(work->refresh, work->steps, e.CurKai, dialog);
+}
+
 void HeyaZokuseiItem(editor::Editor& e) {
     RoomWindowWork* work = RoomWorkOf(*e.plugins);
     summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
@@ -65,6 +126,7 @@ void HeyaZokuseiItem(editor::Editor& e) {
     HeyaZokuseiContext context(engine->EngineDbPath, e.app.programFolder, e.app.dataFolder, work->env,
                                e.app.prompt);
     context.plan = &e.plan;
+    context.chooseTexture = TextureChooserOf(e);
     RoomPaletteWindow* palette = RoomPaletteWindowOf(*e.plugins);
     mnuHeyaZokusei_Click(std::move(context),
                          palette != nullptr && palette->IsLoaded() ? &palette->Form() : nullptr,
@@ -81,6 +143,7 @@ void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidge
     place.registered = true;
     plugins.AddWindowStep(AttachPalette);
     plugins.AddCommand(std::string(kHeyaZokuseiItem), HeyaZokuseiItem);
+    plugins.AddCommand(std::string(kChangeRoomAttr), ChangeRoomAttrItem);
     RoomDialogMakers& makers = plugins.Keep<RoomDialogMakers>();
     makers.connect = [&place](editor::Editor&) -> std::unique_ptr<RoomConnectDialog> {
         return std::make_unique<RoomConnectDlgForm>(place.owner);

@@ -3,6 +3,9 @@
 // palette and the window's room modes), the dialogs of the room popup items, and "部屋属性..." of the
 // Option menu.
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "editor/plugins.h"
 #include "platform/forms/palette_dock.h"
@@ -15,6 +18,12 @@ inline constexpr std::string_view kHeyaZokuseiItem = "mnuHeyaZokusei";
 // dock: the frame's palette pane, none for a window that stands alone; owner: the plan window, which
 // owns the dialogs. Called for each plan window before its editor is made; the rows are added once.
 void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidget* owner);
+
+// The texture browser both room dialogs choose textures with: a name under the program folder, none
+// when cancelled. The file chooser over the program folder until the program sets one.
+struct RoomTextureBrowser {
+    std::function<std::optional<std::string>(QWidget* owner, const std::string& initial)> choose;
+};
 
 class RoomPaletteWindow;
 // The room palette of the plan window that is open; none while no window is.

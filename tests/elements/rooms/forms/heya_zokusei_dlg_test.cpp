@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -224,6 +227,102 @@ TEST(HeyaZokuseiDlg, GridRefusesBadCellsAndDeletesOneSelectedRow) {
     EXPECT_EQ(model->rowCount(), 4);
     EXPECT_EQ(Find<QListWidget>(d, "List1")->count(), 4);
     EXPECT_TRUE(rooms_testing::MatchesPicture(d, "heya_zokusei_grid.png"));
+}
+
+// A pointer event of the left button on the grid's rows, as the pointer gives it.
+void GridMouse(QTableView& grid, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), grid.viewport()->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &event);
+}
+
+QPoint RowMiddle(QTableView& grid, int row) {
+    return {grid.columnViewportPosition(1) + 10, grid.rowViewportPosition(row) + grid.rowHeight(row) / 2};
+}
+
+std::string Positions(const fs::path& db, const char* table) {
+    return Sqlite3(db, std::string("SELECT group_concat(部屋ID || ':' || DispCode) FROM (SELECT * FROM ") +
+                           table + " ORDER BY DispCode)");
+}
+
+// Positions 1 to 5: the room at 5 dragged onto the row of 2 takes 2, and 2, 3 and 4 move to 3, 4 and 5,
+// as typing 2 would; it stays current, the list box follows, and "更新(&A)" commits the order.
+TEST(HeyaZokuseiDlg, ARowDraggedOntoAnotherTakesItsPosition) {
+    rooms_testing::WidgetsApp app;
+    RoomFixture f;
+    ASSERT_TRUE(f.sql().Exec("UPDATE 部屋リスト SET DispCode = 部屋ID"));
+    OpenDialog o(f);
+    HeyaZokuseiDlg& d = o.dialog;
+    Find<QTabWidget>(d, "TabStrip1")->setCurrentIndex(1);
+    auto* grid = Find<QTableView>(d, "DBGrid2");
+    EXPECT_FALSE(grid->hasAutoScroll());
+    grid->selectRow(4);
+    // A press on another row selects it as the grid does; no drag starts.
+    GridMouse(*grid, QEvent::MouseButtonPress, RowMiddle(*grid, 2));
+    EXPECT_FALSE(d.DraggingRow());
+    GridMouse(*grid, QEvent::MouseButtonRelease, RowMiddle(*grid, 2));
+    grid->selectRow(4);
+    GridMouse(*grid, QEvent::MouseButtonPress, RowMiddle(*grid, 4));
+    ASSERT_TRUE(d.DraggingRow());
+    GridMouse(*grid, QEvent::MouseMove, RowMiddle(*grid, 3));
+    GridMouse(*grid, QEvent::MouseMove, RowMiddle(*grid, 1));
+    // The dragged row and the row under the pointer are selected.
+    EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 2);
+    GridMouse(*grid, QEvent::MouseButtonRelease, RowMiddle(*grid, 1));
+    EXPECT_FALSE(d.DraggingRow());
+    EXPECT_EQ(Positions(f.db.EngineDbPath, "Temp部屋リスト"), "'1:1,5:2,2:3,3:4,4:5'\n");
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->model()->index(1, 1).data().toString(), "外部収納");
+    auto* list1 = Find<QListWidget>(d, "List1");
+    EXPECT_EQ(list1->item(1)->text(), "外部収納");
+    EXPECT_EQ(list1->currentRow(), -1);
+    auto* apply = Find<QPushButton>(d, "Command1_2");
+    ASSERT_TRUE(apply->isEnabled());
+    EXPECT_EQ(Positions(f.db.EngineDbPath, "部屋リスト"), "'1:1,2:2,3:3,4:4,5:5'\n");
+    apply->click();
+    EXPECT_EQ(Positions(f.db.EngineDbPath, "部屋リスト"), "'1:1,5:2,2:3,3:4,4:5'\n");
+}
+
+// In the 120-twip bands at the grid's edges each movement of the pointer scrolls one row; a pointer
+// held still scrolls nothing more.
+TEST(HeyaZokuseiDlg, ADraggedRowScrollsTheGridOneRowPerMovementInTheBands) {
+    rooms_testing::WidgetsApp app;
+    RoomFixture f;
+    OpenDialog o(f);
+    HeyaZokuseiDlg& d = o.dialog;
+    Find<QTabWidget>(d, "TabStrip1")->setCurrentIndex(1);
+    auto* grid = Find<QTableView>(d, "DBGrid2");
+    grid->setFixedHeight(grid->horizontalHeader()->height() + 3 * grid->rowHeight(0));
+    QApplication::processEvents();
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GE(bar->maximum(), 2);
+    grid->selectRow(2);
+    bar->setValue(2);
+    GridMouse(*grid, QEvent::MouseButtonPress, RowMiddle(*grid, 2));
+    ASSERT_TRUE(d.DraggingRow());
+    const int x = RowMiddle(*grid, 2).x();
+    const int bottom = grid->viewport()->height() - 3;
+    GridMouse(*grid, QEvent::MouseMove, {x, 3});
+    EXPECT_EQ(bar->value(), 1);
+    GridMouse(*grid, QEvent::MouseMove, {x, 3});  // held still
+    EXPECT_EQ(bar->value(), 1);
+    GridMouse(*grid, QEvent::MouseMove, {x + 1, 3});
+    EXPECT_EQ(bar->value(), 0);
+    GridMouse(*grid, QEvent::MouseMove, {x, bottom});
+    EXPECT_EQ(bar->value(), 1);
+    GridMouse(*grid, QEvent::MouseMove, {x, bottom});
+    EXPECT_EQ(bar->value(), 1);
+    GridMouse(*grid, QEvent::MouseMove, {x, bottom + 1});
+    EXPECT_EQ(bar->value(), 2);
+    // In the middle nothing scrolls.
+    GridMouse(*grid, QEvent::MouseMove, {x, grid->viewport()->height() / 2});
+    EXPECT_EQ(bar->value(), 2);
+    // Dropped where there is no row: nothing moves.
+    GridMouse(*grid, QEvent::MouseButtonRelease, {x, grid->viewport()->height() + 40});
+    EXPECT_FALSE(d.DraggingRow());
+    EXPECT_EQ(Positions(f.db.EngineDbPath, "Temp部屋リスト"), Positions(f.db.EngineDbPath, "部屋リスト"));
 }
 
 TEST(HeyaZokuseiDlg, TypeTabEditsTheWorkTypes) {
