@@ -34,7 +34,7 @@ model::SheetStore MakeSheet(int layers) {
             } else {
                 sheet::AddSheetLine(s, {i, 0}, {i, 100}, 1, 0, 0);
             }
-            if (i % 20 == 19) sheet::AddSheetReference(s, static_cast<int16_t>(i));
+            if (i % 20 == 19) sheet::AddSheetReference(s, model::SheetEntryIndex{static_cast<int16_t>(i)});
         }
         model::SheetLayer& layer = s.LayerTable.Layers[static_cast<size_t>(s.CurSheetLayer)];
         for (int i = 0; i < layer.Count; i += 10)

@@ -55,7 +55,7 @@ model::SheetStore MakeLayer(int entries, Mix mix) {
 void Miss(benchmark::State& state, Mix mix) {
     model::SheetStore s = MakeLayer(static_cast<int>(state.range(0)), mix);
     for (auto _ : state) {
-        int16_t start = -1;
+        model::SheetEntryIndex start = model::kNoSheetEntry;
         float tolerance = kTolerance;
         benchmark::DoNotOptimize(
             sheet::HitTestSheet(s, kFreeBand + 1000, kPageHeight / 2.0f, start, tolerance));
@@ -72,7 +72,7 @@ void Pointer(benchmark::State& state, Mix mix) {
     size_t next = 0;
     for (auto _ : state) {
         const auto& p = points[next++ % points.size()];
-        int16_t start = -1;
+        model::SheetEntryIndex start = model::kNoSheetEntry;
         float tolerance = kTolerance;
         benchmark::DoNotOptimize(sheet::HitTestSheet(s, p[0], p[1], start, tolerance));
     }

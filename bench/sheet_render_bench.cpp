@@ -43,7 +43,7 @@ void AddPolygons(model::SheetStore& s, std::mt19937& random) {
         model::Point p{x(random), y(random)};
         model::Point q{p.x + size(random), p.y + size(random)};
         if (i % 4 == 3) {
-            int16_t e = sheet::AddSheetSegment(s, p, q, 1, 0x804000, 0);
+            model::SheetEntryIndex e = sheet::AddSheetSegment(s, p, q, 1, 0x804000, 0);
             model::SheetPolygonExtra& extra =
                 s.SheetPolygonExtras[static_cast<size_t>(sheet::GetSheetElementIndex(s, e))];
             extra.StartArrow = sheet::kArrowDot;

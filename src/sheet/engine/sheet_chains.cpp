@@ -28,37 +28,39 @@ bool IsRangeInRect(const model::SheetStore& store, const SheetRect& rect, SheetR
 
 }  // namespace
 
-void ChainSheetElement(model::SheetStore& store, int16_t entry) {
+void ChainSheetElement(model::SheetStore& store, model::SheetEntryIndex entry) {
     SheetEntryAt(store, entry).OpFlags |= model::kSheetOpChained;
 }
 
-bool IsSheetElementChained(const model::SheetStore& store, int16_t entry) {
+bool IsSheetElementChained(const model::SheetStore& store, model::SheetEntryIndex entry) {
     std::span<const model::SheetOp> entries = SheetLayerEntries(SheetLayerAt(store, store.CurSheetLayer));
-    if (entry < 0 || entry >= static_cast<int32_t>(entries.size())) return false;
-    bool own = IsLiveChained(entries[static_cast<size_t>(entry)]);
-    if (entry == 0 || own) return own;
+    const int16_t i = entry.value();
+    if (i < 0 || i >= static_cast<int32_t>(entries.size())) return false;
+    bool own = IsLiveChained(entries[entry.slot()]);
+    if (i == 0 || own) return own;
     // The last entry of a chain carries no flag; its predecessor does.
-    return IsLiveChained(entries[static_cast<size_t>(entry - 1)]);
+    return IsLiveChained(entries[static_cast<size_t>(i - 1)]);
 }
 
-SheetRange GetSheetChainRange(const model::SheetStore& store, int16_t entry) {
-    if (!IsSheetElementChained(store, entry)) return {entry, 1};
+SheetRange GetSheetChainRange(const model::SheetStore& store, model::SheetEntryIndex entry) {
+    if (!IsSheetElementChained(store, entry)) return {entry.value(), 1};
     std::span<const model::SheetOp> entries = SheetLayerEntries(SheetLayerAt(store, store.CurSheetLayer));
-    int32_t first = entry - 1;
+    int32_t first = entry.value() - 1;
     int32_t count = 0;
     while (first >= 0 && IsLiveChained(entries[static_cast<size_t>(first)])) {
         --first;
         ++count;
     }
     ++first;
-    for (int32_t d = entry; d < static_cast<int32_t>(entries.size()); ++d) {
+    for (int32_t d = entry.value(); d < static_cast<int32_t>(entries.size()); ++d) {
         ++count;
         if (!CarriesChain(entries[static_cast<size_t>(d)])) break;
     }
     return {static_cast<int16_t>(first), static_cast<int16_t>(count)};
 }
 
-void CountSheetChainKinds(const model::SheetStore& store, int16_t entry, int16_t& lines, int16_t& texts) {
+void CountSheetChainKinds(const model::SheetStore& store, model::SheetEntryIndex entry, int16_t& lines,
+                          int16_t& texts) {
     if (!IsSheetElementChained(store, entry)) return;
     SheetRange r = GetSheetChainRange(store, entry);
     const model::SheetLayer& l = SheetLayerAt(store, store.CurSheetLayer);
@@ -69,11 +71,11 @@ void CountSheetChainKinds(const model::SheetStore& store, int16_t entry, int16_t
     }
 }
 
-bool IsSheetChainInRect(const model::SheetStore& store, const SheetRect& rect, int16_t entry) {
+bool IsSheetChainInRect(const model::SheetStore& store, const SheetRect& rect, model::SheetEntryIndex entry) {
     return IsRangeInRect(store, rect, GetSheetChainRange(store, entry));
 }
 
-bool IsSheetGroupInRect(const model::SheetStore& store, const SheetRect& rect, int16_t entry) {
+bool IsSheetGroupInRect(const model::SheetStore& store, const SheetRect& rect, model::SheetEntryIndex entry) {
     return IsRangeInRect(store, rect, GetSheetGroupRange(store, entry));
 }
 

@@ -35,10 +35,11 @@ int16_t AppendToOpList(model::SheetStore& store, model::SheetOp entry) {
 
 }  // namespace
 
-int16_t AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex, int16_t& layer) {
+model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex,
+                                     int16_t& layer) {
     if (layer == -1) layer = store.CurSheetLayer;
     model::SheetOp entry{opCode, entityIndex, 0, 0};
-    if (layer == -1) return AppendToOpList(store, entry);
+    if (layer == -1) return model::SheetEntryIndex{AppendToOpList(store, entry)};
     model::SheetLayer& l = SheetLayerAt(store, layer);
     if (l.Count >= l.Capacity) ResizeSheetLayer(l, l.Capacity + kSheetTableGrowth);
     if (l.Ops.size() <= static_cast<size_t>(l.Count)) ResizeSheetLayer(l, l.Capacity);  // a released list
@@ -47,16 +48,16 @@ int16_t AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIn
         ++store.OpenCount;
     }
     l.Ops[static_cast<size_t>(l.Count)] = entry;
-    return l.Count++;
+    return model::SheetEntryIndex{l.Count++};
 }
 
-int16_t AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex) {
+model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex) {
     int16_t layer = -1;
     return AppendSheetOp(store, opCode, entityIndex, layer);
 }
 
-int16_t AddSheetLine(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width, int32_t color,
-                     int16_t sensyu) {
+model::SheetEntryIndex AddSheetLine(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width,
+                                    int32_t color, int16_t sensyu) {
     int32_t slot = AllocSheetLine(store);
     model::SheetLine& r = store.SheetLines.Records[static_cast<size_t>(slot)];
     r.P1 = p1;
@@ -67,9 +68,10 @@ int16_t AddSheetLine(model::SheetStore& store, model::Point p1, model::Point p2,
     return AppendSheetOp(store, model::SheetOpLine, slot);
 }
 
-int16_t AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2, std::string_view text,
-                     const SheetFont& font, int32_t color, int16_t align) {
-    if (text.empty()) return 0;
+model::SheetEntryIndex AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2,
+                                    std::string_view text, const SheetFont& font, int32_t color,
+                                    int16_t align) {
+    if (text.empty()) return model::SheetEntryIndex{0};
     int16_t fontIndex = GetSheetFontIndex(store, font.Name);
     int16_t slot = AllocSheetText(store);
     model::SheetText& r = store.SheetTexts.Records[static_cast<size_t>(slot)];
@@ -88,12 +90,13 @@ int16_t AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2,
     return AppendSheetOp(store, model::SheetOpText, slot);
 }
 
-int16_t AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points, int16_t pointCount,
-                        int32_t lineColor, int32_t fillColor, int16_t width, int16_t polyFlags) {
-    if (pointCount <= 2) return -1;
+model::SheetEntryIndex AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points,
+                                       int16_t pointCount, int32_t lineColor, int32_t fillColor,
+                                       int16_t width, int16_t polyFlags) {
+    if (pointCount <= 2) return model::kNoSheetEntry;
     KEST_CHECK(static_cast<size_t>(pointCount) <= points.size());
     std::span<const model::Point> used = points.first(static_cast<size_t>(pointCount));
-    if (std::abs(model::TwicePolygonArea(used)) < 0.0001) return -1;
+    if (std::abs(model::TwicePolygonArea(used)) < 0.0001) return model::kNoSheetEntry;
     int32_t slot = AllocSheetPolygon(store);
     model::SheetPolygon& r = store.SheetPolygons.Records[static_cast<size_t>(slot)];
     r.Points.assign(static_cast<size_t>(pointCount) + 1, model::Point{});
@@ -109,9 +112,9 @@ int16_t AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> 
     return AppendSheetOp(store, model::SheetOpPolygon, slot);
 }
 
-int16_t AddSheetSegment(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width,
-                        int32_t color, int16_t sensyu) {
-    if (model::PointsEqual(p1, p2)) return -1;
+model::SheetEntryIndex AddSheetSegment(model::SheetStore& store, model::Point p1, model::Point p2,
+                                       int16_t width, int32_t color, int16_t sensyu) {
+    if (model::PointsEqual(p1, p2)) return model::kNoSheetEntry;
     int32_t slot = AllocSheetPolygon(store);
     model::SheetPolygon& r = store.SheetPolygons.Records[static_cast<size_t>(slot)];
     r.Points.assign(3, model::Point{});
@@ -127,8 +130,8 @@ int16_t AddSheetSegment(model::SheetStore& store, model::Point p1, model::Point 
     return AppendSheetOp(store, model::SheetOpPolygon, slot);
 }
 
-int16_t AddSheetArea(model::SheetStore& store, model::Point p1, model::Point p2) {
-    if (model::PointsEqual(p1, p2)) return -1;
+model::SheetEntryIndex AddSheetArea(model::SheetStore& store, model::Point p1, model::Point p2) {
+    if (model::PointsEqual(p1, p2)) return model::kNoSheetEntry;
     int32_t slot = AllocSheetArea(store);
     model::SheetArea& r = store.SheetAreas.Records[static_cast<size_t>(slot)];
     std::array<model::Point, 2> corners = model::RectFromPoints(p1, p2);
@@ -139,8 +142,8 @@ int16_t AddSheetArea(model::SheetStore& store, model::Point p1, model::Point p2)
     return AppendSheetOp(store, model::SheetOpArea, slot);
 }
 
-int16_t AddSheetObject(model::SheetStore& store, model::Point pos, int32_t width, int32_t height,
-                       std::string_view kind) {
+model::SheetEntryIndex AddSheetObject(model::SheetStore& store, model::Point pos, int32_t width,
+                                      int32_t height, std::string_view kind) {
     int32_t slot = AllocSheetObject(store);
     model::SheetObject& r = store.SheetObjects.Records[static_cast<size_t>(slot)];
     r.Text1.clear();
@@ -152,12 +155,11 @@ int16_t AddSheetObject(model::SheetStore& store, model::Point pos, int32_t width
     return AppendSheetOp(store, model::SheetOpObject, slot);
 }
 
-int16_t AddSheetReference(model::SheetStore& store, int16_t entry) {
+model::SheetEntryIndex AddSheetReference(model::SheetStore& store, model::SheetEntryIndex entry) {
     model::SheetOp source = SheetEntryAt(store, entry);
     int16_t layer = -1;
-    int16_t added = AppendSheetOp(store, source.OpCode, source.EntityIndex, layer);
-    if (layer != -1)
-        SheetLayerAt(store, layer).Ops[static_cast<size_t>(added)].OpFlags |= model::kSheetOpReference;
+    const model::SheetEntryIndex added = AppendSheetOp(store, source.OpCode, source.EntityIndex, layer);
+    if (layer != -1) SheetLayerAt(store, layer).Ops[added.slot()].OpFlags |= model::kSheetOpReference;
     return added;
 }
 

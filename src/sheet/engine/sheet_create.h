@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
@@ -23,27 +24,30 @@ struct SheetFont {
 
 // Appends an entry (flags and attribute 0) to layer, or to the current layer when layer is -1 (the
 // variable then names it). While a group is being built a layer entry becomes one of its members.
-int16_t AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex, int16_t& layer);
-int16_t AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex);
+model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex,
+                                     int16_t& layer);
+model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex);
 
-int16_t AddSheetLine(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width, int32_t color,
-                     int16_t sensyu);
+model::SheetEntryIndex AddSheetLine(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width,
+                                    int32_t color, int16_t sensyu);
 // 0, adding nothing, for an empty text.
-int16_t AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2, std::string_view text,
-                     const SheetFont& font, int32_t color, int16_t align);
+model::SheetEntryIndex AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2,
+                                    std::string_view text, const SheetFont& font, int32_t color,
+                                    int16_t align);
 // -1 for fewer than three points or a polygon without area.
-int16_t AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points, int16_t pointCount,
-                        int32_t lineColor, int32_t fillColor, int16_t width, int16_t polyFlags);
+model::SheetEntryIndex AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points,
+                                       int16_t pointCount, int32_t lineColor, int32_t fillColor,
+                                       int16_t width, int16_t polyFlags);
 // An open two-point polygon; -1 when the ends coincide.
-int16_t AddSheetSegment(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width,
-                        int32_t color, int16_t sensyu);
+model::SheetEntryIndex AddSheetSegment(model::SheetStore& store, model::Point p1, model::Point p2,
+                                       int16_t width, int32_t color, int16_t sensyu);
 // The normalised rectangle of two corners; -1 when they coincide.
-int16_t AddSheetArea(model::SheetStore& store, model::Point p1, model::Point p2);
-int16_t AddSheetObject(model::SheetStore& store, model::Point pos, int32_t width, int32_t height,
-                       std::string_view kind);
+model::SheetEntryIndex AddSheetArea(model::SheetStore& store, model::Point p1, model::Point p2);
+model::SheetEntryIndex AddSheetObject(model::SheetStore& store, model::Point pos, int32_t width,
+                                      int32_t height, std::string_view kind);
 
 // A second entry of the current layer for the entity of entry, marked as a reference.
-int16_t AddSheetReference(model::SheetStore& store, int16_t entry);
+model::SheetEntryIndex AddSheetReference(model::SheetStore& store, model::SheetEntryIndex entry);
 
 // The pool index of a font name (exact compare), appended when missing.
 int16_t GetSheetFontIndex(model::SheetStore& store, std::string_view name);

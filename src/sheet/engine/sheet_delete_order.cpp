@@ -50,7 +50,7 @@ void MoveSelection(model::SheetStore& store, Place place) {
 
 }  // namespace
 
-void DeleteSheetElement(model::SheetStore& store, int16_t entry) {
+void DeleteSheetElement(model::SheetStore& store, model::SheetEntryIndex entry) {
     model::SheetLayer& l = CurrentSheetLayer(store);
     if (IsSheetGroupEntry(store, entry)) {
         SheetRange r = GetSheetGroupRange(store, entry);
@@ -60,8 +60,8 @@ void DeleteSheetElement(model::SheetStore& store, int16_t entry) {
     model::SheetOp& e = SheetEntryAt(store, entry);
     MarkDeleted(e);
     // One entry more, not the rest of the chain.
-    if ((e.OpFlags & model::kSheetOpChained) != 0 && entry + 1 < l.Count)
-        MarkDeleted(l.Ops[static_cast<size_t>(entry) + 1]);
+    if ((e.OpFlags & model::kSheetOpChained) != 0 && entry.value() + 1 < l.Count)
+        MarkDeleted(l.Ops[entry.slot() + 1]);
 }
 
 void DeleteSheetSelection(model::SheetStore& store) {
@@ -73,7 +73,7 @@ void DeleteSheetSelection(model::SheetStore& store) {
             ++i;
             continue;
         }
-        DeleteSheetElement(store, static_cast<int16_t>(i));
+        DeleteSheetElement(store, model::SheetEntryIndex{static_cast<int16_t>(i)});
         // The members of a header went with it.
         i += 1 + (e.OpCode == model::SheetOpGroup ? ClampedMemberCount(e, i, SheetLayerAt(store, page).Count)
                                                   : 0);

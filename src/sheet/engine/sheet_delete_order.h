@@ -4,12 +4,13 @@
 // their records at the next compaction.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
 
 // Marks the entry's whole outermost group, or the entry and, when it is chained, the next entry.
-void DeleteSheetElement(model::SheetStore& store, int16_t entry);
+void DeleteSheetElement(model::SheetStore& store, model::SheetEntryIndex entry);
 // Deletes the selected entries, then packs the layer and compacts the tables.
 void DeleteSheetSelection(model::SheetStore& store);
 // The selection moves to the end (front) or the start (back) of the list, groups whole, keeping its

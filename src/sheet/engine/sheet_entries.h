@@ -3,6 +3,7 @@
 // (a broken check otherwise); the entry's state is not checked except where said.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_options.h"
 
@@ -15,19 +16,19 @@ struct SheetElementInfo {
     int16_t AttrCode = 0;
 };
 
-const model::SheetOp& SheetEntryAt(const model::SheetStore& store, int16_t i);
-model::SheetOp& SheetEntryAt(model::SheetStore& store, int16_t i);
+const model::SheetOp& SheetEntryAt(const model::SheetStore& store, model::SheetEntryIndex i);
+model::SheetOp& SheetEntryAt(model::SheetStore& store, model::SheetEntryIndex i);
 
 // Returns the entry's AttrCode and fills the other fields of info.
-int16_t GetSheetElement(const model::SheetStore& store, int16_t i, SheetElementInfo& info);
+int16_t GetSheetElement(const model::SheetStore& store, model::SheetEntryIndex i, SheetElementInfo& info);
 // True when the entry is live, not a reference and selected.
-bool GetSheetElementInfo(const model::SheetStore& store, int16_t i, SheetElementInfo& info);
-int16_t GetSheetElementAttr(const model::SheetStore& store, int16_t i);
-void SetSheetElementAttr(model::SheetStore& store, int16_t i, int16_t attr);
-int32_t GetSheetElementIndex(const model::SheetStore& store, int16_t i);
-int16_t GetSheetElementFlags(const model::SheetStore& store, int16_t i);
-void SetSheetElementLocked(model::SheetStore& store, int16_t i, OnOff on);
-bool IsSheetElementLocked(const model::SheetStore& store, int16_t i);
-bool IsSheetElementSelected(const model::SheetStore& store, int16_t i);
+bool GetSheetElementInfo(const model::SheetStore& store, model::SheetEntryIndex i, SheetElementInfo& info);
+int16_t GetSheetElementAttr(const model::SheetStore& store, model::SheetEntryIndex i);
+void SetSheetElementAttr(model::SheetStore& store, model::SheetEntryIndex i, int16_t attr);
+int32_t GetSheetElementIndex(const model::SheetStore& store, model::SheetEntryIndex i);
+int16_t GetSheetElementFlags(const model::SheetStore& store, model::SheetEntryIndex i);
+void SetSheetElementLocked(model::SheetStore& store, model::SheetEntryIndex i, OnOff on);
+bool IsSheetElementLocked(const model::SheetStore& store, model::SheetEntryIndex i);
+bool IsSheetElementSelected(const model::SheetStore& store, model::SheetEntryIndex i);
 
 }  // namespace sheet

@@ -53,7 +53,7 @@ void Extend(model::BoundingBox& box, const std::optional<Corners>& c) {
 model::BoundingBox RangeExtent(const model::SheetStore& store, int16_t first, int16_t count) {
     model::BoundingBox box = model::InitBoundingBox();
     for (int32_t i = first; i < first + count; ++i)
-        ExtendBoxBySheetEntry(store, static_cast<int16_t>(i), box);
+        ExtendBoxBySheetEntry(store, model::SheetEntryIndex{static_cast<int16_t>(i)}, box);
     return box;
 }
 
@@ -117,19 +117,20 @@ std::optional<Corners> SheetEntityCorners(const model::SheetStore& store, const 
     return std::nullopt;  // deleted entries and unknown codes
 }
 
-void ExtendBoxBySheetEntry(const model::SheetStore& store, int16_t entry, model::BoundingBox& box) {
+void ExtendBoxBySheetEntry(const model::SheetStore& store, model::SheetEntryIndex entry,
+                           model::BoundingBox& box) {
     const model::SheetLayer& l = SheetLayerAt(store, store.CurSheetLayer);
-    Extend(box, SheetEntityCorners(store, l.Ops.at(static_cast<size_t>(entry))));
+    Extend(box, SheetEntityCorners(store, l.Ops.at(entry.slot())));
 }
 
-model::BoundingBox GetSheetGroupExtent(const model::SheetStore& store, int16_t entry) {
-    SheetRange r{entry, 1};
+model::BoundingBox GetSheetGroupExtent(const model::SheetStore& store, model::SheetEntryIndex entry) {
+    SheetRange r{entry.value(), 1};
     if (IsSheetGroupEntry(store, entry)) r = GetSheetGroupRange(store, entry);
     return RangeExtent(store, r.first, r.count);
 }
 
-model::BoundingBox GetSheetChainExtent(const model::SheetStore& store, int16_t entry) {
-    SheetRange r{entry, 1};
+model::BoundingBox GetSheetChainExtent(const model::SheetStore& store, model::SheetEntryIndex entry) {
+    SheetRange r{entry.value(), 1};
     if (IsSheetElementChained(store, entry)) r = GetSheetChainRange(store, entry);
     return RangeExtent(store, r.first, r.count);
 }

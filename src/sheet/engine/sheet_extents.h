@@ -7,6 +7,7 @@
 #include <span>
 
 #include "model/geometry/geometry_types.h"
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
@@ -37,11 +38,12 @@ std::optional<std::array<model::Point, 2>> SheetEntityCorners(const model::Sheet
                                                               const model::SheetOp& entry);
 
 // Entry of the current layer.
-void ExtendBoxBySheetEntry(const model::SheetStore& store, int16_t entry, model::BoundingBox& box);
+void ExtendBoxBySheetEntry(const model::SheetStore& store, model::SheetEntryIndex entry,
+                           model::BoundingBox& box);
 // The outermost group holding the entry, or the entry alone.
-model::BoundingBox GetSheetGroupExtent(const model::SheetStore& store, int16_t entry);
+model::BoundingBox GetSheetGroupExtent(const model::SheetStore& store, model::SheetEntryIndex entry);
 // The chain holding the entry, or the entry alone.
-model::BoundingBox GetSheetChainExtent(const model::SheetStore& store, int16_t entry);
+model::BoundingBox GetSheetChainExtent(const model::SheetStore& store, model::SheetEntryIndex entry);
 // Every selected entry of the current layer, the maximum widened by 1 so that the box is half-open.
 model::BoundingBox GetSheetSelectionExtent(const model::SheetStore& store);
 // Widens box by every live entity of the layer; the caller starts the box.

@@ -27,14 +27,14 @@ void PushOpenGroup(model::SheetStore& store) {
 
 }  // namespace
 
-int16_t BeginSheetGroup(model::SheetStore& store) {
+model::SheetEntryIndex BeginSheetGroup(model::SheetStore& store) {
     if (store.GroupBuilding) PushOpenGroup(store);
     // Inside an open group the header is appended as a member; its share of the enclosing count is
     // added when it closes.
-    int16_t header = AppendSheetOp(store, model::SheetOpGroup, 0);
+    const model::SheetEntryIndex header = AppendSheetOp(store, model::SheetOpGroup, 0);
     store.GroupBuilding = true;
     store.OpenCount = 0;
-    store.OpenHeader = header;
+    store.OpenHeader = header.value();
     return header;
 }
 

@@ -3,12 +3,13 @@
 // and a group that receives no member leaves no header behind.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
 
 // Opens a group (inside the open one, if any); returns its header's entry index.
-int16_t BeginSheetGroup(model::SheetStore& store);
+model::SheetEntryIndex BeginSheetGroup(model::SheetStore& store);
 // Closes the innermost open group.
 void EndSheetGroup(model::SheetStore& store);
 

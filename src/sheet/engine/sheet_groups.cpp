@@ -37,9 +37,9 @@ enum class Climb { Stop, Continue };
 
 // Climbs from the entry through the headers; decide says whether to go on past the group just found.
 template <typename Decide>
-SheetRange ClimbGroups(std::span<const model::SheetOp> entries, int16_t entry, Decide decide) {
-    SheetRange found{entry, 1};
-    int32_t from = entry;
+SheetRange ClimbGroups(std::span<const model::SheetOp> entries, model::SheetEntryIndex entry, Decide decide) {
+    SheetRange found{entry.value(), 1};
+    int32_t from = entry.value();
     for (;;) {
         int32_t h = HeaderAtOrBefore(entries, from);
         if (h == -1) return found;
@@ -52,23 +52,24 @@ SheetRange ClimbGroups(std::span<const model::SheetOp> entries, int16_t entry, D
 
 }  // namespace
 
-bool IsSheetGroupEntry(const model::SheetStore& store, int16_t entry) {
+bool IsSheetGroupEntry(const model::SheetStore& store, model::SheetEntryIndex entry) {
     std::span<const model::SheetOp> entries = CurrentEntries(store);
-    if (entry < 0 || entry >= static_cast<int32_t>(entries.size())) return false;
-    const model::SheetOp& e = entries[static_cast<size_t>(entry)];
+    if (entry.value() < 0 || entry.value() >= static_cast<int32_t>(entries.size())) return false;
+    const model::SheetOp& e = entries[entry.slot()];
     return !e.IsDeleted() && (e.OpCode == model::SheetOpGroup || IsMember(e));
 }
 
-SheetRange GetSheetGroupRange(const model::SheetStore& store, int16_t entry) {
-    if (!IsSheetGroupEntry(store, entry)) return {entry, 1};
+SheetRange GetSheetGroupRange(const model::SheetStore& store, model::SheetEntryIndex entry) {
+    if (!IsSheetGroupEntry(store, entry)) return {entry.value(), 1};
     return ClimbGroups(CurrentEntries(store), entry, [](SheetRange) { return Climb::Continue; });
 }
 
-SheetRange GetSheetGroupRangeEx(const model::SheetStore& store, int16_t entry, int16_t& levels) {
-    if (!IsSheetGroupEntry(store, entry)) return {entry, 1};
+SheetRange GetSheetGroupRangeEx(const model::SheetStore& store, model::SheetEntryIndex entry,
+                                int16_t& levels) {
+    if (!IsSheetGroupEntry(store, entry)) return {entry.value(), 1};
     return ClimbGroups(CurrentEntries(store), entry, [&](SheetRange r) {
         levels = static_cast<int16_t>(levels - 1);
-        bool holds = entry - r.first < r.count;
+        bool holds = entry.value() - r.first < r.count;
         return holds || levels <= 0 ? Climb::Stop : Climb::Continue;
     });
 }
@@ -78,7 +79,7 @@ int16_t CountSelectedSheetGroups(const model::SheetStore& store) {
     int32_t n = static_cast<int32_t>(entries.size());
     int16_t groups = 0;
     for (int32_t i = 0; i < n;) {
-        auto entry = static_cast<int16_t>(i);
+        const model::SheetEntryIndex entry{static_cast<int16_t>(i)};
         if (IsSelectedEntry(entries[static_cast<size_t>(i)]) && IsSheetGroupEntry(store, entry)) {
             ++groups;
             SheetRange r = GetSheetGroupRange(store, entry);
@@ -90,34 +91,37 @@ int16_t CountSelectedSheetGroups(const model::SheetStore& store) {
     return groups;
 }
 
-int16_t FindSheetGroupByAttr(const model::SheetStore& store, int16_t attr, int16_t mask, int16_t value,
-                             int16_t start) {
+model::SheetEntryIndex FindSheetGroupByAttr(const model::SheetStore& store, int16_t attr, int16_t mask,
+                                            int16_t value, model::SheetEntryIndex start) {
     std::span<const model::SheetOp> entries = CurrentEntries(store);
-    for (int32_t i = std::max<int16_t>(start, 0); i < static_cast<int32_t>(entries.size()); ++i) {
+    for (int32_t i = std::max<int16_t>(start.value(), 0); i < static_cast<int32_t>(entries.size()); ++i) {
         const model::SheetOp& e = entries[static_cast<size_t>(i)];
         if ((e.OpFlags & mask) == value && e.OpCode == model::SheetOpGroup && e.AttrCode == attr)
-            return static_cast<int16_t>(i);
+            return model::SheetEntryIndex{static_cast<int16_t>(i)};
     }
-    return -1;
+    return model::kNoSheetEntry;
 }
 
-int16_t FindSelectedSheetGroup(const model::SheetStore& store, int16_t attr) {
-    return FindSheetGroupByAttr(store, attr, model::kSheetOpSelected, model::kSheetOpSelected, 0);
+model::SheetEntryIndex FindSelectedSheetGroup(const model::SheetStore& store, int16_t attr) {
+    return FindSheetGroupByAttr(store, attr, model::kSheetOpSelected, model::kSheetOpSelected,
+                                model::SheetEntryIndex{0});
 }
 
-int16_t FindSheetSubGroup(const model::SheetStore& store, int16_t entry, int16_t attr) {
-    if (!IsSheetGroupEntry(store, entry)) return -1;
+model::SheetEntryIndex FindSheetSubGroup(const model::SheetStore& store, model::SheetEntryIndex entry,
+                                         int16_t attr) {
+    if (!IsSheetGroupEntry(store, entry)) return model::kNoSheetEntry;
     int16_t levels = 1;
     SheetRange r = GetSheetGroupRangeEx(store, entry, levels);
     std::span<const model::SheetOp> entries = CurrentEntries(store);
     for (int32_t k = r.first + 1; k < r.first + r.count; ++k) {
         const model::SheetOp& e = entries[static_cast<size_t>(k)];
-        if (e.OpCode == model::SheetOpGroup && e.AttrCode == attr) return static_cast<int16_t>(k);
+        if (e.OpCode == model::SheetOpGroup && e.AttrCode == attr)
+            return model::SheetEntryIndex{static_cast<int16_t>(k)};
     }
-    return -1;
+    return model::kNoSheetEntry;
 }
 
-std::vector<model::Point> GetSheetGroupLines(const model::SheetStore& store, int16_t entry) {
+std::vector<model::Point> GetSheetGroupLines(const model::SheetStore& store, model::SheetEntryIndex entry) {
     int16_t levels = 1;
     SheetRange r = GetSheetGroupRangeEx(store, entry, levels);
     std::span<const model::SheetOp> entries = CurrentEntries(store);

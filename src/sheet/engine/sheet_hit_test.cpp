@@ -176,23 +176,25 @@ bool IsAlongsideSegment(model::Point a, model::Point b, double x, double y) {
     return Sign(a.y - y) != Sign(b.y - y);
 }
 
-int16_t HitTestSheet(const model::SheetStore& store, float x, float y, int16_t& start, float& tolerance) {
-    if (store.CurSheetLayer == -1) return -1;
+model::SheetEntryIndex HitTestSheet(const model::SheetStore& store, float x, float y,
+                                    model::SheetEntryIndex& start, float& tolerance) {
+    if (store.CurSheetLayer == -1) return model::kNoSheetEntry;
     std::span<const model::SheetOp> entries = SheetLayerEntries(SheetLayerAt(store, store.CurSheetLayer));
     const auto n = static_cast<int32_t>(entries.size());
-    int32_t from = start < 0 ? n : std::min<int32_t>(start, n);
-    start = static_cast<int16_t>(from - 1);
+    int32_t from = start.value() < 0 ? n : std::min<int32_t>(start.value(), n);
+    start = model::SheetEntryIndex{static_cast<int16_t>(from - 1)};
     for (int32_t i = from - 1; i >= 0; --i) {
-        if (Hits(store, entries[static_cast<size_t>(i)], x, y, tolerance)) return static_cast<int16_t>(i);
+        if (Hits(store, entries[static_cast<size_t>(i)], x, y, tolerance))
+            return model::SheetEntryIndex{static_cast<int16_t>(i)};
     }
-    return -1;
+    return model::kNoSheetEntry;
 }
 
-int16_t HitTestSheetOp(const model::SheetStore& store, int16_t opCode, float x, float y, int16_t& start,
-                       float& tolerance) {
-    int16_t hit = HitTestSheet(store, x, y, start, tolerance);
-    while (hit != -1 &&
-           SheetLayerAt(store, store.CurSheetLayer).Ops[static_cast<size_t>(hit)].OpCode != opCode)
+model::SheetEntryIndex HitTestSheetOp(const model::SheetStore& store, int16_t opCode, float x, float y,
+                                      model::SheetEntryIndex& start, float& tolerance) {
+    model::SheetEntryIndex hit = HitTestSheet(store, x, y, start, tolerance);
+    while (hit != model::kNoSheetEntry &&
+           SheetLayerAt(store, store.CurSheetLayer).Ops[hit.slot()].OpCode != opCode)
         hit = HitTestSheet(store, x, y, start, tolerance);
     return hit;
 }

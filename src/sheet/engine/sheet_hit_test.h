@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/point.h"
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
@@ -13,10 +14,11 @@ namespace sheet {
 // Searches down from start - 1 (from the top when start is negative); start keeps the lowered value, so
 // a caller that feeds the result back walks down through every hit. -1 when nothing is hit or no layer
 // is current; never fails.
-int16_t HitTestSheet(const model::SheetStore& store, float x, float y, int16_t& start, float& tolerance);
+model::SheetEntryIndex HitTestSheet(const model::SheetStore& store, float x, float y,
+                                    model::SheetEntryIndex& start, float& tolerance);
 // The topmost hit whose op code equals opCode; hits of other kinds on the way lower the tolerance.
-int16_t HitTestSheetOp(const model::SheetStore& store, int16_t opCode, float x, float y, int16_t& start,
-                       float& tolerance);
+model::SheetEntryIndex HitTestSheetOp(const model::SheetStore& store, int16_t opCode, float x, float y,
+                                      model::SheetEntryIndex& start, float& tolerance);
 
 enum class SheetVertexHit : int32_t { Nothing = 0, Vertex = 1, Edge = 2 };
 

@@ -66,9 +66,10 @@ void ReadPictureBits(const QImage& picture, std::vector<int32_t>& pixels, int32_
     }
 }
 
-int16_t AddSheetImage(model::SheetStore& store, const std::filesystem::path& dataFolder, model::Point pos,
-                      int32_t width, int32_t height, std::string_view filePath, const QImage& picture) {
-    if (width <= 0 || height <= 0) return -1;
+model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const std::filesystem::path& dataFolder,
+                                     model::Point pos, int32_t width, int32_t height,
+                                     std::string_view filePath, const QImage& picture) {
+    if (width <= 0 || height <= 0) return model::kNoSheetEntry;
     int32_t slot = AllocSheetImage(store);
     model::SheetImage& r = store.SheetImages.Records[static_cast<size_t>(slot)];
     r.Path.clear();

@@ -35,16 +35,16 @@ bool IsMovedIntoGroup(const model::SheetOp& e) {
 
 // Appends each selected entry before the open group's header as a member (the entity shared, a nested
 // header keeping its member count) and marks the original deleted.
-void MoveSelectionIntoGroup(model::SheetStore& store, int16_t header) {
-    CurrentSheetLayer(store).Ops.at(static_cast<size_t>(header)).OpFlags |= model::kSheetOpSelected;
-    for (int32_t i = 0; i < header; ++i) {
+void MoveSelectionIntoGroup(model::SheetStore& store, model::SheetEntryIndex header) {
+    CurrentSheetLayer(store).Ops.at(header.slot()).OpFlags |= model::kSheetOpSelected;
+    for (int32_t i = 0; i < header.value(); ++i) {
         model::SheetOp e = CurrentSheetLayer(store).Ops[static_cast<size_t>(i)];
         if (!IsMovedIntoGroup(e)) continue;
-        int16_t added = AppendSheetOp(store, e.OpCode, e.EntityIndex);
+        const model::SheetEntryIndex added = AppendSheetOp(store, e.OpCode, e.EntityIndex);
         std::vector<model::SheetOp>& ops = CurrentSheetLayer(store).Ops;
         ops[static_cast<size_t>(i)].OpCode |= model::kSheetOpDeleted;
-        ops[static_cast<size_t>(added)].AttrCode = e.AttrCode;
-        ops[static_cast<size_t>(added)].OpFlags = static_cast<int16_t>(e.OpFlags | kMovedFlags);
+        ops[added.slot()].AttrCode = e.AttrCode;
+        ops[added.slot()].OpFlags = static_cast<int16_t>(e.OpFlags | kMovedFlags);
     }
 }
 
@@ -64,7 +64,7 @@ int32_t SheetGroupNestingDepth(std::span<const model::SheetOp> entries) {
     return depth;
 }
 
-void UngroupSheetGroup(model::SheetStore& store, int16_t entry) {
+void UngroupSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry) {
     if (!IsSheetGroupEntry(store, entry)) return;
     SheetRange r = GetSheetGroupRange(store, entry);
     std::span<model::SheetOp> entries = SheetLayerEntries(CurrentSheetLayer(store));
@@ -85,7 +85,7 @@ void UngroupSheetSelection(model::SheetStore& store) {
     for (int32_t i = 0; i < SheetLayerAt(store, layer).Count; ++i) {
         const model::SheetOp& e = SheetLayerAt(store, layer).Ops.at(static_cast<size_t>(i));
         if (e.OpCode != model::SheetOpGroup || !IsSelectedEntry(e)) continue;
-        UngroupSheetGroup(store, static_cast<int16_t>(i));
+        UngroupSheetGroup(store, model::SheetEntryIndex{static_cast<int16_t>(i)});
         // The dissolved header still holds its member count.
         const model::SheetLayer& l = SheetLayerAt(store, layer);
         i += ClampedMemberCount(l.Ops.at(static_cast<size_t>(i)), i, l.Count);
@@ -100,7 +100,7 @@ bool GroupSheetSelection(model::SheetStore& store) {
     }
     if (SheetGroupNestingDepth(moved) + 1 > kSheetMaxGroupDepth) return false;
 
-    int16_t header = BeginSheetGroup(store);
+    const model::SheetEntryIndex header = BeginSheetGroup(store);
     try {
         MoveSelectionIntoGroup(store, header);
     } catch (const platform::RunTimeError&) {

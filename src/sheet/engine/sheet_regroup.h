@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
@@ -16,7 +17,7 @@ int32_t SheetGroupNestingDepth(std::span<const model::SheetOp> entries);
 
 // Dissolves one level: the outermost group holding the entry loses its header (marked deleted until
 // the next pack) and its direct members their member flag; nested groups stay groups.
-void UngroupSheetGroup(model::SheetStore& store, int16_t entry);
+void UngroupSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry);
 // Dissolves every selected top-level group; the list is not packed.
 void UngroupSheetSelection(model::SheetStore& store);
 

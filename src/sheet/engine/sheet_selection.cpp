@@ -23,10 +23,10 @@ void SetFlag(model::SheetOp& e, OnOff on) {
     }
 }
 
-model::SheetOp* EntryOrNull(model::SheetStore& store, int16_t entry) {
+model::SheetOp* EntryOrNull(model::SheetStore& store, model::SheetEntryIndex entry) {
     std::span<model::SheetOp> entries = SheetLayerEntries(CurrentSheetLayer(store));
-    if (entry < 0 || entry >= static_cast<int32_t>(entries.size())) return nullptr;
-    return &entries[static_cast<size_t>(entry)];
+    if (entry.value() < 0 || entry.value() >= static_cast<int32_t>(entries.size())) return nullptr;
+    return &entries[entry.slot()];
 }
 
 void ToggleRange(model::SheetStore& store, SheetRange r) {
@@ -43,18 +43,19 @@ void ForEachTopLevel(const model::SheetStore& store, Visit visit) {
     int32_t n = static_cast<int32_t>(entries.size());
     for (int32_t i = 0; i < n; ++i) {
         const model::SheetOp& e = entries[static_cast<size_t>(i)];
-        if (!e.IsDeleted() && IsSelectedEntry(e) && !visit(static_cast<int16_t>(i))) return;
+        if (!e.IsDeleted() && IsSelectedEntry(e) && !visit(model::SheetEntryIndex{static_cast<int16_t>(i)}))
+            return;
         if (e.OpCode == model::SheetOpGroup) i += ClampedMemberCount(e, i, n);
     }
 }
 
 }  // namespace
 
-void SelectSheetElement(model::SheetStore& store, int16_t entry, OnOff on) {
+void SelectSheetElement(model::SheetStore& store, model::SheetEntryIndex entry, OnOff on) {
     if (model::SheetOp* e = EntryOrNull(store, entry)) SetFlag(*e, on);
 }
 
-void ToggleSheetElement(model::SheetStore& store, int16_t entry) {
+void ToggleSheetElement(model::SheetStore& store, model::SheetEntryIndex entry) {
     if (model::SheetOp* e = EntryOrNull(store, entry)) e->OpFlags ^= model::kSheetOpSelected;
 }
 
@@ -72,9 +73,9 @@ void SelectAllSheetLayer(model::SheetStore& store, int16_t layer) {
     for (model::SheetOp& e : SheetLayerEntries(SheetLayerAt(store, layer))) SetFlag(e, OnOff::On);
 }
 
-int16_t GetFirstSheetSelection(const model::SheetStore& store) {
-    int16_t first = -1;
-    ForEachTopLevel(store, [&](int16_t i) {
+model::SheetEntryIndex GetFirstSheetSelection(const model::SheetStore& store) {
+    model::SheetEntryIndex first = model::kNoSheetEntry;
+    ForEachTopLevel(store, [&](model::SheetEntryIndex i) {
         first = i;
         return false;
     });
@@ -83,30 +84,31 @@ int16_t GetFirstSheetSelection(const model::SheetStore& store) {
 
 int16_t CountSheetSelection(const model::SheetStore& store) {
     int16_t count = 0;
-    ForEachTopLevel(store, [&](int16_t) {
+    ForEachTopLevel(store, [&](model::SheetEntryIndex) {
         ++count;
         return true;
     });
     return count;
 }
 
-int16_t FindNextSelectedOp(const model::SheetStore& store, int16_t opCode, int16_t& start) {
+model::SheetEntryIndex FindNextSelectedOp(const model::SheetStore& store, int16_t opCode,
+                                          model::SheetEntryIndex& start) {
     std::span<const model::SheetOp> entries = SheetLayerEntries(SheetLayerAt(store, store.CurSheetLayer));
     int32_t n = static_cast<int32_t>(entries.size());
-    int32_t i = std::max<int16_t>(start, 0);
-    int16_t found = -1;
-    for (; i < n && found == -1; ++i) {
+    int32_t i = std::max<int16_t>(start.value(), 0);
+    model::SheetEntryIndex found = model::kNoSheetEntry;
+    for (; i < n && found == model::kNoSheetEntry; ++i) {
         const model::SheetOp& e = entries[static_cast<size_t>(i)];
-        if (e.OpCode == opCode && IsSelectedEntry(e)) found = static_cast<int16_t>(i);
+        if (e.OpCode == opCode && IsSelectedEntry(e)) found = model::SheetEntryIndex{static_cast<int16_t>(i)};
     }
-    start = static_cast<int16_t>(i);
+    start = model::SheetEntryIndex{static_cast<int16_t>(i)};
     return found;
 }
 
 void SelectSheetWindow(model::SheetStore& store, model::Point corner1, model::Point corner2) {
     const SheetRect rect = SheetRectFromPoints(corner1, corner2);
     for (int32_t i = 0; i < CurrentSheetLayer(store).Count;) {
-        const auto entry = static_cast<int16_t>(i);
+        const model::SheetEntryIndex entry{static_cast<int16_t>(i)};
         const model::SheetOp e = CurrentSheetLayer(store).Ops.at(static_cast<size_t>(i));
         if (e.IsDeleted()) {
             ++i;

@@ -4,14 +4,15 @@
 #include <cstdint>
 
 #include "model/point.h"
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_options.h"
 
 namespace sheet {
 
 // Entries of the current layer; -1 and entries past the list are ignored.
-void SelectSheetElement(model::SheetStore& store, int16_t entry, OnOff on);
-void ToggleSheetElement(model::SheetStore& store, int16_t entry);
+void SelectSheetElement(model::SheetStore& store, model::SheetEntryIndex entry, OnOff on);
+void ToggleSheetElement(model::SheetStore& store, model::SheetEntryIndex entry);
 void ClearSheetSelection(model::SheetStore& store);
 // Layer -1 is ignored.
 void UnselectSheetLayer(model::SheetStore& store, int16_t layer);
@@ -19,11 +20,12 @@ void UnselectSheetLayer(model::SheetStore& store, int16_t layer);
 void SelectAllSheetLayer(model::SheetStore& store, int16_t layer);
 
 // The first selected live top-level entry of the current layer; -1 when none.
-int16_t GetFirstSheetSelection(const model::SheetStore& store);
+model::SheetEntryIndex GetFirstSheetSelection(const model::SheetStore& store);
 int16_t CountSheetSelection(const model::SheetStore& store);
 // The first selected entry of that op code at or after start; start is left just past it (or at the
 // end of the list).
-int16_t FindNextSelectedOp(const model::SheetStore& store, int16_t opCode, int16_t& start);
+model::SheetEntryIndex FindNextSelectedOp(const model::SheetStore& store, int16_t opCode,
+                                          model::SheetEntryIndex& start);
 
 // Toggles everything lying wholly inside the dragged window (right and bottom edges outside), groups
 // and chains as a whole.

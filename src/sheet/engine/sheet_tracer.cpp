@@ -39,7 +39,7 @@ void CollectSelectedLines(const model::SheetStore& store, model::GaisyuSet& set)
     const auto n = static_cast<int32_t>(entries.size());
     for (int32_t i = 0; i < n;) {
         const model::SheetOp& e = entries[static_cast<size_t>(i)];
-        const auto entry = static_cast<int16_t>(i);
+        const model::SheetEntryIndex entry{static_cast<int16_t>(i)};
         if (e.IsDeleted() || !IsSelectedEntry(e)) {
             ++i;
         } else if (IsSheetElementChained(store, entry)) {

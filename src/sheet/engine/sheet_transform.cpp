@@ -165,12 +165,12 @@ void TransformSheetSelection(model::SheetStore& store, const SheetMatrix& m, int
     }
 }
 
-void TransformSheetGroup(model::SheetStore& store, int16_t entry, const SheetMatrix& m) {
+void TransformSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry, const SheetMatrix& m) {
     if (!IsSheetGroupEntry(store, entry)) return;
     TransformRange(store, GetSheetGroupRange(store, entry), m);
 }
 
-void TransformSheetChain(model::SheetStore& store, int16_t entry, const SheetMatrix& m) {
+void TransformSheetChain(model::SheetStore& store, model::SheetEntryIndex entry, const SheetMatrix& m) {
     if (!IsSheetElementChained(store, entry)) return;
     TransformRange(store, GetSheetChainRange(store, entry), m);
 }
@@ -189,13 +189,15 @@ void RotateSheetSelection(model::SheetStore& store, int32_t cx, int32_t cy, doub
     TransformSheetSelection(store, MakeRotateMatrix(cx, cy, angle), -1);
 }
 
-void ScaleSheetGroup(model::SheetStore& store, int16_t entry, int32_t cx, int32_t cy, float sx, float sy) {
+void ScaleSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry, int32_t cx, int32_t cy, float sx,
+                     float sy) {
     SheetMatrix m;
     MakeScaleMatrix(m, cx, cy, sx, sy);
     TransformSheetGroup(store, entry, m);
 }
 
-void ScaleSheetChain(model::SheetStore& store, int16_t entry, int32_t cx, int32_t cy, float sx, float sy) {
+void ScaleSheetChain(model::SheetStore& store, model::SheetEntryIndex entry, int32_t cx, int32_t cy, float sx,
+                     float sy) {
     SheetMatrix m;
     MakeScaleMatrix(m, cx, cy, sx, sy);
     TransformSheetChain(store, entry, m);

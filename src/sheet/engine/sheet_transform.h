@@ -5,6 +5,7 @@
 // the box of their transformed corners, their pixels unturned.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_matrix.h"
 
@@ -16,13 +17,15 @@ void TransformSheetSelection(model::SheetStore& store, const SheetMatrix& m, int
 // Every live, non-reference entry of the outermost group (or chain) holding the entry, selected or not;
 // texts scale their size by the smaller scale factor, dimensions stay. Nothing for an entry outside a
 // group (or chain).
-void TransformSheetGroup(model::SheetStore& store, int16_t entry, const SheetMatrix& m);
-void TransformSheetChain(model::SheetStore& store, int16_t entry, const SheetMatrix& m);
+void TransformSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry, const SheetMatrix& m);
+void TransformSheetChain(model::SheetStore& store, model::SheetEntryIndex entry, const SheetMatrix& m);
 
 void ScaleSheetSelection(model::SheetStore& store, int32_t cx, int32_t cy, float sx, float sy);
 void MoveSheetSelection(model::SheetStore& store, float dx, float dy);
 void RotateSheetSelection(model::SheetStore& store, int32_t cx, int32_t cy, double angle);
-void ScaleSheetGroup(model::SheetStore& store, int16_t entry, int32_t cx, int32_t cy, float sx, float sy);
-void ScaleSheetChain(model::SheetStore& store, int16_t entry, int32_t cx, int32_t cy, float sx, float sy);
+void ScaleSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry, int32_t cx, int32_t cy, float sx,
+                     float sy);
+void ScaleSheetChain(model::SheetStore& store, model::SheetEntryIndex entry, int32_t cx, int32_t cy, float sx,
+                     float sy);
 
 }  // namespace sheet

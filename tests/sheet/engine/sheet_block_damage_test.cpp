@@ -129,12 +129,11 @@ TEST(SheetBlockDamage, GroupsNestedDeeperThanElevenLevelsMakeTheBlockUnreadable)
         sheet::InitStandingSheetLayers(s);
         model::SetCurSheetLayer(s, s.PaperLayer);
         for (int level = 0; level < depth; ++level) {
-            int16_t e = sheet::AppendSheetOp(s, model::SheetOpGroup, depth - level);
-            if (level > 0)
-                sheet::CurrentSheetLayer(s).Ops.at(static_cast<size_t>(e)).OpFlags = model::kSheetOpMember;
+            model::SheetEntryIndex e = sheet::AppendSheetOp(s, model::SheetOpGroup, depth - level);
+            if (level > 0) sheet::CurrentSheetLayer(s).Ops.at(e.slot()).OpFlags = model::kSheetOpMember;
         }
-        int16_t line = sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
-        sheet::CurrentSheetLayer(s).Ops.at(static_cast<size_t>(line)).OpFlags = model::kSheetOpMember;
+        model::SheetEntryIndex line = sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
+        sheet::CurrentSheetLayer(s).Ops.at(line.slot()).OpFlags = model::kSheetOpMember;
         const std::string block = WriteBlock(s);
         if (depth == 12) {
             ExpectRefused(block);

@@ -41,25 +41,25 @@ inline model::SheetStore EveryKindStore() {
     sheet::AddSheetText(s, {0, 0}, {900, 300}, "居間\r\n8帖", {"ＭＳ ゴシック", 10.5, true}, 0x112233, 2 + 8);
     sheet::BeginSheetGroup(s);
     const std::array<Point, 4> quad{{{0, 0}, {500, 0}, {500, 400}, {0, 400}}};
-    int16_t poly = sheet::AddSheetPolygon(s, quad, 4, 0x00FF00, 0xEEEEEE, 1,
-                                          model::kSheetPolyClosed | model::kSheetPolyFilled);
+    model::SheetEntryIndex poly = sheet::AddSheetPolygon(s, quad, 4, 0x00FF00, 0xEEEEEE, 1,
+                                                         model::kSheetPolyClosed | model::kSheetPolyFilled);
     sheet::BeginSheetGroup(s);
     sheet::AddSheetArea(s, {10, 20}, {400, 300});
-    int16_t seg = sheet::AddSheetSegment(s, {0, 0}, {300, 300}, 1, 0, 2);
+    model::SheetEntryIndex seg = sheet::AddSheetSegment(s, {0, 0}, {300, 300}, 1, 0, 2);
     sheet::EndSheetGroup(s);
     sheet::EndSheetGroup(s);
-    int32_t polyIndex = sheet::SheetLayerAt(s, page).Ops.at(static_cast<size_t>(poly)).EntityIndex;
+    int32_t polyIndex = sheet::SheetLayerAt(s, page).Ops.at(poly.slot()).EntityIndex;
     model::SheetPolygonExtra& x = s.SheetPolygonExtras.at(static_cast<size_t>(polyIndex));
     x.Tag = 77;
     x.DashStyle = 3;
     x.Strings = {"壁", "b"};
     x.StringCount = 2;
-    int32_t segIndex = sheet::SheetLayerAt(s, page).Ops.at(static_cast<size_t>(seg)).EntityIndex;
+    int32_t segIndex = sheet::SheetLayerAt(s, page).Ops.at(seg.slot()).EntityIndex;
     s.SheetPolygonExtras.at(static_cast<size_t>(segIndex)).EndArrow = -2;
     s.SheetPolygonExtras.at(static_cast<size_t>(segIndex)).EndArrowRatio = 400;
-    sheet::AddSheetReference(s, 0);
-    int16_t gone = sheet::AddSheetLine(s, {5, 5}, {6, 6}, 1, 0, 0);
-    sheet::SheetLayerAt(s, page).Ops.at(static_cast<size_t>(gone)).OpCode |= model::kSheetOpDeleted;
+    sheet::AddSheetReference(s, model::SheetEntryIndex{0});
+    model::SheetEntryIndex gone = sheet::AddSheetLine(s, {5, 5}, {6, 6}, 1, 0, 0);
+    sheet::SheetLayerAt(s, page).Ops.at(gone.slot()).OpCode |= model::kSheetOpDeleted;
 
     for (std::string_view path : {"画像\\a.bmp", ""}) {
         int32_t image = sheet::AllocSheetImage(s);

@@ -63,22 +63,22 @@ TEST(SheetBlockRepair, EntriesWithoutARecordAreDanglingAndStrayMemberFlagsAreCle
     sheet::InitStandingSheetLayers(s);
     model::SetCurSheetLayer(s, s.PaperLayer);
     sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
-    int16_t stray = sheet::AddSheetArea(s, {0, 0}, {5, 5});
-    int16_t missing = sheet::AddSheetLine(s, {0, 0}, {2, 2}, 1, 0, 0);
-    int16_t object = sheet::AddSheetObject(s, {0, 0}, 10, 10, "TextBox");
-    int16_t dim = sheet::AppendSheetOp(s, model::SheetOpSunpou, 42);
+    model::SheetEntryIndex stray = sheet::AddSheetArea(s, {0, 0}, {5, 5});
+    model::SheetEntryIndex missing = sheet::AddSheetLine(s, {0, 0}, {2, 2}, 1, 0, 0);
+    model::SheetEntryIndex object = sheet::AddSheetObject(s, {0, 0}, 10, 10, "TextBox");
+    model::SheetEntryIndex dim = sheet::AppendSheetOp(s, model::SheetOpSunpou, 42);
     sheet::BeginSheetGroup(s);
-    int16_t member = sheet::AddSheetText(s, {0, 0}, {5, 5}, "字", {"ＭＳ ゴシック", 9}, 0, 0);
+    model::SheetEntryIndex member = sheet::AddSheetText(s, {0, 0}, {5, 5}, "字", {"ＭＳ ゴシック", 9}, 0, 0);
     sheet::EndSheetGroup(s);
     model::SheetLayer& page = sheet::CurrentSheetLayer(s);
-    page.Ops.at(static_cast<size_t>(stray)).OpFlags = model::kSheetOpMember | model::kSheetOpSelected;
-    page.Ops.at(static_cast<size_t>(missing)).EntityIndex = 99;
+    page.Ops.at(stray.slot()).OpFlags = model::kSheetOpMember | model::kSheetOpSelected;
+    page.Ops.at(missing.slot()).EntityIndex = 99;
 
     model::SheetStore read;
     ASSERT_TRUE(ReadBlock(read, WriteBlock(s)).ok());
     const model::SheetLayer& l = read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer));
-    auto at = [&](int16_t i) { return l.Ops.at(static_cast<size_t>(i)); };
-    EXPECT_FALSE(at(0).IsDeleted());
+    auto at = [&](model::SheetEntryIndex i) { return l.Ops.at(i.slot()); };
+    EXPECT_FALSE(at(model::SheetEntryIndex{0}).IsDeleted());
     EXPECT_EQ(at(stray).OpFlags, model::kSheetOpSelected);
     EXPECT_TRUE(at(missing).IsDeleted());
     EXPECT_TRUE(at(object).IsDeleted());  // objects are not stored
@@ -128,9 +128,9 @@ TEST(SheetBlockRepair, DimensionsFoundByFuzzingSaveAndReadBackTheSame) {
         sheet::InitStandingSheetLayers(s);
         model::SetCurSheetLayer(s, s.PaperLayer);
         const int32_t dim = sheet::AllocSheetSunpou(s);
-        const int16_t entry = sheet::AppendSheetOp(s, model::SheetOpSunpou, dim);
+        const model::SheetEntryIndex entry = sheet::AppendSheetOp(s, model::SheetOpSunpou, dim);
         if (pastTheCount) {
-            sheet::CurrentSheetLayer(s).Ops.at(static_cast<size_t>(entry)).EntityIndex = 5;
+            sheet::CurrentSheetLayer(s).Ops.at(entry.slot()).EntityIndex = 5;
         } else {
             s.SheetSunpous.FreeHead = 0;
             sheet::SetFreeLink(s.SheetSunpous.Records.at(0), 0);
@@ -141,7 +141,7 @@ TEST(SheetBlockRepair, DimensionsFoundByFuzzingSaveAndReadBackTheSame) {
         model::SheetStore read;
         ASSERT_TRUE(ReadBlock(read, stored.Take()).ok());
         const model::SheetLayer& l = read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer));
-        EXPECT_EQ(l.Ops.at(static_cast<size_t>(entry)).IsDeleted(), pastTheCount);
+        EXPECT_EQ(l.Ops.at(entry.slot()).IsDeleted(), pastTheCount);
         model::SheetStore probe = read;
         if (!pastTheCount) {
             EXPECT_EQ(sheet::AllocSheetSunpou(probe), 1);

@@ -22,29 +22,31 @@ TEST(SheetCreate, RefusedCreationsChangeNothing) {
     const std::array<Point, 3> triangle{{{0, 0}, {100, 0}, {0, 100}}};
     struct Case {
         const char* name;
-        int16_t (*make)(model::SheetStore&, std::span<const Point>, std::span<const Point>);
-        int16_t expected;
+        model::SheetEntryIndex (*make)(model::SheetStore&, std::span<const Point>, std::span<const Point>);
+        model::SheetEntryIndex expected;
     };
     const Case cases[] = {
         {"empty text",
          [](model::SheetStore& s, auto, auto) {
              return AddSheetText(s, {0, 0}, {10, 10}, "", {"明朝", 10}, 0, 0);
          },
-         0},
+         model::SheetEntryIndex{0}},
         {"collinear polygon",
-         [](model::SheetStore& s, auto c, auto) { return AddSheetPolygon(s, c, 3, 0, 0, 1, 1); }, -1},
+         [](model::SheetStore& s, auto c, auto) { return AddSheetPolygon(s, c, 3, 0, 0, 1, 1); },
+         model::kNoSheetEntry},
         {"two-point polygon",
-         [](model::SheetStore& s, auto, auto t) { return AddSheetPolygon(s, t, 2, 0, 0, 1, 1); }, -1},
+         [](model::SheetStore& s, auto, auto t) { return AddSheetPolygon(s, t, 2, 0, 0, 1, 1); },
+         model::kNoSheetEntry},
         {"segment of one point",
          [](model::SheetStore& s, auto, auto) {
              return AddSheetSegment(s, {5, 5}, {5, 5}, 1, 0, 0);
          },
-         -1},
+         model::kNoSheetEntry},
         {"area of one point",
          [](model::SheetStore& s, auto, auto) {
              return AddSheetArea(s, {7, 8}, {7, 8});
          },
-         -1},
+         model::kNoSheetEntry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,11 +59,12 @@ TEST(SheetCreate, RefusedCreationsChangeNothing) {
 
 TEST(SheetCreate, EntitiesAreFilledAndAppendedLast) {
     model::SheetStore s = StoreWithPage();
-    EXPECT_EQ(AddSheetArea(s, {300, 50}, {100, 400}), 0);
+    EXPECT_EQ(AddSheetArea(s, {300, 50}, {100, 400}), model::SheetEntryIndex{0});
     const model::SheetArea& a = s.SheetAreas.Records[0];
     EXPECT_EQ((std::array{a.X1, a.Y1, a.X2, a.Y2}), (std::array{100, 50, 300, 400}));
 
-    EXPECT_EQ(AddSheetText(s, {0, 0}, {500, 200}, "居間", {"ＭＳ ゴシック", 10.123456, true}, 255, 2), 1);
+    EXPECT_EQ(AddSheetText(s, {0, 0}, {500, 200}, "居間", {"ＭＳ ゴシック", 10.123456, true}, 255, 2),
+              model::SheetEntryIndex{1});
     const model::SheetText& t = s.SheetTexts.Records[0];
     EXPECT_EQ(t.FontSize, 10.1235f);
     EXPECT_EQ(t.Bold, -1);
@@ -69,18 +72,18 @@ TEST(SheetCreate, EntitiesAreFilledAndAppendedLast) {
     EXPECT_EQ(s.FontPool.Names[t.FontIndex], "ＭＳ ゴシック");
 
     const std::array<Point, 4> square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
-    EXPECT_EQ(AddSheetPolygon(s, square, 4, 1, 2, 3, model::kSheetPolyClosed), 2);
+    EXPECT_EQ(AddSheetPolygon(s, square, 4, 1, 2, 3, model::kSheetPolyClosed), model::SheetEntryIndex{2});
     const model::SheetPolygon& p = s.SheetPolygons.Records[0];
     EXPECT_EQ(p.Points.size(), 5u);
     EXPECT_EQ(p.Points[3], (Point{0, 100}));
     EXPECT_EQ(s.SheetPolygonExtras[0].VertexFlags.size(), 5u);
 
-    EXPECT_EQ(AddSheetSegment(s, {1, 2}, {3, 4}, 2, 0xFF00, 3), 3);
+    EXPECT_EQ(AddSheetSegment(s, {1, 2}, {3, 4}, 2, 0xFF00, 3), model::SheetEntryIndex{3});
     EXPECT_EQ(s.SheetPolygons.Records[1].PointCount, 2);
     EXPECT_EQ(s.SheetPolygons.Records[1].PolyFlags, 0);
     EXPECT_EQ(s.SheetPolygonExtras[1].DashStyle, 3);
 
-    EXPECT_EQ(AddSheetObject(s, {0, 0}, 10, 10, "TextBox"), 4);
+    EXPECT_EQ(AddSheetObject(s, {0, 0}, 10, 10, "TextBox"), model::SheetEntryIndex{4});
     std::vector<int16_t> ops;
     for (const model::SheetOp& e : Entries(s, 0)) ops.push_back(e.OpCode);
     EXPECT_EQ(ops, (std::vector<int16_t>{7, 2, 5, 5, 10}));
@@ -88,7 +91,8 @@ TEST(SheetCreate, EntitiesAreFilledAndAppendedLast) {
 
 TEST(SheetCreate, WithoutCurrentLayerEntriesGoToTheLooseList) {
     model::SheetStore s;
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(AddSheetLine(s, {0, 0}, {i, 1}, 1, 0, 0), 0);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(AddSheetLine(s, {0, 0}, {i, 1}, 1, 0, 0), model::SheetEntryIndex{0});
     EXPECT_EQ(s.OpList.Count, 21);
     EXPECT_EQ(s.OpList.Capacity, 40);
     EXPECT_EQ(s.OpList.Ops[20].EntityIndex, 20);
@@ -106,7 +110,7 @@ TEST(SheetCreate, ReferencesShareTheirEntity) {
     model::SheetStore s = StoreWithPage();
     AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
     AddSheetLine(s, {1, 1}, {9, 9}, 1, 0, 0);
-    EXPECT_EQ(AddSheetReference(s, 1), 2);
+    EXPECT_EQ(AddSheetReference(s, model::SheetEntryIndex{1}), model::SheetEntryIndex{2});
     const model::SheetOp r = Entries(s, 0)[2];
     EXPECT_EQ(r.OpCode, model::SheetOpLine);
     EXPECT_EQ(r.EntityIndex, 1);

@@ -26,11 +26,11 @@ TEST(SheetDeleteOrder, DeletingAnEntryTakesItsWholeGroupOrTheNextChainedEntry) {
     PutLine(s, {0, 0}, {1, 0}, kChain);
     PutLine(s, {1, 0}, {1, 1}, kChain);
     PutLine(s, {1, 1}, {0, 1});
-    DeleteSheetElement(s, 3);  // a member of the nested group
+    DeleteSheetElement(s, model::SheetEntryIndex{3});  // a member of the nested group
     EXPECT_EQ(Picture(s), "L G3x G1*x L*x L*x L L L");
-    DeleteSheetElement(s, 5);
+    DeleteSheetElement(s, model::SheetEntryIndex{5});
     EXPECT_EQ(Picture(s), "L G3x G1*x L*x L*x Lx Lx L");
-    DeleteSheetElement(s, 7);
+    DeleteSheetElement(s, model::SheetEntryIndex{7});
     EXPECT_EQ(Picture(s), "L G3x G1*x L*x L*x Lx Lx Lx");
 }
 

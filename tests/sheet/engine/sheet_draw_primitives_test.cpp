@@ -45,9 +45,10 @@ struct PolygonHarness {
     }
     // An open two-point polygon from (100,100) to (300,100).
     int32_t Segment(int16_t width, int32_t startArrow, int32_t endArrow, int32_t ratio = 500) {
-        int16_t entry = sheet::AddSheetSegment(store, {100, 100}, {300, 100}, width, 0x112233, 0);
+        model::SheetEntryIndex entry =
+            sheet::AddSheetSegment(store, {100, 100}, {300, 100}, width, 0x112233, 0);
         int32_t index =
-            store.LayerTable.Layers[static_cast<size_t>(store.CurSheetLayer)].Ops[entry].EntityIndex;
+            store.LayerTable.Layers[static_cast<size_t>(store.CurSheetLayer)].Ops[entry.slot()].EntityIndex;
         model::SheetPolygonExtra& x = store.SheetPolygonExtras[static_cast<size_t>(index)];
         x.StartArrow = startArrow;
         x.EndArrow = endArrow;
@@ -57,8 +58,10 @@ struct PolygonHarness {
     }
     int32_t Square(int16_t flags) {
         const Point pts[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-        int16_t entry = sheet::AddSheetPolygon(store, pts, 4, 0x0000FF, 0x00FF00, 1, flags);
-        return store.LayerTable.Layers[static_cast<size_t>(store.CurSheetLayer)].Ops[entry].EntityIndex;
+        model::SheetEntryIndex entry = sheet::AddSheetPolygon(store, pts, 4, 0x0000FF, 0x00FF00, 1, flags);
+        return store.LayerTable.Layers[static_cast<size_t>(store.CurSheetLayer)]
+            .Ops[entry.slot()]
+            .EntityIndex;
     }
     void Draw(RecordingCanvas& c, int32_t polygon, PolygonPen pen = PolygonPen::Own,
               platform::Color override = 0, PolygonOutput output = PolygonOutput::Screen) {

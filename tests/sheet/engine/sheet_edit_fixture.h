@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_layers.h"
@@ -12,49 +13,56 @@
 
 namespace sheet_testing {
 
-inline model::SheetOp& EntryOf(model::SheetStore& s, int16_t i) {
-    return sheet::CurrentSheetLayer(s).Ops.at(static_cast<size_t>(i));
+inline model::SheetOp& EntryOf(model::SheetStore& s, model::SheetEntryIndex i) {
+    return sheet::CurrentSheetLayer(s).Ops.at(i.slot());
+}
+inline model::SheetOp& EntryOf(model::SheetStore& s, int32_t i) {
+    return EntryOf(s, model::SheetEntryIndex{static_cast<int16_t>(i)});
 }
 
-inline int16_t WithFlags(model::SheetStore& s, int16_t entry, int16_t flags) {
+inline model::SheetEntryIndex WithFlags(model::SheetStore& s, model::SheetEntryIndex entry, int16_t flags) {
     EntryOf(s, entry).OpFlags = flags;
     return entry;
 }
 
-inline int16_t PutLine(model::SheetStore& s, model::Point a, model::Point b, int16_t flags = 0) {
+inline model::SheetEntryIndex PutLine(model::SheetStore& s, model::Point a, model::Point b,
+                                      int16_t flags = 0) {
     return WithFlags(s, sheet::AddSheetLine(s, a, b, 1, 0, 0), flags);
 }
 
-inline int16_t PutArea(model::SheetStore& s, model::Point a, model::Point b, int16_t flags = 0) {
+inline model::SheetEntryIndex PutArea(model::SheetStore& s, model::Point a, model::Point b,
+                                      int16_t flags = 0) {
     return WithFlags(s, sheet::AddSheetArea(s, a, b), flags);
 }
 
-inline int16_t PutText(model::SheetStore& s, model::Point a, model::Point b, int16_t flags = 0,
-                       float size = 10) {
+inline model::SheetEntryIndex PutText(model::SheetStore& s, model::Point a, model::Point b, int16_t flags = 0,
+                                      float size = 10) {
     sheet::SheetFont font{"ＭＳ ゴシック", size};
     return WithFlags(s, sheet::AddSheetText(s, a, b, "文字", font, 0, 0), flags);
 }
 
-inline int16_t PutPolygon(model::SheetStore& s, const std::vector<model::Point>& points, int16_t polyFlags,
-                          int16_t flags = 0) {
+inline model::SheetEntryIndex PutPolygon(model::SheetStore& s, const std::vector<model::Point>& points,
+                                         int16_t polyFlags, int16_t flags = 0) {
     auto n = static_cast<int16_t>(points.size());
     return WithFlags(s, sheet::AddSheetPolygon(s, points, n, 0, 0, 1, polyFlags), flags);
 }
 
 // An open two-point polygon, as the line tool stores a segment.
-inline int16_t PutSegment(model::SheetStore& s, model::Point a, model::Point b, int16_t flags = 0) {
+inline model::SheetEntryIndex PutSegment(model::SheetStore& s, model::Point a, model::Point b,
+                                         int16_t flags = 0) {
     return WithFlags(s, sheet::AddSheetSegment(s, a, b, 1, 0, 0), flags);
 }
 
-inline int16_t PutHeader(model::SheetStore& s, int32_t members, int16_t flags = 0, int16_t attr = 0) {
-    int16_t e = sheet::AppendSheetOp(s, model::SheetOpGroup, members);
+inline model::SheetEntryIndex PutHeader(model::SheetStore& s, int32_t members, int16_t flags = 0,
+                                        int16_t attr = 0) {
+    model::SheetEntryIndex e = sheet::AppendSheetOp(s, model::SheetOpGroup, members);
     EntryOf(s, e).AttrCode = attr;
     return WithFlags(s, e, flags);
 }
 
 // A dimension with one item (items give it corners).
-inline int16_t PutSunpou(model::SheetStore& s, model::Point origin, int32_t length, int32_t offset,
-                         float angle, int16_t flags = 0) {
+inline model::SheetEntryIndex PutSunpou(model::SheetStore& s, model::Point origin, int32_t length,
+                                        int32_t offset, float angle, int16_t flags = 0) {
     int32_t index = sheet::AllocSheetSunpou(s);
     model::SheetSunpou& d = s.SheetSunpous.Records[static_cast<size_t>(index)];
     d.Origin = origin;

@@ -20,8 +20,9 @@ using platform::ScaleUnits;
 using sheet::FigureKind;
 using sheet_testing::DrawHarness;
 
-int16_t AddFrame(DrawHarness& h, int16_t attr, model::Point p = {1134, 2268}, model::Point q = {6804, 9072}) {
-    int16_t e = sheet::AddSheetArea(h.plan.sheet, p, q);
+model::SheetEntryIndex AddFrame(DrawHarness& h, int16_t attr, model::Point p = {1134, 2268},
+                                model::Point q = {6804, 9072}) {
+    model::SheetEntryIndex e = sheet::AddSheetArea(h.plan.sheet, p, q);
     sheet::SetSheetElementAttr(h.plan.sheet, e, attr);
     return e;
 }

@@ -42,8 +42,8 @@ TEST(SheetGroups, RangesOfTheNestedExample) {
     } cases[] = {{5, true, {5, 6}},  {6, true, {5, 6}},    {8, true, {5, 6}},    {10, true, {5, 6}},
                  {4, false, {4, 1}}, {11, false, {11, 1}}, {-1, false, {-1, 1}}, {12, false, {12, 1}}};
     for (const Case& c : cases) {
-        EXPECT_EQ(IsSheetGroupEntry(s, c.entry), c.inGroup) << c.entry;
-        EXPECT_EQ(GetSheetGroupRange(s, c.entry), c.outermost) << c.entry;
+        EXPECT_EQ(IsSheetGroupEntry(s, model::SheetEntryIndex{c.entry}), c.inGroup) << c.entry;
+        EXPECT_EQ(GetSheetGroupRange(s, model::SheetEntryIndex{c.entry}), c.outermost) << c.entry;
     }
 
     struct LevelCase {
@@ -59,18 +59,19 @@ TEST(SheetGroups, RangesOfTheNestedExample) {
     };
     for (const LevelCase& c : levelCases) {
         int16_t levels = c.levels;
-        EXPECT_EQ(GetSheetGroupRangeEx(s, c.entry, levels), c.range) << c.entry << "/" << c.levels;
+        EXPECT_EQ(GetSheetGroupRangeEx(s, model::SheetEntryIndex{c.entry}, levels), c.range)
+            << c.entry << "/" << c.levels;
         EXPECT_EQ(levels, c.levelsAfter) << c.entry << "/" << c.levels;
     }
 }
 
 TEST(SheetGroups, UngroupDissolvesOneLevel) {
     model::SheetStore s = NestedExample();
-    SelectSheetElement(s, 9, OnOff::On);
-    UngroupSheetGroup(s, 8);
+    SelectSheetElement(s, model::SheetEntryIndex{9}, OnOff::On);
+    UngroupSheetGroup(s, model::SheetEntryIndex{8});
     EXPECT_EQ(Picture(s), "L L L L L G5x G2 L* L* Ls L L");
-    EXPECT_EQ(GetSheetGroupRange(s, 8), (SheetRange{6, 3}));
-    UngroupSheetGroup(s, 11);  // not in a group
+    EXPECT_EQ(GetSheetGroupRange(s, model::SheetEntryIndex{8}), (SheetRange{6, 3}));
+    UngroupSheetGroup(s, model::SheetEntryIndex{11});  // not in a group
     EXPECT_EQ(Picture(s), "L L L L L G5x G2 L* L* Ls L L");
 }
 
@@ -94,7 +95,7 @@ TEST(SheetGroups, UngroupSelectionLeavesDeletedHeadersUntilThePack) {
 TEST(SheetGroups, GroupingMovesTheSelectionIntoANewGroupAtTheEnd) {
     model::SheetStore s = StoreWithPage();
     PutArea(s, {0, 0}, {1, 1});
-    int16_t line = PutLine(s, {0, 0}, {1, 1}, kSel);
+    model::SheetEntryIndex line = PutLine(s, {0, 0}, {1, 1}, kSel);
     EntryOf(s, line).AttrCode = 7;
     PutArea(s, {0, 0}, {1, 1});
     PutText(s, {0, 0}, {1, 1}, kSel);
@@ -157,7 +158,7 @@ TEST(SheetGroups, CountsAndLookupsByAttribute) {
     model::SheetStore s = StoreWithPage();
     PutHeader(s, 1, 0, 9);
     PutLine(s, {0, 0}, {1, 1}, kMem);
-    int16_t gone = PutHeader(s, 1, kSel, 9);
+    model::SheetEntryIndex gone = PutHeader(s, 1, kSel, 9);
     EntryOf(s, gone).OpCode |= model::kSheetOpDeleted;
     PutLine(s, {0, 0}, {1, 1}, kMem | kSel);
     PutHeader(s, 3, kSel, 9);
@@ -168,10 +169,11 @@ TEST(SheetGroups, CountsAndLookupsByAttribute) {
     PutHeader(s, 0, kSel, 4);
 
     EXPECT_EQ(CountSelectedSheetGroups(s), 3);  // the group at 4, the last header, and the member at 3
-    EXPECT_EQ(FindSelectedSheetGroup(s, 9), 4);
-    EXPECT_EQ(FindSheetGroupByAttr(s, 9, 0, 0, 1), 4);
-    EXPECT_EQ(FindSheetGroupByAttr(s, 4, 0, 0, 0), 5);  // nested headers count too
-    EXPECT_EQ(FindSheetGroupByAttr(s, 4, kSel, 0, 0), -1);
+    EXPECT_EQ(FindSelectedSheetGroup(s, 9), model::SheetEntryIndex{4});
+    EXPECT_EQ(FindSheetGroupByAttr(s, 9, 0, 0, model::SheetEntryIndex{1}), model::SheetEntryIndex{4});
+    EXPECT_EQ(FindSheetGroupByAttr(s, 4, 0, 0, model::SheetEntryIndex{0}),
+              model::SheetEntryIndex{5});  // nested headers count too
+    EXPECT_EQ(FindSheetGroupByAttr(s, 4, kSel, 0, model::SheetEntryIndex{0}), model::kNoSheetEntry);
 }
 
 TEST(SheetGroups, SubGroupsAndLinesComeFromTheMembersOnly) {
@@ -185,11 +187,13 @@ TEST(SheetGroups, SubGroupsAndLinesComeFromTheMembersOnly) {
     PutHeader(s, 1, 0, 8);
     PutLine(s, {7, 7}, {8, 8}, kMem);
 
-    EXPECT_EQ(GetSheetGroupLines(s, 0), (std::vector<Point>{{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
-    EXPECT_EQ(FindSheetSubGroup(s, 1, 3), 2);
-    EXPECT_EQ(FindSheetSubGroup(s, 0, 8), -1);  // the header after the group is not a member
-    EXPECT_EQ(FindSheetSubGroup(s, 7, 3), -1);
-    EXPECT_TRUE(GetSheetGroupLines(s, 8).empty());
+    EXPECT_EQ(GetSheetGroupLines(s, model::SheetEntryIndex{0}),
+              (std::vector<Point>{{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
+    EXPECT_EQ(FindSheetSubGroup(s, model::SheetEntryIndex{1}, 3), model::SheetEntryIndex{2});
+    EXPECT_EQ(FindSheetSubGroup(s, model::SheetEntryIndex{0}, 8),
+              model::kNoSheetEntry);  // the header after the group is not a member
+    EXPECT_EQ(FindSheetSubGroup(s, model::SheetEntryIndex{7}, 3), model::kNoSheetEntry);
+    EXPECT_TRUE(GetSheetGroupLines(s, model::SheetEntryIndex{8}).empty());
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST(SheetHitTest, LinesAreHitStrictlyWithinTheToleranceAlongTheirSpan) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " tol " << c.tolerance);
         model::SheetStore s = StoreWithPage();
         PutLine(s, c.a, c.b);
-        int16_t start = -1;
+        model::SheetEntryIndex start = model::kNoSheetEntry;
         float tolerance = c.tolerance;
-        EXPECT_EQ(HitTestSheet(s, c.x, c.y, start, tolerance), c.hit ? 0 : -1);
+        EXPECT_EQ(HitTestSheet(s, c.x, c.y, start, tolerance).value(), c.hit ? 0 : -1);
         EXPECT_EQ(tolerance, c.toleranceAfter);
     }
 }
@@ -50,7 +50,7 @@ TEST(SheetHitTest, BoxesAreHitInclusivelyAndTheTopmostWins) {
     PutArea(s, {0, 0}, {100, 100});
     PutText(s, {50, 50}, {150, 150});
     PutHeader(s, 0);
-    int16_t gone = PutArea(s, {0, 0}, {200, 200});
+    model::SheetEntryIndex gone = PutArea(s, {0, 0}, {200, 200});
     EntryOf(s, gone).OpCode |= model::kSheetOpDeleted;
     PutSunpou(s, {1000, 2000}, 3000, 500, 0, kSel);
     model::SheetSunpou bare;  // a dimension without items has no box
@@ -68,9 +68,9 @@ TEST(SheetHitTest, BoxesAreHitInclusivelyAndTheTopmostWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        int16_t start = -1;
+        model::SheetEntryIndex start = model::kNoSheetEntry;
         float tolerance = 7;
-        EXPECT_EQ(HitTestSheet(s, c.x, c.y, start, tolerance), c.hit);
+        EXPECT_EQ(HitTestSheet(s, c.x, c.y, start, tolerance).value(), c.hit);
         EXPECT_EQ(tolerance, 7);
     }
 }
@@ -78,27 +78,27 @@ TEST(SheetHitTest, BoxesAreHitInclusivelyAndTheTopmostWins) {
 TEST(SheetHitTest, StartWalksDownThroughEveryHit) {
     model::SheetStore s = StoreWithPage();
     for (int i = 0; i < 5; ++i) PutArea(s, {0, 0}, {10, 10});
-    int16_t start = -1;
+    model::SheetEntryIndex start = model::kNoSheetEntry;
     float tolerance = 1;
     std::vector<int16_t> hits;
-    for (int16_t hit = HitTestSheet(s, 5, 5, start, tolerance); hit != -1;
+    for (model::SheetEntryIndex hit = HitTestSheet(s, 5, 5, start, tolerance); hit != model::kNoSheetEntry;
          hit = HitTestSheet(s, 5, 5, start, tolerance)) {
-        hits.push_back(hit);
+        hits.push_back(hit.value());
         start = hit;
     }
     EXPECT_EQ(hits, (std::vector<int16_t>{4, 3, 2, 1, 0}));
-    EXPECT_EQ(start, -1);
+    EXPECT_EQ(start.value(), -1);
 
-    start = -1;
-    EXPECT_EQ(HitTestSheet(s, 5, 5, start, tolerance), 4);
-    EXPECT_EQ(start, 4);
+    start = model::kNoSheetEntry;
+    EXPECT_EQ(HitTestSheet(s, 5, 5, start, tolerance), model::SheetEntryIndex{4});
+    EXPECT_EQ(start.value(), 4);
 
     model::SheetStore empty = StoreWithPage();
-    start = -1;
-    EXPECT_EQ(HitTestSheet(empty, 0, 0, start, tolerance), -1);
-    EXPECT_EQ(start, -1);
+    start = model::kNoSheetEntry;
+    EXPECT_EQ(HitTestSheet(empty, 0, 0, start, tolerance), model::kNoSheetEntry);
+    EXPECT_EQ(start.value(), -1);
     model::SetCurSheetLayer(empty, -1);
-    EXPECT_EQ(HitTestSheet(empty, 0, 0, start, tolerance), -1);
+    EXPECT_EQ(HitTestSheet(empty, 0, 0, start, tolerance), model::kNoSheetEntry);
 }
 
 TEST(SheetHitTest, PolygonsByFillAndOutline) {
@@ -122,32 +122,33 @@ TEST(SheetHitTest, PolygonsByFillAndOutline) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " flags " << c.polyFlags);
         model::SheetStore s = StoreWithPage();
         PutPolygon(s, *c.points, c.polyFlags);
-        int16_t start = -1;
+        model::SheetEntryIndex start = model::kNoSheetEntry;
         float tolerance = 5;
-        EXPECT_EQ(HitTestSheet(s, c.x, c.y, start, tolerance), c.hit ? 0 : -1);
+        EXPECT_EQ(HitTestSheet(s, c.x, c.y, start, tolerance).value(), c.hit ? 0 : -1);
     }
 }
 
 TEST(SheetHitTest, OpSearchKeepsTheToleranceOfNearerHitsOfOtherKinds) {
     model::SheetStore s = StoreWithPage();
-    int16_t outline = PutPolygon(s, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, model::kSheetPolyClosed);
+    model::SheetEntryIndex outline =
+        PutPolygon(s, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, model::kSheetPolyClosed);
     PutLine(s, {0, 2}, {100, 2});  // drawn on top, 2 below the outline's top edge
 
     struct Case {
         float y;
         int16_t hit;
-    } cases[] = {{3, -1}, {-1, outline}};
+    } cases[] = {{3, -1}, {-1, outline.value()}};
     for (const Case& c : cases) {
-        int16_t start = -1;
+        model::SheetEntryIndex start = model::kNoSheetEntry;
         float tolerance = 10;
-        EXPECT_EQ(HitTestSheetOp(s, model::SheetOpPolygon, 50, c.y, start, tolerance), c.hit) << c.y;
+        EXPECT_EQ(HitTestSheetOp(s, model::SheetOpPolygon, 50, c.y, start, tolerance).value(), c.hit) << c.y;
     }
 }
 
 TEST(SheetHitTest, VertexBeforeEdgeOnTheTopmostSelectedPolygon) {
     model::SheetStore s = StoreWithPage();
     const std::vector<Point> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-    int16_t closed = PutPolygon(s, square, model::kSheetPolyClosed, kSel);
+    model::SheetEntryIndex closed = PutPolygon(s, square, model::kSheetPolyClosed, kSel);
 
     struct Case {
         float x, y, tolerance;
@@ -165,7 +166,7 @@ TEST(SheetHitTest, VertexBeforeEdgeOnTheTopmostSelectedPolygon) {
         SheetPolygonVertexHit hit = HitTestSheetPolygonVertex(s, c.x, c.y, c.tolerance);
         EXPECT_EQ(hit.kind, c.kind);
         if (c.kind != SheetVertexHit::Nothing) {
-            EXPECT_EQ(hit, (SheetPolygonVertexHit{c.kind, closed, c.index}));
+            EXPECT_EQ(hit, (SheetPolygonVertexHit{c.kind, closed.value(), c.index}));
         }
     }
 
@@ -180,10 +181,11 @@ TEST(SheetHitTest, VertexBeforeEdgeOnTheTopmostSelectedPolygon) {
 TEST(SheetHitTest, TheUpperSelectedPolygonWinsEvenWhenFarther) {
     model::SheetStore s = StoreWithPage();
     PutPolygon(s, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, model::kSheetPolyClosed, kSel);
-    int16_t upper = PutPolygon(s, {{5, 5}, {105, 5}, {105, 105}, {5, 105}}, model::kSheetPolyClosed, kSel);
+    model::SheetEntryIndex upper =
+        PutPolygon(s, {{5, 5}, {105, 5}, {105, 105}, {5, 105}}, model::kSheetPolyClosed, kSel);
     // The lower polygon has a vertex right at the point; the upper one's right edge is 5 away.
     EXPECT_EQ(HitTestSheetPolygonVertex(s, 100, 100, 10),
-              (SheetPolygonVertexHit{SheetVertexHit::Edge, upper, 1}));
+              (SheetPolygonVertexHit{SheetVertexHit::Edge, upper.value(), 1}));
 }
 
 }  // namespace

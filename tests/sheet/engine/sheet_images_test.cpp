@@ -62,19 +62,19 @@ TEST(SheetImages, StoredPathsFollowTheDataFolderAndTheDrive) {
     model::SheetStore s = sheet_testing::StoreWithPage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        int16_t entry = AddSheetImage(s, data, {0, 0}, 100, 100, c.file.string(), Sample());
-        const model::SheetImage& r = s.SheetImages.Records.at(static_cast<size_t>(entry));
+        model::SheetEntryIndex entry = AddSheetImage(s, data, {0, 0}, 100, 100, c.file.string(), Sample());
+        const model::SheetImage& r = s.SheetImages.Records.at(entry.slot());
         EXPECT_EQ(r.Path, c.expected);
         EXPECT_EQ(r.Pixels.size(), 4u);
     }
     if (haveRamDisk) {
-        int16_t entry = AddSheetImage(s, data, {0, 0}, 100, 100, shm.string(), Sample());
-        EXPECT_EQ(s.SheetImages.Records.at(static_cast<size_t>(entry)).Path, "");
+        model::SheetEntryIndex entry = AddSheetImage(s, data, {0, 0}, 100, 100, shm.string(), Sample());
+        EXPECT_EQ(s.SheetImages.Records.at(entry.slot()).Path, "");
         fs::remove(shm);
     }
     const model::SheetStore before = s;
-    EXPECT_EQ(AddSheetImage(s, data, {0, 0}, 0, 100, "", Sample()), -1);
-    EXPECT_EQ(AddSheetImage(s, data, {0, 0}, 100, -1, "", Sample()), -1);
+    EXPECT_EQ(AddSheetImage(s, data, {0, 0}, 0, 100, "", Sample()), model::kNoSheetEntry);
+    EXPECT_EQ(AddSheetImage(s, data, {0, 0}, 100, -1, "", Sample()), model::kNoSheetEntry);
     EXPECT_EQ(s, before);
 }
 

@@ -76,8 +76,8 @@ TEST(SheetLayers, EntryAccessorsReadTheCurrentLayer) {
     page.Ops[2].OpFlags = model::kSheetOpSelected | model::kSheetOpReference;
     page.Ops[3].OpFlags = model::kSheetOpSelected;
     page.Ops[3].OpCode |= model::kSheetOpDeleted;
-    SetSheetElementAttr(s, 1, 9);
-    SetSheetElementLocked(s, 1, OnOff::On);
+    SetSheetElementAttr(s, model::SheetEntryIndex{1}, 9);
+    SetSheetElementLocked(s, model::SheetEntryIndex{1}, OnOff::On);
     struct Case {
         int16_t entry;
         bool info;
@@ -86,18 +86,19 @@ TEST(SheetLayers, EntryAccessorsReadTheCurrentLayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         SheetElementInfo info;
-        EXPECT_EQ(GetSheetElementInfo(s, c.entry, info), c.info);
+        EXPECT_EQ(GetSheetElementInfo(s, model::SheetEntryIndex{c.entry}, info), c.info);
         EXPECT_EQ(info.EntityIndex, c.entry);
-        EXPECT_EQ(IsSheetElementSelected(s, c.entry), c.selected);
+        EXPECT_EQ(IsSheetElementSelected(s, model::SheetEntryIndex{c.entry}), c.selected);
     }
     SheetElementInfo info;
-    EXPECT_EQ(GetSheetElement(s, 1, info), 9);
+    EXPECT_EQ(GetSheetElement(s, model::SheetEntryIndex{1}, info), 9);
     EXPECT_EQ(info.OpFlags, model::kSheetOpSelected | model::kSheetOpLocked);
-    EXPECT_TRUE(IsSheetElementLocked(s, 1));
-    SetSheetElementLocked(s, 1, OnOff::Off);
-    EXPECT_EQ(GetSheetElementFlags(s, 1), model::kSheetOpSelected);
-    EXPECT_EQ(GetSheetElementIndex(s, 2), 2);
-    EXPECT_DEATH(GetSheetElementAttr(s, page.Capacity + 1), "check failed");
+    EXPECT_TRUE(IsSheetElementLocked(s, model::SheetEntryIndex{1}));
+    SetSheetElementLocked(s, model::SheetEntryIndex{1}, OnOff::Off);
+    EXPECT_EQ(GetSheetElementFlags(s, model::SheetEntryIndex{1}), model::kSheetOpSelected);
+    EXPECT_EQ(GetSheetElementIndex(s, model::SheetEntryIndex{2}), 2);
+    EXPECT_DEATH(GetSheetElementAttr(s, model::SheetEntryIndex{static_cast<int16_t>(page.Capacity + 1)}),
+                 "check failed");
 }
 
 // Page: line0, G(line1, line2), G*(line3), line4 where G* is selected and line1 (a member) is selected.

@@ -39,15 +39,15 @@ TEST(SheetPageNumbers, PlaceOfTheCurrentLayerInItsBook) {
 TEST(SheetLayerCheck, StopsAtTheFirstInconsistentEntry) {
     model::SheetStore s = StoreWithPage();
     PutLine(s, {0, 0}, {1, 1});
-    int16_t bad = PutLine(s, {0, 0}, {1, 1});
+    model::SheetEntryIndex bad = PutLine(s, {0, 0}, {1, 1});
     EXPECT_EQ(CheckSheetLayer(s, s.CurSheetLayer), SheetLayerCheck{});
     PutLine(s, {0, 0}, {1, 1}, kMem);                  // a stray member the walk does not reach
     EntryOf(s, bad).EntityIndex = s.SheetLines.Count;  // one past the table
-    EXPECT_EQ(CheckSheetLayer(s, s.CurSheetLayer), (SheetLayerCheck{bad, {}}));
+    EXPECT_EQ(CheckSheetLayer(s, s.CurSheetLayer), (SheetLayerCheck{bad.value(), {}}));
 
     EntryOf(s, bad).EntityIndex = s.SheetLines.Count - 1;
     EntryOf(s, bad).OpCode |= model::kSheetOpDeleted;  // not yet packed away
-    EXPECT_EQ(CheckSheetLayer(s, s.CurSheetLayer), (SheetLayerCheck{bad, {}}));
+    EXPECT_EQ(CheckSheetLayer(s, s.CurSheetLayer), (SheetLayerCheck{bad.value(), {}}));
 
     auto unused = model::NewSheetLayer(s, "free");
     model::ReleaseSheetLayer(s, unused);

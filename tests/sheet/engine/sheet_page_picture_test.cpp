@@ -33,12 +33,12 @@ sheet::SheetFont Font(const char* name, double size) {
     return sheet::SheetFont{name, size};
 }
 
-int32_t EntityOf(DrawHarness& h, int16_t entry) {
+int32_t EntityOf(DrawHarness& h, model::SheetEntryIndex entry) {
     return sheet::GetSheetElementIndex(h.plan.sheet, entry);
 }
 
 void Arrowed(DrawHarness& h, Point p, Point q, int32_t start, int32_t end, int16_t width) {
-    int16_t e = sheet::AddSheetSegment(h.plan.sheet, p, q, width, kTeal, 0);
+    model::SheetEntryIndex e = sheet::AddSheetSegment(h.plan.sheet, p, q, width, kTeal, 0);
     model::SheetPolygonExtra& x = h.plan.sheet.SheetPolygonExtras[static_cast<size_t>(EntityOf(h, e))];
     x.StartArrow = start;
     x.EndArrow = end;
@@ -80,7 +80,7 @@ void AddTexts(DrawHarness& h) {
 void AddLines(DrawHarness& h) {
     auto& s = h.plan.sheet;
     // A 1 m wall at 1/100 with its length label, a dashed line and a wide one.
-    int16_t label = sheet::AddSheetLine(s, {1134, 4000}, {6804, 4000}, 1, 0, 0);
+    model::SheetEntryIndex label = sheet::AddSheetLine(s, {1134, 4000}, {6804, 4000}, 1, 0, 0);
     sheet::SetSheetElementAttr(s, label, 1);
     sheet::AddSheetLine(s, {1134, 4600}, {6804, 4600}, 0, platform::Rgb(200, 0, 200), 1);
     sheet::AddSheetLine(s, {1134, 5200}, {6804, 5200}, 4, platform::Rgb(0, 150, 0), 0);
@@ -92,7 +92,7 @@ void AddPolygons(DrawHarness& h) {
     sheet::AddSheetPolygon(s, square, 4, platform::Rgb(0, 0, 0), platform::Rgb(255, 220, 150), 2,
                            model::kSheetPolyClosed | model::kSheetPolyFilled);
     const Point open[] = {{10500, 3800}, {12500, 5800}, {14500, 3800}};
-    int16_t e = sheet::AddSheetPolygon(s, open, 3, platform::Rgb(0, 0, 255), 0, 2, 0);
+    model::SheetEntryIndex e = sheet::AddSheetPolygon(s, open, 3, platform::Rgb(0, 0, 255), 0, 2, 0);
     s.SheetPolygonExtras[static_cast<size_t>(EntityOf(h, e))].DashStyle = 3;
     // Each head kind at both ends, at two pen widths.
     Arrowed(h, {1134, 6200}, {6804, 6200}, sheet::kArrowOpen, sheet::kArrowOpen, 1);
@@ -126,8 +126,8 @@ void AddFigures(DrawHarness& h) {
         t.Box(0, 0, 9100, 7280, platform::Rgb(0, 0, 0));
         t.Line(0, 3640, 9100, 3640, platform::Rgb(0, 0, 0));
     };
-    int16_t group = sheet::BeginSheetGroup(s);
-    int16_t plan = sheet::AddSheetArea(s, {1134, 9500}, {7000, 14500});
+    model::SheetEntryIndex group = sheet::BeginSheetGroup(s);
+    model::SheetEntryIndex plan = sheet::AddSheetArea(s, {1134, 9500}, {7000, 14500});
     sheet::SetSheetElementAttr(s, plan, 10 | 0x200);
     sheet::AddSheetText(s, {1134, 14600}, {7000, 15200}, "1階平面図", Font("ＭＳ ゴシック", 10), 0, 2);
     sheet::EndSheetGroup(s);

@@ -52,8 +52,9 @@ sheet::SheetFont Gothic(double size = 10) {
     return sheet::SheetFont{"ＭＳ ゴシック", size};
 }
 
-int16_t AddLine(DrawHarness& h, Point p, Point q, int16_t attr = 0, int32_t colour = 0x0000FF) {
-    int16_t e = sheet::AddSheetLine(h.plan.sheet, p, q, 0, colour, 0);
+model::SheetEntryIndex AddLine(DrawHarness& h, Point p, Point q, int16_t attr = 0,
+                               int32_t colour = 0x0000FF) {
+    model::SheetEntryIndex e = sheet::AddSheetLine(h.plan.sheet, p, q, 0, colour, 0);
     sheet::SetSheetElementAttr(h.plan.sheet, e, attr);
     return e;
 }
@@ -115,7 +116,7 @@ TEST(SheetPageRender, LengthLabelsAndSiteEdgeLines) {
     for (const Case& c : cases) {
         DrawHarness h;
         if (c.inSiteGroup) {
-            int16_t header = sheet::BeginSheetGroup(h.plan.sheet);
+            model::SheetEntryIndex header = sheet::BeginSheetGroup(h.plan.sheet);
             AddLine(h, {0, 0}, {567, 0}, c.attr);
             sheet::EndSheetGroup(h.plan.sheet);
             sheet::SetSheetElementAttr(h.plan.sheet, header, 2);
@@ -356,9 +357,9 @@ TEST(SheetPageRender, NestedGroupsLeaveNoGroupBehind) {
     DrawHarness h;
     // Site groups (code 2) around a group around a group, all ending on the same entry: a site-edge
     // line after them is ungrouped again, so it is not drawn.
-    int16_t outer = sheet::BeginSheetGroup(h.plan.sheet);
+    model::SheetEntryIndex outer = sheet::BeginSheetGroup(h.plan.sheet);
     AddLine(h, {0, 0}, {10, 0}, 32);
-    int16_t middle = sheet::BeginSheetGroup(h.plan.sheet);
+    model::SheetEntryIndex middle = sheet::BeginSheetGroup(h.plan.sheet);
     sheet::BeginSheetGroup(h.plan.sheet);
     AddLine(h, {0, 0}, {20, 0});
     sheet::EndSheetGroup(h.plan.sheet);

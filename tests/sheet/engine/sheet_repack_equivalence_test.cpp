@@ -168,10 +168,11 @@ class RandomSheet {
                 break;
             case 3: {
                 const std::array<Point, 3> tri{{{x, 0}, {x + 50, 0}, {x, 40}}};
-                int16_t e = sheet::AddSheetPolygon(s, tri, 3, 1, 2, 1, model::kSheetPolyClosed);
+                model::SheetEntryIndex e =
+                    sheet::AddSheetPolygon(s, tri, 3, 1, 2, 1, model::kSheetPolyClosed);
                 s.SheetPolygonExtras
                     .at(static_cast<size_t>(
-                        sheet::SheetLayerAt(s, s.CurSheetLayer).Ops.at(static_cast<size_t>(e)).EntityIndex))
+                        sheet::SheetLayerAt(s, s.CurSheetLayer).Ops.at(e.slot()).EntityIndex))
                     .Tag = x;
                 break;
             }
@@ -212,7 +213,8 @@ class RandomSheet {
             case 9: {
                 const model::SheetLayer& l = sheet::SheetLayerAt(s, s.CurSheetLayer);
                 if (l.Count > 0 && !s.GroupBuilding)
-                    sheet::AddSheetReference(s, static_cast<int16_t>(Pick(0, l.Count - 1)));
+                    sheet::AddSheetReference(
+                        s, model::SheetEntryIndex{static_cast<int16_t>(Pick(0, l.Count - 1))});
                 break;
             }
         }

@@ -44,7 +44,7 @@ struct RepackFixture {
         AddSheetPolygon(s, triangle, 3, 1, 2, 1, model::kSheetPolyClosed);
         AddSheetArea(s, {10, 10}, {500, 500});
         EndSheetGroup(s);
-        AddSheetReference(s, 1);
+        AddSheetReference(s, model::SheetEntryIndex{1});
         AddSheetLine(s, {0, 0}, {0, 100}, 1, 0, 0);
         Layer(s, page).Ops[6].OpCode |= model::kSheetOpDeleted;  // its line is referred to by nothing
 

@@ -28,30 +28,30 @@ TEST(SheetSelection, GroupsAreFoundAndCountedOnceThroughTheirHeader) {
     for (int i = 0; i < 4; ++i) PutLine(s, {0, 0}, {1, 1}, kMem | kSel);
     PutLine(s, {0, 0}, {1, 1}, kSel);
     EXPECT_EQ(CountSheetSelection(s), 3);
-    EXPECT_EQ(GetFirstSheetSelection(s), 0);
+    EXPECT_EQ(GetFirstSheetSelection(s), model::SheetEntryIndex{0});
 
     model::SheetStore t = StoreWithPage();
     PutHeader(t, 2);
     PutLine(t, {0, 0}, {1, 1}, kMem | kSel);
     PutLine(t, {0, 0}, {1, 1}, kMem);
-    int16_t gone = PutLine(t, {0, 0}, {1, 1}, kSel);
+    model::SheetEntryIndex gone = PutLine(t, {0, 0}, {1, 1}, kSel);
     EntryOf(t, gone).OpCode |= model::kSheetOpDeleted;
-    EXPECT_EQ(GetFirstSheetSelection(t), -1);
+    EXPECT_EQ(GetFirstSheetSelection(t), model::kNoSheetEntry);
     EXPECT_EQ(CountSheetSelection(t), 0);
 }
 
 TEST(SheetSelection, SingleEntriesIgnoreIndicesOutsideTheList) {
     model::SheetStore s = StoreWithPage();
     PutLine(s, {0, 0}, {1, 1});
-    int16_t gone = PutLine(s, {0, 0}, {1, 1});
+    model::SheetEntryIndex gone = PutLine(s, {0, 0}, {1, 1});
     EntryOf(s, gone).OpCode |= model::kSheetOpDeleted;
-    SelectSheetElement(s, -1, OnOff::On);
-    SelectSheetElement(s, 2, OnOff::On);
-    ToggleSheetElement(s, 5);
+    SelectSheetElement(s, model::kNoSheetEntry, OnOff::On);
+    SelectSheetElement(s, model::SheetEntryIndex{2}, OnOff::On);
+    ToggleSheetElement(s, model::SheetEntryIndex{5});
     EXPECT_EQ(Picture(s), "L Lx");
-    ToggleSheetElement(s, 0);
+    ToggleSheetElement(s, model::SheetEntryIndex{0});
     EXPECT_EQ(Picture(s), "Ls Lx");
-    SelectSheetElement(s, 0, OnOff::Off);
+    SelectSheetElement(s, model::SheetEntryIndex{0}, OnOff::Off);
     SelectAllSheetLayer(s, s.CurSheetLayer);
     EXPECT_EQ(Picture(s), "Ls Lsx");
     UnselectSheetLayer(s, -1);
@@ -66,13 +66,13 @@ TEST(SheetSelection, FindNextSelectedOpVisitsEachOnce) {
     PutLine(s, {0, 0}, {1, 1});
     PutHeader(s, 1, kSel);
     PutLine(s, {0, 0}, {1, 1}, kSel | kMem);
-    int16_t start = 0;
+    model::SheetEntryIndex start{0};
     std::vector<int16_t> found;
-    for (int16_t e = FindNextSelectedOp(s, model::SheetOpLine, start); e != -1;
-         e = FindNextSelectedOp(s, model::SheetOpLine, start))
-        found.push_back(e);
+    for (model::SheetEntryIndex e = FindNextSelectedOp(s, model::SheetOpLine, start);
+         e != model::kNoSheetEntry; e = FindNextSelectedOp(s, model::SheetOpLine, start))
+        found.push_back(e.value());
     EXPECT_EQ(found, (std::vector<int16_t>{0, 4}));
-    EXPECT_EQ(start, 5);
+    EXPECT_EQ(start.value(), 5);
 }
 
 TEST(SheetSelection, WindowSelectsWhatLiesWhollyInsideWithRightAndBottomOutside) {
@@ -104,7 +104,7 @@ TEST(SheetSelection, WindowTogglesGroupsAndChainsWhole) {
     PutLine(s, {0, 0}, {10, 0}, kChained);
     PutLine(s, {10, 0}, {10, 10}, kChained);
     PutLine(s, {10, 10}, {0, 10});
-    int16_t gone = PutLine(s, {0, 0}, {1, 1});
+    model::SheetEntryIndex gone = PutLine(s, {0, 0}, {1, 1});
     EntryOf(s, gone).OpCode |= model::kSheetOpDeleted;
 
     SelectSheetWindow(s, {-1, -1}, {100, 100});
@@ -128,25 +128,25 @@ TEST(SheetSelection, ChainRangesFromAnyEntry) {
     } cases[] = {{3, true, {3, 4}},  {4, true, {3, 4}},  {5, true, {3, 4}},   {6, true, {3, 4}},
                  {7, false, {7, 1}}, {2, false, {2, 1}}, {-1, false, {-1, 1}}};
     for (const Case& c : cases) {
-        EXPECT_EQ(IsSheetElementChained(s, c.entry), c.chained) << c.entry;
-        EXPECT_EQ(GetSheetChainRange(s, c.entry), c.range) << c.entry;
+        EXPECT_EQ(IsSheetElementChained(s, model::SheetEntryIndex{c.entry}), c.chained) << c.entry;
+        EXPECT_EQ(GetSheetChainRange(s, model::SheetEntryIndex{c.entry}), c.range) << c.entry;
     }
     int16_t lines = 1, texts = 0;
-    CountSheetChainKinds(s, 5, lines, texts);
-    CountSheetChainKinds(s, 7, lines, texts);
+    CountSheetChainKinds(s, model::SheetEntryIndex{5}, lines, texts);
+    CountSheetChainKinds(s, model::SheetEntryIndex{7}, lines, texts);
     EXPECT_EQ(lines, 4);
     EXPECT_EQ(texts, 1);
 
     // A deleted entry stops the walk back but not the walk forward.
     EntryOf(s, 4).OpCode |= model::kSheetOpDeleted;
-    EXPECT_EQ(GetSheetChainRange(s, 6), (SheetRange{5, 2}));
-    EXPECT_EQ(GetSheetChainRange(s, 3), (SheetRange{3, 4}));
+    EXPECT_EQ(GetSheetChainRange(s, model::SheetEntryIndex{6}), (SheetRange{5, 2}));
+    EXPECT_EQ(GetSheetChainRange(s, model::SheetEntryIndex{3}), (SheetRange{3, 4}));
 
     model::SheetStore two = StoreWithPage();
     PutLine(two, {0, 0}, {1, 1}, kChained);
     PutLine(two, {0, 0}, {1, 1});
-    EXPECT_EQ(GetSheetChainRange(two, 1), (SheetRange{0, 2}));
-    EXPECT_EQ(GetSheetChainRange(two, 0), (SheetRange{0, 2}));
+    EXPECT_EQ(GetSheetChainRange(two, model::SheetEntryIndex{1}), (SheetRange{0, 2}));
+    EXPECT_EQ(GetSheetChainRange(two, model::SheetEntryIndex{0}), (SheetRange{0, 2}));
 }
 
 TEST(SheetSelection, Extents) {
@@ -165,14 +165,14 @@ TEST(SheetSelection, Extents) {
     PutArea(s, {0, 0}, {5, 5}, kMem);
     PutPolygon(s, {{-5, 0}, {0, 40}, {5, 0}}, model::kSheetPolyClosed, kMem);
     PutSunpou(s, {1000, 2000}, 3000, 500, 0);
-    int16_t gone = PutArea(s, {-900, -900}, {0, 0});
+    model::SheetEntryIndex gone = PutArea(s, {-900, -900}, {0, 0});
     EntryOf(s, gone).OpCode |= model::kSheetOpDeleted;
 
     model::BoundingBox selection = GetSheetSelectionExtent(s);
     EXPECT_EQ(selection.min, (Point{10, 5}));
     EXPECT_EQ(selection.max, (Point{31, 21}));
 
-    model::BoundingBox group = GetSheetGroupExtent(s, 3);
+    model::BoundingBox group = GetSheetGroupExtent(s, model::SheetEntryIndex{3});
     EXPECT_EQ(group.min, (Point{-5, 0}));
     EXPECT_EQ(group.max, (Point{5, 40}));
 

@@ -36,8 +36,8 @@ inline void SavePicture(const fs::path& file) {
     image.save(QString::fromStdString(file.string()), "PNG");
 }
 
-inline model::SheetPolygonExtra& ExtraOf(model::SheetStore& s, int16_t layer, int16_t entry) {
-    const int32_t polygon = sheet::SheetLayerAt(s, layer).Ops.at(static_cast<size_t>(entry)).EntityIndex;
+inline model::SheetPolygonExtra& ExtraOf(model::SheetStore& s, int16_t layer, model::SheetEntryIndex entry) {
+    const int32_t polygon = sheet::SheetLayerAt(s, layer).Ops.at(entry.slot()).EntityIndex;
     return s.SheetPolygonExtras.at(static_cast<size_t>(polygon));
 }
 
@@ -65,8 +65,8 @@ inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const f
     sheet::AddSheetText(s, {10, 10}, {90, 30}, kQuotedText, {"ＭＳ 明朝", 9, false, true, true, true}, 0, 1);
     sheet::BeginSheetGroup(s);
     const std::array<Point, 4> quad{{{0, 0}, {500, 0}, {500, -400}, {0, -400}}};
-    const int16_t poly = sheet::AddSheetPolygon(s, quad, 4, 0x00FF00, 0xEEEEEE, 1,
-                                                model::kSheetPolyClosed | model::kSheetPolyFilled);
+    const model::SheetEntryIndex poly = sheet::AddSheetPolygon(
+        s, quad, 4, 0x00FF00, 0xEEEEEE, 1, model::kSheetPolyClosed | model::kSheetPolyFilled);
     model::SheetPolygonExtra& x = ExtraOf(s, page, poly);
     x.Tag = 77;
     x.DashStyle = 3;
@@ -76,19 +76,19 @@ inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const f
     x.StringCount = 3;
     sheet::BeginSheetGroup(s);
     sheet::AddSheetArea(s, {10, 20}, {400, 300});
-    const int16_t seg = sheet::AddSheetSegment(s, {0, 0}, {300, 300}, 1, 0, 2);
+    const model::SheetEntryIndex seg = sheet::AddSheetSegment(s, {0, 0}, {300, 300}, 1, 0, 2);
     ExtraOf(s, page, seg).EndArrow = -2;
     ExtraOf(s, page, seg).EndArrowRatio = 400;
-    const int16_t goneMember = sheet::AddSheetLine(s, {7, 7}, {8, 8}, 1, 0, 0);
+    const model::SheetEntryIndex goneMember = sheet::AddSheetLine(s, {7, 7}, {8, 8}, 1, 0, 0);
     sheet::EndSheetGroup(s);
     sheet::EndSheetGroup(s);
-    sheet::SheetLayerAt(s, page).Ops.at(static_cast<size_t>(goneMember)).OpCode |= model::kSheetOpDeleted;
-    sheet::AddSheetReference(s, 0);
-    const int16_t gone = sheet::AddSheetLine(s, {5, 5}, {6, 6}, 1, 0, 0);
-    sheet::SheetLayerAt(s, page).Ops.at(static_cast<size_t>(gone)).OpCode |= model::kSheetOpDeleted;
+    sheet::SheetLayerAt(s, page).Ops.at(goneMember.slot()).OpCode |= model::kSheetOpDeleted;
+    sheet::AddSheetReference(s, model::SheetEntryIndex{0});
+    const model::SheetEntryIndex gone = sheet::AddSheetLine(s, {5, 5}, {6, 6}, 1, 0, 0);
+    sheet::SheetLayerAt(s, page).Ops.at(gone.slot()).OpCode |= model::kSheetOpDeleted;
     AddImages(s, data, elsewhere);
-    const int16_t object = sheet::AddSheetObject(s, {50, 60}, 700, 80, "欄");
-    const int32_t objectIndex = sheet::SheetLayerAt(s, page).Ops.at(static_cast<size_t>(object)).EntityIndex;
+    const model::SheetEntryIndex object = sheet::AddSheetObject(s, {50, 60}, 700, 80, "欄");
+    const int32_t objectIndex = sheet::SheetLayerAt(s, page).Ops.at(object.slot()).EntityIndex;
     model::SheetObject& o = s.SheetObjects.Records.at(static_cast<size_t>(objectIndex));
     o.Text1 = "氏名";
     o.Text2 = "a,b";

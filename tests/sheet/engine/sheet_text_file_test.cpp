@@ -200,8 +200,8 @@ TEST_F(JxpTest, PartFilesCarryTheBasePointAndWallFlagRoundedHalfToEven) {
 
 TEST_F(JxpTest, ALayerOfDeletedEntriesWritesOnlyItsHeaderAndAddsNothing) {
     model::SheetStore s = sheet_testing::StoreWithPage();
-    const int16_t line = AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
-    CurrentSheetLayer(s).Ops.at(static_cast<size_t>(line)).OpCode |= model::kSheetOpDeleted;
+    const model::SheetEntryIndex line = AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
+    CurrentSheetLayer(s).Ops.at(line.slot()).OpCode |= model::kSheetOpDeleted;
     ASSERT_TRUE(SaveSheetFile(s, dir / "d.jxp", 0));
     EXPECT_EQ(Cp932File(dir / "d.jxp"), "\"infon\",1\r\n\"scale\",1\r\n\"infos\",1\r\n\"name\",\"page\"\r\n");
     int16_t copy = -1;
@@ -292,17 +292,17 @@ TEST_F(JxpTest, ALayerBeyondWhatTheReaderTakesIsRefusedAndTheOldFileKept) {
 // another place than the layout's shows in the text or in the records read back.
 TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     model::SheetStore s = sheet_testing::StoreWithPage();
-    auto entity = [&](int16_t entry) {
-        return static_cast<size_t>(CurrentSheetLayer(s).Ops.at(static_cast<size_t>(entry)).EntityIndex);
+    auto entity = [&](model::SheetEntryIndex entry) {
+        return static_cast<size_t>(CurrentSheetLayer(s).Ops.at(entry.slot()).EntityIndex);
     };
     AddSheetLine(s, {101, 102}, {103, 104}, 105, 106, 107);
-    const int16_t text =
+    const model::SheetEntryIndex text =
         AddSheetText(s, {201, 202}, {203, 204}, "t", {"ＭＳ 明朝", 2.5, true, false, false, true}, 205, 206);
     model::SheetText& t = s.SheetTexts.Records.at(entity(text));
     t.Reserved = 7.25f;
     AddSheetArea(s, {301, 302}, {303, 304});
     const std::array<model::Point, 3> tri{{{405, 406}, {407, 408}, {405, 500}}};
-    const int16_t poly = AddSheetPolygon(s, tri, 3, 401, 402, 403, 404);
+    const model::SheetEntryIndex poly = AddSheetPolygon(s, tri, 3, 401, 402, 403, 404);
     model::SheetPolygonExtra& x = s.SheetPolygonExtras.at(entity(poly));
     x = {};
     x.VertexFlags.assign(4, 0);
@@ -314,12 +314,12 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     for (int16_t* v : {&x.Spare2, &x.DashStyle, &x.Spare7, &x.Spare3}) *v = static_cast<int16_t>(next++);
     SavePicture(data / "画像" / "a.png");
     const QImage picture(QString::fromStdString((data / "画像" / "a.png").string()));
-    const int16_t image =
+    const model::SheetEntryIndex image =
         AddSheetImage(s, data, {501, 502}, 503, 504, (data / "画像" / "a.png").string(), picture);
     model::SheetImage& i = s.SheetImages.Records.at(entity(image));
     i.Reserved = 5.5f;
     i.Reserved2 = 505;
-    const int16_t object = AddSheetObject(s, {601, 602}, 603, 604, "k");
+    const model::SheetEntryIndex object = AddSheetObject(s, {601, 602}, 603, 604, "k");
     model::SheetObject& o = s.SheetObjects.Records.at(entity(object));
     o.Text1 = "a";
     o.Text2 = "b";

@@ -41,7 +41,7 @@ class PageCodes : public SheetTextExpander {
 // Fonts need a GUI application; one is made for the test when none runs.
 using testing_support::GuiApp;
 
-int32_t TextIndex(model::SheetStore& s, int16_t entry) {
+int32_t TextIndex(model::SheetStore& s, model::SheetEntryIndex entry) {
     return EntryOf(s, entry).EntityIndex;
 }
 
@@ -74,7 +74,7 @@ TEST(SheetTextFit, ShrinksByTheDirectionThatOverflowsMore) {
 
 TEST(SheetTextFit, MeasuresTheExpandedString) {
     model::SheetStore s = StoreWithPage();
-    int16_t entry = PutText(s, {0, 0}, {100, 50});
+    model::SheetEntryIndex entry = PutText(s, {0, 0}, {100, 50});
     s.SheetTexts.Records[static_cast<size_t>(TextIndex(s, entry))].Text = "??P;";
     FixedSurface surface({10, 10});
     FitSheetTextSize(s, TextIndex(s, entry), surface, PageCodes{});

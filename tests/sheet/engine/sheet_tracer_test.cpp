@@ -40,8 +40,8 @@ TEST(SheetTracer, ARectangleOfLinesBecomesOneClosedPolygon) {
     ASSERT_EQ(result.size(), 6u);  // upper bound 5: the start repeated at the end, then a spare
     EXPECT_EQ(Outline(result), kRectangle);
 
-    int16_t polygon = AddSheetPolygon(s, result, 5, 0, 0, 1, model::kSheetPolyClosed);
-    ASSERT_NE(polygon, -1);
+    model::SheetEntryIndex polygon = AddSheetPolygon(s, result, 5, 0, 0, 1, model::kSheetPolyClosed);
+    ASSERT_NE(polygon, model::kNoSheetEntry);
     EXPECT_EQ(s.SheetPolygons.Records[static_cast<size_t>(EntryOf(s, polygon).EntityIndex)].PointCount, 5);
     EXPECT_EQ(Picture(s), "Ls Ls Ls Ls P");  // the lines stay
 }

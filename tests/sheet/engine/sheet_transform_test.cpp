@@ -20,7 +20,7 @@ using namespace sheet_testing;
 using model::Point;
 
 template <typename Record>
-Record& RecordOf(model::SheetTable<Record>& table, model::SheetStore& s, int16_t entry) {
+Record& RecordOf(model::SheetTable<Record>& table, model::SheetStore& s, model::SheetEntryIndex entry) {
     return table.Records.at(static_cast<size_t>(EntryOf(s, entry).EntityIndex));
 }
 
@@ -41,15 +41,16 @@ TEST(SheetTransform, PointsRoundByAddingAHalfAndCuttingTowardZero) {
 
 TEST(SheetTransform, MovingTheSelectionMovesEveryKindOnce) {
     model::SheetStore s = StoreWithPage();
-    int16_t line = PutLine(s, {0, 0}, {100, 50}, kSel);
-    int16_t text = PutText(s, {0, 0}, {100, 50}, kSel);
-    int16_t poly = PutPolygon(s, {{0, 0}, {10, 0}, {0, 10}}, model::kSheetPolyClosed, kSel);
-    int16_t area = PutArea(s, {0, 0}, {30, 40}, kSel);
-    int16_t object = WithFlags(s, AddSheetObject(s, {5, 5}, 20, 10, "Label"), kSel);
-    int16_t flat = PutSunpou(s, {0, 0}, 100, 10, 0, kSel);
-    int16_t turned = PutSunpou(s, {0, 0}, 100, 10, 0.3f, kSel);
-    int16_t reference = WithFlags(s, AddSheetReference(s, line), kSel | model::kSheetOpReference);
-    int16_t still = PutLine(s, {0, 0}, {1, 1});
+    model::SheetEntryIndex line = PutLine(s, {0, 0}, {100, 50}, kSel);
+    model::SheetEntryIndex text = PutText(s, {0, 0}, {100, 50}, kSel);
+    model::SheetEntryIndex poly = PutPolygon(s, {{0, 0}, {10, 0}, {0, 10}}, model::kSheetPolyClosed, kSel);
+    model::SheetEntryIndex area = PutArea(s, {0, 0}, {30, 40}, kSel);
+    model::SheetEntryIndex object = WithFlags(s, AddSheetObject(s, {5, 5}, 20, 10, "Label"), kSel);
+    model::SheetEntryIndex flat = PutSunpou(s, {0, 0}, 100, 10, 0, kSel);
+    model::SheetEntryIndex turned = PutSunpou(s, {0, 0}, 100, 10, 0.3f, kSel);
+    model::SheetEntryIndex reference =
+        WithFlags(s, AddSheetReference(s, line), kSel | model::kSheetOpReference);
+    model::SheetEntryIndex still = PutLine(s, {0, 0}, {1, 1});
     PutHeader(s, 0, kSel);
 
     MoveSheetSelection(s, 10, 20);
@@ -70,17 +71,17 @@ TEST(SheetTransform, MovingTheSelectionMovesEveryKindOnce) {
 
 TEST(SheetTransform, RotatingAQuarterTurnClockwiseOnThePage) {
     model::SheetStore s = StoreWithPage();
-    int16_t line = PutLine(s, {100, 0}, {200, 0}, kSel);
-    int16_t text = PutText(s, {0, 0}, {100, 50}, kSel);
-    int16_t area = PutArea(s, {0, 0}, {30, 40}, kSel);
-    int16_t image = PutArea(s, {0, 0}, {1, 1}, kSel);
+    model::SheetEntryIndex line = PutLine(s, {100, 0}, {200, 0}, kSel);
+    model::SheetEntryIndex text = PutText(s, {0, 0}, {100, 50}, kSel);
+    model::SheetEntryIndex area = PutArea(s, {0, 0}, {30, 40}, kSel);
+    model::SheetEntryIndex image = PutArea(s, {0, 0}, {1, 1}, kSel);
     EntryOf(s, image).OpCode = model::SheetOpImage;
     EntryOf(s, image).EntityIndex = AllocSheetImage(s);
     model::SheetImage& picture = RecordOf(s.SheetImages, s, image);
     picture.Pos = {10, 10};
     picture.Width = 100;
     picture.Height = 50;
-    int16_t dimension = PutSunpou(s, {1000, 0}, 100, 10, 0, kSel);
+    model::SheetEntryIndex dimension = PutSunpou(s, {1000, 0}, 100, 10, 0, kSel);
 
     RotateSheetSelection(s, 0, 0, std::numbers::pi / 2);
     EXPECT_EQ(RecordOf(s.SheetLines, s, line).P1, (Point{0, 100}));
@@ -106,7 +107,7 @@ TEST(SheetTransform, TextSizesScaleOnlyWithTheirFigure) {
     // Through the selection: sizes stay, and a box collapsing to a point keeps its corners.
     for (const Case& c : {Case{0, 0, {10, 10}, {30, 20}, 10}, Case{2, 0.5f, {20, 5}, {60, 10}, 10}}) {
         model::SheetStore s = StoreWithPage();
-        int16_t text = PutText(s, {10, 10}, {30, 20}, kSel);
+        model::SheetEntryIndex text = PutText(s, {10, 10}, {30, 20}, kSel);
         ScaleSheetSelection(s, 0, 0, c.sx, c.sy);
         const model::SheetText& t = RecordOf(s.SheetTexts, s, text);
         EXPECT_EQ(t.P1, c.p1);
@@ -117,8 +118,8 @@ TEST(SheetTransform, TextSizesScaleOnlyWithTheirFigure) {
     for (const Case& c : {Case{0, 0, {0, 0}, {0, 0}, 0}, Case{2, 0.5f, {20, 5}, {60, 10}, 5}}) {
         model::SheetStore s = StoreWithPage();
         PutHeader(s, 2);
-        int16_t text = PutText(s, {10, 10}, {30, 20}, kMem);
-        int16_t dimension = PutSunpou(s, {10, 10}, 100, 10, 0, kMem);
+        model::SheetEntryIndex text = PutText(s, {10, 10}, {30, 20}, kMem);
+        model::SheetEntryIndex dimension = PutSunpou(s, {10, 10}, 100, 10, 0, kMem);
         ScaleSheetGroup(s, text, 0, 0, c.sx, c.sy);
         const model::SheetText& t = RecordOf(s.SheetTexts, s, text);
         EXPECT_EQ(t.P1, c.p1);
@@ -127,9 +128,9 @@ TEST(SheetTransform, TextSizesScaleOnlyWithTheirFigure) {
         EXPECT_EQ(RecordOf(s.SheetSunpous, s, dimension).Origin, (Point{10, 10}));
     }
     model::SheetStore chain = StoreWithPage();
-    int16_t first = PutLine(chain, {10, 10}, {20, 10}, model::kSheetOpChained);
-    int16_t last = PutLine(chain, {20, 10}, {20, 20});
-    int16_t outside = PutLine(chain, {20, 20}, {10, 20});
+    model::SheetEntryIndex first = PutLine(chain, {10, 10}, {20, 10}, model::kSheetOpChained);
+    model::SheetEntryIndex last = PutLine(chain, {20, 10}, {20, 20});
+    model::SheetEntryIndex outside = PutLine(chain, {20, 20}, {10, 20});
     ScaleSheetChain(chain, last, 0, 0, 2, 2);
     EXPECT_EQ(RecordOf(chain.SheetLines, chain, first).P1, (Point{20, 20}));
     EXPECT_EQ(RecordOf(chain.SheetLines, chain, last).P2, (Point{40, 40}));
@@ -154,9 +155,9 @@ TEST(SheetTransform, MirrorCopiesLandBesideTheSelectionExtent) {
         MirrorCopySheetSelection(s, c.edge);
         EXPECT_EQ(Picture(s), "L Ls");
         EXPECT_NE(EntryOf(s, 1).EntityIndex, EntryOf(s, 0).EntityIndex);
-        EXPECT_EQ(RecordOf(s.SheetLines, s, 1).P1, c.p1);
-        EXPECT_EQ(RecordOf(s.SheetLines, s, 1).P2, c.p2);
-        EXPECT_EQ(RecordOf(s.SheetLines, s, 0).P1, (Point{100, 10}));
+        EXPECT_EQ(RecordOf(s.SheetLines, s, model::SheetEntryIndex{1}).P1, c.p1);
+        EXPECT_EQ(RecordOf(s.SheetLines, s, model::SheetEntryIndex{1}).P2, c.p2);
+        EXPECT_EQ(RecordOf(s.SheetLines, s, model::SheetEntryIndex{0}).P1, (Point{100, 10}));
         EXPECT_EQ(s.CurSheetLayer, 0);
         EXPECT_EQ(s.LayerTable.Layers[static_cast<size_t>(layers)].UseCount, 0);  // the scratch layer is gone
     }
@@ -178,7 +179,7 @@ TEST(SheetTransform, SelectionCentroid) {
     EXPECT_FLOAT_EQ(both.y, 1000.0f / 3);
 
     model::SheetStore t = StoreWithPage();
-    int16_t image = PutLine(t, {0, 0}, {1, 1}, kSel);
+    model::SheetEntryIndex image = PutLine(t, {0, 0}, {1, 1}, kSel);
     EntryOf(t, image).OpCode = model::SheetOpImage;
     EntryOf(t, image).EntityIndex = AllocSheetImage(t);
     model::SheetImage& picture = RecordOf(t.SheetImages, t, image);
