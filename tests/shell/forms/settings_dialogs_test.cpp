@@ -334,6 +334,18 @@ TEST(PlanWindowSettings, TheSnapLabelOpensTheGridDialogWhoseToggleAddsAPitch) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->ModuleBox()->currentText(), "910");
     EXPECT_TRUE(MatchesPicture(*form, "grid_form.png"));
+    // "基点": the base point page, with the plan in grid-origin mode; a point picked there is added.
+    const editor::EditorState before = w.window().editor.CurState;
+    form->BasePanel()->click();
+    EXPECT_EQ(w.window().editor.CurState, editor::EditorState::StateGridBase);
+    const int points = form->BasePointList()->count();
+    ASSERT_GE(points, 1);
+    EXPECT_EQ(form->BasePointList()->item(0)->text(), "原点");
+    form->SetNewBase(4550, 3640);
+    EXPECT_EQ(form->BasePointList()->count(), points + 1);
+    EXPECT_TRUE(MatchesPicture(*form, "grid_form_base.png"));
+    form->BasePanel()->click();
+    EXPECT_EQ(w.window().editor.CurState, before);
     // The strip's snap buttons are captioned by their divisors; the label beside them shows the pitch.
     const auto stripButton = [&w](const QString& divisor) -> platform::RibbonButton* {
         for (platform::RibbonButton* button : w.zumen().SSRibbon3)
