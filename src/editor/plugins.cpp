@@ -55,6 +55,10 @@ void Plugins::AddEnvironmentStep(EnvironmentStep step) {
     environmentSteps_.push_back(std::move(step));
 }
 
+void Plugins::AddSettingsStep(SettingsStep step) {
+    settingsSteps_.push_back(std::move(step));
+}
+
 void Plugins::AddPopupItem(PopupItemRow item) {
     popupItems_.push_back(std::move(item));
 }

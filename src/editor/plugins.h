@@ -74,6 +74,13 @@ struct SidePaletteRow {
     std::function<void()> dock;
 };
 
+// What the environment dialog's OK compares with the settings read after it.
+struct EnvironmentBefore {
+    std::string HeyaZokuseiFile;
+    std::string JouUnit;
+    bool RoomNameSize = false;
+};
+
 class Plugins {
   public:
     using Command = std::function<void(Editor& e)>;
@@ -81,6 +88,9 @@ class Plugins {
     // A step of the run's start once the environment settings are read, before any plan window: it
     // reaches the run's settings and what the program lent the registry.
     using EnvironmentStep = std::function<void(model::App& app, const Plugins& plugins)>;
+    // A step of a plan window once the environment dialog's OK had the settings read again: it brings
+    // its subsystem's copies and what derives from them in line.
+    using SettingsStep = std::function<void(Editor& e, const EnvironmentBefore& before)>;
     // A family of the plan painters: it draws its subsystem's members and hands every other member to
     // `inner`, the painters of the families registered before it.
     // What a subsystem keeps while a plan window lives: made once the window's editor exists, released
@@ -101,6 +111,7 @@ class Plugins {
     // A pass drawn over the plan after every full redraw.
     void AddRedrawPass(RedrawPass pass);
     void AddEnvironmentStep(EnvironmentStep step);
+    void AddSettingsStep(SettingsStep step);
     void AddWindowStep(WindowStep step);
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
@@ -121,6 +132,7 @@ class Plugins {
     const CancelArm* FindCancel(EditorState state) const;
     const std::vector<RedrawPass>& RedrawPasses() const { return redrawPasses_; }
     const std::vector<EnvironmentStep>& EnvironmentSteps() const { return environmentSteps_; }
+    const std::vector<SettingsStep>& SettingsSteps() const { return settingsSteps_; }
     const std::vector<WindowStep>& WindowSteps() const { return windowSteps_; }
     // The items registered for the state's popup, in registration order.
     std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
@@ -167,6 +179,7 @@ class Plugins {
     std::vector<CancelArm> cancels_;
     std::vector<RedrawPass> redrawPasses_;
     std::vector<EnvironmentStep> environmentSteps_;
+    std::vector<SettingsStep> settingsSteps_;
     std::vector<WindowStep> windowSteps_;
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;

@@ -7,6 +7,7 @@
 #include "shell/display_menu.h"
 #include "shell/edit_menus.h"
 #include "shell/file_commands.h"
+#include "shell/option_menu.h"
 #include "shell/plan_window_life.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -130,6 +131,8 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuInputKabeBuhin", Nothing},
 
     {"mnuUndo", mnuUndo1_Click},
+
+    {"mnuTateguProp", mnuTateguProp_Click},
 };
 
 }  // namespace menu_rows

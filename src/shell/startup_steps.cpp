@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "editor/input/grid_types_file.h"
+#include "editor/services/environment_window.h"
 #include "model/env_settings.h"
 #include "model/grid_pitch.h"
 #include "model/ini_helpers.h"
@@ -177,9 +178,10 @@ void StartUnderlay(EditorRun& run) {
     run.startGridModule = 910;
 }
 
-// Waits for the drawing-settings quick dialog: a new plan starts as the empty plan "新規" with the
-// grid it has.
-void OfferDrawingSettings(EditorRun&) {}
+// A new plan starts with the drawing-settings quick dialog, on the module the start chose.
+void OfferDrawingSettings(EditorRun& run) {
+    editor::EnvironmentWindowOf(run.plugins).ShowGridChooser(run.startGridModule);
+}
 
 // Waits for the sheet editor's site plan; the switch is used once.
 void OpenSitePlan(EditorRun& run) {

@@ -8,6 +8,7 @@
 #include "editor/commands/group_commands.h"
 #include "editor/handles/point_move.h"
 #include "editor/plugins.h"
+#include "editor/services/environment_window.h"
 #include "editor/transforms/copy_commands.h"
 
 namespace shell {
@@ -165,8 +166,9 @@ void InitBihinCatalog(PlanWindow& w) {
     Plugged(w, "InitBihinCatalog");
 }
 
-// Waits for the drawing-settings dialog.
-void ShowGridChooser(PlanWindow&, int16_t) {}
+void ShowGridChooser(PlanWindow& w, int16_t module) {
+    editor::EnvironmentWindowOf(w.run.plugins).ShowGridChooser(module);
+}
 
 void InitTateguSheets(PlanWindow& w) {
     Plugged(w, "InitTateguSheets");

@@ -1,5 +1,8 @@
 #pragma once
-// The environment settings dialog the strip opens, which its own subsystem registers once it exists.
+// The environment settings dialogs of the plan window: the full one the strip and the Option menu open,
+// and the quick one a new plan starts with.
+#include <cstdint>
+
 #include "editor/plugins.h"
 
 namespace editor {
@@ -9,6 +12,8 @@ class EnvironmentWindow {
     virtual ~EnvironmentWindow() = default;
     // The environment settings dialog ("環境設定...").
     virtual void ShowEnvironmentDialog() {}
+    // The drawing-settings quick dialog ("描画設定") with the grid type of the module made current.
+    virtual void ShowGridChooser(int16_t module) { static_cast<void>(module); }
 };
 
 // The one lent the registry (Plugins::Lend<EnvironmentWindow>), else one that does nothing.

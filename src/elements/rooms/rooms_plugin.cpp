@@ -1,6 +1,7 @@
 #include "elements/rooms/rooms_plugin.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/commands/menseki_table.h"
@@ -54,9 +55,34 @@ void ImportHeyaZokuseiSet(model::App& app, const editor::Plugins& plugins) {
         rooms::ImportHeyaZokuseiSet(*db.value(), app.programFolder, app.env.EnvHeyaZokuseiFile, app.prompt));
 }
 
+// Every room of floors 1 to 3 relabelled from the window's settings.
+void RefreshAllRoomLabels(editor::Editor& e, RoomWindowWork& work) {
+    for (int16_t floor = 1; floor <= 3; ++floor)
+        for (model::ElementIndex i : model::LayerElements(e.plan, model::KaiToRoomLayer(floor)))
+            if (e.plan.elements.At(i).Kind() == model::KindRoom &&
+                e.plan.elements.At(i).KindIndex != model::kNoRecord)
+                UpdateRoomInfo(work.refresh, i);
+    editor::DrawZumen(e);
+}
+
+// The settings read after the environment dialog's OK: a new set is imported, the window's room
+// settings follow the run's, and labels are rebuilt when their unit word or size mode changed.
+void FollowEnvironment(editor::Editor& e, const editor::EnvironmentBefore& before) {
+    const model::EnvSettings& env = e.app.env;
+    if (env.EnvHeyaZokuseiFile != before.HeyaZokuseiFile) ImportHeyaZokuseiSet(e.app, *e.plugins);
+    RoomWindowWork* work = RoomWorkOf(*e.plugins);
+    if (work == nullptr) return;
+    RoomEnvSettings next = RoomEnvOf(env);
+    next.LinkOutputPath = work->env.LinkOutputPath;
+    work->env = std::move(next);
+    if (env.EnvJouUnit != before.JouUnit || env.EnvRoomNameSize != before.RoomNameSize)
+        RefreshAllRoomLabels(e, *work);
+}
+
 void Register(editor::Plugins& plugins) {
     plugins.AddEnvironmentStep(
         [](model::App& app, const editor::Plugins& lent) { ImportHeyaZokuseiSet(app, lent); });
+    plugins.AddSettingsStep(FollowEnvironment);
     plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
     plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
     plugins.Services().rooms = &plugins.Keep<PlanRoomHits>();

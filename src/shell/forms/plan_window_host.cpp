@@ -10,10 +10,17 @@
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/transforms/transform_services.h"
+#include "model/file_utils.h"
 #include "shell/forms/all_move_form.h"
+#include "shell/forms/dlg_grid_chooser.h"
+#include "shell/forms/dlg_set_env.h"
 #include "shell/forms/kai_copy_form.h"
+#include "shell/forms/keisan_form.h"
 #include "shell/forms/subsystem_forms.h"
+#include "shell/grid_chooser.h"
+#include "shell/keisan_command.h"
 #include "shell/menu_commands.h"
+#include "shell/option_menu.h"
 #include "shell/plan_window_life.h"
 #include "shell/plugged_commands.h"
 #include "shell/strip_controls.h"
@@ -117,6 +124,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
         run.plugins.Lend<editor::GridWindow>(&screen_);
         lentGrid_ = true;
     }
+    run.plugins.Lend<editor::EnvironmentWindow>(this);
     wholePlan_ =
         std::make_unique<PlanWholePlanCommands>(*window_, [this] { return planDialogs_.NewAngleDialog(); });
     editorView_.Attach(*run.editor, *window_);
@@ -158,6 +166,8 @@ PlanWindowHost::~PlanWindowHost() {
         run_.editor->dialogs = nullptr;
     }
     if (lentGrid_) run_.plugins.Lend<editor::GridWindow>(nullptr);
+    if (run_.plugins.Lent<editor::EnvironmentWindow>() == this)
+        run_.plugins.Lend<editor::EnvironmentWindow>(nullptr);
     run_.editor.reset();
 }
 
@@ -219,6 +229,12 @@ void PlanWindowHost::BindWholePlanItems() {
         if (QAction* item = zumen_.MenuItem(name))
             connect(item, &QAction::triggered, this, [this, name, run] { Guarded(name, run); });
     };
+    bind("mnuOption_Env", [this] { ShowEnvironmentDialog(); });
+    bind("mnuJyousuSettei", [this] {
+        mnuJyousuSettei_Click(run_, [this](const std::string& text, std::string_view mode) {
+            return RunKeisanForm(run_.formulas, text, mode, &zumen_);
+        });
+    });
     bind("mnuKaiCopy", [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
     bind("mnuZenKaiten", [this] {
         const std::unique_ptr<editor::AngleDialog> dialog = planDialogs_.NewAngleDialog();
@@ -237,6 +253,23 @@ void PlanWindowHost::BindCanvasArea() {
     area.SetZoomButtonHandler([this](bool zoomUp, bool zoomDown) {
         view_.SetButtonEnabled("kZoomUp", zoomUp);
         view_.SetButtonEnabled("kZoomDown", zoomDown);
+    });
+}
+
+void PlanWindowHost::ShowEnvironmentDialog() {
+    mnuOption_Env_Click(*window_, [this] {
+        return RunEnvironmentDialog(run_.app.programFolder, model::FillFontList(run_.app, false),
+                                    run_.app.prompt, &zumen_);
+    });
+}
+
+void PlanWindowHost::ShowGridChooser(int16_t module) {
+    RunGridChooser(*window_, module, [this](int16_t shown) {
+        dlgGridChooser dialog(run_.app.programFolder, model::FillFontList(run_.app, false), run_.plan.grid,
+                              &zumen_);
+        dialog.Default(shown);
+        dialog.exec();
+        return dialog.SetEnvFlag();
     });
 }
 

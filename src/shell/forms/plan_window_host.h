@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/services/environment_window.h"
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/plan_dialogs_qt.h"
@@ -26,7 +27,7 @@ namespace shell {
 // Seconds since local midnight by the system clock.
 float LocalTimeOfDay();
 
-class PlanWindowHost : public QObject {
+class PlanWindowHost : public QObject, public editor::EnvironmentWindow {
     Q_OBJECT
 
   public:
@@ -37,6 +38,10 @@ class PlanWindowHost : public QObject {
     PlanWindow& Window() { return *window_; }
     editor::Editor& Editor() { return *run_.editor; }
     ZumenScreen& Screen() { return screen_; }
+    // "環境設定..." and the strip's settings button.
+    void ShowEnvironmentDialog() override;
+    // "描画設定" of a new plan.
+    void ShowGridChooser(int16_t module) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "editor/input/area_zoom.h"
 #include "model/undo_ring.h"
 #include "planview/view_zoom.h"
+#include "shell/forms/grid_form.h"
 #include "shell/plan_window.h"
 
 namespace shell {
@@ -93,6 +94,25 @@ void ZumenScreen::BeginAreaZoom() {
 
 void ZumenScreen::TermAreaZoom() {
     if (run_.editor) editor::TermAreaZoom(*run_.editor);
+}
+
+// A dialog still open when the window goes is dropped without a write-back: the plan goes too.
+ZumenScreen::~ZumenScreen() {
+    delete gridForm_;
+}
+
+void ZumenScreen::Label1_Click() {
+    if (window_ == nullptr || (gridForm_ && gridForm_->isVisible())) return;
+    gridForm_ = new GridForm(*window_, &zumen_);
+    gridForm_->show();
+}
+
+GridForm* ZumenScreen::GridDialog() const {
+    return gridForm_;
+}
+
+void ZumenScreen::CloseGridDialog() {
+    if (gridForm_) gridForm_->CloseAndWriteBack();
 }
 
 void ZumenScreen::InitGridButton() {

@@ -2,6 +2,8 @@
 // The plan on screen in the plan window: the canvas area's plan screen redrawn by the editor's state,
 // its zoom, fit and scroll, the snap-step buttons of the strip and the area zoom. The floor textures of
 // the open plan are read from the program and texture folders as the rooms ask for them.
+#include <QPointer>
+
 #include "editor/redraw/screen_redraw.h"
 #include "editor/services/grid_window.h"
 #include "planview/folder_texture_store.h"
@@ -12,10 +14,14 @@
 namespace shell {
 
 struct PlanWindow;
+class GridForm;
 
 class ZumenScreen final : public editor::GridWindow {
   public:
     ZumenScreen(ZumenForm& zumen, EditorRun& run);
+    ~ZumenScreen() override;
+    ZumenScreen(const ZumenScreen&) = delete;
+    ZumenScreen& operator=(const ZumenScreen&) = delete;
 
     // The plan window whose display switches the redraw reads and whose controls it brings up to date;
     // until then the redraw does nothing.
@@ -37,9 +43,12 @@ class ZumenScreen final : public editor::GridWindow {
     void CmdZoomOut();
     void BeginAreaZoom();
     void TermAreaZoom();
-    // The grid table dialog and its label's click come with the grid's own work; until then they do
-    // nothing. The snap-step buttons of the current grid type; the first visible one captioned n, the
-    // next one.
+    // The snap-step label's click opens the grid table dialog unless it is open; the file-open command
+    // closes it, which writes it back.
+    void Label1_Click() override;
+    void CloseGridDialog() override;
+    GridForm* GridDialog() const;
+    // The snap-step buttons of the current grid type; the first visible one captioned n, the next one.
     void InitGridButton() override;
     void SelectSnapButton(int16_t n);
     void NextSnapButton() override;
@@ -53,6 +62,7 @@ class ZumenScreen final : public editor::GridWindow {
     planview::FolderTextureStore textures_;
     PlanWindow* window_ = nullptr;
     editor::RedrawControls* controls_ = nullptr;
+    QPointer<GridForm> gridForm_;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 
 #include "editor/editor_fixture.h"
 #include "elements/rooms/room_label.h"
+#include "elements/rooms/rooms_plugin.h"
 #include "model/element_builders.h"
 #include "model/floor_levels.h"
 #include "model/ini_helpers.h"
@@ -111,3 +112,39 @@ TEST(RoomWindowWork, AnEditorWithoutTheFormulaCountsNoMats) {
 }
 
 }  // namespace
+
+// The settings read after the environment dialog: the window's room settings follow the run's, and
+// every room of floors 1 to 3 is relabelled only when the unit word or the size mode changed.
+TEST(RoomWindowWork, TheSettingsStepRelabelsOnlyWhenTheUnitOrSizeModeChanged) {
+    RoomWindowFixture f;
+    f.plan.grid.GridModule = 910;
+    rooms::Register(f.plugins);
+    const std::shared_ptr<void> attached = rooms::AttachRoomWindow(f.editor);
+    std::vector<model::RecordIndex> records;
+    for (int16_t floor : {1, 3}) {
+        const model::ElementIndex room = model_testing::AddElement(f.plan, model::KaiToRoomLayer(floor),
+                                                                   model::KindRoom, Box(2730, 3640), 0);
+        model::PlanElement& el = f.plan.elements.At(room);
+        el.KindIndex = model::NewRoomRecord(f.plan, room);
+        f.plan.records.RoomRecords[el.KindIndex].Name = "和室";
+        f.plan.records.RoomRecords[el.KindIndex].SizeDisp = model::SizeDispJyousuWithUnit;
+        f.editor.roomServices->UpdateRoomInfo(room);
+        records.push_back(el.KindIndex);
+    }
+    const auto label = [&f](model::RecordIndex r) {
+        return rooms::SplitRoomLabel(f.plan.records.RoomRecords[r].LabelText).text;
+    };
+    const auto followSettings = [&f](const editor::EnvironmentBefore& before) {
+        for (const editor::Plugins::SettingsStep& step : f.plugins.SettingsSteps()) step(f.editor, before);
+    };
+    ASSERT_EQ(label(records[0]), "和室6帖");
+    const editor::EnvironmentBefore before{f.app.env.EnvHeyaZokuseiFile, "帖", false};
+    f.plan.records.RoomRecords[records[0]].LabelText = "手書き";
+    followSettings(before);
+    EXPECT_EQ(f.plan.records.RoomRecords[records[0]].LabelText, "手書き");
+
+    f.app.env.EnvJouUnit = "畳";
+    followSettings(before);
+    EXPECT_EQ(rooms::RoomWorkOf(f.plugins)->env.EnvJouUnit, "畳");
+    for (model::RecordIndex r : records) EXPECT_EQ(label(r), "和室6畳");
+}

@@ -144,6 +144,11 @@ void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidge
     plugins.AddWindowStep(AttachPalette);
     plugins.AddCommand(std::string(kHeyaZokuseiItem), HeyaZokuseiItem);
     plugins.AddCommand(std::string(kChangeRoomAttr), ChangeRoomAttrItem);
+    // An open palette shows the categories of the set the settings name now.
+    plugins.AddSettingsStep([](editor::Editor& e, const editor::EnvironmentBefore&) {
+        RoomPaletteWindow* palette = RoomPaletteWindowOf(*e.plugins);
+        if (palette != nullptr && palette->IsLoaded()) static_cast<void>(palette->Form().ReLoad());
+    });
     RoomDialogMakers& makers = plugins.Keep<RoomDialogMakers>();
     makers.connect = [&place](editor::Editor&) -> std::unique_ptr<RoomConnectDialog> {
         return std::make_unique<RoomConnectDlgForm>(place.owner);
