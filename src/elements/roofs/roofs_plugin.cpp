@@ -5,7 +5,9 @@
 
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_symbols.h"
 #include "model/element_store.h"
 #include "model/plan.h"
 
@@ -41,6 +43,13 @@ void Register(editor::Plugins& plugins) {
     auto& transforms = plugins.Keep<std::unique_ptr<RoofTransforms>>();
     transforms = std::make_unique<RoofTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());
     plugins.Lend<editor::TransformServices>(transforms.get());
+    plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App&) {
+        return std::make_unique<RoofPainters>(inner);
+    });
+    plugins.AddCommand("RemakeAllYane", [](editor::Editor& e) { roofs::RemakeAllYane(e); });
+    // The steps of the 3-D build: the roof first, the roof parts once its faces are built.
+    plugins.AddCommand("RemakeAllYaneFor3D", [](editor::Editor& e) { RemakeAllYaneFor3D(e); });
+    plugins.AddCommand("MakeYaneParts3DAll", [](editor::Editor& e) { MakeYaneParts3DAll(e); });
 }
 
 }  // namespace roofs
