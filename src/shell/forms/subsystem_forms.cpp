@@ -1,6 +1,7 @@
 #include "shell/forms/subsystem_forms.h"
 
 #include "elements/fittings/forms/tategu_palette_window.h"
+#include "elements/roofs/forms/yane_palette_window.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
@@ -12,6 +13,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     rooms::RegisterForms(plugins, dock, owner);
     fittings::RegisterPalette(plugins, dock);
     walls::RegisterPalettes(plugins, dock, editorOf);
+    roofs::RegisterYaneForms(plugins, editorOf, owner);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -383,7 +384,9 @@ void YaneSelectForm::DrawDoumaPreview() {
     const double f = std::max(w / (kYanePreviewWidth - 4), (b + h) / (kYanePreviewHeight - 4)) + 1;
     if (std::isfinite(f) && f > 0) {
         QPainter painter(&preview_);
-        painter.setPen(Qt::black);
+        QPen pen(Qt::black);
+        pen.setCosmetic(true);  // one pixel whatever the figure's scale
+        painter.setPen(pen);
         // y upward, the figure's mid-height at the centre.
         painter.translate(kYanePreviewWidth / 2.0, kYanePreviewHeight / 2.0);
         painter.scale(1 / f, -1 / f);

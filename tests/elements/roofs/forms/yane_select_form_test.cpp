@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +139,28 @@ TEST(YaneSelectForm, DormerBoxesCycleOnEnterAndTakeOnePoint) {
     f.form.Text5(1)->clear();
     QTest::keyClicks(f.form.Text5(1), QStringLiteral("-3"));
     EXPECT_EQ(f.form.Text5(1)->text(), QStringLiteral("-3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(YaneSelectForm, TheDormerPanelShowsTheFrontOfTheDormer) {
+    YaneFormFixture f;
+    f.form.show();
+    f.form.Button("douma")->trigger();
+    const QImage& preview = f.form.DoumaPreview();
+    int dark = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x) dark += qGray(preview.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 100) << "the walls and the gable are drawn";
+    // The mid-height of the figure is at the centre: the gable's apex is in the upper half.
+    bool apexAbove = false;
+    for (int x = 0; x < preview.width(); ++x)
+        apexAbove |= qGray(preview.pixel(x, preview.height() / 4)) < 128;
+    EXPECT_TRUE(apexAbove);
+    const QString out = QDir::temp().filePath("yane_select_form_douma.png");
+    f.form.grab().save(out);
 }
 
 }  // namespace
