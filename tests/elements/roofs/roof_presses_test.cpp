@@ -3,6 +3,7 @@
 // window with its values checked.
 #include <gtest/gtest.h>
 
+#include "editor/input/shape_completion.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
 #include "editor/pointer_fixture.h"
@@ -204,6 +205,27 @@ TEST(RoofPresses, AnEavesBaseWithoutARecordGetsOneFromTheChange) {
     ASSERT_TRUE(f.plan.records.NokiBaseRecords.Holds(r));
     EXPECT_EQ(f.plan.records.NokiBaseRecords[r].NokiHeight, 5800);
     EXPECT_EQ(f.plan.records.NokiBaseRecords[r].Owner, base);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoofPresses, AnEavesOutlineWithRefusedValuesMakesNoEavesBase) {
+    for (const double height : {6000.0, 0.0}) {
+        SCOPED_TRACE(height);
+        RoofPressFixture f;
+        f.Palette().nokiHeight = height;
+        const auto drawn = model_testing::AddElement(f.plan, model::LayerYane, model::KindYaneOutline,
+                                                     area_test::Box(0, 0, 910, 910), 1);
+        editor::FinishNokiBase(f.editor, drawn);
+        const bool made = height > 0;
+        EXPECT_EQ(f.Of(model::LayerYane, model::KindNokiBase).size(), made ? 1u : 0u);
+        EXPECT_EQ(f.prompt.shown.size(), made ? 0u : 1u);
+        if (!made) {
+            EXPECT_EQ(f.prompt.shown[0].text, "不正な値が入力された為、軒情報は変更されません。");
+        }
+    }
 }
 
 }  // namespace
