@@ -30,6 +30,17 @@ class SceneBuilder {
     virtual int32_t AddTrianglePlane(const std::array<ScenePoint, 3>& points, int32_t texture) = 0;
     // `hashed` false finds shared vertices by a linear search.
     virtual int32_t AddQuadPlane(const std::array<ScenePoint, 4>& points, int32_t texture, bool hashed) = 0;
+    virtual int32_t AddPentagonPlane(const std::array<ScenePoint, 5>& points, int32_t texture) = 0;
+    // The child plane becomes a hole of (is drawn onto) the parent plane.
+    virtual void AddPlaneHole(int32_t parent, int32_t child) = 0;
+    // Whether the texture's entry gives its own size; a face then keeps it.
+    virtual bool TextureHasSize(int32_t texture) const = 0;
+    // Texture repeats: every `u` by `v` mm; fitted once over `v` mm upward; fitted once across u by v.
+    virtual void SetPlaneTextureScale(int32_t plane, double u, double v) = 0;
+    virtual void FitPlaneTextureV(int32_t plane, double v) = 0;
+    virtual void FitPlaneTextureUV(int32_t plane, double u, double v) = 0;
+    // Sets flag bits of the plane (0x10: a window pane).
+    virtual void SetPlaneFlag(int32_t plane, int32_t bits) = 0;
     // A new part group: the source element, serial 0.
     virtual void SetPartSource(ElementIndex source) = 0;
     virtual ElementIndex GetPartSource() const = 0;

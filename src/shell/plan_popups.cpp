@@ -2,6 +2,7 @@
 
 #include "editor/commands/kaikou_connect.h"
 #include "editor/commands/tategu_modify.h"
+#include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
 #include "model/floor_levels.h"
@@ -125,10 +126,17 @@ void PlanPopupCommands::YaneKaiten() {
     shell::YaneKaiten(w_.run.plan, commands);
 }
 
-// The roof's eaves change and palette, the exterior palette and the auxiliary lines wait for their
-// subsystems.
-void PlanPopupCommands::NokiChange() {}
-void PlanPopupCommands::EndNokiChange() {}
+void PlanPopupCommands::NokiChange() {
+    w_.editor.services.roofs->mnuNokiChange_Click(w_.editor);
+}
+
+// The deleted eaves base is no longer under change.
+void PlanPopupCommands::EndNokiChange() {
+    w_.editor.EditElement = model::kNoElement;
+    editor::YanePaletteOf(w_.editor.windows).SetNokiChangeMode(false);
+}
+
+// The exterior palette and the auxiliary lines wait for their subsystems.
 void PlanPopupCommands::CompactGaikouPalette() {}
 void PlanPopupCommands::DeleteSelectedHojyo() {}
 void PlanPopupCommands::ToggleHojyoTouri() {}

@@ -98,6 +98,34 @@ class FakeYanePalette : public FakePalette<editor::YanePalette> {
     int16_t GetSuiheiNokiUra() const override { return suiheiNokiUra; }
     double GetKoubai() const override { return koubai; }
     void YaneInputState(int16_t step) override { Log("YaneInputState " + std::to_string(step)); }
+    std::string GetMode() const override { return mode; }
+    double GetDoumaKoubai() const override { return doumaKoubai; }
+    double GetDoumaHigh() const override { return doumaHigh; }
+    double GetDoumaWidth() const override { return doumaWidth; }
+    double GetEntotuSize() const override { return entotuSize; }
+    double GetEntotuHeight() const override { return entotuHeight; }
+    double GetRoofWindWidth() const override { return roofWindWidth; }
+    double GetRoofWindHeight() const override { return roofWindHeight; }
+    double GetKerabanode() const override { return kerabanode; }
+    void SetNokiHeight(int32_t v) override { Log("SetNokiHeight " + std::to_string(v)); }
+    void SetNokiKoubai(float v) override { Log("SetNokiKoubai " + std::to_string(v)); }
+    void SetNokiNode(int32_t v) override { Log("SetNokiNode " + std::to_string(v)); }
+    void SetSuiheiNokiUra(int16_t v) override { Log("SetSuiheiNokiUra " + std::to_string(v)); }
+    void SetMakeYaneFlag(int16_t v) override { Log("SetMakeYaneFlag " + std::to_string(v)); }
+    void SetNokiChangeMode(bool on) override {
+        changeMode = on ? 1 : 0;
+        Log(std::string("SetNokiChangeMode ") + (on ? "1" : "0"));
+    }
+    void SetYaneChangeMode(bool on) override {
+        changeMode = on ? 2 : 0;
+        Log(std::string("SetYaneChangeMode ") + (on ? "1" : "0"));
+    }
+    bool IsAcceptable() const override { return nokiHeight > 0 && nokiHeight < 100000 && nokiKoubai <= 100; }
+    std::string mode;
+    double doumaKoubai = 4, doumaHigh = 910, doumaWidth = 1820;
+    double entotuSize = 600, entotuHeight = 7700;
+    double roofWindWidth = 910, roofWindHeight = 1820;
+    double kerabanode = 450;
     int16_t changeMode = 0;
     double nokiHeight = 5800;
     double nokiKoubai = 4;

@@ -6,6 +6,8 @@
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/redraw/echo_hooks.h"
 #include "editor/redraw/overlay_upkeep.h"
+#include "editor/redraw/preview_drawing.h"
+#include "editor/selection/pending_yane.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_store.h"
 
@@ -43,9 +45,7 @@ void ClearSelectionQuietly(Editor& e, EditorState) {
 }
 
 void CleanUpYaneSelect(Editor& e, EditorState) {
-    // FIXME: apply the roof palette's pending eaves or roof-face change to EditElement (by its change
-    // mode) once the roof commands exist.
-    e.EditElement = model::kNoElement;
+    ApplyPendingYane(e);
     ClearAllSelect(e);
 }
 
@@ -80,8 +80,9 @@ void CleanUpKabeAttr(Editor& e, EditorState) {
     DrawKabesiyouHenkouSelect(e, model::kNoElement);
 }
 
-void EraseRoofAttachmentEcho(Editor&, EditorState) {
-    // FIXME: erase the XOR dormer or chimney of step 1 once roof attachments can be drawn.
+// The XOR part of step 1 goes with the state; the next redraw does not bring it back.
+void EraseRoofAttachmentEcho(Editor& e, EditorState) {
+    if (e.CurStep == 1) HidePreview(e);
 }
 
 void EraseBihinPreview(Editor&, EditorState) {
@@ -129,6 +130,7 @@ constexpr std::array kCleanUps{
     CleanUpRow{StateKabeSelect, ClearSelection},
     CleanUpRow{StateDouma, EraseRoofAttachmentEcho},
     CleanUpRow{StateEntotu, EraseRoofAttachmentEcho},
+    CleanUpRow{StateRoofWindow, EraseRoofAttachmentEcho},
     CleanUpRow{StateBihinInput, EraseBihinPreview},
     CleanUpRow{StateHoui, EraseBihinPreview},
     CleanUpRow{StateSymbol, EraseBihinPreview},

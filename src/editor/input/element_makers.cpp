@@ -15,8 +15,13 @@
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
+#include "platform/prompt.h"
 
 namespace editor {
+
+namespace {
+constexpr std::string_view kNokiValuesRefused = "不正な値が入力された為、軒情報は変更されません。";
+}  // namespace
 namespace {
 
 // The step of the arc's points: a twentieth of the sweep, halved while above 0.3 radians.
@@ -123,8 +128,15 @@ void MakeYaneOneFaceOfInput(Editor& e) {
     e.services.roofs->MakeYaneOneFace(e, face);
 }
 
-void SetupNokiBase(Editor& e, model::ElementIndex element) {
+bool SetupNokiBase(Editor& e, model::ElementIndex element) {
     const YanePalette& palette = YanePaletteOf(e.windows);
+    if (!palette.IsAcceptable()) {
+        // The outline drawn with values the roof window refuses makes no eaves base.
+        e.app.prompt.Message(kNokiValuesRefused, platform::PromptIcon::Warning);
+        platform::Discard(model::DeleteElement(e.plan, e.rows, element),
+                          "a new outline keeps no estimation rows");
+        return false;
+    }
     const model::RecordIndex index = model::NewNokiBaseRecord(e.plan);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindCode(model::KindNokiBase);
@@ -138,6 +150,7 @@ void SetupNokiBase(Editor& e, model::ElementIndex element) {
     const int32_t overhang = Rounded32(palette.GetNokinode());
     r.NokiNode = palette.GetMakeYaneFlag() ? overhang : -overhang;
     r.SuiheiNokiUra = palette.GetSuiheiNokiUra();
+    return true;
 }
 
 void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {

@@ -40,8 +40,9 @@ inline model::Point& SlopeStartPoint(Editor& e) {
 // from SlopeStartPoint towards SecondPoint, with the roof palette's eaves height, slope and soffit.
 void MakeYaneOneFaceOfInput(Editor& e);
 
-// Makes the element an eaves base of the current floor with the roof palette's eaves values.
-void SetupNokiBase(Editor& e, model::ElementIndex element);
+// Makes the element an eaves base of the current floor with the roof palette's eaves values; when the
+// roof window refuses its values, tells the user and deletes the element (false).
+bool SetupNokiBase(Editor& e, model::ElementIndex element);
 
 // Makes the element an exterior area of the area type with the exterior palette's heights.
 void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType);

@@ -25,7 +25,7 @@ void FinishYaneOutline(Editor& e, model::ElementIndex element) {
 
 void FinishNokiBase(Editor& e, model::ElementIndex element) {
     if (element == model::kNoElement) return;
-    SetupNokiBase(e, element);
+    static_cast<void>(SetupNokiBase(e, element));
     DrawZumen(e);
 }
 

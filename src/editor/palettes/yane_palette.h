@@ -1,6 +1,7 @@
 #pragma once
 // The roof palette of the side windows.
 #include <cstdint>
+#include <string>
 
 #include "editor/side_windows.h"
 
@@ -22,6 +23,29 @@ class YanePalette : public SidePalette {
     virtual double GetKoubai() const = 0;
     // Lights the step of a single face: 0 outline, 1 first slope point, 2 second; negative none.
     virtual void YaneInputState(int16_t step) = 0;
+
+    // The key of the first pressed button of the command bar; "" when none is pressed.
+    virtual std::string GetMode() const { return ""; }
+    // The part sizes and the verge overhang. A box without a number gives the last number it held; the
+    // defaults are the palette's first values.
+    virtual double GetDoumaKoubai() const { return 4; }
+    virtual double GetDoumaHigh() const { return 910; }
+    virtual double GetDoumaWidth() const { return 1820; }
+    virtual double GetEntotuSize() const { return 600; }
+    virtual double GetEntotuHeight() const { return 0; }
+    virtual double GetRoofWindWidth() const { return 910; }
+    virtual double GetRoofWindHeight() const { return 1820; }
+    virtual double GetKerabanode() const { return 0; }
+    // The eaves values of a change loaded into the panels; the mode 1 (eaves) or 2 (roof face) shows them.
+    virtual void SetNokiHeight(int32_t) {}
+    virtual void SetNokiKoubai(float) {}
+    virtual void SetNokiNode(int32_t) {}
+    virtual void SetSuiheiNokiUra(int16_t) {}
+    virtual void SetMakeYaneFlag(int16_t) {}
+    virtual void SetNokiChangeMode(bool) {}
+    virtual void SetYaneChangeMode(bool) {}
+    // The eaves height and slope make a roof: 0 < height < 100000 and slope <= 100, both numbers.
+    virtual bool IsAcceptable() const { return true; }
 };
 
 inline YanePalette& YanePaletteOf(SideWindows& windows) {

@@ -8,6 +8,7 @@
 #include "editor/palettes/yane_palette.h"
 #include "editor/selection/column_search.h"
 #include "editor/selection/hit_tests.h"
+#include "editor/selection/pending_yane.h"
 #include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -119,15 +120,6 @@ model::ElementIndex PickEdgeForVertex(Hit& h, model::LayerIndex layer, model::El
     return found;
 }
 
-// The roof window's values wait for the next press to be applied to what it loaded.
-void ApplyPendingYane(Editor& e) {
-    if (e.EditElement == model::kNoElement) return;
-    const int16_t mode = YanePaletteOf(e.windows).GetChangeMode();
-    if (mode == 1) e.services.roofs->ChangeNokiBaseInfo(e);
-    if (mode == 2) e.services.roofs->ChangeYaneInfo(e);
-    e.EditElement = model::kNoElement;
-}
-
 model::ElementIndex PickSelect(Hit& h, bool alt) {
     if (alt)
         if (const model::ElementIndex found = PickEdgeForVertex(h, h.rooms, model::KindRoom, -1);
@@ -173,6 +165,14 @@ constexpr std::array kStatePicks{
 };
 
 }  // namespace
+
+void ApplyPendingYane(Editor& e) {
+    if (e.EditElement == model::kNoElement) return;
+    const int16_t mode = YanePaletteOf(e.windows).GetChangeMode();
+    if (mode == 1) e.services.roofs->ChangeNokiBaseInfo(e);
+    if (mode == 2) e.services.roofs->ChangeYaneInfo(e);
+    e.EditElement = model::kNoElement;
+}
 
 model::ElementIndex PickOfSelectState(Editor& e, model::Point p, bool alt) {
     Hit h{e,

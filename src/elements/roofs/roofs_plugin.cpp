@@ -5,7 +5,11 @@
 
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "elements/roofs/roof_commands.h"
+#include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_presses.h"
+#include "elements/roofs/roof_symbols.h"
 #include "model/element_store.h"
 #include "model/plan.h"
 
@@ -28,6 +32,22 @@ model::ElementIndex PlanRoofInputs::FindYaneFaceAt(const editor::Editor& e, mode
     return roofs::FindYaneFaceAt(e.plan, p, floor);
 }
 
+void PlanRoofInputs::ChangeNokiBaseInfo(editor::Editor& e) {
+    roofs::ChangeNokiBaseInfo(e);
+}
+
+void PlanRoofInputs::ChangeYaneInfo(editor::Editor& e) {
+    roofs::ChangeYaneInfo(e);
+}
+
+void PlanRoofInputs::mnuNokiChange_Click(editor::Editor& e) {
+    roofs::mnuNokiChange_Click(e);
+}
+
+void PlanRoofInputs::CmdChangeYane(editor::Editor& e) {
+    roofs::CmdChangeYane(e);
+}
+
 void RoofTransforms::CalcYaneFacePlane(model::Plan& plan, model::ElementIndex face) {
     if (!plan.elements.Holds(face)) return;
     const model::PlanElement& e = plan.elements.At(face);
@@ -41,6 +61,35 @@ void Register(editor::Plugins& plugins) {
     auto& transforms = plugins.Keep<std::unique_ptr<RoofTransforms>>();
     transforms = std::make_unique<RoofTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());
     plugins.Lend<editor::TransformServices>(transforms.get());
+    plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App&) {
+        return std::make_unique<RoofPainters>(inner);
+    });
+    plugins.AddCommand("RemakeAllYane", [](editor::Editor& e) { roofs::RemakeAllYane(e); });
+    AddRoofPresses(plugins);
+    // The toolbar's roof key, the roof window's buttons and its size boxes.
+    using Step = void (*)(editor::Editor&);
+    const std::pair<const char*, Step> commands[] = {
+        {"kInputYane", CmdInputYane},
+        {"CmdYaneSelect", CmdYaneSelect},
+        {"CmdInputNokiBox", CmdInputNokiBox},
+        {"CmdInputNokiPolygon", CmdInputNokiPolygon},
+        {"CmdYaneBox", CmdYaneBox},
+        {"CmdYanePolygon", CmdYanePolygon},
+        {"CmdNokiSet", CmdNokiSet},
+        {"CmdDoumaInput", CmdDoumaInput},
+        {"CmdEntotuInput", CmdEntotuInput},
+        {"CmdRoofWindowInput", CmdRoofWindowInput},
+        {"CmdYaneYosemune", CmdYaneYosemune},
+        {"CmdAutoNokiToNoki", CmdAutoNokiToNoki},
+        {"LoadDoumaSize", LoadDoumaSize},
+        {"LoadEntotuSize", LoadEntotuSize},
+        {"LoadRoofWindSize", LoadRoofWindSize},
+        {"mnuNokiChange_Click", roofs::mnuNokiChange_Click},
+    };
+    for (const auto& [key, step] : commands) plugins.AddCommand(key, [step](editor::Editor& e) { step(e); });
+    // The steps of the 3-D build: the roof first, the roof parts once its faces are built.
+    plugins.AddCommand("RemakeAllYaneFor3D", [](editor::Editor& e) { RemakeAllYaneFor3D(e); });
+    plugins.AddCommand("MakeYaneParts3DAll", [](editor::Editor& e) { MakeYaneParts3DAll(e); });
 }
 
 }  // namespace roofs

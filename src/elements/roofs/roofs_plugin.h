@@ -11,6 +11,10 @@ class PlanRoofInputs final : public editor::RoofInputs {
   public:
     void MakeYaneOneFace(editor::Editor& e, const editor::YaneOneFace& face) override;
     model::ElementIndex FindYaneFaceAt(const editor::Editor& e, model::Point p, int16_t floor) override;
+    void ChangeNokiBaseInfo(editor::Editor& e) override;
+    void ChangeYaneInfo(editor::Editor& e) override;
+    void mnuNokiChange_Click(editor::Editor& e) override;
+    void CmdChangeYane(editor::Editor& e) override;
 };
 
 // The roofs' member of the program's transform services; the others are the inner object's.

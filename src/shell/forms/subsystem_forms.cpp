@@ -2,6 +2,7 @@
 
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/fittings/forms/tategu_set_menu.h"
+#include "elements/roofs/forms/yane_palette_window.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
@@ -14,6 +15,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     fittings::RegisterPalette(plugins, dock);
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
+    roofs::RegisterYaneForms(plugins, editorOf, owner);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 

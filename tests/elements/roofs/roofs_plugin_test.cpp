@@ -7,9 +7,12 @@
 #include <algorithm>
 
 #include "editor/editor_fixture.h"
+#include "editor/selection/hit_tests.h"
 #include "editor/transforms/mirror_rotate.h"
 #include "elements/roofs/roof_face_plane.h"
 #include "model/pick_lists.h"
+#include "roofs_fixture.h"
+#include "summary/area_fixture.h"
 
 namespace {
 
@@ -65,6 +68,22 @@ TEST(RoofsPlugin, AnUnmadeFaceLeavesThePlanAlone) {
     input.slopeEnd = {0, 100};
     f.editor.services.roofs->MakeYaneOneFace(f.editor, input);
     EXPECT_EQ(f.plan.elements.LayerHeads[model::LayerYane].Head, model::kNoElement);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoofsPlugin, TheRebuildCommandRoofsThePlanAndPutsThePointerBack) {
+    RoofsPluginFixture f;
+    f.editor.plugins = &f.plugins;
+    area_test::AddRoom(f.plan, 1, roofs_testing::RectR(), area_test::Living);
+    f.view.pointer = editor::PointerShape::Cross;
+    ASSERT_TRUE(editor::RunPlugged(f.editor, "RemakeAllYane"));
+    EXPECT_EQ(f.view.pointer, editor::PointerShape::Cross);
+    EXPECT_NE(editor::FindKindElement(f.plan, model::LayerYane, model::KindYaneFace, 1), model::kNoElement);
+    EXPECT_NE(editor::FindKindElement(f.plan, model::LayerYaneModel, model::KindYaneFace, 1),
+              model::kNoElement);
 }
 
 }  // namespace

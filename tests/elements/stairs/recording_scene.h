@@ -15,6 +15,10 @@ struct RecordedFace {
     int16_t kind = 0;
     int32_t serial = 0;
     model::ElementIndex source;
+    int32_t parent = -1;  // the plane it is a hole of
+    int32_t flags = 0;
+    // "scale u v", "fitV v" or "fitUV u v".
+    std::string fit;
 };
 
 class RecordingScene final : public model::SceneBuilder {
@@ -36,6 +40,26 @@ class RecordingScene final : public model::SceneBuilder {
     int32_t AddQuadPlane(const std::array<model::ScenePoint, 4>& p, int32_t texture, bool) override {
         return Add({p.begin(), p.end()}, texture);
     }
+    int32_t AddPentagonPlane(const std::array<model::ScenePoint, 5>& p, int32_t texture) override {
+        return Add({p.begin(), p.end()}, texture);
+    }
+    void AddPlaneHole(int32_t parent, int32_t child) override {
+        faces.at(static_cast<size_t>(child)).parent = parent;
+    }
+    bool TextureHasSize(int32_t) const override { return false; }
+    void SetPlaneTextureScale(int32_t plane, double u, double v) override {
+        faces.at(static_cast<size_t>(plane)).fit = "scale " + Number(u) + " " + Number(v);
+    }
+    void FitPlaneTextureV(int32_t plane, double v) override {
+        faces.at(static_cast<size_t>(plane)).fit = "fitV " + Number(v);
+    }
+    void FitPlaneTextureUV(int32_t plane, double u, double v) override {
+        faces.at(static_cast<size_t>(plane)).fit = "fitUV " + Number(u) + " " + Number(v);
+    }
+    void SetPlaneFlag(int32_t plane, int32_t bits) override {
+        faces.at(static_cast<size_t>(plane)).flags |= bits;
+    }
+    static std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
     void SetPartSource(model::ElementIndex s) override {
         source = s;
         serial = 0;
