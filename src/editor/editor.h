@@ -126,6 +126,7 @@ struct Editor {
     int16_t CurBihinCode = -1;      // the fixture, compass or symbol being placed, -1 none
     int32_t CurBihinWidth = 0;
     int32_t CurBihinDepth = 0;
+    int32_t CurBihinHeight = 0;
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second

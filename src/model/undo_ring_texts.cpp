@@ -14,10 +14,6 @@
 namespace model {
 namespace {
 
-std::string LiveTextLayerName(int16_t code) {
-    return ":b" + std::to_string(code);
-}
-
 bool IsDecimal(std::string_view s) {
     if (!s.empty() && s[0] == '-') s.remove_prefix(1);
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -78,7 +74,7 @@ int ReleaseKeptTextLayers(SheetStore& store, KeptLayers which, int16_t slot) {
 
 void KeepTextLayers(Plan& plan, UndoSheetLayers& layers, int16_t slot) {
     for (int16_t code : PlanTextCodes(plan)) {
-        const int16_t live = FindSheetLayer(plan.sheet, LiveTextLayerName(code));
+        const int16_t live = FindSheetLayer(plan.sheet, BihinSheetName(code));
         if (live < 0) continue;
         const int16_t kept = NewSheetLayer(plan.sheet, KeptTextLayerName(slot, code));
         layers.CopyLayerEntities(plan.sheet, live, kept);
@@ -90,7 +86,7 @@ void RestoreTextLayers(Plan& plan, UndoSheetLayers& layers, int16_t slot) {
     for (int16_t code : PlanTextCodes(plan)) {
         const int16_t kept = FindSheetLayer(plan.sheet, KeptTextLayerName(slot, code));
         if (kept < 0) continue;
-        const int16_t live = FindOrAddSheetLayer(plan.sheet, LiveTextLayerName(code), 1.0f);
+        const int16_t live = FindOrAddSheetLayer(plan.sheet, BihinSheetName(code), 1.0f);
         layers.CopyLayerEntities(plan.sheet, kept, live);
         copied = true;
     }

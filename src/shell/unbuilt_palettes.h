@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/palettes/bihin_palette.h"
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
@@ -72,6 +73,20 @@ class UnbuiltGaikouPalette final : public UnbuiltPalette<editor::GaikouPalette> 
 class UnbuiltRoomInfoPalette final : public UnbuiltPalette<editor::RoomPalette> {
   public:
     editor::RoomInfo GetRoomInfo() override { return {}; }
+    void SetMode(const std::string&) override {}
+    void SetRoomType(int16_t) override {}
+};
+
+// No catalogue: nothing is chosen and the sizes are 0.
+class UnbuiltBihinPalette final : public UnbuiltPalette<editor::BihinPalette> {
+  public:
+    void SetMode(const std::string&) override {}
+    void SetBihin(int16_t) override {}
+    int16_t GetBihinType() const override { return -1; }
+    editor::BihinSize GetBihinSize() const override { return {}; }
+    void SetBihinSize(const editor::BihinSize&) override {}
+    void LockPanel(bool) override {}
+    void SelClear() override {}
 };
 
 // No offset distance: the offset input shows no line.
@@ -124,6 +139,7 @@ class UnbuiltSideWindows final : public editor::SideWindows {
             case HojyoForm:
                 return hojyo_;
             case BihinSelectForm:
+                return bihin_;
             case PatternSelectForm:
                 return plain_[static_cast<size_t>(window)];
         }
@@ -138,6 +154,7 @@ class UnbuiltSideWindows final : public editor::SideWindows {
     UnbuiltKabePalette kabe_;
     UnbuiltGaikouPalette gaikou_;
     UnbuiltTextPalette text_;
+    UnbuiltBihinPalette bihin_;
     std::array<UnbuiltPalette<editor::SidePalette>, 9> plain_;
 };
 

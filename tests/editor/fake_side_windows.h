@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/palettes/bihin_palette.h"
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
@@ -83,7 +84,30 @@ class FakeRoomPalette : public FakePalette<editor::RoomPalette> {
   public:
     using FakePalette::FakePalette;
     editor::RoomInfo GetRoomInfo() override { return roomInfo; }
+    void SetMode(const std::string& mode) override { Log("SetMode " + mode); }
+    void SetRoomType(int16_t id) override { Log("SetRoomType " + std::to_string(id)); }
     editor::RoomInfo roomInfo;
+};
+
+class FakeBihinPalette : public FakePalette<editor::BihinPalette> {
+  public:
+    using FakePalette::FakePalette;
+    void SetMode(const std::string& mode) override { Log("SetMode " + mode); }
+    void SetBihin(int16_t code) override {
+        type = code;
+        Log("SetBihin " + std::to_string(code));
+    }
+    int16_t GetBihinType() const override { return type; }
+    editor::BihinSize GetBihinSize() const override { return size; }
+    void SetBihinSize(const editor::BihinSize& s) override {
+        size = s;
+        Log("SetBihinSize " + std::to_string(s.width) + " " + std::to_string(s.depth) + " " +
+            std::to_string(s.height));
+    }
+    void LockPanel(bool locked) override { Log(std::string("LockPanel ") + (locked ? "1" : "0")); }
+    void SelClear() override { Log("SelClear"); }
+    int16_t type = -1;
+    editor::BihinSize size;
 };
 
 class FakeYanePalette : public FakePalette<editor::YanePalette> {
@@ -231,7 +255,7 @@ class FakeSideWindows : public editor::SideWindows {
     FakeTateguPalette tategu{editor::SideWindow::TateguSelectForm, log};
     FakeYanePalette yane{editor::SideWindow::YaneSelectForm, log};
     FakeKabePalette kabe{editor::SideWindow::KabeSelectForm, log};
-    FakePalette<editor::SidePalette> bihin{editor::SideWindow::BihinSelectForm, log};
+    FakeBihinPalette bihin{editor::SideWindow::BihinSelectForm, log};
     FakeGaikouPalette gaikou{editor::SideWindow::GaikouSelectForm, log};
     FakeHojyoPalette hojyo{editor::SideWindow::HojyoForm, log};
     FakeTextPalette text{editor::SideWindow::TextSelectForm, log};

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "editor/selection/selection.h"
+#include "editor/services/text_inputs.h"
 #include "editor/transforms/transform_check.h"
 #include "fake_rooms.h"
 #include "handle_fixture.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
+#include "model/records/bihin_table.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "model/records/sunpou_records.h"
@@ -234,6 +240,41 @@ TEST(HandleRelease, StillClickRecordsOnce) {
     editor::MarkObj_MouseDown(f.editor, 0, PointerEvent{MouseButton::Right, {}, 0, 0});
     EXPECT_EQ(f.view.log.back(), "ShowPopupMenu mnuPopupEdit");
     EXPECT_EQ(f.editor.DragHandle, -1);
+}
+
+// A text's box resized by a handle takes its size through the text property, which records the undo
+// point: the release records none of its own.
+TEST(HandleRelease, AResizedTextTakesItsSizeThroughTheTextProperty) {
+    struct RecordingTexts : editor::TextInputs {
+        void Text_SetProperty(editor::Editor&, std::string_view property, std::string_view value) override {
+            calls.push_back(std::string(property) + " " + std::string(value));
+        }
+        std::vector<std::string> calls;
+    } texts;
+    DragFixture f;
+    f.editor.services.texts = &texts;
+    const int16_t r = model::AllocBihin(f.plan);
+    f.plan.bihin.BihinTable[size_t(r)].Code = 205;
+    f.plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
+    const model::ElementIndex text = AddElement(f.plan, 1, model::KindBihin, {{100, 100}, {1920, 100}}, 205);
+    f.plan.elements.At(text).KindIndex = model::NewBihinPlaceRecord(f.plan);
+    f.plan.records.BihinPlaceRecords[f.plan.elements.At(text).KindIndex].Width = 1820;
+    f.plan.records.BihinPlaceRecords[f.plan.elements.At(text).KindIndex].Depth = -455;
+    editor::SetSelect(f.editor, text);
+    f.editor.DragHandle = 0;
+    f.editor.DragElement = text;
+    editor::MarkObj_MouseUp(f.editor, 0, PointerEvent{MouseButton::Left, {}, 0, 0});
+    EXPECT_EQ(texts.calls, (std::vector<std::string>{"Size 1820:455"}));
+    EXPECT_EQ(f.editor.InputPoints[1], (model::Point{1920, -355}));
+    EXPECT_EQ(f.view.undoPoints, 0);
+
+    // In the auxiliary-line selection the same release is no text resize.
+    f.editor.CurState = editor::EditorState::StateHojyoSelect;
+    f.editor.DragHandle = 0;
+    f.editor.DragElement = text;
+    editor::MarkObj_MouseUp(f.editor, 0, PointerEvent{MouseButton::Left, {}, 0, 0});
+    EXPECT_EQ(texts.calls.size(), 1u);
+    EXPECT_EQ(f.view.undoPoints, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "editor/forms/in_place_text.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +24,16 @@ QColor InPlaceColour(platform::Color c) {
 }
 
 }  // namespace
+
+// The box is measured with the canvas's font; the widget lays the text out with its own and needs room
+// for the cursor after the last character, or it scrolls the line and cuts a character off.
+int InPlaceText::ShownWidth(int boxWidth) const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& line : toPlainText().split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return std::max(boxWidth, widest + cursorWidth() + 1);
+}
 
 InPlaceText::InPlaceText(QWidget* canvasWidget) : QPlainTextEdit(canvasWidget) {
     setObjectName("txtInput");
@@ -56,7 +68,7 @@ void InPlaceText::Follow(const planview::OverlayTextBox& box, const platform::Ca
     // Whole pixels as the canvas places its own drawing at a plan point.
     const int x = static_cast<int>(canvas.PixelX(box.Left)) + kInPlaceTextBorder;
     const int y = static_cast<int>(canvas.PixelY(box.Top)) + kInPlaceTextBorder;
-    const int w = std::max(1, static_cast<int>(std::lround(box.Width / zoom)));
+    const int w = ShownWidth(std::max(1, static_cast<int>(std::lround(box.Width / zoom))));
     const int h = std::max(1, static_cast<int>(std::lround(box.Height / zoom)));
     if (geometry() != QRect(x, y, w, h)) setGeometry(x, y, w, h);
     following_ = false;
@@ -80,7 +92,8 @@ void InPlaceText::Typed() {
     box.Text = text.toStdString();
     editor_->services.texts->TextChanged(*editor_);
     following_ = true;
-    const int w = std::max(1, static_cast<int>(std::lround(box.Width / editor_->view.PlanContext().ZoomX)));
+    const int w =
+        ShownWidth(std::max(1, static_cast<int>(std::lround(box.Width / editor_->view.PlanContext().ZoomX))));
     const int h = std::max(1, static_cast<int>(std::lround(box.Height / editor_->view.PlanContext().ZoomX)));
     resize(w, h);
     // Back to the first character, as the box scrolls when it grows.

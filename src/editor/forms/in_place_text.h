@@ -26,6 +26,7 @@ class InPlaceText : public QPlainTextEdit {
 
   private:
     void Typed();
+    int ShownWidth(int boxWidth) const;
 
     Editor* editor_ = nullptr;
     bool following_ = false;

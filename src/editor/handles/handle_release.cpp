@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "editor/commands/element_delete.h"
@@ -17,6 +18,7 @@
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/plan_file/block_tags.h"
+#include "model/records/bihin_table.h"
 #include "model/records/kabe_types.h"
 #include "platform/numbers.h"
 
@@ -225,19 +227,42 @@ void ReleaseSelection(Editor& e, bool alt) {
     }
 }
 
+// A text's box resized by its handle: the text property refits it to its text and takes its own undo
+// point.
+bool ResizeDraggedText(Editor& e) {
+    const model::ElementIndex text = e.DragElement;
+    if (text == model::kNoElement || e.CurState == EditorState::StateHojyoSelect ||
+        !model::IsTextBihin(e.plan, text))
+        return false;
+    const model::PlanElement& el = model::ElementAt(e.plan, text);
+    const model::Point p0 = el.Points.empty() ? model::Point{} : el.Points[0];
+    model::Point p1 = p0;
+    if (e.plan.records.BihinPlaceRecords.Holds(el.KindIndex)) {
+        const model::BihinPlaceRecord& r = e.plan.records.BihinPlaceRecords[el.KindIndex];
+        p1 = {p0.x + r.Width, p0.y + r.Depth};
+    }
+    e.InputPoints[0] = p0;
+    e.InputPoints[1] = p1;
+    const std::string size = std::to_string(std::abs(static_cast<int64_t>(p1.x) - p0.x)) + ":" +
+                             std::to_string(std::abs(static_cast<int64_t>(p1.y) - p0.y));
+    e.services.texts->Text_SetProperty(e, "Size", size);
+    return true;
+}
+
 }  // namespace
 
 void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
     if (e.view.Overlay().txtInput.Visible) return;
     if (e.DragHandle >= 0) {
         e.InputPoints.assign(3, model::Point{});
+        const bool textResized = ResizeDraggedText(e);
         model::BumpChangeStamp(e.plan, model::TagElements);
         ReleaseSelection(e, event.modifiers.alt);
         e.DragHandle = -1;
         e.DragElement = model::kNoElement;
         ClearLineShapes(e.view.Overlay());
         RemakeHandleMarks(e);
-        e.view.UndoPoint();
+        if (!textResized) e.view.UndoPoint();
         DrawZumen(e);
         e.plan.wide.PlaneCount = 0;
     }

@@ -27,6 +27,10 @@ class RoomPalette : public SidePalette {
     // The selected entry; a failing room list is the palette's to report, and its values stay at the
     // defaults above.
     virtual RoomInfo GetRoomInfo() = 0;
+    // "select" disables the drawing tools; "" leaves no mode.
+    virtual void SetMode(const std::string& mode) = 0;
+    // Shows the list entry of that room-list id (部屋ID) in its category.
+    virtual void SetRoomType(int16_t roomListId) = 0;
 };
 
 // What the plan window's commands ask of the room palette beyond its side-window share.

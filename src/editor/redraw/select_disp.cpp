@@ -1,10 +1,113 @@
+// The side windows after a selection click: the text and fixture windows follow a single selected
+// fixture of the floor's rooms layer, the room window a single selected room. The two rules are
+// independent, so a room and a fixture selected together show the room and close the others.
 #include "editor/redraw/select_disp.h"
 
-namespace editor {
+#include "editor/palettes/bihin_palette.h"
+#include "editor/palettes/room_palette.h"
+#include "editor/palettes/text_palette.h"
+#include "editor/selection/selection.h"
+#include "model/element_chain.h"
+#include "model/records/bihin_table.h"
 
-void SelectDisp(Editor&) {
-    // FIXME: the text, fixture and room windows follow a single selected element once the side-window
-    // rules of the selection are built.
+namespace editor {
+namespace {
+
+// The one selected element of the layer of that kind, none when the layer holds any other selection.
+model::ElementIndex SoleSelected(const Editor& e, model::LayerIndex layer, model::ElementKind kind) {
+    const model::ElementLayerHead& head = e.plan.elements.PickHeads[layer];
+    if (head.Count != 1 || head.Head == model::kNoElement) return model::kNoElement;
+    return model::ElementAt(e.plan, head.Head).Kind() == kind ? head.Head : model::kNoElement;
+}
+
+// The first selected room of the layer when it is the only selected room there (other kinds aside).
+model::ElementIndex SoleSelectedRoom(const Editor& e, model::LayerIndex layer) {
+    model::ElementIndex room = model::kNoElement;
+    for (model::ElementIndex m : model::PickedElements(e.plan, layer)) {
+        if (model::ElementAt(e.plan, m).Kind() != model::KindRoom) continue;
+        if (room != model::kNoElement) return model::kNoElement;
+        room = m;
+    }
+    return room;
+}
+
+void ShowSidePalette(Editor& e, SideWindow window) {
+    if (e.windows.Palette(window).IsVisible()) return;
+    e.windows.Dock(window);
+    e.windows.Palette(window).Show();
+}
+
+void ShowSelectedText(Editor& e, model::ElementIndex text) {
+    const model::PlanElement& el = model::ElementAt(e.plan, text);
+    const model::Point p0 = el.Points.empty() ? model::Point{} : el.Points[0];
+    model::Point p1 = el.Points.size() > 1 ? el.Points[1] : p0;
+    if (e.plan.records.BihinPlaceRecords.Holds(el.KindIndex))
+        p1.y += e.plan.records.BihinPlaceRecords[el.KindIndex].Depth;
+    e.InputPoints.assign(3, model::Point{});
+    e.InputPoints[0] = p0;
+    e.InputPoints[1] = p1;
+    ShowSidePalette(e, SideWindow::TextSelectForm);
+    e.view.Overlay().txtInput.Tag = std::to_string(text.value());
+    TextPaletteOf(e.windows).SetText(text);
+}
+
+// The palette shows the current fixture sizes, not the placed ones.
+void ShowSelectedBihin(Editor& e, model::ElementIndex fixture) {
+    BihinPalette& palette = BihinPaletteOf(e.windows);
+    ShowSidePalette(e, SideWindow::BihinSelectForm);
+    const int16_t code = model::ElementAt(e.plan, fixture).SubType;
+    palette.SetBihin(code);
+    e.CurBihinCode = code;
+    palette.SetMode("kSelect");
+    palette.SetBihin(e.CurBihinCode);
+    palette.SetBihinSize({e.CurBihinWidth, e.CurBihinDepth, e.CurBihinHeight});
+}
+
+void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
+    const model::ElementIndex fixture = SoleSelected(e, rooms, model::KindBihin);
+    if (fixture != model::kNoElement) {
+        if (model::IsTextBihin(e.plan, fixture))
+            ShowSelectedText(e, fixture);
+        else
+            ShowSelectedBihin(e, fixture);
+        return;
+    }
+    const model::ElementLayerHead& exterior = e.plan.elements.PickHeads[model::LayerGaikou];
+    if (exterior.Count == 1 && exterior.Head != model::kNoElement) {
+        const model::PlanElement& el = model::ElementAt(e.plan, exterior.Head);
+        if (el.Kind() == model::KindBihin) BihinPaletteOf(e.windows).SetBihin(el.SubType);
+        return;
+    }
+    planview::OverlayTextBox& box = e.view.Overlay().txtInput;
+    box.Tag.clear();
+    box.Visible = false;
+    TextPaletteOf(e.windows).Unload();
+    BihinPaletteOf(e.windows).Unload();
+}
+
+void ShowRoom(Editor& e, model::LayerIndex rooms) {
+    RoomPalette& palette = RoomPaletteOf(e.windows);
+    const model::ElementIndex room = SoleSelectedRoom(e, rooms);
+    if (room == model::kNoElement) {
+        palette.SetMode("");
+        palette.Hide();
+        return;
+    }
+    if (!palette.IsVisible()) {
+        palette.SetMode("select");
+        ShowSidePalette(e, SideWindow::RoomSelectForm);
+    }
+    const model::PlanElement& el = model::ElementAt(e.plan, room);
+    if (e.plan.records.RoomRecords.Holds(el.KindIndex))
+        palette.SetRoomType(e.plan.records.RoomRecords[el.KindIndex].HeyaID);
+}
+
+}  // namespace
+
+void SelectDisp(Editor& e) {
+    const model::LayerIndex rooms = GetRoomType(e);
+    ShowTextOrBihin(e, rooms);
+    ShowRoom(e, rooms);
 }
 
 }  // namespace editor

@@ -30,10 +30,6 @@ model::ElementIndex CopyOne(Editor& e, model::ElementIndex element, model::Layer
     return copy.has_value() ? copy.value() : model::kNoElement;
 }
 
-std::string SheetNameOfCode(int16_t code) {
-    return ":b" + std::to_string(code);
-}
-
 // Copies the ring headed by `owner`: the owner to `layer`, the members by `floor`.
 model::ElementIndex CopyRing(Editor& e, model::ElementIndex owner, const TransformMatrix& t,
                              model::LayerIndex layer, int16_t floor) {
@@ -128,8 +124,8 @@ void GiveTextOwnCode(Editor& e, model::ElementIndex text) {
     model::BihinRecord& record = e.plan.bihin.BihinTable[static_cast<size_t>(r)];
     record = copy;
     record.Code = newCode;
-    const int16_t to = model::FindOrAddSheetLayer(e.plan.sheet, SheetNameOfCode(newCode), 1.0f);
-    const int16_t from = model::FindSheetLayer(e.plan.sheet, SheetNameOfCode(oldCode));
+    const int16_t to = model::FindOrAddSheetLayer(e.plan.sheet, model::BihinSheetName(newCode), 1.0f);
+    const int16_t from = model::FindSheetLayer(e.plan.sheet, model::BihinSheetName(oldCode));
     if (from >= 0 && to >= 0) sheet::CopySheetLayer(e.plan.sheet, from, to);
     model::ElementAt(e.plan, text).SubType = newCode;
 }

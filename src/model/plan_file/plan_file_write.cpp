@@ -8,6 +8,7 @@
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
 #include "model/plan_file/plan_file_wide_blocks.h"
+#include "model/plan_file/unused_texts.h"
 #include "model/records/kind_table.h"
 #include "platform/atomic_file.h"
 #include "platform/check.h"
@@ -201,6 +202,7 @@ platform::Result<std::string> MakePlanFileBytes(Plan& plan, SheetServices& sheet
     platform::Result<std::string> bytes = platform::Error("");
     // Making room in a full 16-bit table on the way (the sheet tables are packed) can fail.
     try {
+        const UnusedTextsLeftOut leftOut(plan);
         bytes = PlanFileWriter(plan, sheet, rows).Write();
     } catch (const platform::RunTimeError& e) {
         platform::Error error(std::string("plan file: ") + e.what(), platform::ErrorKind::Limit);

@@ -43,6 +43,10 @@ int16_t FindBihinByName(const Plan& plan, std::string_view name) {
     return -1;
 }
 
+std::string BihinSheetName(int16_t code) {
+    return ":b" + std::to_string(code);
+}
+
 int16_t FindBihinByCode(const Plan& plan, int16_t code) {
     const BihinCatalog& c = plan.bihin;
     for (int16_t i = 0; i < c.BihinCount && static_cast<size_t>(i) < c.BihinTable.size(); ++i) {
@@ -82,7 +86,7 @@ void ChangeBihinUseCount(Plan& plan, int16_t code, BihinUse change) {
             if (r.Uses <= 0) return;
             if (--r.Uses > 0) return;
             // The next drawing rebuilds the symbol from the catalogue.
-            ReleaseSheetLayer(plan.sheet, FindSheetLayer(plan.sheet, ":b" + std::to_string(code)));
+            ReleaseSheetLayer(plan.sheet, FindSheetLayer(plan.sheet, BihinSheetName(code)));
             return;
     }
 }

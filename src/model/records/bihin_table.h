@@ -52,6 +52,9 @@ int16_t AllocBihin(Plan& plan);
 // One above the highest code in the table, at least the first catalogue code.
 int16_t NextBihinCode(const Plan& plan);
 
+// The sheet layer that holds the symbol or text of a fixture code.
+std::string BihinSheetName(int16_t code);
+
 // The first record with the code, or -1.
 int16_t FindBihinByCode(const Plan& plan, int16_t code);
 // The display name of a fixture code: the built-in 100 "階段", 101 "ドーマ", 102 "煙突", 103 "天窓", else

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "annotations/plan_texts.h"
@@ -48,6 +49,8 @@ TEST(TextWindow, ClickOpensTheEditorTypingGrowsItAndTheNextClickCommits) {
     QTest::keyClicks(f.Edit(), "texts in place");
     EXPECT_EQ(f.Box().Text, "kestrum\r\ntexts in place");
     EXPECT_GT(f.Edit()->height(), opened.height());
+    // The editor is wide enough for the cursor after the last character: nothing scrolls out of sight.
+    EXPECT_EQ(f.Edit()->horizontalScrollBar()->value(), 0);
     const std::array<model::Point, 2> grown = f.Box().Corners;
     QTest::keyClick(f.Edit(), Qt::Key_Backspace);
     EXPECT_EQ(f.Box().Corners, grown);

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "../element_builders.h"
 #include "model/new_plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
+#include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
 #include "plan_file_fixture.h"
 #include "platform/atomic_file.h"
@@ -222,6 +224,39 @@ TEST(PlanFileRoundTrip, IndependentReaderDecodesImagesDimensionsAndPolygonExtras
                                 "/tests/model/plan_file/check_plan_file.py' '" + file.string() + "' '" +
                                 values.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// A deleted text keeps its record and sheet for undo; the file holds only texts an element uses, and
+// the live tables are left as they were.
+TEST(PlanFileRoundTrip, TextsNoElementUsesAreLeftOutOfTheFile) {
+    TestRun run;
+    sheet::SheetEngineServices sheet;
+    Plan plan;
+    model::ResetPlanData(run.app, plan, sheet);
+    for (int16_t code : {205, 206}) {
+        const int16_t r = model::AllocBihin(plan);
+        plan.bihin.BihinTable[size_t(r)].Code = code;
+        plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
+        const int16_t layer = model::FindOrAddSheetLayer(plan.sheet, model::BihinSheetName(code), 1.0f);
+        model::SetCurSheetLayer(plan.sheet, layer);
+        sheet::AddSheetText(plan.sheet, {0, 0}, {600, 300}, "text", sheet::SheetFont{}, 0, 8);
+    }
+    model_testing::AddElement(plan, model::LayerRoom1, model::KindBihin, {{0, 0}, {600, 0}}, 206);
+    const model::BihinCatalog live = plan.bihin;
+    const model::SheetLayerTable liveLayers = plan.sheet.LayerTable;
+
+    const std::string bytes = Save(plan, sheet);
+    EXPECT_EQ(plan.bihin.BihinCount, live.BihinCount);
+    EXPECT_EQ(plan.bihin.BihinTable.size(), live.BihinTable.size());
+    EXPECT_EQ(plan.sheet.LayerTable, liveLayers);
+
+    Plan read;
+    model::NoSheetRows rows;
+    ASSERT_TRUE(model::ReadPlanBytes(run.app, read, bytes, sheet, rows));
+    EXPECT_EQ(model::FindBihinByCode(read, 205), -1);
+    EXPECT_EQ(model::FindSheetLayer(read.sheet, ":b205"), -1);
+    EXPECT_GE(model::FindBihinByCode(read, 206), 0);
+    EXPECT_GE(model::FindSheetLayer(read.sheet, ":b206"), 0);
 }
 
 }  // namespace

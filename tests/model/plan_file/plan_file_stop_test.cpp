@@ -75,7 +75,8 @@ TEST(PlanFileStops, AtACheckpointAboveTheFilesVersion) {
         ASSERT_TRUE(r.Read(plan, bytes));
         EXPECT_EQ(plan.wide.FileVersion, c.version);
         EXPECT_EQ(plan.records.GaikouAreaRecords.Header.Count, 1);  // in front of every checkpoint
-        EXPECT_EQ(plan.bihin.BihinCount, c.fixtures ? 2 : 0);
+        // The sample's kitchen; its text record no element uses stays out of the file.
+        EXPECT_EQ(plan.bihin.BihinCount, c.fixtures ? 1 : 0);
         EXPECT_EQ(plan.records.LineRecords.Header.Count, c.lines ? 1 : 0);
         EXPECT_EQ(plan.textureMarks.TextureMarkCount, c.marks ? 1 : 0);
         // Without block 67 the step table is made anew, one one-entry record per stairs record.
@@ -226,7 +227,7 @@ TEST(PlanFileStops, ADamagedSheetBlockIsPassedByTheDirectory) {
     const int resetsBefore = r.sheet.resets;
     ASSERT_TRUE(r.Read(plan, bytes));
     EXPECT_EQ(r.sheet.resets, resetsBefore + 2);  // the new plan, then the damage
-    EXPECT_EQ(plan.bihin.BihinCount, 2);
+    EXPECT_EQ(plan.bihin.BihinCount, 1);
     EXPECT_EQ(plan.records.SunpouRecords.Header.Count, 1);
 
     const size_t directory = BlockOffset(bytes, model::TagDirectory) + 4;

@@ -71,6 +71,10 @@ void RoomPaletteWindow::SetMode(const std::string& mode) {
     Form().SetMode(mode);
 }
 
+void RoomPaletteWindow::SetRoomType(int16_t roomListId) {
+    static_cast<void>(Form().SetRoomType(roomListId));
+}
+
 void RoomPaletteWindow::PressFirstShape() {
     RibbonButton* rectangle = Form().ShapeRibbon(0);
     // Already down, it is pressed again so that its input starts all the same.

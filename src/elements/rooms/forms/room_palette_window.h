@@ -39,6 +39,7 @@ class RoomPaletteWindow final : public editor::RoomPalette, public editor::RoomP
 
     std::optional<std::string> GetMode() const override;
     void SetMode(const std::string& mode) override;
+    void SetRoomType(int16_t roomListId) override;
     void PressFirstShape() override;
 
   private:

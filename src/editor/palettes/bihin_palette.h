@@ -1,0 +1,35 @@
+#pragma once
+// The fixture palette of the side windows.
+#include <cstdint>
+#include <string>
+
+#include "editor/side_windows.h"
+
+namespace editor {
+
+struct BihinSize {
+    int32_t width = 0;
+    int32_t depth = 0;
+    int32_t height = 0;
+};
+
+class BihinPalette : public SidePalette {
+  public:
+    // "kSelect" while a placed fixture is shown, else the input mode's key.
+    virtual void SetMode(const std::string& mode) = 0;
+    // Shows the catalogue entry of that code.
+    virtual void SetBihin(int16_t code) = 0;
+    // The code of the chosen entry, -1 none.
+    virtual int16_t GetBihinType() const = 0;
+    virtual BihinSize GetBihinSize() const = 0;
+    virtual void SetBihinSize(const BihinSize& size) = 0;
+    virtual void LockPanel(bool locked) = 0;
+    // No entry chosen.
+    virtual void SelClear() = 0;
+};
+
+inline BihinPalette& BihinPaletteOf(SideWindows& windows) {
+    return PaletteAs<BihinPalette>(windows, SideWindow::BihinSelectForm);
+}
+
+}  // namespace editor
