@@ -13,6 +13,7 @@
 #include "editor/commands/delete_selected.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
+#include "editor/palettes/bihin_palette.h"
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
@@ -116,8 +117,9 @@ class NoSideWindows final : public editor::SideWindows {
                 return text_;
             case HojyoForm:
                 return hojyo_;
-            case RoomSelectForm:
             case BihinSelectForm:
+                return bihin_;
+            case RoomSelectForm:
             case PatternSelectForm:
                 return room_;
         }
@@ -171,6 +173,18 @@ class NoSideWindows final : public editor::SideWindows {
     class RoomStub final : public Hidden<editor::RoomPalette> {
       public:
         editor::RoomInfo GetRoomInfo() override { return {}; }
+        void SetMode(const std::string&) override {}
+        void SetRoomType(int16_t) override {}
+    };
+    class BihinStub final : public Hidden<editor::BihinPalette> {
+      public:
+        void SetMode(const std::string&) override {}
+        void SetBihin(int16_t) override {}
+        int16_t GetBihinType() const override { return -1; }
+        editor::BihinSize GetBihinSize() const override { return {}; }
+        void SetBihinSize(const editor::BihinSize&) override {}
+        void LockPanel(bool) override {}
+        void SelClear() override {}
     };
     class HojyoStub final : public Hidden<editor::HojyoPalette> {
       public:
@@ -186,6 +200,7 @@ class NoSideWindows final : public editor::SideWindows {
     GaikouStub gaikou_;
     TextStub text_;
     RoomStub room_;
+    BihinStub bihin_;
     HojyoStub hojyo_;
 };
 
