@@ -5,6 +5,7 @@
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
 #include "model/floor_levels.h"
+#include "model/records/hojyo_line_ops.h"
 #include "model/undo_ring.h"
 #include "shell/edit_menus.h"
 #include "shell/selection_transforms.h"
@@ -38,8 +39,7 @@ PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
     }
     if (popup == "mnuPopupYaneEdit") return YanePopupStates(plan);
     if (popup == "mnuPopupBihinEdit") return BihinPopupStates(plan, floor);
-    // The auxiliary lines come with their subsystem; none is selected until then.
-    if (popup == "mnuPopupHojyoEdit") return HojyoPopupStates(false);
+    if (popup == "mnuPopupHojyoEdit") return HojyoPopupStates(model::HasHojyoSelection(plan.hojyo));
     return {};
 }
 
@@ -123,13 +123,18 @@ void PlanPopupCommands::YaneKaiten() {
     shell::YaneKaiten(w_.run.plan, commands);
 }
 
-// The roof's eaves change and palette, the exterior palette and the auxiliary lines wait for their
-// subsystems.
+// The roof's eaves change and palette and the exterior palette wait for their subsystems.
 void PlanPopupCommands::NokiChange() {}
 void PlanPopupCommands::EndNokiChange() {}
 void PlanPopupCommands::CompactGaikouPalette() {}
-void PlanPopupCommands::DeleteSelectedHojyo() {}
-void PlanPopupCommands::ToggleHojyoTouri() {}
+
+void PlanPopupCommands::DeleteSelectedHojyo() {
+    model::DeleteSelectedHojyo(w_.run.plan.hojyo);
+}
+
+void PlanPopupCommands::ToggleHojyoTouri() {
+    model::ToggleHojyoTouri(w_.run.plan.hojyo, w_.editor.CurKai);
+}
 
 void PlanPopupCommands::DrawZumen() {
     shell::DrawZumen(w_);
