@@ -1,6 +1,6 @@
 #pragma once
-// The annotations' layer of the program's plan painters: dimension objects. Every other member goes
-// to the layer below.
+// The annotations' layer of the program's plan painters: dimension objects and line elements. Every
+// other member goes to the layer below.
 #include "model/app.h"
 #include "planview/painter_layer.h"
 
@@ -13,6 +13,8 @@ class AnnotationPainters final : public planview::PainterLayer {
 
     void DrawSunpou(planview::DrawContext& ctx, const model::Plan& plan,
                     model::ElementIndex element) override;
+    void DrawLineElement(planview::DrawContext& ctx, const model::Plan& plan,
+                         model::ElementIndex element) override;
 
   private:
     const model::App& app_;

@@ -1,6 +1,8 @@
 #include "annotations/annotation_redraw.h"
 
 #include "annotations/auto_sunpou.h"
+#include "annotations/hojyo_draw.h"
+#include "model/records/hojyo_line_ops.h"
 
 namespace annotations {
 namespace {
@@ -17,6 +19,20 @@ void AnnotationRedraw::DrawOuterSunpou(planview::DrawContext& ctx, const model::
 
 void AnnotationRedraw::DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) {
     annotations::DrawHojyoSunpou(ctx, plan, floor, LookOf(app_, plan));
+}
+
+void AnnotationRedraw::DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
+                                      int16_t fontSize) {
+    annotations::DrawHojyoLines(ctx, plan, floor, fontSize);
+}
+
+void AnnotationRedraw::DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) {
+    annotations::DrawSelectedHojyo(ctx, plan, floor);
+}
+
+void AnnotationRedraw::GetHojyoExtents(const model::Plan& plan, int16_t floor, model::Point& min,
+                                       model::Point& max) {
+    model::GetHojyoExtents(plan.hojyo, floor, min, max);
 }
 
 }  // namespace annotations

@@ -1,6 +1,6 @@
 #pragma once
-// The annotations' layer of the program's redraw services: the automatic dimension chains. The other
-// passes go to the layers registered before it.
+// The annotations' layer of the program's redraw services: the automatic dimension chains and the
+// auxiliary lines. The other passes go to the layers registered before it.
 #include "model/app.h"
 #include "planview/redraw_layer.h"
 
@@ -13,6 +13,11 @@ class AnnotationRedraw final : public planview::RedrawLayer {
 
     void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override;
     void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override;
+    void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
+                        int16_t fontSize) override;
+    void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) override;
+    void GetHojyoExtents(const model::Plan& plan, int16_t floor, model::Point& min,
+                         model::Point& max) override;
 
   private:
     const model::App& app_;

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "annotations/annotation_operations.h"
 #include "annotations/annotation_painters.h"
 #include "annotations/annotation_redraw.h"
+#include "annotations/hojyo_transforms.h"
 #include "annotations/plan_texts.h"
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
+#include "editor/commands/hojyo_commands.h"
 #include "editor/plugins.h"
 
 namespace annotations {
@@ -27,6 +30,18 @@ void Register(editor::Plugins& plugins) {
     plugins.Services().texts = &plugins.Keep<PlanTexts>();
     for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
     plugins.AddCommand("kText", CmdInputText);
+
+    plugins.AddCommand("kHojyosen", editor::CmdHojyoInput2);
+    plugins.AddCommand("ClearHojyoSelect", editor::CmdClearHojyoSelect);
+    editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
+    auto& transforms = plugins.Keep<std::unique_ptr<HojyoTransforms>>();
+    transforms = std::make_unique<HojyoTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());
+    plugins.Lend<editor::TransformServices>(transforms.get());
+
+    // The program's factory asks the annotations first and hands every other class to the one lent before.
+    AnnotationOperations& operations = plugins.Keep<AnnotationOperations>();
+    operations.Attach(plugins.Lent<editor::OperationFactory>());
+    plugins.Lend<editor::OperationFactory>(&operations);
 }
 
 }  // namespace annotations

@@ -6,6 +6,7 @@
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
 #include "model/floor_levels.h"
+#include "model/records/hojyo_line_ops.h"
 #include "model/undo_ring.h"
 #include "shell/edit_menus.h"
 #include "shell/selection_transforms.h"
@@ -39,8 +40,7 @@ PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
     }
     if (popup == "mnuPopupYaneEdit") return YanePopupStates(plan);
     if (popup == "mnuPopupBihinEdit") return BihinPopupStates(plan, floor);
-    // The auxiliary lines come with their subsystem; none is selected until then.
-    if (popup == "mnuPopupHojyoEdit") return HojyoPopupStates(false);
+    if (popup == "mnuPopupHojyoEdit") return HojyoPopupStates(model::HasHojyoSelection(plan.hojyo));
     return {};
 }
 
@@ -136,10 +136,16 @@ void PlanPopupCommands::EndNokiChange() {
     editor::YanePaletteOf(w_.editor.windows).SetNokiChangeMode(false);
 }
 
-// The exterior palette and the auxiliary lines wait for their subsystems.
+// The exterior palette waits for its subsystem.
 void PlanPopupCommands::CompactGaikouPalette() {}
-void PlanPopupCommands::DeleteSelectedHojyo() {}
-void PlanPopupCommands::ToggleHojyoTouri() {}
+
+void PlanPopupCommands::DeleteSelectedHojyo() {
+    model::DeleteSelectedHojyo(w_.run.plan.hojyo);
+}
+
+void PlanPopupCommands::ToggleHojyoTouri() {
+    model::ToggleHojyoTouri(w_.run.plan.hojyo, w_.editor.CurKai);
+}
 
 void PlanPopupCommands::DrawZumen() {
     shell::DrawZumen(w_);

@@ -89,10 +89,24 @@ class UnbuiltBihinPalette final : public UnbuiltPalette<editor::BihinPalette> {
     void SelClear() override {}
 };
 
-// No offset distance: the offset input shows no line.
+// No offset distance: the offset input shows no line. New lines are ordinary ones; the tool bar keeps
+// one pressed key.
 class UnbuiltHojyoPalette final : public UnbuiltPalette<editor::HojyoPalette> {
   public:
     std::optional<int32_t> GetOffset() override { return std::nullopt; }
+    int16_t GetLineType() override { return 1; }
+    void NextOffset() override {}
+    void SetPanel(std::string_view) override {}
+    bool ToolPressed(std::string_view key) override { return pressed_ == key; }
+    void SetToolPressed(std::string_view key, bool pressed) override {
+        if (pressed)
+            pressed_ = key;
+        else if (pressed_ == key)
+            pressed_.clear();
+    }
+
+  private:
+    std::string pressed_;
 };
 
 // The environment's text style ([EnvFontString]) for every new text; white fill when none is given.

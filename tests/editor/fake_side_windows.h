@@ -179,7 +179,20 @@ class FakeHojyoPalette : public FakePalette<editor::HojyoPalette> {
   public:
     using FakePalette::FakePalette;
     std::optional<int32_t> GetOffset() override { return offset; }
+    int16_t GetLineType() override { return lineType; }
+    void NextOffset() override { Log("NextOffset"); }
+    void SetPanel(std::string_view key) override { Log("SetPanel " + std::string(key)); }
+    bool ToolPressed(std::string_view key) override { return pressedTool == key; }
+    void SetToolPressed(std::string_view key, bool pressed) override {
+        Log(std::string(pressed ? "Press " : "Release ") + std::string(key));
+        if (pressed)
+            pressedTool = key;
+        else if (pressedTool == key)
+            pressedTool.clear();
+    }
     std::optional<int32_t> offset = 910;
+    int16_t lineType = 1;
+    std::string pressedTool;
 };
 
 class FakeTextPalette : public FakePalette<editor::TextPalette> {

@@ -78,11 +78,13 @@ TEST(PointerMove, AMoveThatKeepsTheSnappedPointMovesNoOverlayAndDrawsNothing) {
         PointerFixture f;
         f.Enter(state);
         f.Click(455, 455);
-        f.Move(2275, 3185);
+        // The auxiliary line's diagonal end follows the unsnapped pointer; Shift holds it to the grid.
+        const editor::KeyModifiers keys{.shift = state == StateHojyoInput};
+        f.Move(2275, 3185, keys);
         const planview::OverlayItems before = f.Overlay();
         const size_t drawn = f.view.canvas.Lines().size();
         const size_t logged = f.view.log.size();
-        f.Move(2290, 3170);
+        f.Move(2290, 3170, keys);
         const planview::OverlayItems& after = f.Overlay();
         EXPECT_EQ(after.rectShape.Left, before.rectShape.Left);
         EXPECT_EQ(after.rectShape.Width, before.rectShape.Width);

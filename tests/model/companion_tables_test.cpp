@@ -126,10 +126,15 @@ TEST(HojyoLines, TheBlockRoundTripsEveryRecord) {
     EXPECT_EQ(read.hojyo.HojyoLineCount, 3);
     EXPECT_EQ(read.hojyo.HojyoCapacity, 10);
     EXPECT_EQ(read.hojyo.HojyoFreeHead, 1);
-    EXPECT_EQ(read.hojyo.HojyoHead, 4);
+    // Stored selections do not come back: no line is selected after a read.
+    EXPECT_EQ(read.hojyo.HojyoHead, -1);
     ASSERT_EQ(read.hojyo.HojyoLines.size(), 11u);
     for (size_t i = 0; i < 11; ++i) {
-        const HojyoLineRecord& a = plan.hojyo.HojyoLines[i];
+        HojyoLineRecord a = plan.hojyo.HojyoLines[i];
+        if ((a.Flags & 2) != 0) {
+            a.Flags = static_cast<int16_t>(a.Flags & ~2);
+            a.NextSelected = -1;
+        }
         const HojyoLineRecord& b = read.hojyo.HojyoLines[i];
         EXPECT_EQ(
             std::tie(a.Flags, a.X1, a.Y1, a.X2, a.Y2, a.Label, a.TypeOrNextFree, a.NextSelected, a.Floor),
@@ -142,7 +147,8 @@ TEST(HojyoLines, AMalformedBlockLeavesTheTableAsItWas) {
     struct Case {
         const char* name;
         int16_t count, capacity, freeHead;
-        size_t records;  // records present after the header
+        size_t records;    // records present after the header
+        int16_t link = 0;  // the free link of every record
     };
     const Case cases[] = {
         {"negative capacity", 0, -1, -1, 0},
@@ -150,6 +156,8 @@ TEST(HojyoLines, AMalformedBlockLeavesTheTableAsItWas) {
         {"free head beyond the table", 2, 10, 10, 11},
         {"records cut short", 0, 10, -1, 4},
         {"a capacity the block cannot hold", 0, 30000, -1, 11},
+        {"a free list that loops", 3, 10, 1, 11, 1},
+        {"a free list that leaves the records handed out", 3, 10, 0, 11, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +165,11 @@ TEST(HojyoLines, AMalformedBlockLeavesTheTableAsItWas) {
         out.WriteInt16(c.count);
         out.WriteInt16(c.capacity);
         out.WriteInt16(c.freeHead);
-        for (size_t i = 0; i < c.records; ++i) out.WriteBytes(std::string(26, '\0'));
+        for (size_t i = 0; i < c.records; ++i) {
+            out.WriteBytes(std::string(20, '\0'));
+            out.WriteInt16(c.link);
+            out.WriteBytes(std::string(4, '\0'));
+        }
         Plan plan;
         plan.hojyo.HojyoLines[0].Label = "A";
         platform::ByteReader in(out.Bytes(), "block 42");

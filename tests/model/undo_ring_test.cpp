@@ -6,6 +6,7 @@
 
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
+#include "model/records/hojyo_line_ops.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_plan_fixture.h"
 #include "model/undo_ring_texts.h"
@@ -228,6 +229,24 @@ TEST(UndoRingNames, KeptLayerNamesAreTheSlotAndTheCode) {
           Case{"平面図:ページ1", KeptLayers::AllSlots, 0, false}}) {
         EXPECT_EQ(IsKeptTextLayerName(c.name, c.which, c.slot), c.kept) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Auxiliary lines are not part of the snapshots: undo neither removes a line added since nor brings a
+// freed one back.
+TEST_F(RingTest, UndoKeepsAnAuxiliaryLineAddedAfterTheSnapshot) {
+    InitUndoRing(ring, plan, layers);
+    Snapshot();
+    AddRoom(plan, "居間", 0);
+    Snapshot();
+    ASSERT_TRUE(model::AddHojyoLine(plan.hojyo, {0, 0}, {0, 910}, 1, model::LineTypeTouri).ok());
+    UndoStep(ring, plan, layers, rows);
+    EXPECT_EQ(plan.hojyo.HojyoLineCount, 1);
+    EXPECT_EQ(model::HojyoLineAt(plan.hojyo, 0).Label, "1");
+    EXPECT_TRUE(model::CheckHojyoTable(plan.hojyo).ok());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/selection/pending_yane.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_store.h"
+#include "model/records/hojyo_table_ops.h"
 
 namespace editor {
 namespace {
@@ -95,7 +96,7 @@ void ForgetMoveVertices(Editor& e, EditorState) {
 
 void CleanUpHojyo(Editor& e, EditorState) {
     e.view.SetSnapToggleEnabled(true);
-    // FIXME: empty the auxiliary-line selection once auxiliary lines can be selected.
+    model::ClearHojyoSelect(e.plan.hojyo);
 }
 
 void CleanUpText(Editor& e, EditorState) {

@@ -19,6 +19,7 @@
 #include "model/geometry/geometry.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/bihin_table.h"
+#include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"
 #include "platform/numbers.h"
 
@@ -249,6 +250,16 @@ bool ResizeDraggedText(Editor& e) {
     return true;
 }
 
+// An auxiliary line whose two ends were brought together goes, without a message.
+void FreeCollapsedHojyoLine(Editor& e) {
+    model::HojyoTable& t = e.plan.hojyo;
+    const int16_t line = e.DragElement.value();
+    if (line < 0 || line >= t.HojyoLineCount) return;
+    const model::HojyoLineRecord& r = model::HojyoLineAt(t, line);
+    if (r.Floor == model::kHojyoFloorFree) return;
+    if (model::Distance({r.X1, r.Y1}, {r.X2, r.Y2}) == 0) model::FreeHojyoLine(t, line);
+}
+
 }  // namespace
 
 void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
@@ -258,6 +269,7 @@ void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
         const bool textResized = ResizeDraggedText(e);
         model::BumpChangeStamp(e.plan, model::TagElements);
         ReleaseSelection(e, event.modifiers.alt);
+        if (e.CurState == EditorState::StateHojyoSelect) FreeCollapsedHojyoLine(e);
         e.DragHandle = -1;
         e.DragElement = model::kNoElement;
         ClearLineShapes(e.view.Overlay());

@@ -44,6 +44,7 @@ std::span<const MoveEcho> EdgeEchoes();
 std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
 std::span<const PressArm> TateguPresses();
+std::span<const PressArm> HojyoPresses();
 std::span<const MoveEcho> GridBaseEchoes();
 
 }  // namespace editor

@@ -10,7 +10,7 @@ using EchoTable = std::span<const MoveEcho> (*)();
 
 constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
                                        RoomDividePresses, RoomArcPresses,      PointMovePresses,
-                                       GridBasePresses,   TateguPresses};
+                                       GridBasePresses,   TateguPresses,       HojyoPresses};
 constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
                                      BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
                                      RoofPartEchoes, GridBaseEchoes};

@@ -1,18 +1,27 @@
 #include "editor/services/hojyo_snapping.h"
 
+#include "editor/editor.h"
+#include "editor/redraw/view_scale.h"
+#include "model/records/hojyo_line_ops.h"
+
 namespace editor {
 
-std::optional<model::Point> HojyoSnapping::SnapToHojyo(const Editor&, model::Point, int16_t, int16_t) {
-    return std::nullopt;
+std::optional<model::Point> HojyoSnapping::SnapToHojyo(const Editor& e, model::Point p, int16_t floor,
+                                                       int16_t tolerance) {
+    return model::SnapToHojyo(e.plan.hojyo, p, floor, tolerance, ViewZoomX(e));
 }
 
-std::optional<HojyoOffsetLine> HojyoSnapping::MakeHojyoOffsetLine(const Editor&, float, float, int32_t) {
-    return std::nullopt;
+std::optional<HojyoOffsetLine> HojyoSnapping::MakeHojyoOffsetLine(const Editor& e, float x, float y,
+                                                                  int32_t distance) {
+    const std::optional<model::HojyoSegment> s =
+        model::MakeHojyoOffsetLine(e.plan.hojyo, e.CurKai, x, y, static_cast<float>(distance));
+    if (!s) return std::nullopt;
+    return HojyoOffsetLine{s->first, s->second};
 }
 
-HojyoSnapping& NoHojyoSnapping() {
-    static HojyoSnapping none;
-    return none;
+HojyoSnapping& PlanHojyoSnapping() {
+    static HojyoSnapping table;
+    return table;
 }
 
 }  // namespace editor

@@ -1,6 +1,6 @@
 #pragma once
-// What the pointer tracking asks of the auxiliary lines. Until they register their own
-// (Plugins::Services), each call answers none: the point stays where it is.
+// What the pointer tracking asks of the auxiliary lines: the answers of the plan's auxiliary-line
+// table at the view's zoom. Tests put a double in its slot (Plugins::Services).
 #include <cstdint>
 #include <optional>
 
@@ -20,15 +20,15 @@ class HojyoSnapping {
   public:
     virtual ~HojyoSnapping() = default;
     // The nearest crossing of two auxiliary lines of the floor (or of all floors) within tolerance
-    // tenths of a pixel. Default: none.
+    // tenths of a pixel.
     virtual std::optional<model::Point> SnapToHojyo(const Editor& e, model::Point p, int16_t floor,
                                                     int16_t tolerance);
-    // The offset copy of the picked auxiliary line through the pointer's side. Default: none.
+    // The offset copy of the picked auxiliary line through the pointer's side.
     virtual std::optional<HojyoOffsetLine> MakeHojyoOffsetLine(const Editor& e, float x, float y,
                                                                int32_t distance);
 };
 
-// Every call answers its default.
-HojyoSnapping& NoHojyoSnapping();
+// Answers from the plan's own table.
+HojyoSnapping& PlanHojyoSnapping();
 
 }  // namespace editor

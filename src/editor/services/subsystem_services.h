@@ -17,7 +17,7 @@ namespace editor {
 
 struct SubsystemServices {
     RoofInputs* roofs = &NoRoofInputs();
-    HojyoSnapping* hojyo = &NoHojyoSnapping();
+    HojyoSnapping* hojyo = &PlanHojyoSnapping();
     FixtureInputs* fixtures = &NoFixtureInputs();
     StairsPicks* stairs = &NoStairsPicks();
     FittingLabels* fittings = &NoFittingLabels();

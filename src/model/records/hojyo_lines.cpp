@@ -1,6 +1,7 @@
 #include "model/records/hojyo_lines.h"
 
 #include <string>
+#include <vector>
 
 #include "model/plan.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 // A record without its label.
 constexpr size_t kHojyoRecordBytes = 26;
+constexpr int16_t kHojyoSelectedBit = 2;
 
 void WriteRecord(const HojyoLineRecord& r, platform::ByteWriter& out) {
     out.WriteInt16(r.Flags);
@@ -41,6 +43,18 @@ HojyoLineRecord ReadRecord(platform::ByteReader& in) {
 bool HeaderFits(const HojyoTable& t) {
     if (t.HojyoCapacity < 0 || t.HojyoLineCount < 0 || t.HojyoLineCount > t.HojyoCapacity) return false;
     return t.HojyoFreeHead >= -1 && t.HojyoFreeHead < t.HojyoLineCount;
+}
+
+// The free list must stay among the records handed out and end.
+std::string FreeListFault(const HojyoTable& t) {
+    std::vector<bool> seen(t.HojyoLines.size());
+    for (int16_t at = t.HojyoFreeHead; at != -1; at = t.HojyoLines[static_cast<size_t>(at)].TypeOrNextFree) {
+        if (at < 0 || at >= t.HojyoLineCount)
+            return "leads to " + std::to_string(at) + ", no record handed out";
+        if (seen[static_cast<size_t>(at)]) return "loops back to " + std::to_string(at);
+        seen[static_cast<size_t>(at)] = true;
+    }
+    return {};
 }
 
 }  // namespace
@@ -82,7 +96,17 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in) {
         for (HojyoLineRecord& r : t.HojyoLines) r = ReadRecord(in);
     }
     if (!in.ok()) return in.status();
-    t.HojyoHead = plan.hojyo.HojyoHead;
+    // No line comes back selected: the selection list starts empty.
+    for (HojyoLineRecord& r : t.HojyoLines) {
+        if ((r.Flags & kHojyoSelectedBit) == 0) continue;
+        r.Flags = static_cast<int16_t>(r.Flags & ~kHojyoSelectedBit);
+        r.NextSelected = -1;
+    }
+    if (std::string fault = FreeListFault(t); !fault.empty()) {
+        in.Fail("auxiliary line free list", fault);
+        return in.status();
+    }
+    t.HojyoHead = -1;
     plan.hojyo = std::move(t);
     return {};
 }

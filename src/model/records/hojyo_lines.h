@@ -39,7 +39,8 @@ void InitHojyoTable(Plan& plan);
 // The payload of the plan file's auxiliary-line block: count, capacity, free head, then every record
 // 0..capacity, free and never-used ones included.
 void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& out);
-// Reads the payload back; the selection list stays as the plan reset left it. On a failure the table
+// Reads the payload back with no line selected; a free list that leaves the records handed out or
+// loops is damage. On a failure the table
 // is left as it was.
 platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in);
 

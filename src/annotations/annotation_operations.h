@@ -1,0 +1,17 @@
+#pragma once
+// The program's input objects with the annotations' own: the dimension input is made here, every other
+// class by the factory the subsystems registered before (none: no object).
+#include "editor/input/input_operation.h"
+
+namespace annotations {
+
+class AnnotationOperations final : public editor::OperationFactory {
+  public:
+    void Attach(editor::OperationFactory* others) { others_ = others; }
+    std::unique_ptr<editor::InputOperation> Create(editor::OperationClass kind, editor::Editor& e) override;
+
+  private:
+    editor::OperationFactory* others_ = nullptr;
+};
+
+}  // namespace annotations

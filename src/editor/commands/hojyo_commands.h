@@ -1,0 +1,30 @@
+#pragma once
+// The commands of the auxiliary lines: the three states (select, two-point input, parallel offset),
+// the lines along the room edges, and the helpers the presses share.
+#include <cstdint>
+#include <optional>
+
+#include "editor/editor.h"
+#include "model/point.h"
+
+namespace editor {
+
+void CmdHojyoSelect(Editor& e);
+void CmdHojyoInput2(Editor& e);
+void CmdHojyoOffset(Editor& e);
+// One ordinary line of the current floor along every stretch of room edge; the state stays.
+void CmdHojyoAuto(Editor& e);
+// The move entry of the auxiliary-line popup does nothing.
+void CmdMoveHojyosen(Editor& e);
+// The selection emptied, as the shell asks before an undo point.
+void CmdClearHojyoSelect(Editor& e);
+
+// A line of the current floor; when the table is full the user is told why and nothing is added.
+std::optional<int16_t> AddHojyoLineOrSay(Editor& e, model::Point p1, model::Point p2, int16_t type);
+
+// The point (x, y) put on the line through the element's first two points: with auxiliary-line snapping
+// on, the nearest crossing of that line with an auxiliary line (none when there is none); otherwise the
+// grid position of one coordinate and the other from the line.
+std::optional<model::Point> SnapForHojyoOffset(Editor& e, model::ElementIndex element, float x, float y);
+
+}  // namespace editor

@@ -1,0 +1,146 @@
+// The presses of the auxiliary-line states: picking lines and the selection rectangle, a new line from
+// two points, and parallel lines at the palette's distance, one per press. No press here takes an undo
+// point: auxiliary lines are not part of the snapshots.
+#include <array>
+
+#include "editor/commands/hojyo_commands.h"
+#include "editor/handles/handle_marks.h"
+#include "editor/input/canvas_arms.h"
+#include "editor/input/snapping.h"
+#include "editor/palettes/hojyo_palette.h"
+#include "editor/redraw/rubber_band.h"
+#include "editor/redraw/view_scale.h"
+#include "model/geometry/geometry.h"
+#include "model/grid_pitch.h"
+#include "model/records/hojyo_line_ops.h"
+
+namespace editor {
+namespace {
+
+using enum EditorState;
+
+constexpr std::string_view kHojyoPopup = "mnuPopupHojyoEdit";
+
+void ClearHojyoSelection(Editor& e) {
+    model::ClearHojyoSelect(e.plan.hojyo);
+    HideHandleMarks(e);
+}
+
+void PickHojyo(Editor& e, const PointerEvent& event) {
+    model::HojyoTable& t = e.plan.hojyo;
+    const bool ctrl = event.modifiers.ctrl;
+    e.FirstPoint = RoundedPoint(event.x, event.y);
+    const int16_t line = model::FindHojyoLineAt(t, e.FirstPoint, e.CurKai, ViewZoomX(e));
+    if (line != -1) {
+        const bool selected = model::IsHojyoSelected(t, line);
+        if (!selected && !ctrl) ClearHojyoSelection(e);
+        if (!selected || ctrl) {
+            model::SelectHojyoLine(t, line);
+            e.view.Overlay().GhostLineCount = 0;
+            MakeHojyoHandleMark(e, line);
+        }
+    } else {
+        if (!ctrl) {
+            ClearHojyoSelection(e);
+            e.view.Refresh();
+        }
+        e.CurStep = StepRectSelect;
+        e.SecondPoint = e.FirstPoint;
+        planview::OverlayShape& shape = e.view.Overlay().rectShape;
+        shape.BorderWidth = 1;
+        shape.BorderStyle = platform::LineStyle::Dot;
+        ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+    }
+    DrawZumen(e);
+}
+
+void PressHojyoSelect(Editor& e, const PointerEvent& event) {
+    if (e.CurStep == StepIdle) {
+        if (event.button == MouseButton::Left) return PickHojyo(e, event);
+        if (event.button == MouseButton::Right) e.view.ShowPopupMenu(kHojyoPopup);
+        return;
+    }
+    if (event.button == MouseButton::Left) {
+        e.CurStep = StepIdle;
+        e.view.Overlay().rectShape.Visible = false;
+        model::SelectHojyoInRect(e.plan.hojyo, e.FirstPoint, e.SecondPoint, e.CurKai);
+        DrawZumen(e);
+    } else if (event.button == MouseButton::Right) {
+        e.CurStep = StepIdle;
+        e.FirstPoint = RoundedPoint(event.x, event.y);
+        e.view.Overlay().rectShape.Visible = false;
+    }
+}
+
+void PressHojyoInput(Editor& e, const PointerEvent& event) {
+    planview::OverlayItems& overlay = e.view.Overlay();
+    if (e.CurStep == StepIdle) {
+        if (event.button != MouseButton::Left) return;
+        overlay.LineShape[0].Visible = false;
+        if (!event.modifiers.ctrl)
+            e.FirstPoint = {model::OnXGrid(e.plan.grid, event.x), model::OnYGrid(e.plan.grid, event.y)};
+        e.SecondPoint = e.FirstPoint;
+        const bool axis = HojyoPaletteOf(e.windows).GetLineType() == model::LineTypeTouri;
+        LoadLineShape(e, 0, 1, axis ? platform::LineStyle::DashDot : platform::LineStyle::Dot,
+                      platform::RasterOp::XorPen, kRubberYellow);
+        planview::OverlayLine& line = overlay.LineShape[0];
+        line.X1 = line.X2 = static_cast<float>(e.FirstPoint.x);
+        line.Y1 = line.Y2 = static_cast<float>(e.FirstPoint.y);
+        overlay.rectShape.Visible = false;
+        line.Visible = true;
+        e.CurStep = 1;
+        return;
+    }
+    e.CurStep = StepIdle;
+    overlay.LineShape[0].Visible = false;
+    overlay.SizeLabel[0].Visible = false;
+    if (event.button != MouseButton::Left || model::DistanceDouble(e.FirstPoint, e.SecondPoint) <= 0.001)
+        return;
+    AddHojyoLineOrSay(e, e.FirstPoint, e.SecondPoint, HojyoPaletteOf(e.windows).GetLineType());
+    DrawZumen(e);
+}
+
+void PressHojyoOffset(Editor& e, const PointerEvent& event) {
+    model::HojyoTable& t = e.plan.hojyo;
+    planview::OverlayLine& preview = e.view.Overlay().LineShape[0];
+    if (e.CurStep == StepIdle) {
+        if (event.button != MouseButton::Left) return;
+        e.FirstPoint = RoundedPoint(event.x, event.y);
+        model::ClearHojyoSelect(t);
+        const int16_t line = model::FindHojyoLineAt(t, e.FirstPoint, e.CurKai, ViewZoomX(e));
+        if (line != -1) {
+            model::SelectHojyoLine(t, line);
+            e.CurStep = 1;
+            HojyoPaletteOf(e.windows).NextOffset();
+        }
+        DrawZumen(e);
+        return;
+    }
+    if (event.button == MouseButton::Left && preview.Visible) {
+        const int16_t type = model::GetSelHojyoType(t);
+        if (const std::optional<int16_t> added = AddHojyoLineOrSay(e, e.FirstPoint, e.SecondPoint, type)) {
+            model::ClearHojyoSelect(t);
+            model::SelectHojyoLine(t, *added);
+        }
+        HojyoPaletteOf(e.windows).NextOffset();
+    } else if (event.button == MouseButton::Right) {
+        model::ClearHojyoSelect(t);
+        e.CurStep = StepIdle;
+    }
+    preview.Visible = false;
+    DrawZumen(e);
+}
+
+constexpr std::array kHojyoPresses{
+    PressArm{StateHojyoSelect, PressHojyoSelect},
+    PressArm{StateHojyoInput, PressHojyoInput},
+    PressArm{StateHojyoOffset, PressHojyoOffset},
+};
+
+}  // namespace
+
+std::span<const PressArm> HojyoPresses() {
+    return kHojyoPresses;
+}
+
+}  // namespace editor
