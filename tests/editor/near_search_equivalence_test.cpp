@@ -13,6 +13,7 @@
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/nearest_search.h"
 #include "model/element_chain.h"
+#include "model/geometry/edge_pick.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
 #include "model/undo_ring.h"
@@ -120,7 +121,7 @@ class RandomFloor {
         PlanElement& el = plan.elements.At(e);
         // Now and then the vertex count leaves out the last point, which the line searches still read.
         el.Count = int16_t(points.size() - (Pick(0, 9) == 0 ? 1 : 0));
-        const ElementKind kinds[] = {KindRoom, KindRoom, KindLine, KindKabe};
+        const ElementKind kinds[] = {KindRoom, KindRoom, KindLine, KindGaisyu};
         el.Flags = KindCode(wall ? KindKabe : kinds[Pick(0, 3)]) | (Pick(0, 19) == 0 ? FlagHidden : 0);
         el.SubType = int16_t(Pick(0, 2));
         return e;

@@ -6,10 +6,10 @@
 #include <span>
 
 #include "editor/element_access.h"
-#include "editor/selection/near_elements.h"
 #include "model/element_chain.h"
 #include "model/geometry/line_rect.h"
 #include "model/geometry/polygon_offset.h"
+#include "model/near_elements.h"
 #include "platform/numbers.h"
 #include "platform/polygon_region.h"
 
@@ -28,7 +28,7 @@ constexpr int64_t kInsideReach = 1;
 template <typename Match>
 model::ElementIndex FirstInside(const Plan& plan, Point p, model::LayerIndex layer, Match match) {
     model::ElementIndex found = model::kNoElement;
-    ForElementsNear(plan, layer, p, kInsideReach, [&](model::ElementIndex i) {
+    model::ForElementsNear(plan, layer, p, kInsideReach, [&](model::ElementIndex i) {
         const PlanElement& e = ElementAt(plan, i);
         if (!match(e) || !IsInsideElementPolygon(e, p)) return false;
         found = i;

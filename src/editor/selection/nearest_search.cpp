@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "editor/element_access.h"
-#include "editor/selection/near_elements.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
+#include "model/near_elements.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -95,7 +95,7 @@ model::ElementIndex PickNearestLine(const Plan& plan, Point p, model::LayerIndex
     const int64_t slack = std::max<int64_t>(1, static_cast<int64_t>(platform::RoundHalfEven(zoomX)));
     const int32_t within = std::max(ToleranceOrDefault(tolerance, zoomX), 1);
     Nearest n(within);
-    ForElementsNear(plan, layer, p, NearReach(within, slack), [&](model::ElementIndex i) {
+    model::ForElementsNear(plan, layer, p, NearReach(within, slack), [&](model::ElementIndex i) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Points.size() >= 2) n.Offer(i, e.Points[0], e.Points[1], p, slack);
         return false;
@@ -108,7 +108,7 @@ model::ElementIndex PickNearestEdge(const Plan& plan, Point p, model::LayerIndex
                                     int32_t tolerance, double zoomX) {
     const int32_t within = ToleranceOrDefault(tolerance, zoomX);
     Nearest n(within);
-    ForElementsNear(plan, layer, p, NearReach(within, 1), [&](model::ElementIndex i) {
+    model::ForElementsNear(plan, layer, p, NearReach(within, 1), [&](model::ElementIndex i) {
         OfferEdges(n, plan, i, p, kind, subType);
         return false;
     });
@@ -128,7 +128,7 @@ model::ElementIndex PickNearestKindLine(const Plan& plan, Point p, model::LayerI
                                         double zoomX, Segment& picked) {
     const int32_t within = DefaultPickTolerance(zoomX);
     Nearest n(within);
-    ForElementsNear(plan, layer, p, NearReach(within, 1), [&](model::ElementIndex i) {
+    model::ForElementsNear(plan, layer, p, NearReach(within, 1), [&](model::ElementIndex i) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Flags == flags && e.Points.size() >= 2) n.Offer(i, e.Points[0], e.Points[1], p, 1);
         return false;

@@ -8,20 +8,19 @@
 
 #include "model/element_chain.h"
 
-namespace editor {
+namespace model {
 
 // visit(element) returns true to stop.
 template <typename Visit>
-void ForElementsNear(const model::Plan& plan, model::LayerIndex layer, model::Point p, int64_t reach,
-                     Visit visit) {
-    std::vector<model::ElementIndex> near;
+void ForElementsNear(const Plan& plan, LayerIndex layer, Point p, int64_t reach, Visit visit) {
+    std::vector<ElementIndex> near;
     if (plan.elements.Grid.Near(plan.elements, layer, p, reach, near)) {
-        for (model::ElementIndex i : near)
+        for (ElementIndex i : near)
             if (visit(i)) return;
         return;
     }
-    for (model::ElementIndex i : model::LayerElements(plan, layer))
+    for (ElementIndex i : LayerElements(plan, layer))
         if (visit(i)) return;
 }
 
-}  // namespace editor
+}  // namespace model
