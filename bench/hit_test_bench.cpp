@@ -1,13 +1,13 @@
 // The editor's searches run on every pointer move: PickElementOfKind (the room under the pointer),
-// PickNearestEdge (the room edge near it) and PickNearestLine (the wall near it), each one walk of the
-// layer list. Measured per query on floors of 1,000, 10,000 and 30,000 elements (the pool holds about
-// 30,000), for random points over the floor and for a point beside it that makes the walk read every
-// element. Beside each, a Boost.Geometry rtree over the same candidates answers the same queries with the
-// same rules (first in walk order, ties to the head), and every answer is checked against the walk's.
-//
-// The rtree is built once from the plan, so it keeps those answers only while no point moves. A drag
-// writes the moving elements' points on every pointer move and calls the searches in between, and so
-// does every other edit before its stamps are bumped: an index would have to be told of each write.
+// PickNearestEdge (the room edge near it) and PickNearestLine (the wall near it). Measured per query on
+// floors of 1,000, 10,000 and 30,000 elements (the pool holds about 30,000), for random points over the
+// floor and for a point beside it, each query after one element's points are written through the store
+// (moved by one unit and back by turns), as a drag writes them between its searches:
+//   Walk: the store's grid switched off, each search one walk of the layer list;
+//   Grid: the store's grid, re-filing the written element before the search;
+//   Rtree: a Boost.Geometry rtree over the same candidates, told of the same write (its entries removed
+//   and put back), answering with the same rules (first in walk order, ties to the head).
+// Every answer of the grid and the rtree is checked against the walk's before the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,7 +43,7 @@ Plan MakeFloor(int elements, Shape shape) {
         const auto e = model::NewElement(plan, layer);
         model::PlanElement& el = model::ElementAt(plan, e);
         el.Count = static_cast<int16_t>(points.size());
-        el.Points = points;
+        plan.elements.WritePoints(e) = points;
         el.Flags = model::KindCode(kind);
     };
     int made = 0;
@@ -86,6 +86,8 @@ struct Entry {
     int32_t rank;
     model::ElementIndex element;
     int16_t edge;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
 using Value = std::pair<BBox, Entry>;
 using Tree = bgi::rtree<Value, bgi::quadratic<16>>;
@@ -97,26 +99,48 @@ BBox Around(Point a, Point b, double grow) {
 
 enum class Candidates { Polygons, Edges, FirstSegments };
 
-Tree BuildTree(const Plan& plan, model::LayerIndex layer, Candidates what, double grow) {
-    std::vector<Value> values;
-    int32_t rank = 0;
-    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
-        const model::PlanElement& e = model::ElementAt(plan, i);
-        const std::vector<Point> v(e.Points.begin(), e.Points.end());
-        if (what == Candidates::Polygons) {
-            BBox box = Around(v[0], v[0], 0);
-            for (const Point& p : v) room_floors::bg::expand(box, room_floors::BPoint(p.x, p.y));
-            values.push_back({box, {rank, i, 0}});
-        } else if (what == Candidates::FirstSegments) {
-            values.push_back({Around(v[0], v[1], grow), {rank, i, 0}});
-        } else {
-            for (size_t k = 0; k < v.size(); ++k)
-                values.push_back({Around(v[k], v[(k + 1) % v.size()], grow), {rank, i, int16_t(k)}});
-        }
-        ++rank;
+void ValuesOf(const Plan& plan, model::ElementIndex i, int32_t rank, Candidates what, double grow,
+              std::vector<Value>& values) {
+    const model::PlanElement& e = model::ElementAt(plan, i);
+    const std::vector<Point> v(e.Points.begin(), e.Points.end());
+    if (what == Candidates::Polygons) {
+        BBox box = Around(v[0], v[0], 0);
+        for (const Point& p : v) room_floors::bg::expand(box, room_floors::BPoint(p.x, p.y));
+        values.push_back({box, {rank, i, 0}});
+    } else if (what == Candidates::FirstSegments) {
+        values.push_back({Around(v[0], v[1], grow), {rank, i, 0}});
+    } else {
+        for (size_t k = 0; k < v.size(); ++k)
+            values.push_back({Around(v[k], v[(k + 1) % v.size()], grow), {rank, i, int16_t(k)}});
     }
-    return Tree(values);
 }
+
+// The rtree with each element's entries and place in the walk, so that a write can be told to it.
+struct IndexedTree {
+    IndexedTree(const Plan& plan, model::LayerIndex layer, Candidates what, double grow)
+        : what(what), grow(grow), entries(plan.elements.ElementPool.size()), ranks(entries.size(), -1) {
+        std::vector<Value> values;
+        int32_t rank = 0;
+        for (model::ElementIndex i : model::LayerElements(plan, layer)) {
+            ranks[i.slot()] = rank;
+            ValuesOf(plan, i, rank++, what, grow, entries[i.slot()]);
+            values.insert(values.end(), entries[i.slot()].begin(), entries[i.slot()].end());
+        }
+        tree = Tree(values);
+    }
+    void Moved(const Plan& plan, model::ElementIndex i) {
+        std::vector<Value>& mine = entries[i.slot()];
+        for (const Value& v : mine) tree.remove(v);
+        mine.clear();
+        ValuesOf(plan, i, ranks[i.slot()], what, grow, mine);
+        tree.insert(mine.begin(), mine.end());
+    }
+    Candidates what;
+    double grow;
+    std::vector<std::vector<Value>> entries;
+    std::vector<int32_t> ranks;
+    Tree tree;
+};
 
 // The same rules as the walk, over the rtree's candidates in walk order.
 model::ElementIndex TreeOfKind(const Tree& tree, const Plan& plan, Point p, std::vector<Value>& hits) {
@@ -178,6 +202,22 @@ Setup Prepare(int elements, Search search, Query query) {
     return s;
 }
 
+// The element written before each query, moved one unit along x and back by turns.
+struct Mover {
+    explicit Mover(const Setup& s) {
+        for (model::ElementIndex i : model::LayerElements(s.plan, s.layer)) members.push_back(i);
+    }
+    model::ElementIndex Next(Setup& s) {
+        const model::ElementIndex e = members[(turn * 7919) % members.size()];
+        const int32_t dx = (turn / members.size()) % 2 == 0 ? 1 : -1;
+        ++turn;
+        for (Point& p : s.plan.elements.WritePoints(e)) p.x += dx;
+        return e;
+    }
+    std::vector<model::ElementIndex> members;
+    size_t turn = 0;
+};
+
 model::ElementIndex Walk(const Setup& s, Search search, Point p) {
     editor::Segment edge;
     switch (search) {
@@ -191,11 +231,23 @@ model::ElementIndex Walk(const Setup& s, Search search, Point p) {
     return model::kNoElement;
 }
 
-void BM_Walk(benchmark::State& state, Search search, Query query) {
-    const Setup s = Prepare(int(state.range(0)), search, query);
+void Searches(benchmark::State& state, Search search, Query query, bool grid) {
+    Setup s = Prepare(int(state.range(0)), search, query);
+    s.plan.elements.Grid.Enable(grid);
+    if (grid) {
+        Setup walked = Prepare(int(state.range(0)), search, query);
+        for (const Point& p : s.points) {
+            if (Walk(s, search, p) != Walk(walked, search, p)) {
+                state.SkipWithError("the grid and the walk answer differently");
+                return;
+            }
+        }
+    }
+    Mover mover(s);
     size_t q = 0;
     int found = 0;
     for (auto _ : state) {
+        benchmark::DoNotOptimize(mover.Next(s));
         const model::ElementIndex e = Walk(s, search, s.points[q++ % s.points.size()]);
         found += e != model::kNoElement;
         benchmark::DoNotOptimize(e);
@@ -203,14 +255,23 @@ void BM_Walk(benchmark::State& state, Search search, Query query) {
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
 }
 
+void BM_Walk(benchmark::State& state, Search search, Query query) {
+    Searches(state, search, query, false);
+}
+
+void BM_Grid(benchmark::State& state, Search search, Query query) {
+    Searches(state, search, query, true);
+}
+
 void BM_Rtree(benchmark::State& state, Search search, Query query) {
-    const Setup s = Prepare(int(state.range(0)), search, query);
+    Setup s = Prepare(int(state.range(0)), search, query);
     const double grow = editor::DefaultPickTolerance(kZoom) + kZoom;
-    const Tree tree = BuildTree(s.plan, s.layer,
-                                search == Search::OfKind        ? Candidates::Polygons
-                                : search == Search::NearestEdge ? Candidates::Edges
-                                                                : Candidates::FirstSegments,
-                                grow);
+    IndexedTree indexed(s.plan, s.layer,
+                        search == Search::OfKind        ? Candidates::Polygons
+                        : search == Search::NearestEdge ? Candidates::Edges
+                                                        : Candidates::FirstSegments,
+                        grow);
+    const Tree& tree = indexed.tree;
     const int64_t slack = search == Search::NearestLine ? int64_t(std::nearbyint(kZoom)) : 1;
     std::vector<Value> hits;
     auto ask = [&](Point p) {
@@ -223,8 +284,12 @@ void BM_Rtree(benchmark::State& state, Search search, Query query) {
             return;
         }
     }
+    Mover mover(s);
     size_t q = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(ask(s.points[q++ % s.points.size()]));
+    for (auto _ : state) {
+        indexed.Moved(s.plan, mover.Next(s));
+        benchmark::DoNotOptimize(ask(s.points[q++ % s.points.size()]));
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -232,16 +297,22 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK_CAPTURE(BM_Walk, OfKind_Random, Search::OfKind, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Grid, OfKind_Random, Search::OfKind, Query::Random)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Rtree, OfKind_Random, Search::OfKind, Query::Random)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Walk, OfKind_Beside, Search::OfKind, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Grid, OfKind_Beside, Search::OfKind, Query::Beside)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Rtree, OfKind_Beside, Search::OfKind, Query::Beside)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Walk, NearestEdge_Random, Search::NearestEdge, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Grid, NearestEdge_Random, Search::NearestEdge, Query::Random)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Rtree, NearestEdge_Random, Search::NearestEdge, Query::Random)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Walk, NearestEdge_Beside, Search::NearestEdge, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Grid, NearestEdge_Beside, Search::NearestEdge, Query::Beside)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Rtree, NearestEdge_Beside, Search::NearestEdge, Query::Beside)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Walk, NearestLine_Random, Search::NearestLine, Query::Random)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Grid, NearestLine_Random, Search::NearestLine, Query::Random)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Rtree, NearestLine_Random, Search::NearestLine, Query::Random)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Walk, NearestLine_Beside, Search::NearestLine, Query::Beside)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Grid, NearestLine_Beside, Search::NearestLine, Query::Beside)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Rtree, NearestLine_Beside, Search::NearestLine, Query::Beside)->Apply(Sizes);
 
 }  // namespace

@@ -22,7 +22,7 @@ inline model::ElementIndex Add(model::Plan& plan, model::LayerIndex layer, model
     const model::ElementIndex e = model::NewElement(plan, layer);
     model::PlanElement& el = plan.elements.At(e);
     el.Count = static_cast<int16_t>(pts.size());
-    el.Points = pts;
+    plan.elements.WritePoints(e) = pts;
     el.Flags = model::KindCode(kind);
     el.SubType = sub;
     return e;

@@ -5,8 +5,9 @@
 // Each move draws its echo on the picture of a plan window of 1,200 by 900 pixels at 27 mm a pixel, and
 // the pointer moves over what that window shows. The window's repaint that follows a move (the overlay
 // items painted over a copy of the picture) costs the same on every floor and is shown on its own.
-// Beside them, a Boost.Geometry rtree answers the nearest-segment query over the same room edges: the
-// search that the seating and the divide run as a walk of the layer on every move.
+// Each runs with the store's grid switched off (second argument 0: every search walks its layer) and on
+// (1). Beside them, a Boost.Geometry rtree answers the nearest-segment query over the same room edges:
+// the search that the seating and the divide run on every move.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +34,8 @@ constexpr int kMoves = 256;
 constexpr int kWidth = 1200, kHeight = 900;
 
 struct Floor {
-    explicit Floor(int rooms) {
+    Floor(int rooms, bool grid) {
+        f.plan.elements.Grid.Enable(grid);
         f.view.planCanvas = &canvas;
         f.view.planContext = &context;
         canvas.SetBorderStyle(platform::BorderStyle::None);
@@ -84,14 +86,14 @@ void Moves(benchmark::State& state, Floor& floor) {
 }
 
 void RoomBox(benchmark::State& state) {
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), state.range(1) != 0);
     floor.f.Enter(editor::EditorState::StateRoomBox);
     floor.f.Click(0, 0);
     Moves(state, floor);
 }
 
 void SelectHover(benchmark::State& state) {
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), state.range(1) != 0);
     floor.f.Enter(editor::EditorState::StateSelect);
     if (!model::PickKind(floor.f.plan, model::KaiToRoomLayer(floor.f.editor.CurKai), model::KindRoom).ok())
         state.SkipWithError("the rooms could not be picked");
@@ -99,21 +101,21 @@ void SelectHover(benchmark::State& state) {
 }
 
 void TateguSeating(benchmark::State& state) {
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), state.range(1) != 0);
     floor.f.Enter(editor::EditorState::StateTateguInput);
     floor.f.editor.CurTategu.Width = 600;
     Moves(state, floor);
 }
 
 void RoomDivide(benchmark::State& state) {
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), state.range(1) != 0);
     floor.f.Enter(editor::EditorState::StateRoomDivide);
     Moves(state, floor);
 }
 
 // The repaint after a move of the room box: its rectangle and size labels over the picture.
 void WindowRepaint(benchmark::State& state) {
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), false);
     floor.f.Enter(editor::EditorState::StateRoomBox);
     floor.f.Click(0, 0);
     floor.f.Move(5000, 4000);
@@ -123,7 +125,7 @@ void WindowRepaint(benchmark::State& state) {
 
 // The peer: the nearest of the same edges to each pointer, from an rtree built once.
 void RtreeNearestEdge(benchmark::State& state) {
-    Floor floor(int(state.range(0)));
+    Floor floor(int(state.range(0)), false);
     const bgi::rtree<BSegment, bgi::quadratic<16>> tree(floor.edges.begin(), floor.edges.end());
     size_t i = 0;
     std::vector<BSegment> found;
@@ -138,9 +140,9 @@ void RtreeNearestEdge(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RoomBox)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SelectHover)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TateguSeating)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RoomDivide)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoomBox)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectHover)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(TateguSeating)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoomDivide)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowRepaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RtreeNearestEdge)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@ void LinkAtLayerHead(ElementStore& s, ElementIndex index, LayerIndex layer) {
     e.LayerNext = head.Head;
     if (head.Head != kNoElement) s.At(head.Head).LayerPrev = index;
     head.Head = index;
+    s.Grid.Relinked(layer);
 }
 
 void UnlinkFromLayer(ElementStore& s, ElementIndex index, LayerIndex layer) {
@@ -35,6 +36,7 @@ void UnlinkFromLayer(ElementStore& s, ElementIndex index, LayerIndex layer) {
         }
     }
     --head.Count;
+    s.Grid.Relinked(layer);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "model/element_grid.h"
 #include "model/element_kind.h"
 #include "model/indices.h"
 #include "model/point.h"
@@ -111,6 +112,9 @@ struct ElementStore {
     int16_t ElementCapacity = kNewPlanElementCapacity;  // the upper index bound of the pool
     LayerHeadTable LayerHeads = NewPlanLayerHeads();
     LayerHeadTable PickHeads = NewPlanLayerHeads();
+    // Kept by the store's own operations: WritePoints, the layer links, and Grid.Reset() where the pool
+    // is replaced as a whole.
+    ElementGrid Grid;
 
     // The one way to the element behind an index: an index outside the pool (-1 among them) is a
     // program fault, never a quiet read of another slot.
@@ -121,6 +125,13 @@ struct ElementStore {
     const PlanElement& At(ElementIndex i) const {
         KEST_CHECK(Holds(i));
         return ElementPool[i.slot()];
+    }
+    // The points of an element for writing, written before the next search: the grid re-files the
+    // element on that search.
+    PointList& WritePoints(ElementIndex i) {
+        PointList& points = At(i).Points;
+        Grid.Moved(i);
+        return points;
     }
     // For walks that stop at a damaged link instead of failing on it.
     bool Holds(ElementIndex i) const { return i.value() >= 0 && i.slot() < ElementPool.size(); }

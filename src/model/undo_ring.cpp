@@ -65,6 +65,7 @@ void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, Sh
     const int16_t slot = ring.UndoOrder[static_cast<size_t>(position)];
     UndoSlot& kept = SlotAt(ring, position);
     ForEachSnapshotTable(kept, plan, [](const auto& s, auto& p) { p = s; });
+    plan.elements.Grid.Reset();
     RestoreTextLayers(plan, layers, slot);
     if (!kept.SheetRows) return;
     if (platform::Status s = rows.RestoreSheetRows(*kept.SheetRows); !s)

@@ -17,7 +17,7 @@ inline model::ElementIndex AddElement(model::Plan& plan, model::LayerIndex layer
     if (e == model::kNoElement) throw std::runtime_error("element pool full");
     model::PlanElement& el = plan.elements.At(e);
     el.Count = static_cast<int16_t>(points.size());
-    el.Points = std::move(points);
+    plan.elements.WritePoints(e) = points;
     el.Flags = flags;
     el.SubType = subType;
     return e;

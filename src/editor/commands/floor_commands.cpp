@@ -65,6 +65,7 @@ void ExchangeLayers(Editor& e, model::LayerIndex la, model::LayerIndex lb) {
     for (model::LayerIndex layer : {la, lb}) {
         for (model::ElementIndex i : model::LayerElements(e.plan, layer))
             model::ElementAt(e.plan, i).Layer = layer;
+        e.plan.elements.Grid.Relinked(layer);
         MarkLayerEdited(e.plan, layer);
     }
 }

@@ -21,9 +21,10 @@ namespace {
 
 using enum EditorState;
 
-// The points the handle's tag names, when the element has them.
+// The points the handle's tag names, when the element has them, for writing through the store.
 std::span<model::Point> PointsOf(Editor& e, model::ElementIndex element) {
     if (!model::IsElementSlot(e.plan, element)) return {};
+    e.plan.elements.WritePoints(element);
     return model::ElementVertices(model::ElementAt(e.plan, element));
 }
 

@@ -31,6 +31,7 @@ void MoveTop(Plan& plan, model::ElementIndex element) {
     e.LayerNext = list->Head;
     e.LayerPrev = model::kNoElement;
     list->Head = element;
+    plan.elements.Grid.Relinked(e.Layer);
     model::BumpLayerStamps(plan, e.Layer);
 }
 
@@ -50,6 +51,7 @@ void MoveBottom(Plan& plan, model::ElementIndex element) {
     ElementAt(plan, tail).LayerNext = element;
     e.LayerPrev = tail;
     e.LayerNext = model::kNoElement;
+    plan.elements.Grid.Relinked(e.Layer);
     model::BumpLayerStamps(plan, e.Layer);
 }
 

@@ -9,6 +9,7 @@
 #include "model/element_chain.h"
 #include "model/geometry/line_rect.h"
 #include "model/geometry/polygon_offset.h"
+#include "model/near_elements.h"
 #include "platform/numbers.h"
 #include "platform/polygon_region.h"
 
@@ -21,13 +22,19 @@ using model::Plan;
 using model::PlanElement;
 using model::Point;
 
+// A pixel whose centre lies inside lies at most one unit outside the points' box.
+constexpr int64_t kInsideReach = 1;
+
 template <typename Match>
 model::ElementIndex FirstInside(const Plan& plan, Point p, model::LayerIndex layer, Match match) {
-    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
+    model::ElementIndex found = model::kNoElement;
+    model::ForElementsNear(plan, layer, p, kInsideReach, [&](model::ElementIndex i) {
         const PlanElement& e = ElementAt(plan, i);
-        if (match(e) && IsInsideElementPolygon(e, p)) return i;
-    }
-    return model::kNoElement;
+        if (!match(e) || !IsInsideElementPolygon(e, p)) return false;
+        found = i;
+        return true;
+    });
+    return found;
 }
 
 struct Footprint {

@@ -7,6 +7,7 @@
 #include "editor/element_access.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
+#include "model/near_elements.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -58,20 +59,26 @@ class Nearest {
     Segment segment_;
 };
 
+// How far from a segment's box a pointer can lie and still be offered it: up to slack - 1 beyond an end
+// along the longer axis, and less than the tolerance plus the rounding's half unit from its line, which
+// is at most that times the square root of two across.
+int64_t NearReach(int64_t tolerance, int64_t slack) {
+    return 2 * tolerance + slack + 4;
+}
+
 int32_t ToleranceOrDefault(int32_t tolerance, double zoomX) {
     return tolerance <= 0 ? DefaultPickTolerance(zoomX) : tolerance;
 }
 
-template <typename Chain>
-model::ElementIndex NearestEdge(const Plan& plan, Point p, Chain chain, model::ElementKind kind,
-                                int16_t subType, Segment& edge, int32_t tolerance, double zoomX) {
-    Nearest n(ToleranceOrDefault(tolerance, zoomX));
-    for (model::ElementIndex i : chain) {
-        const PlanElement& e = ElementAt(plan, i);
-        if (e.Kind() != kind || (subType != -1 && e.SubType != subType)) continue;
-        const std::span<const Point> v = ElementVertices(e);
-        for (size_t k = 0; k < v.size(); ++k) n.Offer(i, v[k], v[k + 1 == v.size() ? 0 : k + 1], p, 1);
-    }
+void OfferEdges(Nearest& n, const Plan& plan, model::ElementIndex i, Point p, model::ElementKind kind,
+                int16_t subType) {
+    const PlanElement& e = ElementAt(plan, i);
+    if (e.Kind() != kind || (subType != -1 && e.SubType != subType)) return;
+    const std::span<const Point> v = ElementVertices(e);
+    for (size_t k = 0; k < v.size(); ++k) n.Offer(i, v[k], v[k + 1 == v.size() ? 0 : k + 1], p, 1);
+}
+
+model::ElementIndex TakeEdge(const Nearest& n, Segment& edge) {
     if (n.element() != model::kNoElement) edge = n.segment();
     return n.element();
 }
@@ -86,33 +93,46 @@ int32_t DefaultPickTolerance(double zoomX) {
 model::ElementIndex PickNearestLine(const Plan& plan, Point p, model::LayerIndex layer, int32_t tolerance,
                                     double zoomX) {
     const int64_t slack = std::max<int64_t>(1, static_cast<int64_t>(platform::RoundHalfEven(zoomX)));
-    Nearest n(std::max(ToleranceOrDefault(tolerance, zoomX), 1));
-    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
+    const int32_t within = std::max(ToleranceOrDefault(tolerance, zoomX), 1);
+    Nearest n(within);
+    model::ForElementsNear(plan, layer, p, NearReach(within, slack), [&](model::ElementIndex i) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Points.size() >= 2) n.Offer(i, e.Points[0], e.Points[1], p, slack);
-    }
+        return false;
+    });
     return n.element();
 }
 
 model::ElementIndex PickNearestEdge(const Plan& plan, Point p, model::LayerIndex layer,
                                     model::ElementKind kind, int16_t subType, Segment& edge,
                                     int32_t tolerance, double zoomX) {
-    return NearestEdge(plan, p, model::LayerElements(plan, layer), kind, subType, edge, tolerance, zoomX);
+    const int32_t within = ToleranceOrDefault(tolerance, zoomX);
+    Nearest n(within);
+    model::ForElementsNear(plan, layer, p, NearReach(within, 1), [&](model::ElementIndex i) {
+        OfferEdges(n, plan, i, p, kind, subType);
+        return false;
+    });
+    return TakeEdge(n, edge);
 }
 
 model::ElementIndex PickNearestEdgeFrom(const Plan& plan, Point p, model::ElementIndex start,
                                         model::ElementKind kind, int16_t subType, Segment& edge,
                                         int32_t tolerance, double zoomX) {
-    return NearestEdge(plan, p, model::LayerElementsFrom(plan, start), kind, subType, edge, tolerance, zoomX);
+    Nearest n(ToleranceOrDefault(tolerance, zoomX));
+    for (model::ElementIndex i : model::LayerElementsFrom(plan, start))
+        OfferEdges(n, plan, i, p, kind, subType);
+    return TakeEdge(n, edge);
 }
 
 model::ElementIndex PickNearestKindLine(const Plan& plan, Point p, model::LayerIndex layer, int16_t flags,
                                         double zoomX, Segment& picked) {
-    Nearest n(DefaultPickTolerance(zoomX));
-    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
+    const int32_t within = DefaultPickTolerance(zoomX);
+    Nearest n(within);
+    model::ForElementsNear(plan, layer, p, NearReach(within, 1), [&](model::ElementIndex i) {
         const PlanElement& e = ElementAt(plan, i);
         if (e.Flags == flags && e.Points.size() >= 2) n.Offer(i, e.Points[0], e.Points[1], p, 1);
-    }
+        return false;
+    });
     if (n.element() != model::kNoElement) picked = n.segment();
     return n.element();
 }

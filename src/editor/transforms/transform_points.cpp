@@ -60,8 +60,10 @@ Repair RepairOf(model::ElementKind kind) {
 constexpr int16_t kKosyouEdgePixels = 30;
 constexpr int16_t kBihinShiftedByHalfWall = static_cast<int16_t>(0x8000);
 
-std::span<model::Point> ElementPoints(model::PlanElement& el) {
-    return model::ElementVertices(el);
+// The element's vertices for writing through the store.
+std::span<model::Point> ElementPoints(model::Plan& plan, model::ElementIndex element) {
+    plan.elements.WritePoints(element);
+    return model::ElementVertices(model::ElementAt(plan, element));
 }
 
 double PlanZoomX(Editor& e) {
@@ -94,7 +96,7 @@ void MirrorBihin(Editor& e, model::ElementIndex element) {
     const int16_t record = model::FindBihinByCode(e.plan, el.SubType);
     if (record >= 0 && (e.plan.bihin.BihinTable[static_cast<size_t>(record)].Flags & kBihinShiftedByHalfWall))
         length += e.app.heimen.KabeWidth;
-    const std::span<model::Point> v = ElementPoints(el);
+    const std::span<model::Point> v = ElementPoints(e.plan, element);
     if (v.size() < 2) return;
     const model::DirectionAndLength u = model::UnitVectorAndLength(v[0], v[1]);
     v[1] = {RoundedCoordinate(v[0].x + length * u.dx), RoundedCoordinate(v[0].y + length * u.dy)};
@@ -110,13 +112,13 @@ void RepairTategu(Editor& e, model::ElementIndex element, const TransformMatrix&
 }  // namespace
 
 void NormalizeOrder(model::Plan& plan, model::ElementIndex element) {
-    const std::span<model::Point> v = ElementPoints(model::ElementAt(plan, element));
+    const std::span<model::Point> v = ElementPoints(plan, element);
     if (model::TwicePolygonArea(v) < 0) model::ReversePoints(v);
 }
 
 void ConvPoints(Editor& e, model::ElementIndex element, const TransformMatrix& t) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    for (model::Point& p : ElementPoints(el)) p = TransformFloored(t, p);
+    for (model::Point& p : ElementPoints(e.plan, element)) p = TransformFloored(t, p);
     switch (RepairOf(el.Kind())) {
         case Repair::Room:
             NormalizeOrder(e.plan, element);

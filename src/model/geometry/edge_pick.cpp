@@ -7,6 +7,7 @@
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_arith.h"
+#include "model/near_elements.h"
 #include "model/plan.h"
 #include "platform/numbers.h"
 
@@ -24,11 +25,6 @@ std::span<const Point> Vertices(const PlanElement& e) {
 // The searches stop at a damaged link or a layer outside the table rather than fail on it.
 const PlanElement* ElementOrNull(const Plan& plan, ElementIndex index) {
     return plan.elements.Holds(index) ? &plan.elements.At(index) : nullptr;
-}
-
-ElementIndex HeadOf(const Plan& plan, LayerIndex layer) {
-    if (layer.value() < 0 || layer.value() >= kLayerHeadCount) return kNoElement;
-    return plan.elements.LayerHeads[layer].Head;
 }
 
 bool SideAccepts(int16_t side, double w) {
@@ -53,6 +49,10 @@ class EdgeSearch {
           best_(tolerance_) {}
 
     bool Usable() const { return tolerance_ >= 1; }
+    // How far from an edge's box the pointer can lie and still be offered it: less than the tolerance
+    // beyond an end along the longer axis, and less than the tolerance plus a unit from its line.
+    int64_t Reach() const { return 3 * tolerance_ + 4; }
+    Point At() const { return {pick_.x, pick_.y}; }
 
     // True when a→b is nearer than every edge offered before; the out points then take its ends.
     bool Offer(Point a, Point b, Point& outA, Point& outB) {
@@ -110,6 +110,20 @@ ElementIndex SearchList(const Plan& plan, ElementIndex head, EdgeSearch& search,
     return found;
 }
 
+// The same over a layer's list from its head, reading only the elements near the pointer.
+template <typename Filter, typename Edges>
+ElementIndex SearchLayer(const Plan& plan, LayerIndex layer, EdgeSearch& search, Filter filter, Edges edges,
+                         Point& a, Point& b) {
+    ElementIndex found = kNoElement;
+    if (!search.Usable() || layer.value() < 0 || layer.value() >= kLayerHeadCount) return found;
+    ForElementsNear(plan, layer, search.At(), search.Reach(), [&](ElementIndex i) {
+        const PlanElement& e = plan.elements.At(i);
+        if (filter(e) && edges(search, e, a, b)) found = i;
+        return false;
+    });
+    return found;
+}
+
 bool IsRoom(const PlanElement& e) {
     return e.Kind() == KindRoom;
 }
@@ -159,7 +173,8 @@ ElementIndex FindNearestRoomEdgeInList(const Plan& plan, ElementIndex head, cons
 
 ElementIndex FindNearestRoomOrWallEdge(const Plan& plan, LayerIndex layer, const EdgePick& pick, Point& a,
                                        Point& b, WallSearch walls) {
-    const ElementIndex room = FindNearestRoomEdgeInList(plan, HeadOf(plan, layer), pick, a, b);
+    EdgeSearch rooms(pick, Straddle::ToleranceDivided);
+    const ElementIndex room = SearchLayer(plan, layer, rooms, IsRoom, AllEdges, a, b);
     if (room != kNoElement) return room;
     switch (walls) {
         case WallSearch::RoomsOnly:
@@ -170,7 +185,7 @@ ElementIndex FindNearestRoomOrWallEdge(const Plan& plan, LayerIndex layer, const
     const LayerIndex wallsLayer = WallsLayerOf(layer);
     if (wallsLayer == kNoLayer) return kNoElement;
     EdgeSearch search(pick, Straddle::ToleranceDivided);
-    return SearchList(plan, HeadOf(plan, wallsLayer), search, IsWallLine, FirstEdge, a, b);
+    return SearchLayer(plan, wallsLayer, search, IsWallLine, FirstEdge, a, b);
 }
 
 int16_t FindNearestEdgeOfElement(const Plan& plan, ElementIndex element, const EdgePick& pick, Point& a,
@@ -188,7 +203,7 @@ int16_t FindNearestEdgeOfElement(const Plan& plan, ElementIndex element, const E
 ElementIndex FindNearestOutlineEdge(const Plan& plan, LayerIndex layer, const EdgePick& pick, Point& a,
                                     Point& b) {
     EdgeSearch search(pick, Straddle::Exact);
-    return SearchList(plan, HeadOf(plan, layer), search, IsOutline, AllEdges, a, b);
+    return SearchLayer(plan, layer, search, IsOutline, AllEdges, a, b);
 }
 
 }  // namespace model

@@ -61,6 +61,7 @@ platform::Status ReadElementTable(ElementStore& store, platform::ByteReader& rea
     if (platform::Status s = in.Finish(); !s) return s;
     store.ElementCapacity = capacity;
     store.ElementPool = std::move(pool);
+    store.Grid.Reset();
     return {};
 }
 

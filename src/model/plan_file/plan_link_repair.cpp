@@ -338,7 +338,9 @@ class LinkRepairer {
 }  // namespace
 
 PlanLinkRepairs RepairPlanLinks(Plan& plan) {
-    return LinkRepairer(plan).Run();
+    PlanLinkRepairs repairs = LinkRepairer(plan).Run();
+    plan.elements.Grid.Reset();
+    return repairs;
 }
 
 }  // namespace model

@@ -18,6 +18,7 @@ constexpr int16_t kWidthsUpgradedMask = 32767;
 // Its stored elements are not put back on any list: the roof model is rebuilt from the faces.
 void EmptyModelRoofLayer(Plan& plan) {
     plan.elements.LayerHeads[LayerYaneModel] = ElementLayerHead{kNoElement, 0};
+    plan.elements.Grid.Relinked(LayerYaneModel);
 }
 
 Status UpToVersion8(App& app, Plan& plan, DeferredSheetRows& rows, int16_t version) {
