@@ -50,10 +50,14 @@ void PlanTexts::AddTextElement(editor::Editor& e) {
         if (IsVerticalFontName(box.Font.name)) TurnTextBox(corners);
         const int32_t w = corners[1].x - corners[0].x;
         const int32_t h = corners[1].y - corners[0].y;
-        // The element comes first: with a full pool no fixture record or sheet is left behind.
-        const model::ElementIndex element = model::NewElement(e.plan, editor::GetRoomType(e));
+        // The code and the element come first: without either no fixture record or sheet is left
+        // behind.
+        const platform::Result<int16_t> next = model::NextBihinCode(e.plan);
+        if (!next) e.app.prompt.Message(next.error().message, platform::PromptIcon::Warning);
+        const model::ElementIndex element =
+            next ? model::NewElement(e.plan, editor::GetRoomType(e)) : model::kNoElement;
         if (element != model::kNoElement) {
-            const int16_t code = model::NextBihinCode(e.plan);
+            const int16_t code = next.value();
             const int16_t r = model::AllocBihin(e.plan);
             model::BihinRecord& record = e.plan.bihin.BihinTable[static_cast<size_t>(r)];
             record.Uses = 1;

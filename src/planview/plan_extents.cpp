@@ -6,6 +6,7 @@
 #include "model/geometry/geometry_boxes.h"
 #include "model/geometry/line_rect.h"
 #include "model/records/bihin_table.h"
+#include "model/records/gaikou_part_outline.h"
 #include "model/records/kind_record_types.h"
 #include "planview/element_draw.h"
 #include "planview/layer_walk.h"
@@ -60,7 +61,7 @@ bool ExtendByGaikouPart(const Counted& d, model::BoundingBox& box) {
     const auto ends = FirstTwoPoints(d.element);
     const model::GaikouPartRecord* r = KindRecordOf(d.plan.records.GaikouPartRecords, d.element.KindIndex);
     if (!ends || r == nullptr) return false;
-    Extend(box, model::MakeRectOnLine((*ends)[0], (*ends)[1], r->Right - r->Left, r->Bottom - r->Top));
+    Extend(box, model::MakeGaikouPartOutline(d.plan, d.index));
     return true;
 }
 

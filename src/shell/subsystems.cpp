@@ -6,6 +6,7 @@
 #include "elements/rooms/rooms_plugin.h"
 #include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
+#include "fixtures/fixtures_plugin.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     stairs::Register(plugins);
     roofs::Register(plugins);
     annotations::Register(plugins);
+    fixtures::Register(plugins);
 }
 
 }  // namespace shell

@@ -185,13 +185,14 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
         plan.records.GaikouPartRecords[r].SymbolSheet = layer;
         return e;
     };
-    const ElementIndex visible = place(KindCode(KindGaikouPart));
-    const ElementIndex hidden = place(KindCode(KindGaikouPart) | FlagHidden);
-    // The visible part still refers to the layer while its own record goes.
-    EXPECT_TRUE(DeleteElement(plan, rows, visible).ok());
+    const ElementIndex first = place(KindCode(KindGaikouPart));
+    const ElementIndex second = place(KindCode(KindGaikouPart));
+    place(KindCode(KindGaikouPart) | FlagHidden);
+    // The second part still refers to the layer while the first one's record goes.
+    EXPECT_TRUE(DeleteElement(plan, rows, first).ok());
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), layer);
-    // A hidden part matches no kind: nothing refers to the layer any more.
-    EXPECT_TRUE(DeleteElement(plan, rows, hidden).ok());
+    // The part being deleted does not keep its own symbol, and a hidden part matches no kind.
+    EXPECT_TRUE(DeleteElement(plan, rows, second).ok());
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), -1);
     EXPECT_FALSE(IsGaikouSymbolUsed(plan, layer));
 }

@@ -92,7 +92,7 @@ TEST(PlanExtents, FixturesAndPartsByTheirFootprints) {
 
     const auto part = f.Add(model::LayerGaikou, model::KindGaikouPart, {{0, 0}, {1, 0}});
     model::GaikouPartRecord& r = f.RecordFor(f.plan.records.GaikouPartRecords, part);
-    std::tie(r.Left, r.Top, r.Right, r.Bottom) = std::tuple{-100, -200, 900, 300};
+    r.ModelBounds = {model::Point{-100, -200}, model::Point{900, 300}};
     ExpectBox(f.Full({model::LayerGaikou}), {0, 0}, {1000, 500}, "part full");
     ExpectBox(f.Light({model::LayerGaikou}), {0, 0}, {1000, 500}, "part light");
 }

@@ -119,7 +119,12 @@ void GiveTextOwnCode(Editor& e, model::ElementIndex text) {
     const int16_t source = model::FindBihinByCode(e.plan, oldCode);
     if (source < 0) return;
     const model::BihinRecord copy = e.plan.bihin.BihinTable[static_cast<size_t>(source)];
-    const int16_t newCode = model::NextBihinCode(e.plan);
+    const platform::Result<int16_t> next = model::NextBihinCode(e.plan);
+    if (!next) {
+        e.app.prompt.Message(next.error().message, platform::PromptIcon::Warning);
+        return;
+    }
+    const int16_t newCode = next.value();
     const int16_t r = model::AllocBihin(e.plan);
     model::BihinRecord& record = e.plan.bihin.BihinTable[static_cast<size_t>(r)];
     record = copy;

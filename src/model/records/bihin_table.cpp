@@ -27,12 +27,13 @@ int16_t AllocBihin(Plan& plan) {
     return index;
 }
 
-int16_t NextBihinCode(const Plan& plan) {
+platform::Result<int16_t> NextBihinCode(const Plan& plan) {
     const BihinCatalog& c = plan.bihin;
     int16_t highest = 0;
     for (int16_t i = 0; i < c.BihinCount; ++i)
         highest = std::max(highest, c.BihinTable[static_cast<size_t>(i)].Code);
-    KEST_CHECK_MSG(highest < INT16_MAX, "no fixture code is left");
+    if (highest == INT16_MAX)
+        return platform::Error("備品の番号が残っていません。", platform::ErrorKind::Limit);
     return std::max<int16_t>(static_cast<int16_t>(highest + 1), kFirstCatalogueBihinCode);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/indices.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -49,8 +50,9 @@ enum class BihinUse { Add, Remove };
 
 // Appends an empty record, the table growing by 10 when full; its index.
 int16_t AllocBihin(Plan& plan);
-// One above the highest code in the table, at least the first catalogue code.
-int16_t NextBihinCode(const Plan& plan);
+// One above the highest code in the table, at least the first catalogue code; refused once a record
+// holds the highest code a fixture can have.
+platform::Result<int16_t> NextBihinCode(const Plan& plan);
 
 // The sheet layer that holds the symbol or text of a fixture code.
 std::string BihinSheetName(int16_t code);

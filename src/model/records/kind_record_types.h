@@ -174,16 +174,17 @@ struct GaikouPartRecord {
     int16_t Int1 = 0;
     int16_t SymbolSheet = 0;  // sheet layer of the plan symbol, -1 none
     int16_t Int2 = 0;
-    std::array<Point, 2> PlacePoints{};
-    std::array<uint8_t, 8> Bytes8{};
-    // The part model's plan footprint (mm) and its vertical extent.
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
+    // The placed size along and across the base line (mm); 0 or less is the footprint's size.
+    int32_t Width = 0;
+    int32_t Depth = 0;
+    Point PlacePoint2;
+    int32_t Height = 0;
+    int32_t GLHeight = 0;  // above the ground
+    // The part model's plan footprint: its minimum and maximum corner (mm).
+    std::array<Point, 2> ModelBounds{};
     int32_t Low = 0;
     int32_t High = 0;
-    int16_t Int3 = 0;
+    int16_t Int3 = 0;  // -1 once the part is placed
     int16_t HasSheet = 0;
 };
 

@@ -192,7 +192,8 @@ platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordInd
     const GaikouPartRecord& r = plan.records.GaikouPartRecords[index];
     platform::Status deleted;
     if (r.HasSheet != 0) deleted = DeleteBihinSheetRows(rows, r.Owner.value());
-    if (r.SymbolSheet != -1 && !IsGaikouSymbolUsed(plan, r.SymbolSheet)) {
+    // The part being freed may still stand on the layer; only the other parts keep the symbol.
+    if (r.SymbolSheet != -1 && !IsGaikouSymbolUsedBesides(plan, r.SymbolSheet, index)) {
         ReleaseSheetLayer(plan.sheet, r.SymbolSheet);
     }
     PushPoolRecord(plan.records.GaikouPartRecords, index);
@@ -210,10 +211,16 @@ platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex ind
 }
 
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {
+    return IsGaikouSymbolUsedBesides(plan, sheetLayer, kNoRecord);
+}
+
+bool IsGaikouSymbolUsedBesides(const Plan& plan, int16_t sheetLayer, RecordIndex record) {
     const ElementStore& s = plan.elements;
     for (ElementIndex i : LayerElements(plan, LayerGaikou)) {
         const PlanElement& e = s.At(i);
-        if (e.Kind() != KindGaikouPart || !plan.records.GaikouPartRecords.Holds(e.KindIndex)) continue;
+        if (e.Kind() != KindGaikouPart || e.KindIndex == record ||
+            !plan.records.GaikouPartRecords.Holds(e.KindIndex))
+            continue;
         if (plan.records.GaikouPartRecords[e.KindIndex].SymbolSheet == sheetLayer) return true;
     }
     return false;

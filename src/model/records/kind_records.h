@@ -71,5 +71,7 @@ platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex ind
 
 // True when a placed part of the exterior layer has its symbol on the sheet layer.
 bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);
+// The same, passing over the part whose record is `record`.
+bool IsGaikouSymbolUsedBesides(const Plan& plan, int16_t sheetLayer, RecordIndex record);
 
 }  // namespace model

@@ -234,7 +234,9 @@ void AddExterior(Plan& plan) {
         AddElement(plan, model::LayerGaikou, model::KindGaikouPart, Box(-2000, 6500, -1700, 6800));
     const auto pr = model::NewGaikouPartRecord(plan, gate);
     plan.records.GaikouPartRecords[pr].ModelFile = "外構部品\\門柱.jx3";
-    plan.records.GaikouPartRecords[pr].PlacePoints = {Point{-2000, 6500}, Point{-1700, 6800}};
+    plan.records.GaikouPartRecords[pr].Width = -2000;
+    plan.records.GaikouPartRecords[pr].Depth = 6500;
+    plan.records.GaikouPartRecords[pr].PlacePoint2 = Point{-1700, 6800};
     SetKindIndex(plan, gate, pr);
     const auto lawn =
         AddElement(plan, model::LayerGaikou, model::KindGaikouArea, Box(-3000, 6000, 9000, 9000));
