@@ -1,8 +1,13 @@
 #include "editor/services/fixture_inputs.h"
 
+#include "editor/editor.h"
+#include "editor/input/room_bihin.h"
+
 namespace editor {
 
-void FixtureInputs::AddRoomBihin(Editor&, int16_t, model::ElementIndex) {}
+void FixtureInputs::AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room) {
+    (void)editor::AddRoomBihin(e.plan, e.CurKai, code, room, BihinDefaultSheet(code));
+}
 
 void FixtureInputs::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
 

@@ -13,7 +13,7 @@ struct Editor;
 class FixtureInputs {
   public:
     virtual ~FixtureInputs() = default;
-    // Adds the fixture a room kind brings to the new room. Default: nothing.
+    // Adds the fixture a room kind brings to the new room, on its first edge (room_bihin).
     virtual void AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room);
     // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
     virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);

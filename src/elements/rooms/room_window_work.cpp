@@ -1,15 +1,20 @@
 #include "elements/rooms/room_window_work.h"
 
+#include <optional>
+
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
+#include "elements/rooms/room_sekisan.h"
 #include "elements/rooms/room_union.h"
+#include "elements/rooms/rooms_log.h"
 #include "planview/label_font.h"
 #include "planview/tatami.h"
 #include "platform/canvas_state.h"
+#include "platform/log.h"
 #include "summary/catalogue_lookups.h"
 #include "summary/engine_db.h"
-#include "summary/room_sekisan.h"
+#include "summary/sheet_row_owners.h"
 
 namespace rooms {
 
@@ -28,8 +33,29 @@ float FormulaRoomQuantities::CalcRoomJyousu(const model::Plan& plan, double area
     return jyousu ? jyousu.value() : 0.0f;
 }
 
+namespace {
+
+class EngineRoomSheetRows final : public RoomSheetRows {
+  public:
+    explicit EngineRoomSheetRows(summary::EngineDatabase& db) : db_(db) {}
+    platform::Status InsertHeyaSheetRows(model::ElementIndex room, int16_t sheetId) override {
+        return summary::InsertHeyaSheetRows(db_, room.value(), sheetId);
+    }
+
+  private:
+    summary::EngineDatabase& db_;
+};
+
+}  // namespace
+
 void FormulaRoomQuantities::UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) {
-    summary::UpdateRoomSekisan(plan, element);
+    summary::EngineDatabase* engine = e_.plugins->Lent<summary::EngineDatabase>();
+    std::optional<EngineRoomSheetRows> rows;
+    if (engine != nullptr) rows.emplace(*engine);
+    const SekisanInputs in{e_.app.heimen.KabeHalfWidth, GetKetujoThreshold(e_.app.settings),
+                           rows ? &*rows : nullptr};
+    if (const platform::Status s = rooms::UpdateRoomSekisan(plan, element, in); !s)
+        platform::LogRefusal(LogCategory(), "room quantities", s.error());
 }
 
 void EditorRoomSteps::UndoPoint() {
