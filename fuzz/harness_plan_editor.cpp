@@ -189,6 +189,11 @@ class NoSideWindows final : public editor::SideWindows {
     class HojyoStub final : public Hidden<editor::HojyoPalette> {
       public:
         std::optional<int32_t> GetOffset() override { return std::nullopt; }
+        int16_t GetLineType() override { return 1; }
+        void NextOffset() override {}
+        void SetPanel(std::string_view) override {}
+        bool ToolPressed(std::string_view) override { return false; }
+        void SetToolPressed(std::string_view, bool) override {}
     };
     class TextStub final : public Hidden<editor::TextPalette> {
       public:
