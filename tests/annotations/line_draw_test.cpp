@@ -40,7 +40,7 @@ std::vector<std::string> Starting(const AnnotationsFixture& f, const std::string
 }
 
 // The device pixel of a plan point on the fixture's canvas (zoom 10, origin (-4000, -3000)).
-model::Point Pixel(int32_t x, int32_t y) {
+model::Point LinePixel(int32_t x, int32_t y) {
     return {static_cast<int32_t>(std::floor((x + 4000) / 10.0 + 0.5)),
             static_cast<int32_t>(std::floor((y + 3000) / 10.0 + 0.5))};
 }
@@ -89,10 +89,10 @@ TEST(LineElement, ADotAndAFilledHeadAndTheStrokeStoppingAtTheTrianglesBase) {
     annotations::DrawLineElement(f.ctx, f.plan, e);
     const std::vector<std::string> ellipses = Starting(f, "Ellipse");
     ASSERT_EQ(ellipses.size(), 1u) << f.canvas.Text();
-    EXPECT_NE(ellipses[0].find(Xy(Pixel(-50, -50))), std::string::npos) << ellipses[0];
-    EXPECT_NE(ellipses[0].find(Xy(Pixel(50, 50))), std::string::npos) << ellipses[0];
+    EXPECT_NE(ellipses[0].find(Xy(LinePixel(-50, -50))), std::string::npos) << ellipses[0];
+    EXPECT_NE(ellipses[0].find(Xy(LinePixel(50, 50))), std::string::npos) << ellipses[0];
     EXPECT_EQ(Starting(f, "FillPath").size(), 1u);
-    EXPECT_EQ(LastStroke(f), Xy(Pixel(0, 0)) + " " + Xy(Pixel(3000 - 375, 0))) << f.canvas.Text();
+    EXPECT_EQ(LastStroke(f), Xy(LinePixel(0, 0)) + " " + Xy(LinePixel(3000 - 375, 0))) << f.canvas.Text();
 }
 
 TEST(LineElement, BoxesTakeNoHeadsAndAnOpenLineHeadsOnEverySegment) {
