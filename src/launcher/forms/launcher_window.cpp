@@ -1,6 +1,7 @@
 #include "launcher/forms/launcher_window.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -302,6 +303,11 @@ void mdiMainForm::SSRibbon_Reset(const QWidget* over) {
     shape1_->hide();
     for (platform::RibbonButton* ribbon : ribbons_)
         ribbon->SetForeColor(ribbon == over ? Qt::red : Qt::black);
+}
+
+void mdiMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) SSRibbon_Reset(this);
 }
 
 void mdiMainForm::ContinueLastEdit() {

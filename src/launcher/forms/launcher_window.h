@@ -98,6 +98,7 @@ class mdiMainForm : public QMainWindow, public ChainWindow {
     void Image1_Click();
 
     const std::filesystem::path& ProgramFolder() const { return context_.programFolder; }
+
     const std::filesystem::path& BukkenRoot() const { return bukkenRoot_; }
     void ReadBukkenRoot();
     platform::Prompt& Prompt() { return context_.prompt; }
@@ -114,6 +115,8 @@ class mdiMainForm : public QMainWindow, public ChainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Leaving the window leaves no ribbon marked.
+    void changeEvent(QEvent* event) override;
 
   private:
     void RibbonDown(int index);
