@@ -168,7 +168,7 @@ struct RecordFields<GaikouPartRecord> {
         Field{&R::ModelBounds, "part footprint"},
         Field{&R::Low, "part low"},
         Field{&R::High, "part high"},
-        Field{&R::Int3, "part field"},
+        Field{&R::ReplacedMark, "part replaced mark"},
         Field{&R::HasSheet, "part has sheet"},
     };
 };

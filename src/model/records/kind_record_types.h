@@ -184,7 +184,7 @@ struct GaikouPartRecord {
     std::array<Point, 2> ModelBounds{};
     int32_t Low = 0;
     int32_t High = 0;
-    int16_t Int3 = 0;  // -1 once the part is placed
+    int16_t ReplacedMark = 0;  // -1 on a part made by replacing another
     int16_t HasSheet = 0;
 };
 
