@@ -5,8 +5,8 @@
 
 namespace model {
 
-void BumpChangeStamp(Plan& plan, int16_t code) {
-    int32_t& live = plan.stamps.ChangeStamps.at(static_cast<size_t>(code));
+void BumpChangeStamp(Plan& plan, StampCode code) {
+    int32_t& live = plan.stamps.At(code);
     live = static_cast<int32_t>((static_cast<uint32_t>(live) + 1u) & kStampMask);
     if (live == 0) live = 1;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/indices.h"
+#include "platform/check.h"
 
 namespace model {
 
@@ -17,9 +18,20 @@ inline constexpr int32_t kStampMask = 0x3FFFFFFF;
 struct StampTable {
     std::array<int32_t, kChangeStampCount> ChangeStamps{};
     std::array<int32_t, kChangeStampCount> SavedStamps{};
+
+    // The live stamp of a table; a code outside the table is a program fault.
+    int32_t& At(StampCode code) {
+        KEST_CHECK(Holds(code));
+        return ChangeStamps[code.slot()];
+    }
+    int32_t At(StampCode code) const {
+        KEST_CHECK(Holds(code));
+        return ChangeStamps[code.slot()];
+    }
+    static constexpr bool Holds(StampCode code) { return code.value() >= 0 && code.value() < kChangeStampCount; }
 };
 
-void BumpChangeStamp(Plan& plan, int16_t code);
+void BumpChangeStamp(Plan& plan, StampCode code);
 // Bumps the table of the layer's family (rooms, fittings, walls, roofs, exterior) and the elements.
 void BumpLayerStamps(Plan& plan, LayerIndex layer);
 bool IsPlanModified(const Plan& plan);

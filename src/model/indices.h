@@ -1,21 +1,24 @@
 #pragma once
 // The 16-bit indices of the plan model as types of their own, so that an element index, a layer
-// number and a kind-record index cannot be passed for one another. They cost nothing: each is one
+// number, a kind-record index and a change-stamp code cannot be passed for one another. They cost nothing: each is one
 // int16_t, stored in files and snapshots as the Integer it wraps.
 //
 //   ElementIndex e{i};        // explicit from the stored Integer
 //   e.value()                 // the Integer back, for files, sheet rows and arithmetic
 //   e == kNoElement           // -1 means "none" for all three
 //   LayerIndex l = LayerRoom1; // the named layers convert by themselves
+//   StampCode c = TagRooms;    // so do the block tags, which number the change stamps
 //   ++l                       // the next layer (or record), for walks over consecutive ones
 //
 // Indices compare with indices of their own type only. Access to the element behind an index goes
-// through ElementStore::At, which checks the index.
+// through ElementStore::At, to a change stamp through StampTable::At; both check the index.
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+
+#include "model/plan_file/block_tags.h"
 
 namespace model {
 
@@ -40,6 +43,7 @@ enum LayerNumber : int16_t {
 struct ElementIndexTag {};
 struct LayerIndexTag {};
 struct RecordIndexTag {};
+struct StampCodeTag {};
 
 template <typename Tag>
 class Index16 {
@@ -49,6 +53,8 @@ class Index16 {
     constexpr explicit Index16(int16_t v) noexcept : v_(v) {}
     // A named layer is a layer index already.
     constexpr Index16(LayerNumber n) noexcept requires std::same_as<Tag, LayerIndexTag> : v_(n) {}
+    // Change stamps count per table, numbered as the tables' blocks are.
+    constexpr Index16(BlockTag t) noexcept requires std::same_as<Tag, StampCodeTag> : v_(t) {}
 
     constexpr int16_t value() const noexcept { return v_; }
     // The position in a table; only for an index known not to be -1.
@@ -70,11 +76,13 @@ class Index16 {
 using ElementIndex = Index16<ElementIndexTag>;
 using LayerIndex = Index16<LayerIndexTag>;
 using RecordIndex = Index16<RecordIndexTag>;
+using StampCode = Index16<StampCodeTag>;
 
 inline constexpr ElementIndex kNoElement{-1};
 inline constexpr LayerIndex kNoLayer{-1};
 inline constexpr RecordIndex kNoRecord{-1};
 
-static_assert(sizeof(ElementIndex) == 2 && sizeof(LayerIndex) == 2 && sizeof(RecordIndex) == 2);
+static_assert(sizeof(ElementIndex) == 2 && sizeof(LayerIndex) == 2 && sizeof(RecordIndex) == 2 &&
+              sizeof(StampCode) == 2);
 
 }  // namespace model

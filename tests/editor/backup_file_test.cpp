@@ -25,7 +25,7 @@ struct Backup : EditorFixture {
             plan, model::LayerRoom1, model::KindRoom, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
         // A room without its record would be left out when the backup is read.
         plan.elements.At(room).KindIndex = model::NewRoomRecord(plan, room);
-        model::BumpChangeStamp(plan, 2);
+        model::BumpChangeStamp(plan, model::TagRooms);
     }
     fs::path BackupFile() const { return dir / std::string(editor::kBackupFileName); }
     fs::path WorkFile() const { return dir / std::string(editor::kAutosaveFileName); }

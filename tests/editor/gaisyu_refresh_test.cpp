@@ -27,7 +27,7 @@ double OutlineArea(const model::Plan& plan, int16_t floor) {
 }
 
 void BumpOutlineSources(model::Plan& plan) {
-    for (int16_t tag : {model::TagRooms, model::TagKabe, model::TagYaneFaces})
+    for (model::BlockTag tag : {model::TagRooms, model::TagKabe, model::TagYaneFaces})
         model::BumpChangeStamp(plan, tag);
 }
 
@@ -49,11 +49,12 @@ TEST(GaisyuRefresh, RebuildsOnlyWhenRoomsWallsOrRoofChanged) {
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
     EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), 3640.0 * 3640) << "nothing bumped: the outline stays";
 
-    for (int16_t tag : {model::TagRooms, model::TagKabe, model::TagYaneFaces}) {
+    for (model::BlockTag tag : {model::TagRooms, model::TagKabe, model::TagYaneFaces}) {
         model::BumpChangeStamp(plan, tag);
-        model::ElementAt(plan, room).Points = {{0, 0}, {3640 + tag, 0}, {3640 + tag, 3640}, {0, 3640}};
+        const int32_t width = 3640 + static_cast<int32_t>(tag);
+        model::ElementAt(plan, room).Points = {{0, 0}, {width, 0}, {width, 3640}, {0, 3640}};
         ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
-        EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), (3640.0 + tag) * 3640) << "stamp " << tag;
+        EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), double(width) * 3640) << "stamp " << tag;
     }
 }
 

@@ -51,12 +51,12 @@ TEST(ChangeStamps, ModifiedFollowsResetSaveAndBump) {
     EXPECT_TRUE(IsPlanModified(plan));  // a stamp bumped while loading leaves the plan modified
     ResetChangeStamps(plan);
     EXPECT_FALSE(IsPlanModified(plan));
-    BumpChangeStamp(plan, 67);
+    BumpChangeStamp(plan, StampCode{67});
     EXPECT_EQ(plan.stamps.ChangeStamps[67], 1);
     EXPECT_TRUE(IsPlanModified(plan));
     MarkPlanSaved(plan);
     EXPECT_FALSE(IsPlanModified(plan));
-    BumpChangeStamp(plan, 0);
+    BumpChangeStamp(plan, StampCode{0});
     EXPECT_TRUE(IsPlanModified(plan));
 }
 

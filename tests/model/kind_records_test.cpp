@@ -93,7 +93,7 @@ RecordIndex Prepared(RecordPool<Record>& pool, RecordIndex index) {
 TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
     struct Case {
         ElementKind kind;
-        int16_t stamp;
+        StampCode stamp;
         RecordIndex (*make)(Plan&);
         const char* rows;  // "" for a table without rows
     };
@@ -143,9 +143,9 @@ TEST(KindRecords, EachTableBumpsItsStampAndDeletesItsRows) {
         RecordingSheetRows rows;
         for (int i = 0; i < 13; ++i) NewElement(plan, LayerRoom1);  // the stairs record sizes by its owner
         const RecordIndex index = c.make(plan);
-        EXPECT_EQ(plan.stamps.ChangeStamps[c.stamp], 1);
+        EXPECT_EQ(plan.stamps.At(c.stamp), 1);
         EXPECT_TRUE(FreeKindRecord(plan, rows, index, c.kind).ok());
-        EXPECT_EQ(plan.stamps.ChangeStamps[c.stamp], 2);
+        EXPECT_EQ(plan.stamps.At(c.stamp), 2);
         EXPECT_EQ(rows.calls, c.rows[0] ? Calls{c.rows} : Calls{});
     }
 }

@@ -18,8 +18,8 @@ namespace {
 constexpr int16_t kOutlineWallType = 2;
 
 GaisyuStamps LiveStamps(const model::Plan& plan) {
-    const auto& live = plan.stamps.ChangeStamps;
-    return {live[model::TagRooms], live[model::TagKabe], live[model::TagYaneFaces]};
+    const model::StampTable& live = plan.stamps;
+    return {live.At(model::TagRooms), live.At(model::TagKabe), live.At(model::TagYaneFaces)};
 }
 
 bool Current(const GaisyuStamps& live, const GaisyuStamps& seen) {

@@ -121,7 +121,7 @@ void ReleaseKabe(Editor& e, model::ElementIndex element) {
 
 template <typename Record>
 void SetWidth(model::Plan& plan, model::RecordPool<Record>& pool, model::ElementIndex element, double length,
-              int16_t stamp) {
+              model::StampCode stamp) {
     if (Record* r = const_cast<Record*>(KindRecordOf(pool, model::ElementAt(plan, element))))
         r->Width = Rounded(length);
     model::BumpChangeStamp(plan, stamp);

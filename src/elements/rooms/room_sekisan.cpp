@@ -18,7 +18,6 @@ namespace {
 constexpr int16_t kSekisanNoWalls = 0x80;
 constexpr int16_t kSekisanNoCeiling = 0x100;
 constexpr int16_t kSekisanNoFloor = 0x200;
-constexpr int16_t kSekisanRoomsStamp = 2;
 constexpr int32_t kSekisanTallOpening = 1800;
 
 const model::TateguRecord* SekisanTateguOf(const model::Plan& plan, model::ElementIndex fitting) {
@@ -139,7 +138,7 @@ platform::Status UpdateRoomSekisan(model::Plan& plan, model::ElementIndex elemen
     const int16_t floor = model::LayerToKai(e.Layer);
     platform::Status status;
     if (plan.records.RoomRecords[record].HasSheet == 0 && in.sheetRows != nullptr) {
-        model::BumpChangeStamp(plan, kSekisanRoomsStamp);
+        model::BumpChangeStamp(plan, model::TagRooms);
         status = in.sheetRows->InsertHeyaSheetRows(element, plan.records.RoomRecords[record].SheetID);
         if (status) plan.records.RoomRecords[record].HasSheet = -1;
     }

@@ -19,7 +19,7 @@ namespace {
 // A record from the free list comes back cleared, as a grown one starts, so that no field of its
 // last owner survives; each allocator then sets its defaults.
 template <typename Record>
-RecordIndex Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
+RecordIndex Allocate(Plan& plan, RecordPool<Record>& pool, StampCode stamp) {
     BumpChangeStamp(plan, stamp);
     const RecordIndex i = TakePoolRecord(pool);
     pool[i] = Record{};
@@ -30,7 +30,7 @@ RecordIndex Allocate(Plan& plan, RecordPool<Record>& pool, int16_t stamp) {
 // The record is released whether or not its rows could be deleted.
 template <typename Record>
 platform::Status ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Record>& pool, RecordIndex index,
-                                 int16_t stamp, SheetRowKind kind) {
+                                 StampCode stamp, SheetRowKind kind) {
     BumpChangeStamp(plan, stamp);
     platform::Status deleted;
     if (pool[index].HasSheet != 0) deleted = rows.DeleteSheetRows(kind, pool[index].Owner.value());
@@ -39,7 +39,7 @@ platform::Status ReleaseWithRows(Plan& plan, SheetRowStore& rows, RecordPool<Rec
 }
 
 template <typename Record>
-void ReleasePlain(Plan& plan, RecordPool<Record>& pool, RecordIndex index, int16_t stamp) {
+void ReleasePlain(Plan& plan, RecordPool<Record>& pool, RecordIndex index, StampCode stamp) {
     BumpChangeStamp(plan, stamp);
     PushPoolRecord(pool, index);
 }

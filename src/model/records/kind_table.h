@@ -33,7 +33,7 @@ struct CopiedRecord {
 struct KindRow {
     ElementKind kind;
     int16_t tag;    // plan-file block of the kind's records
-    int16_t stamp;  // change stamp that counts their allocations and releases
+    StampCode stamp;  // change stamp that counts their allocations and releases
     UndoKeeps undo;
     std::optional<SheetRowKind> rows;  // the estimation rows an element copy copies with a record
     std::string_view table;            // the name a read failure of the block gives

@@ -64,7 +64,7 @@ TEST(KindTable, EveryKindsRecordLivesThroughCopyUndoTheFileAndRelease) {
         NoUndoLayers layers;
         Plan plan;
         model::ResetPlanData(run.app, plan, sheet);
-        const int32_t& stamp = plan.stamps.ChangeStamps[static_cast<size_t>(row.stamp)];
+        const int32_t& stamp = plan.stamps.At(row.stamp);
 
         const ElementIndex e = model_testing::AddElement(plan, model::LayerRoom1, row.kind,
                                                          {{0, 0}, {910, 0}, {910, 910}, {0, 910}});
