@@ -1,5 +1,7 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "annotations/forms/hojyo_form_window.h"
+#include "annotations/forms/text_select_form_window.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/fittings/forms/tategu_set_menu.h"
 #include "elements/roofs/forms/yane_palette_window.h"
@@ -16,6 +18,8 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
     roofs::RegisterYaneForms(plugins, editorOf, owner);
+    annotations::RegisterHojyoForm(plugins, editorOf, owner);
+    annotations::RegisterTextSelectForm(plugins, dock, editorOf, owner);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
