@@ -6,8 +6,10 @@
 
 #include "annotations/text_sheet.h"
 #include "editor/editor.h"
+#include "model/element_chain.h"
 #include "model/file_utils.h"
 #include "model/plan.h"
+#include "model/records/bihin_table.h"
 
 namespace annotations {
 namespace {
@@ -25,6 +27,8 @@ platform::Color TextPaletteColourOf(const QColor& c) {
 
 std::optional<editor::TextInfo> StoredTextStyle(model::Plan& plan, model::ElementIndex element,
                                                 const editor::TextInfo& start) {
+    // A code in the sub-type of an element of another kind names no text of its own.
+    if (!model::IsElementSlot(plan, element) || !model::IsTextBihin(plan, element)) return std::nullopt;
     const auto layer = FindTextSheetOf(plan, element);
     if (layer < 0) return std::nullopt;
     const TextSheetEntries entries = FindTextSheetEntries(plan.sheet, layer);
@@ -116,7 +120,6 @@ void TextPaletteWindow::SetText(model::ElementIndex element) {
     if (e == nullptr || f == nullptr) return;
     editor::TextInfo shown{f->GetFont(), f->GetForeColor(), f->GetBackColor(), f->GetAlign(),
                            !f->GetNoFill()};
-    shown.font.size = f->GetFont().size;
     if (const std::optional<editor::TextInfo> stored = StoredTextStyle(e->plan, element, shown))
         f->ShowStoredStyle(*stored);
 }

@@ -254,6 +254,7 @@ TEST(TextSelectForm, AStoredTextShowsItsStyleWithoutSendingAnything) {
 TEST(TextSelectForm, AnElementThatIsNoTextChangesNothing) {
     TextPaletteFixture f;
     f.window.SetText(model::ElementIndex{0});
+    f.window.SetText(model::kNoElement);
     EXPECT_EQ(f.Form().FontBox()->currentText(), QStringLiteral("ＭＳ 明朝"));
     EXPECT_TRUE(f.Form().NoFillBox()->isChecked());
     EXPECT_TRUE(f.Sent().empty());
