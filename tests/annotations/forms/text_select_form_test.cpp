@@ -19,6 +19,7 @@
 #include "annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
 #include "model/element_chain.h"
+#include "model/element_store.h"
 #include "platform/forms/ribbon_button.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"
@@ -255,6 +256,13 @@ TEST(TextSelectForm, AnElementThatIsNoTextChangesNothing) {
     TextPaletteFixture f;
     f.window.SetText(model::ElementIndex{0});
     f.window.SetText(model::kNoElement);
+    // Another element whose sub-type happens to hold a text's code.
+    const model::ElementIndex text = f.MakeText("他");
+    const model::ElementIndex other = model::NewElement(f.plan, model::LayerRoom1);
+    ASSERT_NE(other, model::kNoElement);
+    model::ElementAt(f.plan, other).SubType = model::ElementAt(f.plan, text).SubType;
+    f.Sent().clear();
+    f.window.SetText(other);
     EXPECT_EQ(f.Form().FontBox()->currentText(), QStringLiteral("ＭＳ 明朝"));
     EXPECT_TRUE(f.Form().NoFillBox()->isChecked());
     EXPECT_TRUE(f.Sent().empty());
