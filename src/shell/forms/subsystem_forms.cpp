@@ -6,6 +6,7 @@
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
+#include "fixtures/forms/bihin_palette_window.h"
 
 namespace shell {
 
@@ -16,6 +17,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
     roofs::RegisterYaneForms(plugins, editorOf, owner);
+    fixtures::RegisterBihinForms(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
