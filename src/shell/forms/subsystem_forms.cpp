@@ -8,6 +8,7 @@
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
+#include "fixtures/forms/bihin_palette_window.h"
 
 namespace shell {
 
@@ -20,6 +21,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     roofs::RegisterYaneForms(plugins, editorOf, owner);
     annotations::RegisterHojyoForm(plugins, editorOf, owner);
     annotations::RegisterTextSelectForm(plugins, dock, editorOf, owner);
+    fixtures::RegisterBihinForms(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
