@@ -10,12 +10,13 @@
 namespace shell {
 
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
-                            std::function<editor::Editor*()> editorOf, QWidget* owner) {
+                            std::function<editor::Editor*()> editorOf, QWidget* owner,
+                            std::function<model::Point()> canvasScreenPos) {
     rooms::RegisterForms(plugins, dock, owner);
     fittings::RegisterPalette(plugins, dock);
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
-    roofs::RegisterYaneForms(plugins, editorOf, owner);
+    roofs::RegisterYaneForms(plugins, editorOf, owner, std::move(canvasScreenPos));
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
