@@ -8,10 +8,27 @@ namespace {
 
 constexpr int32_t kSunpouCapacityStart = 100;
 constexpr int32_t kSunpouCapacityStep = 10;
+constexpr size_t kSunpouSlotsStart = 256;
 
 void MarkSunpouSkip(SunpouWork& w, int32_t i) {
     w.SunpouSkip[static_cast<size_t>(i)] = 1;
     ++w.SunpouSkipCount;
+}
+
+size_t SunpouSlotOf(model::Point p, size_t mask) {
+    const uint64_t key = (uint64_t{static_cast<uint32_t>(p.x)} << 32) | static_cast<uint32_t>(p.y);
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
+// Doubles the slots (a power of two, at least twice the points) and places the points again.
+void GrowSunpouSlots(SunpouWork& w) {
+    const size_t size = std::max<size_t>(kSunpouSlotsStart, w.SunpouPointSlots.size() * 2);
+    w.SunpouPointSlots.assign(size, -1);
+    for (size_t i = 0; i < w.SunpouPoints.size(); ++i) {
+        size_t slot = SunpouSlotOf(w.SunpouPoints[i], size - 1);
+        while (w.SunpouPointSlots[slot] >= 0) slot = (slot + 1) & (size - 1);
+        w.SunpouPointSlots[slot] = static_cast<int32_t>(i);
+    }
 }
 
 bool SunpouSkipped(const SunpouWork& w, int32_t i) {
@@ -28,6 +45,7 @@ int32_t SunpouRemainder(int32_t d, int32_t module) {
 void SunpouWork::Reset() {
     SunpouPoints.clear();
     SunpouPoints.reserve(kSunpouCapacityStart);
+    SunpouPointSlots.clear();
     SunpouPointCount = 0;
     SunpouPointCapacity = kSunpouCapacityStart;
     SunpouPointsBox = model::BoundingBox{};
@@ -37,11 +55,14 @@ void SunpouWork::Reset() {
 }
 
 void AddSunpouPoint(SunpouWork& w, model::Point p) {
-    if (std::find(w.SunpouPoints.begin(), w.SunpouPoints.end(), p) != w.SunpouPoints.end()) return;
-    if (w.SunpouPointCount == w.SunpouPointCapacity) {
-        w.SunpouPointCapacity += kSunpouCapacityStep;
-        w.SunpouPoints.reserve(static_cast<size_t>(w.SunpouPointCapacity));
-    }
+    if ((w.SunpouPoints.size() + 1) * 2 > w.SunpouPointSlots.size()) GrowSunpouSlots(w);
+    const size_t mask = w.SunpouPointSlots.size() - 1;
+    size_t slot = SunpouSlotOf(p, mask);
+    for (; w.SunpouPointSlots[slot] >= 0; slot = (slot + 1) & mask)
+        if (w.SunpouPoints[static_cast<size_t>(w.SunpouPointSlots[slot])] == p) return;
+    w.SunpouPointSlots[slot] = static_cast<int32_t>(w.SunpouPoints.size());
+    // The capacity grows by a fixed step as counted; the vector keeps its own doubling growth.
+    if (w.SunpouPointCount == w.SunpouPointCapacity) w.SunpouPointCapacity += kSunpouCapacityStep;
     w.SunpouPoints.push_back(p);
     ++w.SunpouPointCount;
     model::BoundingBox& b = w.SunpouPointsBox;
@@ -79,15 +100,9 @@ void MaskSunpouSideY(SunpouWork& w, bool keepHigh, int32_t centre) {
 
 void SortSunpouDistances(SunpouWork& w) {
     std::vector<int32_t>& d = w.SunpouDistances;
-    for (size_t i = 1; i < d.size(); ++i) {
-        const int32_t v = d[i];
-        size_t j = i;
-        while (j > 0 && d[j - 1] > v) {
-            d[j] = d[j - 1];
-            --j;
-        }
-        d[j] = v;
-    }
+    // About half of a side's distances are the zeros of the masked half: they lead without sorting.
+    const auto rest = std::partition(d.begin(), d.end(), [](int32_t v) { return v == 0; });
+    std::sort(rest, d.end());
 }
 
 void ThinSunpouPositions(SunpouWork& w, int32_t gridModule) {

@@ -15,6 +15,9 @@ inline constexpr int32_t kSunpouThinDistance = 455;
 
 struct SunpouWork {
     std::vector<model::Point> SunpouPoints;
+    // The gathered points by a hash of their place (indices into SunpouPoints, -1 free), so that a floor
+    // of thousands of corners is not searched point by point.
+    std::vector<int32_t> SunpouPointSlots;
     // Counts are wider than the 16 bits of the settings so that a large floor cannot wrap them.
     int32_t SunpouPointCount = 0;
     int32_t SunpouPointCapacity = 100;

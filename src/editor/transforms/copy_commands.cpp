@@ -17,6 +17,7 @@
 #include "model/records/bihin_table.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/log.h"
+#include "sheet/engine/sheet_layer_copy.h"
 #include "sheet/engine/sheet_layers.h"
 
 namespace editor {
@@ -131,7 +132,9 @@ void GiveTextOwnCode(Editor& e, model::ElementIndex text) {
     record.Code = newCode;
     const int16_t to = model::FindOrAddSheetLayer(e.plan.sheet, model::BihinSheetName(newCode), 1.0f);
     const int16_t from = model::FindSheetLayer(e.plan.sheet, model::BihinSheetName(oldCode));
-    if (from >= 0 && to >= 0) sheet::CopySheetLayer(e.plan.sheet, from, to);
+    // The copy's entries get entities of their own: an edit of one text leaves the other's sheet.
+    if (from >= 0 && to >= 0)
+        sheet::ReplaceSheetLayerContents(e.plan.sheet, from, to, sheet::EntityCopy::Duplicated);
     model::ElementAt(e.plan, text).SubType = newCode;
 }
 

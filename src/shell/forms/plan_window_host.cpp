@@ -12,6 +12,7 @@
 #include "editor/transforms/transform_services.h"
 #include "model/file_utils.h"
 #include "shell/forms/all_move_form.h"
+#include "shell/forms/canvas_screen_pos.h"
 #include "shell/forms/dlg_grid_chooser.h"
 #include "shell/forms/dlg_set_env.h"
 #include "shell/forms/kai_copy_form.h"
@@ -100,7 +101,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       popupDialogs_(&zumen),
       planDialogs_(&zumen) {
     RegisterSubsystemForms(
-        run.plugins, frame, [&run] { return run.editor.get(); }, &zumen);
+        run.plugins, frame, [&run] { return run.editor.get(); }, &zumen,
+        [&zumen] { return GetCanvasScreenPos(zumen); });
     run.editor = std::make_unique<editor::Editor>(run.app, run.plan, editorView_, palettes_,
                                                   OperationsOf(run), run.sheetServices, run.sheetRows);
     run.editor->jyousuFormula = &run.jyousu;

@@ -16,12 +16,13 @@
 namespace shell {
 
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
-                            std::function<editor::Editor*()> editorOf, QWidget* owner) {
+                            std::function<editor::Editor*()> editorOf, QWidget* owner,
+                            std::function<model::Point()> canvasScreenPos) {
     rooms::RegisterForms(plugins, dock, owner);
     fittings::RegisterPalette(plugins, dock);
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
-    roofs::RegisterYaneForms(plugins, editorOf, owner);
+    roofs::RegisterYaneForms(plugins, editorOf, owner, std::move(canvasScreenPos));
     annotations::RegisterHojyoForm(plugins, editorOf, owner);
     annotations::RegisterTextSelectForm(plugins, dock, editorOf, owner);
     fixtures::RegisterBihinForms(plugins, dock, editorOf);

@@ -5,13 +5,15 @@
 #include <functional>
 
 #include "editor/plugins.h"
+#include "model/point.h"
 #include "platform/forms/palette_dock.h"
 
 namespace shell {
 
 // editorOf gives the run's editor, which the palettes' buttons act on; none while there is none. owner:
-// the plan window, which owns the subsystems' dialogs.
+// the plan window, which owns the subsystems' dialogs; canvasScreenPos: where its floating palettes go.
 void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* dock,
-                            std::function<editor::Editor*()> editorOf, QWidget* owner);
+                            std::function<editor::Editor*()> editorOf, QWidget* owner,
+                            std::function<model::Point()> canvasScreenPos);
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 
 #include "editor/editor.h"
 #include "editor/palettes/yane_palette.h"
+#include "editor/redraw/rubber_band.h"
 #include "elements/roofs/forms/yane_select_form.h"
 #include "model/plan.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 class YanePaletteWindow final : public editor::YanePalette {
   public:
-    YanePaletteWindow(std::function<editor::Editor*()> editorOf, QWidget* owner)
-        : editorOf_(std::move(editorOf)), owner_(owner) {}
+    YanePaletteWindow(std::function<editor::Editor*()> editorOf, QWidget* owner,
+                      std::function<model::Point()> canvasScreenPos)
+        : editorOf_(std::move(editorOf)), owner_(owner), canvasScreenPos_(std::move(canvasScreenPos)) {}
     ~YanePaletteWindow() override { delete form_.data(); }
 
     void Show() override {
@@ -103,6 +105,10 @@ class YanePaletteWindow final : public editor::YanePalette {
         };
         const YaneFormStart start{plan->BukkenData.Koubai, plan->BukkenData.NokiNode, 0};
         form_ = new YaneSelectForm(std::move(host), start, plan->wide.DefaultKeraba, owner_);
+        if (canvasScreenPos_) {
+            const model::Point twips = canvasScreenPos_();
+            form_->move(twips.x / editor::kTwipsPerPixel, twips.y / editor::kTwipsPerPixel);
+        }
         return form_.data();
     }
     template <typename Getter>
@@ -117,6 +123,7 @@ class YanePaletteWindow final : public editor::YanePalette {
 
     std::function<editor::Editor*()> editorOf_;
     QWidget* owner_;
+    std::function<model::Point()> canvasScreenPos_;
     mutable QPointer<YaneSelectForm> form_;
 };
 
@@ -127,11 +134,13 @@ struct YaneFormsRegistered {
 
 }  // namespace
 
-void RegisterYaneForms(editor::Plugins& plugins, std::function<editor::Editor*()> editorOf, QWidget* owner) {
+void RegisterYaneForms(editor::Plugins& plugins, std::function<editor::Editor*()> editorOf, QWidget* owner,
+                       std::function<model::Point()> canvasScreenPos) {
     YaneFormsRegistered& registered = plugins.Keep<YaneFormsRegistered>();
     if (registered.done) return;
     registered.done = true;
-    registered.window = std::make_unique<YanePaletteWindow>(std::move(editorOf), owner);
+    registered.window =
+        std::make_unique<YanePaletteWindow>(std::move(editorOf), owner, std::move(canvasScreenPos));
     plugins.AddSidePalette({editor::SideWindow::YaneSelectForm, registered.window.get(), {}});
 }
 

@@ -4,12 +4,15 @@
 #include <functional>
 
 #include "editor/plugins.h"
+#include "model/point.h"
 
 class QWidget;
 
 namespace roofs {
 
-// Once per registry; later calls change nothing.
-void RegisterYaneForms(editor::Plugins& plugins, std::function<editor::Editor*()> editorOf, QWidget* owner);
+// Once per registry; later calls change nothing. canvasScreenPos answers where the window goes when it is
+// made: the screen position in twips of the plan canvas's corner below the plan toolbar.
+void RegisterYaneForms(editor::Plugins& plugins, std::function<editor::Editor*()> editorOf, QWidget* owner,
+                       std::function<model::Point()> canvasScreenPos);
 
 }  // namespace roofs
