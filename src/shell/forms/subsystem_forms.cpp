@@ -1,5 +1,6 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "annotations/forms/line_select_form_palette.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/fittings/forms/tategu_set_menu.h"
 #include "elements/roofs/forms/yane_palette_window.h"
@@ -16,6 +17,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
     roofs::RegisterYaneForms(plugins, editorOf, owner);
+    annotations::RegisterLineSelectForm(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
