@@ -17,6 +17,7 @@
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/palettes/text_palette.h"
@@ -119,6 +120,8 @@ class NoSideWindows final : public editor::SideWindows {
                 return hojyo_;
             case BihinSelectForm:
                 return bihin_;
+            case LineSelectForm:
+                return line_;
             case RoomSelectForm:
             case PatternSelectForm:
                 return room_;
@@ -202,6 +205,13 @@ class NoSideWindows final : public editor::SideWindows {
       public:
         void SetText(model::ElementIndex) override {}
     };
+    class LineStub final : public Hidden<editor::LinePalette> {
+      public:
+        int16_t GetMode() override { return 0; }
+        void GetStyle(editor::LineStyleChoice&) override {}
+        void SetCtrl(editor::LineFrame) override {}
+        bool PressModeButton(int16_t) override { return true; }
+    };
     TateguStub tategu_;
     YaneStub yane_;
     KabeStub kabe_;
@@ -210,6 +220,7 @@ class NoSideWindows final : public editor::SideWindows {
     RoomStub room_;
     BihinStub bihin_;
     HojyoStub hojyo_;
+    LineStub line_;
 };
 
 class QuarterTurn final : public editor::AngleDialog {

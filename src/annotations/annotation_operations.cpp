@@ -1,5 +1,7 @@
 #include "annotations/annotation_operations.h"
 
+#include "annotations/op_line_class.h"
+#include "annotations/op_text_class.h"
 #include "annotations/sunpou_operation.h"
 
 namespace annotations {
@@ -7,6 +9,8 @@ namespace annotations {
 std::unique_ptr<editor::InputOperation> AnnotationOperations::Create(editor::OperationClass kind,
                                                                      editor::Editor& e) {
     if (kind == editor::OperationClass::OpSunpouClass) return std::make_unique<OpSunpouClass>(e);
+    if (kind == editor::OperationClass::OpLineClass) return std::make_unique<OpLineClass>(e);
+    if (kind == editor::OperationClass::OpTextClass) return std::make_unique<OpTextClass>(e);
     return others_ != nullptr ? others_->Create(kind, e) : nullptr;
 }
 

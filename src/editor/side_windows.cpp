@@ -22,6 +22,8 @@ std::string_view NameOf(SideWindow window) {
             return "TextSelectForm";
         case SideWindow::PatternSelectForm:
             return "PatternSelectForm";
+        case SideWindow::LineSelectForm:
+            return "LineSelectForm";
     }
     return "";
 }

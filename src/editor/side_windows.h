@@ -22,6 +22,7 @@ enum class SideWindow : int8_t {
     HojyoForm,
     TextSelectForm,
     PatternSelectForm,  // the stairs pattern palette; it belongs to no family
+    LineSelectForm,     // the line tool's palette; it belongs to no family
 };
 
 std::string_view NameOf(SideWindow window);

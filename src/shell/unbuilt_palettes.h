@@ -9,6 +9,7 @@
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/palettes/text_palette.h"
@@ -134,6 +135,25 @@ class UnbuiltTextPalette final : public UnbuiltPalette<editor::TextPalette> {
     const model::EnvSettings* env_ = nullptr;
 };
 
+// No option marked: solid thinnest lines with the arrows the caller holds; the mode pressed is kept.
+class UnbuiltLinePalette final : public UnbuiltPalette<editor::LinePalette> {
+  public:
+    int16_t GetMode() override { return mode_; }
+    void GetStyle(editor::LineStyleChoice& style) override {
+        style.LineWidth = 0;
+        style.DashStyle = 0;
+    }
+    void SetCtrl(editor::LineFrame) override {}
+    bool PressModeButton(int16_t mode) override {
+        if (mode < 0 || mode > 2) return false;
+        mode_ = mode;
+        return true;
+    }
+
+  private:
+    int16_t mode_ = 0;
+};
+
 class UnbuiltSideWindows final : public editor::SideWindows {
   public:
     void SetEnvironment(const model::EnvSettings* env) { text_.SetEnvironment(env); }
@@ -157,6 +177,8 @@ class UnbuiltSideWindows final : public editor::SideWindows {
                 return hojyo_;
             case BihinSelectForm:
                 return bihin_;
+            case LineSelectForm:
+                return line_;
             case PatternSelectForm:
                 return plain_[static_cast<size_t>(window)];
         }
@@ -172,6 +194,7 @@ class UnbuiltSideWindows final : public editor::SideWindows {
     UnbuiltGaikouPalette gaikou_;
     UnbuiltTextPalette text_;
     UnbuiltBihinPalette bihin_;
+    UnbuiltLinePalette line_;
     std::array<UnbuiltPalette<editor::SidePalette>, 9> plain_;
 };
 

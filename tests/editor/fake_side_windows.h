@@ -1,6 +1,7 @@
 #pragma once
 // SideWindows for tests: every palette is a fake that keeps its visibility and logs each call as
 // "<form name> <call>" into one shared log, so a test reads the order across palettes.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/palettes/text_palette.h"
@@ -219,6 +221,36 @@ class FakeTextPalette : public FakePalette<editor::TextPalette> {
     editor::TextInfo shown;
 };
 
+// The look it gives is set by the test; arrows without a value keep the caller's. A press that does
+// not take (pressable false) leaves the mode.
+class FakeLinePalette : public FakePalette<editor::LinePalette> {
+  public:
+    using FakePalette::FakePalette;
+    int16_t GetMode() override { return mode; }
+    void GetStyle(editor::LineStyleChoice& style) override {
+        style.LineWidth = width;
+        style.DashStyle = dash;
+        if (arrows) {
+            style.StartArrow = arrows->first;
+            style.EndArrow = arrows->second;
+        }
+    }
+    void SetCtrl(editor::LineFrame frame) override {
+        Log("SetCtrl " + std::to_string(static_cast<int>(frame)));
+    }
+    bool PressModeButton(int16_t m) override {
+        Log("PressModeButton " + std::to_string(m));
+        if (!pressable) return false;
+        mode = m;
+        return true;
+    }
+    int16_t mode = 0;
+    int32_t width = 0;
+    int16_t dash = 0;
+    std::optional<std::pair<int16_t, int16_t>> arrows;
+    bool pressable = true;
+};
+
 class FakeSideWindows : public editor::SideWindows {
   public:
     void Dock(editor::SideWindow w) override {
@@ -226,6 +258,8 @@ class FakeSideWindows : public editor::SideWindows {
         docked = w;
     }
     editor::SidePalette& Palette(editor::SideWindow w) override {
+        if (real)
+            if (editor::SidePalette* p = real(w)) return *p;
         using enum editor::SideWindow;
         switch (w) {
             case TateguSelectForm:
@@ -246,6 +280,8 @@ class FakeSideWindows : public editor::SideWindows {
                 return hojyo;
             case PatternSelectForm:
                 return pattern;
+            case LineSelectForm:
+                return line;
         }
         return room;
     }
@@ -259,11 +295,11 @@ class FakeSideWindows : public editor::SideWindows {
     }
 
     static constexpr editor::SideWindow kAll[] = {
-        editor::SideWindow::RoomSelectForm,   editor::SideWindow::TateguSelectForm,
-        editor::SideWindow::YaneSelectForm,   editor::SideWindow::KabeSelectForm,
-        editor::SideWindow::BihinSelectForm,  editor::SideWindow::GaikouSelectForm,
-        editor::SideWindow::HojyoForm,        editor::SideWindow::TextSelectForm,
-        editor::SideWindow::PatternSelectForm};
+        editor::SideWindow::RoomSelectForm,    editor::SideWindow::TateguSelectForm,
+        editor::SideWindow::YaneSelectForm,    editor::SideWindow::KabeSelectForm,
+        editor::SideWindow::BihinSelectForm,   editor::SideWindow::GaikouSelectForm,
+        editor::SideWindow::HojyoForm,         editor::SideWindow::TextSelectForm,
+        editor::SideWindow::PatternSelectForm, editor::SideWindow::LineSelectForm};
 
     SideWindowLog log;
     std::optional<editor::SideWindow> docked;
@@ -276,6 +312,9 @@ class FakeSideWindows : public editor::SideWindows {
     FakeHojyoPalette hojyo{editor::SideWindow::HojyoForm, log};
     FakeTextPalette text{editor::SideWindow::TextSelectForm, log};
     FakePalette<editor::SidePalette> pattern{editor::SideWindow::PatternSelectForm, log};
+    FakeLinePalette line{editor::SideWindow::LineSelectForm, log};
+    // A real palette in place of a window's fake; none keeps the fake.
+    std::function<editor::SidePalette*(editor::SideWindow)> real;
 };
 
 }  // namespace editor_testing

@@ -93,6 +93,7 @@ void LeaveSideWindow(Editor& e, EditorState next) {
         case KabeSelectForm:
         case BihinSelectForm:
         case PatternSelectForm:
+        case LineSelectForm:
             if (!staysInFamily) Unload(e, *family);
             return;
     }

@@ -1,6 +1,7 @@
 #include "shell/forms/subsystem_forms.h"
 
 #include "annotations/forms/hojyo_form_window.h"
+#include "annotations/forms/line_select_form_palette.h"
 #include "annotations/forms/text_select_form_window.h"
 #include "editor/editor.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
@@ -33,6 +34,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
         editor::Editor* e = editorOf();
         return e != nullptr ? fixtures::ChooseTexture(parent, e->app, initial) : std::nullopt;
     };
+    annotations::RegisterLineSelectForm(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 
