@@ -14,6 +14,10 @@ class GaikouPalette : public SidePalette {
     // that fits 32 bits.
     virtual int32_t GetHeight() const = 0;
     virtual int32_t GetGLHeight() const = 0;
+    // Puts a level into the "GL+" box.
+    virtual void SetGLHeight(int32_t level) = 0;
+    // The part list loses its selection and no part or symbol stays chosen.
+    virtual void SelClear() = 0;
 };
 
 inline GaikouPalette& GaikouPaletteOf(SideWindows& windows) {
