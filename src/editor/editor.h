@@ -127,6 +127,9 @@ struct Editor {
     int32_t CurBihinWidth = 0;
     int32_t CurBihinDepth = 0;
     int32_t CurBihinHeight = 0;
+    // The exterior part chosen in the exterior palette, copied into each part placed; no model file
+    // while none is chosen.
+    model::GaikouPartRecord CurGaikouPart;
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second

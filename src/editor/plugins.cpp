@@ -67,6 +67,10 @@ void Plugins::AddCommand(std::string key, Command command) {
     commands_[std::move(key)] = std::move(command);
 }
 
+void Plugins::AddPlanStep(std::string key, PlanStep step) {
+    planSteps_[std::move(key)] = std::move(step);
+}
+
 void Plugins::AddPalette(PaletteRow row) {
     palettes_.push_back(std::move(row));
 }
@@ -107,6 +111,11 @@ const PopupItemRow* Plugins::FindPopupItem(std::string_view name) const {
 const Plugins::Command* Plugins::FindCommand(std::string_view key) const {
     const auto found = commands_.find(key);
     return found == commands_.end() ? nullptr : &found->second;
+}
+
+const Plugins::PlanStep* Plugins::FindPlanStep(std::string_view key) const {
+    const auto found = planSteps_.find(key);
+    return found == planSteps_.end() ? nullptr : &found->second;
 }
 
 void Plugins::AddSidePalette(SidePaletteRow row) {

@@ -21,7 +21,8 @@
 
 namespace model {
 struct App;
-}
+struct Plan;
+}  // namespace model
 
 namespace editor {
 
@@ -88,6 +89,9 @@ class Plugins {
     // A step of the run's start once the environment settings are read, before any plan window: it
     // reaches the run's settings and what the program lent the registry.
     using EnvironmentStep = std::function<void(model::App& app, const Plugins& plugins)>;
+    // A named step on the run's plan that needs no plan window: the catalogue filled at start-up, its
+    // merge after a plan was read.
+    using PlanStep = std::function<void(model::App& app, model::Plan& plan)>;
     // A step of a plan window once the environment dialog's OK had the settings read again: it brings
     // its subsystem's copies and what derives from them in line.
     using SettingsStep = std::function<void(Editor& e, const EnvironmentBefore& before)>;
@@ -116,6 +120,7 @@ class Plugins {
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string key, Command command);
+    void AddPlanStep(std::string key, PlanStep step);
     void AddPalette(PaletteRow row);
     void AddSidePalette(SidePaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
@@ -138,6 +143,7 @@ class Plugins {
     std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
     const PopupItemRow* FindPopupItem(std::string_view name) const;
     const Command* FindCommand(std::string_view key) const;
+    const PlanStep* FindPlanStep(std::string_view key) const;
     const PaletteRow* FindPalette(std::string_view name) const;
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
     // The palette registered for the window; none when nobody registered one.
@@ -183,6 +189,7 @@ class Plugins {
     std::vector<WindowStep> windowSteps_;
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::map<std::string, PlanStep, std::less<>> planSteps_;
     std::vector<PaletteRow> palettes_;
     std::vector<SidePaletteRow> sidePalettes_;
     planview::KindPainters painters_;

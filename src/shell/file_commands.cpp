@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "shell/launcher_files.h"
+#include "shell/plan_steps.h"
 #include "shell/shell_log.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -193,6 +194,8 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
     ClickToolbarButton(w, "kSelect");
     const platform::Result<model::PlanFileRead> read =
         model::ReadPlanFile(run.app, run.plan, w.planPath, run.sheetServices, run.sheetRows);
+    // The plan's fixture table, read or left empty, takes in the installed catalogue.
+    RunPlanStep(run, "LoadBihinIni");
     if (!read)
         AfterFailedRead(w);
     else if (read.value().damage)

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "shell/compressed_plan.h"
 #include "shell/heimen_startup.h"
+#include "shell/plan_steps.h"
 #include "shell/shell_log.h"
 #include "shell/undo_points.h"
 #include "summary/engine_db.h"
@@ -39,8 +40,11 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail) {
 }
 
 void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
-    if (!model::ReadPlanFile(run.app, run.plan, run.unnamedPlanSource, run.sheetServices, run.sheetRows))
-        RefreshSekkeiGaiyo(run);
+    const bool read =
+        model::ReadPlanFile(run.app, run.plan, run.unnamedPlanSource, run.sheetServices, run.sheetRows).ok();
+    // The plan's fixture table, read or left empty, takes in the installed catalogue.
+    RunPlanStep(run, "LoadBihinIni");
+    if (!read) RefreshSekkeiGaiyo(run);
     std::error_code ec;
     std::filesystem::remove(run.unnamedPlanSource, ec);
     run.unnamedPlanSource.clear();
@@ -50,8 +54,9 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
     RestartUndoHistory(run);
 }
 
-// Waits for the fixture catalogue; the plan starts without catalogue fixtures.
-void InitBihinCatalog(EditorRun&) {}
+void InitBihinCatalog(EditorRun& run) {
+    RunPlanStep(run, "InitBihinCatalog");
+}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "editor/plugins.h"
 #include "editor/services/environment_window.h"
 #include "editor/transforms/copy_commands.h"
+#include "shell/plan_steps.h"
 
 namespace shell {
 namespace {
@@ -163,7 +164,7 @@ void ExportLinkImage(PlanWindow& w) {
 }
 
 void InitBihinCatalog(PlanWindow& w) {
-    Plugged(w, "InitBihinCatalog");
+    RunPlanStep(w.run, "InitBihinCatalog");
 }
 
 void ShowGridChooser(PlanWindow& w, int16_t module) {

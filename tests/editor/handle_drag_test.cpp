@@ -111,6 +111,57 @@ TEST(HandleDrag, EdgeHandleMovesBothEnds) {
     EXPECT_EQ(f.PointsOf(fitting), (std::vector<model::Point>{{100, 300}, {1100, 300}}));
 }
 
+// The size handles of a fixture and a placed part: the width along the base line from box corner 0 to the
+// pointer, a fixture's less half a wall with Shift; sizes of 10 or less change nothing.
+TEST(HandleDrag, SizeHandlesSetTheWidthAndDepthOfFixturesAndParts) {
+    struct Case {
+        model::ElementKind kind;
+        char letter;
+        bool shift;
+        model::Point to;
+        int32_t width;
+        int32_t depth;
+    };
+    const Case cases[] = {
+        {model::KindBihin, 'W', false, {900, 450}, 900, 900},
+        {model::KindBihin, 'W', true, {900, 450}, 840, 900},
+        {model::KindBihin, 'W', false, {8, 450}, 0, 900},
+        {model::KindBihin, 'H', true, {300, 1200}, 0, 1140},
+        {model::KindGaikouPart, 'W', true, {900, 450}, 900, 0},
+        {model::KindGaikouPart, 'H', false, {300, 1200}, 0, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << c.letter << c.shift);
+        DragFixture f;
+        const model::ElementIndex e = AddElement(f.plan, c.kind == model::KindBihin ? 1 : 11, c.kind,
+                                                 {{0, 0}, {600, 0}}, c.kind == model::KindBihin ? 200 : 0);
+        if (c.kind == model::KindBihin) {
+            const model::RecordIndex r = model::NewBihinPlaceRecord(f.plan);
+            f.plan.elements.At(e).KindIndex = r;
+            f.plan.records.BihinPlaceRecords[r].Owner = e;
+            f.plan.records.BihinPlaceRecords[r].Depth = 900;
+        } else {
+            const model::RecordIndex r = model::NewGaikouPartRecord(f.plan, e);
+            f.plan.elements.At(e).KindIndex = r;
+            model::GaikouPartRecord& part = f.plan.records.GaikouPartRecords[r];
+            part.ModelBounds = {model::Point{0, 0}, model::Point{600, 900}};
+        }
+        editor::SetSelect(f.editor, e);
+        // The box: (0, 0), (600, 0), (600, 900), (0, 900); the width handle on its right side.
+        EXPECT_EQ(f.editor.HandleBox[2], (model::Point{600, 900}));
+        f.Drag(f.Handle(c.letter, e, c.letter == 'W' ? 1 : 2), {c.to}, {.shift = c.shift});
+        const model::RecordIndex r = f.plan.elements.At(e).KindIndex;
+        const model::BihinPlacedSize size =
+            c.kind == model::KindBihin ? model::BihinPlacedSize{f.plan.records.BihinPlaceRecords[r].Width,
+                                                                f.plan.records.BihinPlaceRecords[r].Depth}
+                                       : model::BihinPlacedSize{f.plan.records.GaikouPartRecords[r].Width,
+                                                                f.plan.records.GaikouPartRecords[r].Depth};
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.depth, c.depth);
+        EXPECT_EQ(f.PointsOf(e), (std::vector<model::Point>{{0, 0}, {600, 0}}));
+    }
+}
+
 // A handle moved so far that a point would leave the editable range (an edge's other end moves as far as
 // the pointer) puts the element back as it was at the press, ends the drag and says so once.
 TEST(HandleDrag, PastTheEditableRangeGoesBackToThePress) {

@@ -86,8 +86,8 @@ void EraseRoofAttachmentEcho(Editor& e, EditorState) {
     if (e.CurStep == 1) HidePreview(e);
 }
 
-void EraseBihinPreview(Editor&, EditorState) {
-    // FIXME: erase the XOR fixture preview along the base line once fixtures can be drawn.
+void EraseBihinPreview(Editor& e, EditorState) {
+    HidePreview(e);
 }
 
 void ForgetMoveVertices(Editor& e, EditorState) {

@@ -50,6 +50,20 @@ void PressHojyoEnd(Editor& e) {
     e.handleDrag.axis = {l.a, l.b, l.c, l.a * l.a + l.b * l.b};
 }
 
+// The dragged point stands for the box corner the handle's side starts at (1 for the width, 2 for the
+// depth); the size is measured from corner 0 along and across the base line.
+void PressSizeHandle(Editor& e, int16_t v) {
+    HandleDrag& drag = e.handleDrag;
+    const int16_t w = static_cast<int16_t>((v + 1) % 4);
+    drag.sizeHandle = 1;
+    drag.vertices = {v, w};
+    const model::Point c = e.HandleBox[static_cast<size_t>(v)];
+    const model::Point m = HandleMidpoint(c, e.HandleBox[static_cast<size_t>(w)]);
+    e.DragOffset = {m.x - c.x, m.y - c.y};
+    const model::DirectionAndLength u = model::UnitVectorAndLength(e.HandleBox[0], e.HandleBox[1]);
+    drag.axis = {u.dx, u.dy, 0, u.length};
+}
+
 void PressLeft(Editor& e, int16_t index) {
     planview::OverlayItems& overlay = e.view.Overlay();
     overlay.GhostLineCount = 0;
@@ -85,6 +99,8 @@ void PressLeft(Editor& e, int16_t index) {
             const model::Point m = HandleMidpoint(p[static_cast<size_t>(v)], p[static_cast<size_t>(w)]);
             e.DragOffset = {m.x - p[static_cast<size_t>(v)].x, m.y - p[static_cast<size_t>(v)].y};
         }
+    } else if ((letter == 'W' || letter == 'H') && v >= 0 && v < 4) {
+        PressSizeHandle(e, v);
     }
     HideHandleMarks(e);
     e.DragHandle = index;
@@ -139,6 +155,37 @@ void SlideHojyoEnd(Editor& e, float x, float y) {
         r.Y2 = foot->y;
     }
     MoveHojyoGhostLine(e, HojyoLineOf(e));
+}
+
+// A width or depth of 10 or less is no size: the element keeps the one it has.
+constexpr int32_t kSmallestHandleSize = 10;
+
+// The size from box corner 0 to the snapped pointer along (width) or across (depth) the base line; a
+// fixture's less half a wall with Shift.
+void ResizeFixture(Editor& e, model::Point s, bool shift) {
+    const HandleDrag& drag = e.handleDrag;
+    if (!model::IsElementSlot(e.plan, e.DragElement)) return;
+    const double ux = drag.axis[0];
+    const double uy = drag.axis[1];
+    const double dx = double(s.x) - e.HandleBox[0].x;
+    const double dy = double(s.y) - e.HandleBox[0].y;
+    const bool width = drag.kind == 'W';
+    const int32_t size = platform::Round32(width ? dx * ux + dy * uy : dy * ux - dx * uy);
+    if (size <= kSmallestHandleSize) return;
+    const model::PlanElement& el = model::ElementAt(e.plan, e.DragElement);
+    if (el.Kind() == model::KindBihin) {
+        model::RecordPool<model::BihinPlaceRecord>& pool = e.plan.records.BihinPlaceRecords;
+        if (!pool.Holds(el.KindIndex)) return;
+        const int32_t value = shift ? size - e.app.heimen.KabeHalfWidth : size;
+        (width ? pool[el.KindIndex].Width : pool[el.KindIndex].Depth) = value;
+    } else if (el.Kind() == model::KindGaikouPart) {
+        model::RecordPool<model::GaikouPartRecord>& pool = e.plan.records.GaikouPartRecords;
+        if (!pool.Holds(el.KindIndex)) return;
+        (width ? pool[el.KindIndex].Width : pool[el.KindIndex].Depth) = size;
+    } else {
+        return;
+    }
+    MoveGhostLines(e, 0, e.DragElement);
 }
 
 void MoveVertexOrEdge(Editor& e, model::Point s) {
@@ -207,8 +254,7 @@ void MarkObj_MouseMove(Editor& e, int16_t, const PointerEvent& event) {
     const float y = static_cast<float>(event.y - e.DragOffset.y);
     if (e.CurState == StateHojyoSelect) return SlideHojyoEnd(e, x, y);
     const model::Point s = SnapPoint(e, x, y);
-    // The size handles of fixtures and placed parts move nothing until those elements have their boxes.
-    if (e.handleDrag.sizeHandle == 1) return;
+    if (e.handleDrag.sizeHandle == 1) return ResizeFixture(e, s, event.modifiers.shift);
     MoveVertexOrEdge(e, s);
 }
 

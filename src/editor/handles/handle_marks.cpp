@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editor/element_access.h"
+#include "editor/handles/fixture_box.h"
 #include "editor/redraw/name_label.h"
 #include "editor/redraw/view_scale.h"
 #include "editor/selection/selection_lists.h"
@@ -73,9 +74,8 @@ bool IsColumn(const model::Plan& plan, const model::PlanElement& el) {
 }
 
 // The box of a fixture or placed part, when its outline can be made.
-std::optional<std::array<model::Point, 4>> BoxOf(const Editor&, model::ElementIndex) {
-    // FIXME: fixture and part outlines come with the fixtures and parts; until then no size handles.
-    return std::nullopt;
+std::optional<std::array<model::Point, 4>> BoxOf(const Editor& e, model::ElementIndex element) {
+    return FixtureBox(e, element);
 }
 
 void MakeBoxHandles(Editor& e, model::ElementIndex element, HandleLabels labels, HandleLook vertex,

@@ -45,6 +45,8 @@ std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
 std::span<const PressArm> TateguPresses();
 std::span<const PressArm> HojyoPresses();
+std::span<const PressArm> BihinPresses();
+std::span<const PressArm> GaikouPartPresses();
 std::span<const MoveEcho> GridBaseEchoes();
 
 }  // namespace editor

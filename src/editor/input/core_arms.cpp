@@ -10,7 +10,8 @@ using EchoTable = std::span<const MoveEcho> (*)();
 
 constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
                                        RoomDividePresses, RoomArcPresses,      PointMovePresses,
-                                       GridBasePresses,   TateguPresses,       HojyoPresses};
+                                       GridBasePresses,   TateguPresses,       HojyoPresses,
+                                       BihinPresses,      GaikouPartPresses};
 constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
                                      BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
                                      RoofPartEchoes, GridBaseEchoes};

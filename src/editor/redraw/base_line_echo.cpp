@@ -19,10 +19,6 @@ using enum EditorState;
 // Both kinds of object show their preview in XOR along the base line p-q.
 using PreviewOf = PreviewDrawing (*)(Editor& e, model::Point p, model::Point q);
 
-PreviewDrawing PartPreview(Editor& e, model::Point p, model::Point q) {
-    return [&e, p, q](planview::DrawContext&) { e.services.fixtures->DrawGaikouPreview(e, p, q, false); };
-}
-
 void FollowBaseLine(Editor& e, model::Point s, PreviewOf preview) {
     const uint32_t steps = StepBit(StepIdle) | StepBit(1);
     switch (e.CurStep) {
@@ -82,7 +78,7 @@ void PickFittingForHeight(Editor& e, model::Point s) {
 
 void MoveGaikouPart(Editor& e, const PointerEvent&, const PointerPoints& points) {
     if (e.CurStep == 2) return PickFittingForHeight(e, points.snapped);
-    FollowBaseLine(e, points.snapped, PartPreview);
+    FollowBaseLine(e, points.snapped, GaikouPreviewDrawing);
 }
 
 constexpr std::array kBaseLineEchoes{

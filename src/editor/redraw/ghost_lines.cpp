@@ -3,6 +3,7 @@
 #include <span>
 
 #include "editor/element_access.h"
+#include "editor/handles/fixture_box.h"
 #include "model/element_chain.h"
 
 namespace editor {
@@ -57,9 +58,9 @@ void Dress(planview::OverlayLine& line) {
     line.Visible = true;
 }
 
-std::optional<std::array<model::Point, 4>> BoxNow(const Editor&, model::ElementIndex) {
-    // FIXME: fixture and part outlines come with the fixtures and parts; until then the box stays.
-    return std::nullopt;
+// The box at the size the drag has written so far.
+std::optional<std::array<model::Point, 4>> BoxNow(const Editor& e, model::ElementIndex element) {
+    return FixtureBox(e, element);
 }
 
 }  // namespace

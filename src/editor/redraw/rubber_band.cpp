@@ -155,6 +155,10 @@ PreviewDrawing BihinPreviewDrawing(Editor& e, model::Point p, model::Point q) {
         };
 }
 
+PreviewDrawing GaikouPreviewDrawing(Editor& e, model::Point p, model::Point q) {
+    return [&e, p, q](planview::DrawContext&) { e.services.fixtures->DrawGaikouPreview(e, p, q, false); };
+}
+
 void ShowArcPreview(Editor& e) {
     ShowPreview(e, StepBit(2),
                 [p = e.FirstPoint, q = e.SecondPoint, bulge = e.ArcBulge](planview::DrawContext& ctx) {

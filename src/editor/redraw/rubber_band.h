@@ -52,5 +52,7 @@ void HideSizeLabels(Editor& e);
 // The fixture of CurBihinCode along the base line p-q in XOR, drawn a second time to take it away;
 // along +x from p, as long as the fixture plus a wall, when p and q coincide. Empty without a fixture.
 PreviewDrawing BihinPreviewDrawing(Editor& e, model::Point p, model::Point q);
+// The exterior part chosen (CurGaikouPart) along p-q in XOR, as the exterior work draws it.
+PreviewDrawing GaikouPreviewDrawing(Editor& e, model::Point p, model::Point q);
 
 }  // namespace editor

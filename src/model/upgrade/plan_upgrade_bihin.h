@@ -10,9 +10,9 @@ namespace model {
 platform::Status SetFixtureOwners(Plan& plan);
 
 // Files older than version 22, which kept their fixtures in the legacy kind table (block 40): the
-// fixture table is made of the legacy items that placed fixtures use, with their use counts, and
-// catalogue fixtures whose code no legacy item has are deleted. Built-in outlines (codes below 200)
-// stay as they are.
-platform::Status ConvertOldBihinTable(Plan& plan, SheetRowStore& rows);
+// fixture table is made of the legacy items that placed fixtures use, with their use counts. A
+// catalogue fixture whose code no legacy item has stays: its code gets a record named "不明" without
+// symbol, so that it is drawn as the box. Built-in outlines (codes below 200) stay as they are.
+platform::Status ConvertOldBihinTable(Plan& plan);
 
 }  // namespace model

@@ -37,7 +37,7 @@ Status UpToVersion8(App& app, Plan& plan, DeferredSheetRows& rows, int16_t versi
     return s;
 }
 
-Status FromVersion9(Plan& plan, DeferredSheetRows& rows, int16_t version) {
+Status FromVersion9(Plan& plan, int16_t version) {
     Status s;
     if (version <= 11) s = SetRoofFaceOwners(plan);
     if (s && version <= 12) s = UpgradeFloorHeights(plan);
@@ -46,7 +46,7 @@ Status FromVersion9(Plan& plan, DeferredSheetRows& rows, int16_t version) {
     if (s && version < 25) s = ClearGaikouPartLong(plan);
     if (s && version < 27) s = UpgradeKaidanRecords(plan);
     // Of the steps every read runs, those between here and the fixtures touch no fixture.
-    if (s && version < 22) s = ConvertOldBihinTable(plan, rows);
+    if (s && version < 22) s = ConvertOldBihinTable(plan);
     return s;
 }
 
@@ -56,7 +56,7 @@ Status RunUpgradeSteps(App& app, Plan& plan, DeferredSheetRows& rows) {
     const int16_t version = plan.wide.FileVersion;
     if (Status s = UpToVersion8(app, plan, rows, version); !s) return s;
     EmptyModelRoofLayer(plan);
-    return FromVersion9(plan, rows, version);
+    return FromVersion9(plan, version);
 }
 
 }  // namespace model

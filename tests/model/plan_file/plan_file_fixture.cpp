@@ -234,8 +234,10 @@ void AddExterior(Plan& plan) {
         AddElement(plan, model::LayerGaikou, model::KindGaikouPart, Box(-2000, 6500, -1700, 6800));
     const auto pr = model::NewGaikouPartRecord(plan, gate);
     plan.records.GaikouPartRecords[pr].ModelFile = "外構部品\\門柱.jx3";
-    plan.records.GaikouPartRecords[pr].Width = -2000;
-    plan.records.GaikouPartRecords[pr].Depth = 6500;
+    // A gate post 300 square, its model as large.
+    plan.records.GaikouPartRecords[pr].Width = 300;
+    plan.records.GaikouPartRecords[pr].Depth = 300;
+    plan.records.GaikouPartRecords[pr].ModelBounds = {Point{0, 0}, Point{300, 300}};
     plan.records.GaikouPartRecords[pr].PlacePoint2 = Point{-1700, 6800};
     SetKindIndex(plan, gate, pr);
     const auto lawn =

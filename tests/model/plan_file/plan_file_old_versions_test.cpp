@@ -84,14 +84,23 @@ TEST(PlanFileOldVersions, EachVersionRunsTheUpgradeStepsOfItsVersion) {
 
         EXPECT_TRUE(InLayer(p, model::LayerRoom1, h.bihinKnown));
         EXPECT_TRUE(InLayer(p, model::LayerRoom1, h.bihinBuiltIn));
-        EXPECT_EQ(InLayer(p, model::LayerRoom1, h.bihinUnknown), v >= 22);
-        ASSERT_EQ(p.bihin.BihinCount, v < 22 ? 1 : 0);
+        // A fixture whose code no legacy item has stays, its code with a record without symbol.
+        EXPECT_TRUE(InLayer(p, model::LayerRoom1, h.bihinUnknown));
+        ASSERT_EQ(p.bihin.BihinCount, v < 22 ? 2 : 0);
         if (v < 22) {
             const model::BihinRecord& kitchen = p.bihin.BihinTable[0];
             EXPECT_EQ(kitchen.Code, 205);
             EXPECT_EQ(kitchen.Name, "キッチン");
             EXPECT_EQ(kitchen.Uses, 1);
             EXPECT_EQ(kitchen.Right, 2550);
+            const model::BihinRecord& unlisted = p.bihin.BihinTable[1];
+            EXPECT_EQ(unlisted.Code, 250);
+            EXPECT_EQ(unlisted.Name, "不明");
+            EXPECT_EQ(unlisted.Symbol, "");
+            EXPECT_EQ(unlisted.Part, "");
+            EXPECT_EQ(unlisted.Uses, 1);
+            EXPECT_EQ(unlisted.Kind, 12);
+            EXPECT_EQ(unlisted.Right - unlisted.Left, 0);
         }
     }
 }
@@ -148,8 +157,8 @@ TEST(PlanFileOldVersions, ADamagedOldFileFailsInItsUpgradeSteps) {
          [&](OldHouse& h) { element(h, h.kisoAlone).Points.resize(1); }},
         {"a part without its record", 15,
          [&](OldHouse& h) { element(h, h.part).KindIndex = model::kNoRecord; }},
-        {"a deleted fixture of a foreign record", 21,
-         [&](OldHouse& h) { element(h, h.bihinUnknown).KindIndex = model::RecordIndex{40}; }},
+        {"a fixture linked out of the pool", 21,
+         [&](OldHouse& h) { element(h, h.bihinUnknown).LayerNext = model::ElementIndex{3000}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

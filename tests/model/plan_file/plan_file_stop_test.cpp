@@ -75,8 +75,10 @@ TEST(PlanFileStops, AtACheckpointAboveTheFilesVersion) {
         ASSERT_TRUE(r.Read(plan, bytes));
         EXPECT_EQ(plan.wide.FileVersion, c.version);
         EXPECT_EQ(plan.records.GaikouAreaRecords.Header.Count, 1);  // in front of every checkpoint
-        // The sample's kitchen; its text record no element uses stays out of the file.
-        EXPECT_EQ(plan.bihin.BihinCount, c.fixtures ? 1 : 0);
+        // The sample's kitchen, from block 52 or, below version 22, kept under its code by the conversion
+        // (the legacy table names no code); its text record no element uses stays out of the file.
+        ASSERT_EQ(plan.bihin.BihinCount, 1);
+        EXPECT_EQ(plan.bihin.BihinTable[0].Name == "不明", !c.fixtures);
         EXPECT_EQ(plan.records.LineRecords.Header.Count, c.lines ? 1 : 0);
         EXPECT_EQ(plan.textureMarks.TextureMarkCount, c.marks ? 1 : 0);
         // Without block 67 the step table is made anew, one one-entry record per stairs record.
