@@ -32,7 +32,7 @@ model::Plan HousePlan() {
             const auto e = model::NewElement(plan, model::LayerIndex{floor});
             model::PlanElement& el = plan.elements.At(e);
             el.Flags = model::KindCode(model::KindRoom);
-            el.Points = r;
+            plan.elements.WritePoints(e) = r;
             el.Count = static_cast<int16_t>(r.size());
             el.SubType = static_cast<int16_t>(n % 5 == 0 ? 0x7B : n % 7 == 0 ? 0x21 : 0x70);
             const auto k = model::NewRoomRecord(plan, e);

@@ -19,9 +19,10 @@ using namespace room_floors;
 model::Plan PlanOf(const std::vector<Polygon>& rooms) {
     model::Plan plan;
     for (const auto& r : rooms) {
-        model::PlanElement& e = plan.elements.At(model::NewElement(plan, model::LayerRoom1));
+        const model::ElementIndex i = model::NewElement(plan, model::LayerRoom1);
+        model::PlanElement& e = plan.elements.At(i);
         e.Flags = model::KindCode(model::KindRoom);
-        e.Points = r;
+        plan.elements.WritePoints(i) = r;
         e.Count = static_cast<int16_t>(r.size());
     }
     return plan;

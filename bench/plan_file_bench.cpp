@@ -111,7 +111,7 @@ struct Bench {
             PlanElement& el = plan->elements.At(e);
             const int32_t x = (n % 100) * 910;
             const int32_t y = (n / 100) * 910;
-            el.Points = {{x, y}, {x + 910, y}, {x + 910, y + 910}, {x, y + 910}};
+            plan->elements.WritePoints(e) = {{x, y}, {x + 910, y}, {x + 910, y + 910}, {x, y + 910}};
             el.Count = 4;
             switch (n % 3) {
                 case 0:

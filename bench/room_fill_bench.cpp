@@ -52,7 +52,7 @@ model::Plan RoomGrid(double zoom, int columns, int rows) {
             const auto y1 = static_cast<int32_t>(y0 + ch * 0.8);
             const auto e = model::NewElement(p, model::LayerRoom1);
             model::PlanElement& el = p.elements.At(e);
-            el.Points = std::vector<Point>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            p.elements.WritePoints(e) = std::vector<Point>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
             el.Count = 4;
             el.Flags = model::KindCode(model::KindRoom);
             el.KindIndex = model::RecordIndex{static_cast<int16_t>(p.records.RoomRecords.Records.size())};

@@ -30,7 +30,7 @@ using bench_support::CanvasMetrics;
 model::ElementIndex AddRoom(model::Plan& plan, model::LayerIndex layer, const std::vector<Point>& outline) {
     const auto e = model::NewElement(plan, layer);
     model::PlanElement& el = plan.elements.At(e);
-    el.Points.assign(outline.begin(), outline.end());
+    plan.elements.WritePoints(e).assign(outline.begin(), outline.end());
     el.Count = static_cast<int16_t>(outline.size());
     el.Flags = model::KindCode(model::KindRoom);
     el.KindIndex = model::NewRoomRecord(plan, e);
@@ -93,7 +93,7 @@ struct MarkPlan {
             fittings.push_back({p, m});
             const auto f = model::NewElement(plan, model::LayerTategu1);
             model::PlanElement& el = plan.elements.At(f);
-            el.Points = {p, m};
+            plan.elements.WritePoints(f) = {p, m};
             el.Count = 2;
             el.Flags = model::KindCode(model::KindTategu);
         }

@@ -112,7 +112,7 @@ struct BigPlan : editor_testing::EditorFixture {
         const model::ElementIndex e = model::NewElement(plan, model::LayerIndex{layer});
         model::PlanElement& el = model::ElementAt(plan, e);
         el.Count = static_cast<int16_t>(points.size());
-        el.Points = points;
+        plan.elements.WritePoints(e) = points;
         el.Flags = model::KindCode(kind);
         return e;
     }

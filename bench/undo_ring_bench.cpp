@@ -51,7 +51,7 @@ void AddElement(Plan& plan, int n) {
     PlanElement& el = plan.elements.At(e);
     const int32_t x = (n % 100) * 1000;
     const int32_t y = (n / 100) * 1000;
-    el.Points = {{x, y}, {x + 910, y}, {x + 910, y + 910}, {x, y + 910}};
+    plan.elements.WritePoints(e) = {{x, y}, {x + 910, y}, {x + 910, y + 910}, {x, y + 910}};
     el.Count = 4;
     switch (n % 4) {
         case 0:

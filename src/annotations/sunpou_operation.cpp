@@ -123,7 +123,7 @@ void OpSunpouClass::Place() {
     // A full pool ends the placing without a word.
     if (d == model::kNoElement) return;
     model::PlanElement& el = e_.plan.elements.At(d);
-    el.Points = {Points[0], Points[1], Points[2], model::Point{}};
+    e_.plan.elements.WritePoints(d) = {Points[0], Points[1], Points[2], model::Point{}};
     el.Count = 3;
     el.Flags = model::KindCode(model::KindSunpou);
     el.SubType = 0;

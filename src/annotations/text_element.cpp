@@ -86,7 +86,7 @@ void PlanTexts::AddTextElement(editor::Editor& e) {
             el.Flags = model::KindCode(model::KindBihin);
             el.SubType = code;
             el.Count = 2;
-            el.Points = {corners[0], model::Point{corners[1].x, corners[0].y}};
+            e.plan.elements.WritePoints(element) = {corners[0], model::Point{corners[1].x, corners[0].y}};
             const model::RecordIndex place = model::NewBihinPlaceRecord(e.plan);
             model::ElementAt(e.plan, element).KindIndex = place;
             model::BihinPlaceRecord& p = e.plan.records.BihinPlaceRecords[place];
@@ -163,7 +163,7 @@ void PlanTexts::EndTextEdit(editor::Editor& e, model::ElementIndex element) {
     std::array<model::Point, 2> corners = box.Corners;
     if (IsVerticalFontName(box.Font.name)) TurnTextBox(corners);
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Points = {corners[0], model::Point{corners[1].x, corners[0].y}};
+    e.plan.elements.WritePoints(element) = {corners[0], model::Point{corners[1].x, corners[0].y}};
     el.Count = 2;
     if (e.plan.records.BihinPlaceRecords.Holds(el.KindIndex)) {
         model::BihinPlaceRecord& p = e.plan.records.BihinPlaceRecords[el.KindIndex];

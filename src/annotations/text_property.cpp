@@ -88,7 +88,7 @@ void StoreTextBox(editor::Editor& e, model::ElementIndex element, const TextShee
         p.Width = size.width;
         p.Depth = size.depth;
     }
-    if (el.Points.size() >= 2) el.Points[1].x = el.Points[0].x + size.width;
+    if (el.Points.size() >= 2) e.plan.elements.WritePoints(element)[1].x = el.Points[0].x + size.width;
     if (entries.back != nullptr && entries.back->Points.size() >= 4) {
         std::vector<model::Point>& c = entries.back->Points;
         c[1].x = c[2].x = c[0].x + size.width;

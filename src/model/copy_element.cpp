@@ -16,8 +16,9 @@ void CopyElementFields(Plan& plan, ElementIndex from, ElementIndex to) {
     PlanElement& d = plan.elements.At(to);
     const size_t count = static_cast<size_t>(std::max<int16_t>(s.Count, 0));
     // One spare entry, as every creator leaves it.
-    d.Points.assign(count + 1, Point{});
-    std::copy_n(s.Points.begin(), std::min(count, s.Points.size()), d.Points.begin());
+    PointList& points = plan.elements.WritePoints(to);
+    points.assign(count + 1, Point{});
+    std::copy_n(s.Points.begin(), std::min(count, s.Points.size()), points.begin());
     d.Count = s.Count;
     d.Link = s.Link;
     d.GroupNext = s.GroupNext;

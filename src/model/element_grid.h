@@ -6,8 +6,8 @@
 // whole pool, has the layer filed afresh from its walk on the next question. A copy of the store (an undo
 // snapshot) carries none of it and files itself on first use.
 //
-// While switched off (the default) it answers nothing and every search walks its layer: element points
-// are still written in places the store does not see.
+// While switched off (the default, for a plan not made by the program's new-plan and read paths) it
+// answers nothing and every search walks its layer.
 #include <array>
 #include <cstdint>
 #include <vector>

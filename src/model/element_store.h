@@ -10,6 +10,7 @@
 
 #include "model/element_grid.h"
 #include "model/element_kind.h"
+#include "model/element_points.h"
 #include "model/indices.h"
 #include "model/point.h"
 #include "model/point_list.h"
@@ -36,7 +37,7 @@ struct PlanElement {
     // Provided, so that a new element is not cleared as a whole before its fields are set.
     PlanElement() noexcept {}
 
-    PointList Points;
+    ElementPoints Points;
     int16_t Count = 0;
     ElementIndex Link;
     ElementIndex GroupNext;
@@ -60,9 +61,6 @@ struct PlanElement {
 
 // The first Count points, never more than the element holds: a file may give a vertex count beyond its
 // points.
-inline std::span<Point> ElementVertices(PlanElement& e) {
-    return {e.Points.data(), std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size())};
-}
 inline std::span<const Point> ElementVertices(const PlanElement& e) {
     return {e.Points.data(), std::min(static_cast<size_t>(std::max<int16_t>(e.Count, 0)), e.Points.size())};
 }
@@ -129,9 +127,15 @@ struct ElementStore {
     // The points of an element for writing, written before the next search: the grid re-files the
     // element on that search.
     PointList& WritePoints(ElementIndex i) {
-        PointList& points = At(i).Points;
+        PointList& points = At(i).Points.list_;
         Grid.Moved(i);
         return points;
+    }
+    // The first Count points of an element for writing (see ElementVertices), on the same terms.
+    std::span<Point> WriteVertices(ElementIndex i) {
+        PlanElement& e = At(i);
+        Grid.Moved(i);
+        return {e.Points.list_.data(), ElementVertices(e).size()};
     }
     // For walks that stop at a damaged link instead of failing on it.
     bool Holds(ElementIndex i) const { return i.value() >= 0 && i.slot() < ElementPool.size(); }

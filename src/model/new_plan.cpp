@@ -40,6 +40,8 @@ void ResetPlanData(App& app, Plan& plan, SheetServices& sheet) {
     LoadPlanDefaults(plan, heimen);
 
     plan.elements = ElementStore{};
+    // Every element point is written through the store, so its grid can answer the searches.
+    plan.elements.Grid.Enable(true);
     plan.stamps = StampTable{};
     w.AreaValueStrings = NewPlanAreaValues();
     w.Model3DReady = 0;

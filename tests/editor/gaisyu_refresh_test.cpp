@@ -45,14 +45,14 @@ TEST(GaisyuRefresh, RebuildsOnlyWhenRoomsWallsOrRoofChanged) {
 
     BumpOutlineSources(plan);
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
-    model::ElementAt(plan, room).Points = {{0, 0}, {5460, 0}, {5460, 3640}, {0, 3640}};
+    plan.elements.WritePoints(room) = {{0, 0}, {5460, 0}, {5460, 3640}, {0, 3640}};
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
     EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), 3640.0 * 3640) << "nothing bumped: the outline stays";
 
     for (model::BlockTag tag : {model::TagRooms, model::TagKabe, model::TagYaneFaces}) {
         model::BumpChangeStamp(plan, tag);
         const int32_t width = 3640 + static_cast<int32_t>(tag);
-        model::ElementAt(plan, room).Points = {{0, 0}, {width, 0}, {width, 3640}, {0, 3640}};
+        plan.elements.WritePoints(room) = {{0, 0}, {width, 0}, {width, 3640}, {0, 3640}};
         ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
         EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), double(width) * 3640) << "stamp " << tag;
     }

@@ -56,7 +56,7 @@ TEST(GhostLines, LookAndMove) {
     EXPECT_EQ(first.DrawMode, platform::RasterOp::Invert);
 
     // The room's lines start after the stairs' two; the closing edge runs from the last vertex to the first.
-    f.plan.elements.At(room).Points[3] = {-100, 1000};
+    f.plan.elements.WritePoints(room)[3] = {-100, 1000};
     editor::MoveGhostLines(f.editor, editor::GhostLinesOf(f.plan, stairs), room);
     const planview::OverlayLine& closing = f.view.overlay.LineShape[5];
     EXPECT_EQ((std::array{closing.X1, closing.Y1, closing.X2, closing.Y2}),

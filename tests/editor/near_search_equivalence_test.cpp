@@ -1,6 +1,6 @@
 // The searches through the store's grid answer as the walk of the whole layer, which stays their oracle
 // (the grid switched off), on random floors of 1,000 to 30,000 elements edited in between: points
-// written through the store, elements deleted, added and brought to the front, undo and redo.
+// written through the store, elements deleted, added, copied and brought to the front, undo and redo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "editor/redraw/draw_order.h"
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/nearest_search.h"
+#include "model/copy_element.h"
 #include "model/element_chain.h"
 #include "model/geometry/edge_pick.h"
 #include "model/plan.h"
@@ -54,8 +55,15 @@ class RandomFloor {
                 ASSERT_TRUE(DeleteElement(plan, rows_, e).ok());
                 live[at] = live.back();
                 live.pop_back();
-            } else if (what < 85) {
+            } else if (what < 78) {
                 if (FreeElementSlots(plan, 1) > 0) live.push_back(Add());
+            } else if (what < 85) {
+                // The program's copy: a new element whose points the copy writes.
+                if (FreeElementSlots(plan, 1) > 0) {
+                    const platform::Result<ElementIndex> copy = CopyElement(plan, rows_, e, kNoLayer);
+                    ASSERT_TRUE(copy.ok());
+                    live.push_back(copy.value());
+                }
             } else {
                 editor::MoveTop(plan, e);
             }

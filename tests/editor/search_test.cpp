@@ -192,7 +192,7 @@ TEST_F(SmallFloor, DimensionFromItsFirstPointUpToNotIncludingItsSecond) {
     for (const Case& c : cases)
         EXPECT_EQ(PickSunpou(plan, c.p, LayerRoom1, kSearchZoom), c.found) << c.p.x << "," << c.p.y;
     // Coinciding measured points give no direction and are passed over.
-    plan.elements.At(dimension).Points[1] = {0, 7000};
+    plan.elements.WritePoints(dimension)[1] = {0, 7000};
     EXPECT_EQ(PickSunpou(plan, {0, 7480}, LayerRoom1, kSearchZoom), kNoElement);
 }
 

@@ -23,7 +23,7 @@ void MiniPlan::AddRoom(int16_t floor, std::vector<model::Point> points, int16_t 
     const int16_t e = ++elements.LayerHeads.Heads[0].Count;
     const int16_t r = rooms.Header.Count++;
     model::PlanElement& element = elements.ElementPool[static_cast<size_t>(e)];
-    element.Points = model::PointList(std::span<const model::Point>(points));
+    elements.WritePoints(model::ElementIndex{e}) = model::PointList(std::span<const model::Point>(points));
     element.Count = static_cast<int16_t>(points.size());
     element.Flags = model::KindCode(model::KindRoom);
     element.KindIndex = model::RecordIndex{r};

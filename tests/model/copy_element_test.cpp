@@ -21,7 +21,7 @@ ElementIndex MakeElement(Plan& plan, LayerIndex layer, int16_t flags, std::vecto
     el.Flags = flags;
     el.Count = static_cast<int16_t>(points.size());
     points.push_back({});
-    el.Points = points;
+    plan.elements.WritePoints(e) = points;
     return e;
 }
 

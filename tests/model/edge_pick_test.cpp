@@ -16,7 +16,7 @@ int16_t Add(Plan& plan, LayerIndex layer, int16_t flags, std::vector<Point> poin
     e.Flags = flags;
     e.SubType = subType;
     e.Count = static_cast<int16_t>(points.size());
-    e.Points = std::move(points);
+    plan.elements.WritePoints(i) = std::move(points);
     return i.value();
 }
 

@@ -106,7 +106,7 @@ TEST(ElementStore, NewElementIsHiddenAndKeepsWhatTheRecycledSlotHeld) {
     PlanElement& el = plan.elements.At(e);
     el.Flags = KindCode(KindRoom) | FlagMark;
     el.SubType = 11;
-    el.Points = {{1, 2}, {3, 4}, {}};
+    plan.elements.WritePoints(e) = {{1, 2}, {3, 4}, {}};
     el.Count = 2;
     el.GroupNext = ElementIndex{7};
     el.GroupParent = ElementIndex{8};

@@ -20,7 +20,7 @@ TEST(FloorOutlineOracle, OutlineOfRandomRoomGridsIsTheUnionOfTheRooms) {
             const auto i = model::NewElement(plan, model::LayerRoom1);
             model::PlanElement& e = plan.elements.At(i);
             e.Flags = model::KindCode(model::KindRoom);
-            e.Points = r;
+            plan.elements.WritePoints(i) = r;
             e.Count = 4;
         }
         Polygon polygon;

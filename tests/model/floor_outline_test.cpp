@@ -23,7 +23,7 @@ ElementIndex AddRoomPolygon(Plan& plan, LayerIndex layer, Polygon points, int16_
     e.Flags = KindCode(KindRoom);
     e.SubType = subType;
     e.Count = static_cast<int16_t>(points.size());
-    e.Points = std::move(points);
+    plan.elements.WritePoints(i) = std::move(points);
     return i;
 }
 
@@ -149,7 +149,7 @@ TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVert
     EXPECT_EQ(FindGaisyuElement(plan, 1), outline);
     EXPECT_TRUE(marked()) << "unchanged rooms";
 
-    Element(room).Points = Rect(50, 0, 150, 100);
+    plan.elements.WritePoints(room) = Rect(50, 0, 150, 100);
     ASSERT_TRUE(Update().ok());
     EXPECT_EQ(OutlineOf(plan, 1), Rect(50, 0, 150, 100));
     EXPECT_TRUE(marked()) << "moved, still four vertices";

@@ -31,7 +31,7 @@ int16_t AddFace(Plan& plan, int16_t storey, Polygon points, Plane plane) {
     e.SubType = storey;
     e.Link = i;
     e.Count = static_cast<int16_t>(points.size());
-    e.Points = std::move(points);
+    plan.elements.WritePoints(i) = std::move(points);
     const auto record = NewYaneFaceRecord(plan);
     plan.elements.At(i).KindIndex = record;
     plan.records.YaneFaceRecords[record].Plane = plane;

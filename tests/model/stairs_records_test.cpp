@@ -16,7 +16,7 @@ ElementIndex MakePart(Plan& plan, int16_t subType, int32_t length, int32_t width
     PlanElement& el = plan.elements.At(e);
     el.Flags = KindCode(KindKaidan);
     el.SubType = subType;
-    el.Points = {{0, 0}, {length, 0}, {length, width}, {0, width}, {}};
+    plan.elements.WritePoints(e) = {{0, 0}, {length, 0}, {length, width}, {0, width}, {}};
     el.Count = 4;
     return e;
 }

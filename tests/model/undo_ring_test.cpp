@@ -96,7 +96,7 @@ TEST_F(RingTest, UndoAndRedoRestoreEachSnapshotWithoutBumpingStamps) {
     Snapshot();
     const std::string first = Digest(plan);
     const auto kitchen = AddRoom(plan, "台所", 1000);
-    plan.elements.At(ElementIndex{0}).Points[2] = {1200, 1300};
+    plan.elements.WritePoints(ElementIndex{0})[2] = {1200, 1300};
     Snapshot();
     const std::string second = Digest(plan);
     plan.records.RoomRecords[plan.elements.At(kitchen).KindIndex].LabelText = "食堂";
@@ -127,7 +127,7 @@ TEST_F(RingTest, RoofElementsComeBackButTheirRecordsKeepTheirContents) {
     plan.elements.At(face).KindIndex = record;
     plan.records.YaneFaceRecords[record].Koubai = 0.4;
     Snapshot();
-    plan.elements.At(face).Points[2] = {450, 900};
+    plan.elements.WritePoints(face)[2] = {450, 900};
     plan.records.YaneFaceRecords[record].Koubai = 0.6;
     Snapshot();
     UndoStep(ring, plan, layers, rows);

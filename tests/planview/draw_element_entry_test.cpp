@@ -50,7 +50,7 @@ TEST(DrawElementEntry, EveryKindRestoresTheTargetAlsoWhenDamaged) {
                     case 0:
                         break;
                     case 1:
-                        f.El(e).Points.clear();
+                        f.plan.elements.WritePoints(e).clear();
                         break;
                     case 2:
                         f.El(e).Count = 40;

@@ -109,7 +109,7 @@ void Complete(model::Plan& plan) {
             for (size_t i = 0; i < v.size(); ++i) {
                 const auto w = model::NewElement(plan, model::KaiToGaisyuLayer(floor));
                 model::PlanElement& el = plan.elements.At(w);
-                el.Points = {v[i], v[(i + 1) % v.size()]};
+                plan.elements.WritePoints(w) = {v[i], v[(i + 1) % v.size()]};
                 el.Count = 2;
                 el.Flags = model::KindCode(model::KindKabe);
                 el.SubType = 0;

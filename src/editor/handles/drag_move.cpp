@@ -102,7 +102,7 @@ platform::Status MoveSelectedBy(Editor& e, model::Point back) {
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex element : model::PickedElements(e.plan, layer)) {
             model::PlanElement& el = model::ElementAt(e.plan, element);
-            for (model::Point& p : el.Points) {
+            for (model::Point& p : e.plan.elements.WritePoints(element)) {
                 p.x -= back.x;
                 p.y -= back.y;
             }

@@ -24,8 +24,7 @@ using enum EditorState;
 // The points the handle's tag names, when the element has them, for writing through the store.
 std::span<model::Point> PointsOf(Editor& e, model::ElementIndex element) {
     if (!model::IsElementSlot(e.plan, element)) return {};
-    e.plan.elements.WritePoints(element);
-    return model::ElementVertices(model::ElementAt(e.plan, element));
+    return e.plan.elements.WriteVertices(element);
 }
 
 // An auxiliary line's handle names the line, not an element, in the element's place.

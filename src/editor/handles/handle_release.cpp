@@ -63,8 +63,9 @@ void RemoveDraggedVertex(ReleaseWalk& w, model::ElementIndex element) {
         return;
     }
     if (v < 0 || v >= n) return;
-    std::copy(el.Points.begin() + v + 1, el.Points.begin() + n, el.Points.begin() + v);
-    el.Points.resize(static_cast<size_t>(n - 1));
+    model::PointList& points = e.plan.elements.WritePoints(element);
+    std::copy(points.begin() + v + 1, points.begin() + n, points.begin() + v);
+    points.resize(static_cast<size_t>(n - 1));
     el.Count = static_cast<int16_t>(n - 1);
 }
 
@@ -115,7 +116,7 @@ void ReleaseKabe(Editor& e, model::ElementIndex element) {
     const model::KabeRecord* r = KindRecordOf(e.plan.records.KabeRecords, el);
     // A column is drawn from its point and one ten units to its right.
     if (r != nullptr && model::IsHasiraKind(r->Type, model::HasiraQuery::AllColumns))
-        el.Points[1] = {el.Points[0].x + 10, el.Points[0].y};
+        e.plan.elements.WritePoints(element)[1] = {el.Points[0].x + 10, el.Points[0].y};
     model::BumpChangeStamp(e.plan, model::TagKabe);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/handles/point_move.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -34,7 +35,7 @@ bool IsMoveKind(model::ElementKind kind, model::LayerIndex layer, const Editor& 
     return kind == model::KindTategu;
 }
 
-std::span<model::Point> Vertices(model::PlanElement& el) {
+std::span<const model::Point> Vertices(const model::PlanElement& el) {
     return model::ElementVertices(el);
 }
 
@@ -131,13 +132,12 @@ platform::Status MovePoints(Editor& e, int32_t dx, int32_t dy) {
             for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
                 model::PlanElement& el = model::ElementAt(e.plan, i);
                 if (!IsMoveKind(el.Kind(), layer, e)) continue;
-                bool moved = false;
-                for (model::Point& v : Vertices(el))
-                    if (marked.count(KeyOf(v))) {
-                        v = {v.x + dx, v.y + dy};
-                        moved = true;
-                    }
-                if (!moved) continue;
+                const std::span<const model::Point> seen = Vertices(el);
+                if (std::none_of(seen.begin(), seen.end(),
+                                 [&](model::Point v) { return marked.count(KeyOf(v)); }))
+                    continue;
+                for (model::Point& v : e.plan.elements.WriteVertices(i))
+                    if (marked.count(KeyOf(v))) v = {v.x + dx, v.y + dy};
                 MarkLayerEdited(e.plan, layer);
                 if (el.Kind() == model::KindRoom) e.roomServices->UpdateRoomInfo(i);
             }

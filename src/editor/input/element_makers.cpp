@@ -70,7 +70,7 @@ model::ElementIndex MakeBoxElement(Editor& e, model::LayerIndex layer) {
     const model::ElementIndex element = model::NewElement(e.plan, layer);
     if (element == model::kNoElement) return model::kNoElement;
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Points = {{r.x1, r.y1}, {r.x2, r.y1}, {r.x2, r.y2}, {r.x1, r.y2}};
+    e.plan.elements.WritePoints(element) = {{r.x1, r.y1}, {r.x2, r.y1}, {r.x2, r.y2}, {r.x1, r.y2}};
     el.Count = 4;
     return element;
 }
@@ -81,7 +81,8 @@ model::ElementIndex MakePolygonElement(Editor& e, model::LayerIndex layer,
     if (element == model::kNoElement) return model::kNoElement;
     const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(e.CurStep, 0)), points.size());
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Points.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n));
+    e.plan.elements.WritePoints(element).assign(points.begin(),
+                                                points.begin() + static_cast<std::ptrdiff_t>(n));
     el.Count = static_cast<int16_t>(n);
     std::vector<planview::OverlayLine>& lines = e.view.Overlay().LineShape;
     for (size_t i = 0; i < n && i < lines.size(); ++i) lines[i].Visible = false;
@@ -100,16 +101,14 @@ model::ElementIndex MakeArcRoom(Editor& e, model::LayerIndex layer) {
                                                   fromSecond ? e.FirstPoint : e.SecondPoint, centre, radius);
     const int16_t count = model::CleanupPolygon(points);
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Points.assign(points.begin(), points.begin() + count);
+    e.plan.elements.WritePoints(element).assign(points.begin(), points.begin() + count);
     el.Count = count;
     return element;
 }
 
 double PolygonNormalize(model::Plan& plan, model::ElementIndex element) {
-    model::PlanElement& el = model::ElementAt(plan, element);
-    const std::span<model::Point> points = model::ElementVertices(el);
-    const double area2 = model::TwicePolygonArea(points);
-    if (area2 < 0) model::ReversePoints(points);
+    const double area2 = model::TwicePolygonArea(model::ElementVertices(model::ElementAt(plan, element)));
+    if (area2 < 0) model::ReversePoints(plan.elements.WriteVertices(element));
     return area2;
 }
 

@@ -52,7 +52,7 @@ model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, int16_t floor) {
     el.Flags = model::KindCode(model::KindKabe);
     el.SubType = 0;
     el.Count = 2;
-    el.Points = {e.FirstPoint, e.SecondPoint};
+    e.plan.elements.WritePoints(w) = {e.FirstPoint, e.SecondPoint};
     el.KindIndex = model::NewKabeRecord(e.plan);
     model::KabeRecord& r = e.plan.records.KabeRecords[el.KindIndex];
     r.Owner = w;

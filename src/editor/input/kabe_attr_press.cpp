@@ -75,7 +75,7 @@ void MakeSegment(Editor& e, model::ElementIndex outline) {
     el.Flags = model::KindCode(model::KindKabe);
     el.SubType = kSegmentSubType;
     el.Count = 2;
-    el.Points = {e.FirstPoint, e.SecondPoint};
+    e.plan.elements.WritePoints(w) = {e.FirstPoint, e.SecondPoint};
     el.KindIndex = model::NewKabeRecord(e.plan);
     model::KabeRecord& r = e.plan.records.KabeRecords[el.KindIndex];
     WallInputs& inputs = WallInputsOf(e);

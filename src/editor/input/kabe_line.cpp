@@ -27,7 +27,7 @@ model::ElementIndex AddKabeLine(model::Plan& plan, WallInputs& inputs, const Kab
     el.Flags = model::KindCode(model::KindKabe);
     el.SubType = 0;
     el.Count = 2;
-    el.Points = {line.a, line.b};
+    plan.elements.WritePoints(w) = {line.a, line.b};
     el.KindIndex = model::NewKabeRecord(plan);
     model::KabeRecord& r = plan.records.KabeRecords[el.KindIndex];
     r.Owner = w;

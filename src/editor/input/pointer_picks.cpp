@@ -1,5 +1,8 @@
 #include "editor/input/pointer_picks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/input/snapping.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
@@ -8,9 +11,13 @@
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"
 #include "model/geometry/geometry.h"
+#include "model/near_elements.h"
 
 namespace editor {
 namespace {
+
+// A pixel whose centre lies inside a room lies at most one unit outside the room's points' box.
+constexpr int64_t kSelectedRoomReach = 1;
 
 // Wall lines of subtype 1 are the segments of a wall finish.
 constexpr int16_t kKabeSiyouSubType = 1;
@@ -29,10 +36,18 @@ model::EdgePick PickAt(const Editor& e, model::Point r, int16_t tolerance) {
 
 model::ElementIndex PickSelectedRoom(const Editor& e, float x, float y) {
     const model::Point p = RoundedPoint(x, y);
-    for (model::ElementIndex i : model::PickedElements(e.plan, model::KaiToRoomLayer(e.CurKai))) {
+    const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
+    // The pick list holds elements of its layer: the rooms under the pointer come from the layer's grid,
+    // and the list, walked only while none of them is met, says which comes first.
+    std::vector<model::ElementIndex> under;
+    model::ForElementsNear(e.plan, layer, p, kSelectedRoomReach, [&](model::ElementIndex i) {
         const model::PlanElement& el = model::ElementAt(e.plan, i);
-        if (el.Kind() == model::KindRoom && IsInsideElementPolygon(el, p)) return i;
-    }
+        if (el.Kind() == model::KindRoom && IsInsideElementPolygon(el, p)) under.push_back(i);
+        return false;
+    });
+    if (under.empty()) return model::kNoElement;
+    for (model::ElementIndex i : model::PickedElements(e.plan, layer))
+        if (std::find(under.begin(), under.end(), i) != under.end()) return i;
     return model::kNoElement;
 }
 

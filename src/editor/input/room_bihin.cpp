@@ -29,7 +29,7 @@ model::ElementIndex AddRoomBihin(model::Plan& plan, int16_t kai, int16_t code, m
     model::PlanElement& el = model::ElementAt(plan, made);
     el.Flags = model::KindCode(model::KindBihin);
     el.SubType = code;
-    el.Points = model::PointList{a, b};
+    plan.elements.WritePoints(made) = model::PointList{a, b};
     el.Count = 2;
     el.KindIndex = record;
     model::BihinPlaceRecord& r = plan.records.BihinPlaceRecords[record];

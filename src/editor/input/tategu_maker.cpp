@@ -36,7 +36,7 @@ model::ElementIndex MakeTategu(Editor& e) {
         model::PlanElement& el = model::ElementAt(e.plan, element);
         el.Flags = model::KindCode(model::KindTategu);
         el.Count = 2;
-        el.Points = {e.FirstPoint, e.SecondPoint};
+        e.plan.elements.WritePoints(element) = {e.FirstPoint, e.SecondPoint};
         el.SubType = e.TateguSide;
     }
     model::TateguRecord& cur = e.CurTategu;

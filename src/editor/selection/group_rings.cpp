@@ -51,7 +51,7 @@ model::ElementIndex MakeGroup(Plan& plan, model::LayerIndex layer) {
     PlanElement& group = ElementAt(plan, g);
     group.Flags = model::KindCode(model::KindGroup);
     group.Count = 0;
-    group.Points = {model::Point{}};
+    plan.elements.WritePoints(g) = {model::Point{}};
     model::ElementIndex tail = g;
     for (model::ElementIndex m : members) {
         ElementAt(plan, tail).GroupNext = m;

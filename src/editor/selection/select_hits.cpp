@@ -199,9 +199,10 @@ bool InsertVertexAtFoot(model::Plan& plan, model::ElementIndex element, const Se
     const auto start = std::find(el.Points.begin(), el.Points.begin() + count, edge.a);
     if (start == el.Points.begin() + count) return false;
     const size_t at = static_cast<size_t>(start - el.Points.begin()) + 1;
-    if (el.Points.size() < count + 1) el.Points.resize(count + 1);
-    std::copy_backward(el.Points.begin() + at, el.Points.begin() + count, el.Points.begin() + count + 1);
-    el.Points[at] = foot;
+    model::PointList& points = plan.elements.WritePoints(element);
+    if (points.size() < count + 1) points.resize(count + 1);
+    std::copy_backward(points.begin() + at, points.begin() + count, points.begin() + count + 1);
+    points[at] = foot;
     ++el.Count;
     return true;
 }

@@ -70,7 +70,7 @@ void ReplaceBihin(Editor& e) {
     el.Flags = model::KindCode(model::KindBihin);
     el.SubType = code;
     el.Count = 2;
-    el.Points = {e.FirstPoint, e.SecondPoint};
+    e.plan.elements.WritePoints(element) = {e.FirstPoint, e.SecondPoint};
     const model::RecordIndex index = model::NewBihinPlaceRecord(e.plan);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::BihinPlaceRecord& r = e.plan.records.BihinPlaceRecords[index];

@@ -66,7 +66,7 @@ struct Rotation {
 
 void RotateElement(Editor& e, model::ElementIndex element, const Rotation& turn) {
     model::PlanElement& el = model::ElementAt(e.plan, element);
-    for (model::Point& p : model::ElementVertices(el)) p = turn(p);
+    for (model::Point& p : e.plan.elements.WriteVertices(element)) p = turn(p);
     MarkLayerEdited(e.plan, el.Layer);
     const model::ElementKind kind = el.Kind();
     if (kind == model::KindYaneFace) {

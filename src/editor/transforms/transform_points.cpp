@@ -62,8 +62,7 @@ constexpr int16_t kBihinShiftedByHalfWall = static_cast<int16_t>(0x8000);
 
 // The element's vertices for writing through the store.
 std::span<model::Point> ElementPoints(model::Plan& plan, model::ElementIndex element) {
-    plan.elements.WritePoints(element);
-    return model::ElementVertices(model::ElementAt(plan, element));
+    return plan.elements.WriteVertices(element);
 }
 
 double PlanZoomX(Editor& e) {

@@ -124,7 +124,7 @@ platform::Status StoreYaneFaces(model::Plan& plan, const AutoYaneInput& in,
         el.SubType = in.kai;
         el.Generated = in.generated;
         el.Extra = in.nokiElement.value();
-        el.Points = m.points;
+        plan.elements.WritePoints(e) = m.points;
         el.Count = static_cast<int16_t>(m.points.size());
         const model::RecordIndex r = model::NewYaneFaceRecord(plan);
         model::YaneFaceRecord& record = plan.records.YaneFaceRecords[r];
@@ -226,14 +226,15 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         for (ElementIndex f = plan.elements.LayerHeads[model::LayerYane].Head; f != model::kNoElement;
              f = plan.elements.At(f).LayerNext) {
             const model::PlanElement& e = plan.elements.At(f);
-            if (e.Kind() == model::KindYaneFace && e.SubType == in.kai) before.emplace_back(f, e.Points);
+            if (e.Kind() == model::KindYaneFace && e.SubType == in.kai)
+                before.emplace_back(f, e.Points.List());
         }
         KEST_TRY(StoreYaneFaces(plan, in, made, thickness, stored));
         ExtendYaneFaceEdges(plan, in.kai, false);
         return {};
     } catch (const platform::RunTimeError& failure) {
         RemoveYaneFaces(plan, stored);
-        for (auto& [face, points] : before) plan.elements.At(face).Points = std::move(points);
+        for (auto& [face, points] : before) plan.elements.WritePoints(face) = std::move(points);
         return platform::Error(std::string("the roof could not be made: ") + failure.what());
     }
 }

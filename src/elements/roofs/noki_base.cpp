@@ -50,7 +50,7 @@ platform::Status NewNokiElement(model::Plan& plan, model::ElementKind kind, int1
     el.SubType = floor;
     el.Generated = -1;
     el.KindIndex = model::kNoRecord;
-    el.Points = std::vector<Point>(points.begin(), points.end());
+    plan.elements.WritePoints(e) = std::vector<Point>(points.begin(), points.end());
     el.Count = static_cast<int16_t>(points.size());
     return {};
 }
@@ -138,7 +138,7 @@ platform::Result<ElementIndex> NewKerabaEdge(model::Plan& plan, int16_t floor, P
     el.Flags = model::KindCode(model::KindKeraba);
     el.SubType = floor;
     el.Generated = generated;
-    el.Points = std::vector<Point>{p, q};
+    plan.elements.WritePoints(e) = std::vector<Point>{p, q};
     el.Count = 2;
     const model::RecordIndex r = model::NewKerabaRecord(plan);
     model::KerabaRecord& record = plan.records.KerabaRecords[r];

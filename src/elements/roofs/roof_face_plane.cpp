@@ -127,7 +127,7 @@ platform::Result<ElementIndex> MakeYaneOneFace(model::Plan& plan, const YaneOneF
     e.SubType = input.floor;
     e.Generated = 0;
     e.Count = n;
-    e.Points = points;
+    plan.elements.WritePoints(face) = points;
 
     const model::RecordIndex record = model::NewYaneFaceRecord(plan);
     model::YaneFaceRecord& r = plan.records.YaneFaceRecords[record];

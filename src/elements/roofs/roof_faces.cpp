@@ -245,7 +245,7 @@ void ExtendYaneFaceEdges(model::Plan& plan, int16_t kai, bool keep,
             moves[static_cast<size_t>(h)] = move;
         }
         if (offsets) offsets->push_back(moves);
-        if (!keep) model::OffsetPolygonEdges(model::ElementVertices(plan.elements.At(f)), moves);
+        if (!keep) model::OffsetPolygonEdges(plan.elements.WriteVertices(f), moves);
     }
 }
 

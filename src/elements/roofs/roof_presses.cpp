@@ -46,7 +46,7 @@ ElementIndex NewYanePart(editor::Editor& e, model::ElementKind kind) {
     model::PlanElement& el = e.plan.elements.At(i);
     el.Flags = model::KindCode(kind);
     el.SubType = e.CurKai;
-    el.Points = std::vector<Point>{e.FirstPoint, e.SecondPoint};
+    e.plan.elements.WritePoints(i) = std::vector<Point>{e.FirstPoint, e.SecondPoint};
     el.Count = 2;
     return i;
 }

@@ -76,7 +76,7 @@ bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, int16_t 
     el.KindIndex = model::kNoRecord;
     el.Link = face;  // the face whose record holds the plane
     el.Extra = plan.elements.At(face).Extra;
-    el.Points = cleaned;
+    plan.elements.WritePoints(e) = cleaned;
     el.Count = n;
     static_cast<void>(rows);
     return true;
@@ -90,7 +90,7 @@ void MakeYaneModelOfFace(model::Plan& plan, model::SheetRowStore& rows, int16_t 
     } else {
         model::PlanElement& f = plan.elements.At(face);
         if (std::abs(model::TwicePolygonArea(model::ElementVertices(f))) <= kYaneModelMinArea) return;
-        f.Count = model::CleanupPolygon(model::ElementVertices(f));
+        f.Count = model::CleanupPolygon(plan.elements.WriteVertices(face));
         const std::vector<Point> own(model::ElementVertices(f).begin(), model::ElementVertices(f).end());
         model::GaisyuSet set;
         const platform::Result<bool> cut = model::GaisyuSubtract(set, own, upper);
@@ -288,7 +288,7 @@ void MakeYaneKabe(model::Plan& plan, int16_t floor, int16_t kabeHalfWidth, YaneR
         el.SubType = floor;
         el.Generated = -1;
         el.KindIndex = model::kNoRecord;
-        el.Points = std::vector<Point>{s.Start(), s.End()};
+        plan.elements.WritePoints(e) = std::vector<Point>{s.Start(), s.End()};
         el.Count = 2;
     }
     model::EraseGaisyu(set);

@@ -104,8 +104,9 @@ std::optional<Halves> SplitOutline(std::span<const Point> v, std::span<const Poi
 
 void GiveOutline(model::Plan& plan, model::ElementIndex element, const Outline& outline) {
     model::PlanElement& e = plan.elements.At(element);
-    e.Points.assign(outline.begin(), outline.end());
-    e.Points.resize(outline.size() + 1);
+    model::PointList& points = plan.elements.WritePoints(element);
+    points.assign(outline.begin(), outline.end());
+    points.resize(outline.size() + 1);
     e.Count = static_cast<int16_t>(outline.size());
 }
 

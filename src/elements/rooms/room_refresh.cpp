@@ -23,16 +23,16 @@ model::RoomRecord& RoomOf(model::Plan& plan, const model::PlanElement& e) {
     return pool[e.KindIndex];
 }
 
-std::span<model::Point> RoomOutline(model::PlanElement& e) {
+std::span<const model::Point> RoomOutline(const model::PlanElement& e) {
     return model::ElementVertices(e);
 }
 
 // A stored outline always runs with a shoelace sum that is not negative; an area of exactly 0 keeps its
 // order.
-double PositiveArea(std::span<model::Point> outline) {
-    const double a = model::TwicePolygonArea(outline) * 0.5;
+double PositiveArea(model::Plan& plan, model::ElementIndex element) {
+    const double a = model::TwicePolygonArea(RoomOutline(plan.elements.At(element))) * 0.5;
     if (a >= 0) return a;
-    model::ReversePoints(outline);
+    model::ReversePoints(plan.elements.WriteVertices(element));
     return -a;
 }
 
@@ -99,7 +99,7 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     model::PlanElement& e = plan.elements.At(element);
     model::RoomRecord& room = RoomOf(plan, e);
 
-    const double area = PositiveArea(RoomOutline(e));
+    const double area = PositiveArea(plan, element);
     if (std::abs(area - room.Menseki) > 0.001) {
         room.Menseki = area;
         room.Module = plan.grid.GridModule;
@@ -125,15 +125,16 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
 
 void CleanRoomOutline(model::Plan& plan, model::ElementIndex element) {
     model::PlanElement& e = plan.elements.At(element);
-    const std::span<model::Point> outline = RoomOutline(e);
+    const std::span<const model::Point> outline = RoomOutline(e);
     const size_t n = outline.size();
     std::vector<model::Point> kept;
     kept.reserve(n);
     for (size_t i = 0; i < n; ++i)
         if (!model::PointsEqual(outline[i], outline[(i + 1) % n])) kept.push_back(outline[i]);
     const int16_t count = model::CleanupPolygon(kept);
-    e.Points.assign(kept.begin(), kept.begin() + count);
-    e.Points.resize(size_t(count) + 1);
+    model::PointList& points = plan.elements.WritePoints(element);
+    points.assign(kept.begin(), kept.begin() + count);
+    points.resize(size_t(count) + 1);
     e.Count = count;
 }
 

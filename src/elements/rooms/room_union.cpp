@@ -64,7 +64,7 @@ model::ElementIndex MakeRoom(RoomUnion& u, model::LayerIndex layer, const std::v
     const model::ElementIndex e = model::NewElement(plan, layer);
     if (e == model::kNoElement) return model::kNoElement;
     model::PlanElement& el = plan.elements.At(e);
-    el.Points = outline;
+    plan.elements.WritePoints(e) = outline;
     el.Count = static_cast<int16_t>(outline.size());
     el.Flags = model::KindCode(model::KindRoom);
     el.KindIndex = model::NewRoomRecord(plan, e);

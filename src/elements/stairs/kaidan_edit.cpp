@@ -139,7 +139,7 @@ void StoreKaidanEdit(model::Plan& plan, const KaidanEdit& edit) {
     r.StepPairs = edit.steps;
     r.CutLength = edit.cutLength;
     r.CutAngle = edit.cutAngle;
-    std::copy(edit.points.begin(), edit.points.end(), model::ElementVertices(el).begin());
+    std::copy(edit.points.begin(), edit.points.end(), plan.elements.WriteVertices(edit.element).begin());
     model::BumpChangeStamp(plan, model::TagKaidan);
 }
 

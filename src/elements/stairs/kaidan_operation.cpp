@@ -98,7 +98,7 @@ void OpKaidanClass::NewKaidan() {
     model::PlanElement& el = e_.plan.elements.At(s);
     el.Flags = model::KindCode(model::KindKaidan);
     el.Count = static_cast<int16_t>(line.size());
-    el.Points = std::move(line);
+    e_.plan.elements.WritePoints(s) = std::move(line);
     el.KindIndex = model::NewKaidanRecord(e_.plan, s);
     e_.plan.records.KaidanRecords[el.KindIndex].Width = Width;
     e_.view.UndoPoint();

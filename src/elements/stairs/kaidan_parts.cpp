@@ -43,10 +43,11 @@ void MakeKaidanPart(model::Plan& plan, KaidanChain& chain, const KaidanPartPlace
     const model::ElementIndex index = model::NewElement(plan, place.layer);
     if (index == model::kNoElement) return;
     model::PlanElement& el = plan.elements.At(index);
-    el.Points.assign(5, model::Point{});
+    model::PointList& points = plan.elements.WritePoints(index);
+    points.assign(5, model::Point{});
     for (size_t k = 0; k < 4; ++k) {
         const double x = local[k][0], y = local[k][1];
-        el.Points[k] = {PartRound(x * dirX - y * dirY + origin.x), PartRound(x * dirY + y * dirX + origin.y)};
+        points[k] = {PartRound(x * dirX - y * dirY + origin.x), PartRound(x * dirY + y * dirX + origin.y)};
     }
     el.Count = 4;
     el.Flags = static_cast<int16_t>(model::KindCode(model::KindKaidan));

@@ -107,7 +107,7 @@ bool MakeColumn(model::Plan& plan, int16_t floor, model::Point p) {
     el.Flags = model::KindCode(model::KindKabe);
     el.SubType = 0;
     el.Count = 2;
-    el.Points = {p, {p.x + kDirectionStep, p.y}};
+    plan.elements.WritePoints(w) = {p, {p.x + kDirectionStep, p.y}};
     el.KindIndex = model::NewKabeRecord(plan);
     model::KabeRecord& r = plan.records.KabeRecords[el.KindIndex];
     r.Owner = w;

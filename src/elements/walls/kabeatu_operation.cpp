@@ -87,7 +87,7 @@ void OpKabeatuClass::MouseDown(const editor::PointerEvent& event) {
     if (w == model::kNoElement) return;
     model::PlanElement& el = e_.plan.elements.At(w);
     el.Count = 2;
-    el.Points = {Points[0], Points[1]};
+    e_.plan.elements.WritePoints(w) = {Points[0], Points[1]};
     el.Flags = model::KindCode(model::KindKabeatu);
     el.SubType = Thickness;
     e_.view.UndoPoint();

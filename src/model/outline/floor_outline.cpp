@@ -94,7 +94,7 @@ platform::Status StoreOutline(Plan& plan, LayerIndex layer, GaisyuSet& set) {
         PlanElement& e = plan.elements.At(outline);
         previousCount = e.Count;
         e.Count = 0;
-        e.Points = {};
+        plan.elements.WritePoints(outline) = {};
     } else {
         outline = NewElement(plan, layer);
         if (outline == kNoElement)
@@ -105,7 +105,7 @@ platform::Status StoreOutline(Plan& plan, LayerIndex layer, GaisyuSet& set) {
     e.Generated = -1;
     std::vector<Point> outlinePoints;
     ChainGaisyuPolygon(set, outlinePoints, e.Count);
-    e.Points = outlinePoints;
+    plan.elements.WritePoints(outline) = outlinePoints;
     // Faces built along the outline change with its vertices; their texture settings no longer fit.
     if (previousCount != e.Count) DeleteTextureMarksOf(plan, outline);
     return {};

@@ -35,7 +35,7 @@ ElementIndex MakeMuneLine(Plan& plan, Point p1, Point p2, ElementIndex faceA, El
     if (line == kNoElement) return kNoElement;
     PlanElement& e = plan.elements.At(line);
     e.Flags = kMuneLineFlags;
-    e.Points = {p1, p2};
+    plan.elements.WritePoints(line) = {p1, p2};
     e.Count = 2;
     e.SubType = storey;
     e.Generated = -1;

@@ -9,6 +9,19 @@
 
 namespace model {
 
+// Read into a pool that the store files afresh once it is the plan's.
+template <>
+struct FieldCodec<ElementPoints> {
+    static constexpr bool kFixed = FieldCodec<PointList>::kFixed;
+    static constexpr size_t kBytes = FieldCodec<PointList>::kBytes;
+    static void Write(FieldPacker& out, const ElementPoints& points, std::string_view name) {
+        FieldCodec<PointList>::Write(out, points.List(), name);
+    }
+    static void Read(FieldCursor& in, ElementPoints& points, std::string_view name) {
+        FieldCodec<PointList>::Read(in, points.list_, name);
+    }
+};
+
 // clang-format off
 template <>
 struct RecordFields<PlanElement> {

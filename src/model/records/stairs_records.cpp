@@ -37,7 +37,7 @@ void MakeKaidanRecord(Plan& plan, ElementIndex element) {
     r.ShapeCode = e.SubType;
     r.Spare = 0;
     const int16_t shape = static_cast<int16_t>(e.SubType & 0xF);
-    const PointList& p = e.Points;
+    const PointList& p = e.Points.List();
     if (shape > 9 || p.size() < 4) return;
     switch (shape) {
         case 0:

@@ -234,7 +234,7 @@ TEST(CommandBoundary, ARunTimeErrorPutsThePlanBack) {
     platform::LogCapture log;
 
     editor::RunUserCommand(t.editor, "kTest", [&] {
-        t.plan.elements.At(room).Points[0] = {5, 5};
+        t.plan.elements.WritePoints(room)[0] = {5, 5};
         platform::ThrowTableFull("a table that cannot grow");
     });
 

@@ -58,7 +58,7 @@ TEST(UpdateRoomInfo, KeepsTheStoredAreaUnlessItChanged) {
     const auto e = t.AddRoom(Box(0, 0, 4000, 3000));
     rooms::UpdateRoomInfo(t.refresh, e);
     t.plan.grid.GridModule = 1000;
-    t.element(e).Points = Box(900, 900, 4000, 3000);
+    t.plan.elements.WritePoints(e) = Box(900, 900, 4000, 3000);
     rooms::UpdateRoomInfo(t.refresh, e);
     EXPECT_EQ(t.room(e).Module, 910);
     EXPECT_EQ(t.room(e).LabelPos, (Point{2900, 2400}));

@@ -38,9 +38,9 @@ TEST(PlanFileCutRecords, AnElementTableCutAnywhereFailsAsFieldByField) {
     model::ElementStore store;
     store.ElementCapacity = 2;
     store.ElementPool.resize(3);
-    store.ElementPool[1].Points = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    store.WritePoints(model::ElementIndex{1}) = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     store.ElementPool[1].Work = 99;
-    store.ElementPool[2].Points = {{9, 9}, {8, 8}, {7, 7}};
+    store.WritePoints(model::ElementIndex{2}) = {{9, 9}, {8, 8}, {7, 7}};
     platform::ByteWriter out;
     model::WriteElementTable(store, out);
     const std::string bytes = out.Take();

@@ -136,7 +136,7 @@ TEST(UndoRingSavedPlan, UndoThenRedoGivesTheSavedBytesOfBeforeTheUndo) {
     TakeUndoSnapshot(ring, plan, layers, rows);
     AddPlanText(plan, kOtherTextCode);
     MakeTextLayer(plan, kOtherTextCode, "WIC");
-    plan.elements.At(ElementIndex{0}).Points[1] = {1820, 0};
+    plan.elements.WritePoints(ElementIndex{0})[1] = {1820, 0};
     TakeUndoSnapshot(ring, plan, layers, rows);
     const std::string latest = run.SavedBytes(plan);
 
