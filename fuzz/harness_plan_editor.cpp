@@ -169,6 +169,9 @@ class NoSideWindows final : public editor::SideWindows {
         void SetMode(int16_t) override {}
         int32_t GetHeight() const override { return 0; }
         int32_t GetGLHeight() const override { return 0; }
+        void SetGLHeight(int32_t) override {}
+        void SetHeight(int32_t) override {}
+        void SelClear() override {}
     };
     class RoomStub final : public Hidden<editor::RoomPalette> {
       public:

@@ -127,6 +127,9 @@ struct Editor {
     int32_t CurBihinWidth = 0;
     int32_t CurBihinDepth = 0;
     int32_t CurBihinHeight = 0;
+    bool BihinHMode = false;                // the fixture height mode; stored, read by no input
+    model::GaikouPartRecord CurGaikouPart;  // the exterior part being placed; no ModelFile, none
+    int16_t KisoType = 0;                   // the foundation type of foundation lines; stored only
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second

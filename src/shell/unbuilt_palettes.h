@@ -67,6 +67,9 @@ class UnbuiltGaikouPalette final : public UnbuiltPalette<editor::GaikouPalette> 
     void SetMode(int16_t) override {}
     int32_t GetHeight() const override { return 0; }
     int32_t GetGLHeight() const override { return 0; }
+    void SetGLHeight(int32_t) override {}
+    void SetHeight(int32_t) override {}
+    void SelClear() override {}
 };
 
 // No entry is selected: a new room has no name and the default heights.

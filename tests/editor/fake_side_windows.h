@@ -171,6 +171,9 @@ class FakeGaikouPalette : public FakePalette<editor::GaikouPalette> {
     void SetMode(int16_t mode) override { Log("SetMode " + std::to_string(mode)); }
     int32_t GetHeight() const override { return height; }
     int32_t GetGLHeight() const override { return glHeight; }
+    void SetGLHeight(int32_t v) override { Log("SetGLHeight " + std::to_string(v)); }
+    void SetHeight(int32_t v) override { Log("SetHeight " + std::to_string(v)); }
+    void SelClear() override { Log("SelClear"); }
     int32_t height = 100;
     int32_t glHeight = 0;
 };

@@ -14,6 +14,11 @@ class GaikouPalette : public SidePalette {
     // that fits 32 bits.
     virtual int32_t GetHeight() const = 0;
     virtual int32_t GetGLHeight() const = 0;
+    // The two height fields shown with the heights of a placed part or area, in mm.
+    virtual void SetGLHeight(int32_t glHeight) = 0;
+    virtual void SetHeight(int32_t height) = 0;
+    // No part or symbol chosen.
+    virtual void SelClear() = 0;
 };
 
 inline GaikouPalette& GaikouPaletteOf(SideWindows& windows) {
