@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "platform/capped_image.h"
 #include "platform/paths.h"
 
 namespace planview {
@@ -74,8 +75,14 @@ void FolderTextureStore::LoadPicture(model::TextureEntry& entry) const {
     QImage picture;
     for (const std::filesystem::path* root : {&programFolder_, &textureFolder_}) {
         if (root->empty()) continue;
-        const auto path = platform::ResolveUnder(*root, entry.FileName);
-        if (path && picture.load(QString::fromStdString(platform::FindNoCase(*path).string()))) break;
+        // "floor\wood.bmp": folders joined by '\', spelled in any case.
+        const auto path = platform::ResolveUnderNoCase(*root, entry.FileName);
+        const std::optional<QImage> read =
+            path ? platform::ReadCappedImage(*path, qint64{kMaxTextureSide} * kMaxTextureSide) : std::nullopt;
+        if (read) {
+            picture = *read;
+            break;
+        }
     }
     if (picture.isNull() || picture.width() > kMaxTextureSide || picture.height() > kMaxTextureSide) return;
     picture = picture.convertToFormat(QImage::Format_RGB32);

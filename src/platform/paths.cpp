@@ -61,4 +61,12 @@ fs::path FindNoCase(const fs::path& path) {
     return path;
 }
 
+std::optional<fs::path> ResolveUnderNoCase(const fs::path& root, std::string_view name) {
+    const std::optional<fs::path> resolved = ResolveUnder(root, name);
+    if (!resolved) return std::nullopt;
+    fs::path found = root;
+    for (const fs::path& part : resolved->lexically_relative(root)) found = FindNoCase(found / part);
+    return found;
+}
+
 }  // namespace platform

@@ -24,5 +24,8 @@ bool IsInside(const fs::path& root, const fs::path& path);
 // The path as it exists on disk, its last component matched without regard to case when the exact
 // spelling is missing (ini files are spelled both "heimen.ini" and "Heimen.ini").
 fs::path FindNoCase(const fs::path& path);
+// A name from outside input ("folder\file.bmp") under root as it exists on disk, each of its components
+// matched without regard to case when the exact spelling is missing; none when ResolveUnder refuses it.
+std::optional<fs::path> ResolveUnderNoCase(const fs::path& root, std::string_view name);
 
 }  // namespace platform

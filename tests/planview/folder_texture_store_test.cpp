@@ -81,6 +81,21 @@ TEST(FolderTextureStore, NamesFromAPlanLoadWhenFirstAsked) {
     EXPECT_EQ(f.table.TextureCapacity, 7);
 }
 
+// Names as the texture browser and plan files spell them: folders joined by "\", any of them in
+// another case than on disk.
+TEST(FolderTextureStore, BackslashNamesAreFoldersWhateverTheirCase) {
+    Folders f;
+    SavePicture(f.texture / "床" / "Wasitu" / "tatami.bmp", 3, 3, qRgb(180, 190, 90));
+    for (const char* name : {"床\\Wasitu\\tatami.bmp", "床\\WASITU\\Tatami.BMP"}) {
+        model::TextureTable table;
+        planview::FolderTextureStore store{table, f.program, f.texture};
+        const model::TextureEntry* e = store.GetTextureEntry(store.LoadTexture(name));
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(e->Width, 3) << name;
+        EXPECT_EQ(e->FileName, name);
+    }
+}
+
 TEST(FolderTextureStore, NamesThatLeaveTheFoldersOrPicturesTooLargeGiveNoPixels) {
     Folders f;
     SavePicture(f.texture / "huge.bmp", planview::kMaxTextureSide + 1, 1, qRgb(1, 1, 1));

@@ -24,15 +24,18 @@ void PrintCentred(platform::Canvas& box, std::string_view text) {
 
 }  // namespace
 
-std::filesystem::path TextureFileOf(const std::filesystem::path& programFolder, std::string_view name) {
-    std::optional<std::filesystem::path> file =
-        platform::ResolveUnder(programFolder, platform::NativeFromWindows(name));
+std::filesystem::path TextureFileOf(const std::filesystem::path& programFolder, std::string_view name,
+                                    const std::filesystem::path& textureFolder) {
+    const std::optional<std::filesystem::path> file = platform::ResolveUnderNoCase(programFolder, name);
     if (!file) return {};
-    return platform::FindNoCase(*file);
+    std::error_code ec;
+    if (textureFolder.empty() || std::filesystem::is_regular_file(*file, ec)) return *file;
+    const std::optional<std::filesystem::path> texture = platform::ResolveUnderNoCase(textureFolder, name);
+    return texture && std::filesystem::is_regular_file(*texture, ec) ? *texture : *file;
 }
 
 TexturePreview DrawTexturePreview(platform::Canvas& box, const std::filesystem::path& programFolder,
-                                  std::string_view label) {
+                                  std::string_view label, const std::filesystem::path& textureFolder) {
     platform::CanvasState keep(box);
     box.SetScaleMode(platform::ScaleUnits::Pixels);
     box.Cls();
@@ -41,7 +44,7 @@ TexturePreview DrawTexturePreview(platform::Canvas& box, const std::filesystem::
     if (label.empty()) {
         PrintCentred(box, "未設定");
         result = TexturePreview::NotSet;
-    } else if (std::filesystem::path file = TextureFileOf(programFolder, label);
+    } else if (std::filesystem::path file = TextureFileOf(programFolder, label, textureFolder);
                file.empty() || !std::filesystem::is_regular_file(file)) {
         PrintCentred(box, "ファイル不在");
         result = TexturePreview::Missing;

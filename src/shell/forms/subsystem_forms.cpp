@@ -1,11 +1,17 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "annotations/forms/hojyo_form_window.h"
+#include "annotations/forms/text_select_form_window.h"
+#include "editor/editor.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/fittings/forms/tategu_set_menu.h"
 #include "elements/roofs/forms/yane_palette_window.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
+#include "fixtures/forms/bihin_palette_window.h"
+#include "fixtures/forms/gaikou_palette_window.h"
+#include "fixtures/forms/texture_select_form.h"
 
 namespace shell {
 
@@ -16,6 +22,16 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     fittings::RegisterTateguSetDlg(plugins, owner);
     walls::RegisterPalettes(plugins, dock, editorOf);
     roofs::RegisterYaneForms(plugins, editorOf, owner);
+    annotations::RegisterHojyoForm(plugins, editorOf, owner);
+    annotations::RegisterTextSelectForm(plugins, dock, editorOf, owner);
+    fixtures::RegisterBihinForms(plugins, dock, editorOf);
+    fixtures::RegisterGaikouForms(plugins, dock, editorOf);
+    // The room dialogs choose floor textures in the texture browser.
+    plugins.Keep<rooms::RoomTextureBrowser>().choose = [editorOf](QWidget* parent,
+                                                                  const std::string& initial) {
+        editor::Editor* e = editorOf();
+        return e != nullptr ? fixtures::ChooseTexture(parent, e->app, initial) : std::nullopt;
+    };
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
 }
 

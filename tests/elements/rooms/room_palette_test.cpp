@@ -233,4 +233,31 @@ TEST(TexturePreview, TextsForMissingPicturesAndAFittedCentredImage) {
     }
 }
 
+// The texture browser's names lie under the texture folder: looked for there after the program folder.
+TEST(TexturePreview, NamesFoundUnderTheProgramFolderThenTheTextureFolder) {
+    testing_support::GuiApp gui;
+    testing_support::TempDir dir;
+    const std::filesystem::path program = dir / "program";
+    const std::filesystem::path text = dir / "text";
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::green);
+    std::filesystem::create_directories(program / "床");
+    std::filesystem::create_directories(text / "床" / "Wasitu");
+    ASSERT_TRUE(small.save(QString::fromStdString((text / "床" / "Wasitu" / "tatami.bmp").string()), "BMP"));
+    ASSERT_TRUE(small.save(QString::fromStdString((program / "床" / "both.bmp").string()), "BMP"));
+    ASSERT_TRUE(small.save(QString::fromStdString((text / "床" / "both.bmp").string()), "BMP"));
+    EXPECT_EQ(rooms::TextureFileOf(program, "床\\WASITU\\Tatami.BMP", text),
+              text / "床" / "Wasitu" / "tatami.bmp");
+    EXPECT_EQ(rooms::TextureFileOf(program, "床\\both.bmp", text), program / "床" / "both.bmp");
+    EXPECT_EQ(rooms::TextureFileOf(program, "床\\WASITU\\tatami.bmp"),
+              program / "床" / "WASITU" / "tatami.bmp")
+        << "no texture folder: the program folder's name, which does not exist";
+    EXPECT_EQ(rooms::TextureFileOf(program, "..\\text\\床\\both.bmp", text), std::filesystem::path());
+    platform::ImageCanvas box(QSize(20, 20));
+    EXPECT_EQ(rooms::DrawTexturePreview(box, program, "床\\Wasitu\\tatami.bmp", text),
+              rooms::TexturePreview::Drawn);
+    EXPECT_EQ(rooms::DrawTexturePreview(box, program, "床\\Wasitu\\tatami.bmp"),
+              rooms::TexturePreview::Missing);
+}
+
 }  // namespace

@@ -51,12 +51,13 @@ struct HeyaZokuseiContext {
     std::filesystem::path engineDbPath;
     std::filesystem::path programFolder;
     std::filesystem::path dataFolder;
+    std::filesystem::path textureFolder;  // where the texture browser's names lie
     RoomEnvSettings& env;
     platform::Prompt& prompt;
     // The plan whose fixtures the fixture names come from; none lists no fixtures.
     const model::Plan* plan = nullptr;
-    // The texture browser: a name under the program folder, none when cancelled. A file chooser over
-    // the program folder when not given.
+    // The texture browser: a name under the program or texture folder, none when cancelled. A file chooser
+    // over the program folder when not given.
     std::function<std::optional<std::string>(const std::string& initial)> chooseTexture;
     // The save box of "ファイルに保存"; dlgFileSave when not given.
     FileSaveBox* saveBox = nullptr;

@@ -76,7 +76,7 @@ void HeyaZokuseiDlg::ShowHeyaListEntry() {
 
 void HeyaZokuseiDlg::DrawTexturePreview() {
     rooms::DrawTexturePreview(picTexture_->Canvas(), context_.programFolder,
-                              lblTexture_->text().toStdString());
+                              lblTexture_->text().toStdString(), context_.textureFolder);
 }
 
 void HeyaZokuseiDlg::ShowColorCell(int index) {

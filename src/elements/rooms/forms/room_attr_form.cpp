@@ -193,7 +193,8 @@ void RoomAttrForm::DrawPreview() {
 }
 
 void RoomAttrForm::DrawTexturePreview() {
-    rooms::DrawTexturePreview(picTexture_->Canvas(), link_.programFolder, lblTexture_->text().toStdString());
+    rooms::DrawTexturePreview(picTexture_->Canvas(), link_.programFolder, lblTexture_->text().toStdString(),
+                              link_.textureFolder);
     picTexture_->update();
 }
 
@@ -294,7 +295,7 @@ void RoomAttrForm::cmdTexture_Click(int index) {
     if (!chosen) return;
     lblTexture_->setText(QString::fromStdString(*chosen));
     std::error_code ec;
-    const std::filesystem::path file = TextureFileOf(link_.programFolder, *chosen);
+    const std::filesystem::path file = TextureFileOf(link_.programFolder, *chosen, link_.textureFolder);
     if (!chosen->empty() && !file.empty() && std::filesystem::is_regular_file(file, ec) &&
         link_.loadTexture) {
         yukaMap_ = link_.loadTexture(*chosen);

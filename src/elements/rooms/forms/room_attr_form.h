@@ -33,6 +33,7 @@ class ClickFrame;
 // What the dialog changes and where it looks things up.
 struct RoomAttrLink {
     std::filesystem::path programFolder;
+    std::filesystem::path textureFolder;  // where the texture browser's names lie
     // The room types of 部屋タイプ in タイプコード order: name and code.
     std::vector<std::pair<std::string, int16_t>> types;
     // ChangeRoomAttr for the room.
@@ -41,7 +42,7 @@ struct RoomAttrLink {
     std::function<int16_t(const std::string& name)> loadTexture;
     std::function<std::string(int16_t texture)> textureName;
     std::function<void(model::ElementIndex room, int16_t texture)> setTexture;
-    // The texture browser (a name under the program folder, none when cancelled) and the colour
+    // The texture browser (a name under the program or texture folder, none when cancelled) and the colour
     // dialog (none when cancelled).
     std::function<std::optional<std::string>(const std::string& initial)> chooseTexture;
     std::function<std::optional<platform::Color>(platform::Color initial)> chooseColor;

@@ -97,6 +97,7 @@ void ChangeRoomAttrItem(editor::Editor& e) {
     if (work == nullptr) return;
     RoomAttrLink link;
     link.programFolder = e.app.programFolder;
+    link.textureFolder = e.app.textFolder;
     link.types = RoomTypesByCode(e);
     link.change = [&e](model::ElementIndex room, const editor::RoomAttrValues& values) {
         editor::ChangeRoomAttr(e, room, values);
@@ -109,10 +110,12 @@ void ChangeRoomAttrItem(editor::Editor& e) {
         const auto& entries = e.plan.textures.TextureEntries;
         return texture >= 0 && size_t(texture) < entries.size() ? entries[size_t(texture)].FileName : "";
     };
-    // The texture is the room's record's own, but the plan counts as changed all the same.
+    // The texture is the room's record's own, but the plan counts as changed all the same; the plan
+    // shows it at once, as it shows the dialog's other changes.
     link.setTexture = [&e](model::ElementIndex room, int16_t texture) {
         e.plan.records.RoomRecords[e.plan.elements.At(room).KindIndex].YukaMap = texture;
         model::BumpChangeStamp(e.plan, model::TagRooms);
+        editor::DrawZumen(e);
     };
     link.chooseTexture = TextureChooserOf(e);
     RoomAttrForm dialog(std::move(link), e.plugins->Keep<RoomFormsPlace>().owner);
@@ -126,6 +129,7 @@ void HeyaZokuseiItem(editor::Editor& e) {
     HeyaZokuseiContext context(engine->EngineDbPath, e.app.programFolder, e.app.dataFolder, work->env,
                                e.app.prompt);
     context.plan = &e.plan;
+    context.textureFolder = e.app.textFolder;
     context.chooseTexture = TextureChooserOf(e);
     RoomPaletteWindow* palette = RoomPaletteWindowOf(*e.plugins);
     mnuHeyaZokusei_Click(std::move(context),

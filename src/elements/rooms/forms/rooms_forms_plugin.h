@@ -19,8 +19,9 @@ inline constexpr std::string_view kHeyaZokuseiItem = "mnuHeyaZokusei";
 // owns the dialogs. Called for each plan window before its editor is made; the rows are added once.
 void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidget* owner);
 
-// The texture browser both room dialogs choose textures with: a name under the program folder, none
-// when cancelled. The file chooser over the program folder until the program sets one.
+// The texture browser both room dialogs choose textures with: a name under the texture folder (or the
+// program folder), none when cancelled. The program sets the texture browser; without it, the file
+// chooser over the program folder.
 struct RoomTextureBrowser {
     std::function<std::optional<std::string>(QWidget* owner, const std::string& initial)> choose;
 };
