@@ -1,9 +1,12 @@
 #pragma once
-// The small modal dialogs that editor commands open: the angle of a rotation and the point move. Each
-// use makes a fresh dialog through PlanDialogs and drops it afterwards, as the dialogs start from their
-// defaults every time. The plan window's forms implement them; tests script them.
+// The small modal dialogs that editor commands open: the angle of a rotation, the point move and a text
+// asked in an input box. Each use makes a fresh dialog through PlanDialogs and drops it afterwards, as
+// the dialogs start from their defaults every time. The plan window's forms implement them; tests script
+// them.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace editor {
 
@@ -38,6 +41,9 @@ class PlanDialogs {
     virtual ~PlanDialogs() = default;
     virtual std::unique_ptr<AngleDialog> NewAngleDialog() = 0;
     virtual std::unique_ptr<PointMoveDialog> NewPointMoveDialog(PointMover& mover) = 0;
+    // An input box with the prompt, the title and an empty default: the text entered, "" when cancelled.
+    // Default: cancelled.
+    virtual std::string InputBox(std::string_view, std::string_view) { return {}; }
 };
 
 }  // namespace editor

@@ -22,6 +22,7 @@ void Plugged(PlanWindow& w, std::string_view key) {
 }
 
 constexpr int kTateguRibbon = 1;
+constexpr int kBihinRibbon = 2;
 
 }  // namespace
 
@@ -36,8 +37,10 @@ void CmdInputKabe(PlanWindow& w) {
     Plugged(w, "kInputKabe");
 }
 
+// The fixture ribbon of the mode palette shows the command that runs.
 void cmdInputBihin(PlanWindow& w) {
     Plugged(w, "kInputBihin");
+    w.view.ShowModeRibbonDown(kBihinRibbon);
 }
 
 void CmdInputYane(PlanWindow& w) {

@@ -51,7 +51,7 @@ void CleanUpYaneSelect(Editor& e, EditorState) {
 }
 
 void CleanUpGaikouSelect(Editor& e, EditorState next) {
-    // FIXME: apply the exterior palette's heights to EditElement once the exterior commands exist.
+    if (e.EditElement != model::kNoElement) e.services.fixtures->ChangeGaikouInfo(e);
     if (next == StateGaikouSelect) GaikouPaletteOf(e.windows).SetMode(0);
     e.EditElement = model::kNoElement;
     ClearAllSelect(e);

@@ -1,5 +1,6 @@
 #include "editor/services/fixture_inputs.h"
 
+#include "editor/commands/gaikou_commands.h"
 #include "editor/editor.h"
 #include "editor/input/room_bihin.h"
 
@@ -23,8 +24,13 @@ int16_t FixtureInputs::BihinDefaultSheet(int16_t) {
     return -1;
 }
 
-void FixtureInputs::ChangeGaikouInfo(Editor&) {}
-void FixtureInputs::CmdChangeGaikou(Editor&) {}
+void FixtureInputs::ChangeGaikouInfo(Editor& e) {
+    editor::ChangeGaikouInfo(e);
+}
+
+void FixtureInputs::CmdChangeGaikou(Editor& e) {
+    editor::CmdChangeGaikou(e);
+}
 
 FixtureInputs& NoFixtureInputs() {
     static FixtureInputs none;

@@ -23,8 +23,8 @@ class FixtureInputs {
     virtual model::ElementIndex PickGaikouPart(const Editor& e, model::Point p);
     // The default finish sheet of a fixture code; -1 for none, the default.
     virtual int16_t BihinDefaultSheet(int16_t code);
-    // The exterior window's height applied to the selection; the one selected exterior element loaded
-    // into it. Default: nothing.
+    // The exterior window's heights applied to the element under change; the one selected exterior
+    // element loaded into it. Default: the exterior commands (gaikou_commands).
     virtual void ChangeGaikouInfo(Editor& e);
     virtual void CmdChangeGaikou(Editor& e);
 };

@@ -1,5 +1,8 @@
 #include "shell/forms/plan_dialogs_qt.h"
 
+#include <QInputDialog>
+
+#include "platform/qt_string.h"
 #include "shell/forms/input_number_form.h"
 #include "shell/forms/kaiten_set_form.h"
 #include "shell/forms/point_move_form.h"
@@ -12,6 +15,13 @@ std::unique_ptr<editor::AngleDialog> QtPlanDialogs::NewAngleDialog() {
 
 std::unique_ptr<editor::PointMoveDialog> QtPlanDialogs::NewPointMoveDialog(editor::PointMover& mover) {
     return std::make_unique<PointMoveForm>(mover, owner_);
+}
+
+std::string QtPlanDialogs::InputBox(std::string_view prompt, std::string_view title) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        owner_, platform::ToQString(title), platform::ToQString(prompt), QLineEdit::Normal, QString(), &ok);
+    return ok ? text.toStdString() : std::string();
 }
 
 std::unique_ptr<NumberDialog> QtPopupDialogs::NewNumberDialog() {

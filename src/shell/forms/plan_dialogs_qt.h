@@ -12,6 +12,7 @@ class QtPlanDialogs final : public editor::PlanDialogs {
     explicit QtPlanDialogs(QWidget* owner) : owner_(owner) {}
     std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
     std::unique_ptr<editor::PointMoveDialog> NewPointMoveDialog(editor::PointMover& mover) override;
+    std::string InputBox(std::string_view prompt, std::string_view title) override;
 
   private:
     QWidget* owner_;

@@ -49,9 +49,10 @@ struct FakeGesture {
     int popupRuns = 0;
 };
 
-// The compass mark's place: a key and a state that no subsystem serves yet.
-constexpr std::string_view kFakeKey = "kInputHoui";
-constexpr EditorState kFakeState = EditorState::StateHoui;
+// A key and a state that no subsystem serves yet: the picture key and the state no command enters.
+constexpr std::string_view kFakeKey = "kBitmap";
+constexpr std::string_view kFakeItem = "mnuBMPWrite";
+constexpr EditorState kFakeState = EditorState::StateBihinSelect;
 
 void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette) {
     plugins.AddCommand(std::string(kFakeKey), [](editor::Editor& e) {
@@ -105,9 +106,8 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
-    // The compass item is hidden from the menu, and Qt reads a hidden action as disabled: shown, it
-    // tells what the registration made of it.
-    QAction* menuItem = w.zumen().MenuItem("mnuHouiInput");
+    // A hidden item reads as disabled in Qt: shown, it tells what the registration made of it.
+    QAction* menuItem = w.zumen().MenuItem(kFakeItem);
     menuItem->setVisible(true);
     EXPECT_TRUE(menuItem->isEnabled());
     w.zumen().SSPanelTop_ButtonClick(button);
@@ -174,7 +174,7 @@ TEST(PluggedSubsystem, WithoutItItsButtonAndItemAreDisabled) {
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
-    QAction* item = w.zumen().MenuItem("mnuHouiInput");
+    QAction* item = w.zumen().MenuItem(kFakeItem);
     item->setVisible(true);
     EXPECT_FALSE(item->isEnabled());
     // A disabled button runs nothing.

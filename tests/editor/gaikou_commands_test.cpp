@@ -1,0 +1,191 @@
+// The exterior commands on the fake view and palettes: entering the exterior states, and the height
+// change of one selected exterior element, pending from the palette's load to the next press or the
+// end of the exterior select state.
+#include "editor/commands/gaikou_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/commands/simple_commands.h"
+#include "editor/selection/selection.h"
+#include "model/change_stamps.h"
+#include "model/records/kind_records.h"
+#include "pointer_fixture.h"
+#include "selection_fixture.h"
+
+namespace {
+
+using editor::EditorState;
+using editor_testing::AddElement;
+using editor_testing::Box;
+using Lines = std::vector<std::string>;
+
+struct GaikouFixture : editor_testing::PointerFixture {
+    GaikouFixture() { editor.services.fixtures = &editor::NoFixtureInputs(); }
+    model::ElementIndex Area(int32_t glHeight, int32_t height) {
+        const model::ElementIndex a =
+            AddElement(plan, model::LayerGaikou, model::KindGaikouArea, Box(0, 0, 1820, 910));
+        const model::RecordIndex r = model::NewGaikouAreaRecord(plan, a);
+        plan.records.GaikouAreaRecords[r].GLHeight = glHeight;
+        plan.records.GaikouAreaRecords[r].Height = height;
+        plan.elements.At(a).KindIndex = r;
+        return a;
+    }
+    model::ElementIndex Part(int32_t glHeight, int32_t height) {
+        const model::ElementIndex p =
+            AddElement(plan, model::LayerGaikou, model::KindGaikouPart, {{0, 0}, {910, 0}});
+        const model::RecordIndex r = model::NewGaikouPartRecord(plan, p);
+        plan.records.GaikouPartRecords[r].GLHeight = glHeight;
+        plan.records.GaikouPartRecords[r].Height = height;
+        plan.elements.At(p).KindIndex = r;
+        return p;
+    }
+    model::ElementIndex Compass() {
+        return AddElement(plan, model::LayerGaikou, model::KindBihin, {{5000, 5000}, {5600, 5000}}, 250);
+    }
+    void Select(model::ElementIndex element) {
+        editor::SetSelect(editor, element, editor::HandleMarks::None);
+    }
+    int32_t ExteriorStamp() const { return plan.stamps.At(model::TagGaikouAreas); }
+    Lines GaikouCalls() const {
+        Lines out;
+        for (const std::string& l : windows.log.lines)
+            if (l.rfind("GaikouSelectForm ", 0) == 0) out.push_back(l.substr(17));
+        return out;
+    }
+};
+
+TEST(CmdChangeGaikou, LoadsThePaletteByKind) {
+    struct Case {
+        const char* name;
+        int kind;  // 0 area, 1 part, 2 compass mark
+        Lines calls;
+    } cases[] = {
+        {"an area", 0, {"SetMode 2", "SetGLHeight 20", "SetHeight 30", "Show"}},
+        {"a part", 1, {"SetMode 1", "SetGLHeight 20", "SetHeight 30", "Show"}},
+        {"a compass mark", 2, {"Show"}},
+    };
+    for (const Case& c : cases) {
+        GaikouFixture f;
+        const model::ElementIndex e = c.kind == 0   ? f.Area(20, 30)
+                                      : c.kind == 1 ? f.Part(20, 30)
+                                                    : f.Compass();
+        f.Select(e);
+        f.windows.log.lines.clear();
+        editor::CmdChangeGaikou(f.editor);
+        EXPECT_EQ(f.editor.EditElement, e) << c.name;
+        EXPECT_EQ(f.GaikouCalls(), c.calls) << c.name;
+    }
+}
+
+TEST(CmdChangeGaikou, AnAreaTakesThePaletteHeightsOnThePressElsewhere) {
+    GaikouFixture f;
+    f.Enter(EditorState::StateGaikouSelect);
+    const model::ElementIndex area = f.Area(0, 0);
+    f.Click(900, 450);
+    ASSERT_EQ(f.editor.EditElement, area);
+    f.windows.gaikou.glHeight = 150;
+    f.windows.gaikou.height = 100;
+    const int32_t before = f.ExteriorStamp();
+    f.Click(20000, 20000);
+    const model::GaikouAreaRecord& r = f.plan.records.GaikouAreaRecords[f.plan.elements.At(area).KindIndex];
+    EXPECT_EQ(r.GLHeight, 150);
+    EXPECT_EQ(r.Height, 100);
+    EXPECT_NE(f.ExteriorStamp(), before);
+    EXPECT_EQ(f.editor.EditElement, model::kNoElement);
+}
+
+TEST(ChangeGaikouInfo, ACompassMarkKeepsItsRecordsYetTheExteriorStampMoves) {
+    GaikouFixture f;
+    const model::ElementIndex area = f.Area(5, 6);
+    const model::ElementIndex compass = f.Compass();
+    f.Select(compass);
+    editor::CmdChangeGaikou(f.editor);
+    f.windows.gaikou.glHeight = 150;
+    f.windows.gaikou.height = 100;
+    const int32_t before = f.ExteriorStamp();
+    editor::ChangeGaikouInfo(f.editor);
+    const model::GaikouAreaRecord& r = f.plan.records.GaikouAreaRecords[f.plan.elements.At(area).KindIndex];
+    EXPECT_EQ(r.GLHeight, 5);
+    EXPECT_EQ(r.Height, 6);
+    EXPECT_EQ(f.plan.elements.At(compass).KindIndex, model::kNoRecord);
+    EXPECT_NE(f.ExteriorStamp(), before);
+}
+
+TEST(ChangeGaikouInfo, NothingPendingChangesNothing) {
+    GaikouFixture f;
+    const int32_t before = f.ExteriorStamp();
+    editor::ChangeGaikouInfo(f.editor);
+    EXPECT_EQ(f.ExteriorStamp(), before);
+}
+
+TEST(CmdChangeGaikou, LeavingTheExteriorSelectStateAppliesThePendingChange) {
+    GaikouFixture f;
+    f.Enter(EditorState::StateGaikouSelect);
+    const model::ElementIndex part = f.Part(0, 0);
+    f.Select(part);
+    editor::CmdChangeGaikou(f.editor);
+    f.windows.gaikou.glHeight = 40;
+    f.windows.gaikou.height = 1200;
+    editor::cmdSelect(f.editor);
+    const model::GaikouPartRecord& r = f.plan.records.GaikouPartRecords[f.plan.elements.At(part).KindIndex];
+    EXPECT_EQ(r.GLHeight, 40);
+    EXPECT_EQ(r.Height, 1200);
+    EXPECT_EQ(f.editor.EditElement, model::kNoElement);
+    EXPECT_EQ(f.plan.elements.PickHeads[model::LayerGaikou].Count, 0);
+}
+
+TEST(ExteriorStates, EachCommandEntersItsState) {
+    struct Case {
+        void (*command)(editor::Editor&);
+        EditorState state;
+        bool paletteShown;
+    } cases[] = {
+        {editor::CmdGaikouInput, EditorState::StateGaikouInput, true},
+        {editor::CmdGaikouSelect, EditorState::StateGaikouSelect, true},
+        {editor::CmdGaikouBoxInput, EditorState::StateGaikouBox, false},
+        {editor::CmdGaikouPolyInput, EditorState::StateGaikouPolygon, false},
+    };
+    for (const Case& c : cases) {
+        GaikouFixture f;
+        f.editor.CurState = EditorState::StateSelect;
+        f.editor.CurGaikouPart.ModelFile = "外構部品\\fence.jx3";
+        f.editor.FirstPoint = {100, 200};
+        c.command(f.editor);
+        EXPECT_EQ(f.editor.CurState, c.state);
+        EXPECT_TRUE(f.editor.ClearOnRedraw);
+        EXPECT_EQ(f.windows.gaikou.visible, c.paletteShown) << int(c.state);
+        EXPECT_GE(f.view.redraws, 1);
+    }
+    GaikouFixture f;
+    f.editor.CurGaikouPart.ModelFile = "外構部品\\fence.jx3";
+    f.editor.FirstPoint = {100, 200};
+    editor::CmdGaikouInput(f.editor);
+    EXPECT_TRUE(f.editor.CurGaikouPart.ModelFile.empty());
+    EXPECT_EQ(f.editor.SecondPoint, (model::Point{100, 200}));
+    EXPECT_EQ(f.windows.docked, editor::SideWindow::GaikouSelectForm);
+}
+
+TEST(SelectClear, AlwaysRedraws) {
+    GaikouFixture f;
+    editor::SelectClear(f.editor);
+    f.editor.EditElement = f.Area(0, 0);
+    editor::SelectClear(f.editor);
+    EXPECT_EQ(f.editor.EditElement, model::kNoElement);
+    EXPECT_EQ(f.view.redraws, 2);
+}
+
+TEST(KisoCommands, TheInputDoesNothingAndTheTypeIsOnlyStored) {
+    GaikouFixture f;
+    f.editor.CurState = EditorState::StateSelect;
+    editor::CmdKisoInput(f.editor);
+    EXPECT_EQ(f.editor.CurState, EditorState::StateSelect);
+    EXPECT_EQ(f.view.redraws, 0);
+    editor::CmdSetKisoType(f.editor, 3);
+    EXPECT_EQ(f.editor.KisoType, 3);
+}
+
+}  // namespace
