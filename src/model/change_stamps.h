@@ -28,7 +28,9 @@ struct StampTable {
         KEST_CHECK(Holds(code));
         return ChangeStamps[code.slot()];
     }
-    static constexpr bool Holds(StampCode code) { return code.value() >= 0 && code.value() < kChangeStampCount; }
+    static constexpr bool Holds(StampCode code) {
+        return code.value() >= 0 && code.value() < kChangeStampCount;
+    }
 };
 
 void BumpChangeStamp(Plan& plan, StampCode code);

@@ -1,7 +1,7 @@
 #pragma once
 // The 16-bit indices of the plan model as types of their own, so that an element index, a layer
-// number, a kind-record index and a change-stamp code cannot be passed for one another. They cost nothing: each is one
-// int16_t, stored in files and snapshots as the Integer it wraps.
+// number, a kind-record index and a change-stamp code cannot be passed for one another. They cost nothing:
+// each is one int16_t, stored in files and snapshots as the Integer it wraps.
 //
 //   ElementIndex e{i};        // explicit from the stored Integer
 //   e.value()                 // the Integer back, for files, sheet rows and arithmetic

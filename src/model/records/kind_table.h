@@ -32,7 +32,7 @@ struct CopiedRecord {
 
 struct KindRow {
     ElementKind kind;
-    int16_t tag;    // plan-file block of the kind's records
+    int16_t tag;      // plan-file block of the kind's records
     StampCode stamp;  // change stamp that counts their allocations and releases
     UndoKeeps undo;
     std::optional<SheetRowKind> rows;  // the estimation rows an element copy copies with a record
