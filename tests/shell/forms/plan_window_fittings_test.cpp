@@ -85,7 +85,7 @@ struct FittingsWindow : StartedEditor {
         std::vector<Edge> edges;
         for (model::ElementIndex r : model::LayerElements(run.plan, model::KaiToRoomLayer(Editor().CurKai))) {
             if ((run.plan.elements.At(r).SubType & kUncountedRoom) != 0) continue;
-            const model::PointList& p = run.plan.elements.At(r).Points;
+            const model::PointList& p = run.plan.elements.At(r).Points.List();
             for (size_t i = 0; i < p.size(); ++i) {
                 const model::Point a = p[i];
                 const model::Point b = p[(i + 1) % p.size()];
