@@ -44,7 +44,6 @@ TEST(PlanWindowGaikou, ThePartListReplacesTheSelectedPartsAndOneUndoBringsThemBa
         old.push_back(part);
     }
     e.view.UndoPoint();
-    for (model::ElementIndex part : old) editor::SetSelect(e, part, editor::HandleMarks::None);
 
     editor::GaikouPalette& palette = editor::GaikouPaletteOf(e.windows);
     palette.SetMode(1);
@@ -53,6 +52,8 @@ TEST(PlanWindowGaikou, ThePartListReplacesTheSelectedPartsAndOneUndoBringsThemBa
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(palette.IsVisible());
     EXPECT_EQ(form->Mode(), 5);
+    // Picked once the palette's own command has entered its state, as a user picks them.
+    for (model::ElementIndex part : old) editor::SetSelect(e, part, editor::HandleMarks::None);
     palette.SetGLHeight(40000);
     EXPECT_EQ(palette.GetGLHeight(), 40000);
     QListWidget* list = form->PartList();

@@ -49,10 +49,10 @@ struct FakeGesture {
     int popupRuns = 0;
 };
 
-// A key and a state that no subsystem serves yet: the picture key and the state no command enters.
-constexpr std::string_view kFakeKey = "kBitmap";
-constexpr std::string_view kFakeItem = "mnuBMPWrite";
-constexpr EditorState kFakeState = EditorState::StateBihinSelect;
+// A key that no subsystem serves yet (the print preview) and a state whose popup is the plugged one.
+constexpr std::string_view kFakeKey = "kPreview";
+constexpr std::string_view kFakeItem = "mnuPrintHeimen";
+constexpr EditorState kFakeState = EditorState::StateHoui;
 
 void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette) {
     plugins.AddCommand(std::string(kFakeKey), [](editor::Editor& e) {
