@@ -47,10 +47,6 @@ struct FittingsWindow : StartedEditor {
     fittings::TateguSelectForm& Palette() {
         return dynamic_cast<fittings::TateguPaletteWindow&>(editor::TateguPaletteOf(Editor().windows)).Form();
     }
-    QPoint Pixel(model::Point at) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
-    }
     void Move(model::Point at) {
         const QPoint p = Pixel(at);
         QMouseEvent move(QEvent::MouseMove, QPointF(p), zumen().mainCanvas->mapToGlobal(QPointF(p)),

@@ -15,10 +15,6 @@ namespace {
 using namespace shell_forms_test;
 
 struct HojyoWindow : StartedEditor {
-    QPoint Pixel(model::Point at) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
-    }
     model::Point Middle() {
         const platform::Canvas& c = zumen().mainCanvas->Canvas();
         return {static_cast<int32_t>(c.ScaleLeft() + c.ScaleWidth() / 2),

@@ -37,15 +37,6 @@ struct RoofsWindow : StartedEditor {
     model::Plan& plan() { return run.plan; }
     editor::Editor& editor() { return *run.editor; }
     roofs::YaneSelectForm* Palette() { return zumen().findChild<roofs::YaneSelectForm*>(); }
-    void Mouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::LeftButton) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        const QPointF local(c.PixelX(at.x) + 2, c.PixelY(at.y) + 2);
-        const bool move = type == QEvent::MouseMove;
-        QMouseEvent event(type, local, zumen().mainCanvas->mapToGlobal(local), move ? Qt::NoButton : button,
-                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(zumen().mainCanvas, &event);
-    }
     void Click(Point at, Qt::MouseButton button = Qt::LeftButton) {
         Mouse(QEvent::MouseMove, at);
         Mouse(QEvent::MouseButtonPress, at, button);

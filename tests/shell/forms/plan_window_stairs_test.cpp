@@ -20,10 +20,6 @@ namespace {
 using namespace shell_forms_test;
 
 struct StairsWindow : StartedEditor {
-    QPoint Pixel(model::Point at) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
-    }
     // A point of the grid near the middle of the canvas.
     model::Point Middle() {
         const platform::Canvas& c = zumen().mainCanvas->Canvas();

@@ -34,16 +34,6 @@ struct TextPaletteWindow : StartedEditor {
     annotations::TextPaletteWindow& Palette() {
         return dynamic_cast<annotations::TextPaletteWindow&>(editor::TextPaletteOf(Editor().windows));
     }
-    QPoint Pixel(model::Point at) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
-    }
-    model::Point Middle() {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        const auto x = static_cast<int32_t>(c.ScaleLeft() + c.ScaleWidth() / 2);
-        const auto y = static_cast<int32_t>(c.ScaleTop() + c.ScaleHeight() / 2);
-        return {x - x % 910, y - y % 910};
-    }
     void Move(model::Point at) {
         const QPoint p = Pixel(at);
         QMouseEvent move(QEvent::MouseMove, QPointF(p), zumen().mainCanvas->mapToGlobal(QPointF(p)),

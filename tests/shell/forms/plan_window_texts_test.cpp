@@ -35,15 +35,6 @@ struct TextsWindow : StartedEditor {
     editor::Editor& editor() { return *run.editor; }
     QPlainTextEdit* Edit() { return zumen().canvasArea->txtInput; }
     planview::OverlayTextBox& Box() { return editor().view.Overlay().txtInput; }
-    void Mouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::LeftButton) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        const QPointF local(c.PixelX(at.x) + 2, c.PixelY(at.y) + 2);
-        const bool move = type == QEvent::MouseMove;
-        QMouseEvent event(type, local, zumen().mainCanvas->mapToGlobal(local), move ? Qt::NoButton : button,
-                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(zumen().mainCanvas, &event);
-    }
     void Click(Point at, Qt::MouseButton button = Qt::LeftButton) {
         Mouse(QEvent::MouseMove, at);
         Mouse(QEvent::MouseButtonPress, at, button);

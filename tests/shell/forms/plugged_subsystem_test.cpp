@@ -88,10 +88,6 @@ void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette
 
 struct PluggedWindow : StartedEditor {
     using StartedEditor::StartedEditor;
-    QPoint Pixel(model::Point at) {
-        const platform::Canvas& c = zumen().mainCanvas->Canvas();
-        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
-    }
 };
 
 TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {

@@ -1,8 +1,10 @@
 #pragma once
 // The editor started on a copy of the sample property in a frame of its own, as the program starts
 // with a plan named on its command line; the engine database is made from the given SQL files.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
 #include <stdexcept>
@@ -49,6 +51,28 @@ struct StartedEditor {
     shell::ZumenForm& zumen() { return *windows.PlanWindow(); }
     shell::PlanWindow& window() { return windows.Host()->Window(); }
     QImage Canvas() { return zumen().mainCanvas->Canvas().Image().copy(); }
+    // The canvas pixel a plan point falls on.
+    QPoint Pixel(model::Point at) {
+        const platform::Canvas& c = zumen().mainCanvas->Canvas();
+        return QPoint(static_cast<int>(c.PixelX(at.x)), static_cast<int>(c.PixelY(at.y)));
+    }
+    // The grid point at the middle of the canvas.
+    model::Point Middle() {
+        const platform::Canvas& c = zumen().mainCanvas->Canvas();
+        const auto x = static_cast<int32_t>(c.ScaleLeft() + c.ScaleWidth() / 2);
+        const auto y = static_cast<int32_t>(c.ScaleTop() + c.ScaleHeight() / 2);
+        return {x - x % 910, y - y % 910};
+    }
+    // A pointer event sent straight to the canvas, 2 px inside the point's pixel.
+    void Mouse(QEvent::Type type, model::Point at, Qt::MouseButton button = Qt::LeftButton) {
+        const platform::Canvas& c = zumen().mainCanvas->Canvas();
+        const QPointF local(c.PixelX(at.x) + 2, c.PixelY(at.y) + 2);
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent event(type, local, zumen().mainCanvas->mapToGlobal(local), move ? Qt::NoButton : button,
+                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(zumen().mainCanvas, &event);
+    }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(zumen().mainCanvas, static_cast<Qt::Key>(key), modifiers);
         QCoreApplication::processEvents();
