@@ -18,8 +18,8 @@ constexpr int16_t kBed = 201;
 constexpr int16_t kCompass = 202;
 
 // Step 455; the view shows (-500, -500) to (4500, 3500).
-struct Window : editor_testing::CanvasWindow {
-    Window() : CanvasWindow(2) {
+struct FixtureCanvas : editor_testing::CanvasWindow {
+    FixtureCanvas() : CanvasWindow(2) {
         planview::ZoomToRect(area->Screen(), {-500, -500}, {4500, 3500});
         Entry(kBed, "ベッド");
         Entry(kCompass, "方位マーク");
@@ -54,7 +54,7 @@ struct Window : editor_testing::CanvasWindow {
 };
 
 TEST(CanvasFixturePresses, AFixtureByTwoClicksAndARightClickThatDropsTheBaseLine) {
-    Window w;
+    FixtureCanvas w;
     w.editor.CurState = EditorState::StateBihinInput;
     w.editor.CurBihinCode = kBed;
     w.Click({455, 455});
@@ -72,7 +72,7 @@ TEST(CanvasFixturePresses, AFixtureByTwoClicksAndARightClickThatDropsTheBaseLine
 }
 
 TEST(CanvasFixturePresses, ASecondCompassReplacesTheFirst) {
-    Window w;
+    FixtureCanvas w;
     w.editor.CurState = EditorState::StateHoui;
     w.editor.CurBihinCode = kCompass;
     for (const model::Point p : {model::Point{910, 910}, model::Point{2730, 1820}}) {

@@ -12,25 +12,25 @@
 namespace {
 
 namespace bg = boost::geometry;
-using BgPoint = bg::model::d2::point_xy<double>;
-using BgPolygon = bg::model::polygon<BgPoint, false>;
+using SekisanBgPoint = bg::model::d2::point_xy<double>;
+using SekisanBgPolygon = bg::model::polygon<SekisanBgPoint, false>;
 
 using model::Point;
 using rooms_testing::Box;
 using rooms_testing::RoomPlan;
 
-BgPolygon ToBg(const std::vector<Point>& points) {
-    BgPolygon out;
-    for (const Point& p : points) bg::append(out.outer(), BgPoint(p.x, p.y));
+SekisanBgPolygon SekisanToBg(const std::vector<Point>& points) {
+    SekisanBgPolygon out;
+    for (const Point& p : points) bg::append(out.outer(), SekisanBgPoint(p.x, p.y));
     bg::correct(out);
     return out;
 }
 
 double OverlapArea(const std::vector<Point>& a, const std::vector<Point>& b) {
-    std::vector<BgPolygon> common;
-    bg::intersection(ToBg(a), ToBg(b), common);
+    std::vector<SekisanBgPolygon> common;
+    bg::intersection(SekisanToBg(a), SekisanToBg(b), common);
     double area = 0.0;
-    for (const BgPolygon& p : common) area += bg::area(p);
+    for (const SekisanBgPolygon& p : common) area += bg::area(p);
     return area;
 }
 
