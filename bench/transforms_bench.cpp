@@ -139,10 +139,8 @@ void BM_PlainPointMove(benchmark::State& state) {
     int32_t d = 10;
     for (auto _ : state) {
         for (model::LayerIndex layer = model::LayerRoom1; layer <= model::LayerKiso; ++layer)
-            for (model::ElementIndex e : model::PickedElements(run.plan, layer)) {
-                model::PlanElement& el = model::ElementAt(run.plan, e);
-                for (int16_t i = 0; i < el.Count; ++i) el.Points[size_t(i)].x += d;
-            }
+            for (model::ElementIndex e : model::PickedElements(run.plan, layer))
+                for (model::Point& p : run.plan.elements.WriteVertices(e)) p.x += d;
         d = -d;
         benchmark::ClobberMemory();
     }
