@@ -44,12 +44,7 @@ void PickHojyo(Editor& e, const PointerEvent& event) {
             ClearHojyoSelection(e);
             e.view.Refresh();
         }
-        e.CurStep = StepRectSelect;
-        e.SecondPoint = e.FirstPoint;
-        planview::OverlayShape& shape = e.view.Overlay().rectShape;
-        shape.BorderWidth = 1;
-        shape.BorderStyle = platform::LineStyle::Dot;
-        ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+        BeginSelectBand(e);
     }
     DrawZumen(e);
 }

@@ -82,6 +82,15 @@ void ShowRectShape(Editor& e, model::Point p, model::Point q) {
     shape.Visible = true;
 }
 
+void BeginSelectBand(Editor& e) {
+    e.CurStep = StepRectSelect;
+    e.SecondPoint = e.FirstPoint;
+    OverlayShape& shape = e.view.Overlay().rectShape;
+    shape.BorderWidth = 1;
+    shape.BorderStyle = platform::LineStyle::Dot;
+    ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+}
+
 void DrawRectXY(Editor& e, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
     ShowRectShape(e, {sx, sy}, {ex, ey});
 }

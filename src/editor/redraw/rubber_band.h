@@ -27,6 +27,8 @@ void DrawPointMarkXY(Editor& e, int32_t x, int32_t y);
 // square instead, keeping the border as it was.
 void ShowRectShape(Editor& e, model::Point p, model::Point q);
 void DrawRectXY(Editor& e, int32_t sx, int32_t sy, int32_t ex, int32_t ey);
+// A selection band starts at FirstPoint: the dotted rectangle, shown as its marker square.
+void BeginSelectBand(Editor& e);
 // The delegated inputs' marker: with show, FirstPoint and the marker go to (x, y) and the size labels
 // 0 and 1 are hidden; without, only the marker is hidden.
 void MovePointMark(Editor& e, int32_t x, int32_t y, bool show);

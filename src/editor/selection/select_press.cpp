@@ -109,12 +109,7 @@ void StartBand(Editor& e, bool keepSelection) {
         ClearAllSelect(e);
         e.view.Refresh();
     }
-    e.CurStep = StepRectSelect;
-    e.SecondPoint = e.FirstPoint;
-    planview::OverlayShape& shape = e.view.Overlay().rectShape;
-    shape.BorderWidth = 1;
-    shape.BorderStyle = platform::LineStyle::Dot;
-    ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+    BeginSelectBand(e);
 }
 
 // False when the press ends at once: a drag refused while a text is edited in place.
