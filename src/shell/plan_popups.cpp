@@ -2,6 +2,7 @@
 
 #include "editor/commands/kaikou_connect.h"
 #include "editor/commands/tategu_modify.h"
+#include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
@@ -136,8 +137,11 @@ void PlanPopupCommands::EndNokiChange() {
     editor::YanePaletteOf(w_.editor.windows).SetNokiChangeMode(false);
 }
 
-// The exterior palette waits for its subsystem.
-void PlanPopupCommands::CompactGaikouPalette() {}
+// After a deletion in exterior select nothing is selected: the palette goes back to its compact layout.
+void PlanPopupCommands::CompactGaikouPalette() {
+    if (w_.editor.CurState == editor::EditorState::StateGaikouSelect)
+        editor::GaikouPaletteOf(w_.editor.windows).SetMode(0);
+}
 
 void PlanPopupCommands::DeleteSelectedHojyo() {
     model::DeleteSelectedHojyo(w_.run.plan.hojyo);

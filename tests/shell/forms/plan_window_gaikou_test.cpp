@@ -1,13 +1,19 @@
 // The exterior palette as the real plan window's exterior side window: loaded in the frame's pane, its
-// part list replaces the two selected parts of the exterior layer, and one Ctrl+Z brings them back.
+// part list replaces the two selected parts of the exterior layer, and one Ctrl+Z brings them back; a
+// part's thumbnail arms its model for the next click on the plan; a deletion from the exterior popup
+// in exterior select brings the palette back to its compact layout.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QListWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/selection/selection.h"
 #include "fixtures/forms/gaikou_select_form.h"
+#include "fixtures/forms/thumbnail_control.h"
+#include "fixtures/forms/thumbnail_test_files.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"
@@ -80,6 +86,59 @@ TEST(PlanWindowGaikou, ThePartListReplacesTheSelectedPartsAndOneUndoBringsThemBa
         EXPECT_EQ(plan.records.GaikouPartRecords[plan.elements.At(part).KindIndex].ModelFile,
                   "外構部品\\old.jx3");
     EXPECT_TRUE(w.prompt.shown.empty());
+}
+
+TEST(PlanWindowGaikou, APartsThumbnailArmsItsModelAndAClickBesideThemDisarms) {
+    shell_forms_test::App();
+    StartedEditor w;
+    const std::filesystem::path parts = w.dir / "data" / "外構部品";
+    ASSERT_TRUE(thumbnail_testing::WritePart(parts / "gate.jxp", 0, 0, 3000, 1000));
+    testing_support::WriteFile(parts / "gate.jx3", "\"bound\",1\r\n-500,0,-300,500,1200,300\r\n");
+    ASSERT_TRUE(w.Start());
+    editor::Editor& e = *w.run.editor;
+
+    editor::GaikouPalette& palette = editor::GaikouPaletteOf(e.windows);
+    palette.Show();
+    auto* form = w.frame().findChild<fixtures::GaikouSelectForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Mode(), 2);
+    fixtures::SumbnailControl* thumbnails = form->Thumbnails();
+    ASSERT_EQ(thumbnails->ListCount(), 1);
+    const fixtures::SumbnailGrid& grid = thumbnails->Grid();
+    QTest::mouseClick(thumbnails->PictureArea(), Qt::LeftButton, {},
+                      fixtures::CellOrigin(grid, 0) + QPoint(grid.CellWidth / 2, grid.ImageSize / 2));
+    EXPECT_EQ(e.CurGaikouPart.ModelFile, "外構部品\\gate.jx3");
+    QTest::mouseClick(thumbnails->PictureArea(), Qt::LeftButton, {}, QPoint(0, 5));
+    EXPECT_TRUE(e.CurGaikouPart.ModelFile.empty());
+    EXPECT_TRUE(w.prompt.shown.empty());
+}
+
+TEST(PlanWindowGaikou, ADeletionFromThePopupInExteriorSelectMakesThePaletteCompact) {
+    shell_forms_test::App();
+    StartedEditor w;
+    ASSERT_TRUE(w.Start());
+    model::Plan& plan = w.run.plan;
+    editor::Editor& e = *w.run.editor;
+    const size_t before = PartsOf(plan).size();
+    const model::Point p{0, -3000};
+    const auto part =
+        model_testing::AddElement(plan, model::LayerGaikou, model::KindGaikouPart, {p, {p.x + 1000, p.y}});
+    plan.elements.At(part).KindIndex = model::NewGaikouPartRecord(plan, part);
+
+    editor::GaikouPalette& palette = editor::GaikouPaletteOf(e.windows);
+    palette.Show();
+    auto* form = w.frame().findChild<fixtures::GaikouSelectForm*>();
+    ASSERT_NE(form, nullptr);
+    form->Tool("kSelect")->trigger();
+    ASSERT_EQ(e.CurState, editor::EditorState::StateGaikouSelect);
+    editor::SetSelect(e, part, editor::HandleMarks::None);
+    palette.SetMode(1);
+    ASSERT_EQ(form->Mode(), 5);
+    QAction* remove = w.zumen().MenuItem("mnuDeleteGaikou");
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    EXPECT_EQ(PartsOf(plan).size(), before);
+    EXPECT_EQ(form->Mode(), 1) << "layout 0: exterior select";
 }
 
 }  // namespace
