@@ -34,6 +34,7 @@ class PlanWindowView {
     virtual void RepaintToolbar() = 0;
 
     // ---- Menu items by control name ----
+    // The state the item was last given, also while it is hidden.
     virtual bool ItemEnabled(std::string_view name) const = 0;
     virtual void SetItemEnabled(std::string_view name, bool enabled) = 0;
     virtual bool ItemChecked(std::string_view name) const = 0;

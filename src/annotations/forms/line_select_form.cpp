@@ -24,8 +24,12 @@
 namespace annotations {
 namespace {
 
-constexpr int kLinePaletteWidthPx = 200;    // 3000 twips
-constexpr int kLinePaletteHeightPx = 436;   // 6540 twips
+constexpr int kLinePaletteWidthPx = 200;   // 3000 twips
+constexpr int kLinePaletteHeightPx = 436;  // 6540 twips
+// Docked, the frame's pane shows this much of the palette's width; the controls stay inside it.
+constexpr int kLinePalettePaneWidthPx = 180;
+constexpr int kLinePaletteMargin = 4;
+constexpr int kLineOptionGap = 2;           // between the two columns of options, and around them
 constexpr int kLineSampleWidthPx = 157;     // 2355 twips
 constexpr int kLineSampleHeightPx = 30;     // 450 twips
 constexpr int32_t kLineSampleMargin = 200;  // twips either end of the sample line
@@ -80,6 +84,14 @@ QRadioButton* PictureOption(QWidget* parent, const QString& name, const QPixmap&
     return option;
 }
 
+QGridLayout* OptionGrid(QGroupBox* frame) {
+    auto* grid = new QGridLayout(frame);
+    const QMargins frameMargins = grid->contentsMargins();
+    grid->setContentsMargins(kLineOptionGap, frameMargins.top(), kLineOptionGap, frameMargins.bottom());
+    grid->setHorizontalSpacing(kLineOptionGap);
+    return grid;
+}
+
 }  // namespace
 
 LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::path& programFolder,
@@ -95,7 +107,9 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
     setFixedSize(kLinePaletteWidthPx, kLinePaletteHeightPx);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(kLinePaletteMargin, kLinePaletteMargin,
+                               kLinePaletteMargin + kLinePaletteWidthPx - kLinePalettePaneWidthPx,
+                               kLinePaletteMargin);
     auto* ribbonGroup = new QButtonGroup(this);
     for (size_t i = 0; i < ribbons_.size(); ++i) {
         auto* r = new platform::RibbonButton(this);
@@ -114,7 +128,7 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
 
     for (int f = 0; f < 3; ++f) frames_[static_cast<size_t>(f)] = LineFrame(this, f);
     QGroupBox* kindFrame = frames_[static_cast<size_t>(editor::LineFrame::Kinds)];
-    auto* kindGrid = new QGridLayout(kindFrame);
+    auto* kindGrid = OptionGrid(kindFrame);
     auto* kindGroup = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(kinds_.size()); ++i) {
         QRadioButton* o = PictureOption(kindFrame, QStringLiteral("SSOption2_%1").arg(i), LineKindPicture(i));
@@ -124,7 +138,7 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
         connect(o, &QAbstractButton::clicked, this, [this] { DrawLinePreview(); });
     }
     QGroupBox* arrowFrame = frames_[static_cast<size_t>(editor::LineFrame::Arrows)];
-    auto* arrowGrid = new QGridLayout(arrowFrame);
+    auto* arrowGrid = OptionGrid(arrowFrame);
     auto* arrowGroup = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(arrows_.size()); ++i) {
         const std::string_view tag = kLineArrowTags[static_cast<size_t>(i)];

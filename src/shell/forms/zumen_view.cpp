@@ -10,6 +10,10 @@ namespace shell {
 namespace {
 
 // The sub-window that holds the plan window in the frame, or the plan window itself outside one.
+// Qt shows a hidden item disabled whatever it was given; the plan's rules still give hidden items their
+// state, which they keep here and show once the item is shown.
+constexpr char kGivenEnabled[] = "givenEnabled";
+
 QWidget& WindowOf(ZumenForm& zumen) {
     for (QWidget* w = zumen.parentWidget(); w; w = w->parentWidget())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return *sub;
@@ -57,11 +61,16 @@ void ZumenView::RepaintToolbar() {
 
 bool ZumenView::ItemEnabled(std::string_view name) const {
     const QAction* item = zumen_.MenuItem(name);
-    return item && item->isEnabled();
+    if (!item) return false;
+    const QVariant given = item->property(kGivenEnabled);
+    return item->isVisible() || !given.isValid() ? item->isEnabled() : given.toBool();
 }
 
 void ZumenView::SetItemEnabled(std::string_view name, bool enabled) {
-    if (QAction* item = zumen_.MenuItem(name)) item->setEnabled(enabled);
+    QAction* item = zumen_.MenuItem(name);
+    if (!item) return;
+    item->setProperty(kGivenEnabled, enabled);
+    item->setEnabled(enabled);
 }
 
 bool ZumenView::ItemChecked(std::string_view name) const {

@@ -19,6 +19,7 @@
 #include "editor/plugins.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
+#include "editor/selection/selection_clear.h"
 #include "elements/roofs/forms/yane_select_form.h"
 #include "elements/roofs/roof_face_plane.h"
 #include "forms_fixture.h"
@@ -174,6 +175,67 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
     w.zumen().KaisuBtn[1]->click();
     ASSERT_EQ(w.editor().CurKai, 2);
     w.Picture(w.zumen(), "floor2");
+}
+
+// In the roof selection a right press opens the roof popup on the selection as it stands: it picks nothing,
+// and the hidden "軒設定変更..." is given its state by the one selected eaves base, which it shows once
+// shown.
+TEST(PlanWindowRoofs, ARightPressOnTheSelectedEavesBaseOpensThePopupWithTheEavesChange) {
+    shell_forms_test::App();
+    RoofsWindow w;
+    ASSERT_TRUE(w.Start());
+    w.zumen().KaisuBtn[0]->click();
+    w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kInputYane"));
+    roofs::YaneSelectForm* palette = w.Palette();
+    ASSERT_NE(palette, nullptr);
+    palette->Button("select")->trigger();
+    palette->Command1()->click();
+    const auto bases = w.Of(model::LayerYane, model::KindNokiBase, 1);
+    ASSERT_EQ(bases.size(), 1u);
+    const model::ElementIndex eaves = bases[0];
+    palette->Button("select")->trigger();
+    ASSERT_EQ(w.editor().CurState, editor::EditorState::StateYaneSelect);
+    QMenu* popup = w.zumen().Menus().Menu("mnuPopupYaneEdit");
+    ASSERT_NE(popup, nullptr);
+    QAction* change = w.zumen().MenuItem("mnuNokiChange");
+    ASSERT_NE(change, nullptr);
+    const model::ElementLayerHead& picked = w.plan().elements.PickHeads[model::LayerYane];
+    const Point at = w.Inside(eaves);
+
+    // Picked by a left press, the eaves base alone.
+    w.Click(at);
+    ASSERT_EQ(picked.Count, 1);
+    ASSERT_EQ(picked.Head, eaves);
+    w.Click(at, Qt::RightButton);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(picked.Count, 1);
+    EXPECT_EQ(picked.Head, eaves);
+    EXPECT_FALSE(change->isVisible());
+    EXPECT_TRUE(w.window().view.ItemEnabled("mnuNokiChange"));
+    EXPECT_TRUE(w.window().view.ItemEnabled("mnuDeleteYane"));
+    popup->hide();
+    change->setVisible(true);
+    EXPECT_TRUE(change->isEnabled());
+    change->setVisible(false);
+
+    // Under the roof faces: the eaves base selected with a face, then alone; the right press keeps either.
+    palette->Button("yosemune")->trigger();
+    palette->Button("select")->trigger();
+    const auto faces = w.Of(model::LayerYane, model::KindYaneFace, 1);
+    ASSERT_FALSE(faces.empty());
+    editor::ClearAllSelect(w.editor());
+    editor::SetSelect(w.editor(), eaves);
+    editor::SetSelect(w.editor(), faces[0]);
+    w.Click(at, Qt::RightButton);
+    EXPECT_EQ(picked.Count, 2);
+    EXPECT_FALSE(w.window().view.ItemEnabled("mnuNokiChange"));
+    popup->hide();
+    editor::SetSelect(w.editor(), faces[0]);
+    w.Click(at, Qt::RightButton);
+    EXPECT_EQ(picked.Count, 1);
+    EXPECT_EQ(picked.Head, eaves);
+    EXPECT_TRUE(w.window().view.ItemEnabled("mnuNokiChange"));
+    popup->hide();
 }
 
 }  // namespace
