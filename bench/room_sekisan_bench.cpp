@@ -1,12 +1,24 @@
-// Refreshing the estimation quantities of every room of a plan of three floors of 500 rooms, with
-// 2,000 fittings on their edges: each room gathers the fittings on its outline grown by half a wall,
-// sums their missing area and length, and measures its ceiling under the open rooms of the floor above.
-// Beside it, Boost.Geometry's rtree of the same fittings' midpoints, built once as the element store's
-// grid is kept, answers a within query of every grown room and sums the same widths. Goal: within
-// twice the peer's time.
+// The estimation quantities of every room of a plan of three floors of 500 rooms, with 2,000 fittings on
+// their edges, timed in two parts each beside its peer:
+// - the geometry: each room gathers the fittings on its outline grown by half a wall, sums their missing
+//   length and area, and measures its ceiling under the open rooms of the floor above. Peer:
+//   Boost.Geometry rtrees of the same fittings and open rooms, built once as the element store's grid is
+//   kept, a covered_by query of every grown room (both ends of a fitting inside; within refuses a flat
+//   box) summing the same widths and areas, and an intersects query of the open rooms above with the
+//   area of each overlap. Goal: within twice the peer's time.
+// - the whole refresh of a plan whose rooms have no estimation rows yet, which writes each room's rows
+//   into the engine database as the program does (each room's rows their own transaction), and the
+//   same refresh inside one transaction. Peer: the same rows written by plain sqlite3 prepared
+//   statements in one transaction. The writes wait for the disk: wall-clock time.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,17 +29,24 @@
 #pragma GCC diagnostic pop
 
 #include "elements/rooms/room_sekisan.h"
+#include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "plan_bench_setup.h"
 #include "room_floors.h"
+#include "summary/engine_db.h"
+#include "summary/engine_template.h"
+#include "summary/sheet_row_owners.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kFloors = 3;
 constexpr int kRoomsPerFloor = 500;
 constexpr int kFittings = 2000;
 constexpr int16_t kSekisanHalfWall = 60;
+constexpr int16_t kSekisanRoomSheet = 104;  // a room sheet of the shipped catalogue
 
 struct SekisanFitting {
     int16_t floor;
@@ -56,6 +75,8 @@ std::vector<SekisanFitting> SekisanFittingsOf(const std::vector<room_floors::Pol
 
 struct SekisanPlan {
     SekisanPlan() {
+        // As the program's plans: the element store keeps its grid.
+        plan.elements.Grid.Enable(true);
         rooms = room_floors::Floor(kRoomsPerFloor, room_floors::RowEnds::Flush);
         for (int16_t floor = 1; floor <= kFloors; ++floor)
             for (size_t i = 0; i < rooms.size(); ++i) {
@@ -66,6 +87,7 @@ struct SekisanPlan {
                 // Every seventh room of floors 2 and 3 is open to the floor below.
                 room.Flag = floor > 1 && i % 7 == 0 ? 2 : 0;
                 room.KabeHeight = 2400;
+                room.SheetID = kSekisanRoomSheet;
                 const double w = rooms[i][2].x - rooms[i][0].x, d = rooms[i][2].y - rooms[i][0].y;
                 room.Menseki = w * d;
                 room.SyuiL = 2 * (w + d);
@@ -90,53 +112,218 @@ struct SekisanPlan {
     std::vector<model::ElementIndex> elements;
 };
 
-void BM_RefreshRoomQuantities(benchmark::State& state) {
+bool SekisanTall(int16_t type, int16_t height) {
+    return (type >= 4 && type <= 10) || height >= 1800;
+}
+
+void BM_SekisanGeometry(benchmark::State& state) {
     SekisanPlan p;
-    double missing = 0;
+    double missing = 0, area = 0, deduct = 0;
     for (auto _ : state) {
-        missing = 0;
+        missing = area = deduct = 0;
         for (model::ElementIndex e : p.elements) {
-            if (!rooms::UpdateRoomSekisan(p.plan, e, {kSekisanHalfWall, 0.0, nullptr}))
-                state.SkipWithError("refresh");
-            missing += p.plan.records.RoomRecords[p.plan.elements.At(e).KindIndex].KetujoL;
+            const model::PlanElement& el = p.plan.elements.At(e);
+            const model::RoomRecord& room = p.plan.records.RoomRecords[el.KindIndex];
+            const std::vector<model::ElementIndex> openings =
+                rooms::CollectRoomOpenings(p.plan, e, kSekisanHalfWall);
+            missing += rooms::CalcKetujoNagasa(p.plan, openings);
+            area += rooms::CalcKetujoMenseki(p.plan, openings, 0.0);
+            const platform::Result<double> under = rooms::CalcTenjoDeduct(
+                p.plan, int16_t(model::LayerToKai(el.Layer) + 1), room.Menseki, model::ElementVertices(el));
+            if (!under) state.SkipWithError("ceiling");
+            deduct += under ? under.value() : 0.0;
         }
-        benchmark::DoNotOptimize(missing);
+        benchmark::DoNotOptimize(missing + area + deduct);
     }
     state.counters["missingLength"] = missing;
+    state.counters["missingArea"] = area;
+    state.counters["ceilingDeduct"] = deduct;
     state.SetItemsProcessed(state.iterations() * int64_t(p.elements.size()));
 }
-BENCHMARK(BM_RefreshRoomQuantities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SekisanGeometry)->Unit(benchmark::kMillisecond);
 
-void BM_BoostRtreeWithinRooms(benchmark::State& state) {
+void BM_BoostSekisanGeometry(benchmark::State& state) {
     namespace bg = room_floors::bg;
     namespace bgi = boost::geometry::index;
     using room_floors::BPoint;
     using Box = bg::model::box<BPoint>;
-    using Entry = std::pair<BPoint, int16_t>;  // midpoint and width
+    using Fitting = std::pair<Box, size_t>;  // the box of the fitting's ends and its place in the list
+    using Upper = std::pair<Box, size_t>;    // an open room's box and its place in the floor
     const std::vector<room_floors::Polygon> rooms =
         room_floors::Floor(kRoomsPerFloor, room_floors::RowEnds::Flush);
-    std::vector<std::vector<Entry>> perFloor(kFloors + 1);
-    for (const SekisanFitting& f : SekisanFittingsOf(rooms))
-        perFloor[size_t(f.floor)].push_back({BPoint((f.a.x + f.b.x) / 2.0, (f.a.y + f.b.y) / 2.0), f.width});
-    std::vector<bgi::rtree<Entry, bgi::quadratic<16>>> trees;
-    for (const std::vector<Entry>& entries : perFloor) trees.emplace_back(entries.begin(), entries.end());
-    std::vector<Entry> found;
-    double missing = 0;
+    const std::vector<SekisanFitting> fittings = SekisanFittingsOf(rooms);
+    std::vector<room_floors::BPolygon> polygons;
+    for (const room_floors::BMulti& m : room_floors::BoostParts(rooms)) polygons.push_back(m[0]);
+    std::vector<bgi::rtree<Fitting, bgi::quadratic<16>>> fittingTrees(kFloors + 2);
+    std::vector<bgi::rtree<Upper, bgi::quadratic<16>>> openTrees(kFloors + 2);
+    for (size_t i = 0; i < fittings.size(); ++i) {
+        const SekisanFitting& f = fittings[i];
+        const Box ends(BPoint(std::min(f.a.x, f.b.x), std::min(f.a.y, f.b.y)),
+                       BPoint(std::max(f.a.x, f.b.x), std::max(f.a.y, f.b.y)));
+        fittingTrees[size_t(f.floor)].insert({ends, i});
+    }
+    for (int floor = 2; floor <= kFloors; ++floor)
+        for (size_t i = 0; i < rooms.size(); i += 7)
+            openTrees[size_t(floor)].insert(
+                {Box(BPoint(rooms[i][0].x, rooms[i][0].y), BPoint(rooms[i][2].x, rooms[i][2].y)), i});
+    std::vector<Fitting> found;
+    std::vector<Upper> above;
+    std::vector<room_floors::BPolygon> common;
+    double missing = 0, area = 0, deduct = 0;
     for (auto _ : state) {
-        missing = 0;
+        missing = area = deduct = 0;
         for (int floor = 1; floor <= kFloors; ++floor)
-            for (const room_floors::Polygon& r : rooms) {
+            for (size_t k = 0; k < rooms.size(); ++k) {
+                const room_floors::Polygon& r = rooms[k];
                 const Box grown(BPoint(r[0].x - kSekisanHalfWall, r[0].y - kSekisanHalfWall),
                                 BPoint(r[2].x + kSekisanHalfWall, r[2].y + kSekisanHalfWall));
                 found.clear();
-                trees[size_t(floor)].query(bgi::within(grown), std::back_inserter(found));
-                for (const Entry& f : found) missing += f.second;
+                fittingTrees[size_t(floor)].query(bgi::covered_by(grown), std::back_inserter(found));
+                for (const Fitting& hit : found) {
+                    const SekisanFitting& f = fittings[hit.second];
+                    if (SekisanTall(f.type, f.height)) missing += f.width;
+                    area += double(f.width) * f.height;
+                }
+                const Box own(BPoint(r[0].x, r[0].y), BPoint(r[2].x, r[2].y));
+                above.clear();
+                openTrees[size_t(floor + 1)].query(bgi::intersects(own), std::back_inserter(above));
+                for (const Upper& u : above) {
+                    common.clear();
+                    bg::intersection(polygons[k], polygons[u.second], common);
+                    for (const room_floors::BPolygon& c : common) deduct += bg::area(c);
+                }
             }
-        benchmark::DoNotOptimize(missing);
+        benchmark::DoNotOptimize(missing + area + deduct);
     }
     state.counters["missingLength"] = missing;
+    state.counters["missingArea"] = area;
+    state.counters["ceilingDeduct"] = deduct;
     state.SetItemsProcessed(state.iterations() * int64_t(kFloors * rooms.size()));
 }
-BENCHMARK(BM_BoostRtreeWithinRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoostSekisanGeometry)->Unit(benchmark::kMillisecond);
+
+// An engine database made from the shipped SQL in a temporary folder.
+struct SekisanEngine {
+    SekisanEngine() {
+        std::string pattern = (fs::temp_directory_path() / "kest-sekisan-bench.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        folder = pattern;
+        auto built = summary::BuildEngineTemplate(
+            summary::EngineScriptFiles(fs::path(KEST_SOURCE_DIR) / "data" / "engine"),
+            folder / "jx_Engine3.mfl");
+        if (!built) throw std::runtime_error(built.error().message);
+        auto opened = platform::SqliteDb::Open(folder / "jx_Engine3.mfl");
+        if (!opened) throw std::runtime_error(opened.error().message);
+        db.EngineDbPath = folder / "jx_Engine3.mfl";
+        db.mainConnection.emplace(std::move(opened.value()));
+    }
+    ~SekisanEngine() {
+        db.mainConnection.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    int64_t Rows() {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db.mainConnection->handle(), "SELECT COUNT(*) FROM 物件シート", -1, &s, nullptr);
+        const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+        sqlite3_finalize(s);
+        return n;
+    }
+    void Clear() {
+        sqlite3_exec(db.mainConnection->handle(), "DELETE FROM 物件シート", nullptr, nullptr, nullptr);
+    }
+
+    fs::path folder;
+    summary::EngineDatabase db;
+};
+
+class SekisanEngineRows final : public rooms::RoomSheetRows {
+  public:
+    explicit SekisanEngineRows(summary::EngineDatabase& db) : db_(db) {}
+    platform::Status InsertHeyaSheetRows(model::ElementIndex room, int16_t sheetId) override {
+        return summary::InsertHeyaSheetRows(db_, room.value(), sheetId);
+    }
+
+  private:
+    summary::EngineDatabase& db_;
+};
+
+// oneTransaction: the rooms' rows written in one transaction, as the peer writes them; else each
+// room's rows are a transaction of their own, as the program's refresh writes them.
+void RefreshRoomQuantities(benchmark::State& state, bool oneTransaction) {
+    SekisanPlan p;
+    SekisanEngine engine;
+    SekisanEngineRows rows(engine.db);
+    sqlite3* db = engine.db.mainConnection->handle();
+    double missing = 0;
+    int64_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Clear();
+        for (model::ElementIndex e : p.elements)
+            p.plan.records.RoomRecords[p.plan.elements.At(e).KindIndex].HasSheet = 0;
+        state.ResumeTiming();
+        missing = 0;
+        if (oneTransaction) sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (model::ElementIndex e : p.elements) {
+            if (!rooms::UpdateRoomSekisan(p.plan, e, {kSekisanHalfWall, 0.0, &rows}))
+                state.SkipWithError("refresh");
+            missing += p.plan.records.RoomRecords[p.plan.elements.At(e).KindIndex].KetujoL;
+        }
+        if (oneTransaction) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(missing);
+        state.PauseTiming();
+        written = engine.Rows();
+        state.ResumeTiming();
+    }
+    state.counters["missingLength"] = missing;
+    state.counters["rows"] = double(written);
+    state.SetItemsProcessed(state.iterations() * int64_t(p.elements.size()));
+}
+void BM_RefreshRoomQuantities(benchmark::State& state) {
+    RefreshRoomQuantities(state, false);
+}
+BENCHMARK(BM_RefreshRoomQuantities)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RefreshRoomQuantitiesInOneTransaction(benchmark::State& state) {
+    RefreshRoomQuantities(state, true);
+}
+BENCHMARK(BM_RefreshRoomQuantitiesInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Sqlite3RoomRowsInOneTransaction(benchmark::State& state) {
+    SekisanEngine engine;
+    sqlite3* db = engine.db.mainConnection->handle();
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(
+            db,
+            "INSERT INTO 物件シート (種別, シートNo, シートID, シート名, シート属性, 部位ID, 部材ID, 計算式) "
+            "SELECT 2, ?1, s.シートID, m.シート名, COALESCE(m.シート属性, 0), s.部位ID, s.部材ID, s.計算式 "
+            "FROM 積算部屋マスタ s LEFT JOIN 部屋マスタ m ON m.シートID = s.シートID "
+            "WHERE s.シートID = ?2 ORDER BY s.部位ID, s.積算ID",
+            -1, &insert, nullptr) != SQLITE_OK)
+        state.SkipWithError("prepare");
+    const int rooms = kFloors * kRoomsPerFloor;
+    int64_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Clear();
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < rooms; ++i) {
+            sqlite3_bind_int(insert, 1, i);
+            sqlite3_bind_int(insert, 2, kSekisanRoomSheet);
+            if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError("insert");
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        written = engine.Rows();
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(insert);
+    state.counters["rows"] = double(written);
+    state.SetItemsProcessed(state.iterations() * rooms);
+}
+BENCHMARK(BM_Sqlite3RoomRowsInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

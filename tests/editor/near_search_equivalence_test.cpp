@@ -1,6 +1,7 @@
-// The searches through the store's grid answer as the walk of the whole layer, which stays their oracle
-// (the grid switched off), on random floors of 1,000 to 30,000 elements edited in between: points
-// written through the store, elements deleted, added, copied and brought to the front, undo and redo.
+// The searches through the store's grid (near a point, and across a box) answer as the walk of the
+// whole layer, which stays their oracle (the grid switched off), on random floors of 1,000 to 30,000
+// elements edited in between: points written through the store, elements deleted, added, copied and
+// brought to the front, undo and redo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "model/copy_element.h"
 #include "model/element_chain.h"
 #include "model/geometry/edge_pick.h"
+#include "model/near_elements.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
 #include "model/undo_ring.h"
@@ -167,7 +169,18 @@ std::string Answers(const Plan& plan, Point p, double zoom) {
       << editor::PickNearestLine(plan, p, kGridRoomLayer, 700, zoom) << ' ';
     editor::Segment line{{-1, -1}, {-1, -1}};
     o << editor::PickNearestKindLine(plan, p, kGridWallLayer, KindCode(KindKabe), zoom, line) << ' '
-      << line.a.x << ',' << line.a.y;
+      << line.a.x << ',' << line.a.y << " |";
+    // A box search: the elements whose points lie across a box about p, in the order it meets them.
+    const Point lo{p.x - 2000, p.y - 1500}, hi{p.x + 2500, p.y + 1000};
+    ForElementsInBox(plan, kGridRoomLayer, lo, hi, [&](ElementIndex i) {
+        const auto& points = plan.elements.At(i).Points;
+        const bool meets = std::any_of(points.begin(), points.end(), [&](Point a) { return a.x >= lo.x; }) &&
+                           std::any_of(points.begin(), points.end(), [&](Point a) { return a.x <= hi.x; }) &&
+                           std::any_of(points.begin(), points.end(), [&](Point a) { return a.y >= lo.y; }) &&
+                           std::any_of(points.begin(), points.end(), [&](Point a) { return a.y <= hi.y; });
+        if (meets) o << ' ' << i;
+        return false;
+    });
     return o.str();
 }
 

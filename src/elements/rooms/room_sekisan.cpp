@@ -1,6 +1,9 @@
 #include "elements/rooms/room_sekisan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
@@ -8,6 +11,7 @@
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_booleans.h"
 #include "model/geometry/polygon_offset.h"
+#include "model/near_elements.h"
 #include "model/outline/gaisyu_set_chain.h"
 #include "model/records/kind_record_types.h"
 #include "summary/formula_text.h"
@@ -61,6 +65,29 @@ platform::Result<double> AreaOutside(std::span<const model::Point> polygon,
     }
 }
 
+struct SekisanBox {
+    model::Point lo{1, 1};
+    model::Point hi{0, 0};  // lo beyond hi: empty
+};
+
+SekisanBox BoxOf(std::span<const model::Point> points, int32_t grow) {
+    if (points.empty()) return {};
+    SekisanBox b{points[0], points[0]};
+    for (const model::Point& p : points) {
+        b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
+        b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
+    }
+    auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    b.lo = {clamp(int64_t{b.lo.x} - grow), clamp(int64_t{b.lo.y} - grow)};
+    b.hi = {clamp(int64_t{b.hi.x} + grow), clamp(int64_t{b.hi.y} + grow)};
+    return b;
+}
+
+// Boxes that only touch share no area.
+bool BoxesOverlap(const SekisanBox& a, const SekisanBox& b) {
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
 }  // namespace
 
 std::vector<model::ElementIndex> CollectRoomOpenings(const model::Plan& plan, model::ElementIndex room,
@@ -71,20 +98,24 @@ std::vector<model::ElementIndex> CollectRoomOpenings(const model::Plan& plan, mo
         model::MakePolygonRegion(model::ElementVertices(r), static_cast<int16_t>(-kabeHalfWidth));
     if (!region.Valid()) return chain;
     const int16_t floor = model::LayerToKai(r.Layer);
-    for (model::ElementIndex i : model::LayerElements(plan, model::KaiToTateguLayer(floor))) {
+    const SekisanBox grown = BoxOf(model::ElementVertices(r), std::abs(int32_t{kabeHalfWidth}) + 1);
+    auto gather = [&](model::ElementIndex i) {
         const model::PlanElement& f = model::ElementAt(plan, i);
-        if (f.Kind() != model::KindTategu) continue;
+        if (f.Kind() != model::KindTategu) return false;
         const std::span<const model::Point> p = model::ElementVertices(f);
-        if (p.empty()) continue;
         for (size_t k = 0; k < p.size(); ++k) {
             const model::Point a = p[(k + p.size() - 1) % p.size()];
             const model::Point b = p[k];
             if (model::PointInRegion(region, a.x, a.y) && model::PointInRegion(region, b.x, b.y)) {
-                chain.insert(chain.begin(), i);
+                chain.push_back(i);
                 break;
             }
         }
-    }
+        return false;
+    };
+    model::ForElementsInBox(plan, model::KaiToTateguLayer(floor), grown.lo, grown.hi, gather);
+    // Last placed first.
+    std::reverse(chain.begin(), chain.end());
     return chain;
 }
 
@@ -120,13 +151,24 @@ platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, int16_t floorA
                                          std::span<const model::Point> polygon) {
     if (floorAbove < 1 || floorAbove > 3) return 0.0;
     double sum = 0.0;
-    for (model::ElementIndex i : model::LayerElements(plan, model::KaiToRoomLayer(floorAbove))) {
+    std::optional<platform::Error> failed;
+    const SekisanBox box = BoxOf(polygon, 0);
+    // An upper room whose box does not overlap the ceiling's covers none of it.
+    auto add = [&](model::ElementIndex i) {
         const model::PlanElement& upper = model::ElementAt(plan, i);
-        if (upper.Kind() != model::KindRoom || !OpensUnderCeilingRoom(upper.SubType)) continue;
-        const platform::Result<double> rest = AreaOutside(polygon, model::ElementVertices(upper));
-        if (!rest) return rest.error();
+        if (upper.Kind() != model::KindRoom || !OpensUnderCeilingRoom(upper.SubType)) return false;
+        const std::span<const model::Point> outline = model::ElementVertices(upper);
+        if (!BoxesOverlap(box, BoxOf(outline, 0))) return false;
+        const platform::Result<double> rest = AreaOutside(polygon, outline);
+        if (!rest) {
+            failed = rest.error();
+            return true;
+        }
         sum += ceilingArea - rest.value();
-    }
+        return false;
+    };
+    model::ForElementsInBox(plan, model::KaiToRoomLayer(floorAbove), box.lo, box.hi, add);
+    if (failed) return *failed;
     return sum;
 }
 

@@ -130,6 +130,28 @@ TEST(RoomSekisan, CeilingUnderOpenRoomsAboveMatchesTheOverlap) {
     EXPECT_DOUBLE_EQ(OverlapArea(lower, Box(2000, -500, 3000, 4000)), 2000.0 * 3000.0);
 }
 
+// The stored area of a room is not always its outline's; an open room above that is nowhere near still
+// deducts nothing, and the element store's grid finds what the walk of the layers finds.
+TEST(RoomSekisan, OnlyOpenRoomsAndFittingsThatReachTheRoomCount) {
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid);
+        SekisanPlan p;
+        p.plan.elements.Grid.Enable(grid);
+        const model::ElementIndex e = p.Room(Box(0, 0, 4000, 3000), 1, 0);
+        p.room(e).Menseki += 500.0;
+        p.Room(Box(9000, 0, 3000, 3000), 2, 2);
+        p.Room(Box(4000, 0, 3000, 3000), 2, 2);  // touching along an edge
+        p.Room(Box(3000, 1000, 3000, 1000), 2, 3);
+        p.Fitting({1000, 0}, {1800, 0}, 6, 800, 2000);
+        p.Fitting({9000, 0}, {9800, 0}, 6, 800, 2000);
+        p.Fitting({0, 500}, {0, 2190}, 0, 1690, 1100);
+        p.Update(e);
+        EXPECT_NEAR(p.room(e).TenjoKetujoM, 1000.0 * 1000.0 + 500.0, 1.0);
+        EXPECT_FLOAT_EQ(p.room(e).KetujoL, 800.0f);
+        EXPECT_FLOAT_EQ(p.room(e).KetujoM, 1'600'000.0f + 1690.0f * 1100.0f);
+    }
+}
+
 TEST(RoomSekisan, TopFloorAndNoCeilingDeductNothing) {
     SekisanPlan p;
     const model::ElementIndex top = p.Room(Box(0, 0, 3000, 3000), 3, 0);

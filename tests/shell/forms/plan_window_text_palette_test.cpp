@@ -17,6 +17,7 @@
 #include "editor/editor.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
+#include "editor/selection/selection_lists.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -100,11 +101,15 @@ TEST(PlanWindowTextPalette, ADoubleClickedTextTakesSizeColourAndAlignmentAndUndo
     const model::SheetText stored = *w.Entries(text).text;
     const model::SheetPolygon storedBack = *w.Entries(text).back;
 
-    // Selected and double-clicked: the editor opens and the palette shows the text's style.
+    // Selected by a plain click and double-clicked: the editor opens and the palette shows the text's
+    // style. The click goes to the middle of the text's box: at this zoom a pixel is about 100 mm, and a
+    // point 100 mm inside a corner may fall on the pixel whose plan point lies outside.
     w.zumen().Button("kSelect")->trigger();
     ASSERT_EQ(e.CurState, editor::EditorState::StateSelect);
-    editor::SetSelect(e, text);
-    const model::Point inside{at.x + 100, at.y + 100};
+    const model::BihinPlacedSize box = model::GetBihinPlacedSize(w.run.plan, text);
+    const model::Point inside{at.x + box.width / 2, at.y + box.depth / 2};
+    w.Click(inside);
+    ASSERT_TRUE(editor::IsSelected(model::ElementAt(w.run.plan, text)));
     w.DoubleClick(inside);
     ASSERT_TRUE(e.view.Overlay().txtInput.Visible);
     ASSERT_TRUE(w.Palette().IsVisible());
