@@ -205,8 +205,8 @@ struct RecordFields<GaikouAreaRecord> {
     static constexpr std::tuple kFields{
         Field{&R::Owner, "exterior area owner"},
         Field{&R::Point1, "exterior area point"},
-        Field{&R::Height, "exterior area height"},
         Field{&R::GLHeight, "exterior area ground level"},
+        Field{&R::Height, "exterior area height"},
         Field{&R::Bytes18, "exterior area fields"},
         Field{&R::HasSheet, "exterior area has sheet"},
     };

@@ -191,8 +191,8 @@ struct GaikouPartRecord {
 struct GaikouAreaRecord {
     ElementIndex Owner;
     Point Point1;
-    int32_t Height = 0;
-    int32_t GLHeight = 0;
+    int32_t GLHeight = 0;  // level above the ground
+    int32_t Height = 0;    // height or thickness
     std::array<uint8_t, 82> Bytes18{};
     int16_t HasSheet = 0;
 };

@@ -106,7 +106,7 @@ TATEGU = [("Owner", "i16"), ("Type", "i16"), ("Maisu", "i16"), ("Width", "i16"),
           ("Flags", "i16"), ("Text1", "text"), ("Int1", "i16"), ("Long1", "i32"), ("Bytes4", "bytes4"),
           ("SheetID", "i16"), ("Height", "i16"), ("HasSheet", "i16"), ("Int3", "i16"), ("KosyouPos", "pt"),
           ("Kosyou", "text"), ("Text3", "text"), ("Int4", "i16"), ("KosyouFlag", "i16")]
-GAIKOU_AREA = [("Owner", "i16"), ("Point1", "pt"), ("Long1", "i32"), ("Long2", "i32"),
+GAIKOU_AREA = [("Owner", "i16"), ("Point1", "pt"), ("GLHeight", "i32"), ("Height", "i32"),
                ("Bytes18", "bytes82"), ("HasSheet", "i16")]
 KABE = [("Owner", "i16"), ("Type", "i16"), ("Height", "i32"), ("Height2", "i32"), ("Menseki1", "f32"),
         ("Menseki2", "f32"), ("SubSheet", "i32"), ("Sheet", "i16"), ("HasSheet", "i16")]

@@ -104,5 +104,24 @@ TEST(KindTable, EveryKindsRecordLivesThroughCopyUndoTheFileAndRelease) {
     }
 }
 
+// The two levels of an exterior area: the ground level at offset 10, the height at 14.
+TEST(KindTable, AnExteriorAreaStoresItsGroundLevelBeforeItsHeight) {
+    model::GaikouAreaRecord area;
+    area.GLHeight = 150;
+    area.Height = -100;
+    platform::ByteWriter out;
+    model::FieldPacker packer(out);
+    model::RecordLayout<model::GaikouAreaRecord>::Write(packer, area);
+    const std::string bytes = out.Bytes();
+    ASSERT_EQ(bytes.size(), 102u);
+    const auto long32 = [&bytes](size_t offset) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v |= uint32_t(uint8_t(bytes[offset + i])) << (8 * i);
+        return static_cast<int32_t>(v);
+    };
+    EXPECT_EQ(long32(10), 150);
+    EXPECT_EQ(long32(14), -100);
+}
+
 }  // namespace
 }  // namespace plan_file_test
