@@ -7,9 +7,10 @@
 //   box) summing the same widths and areas, and an intersects query of the open rooms above with the
 //   area of each overlap. Goal: within twice the peer's time.
 // - the whole refresh of a plan whose rooms have no estimation rows yet, which writes each room's rows
-//   into the engine database as the program does (each room's rows their own transaction), and the
-//   same refresh inside one transaction. Peer: the same rows written by plain sqlite3 prepared
-//   statements in one transaction. The writes wait for the disk: wall-clock time.
+//   into the engine database as the program's refresh of every room does (all rooms' rows in one
+//   transaction), and the same refresh with each room's rows a transaction of their own. Peer: the same rows
+//   written by plain sqlite3 prepared statements in one transaction. The writes wait for the disk: wall-clock
+//   time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +31,7 @@
 #pragma GCC diagnostic pop
 
 #include "elements/rooms/room_sekisan.h"
+#include "elements/rooms/room_sekisan_batch.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -248,13 +251,14 @@ class SekisanEngineRows final : public rooms::RoomSheetRows {
     summary::EngineDatabase& db_;
 };
 
-// oneTransaction: the rooms' rows written in one transaction, as the peer writes them; else each
-// room's rows are a transaction of their own, as the program's refresh writes them.
-void RefreshRoomQuantities(benchmark::State& state, bool oneTransaction) {
+enum class SekisanWrites { RoomByRoom, Batch };
+
+// Batch: the rooms' rows written in one transaction, as the program's refresh of every room writes
+// them; RoomByRoom: each room's rows commit on their own, as a single room's refresh writes them.
+void RefreshRoomQuantities(benchmark::State& state, SekisanWrites writes) {
     SekisanPlan p;
     SekisanEngine engine;
     SekisanEngineRows rows(engine.db);
-    sqlite3* db = engine.db.mainConnection->handle();
     double missing = 0;
     int64_t written = 0;
     for (auto _ : state) {
@@ -264,13 +268,15 @@ void RefreshRoomQuantities(benchmark::State& state, bool oneTransaction) {
             p.plan.records.RoomRecords[p.plan.elements.At(e).KindIndex].HasSheet = 0;
         state.ResumeTiming();
         missing = 0;
-        if (oneTransaction) sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        std::optional<rooms::RoomSheetRowsBatch> batch;
+        if (writes == SekisanWrites::Batch) batch.emplace(*engine.db.mainConnection, rows);
+        rooms::RoomSheetRows* sheetRows = batch ? static_cast<rooms::RoomSheetRows*>(&*batch) : &rows;
         for (model::ElementIndex e : p.elements) {
-            if (!rooms::UpdateRoomSekisan(p.plan, e, {kSekisanHalfWall, 0.0, &rows}))
+            if (!rooms::UpdateRoomSekisan(p.plan, e, {kSekisanHalfWall, 0.0, sheetRows}))
                 state.SkipWithError("refresh");
             missing += p.plan.records.RoomRecords[p.plan.elements.At(e).KindIndex].KetujoL;
         }
-        if (oneTransaction) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (batch && !batch->Finish(p.plan)) state.SkipWithError("commit");
         benchmark::DoNotOptimize(missing);
         state.PauseTiming();
         written = engine.Rows();
@@ -281,14 +287,14 @@ void RefreshRoomQuantities(benchmark::State& state, bool oneTransaction) {
     state.SetItemsProcessed(state.iterations() * int64_t(p.elements.size()));
 }
 void BM_RefreshRoomQuantities(benchmark::State& state) {
-    RefreshRoomQuantities(state, false);
+    RefreshRoomQuantities(state, SekisanWrites::Batch);
 }
 BENCHMARK(BM_RefreshRoomQuantities)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RefreshRoomQuantitiesInOneTransaction(benchmark::State& state) {
-    RefreshRoomQuantities(state, true);
+void BM_RefreshRoomQuantitiesRoomByRoom(benchmark::State& state) {
+    RefreshRoomQuantities(state, SekisanWrites::RoomByRoom);
 }
-BENCHMARK(BM_RefreshRoomQuantitiesInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RefreshRoomQuantitiesRoomByRoom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sqlite3RoomRowsInOneTransaction(benchmark::State& state) {
     SekisanEngine engine;

@@ -123,6 +123,12 @@ void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element) {
     r.LabelPos = at;
 }
 
+void UpdateRoomsInfo(RoomRefresh& refresh, std::span<const model::ElementIndex> elements) {
+    refresh.quantities.BeginSekisanBatch();
+    for (model::ElementIndex e : elements) UpdateRoomInfo(refresh, e);
+    refresh.quantities.EndSekisanBatch(refresh.plan);
+}
+
 void CleanRoomOutline(model::Plan& plan, model::ElementIndex element) {
     model::PlanElement& e = plan.elements.At(element);
     const std::span<const model::Point> outline = RoomOutline(e);

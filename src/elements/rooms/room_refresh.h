@@ -5,6 +5,7 @@
 // with its font, the label's measured size and its point. The refresh bumps no stamp, takes no undo
 // point and redraws nothing: its callers do.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "elements/rooms/room_settings.h"
@@ -33,6 +34,9 @@ class RoomQuantities {
     // 0 when the formula cannot be evaluated.
     virtual float CalcRoomJyousu(const model::Plan& plan, double area, model::ElementIndex element) = 0;
     virtual void UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) = 0;
+    // Between these the rooms' estimation rows are written together (see UpdateRoomsInfo).
+    virtual void BeginSekisanBatch() {}
+    virtual void EndSekisanBatch(model::Plan& /*plan*/) {}
 };
 
 // What a refresh reads and writes besides the room.
@@ -45,6 +49,8 @@ struct RoomRefresh {
 
 // The element must be a room with a room record.
 void UpdateRoomInfo(RoomRefresh& refresh, model::ElementIndex element);
+// UpdateRoomInfo of many rooms, their estimation rows written in one transaction.
+void UpdateRoomsInfo(RoomRefresh& refresh, std::span<const model::ElementIndex> elements);
 
 // A record that holds its label alone (a plan that kept no room name) takes the name the label
 // shows: its visible text without the size text the label was made with. A refresh begins with it; a

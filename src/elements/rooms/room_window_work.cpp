@@ -6,6 +6,7 @@
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
 #include "elements/rooms/room_sekisan.h"
+#include "elements/rooms/room_sekisan_batch.h"
 #include "elements/rooms/room_union.h"
 #include "elements/rooms/rooms_log.h"
 #include "planview/label_font.h"
@@ -48,14 +49,44 @@ class EngineRoomSheetRows final : public RoomSheetRows {
 
 }  // namespace
 
+struct FormulaRoomQuantities::SekisanBatch {
+    SekisanBatch(summary::EngineDatabase& engine, platform::SqliteDb& db) : rows(engine), batch(db, rows) {}
+    EngineRoomSheetRows rows;
+    RoomSheetRowsBatch batch;
+};
+
+FormulaRoomQuantities::FormulaRoomQuantities(editor::Editor& e)
+    : e_(e), values_(e.plan, e.app.settings, state_) {}
+
+FormulaRoomQuantities::~FormulaRoomQuantities() = default;
+
 void FormulaRoomQuantities::UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) {
     summary::EngineDatabase* engine = e_.plugins->Lent<summary::EngineDatabase>();
     std::optional<EngineRoomSheetRows> rows;
-    if (engine != nullptr) rows.emplace(*engine);
-    const SekisanInputs in{e_.app.heimen.KabeHalfWidth, GetKetujoThreshold(e_.app.settings),
-                           rows ? &*rows : nullptr};
+    if (engine != nullptr && batch_ == nullptr) rows.emplace(*engine);
+    RoomSheetRows* sheetRows = nullptr;
+    if (batch_ != nullptr)
+        sheetRows = &batch_->batch;
+    else if (rows)
+        sheetRows = &*rows;
+    const SekisanInputs in{e_.app.heimen.KabeHalfWidth, GetKetujoThreshold(e_.app.settings), sheetRows};
     if (const platform::Status s = rooms::UpdateRoomSekisan(plan, element, in); !s)
         platform::LogRefusal(LogCategory(), "room quantities", s.error());
+}
+
+void FormulaRoomQuantities::BeginSekisanBatch() {
+    if (batch_ != nullptr) return;
+    summary::EngineDatabase* engine = e_.plugins->Lent<summary::EngineDatabase>();
+    if (engine == nullptr) return;
+    const platform::Result<platform::SqliteDb*> db = summary::MainConnectionOf(*engine);
+    if (db) batch_ = std::make_unique<SekisanBatch>(*engine, *db.value());
+}
+
+void FormulaRoomQuantities::EndSekisanBatch(model::Plan& plan) {
+    if (batch_ == nullptr) return;
+    const platform::Status s = batch_->batch.Finish(plan);
+    batch_.reset();
+    if (!s) platform::LogRefusal(LogCategory(), "room quantities", s.error());
 }
 
 void EditorRoomSteps::UndoPoint() {

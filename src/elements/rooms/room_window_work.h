@@ -32,12 +32,17 @@ class CanvasLabelMetrics final : public LabelMetrics {
 // UpdateRoomSekisan stores first; an editor without the formula shows no count.
 class FormulaRoomQuantities final : public RoomQuantities {
   public:
-    explicit FormulaRoomQuantities(editor::Editor& e) : e_(e), values_(e.plan, e.app.settings, state_) {}
+    explicit FormulaRoomQuantities(editor::Editor& e);
+    ~FormulaRoomQuantities() override;
     float CalcRoomJyousu(const model::Plan& plan, double area, model::ElementIndex element) override;
     void UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) override;
+    void BeginSekisanBatch() override;
+    void EndSekisanBatch(model::Plan& plan) override;
 
   private:
+    struct SekisanBatch;
     editor::Editor& e_;
+    std::unique_ptr<SekisanBatch> batch_;
     summary::QuantityState state_;
     summary::PlanQuantities values_;
 };
