@@ -300,6 +300,10 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
         AddSheetText(s, {201, 202}, {203, 204}, "t", {"ＭＳ 明朝", 2.5, true, false, false, true}, 205, 206);
     model::SheetText& t = s.SheetTexts.Records.at(entity(text));
     t.Reserved = 7.25f;
+    // The four flags of the two texts differ pairwise in one text or the other.
+    const model::SheetEntryIndex text2 =
+        AddSheetText(s, {221, 222}, {223, 224}, "u", {"ＭＳ 明朝", 3.5, true, true, false, false}, 225, 226);
+    s.SheetTexts.Records.at(entity(text2)).Reserved = 8.25f;
     AddSheetArea(s, {301, 302}, {303, 304});
     const std::array<model::Point, 3> tri{{{405, 406}, {407, 408}, {405, 500}}};
     const model::SheetEntryIndex poly = AddSheetPolygon(s, tri, 3, 401, 402, 403, 404);
@@ -333,8 +337,9 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     const std::string written = Cp932File(dir / "f.jxp");
     for (const char* line : {
              "\"xline\",1\r\n101,102,103,104,105,106,107\r\n",
-             "\"xtext\",1\r\n201,202,203,204,\"t\",\"ＭＳ "
-             "明朝\",2.5,205,#TRUE#,#FALSE#,#TRUE#,#FALSE#,206,7.25\r\n",
+             "\"xtext\",2\r\n201,202,203,204,\"t\",\"ＭＳ "
+             "明朝\",2.5,205,#TRUE#,#FALSE#,#TRUE#,#FALSE#,206,7.25\r\n"
+             "221,222,223,224,\"u\",\"ＭＳ 明朝\",3.5,225,#TRUE#,#TRUE#,#FALSE#,#FALSE#,226,8.25\r\n",
              "\"rarea\",1\r\n301,302,303,304\r\n",
              "\"xpoly\",5\r\n401,402,403,404,3\r\n 405 , 406 , 407 , 408 , 405 , 500 \r\n"
              "409,420,421,422,423,410,411,412,413,414,415,416,417,418,419\r\n 0 , 0 , 0 \r\n0\r\n",
