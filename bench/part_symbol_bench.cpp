@@ -45,7 +45,7 @@ struct Preview {
         layer = model::NewSheetLayer(plan.sheet, ":b1");
         model::SetCurSheetLayer(plan.sheet, layer);
         sheet::AddSheetImage(plan.sheet, {}, {0, 0}, kSymbolSize, kSymbolSize, "", picture);
-        model::SetCurSheetLayer(plan.sheet, -1);
+        model::SetCurSheetLayer(plan.sheet, model::kNoSheetLayer);
         const double a = kDegrees * std::numbers::pi / 180;
         at.cos = std::cos(a);
         at.sin = std::sin(a);
@@ -56,7 +56,7 @@ struct Preview {
 
     QImage picture = Picture();
     model::Plan plan;
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
     planview::SymbolPlacement at;
     platform::ImageCanvas canvas;
     planview::NoPainters painters;

@@ -25,7 +25,7 @@ model::SheetStore MakeSheet() {
         for (int k = 0; k < 4; ++k) sheet::AddSheetLine(s, {0, k * 100}, {1000, k * 100}, 1, 0, 1);
         sheet::AddSheetText(s, {0, 0}, {900, 300}, "備品", {"ＭＳ ゴシック", 9, false}, 0, 0);
     }
-    model::SetCurSheetLayer(s, -1);
+    model::SetCurSheetLayer(s, model::kNoSheetLayer);
     return s;
 }
 

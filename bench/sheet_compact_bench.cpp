@@ -36,7 +36,7 @@ model::SheetStore MakeSheet(int layers) {
             }
             if (i % 20 == 19) sheet::AddSheetReference(s, model::SheetEntryIndex{static_cast<int16_t>(i)});
         }
-        model::SheetLayer& layer = s.LayerTable.Layers[static_cast<size_t>(s.CurSheetLayer)];
+        model::SheetLayer& layer = s.LayerTable.At(s.CurSheetLayer);
         for (int i = 0; i < layer.Count; i += 10)
             layer.Ops[static_cast<size_t>(i)].OpCode |= model::kSheetOpDeleted;
     }
@@ -47,8 +47,8 @@ model::SheetStore MakeSheet(int layers) {
 int32_t MarkAndSweepFreeCount(const model::SheetStore& s) {
     std::vector<char> lines(static_cast<size_t>(s.SheetLines.Count)),
         texts(static_cast<size_t>(s.SheetTexts.Count));
-    for (int16_t l = 0; l < s.LayerTable.Count; ++l) {
-        const model::SheetLayer& layer = s.LayerTable.Layers[static_cast<size_t>(l)];
+    for (model::SheetLayerIndex l{0}; l.value() < s.LayerTable.Count; ++l) {
+        const model::SheetLayer& layer = s.LayerTable.At(l);
         if (layer.UseCount < 1) continue;
         for (int16_t i = 0; i < layer.Count; ++i) {
             const model::SheetOp& e = layer.Ops[static_cast<size_t>(i)];

@@ -84,7 +84,7 @@ struct Page {
         EnsureGuiApp();
         page = model::NewSheetLayer(plan.sheet, "page");
         model::SetCurSheetLayer(plan.sheet, page);
-        plan.sheet.LayerTable.Layers[static_cast<size_t>(page)].Flags = model::kSheetLayerVisible;
+        plan.sheet.LayerTable.At(page).Flags = model::kSheetLayerVisible;
         std::mt19937 random(11);
         AddPolygons(plan.sheet, random);
         AddTexts(plan.sheet, random);
@@ -95,7 +95,7 @@ struct Page {
     }
 
     model::Plan plan;
-    int16_t page = -1;
+    model::SheetLayerIndex page = model::kNoSheetLayer;
     sheet::CompanyInfoFunction company{[](int16_t) { return platform::Result<std::string>(std::string()); }};
     sheet::SheetTextCodes codes{plan, company};
     sheet::FigureSettings figures;

@@ -68,7 +68,7 @@ void WriteJpeg(const fs::path& file, std::mt19937& random) {
 // 450 lines and 50 texts over a 30,000-unit square.
 void WritePartFile(const fs::path& file, std::mt19937& random) {
     model::SheetStore store;
-    const int16_t layer = model::NewSheetLayer(store, "part");
+    const model::SheetLayerIndex layer = model::NewSheetLayer(store, "part");
     model::SetCurSheetLayer(store, layer);
     std::uniform_int_distribution<int32_t> at(0, 30000);
     for (int i = 0; i < 450; ++i)
@@ -187,7 +187,7 @@ void PartsPlainRender(benchmark::State& state) {
     const sheet::SheetRenderContext context{plan, codes, company, figures, figureSource, pens, {}};
     for (auto _ : state)
         for (const fs::path& file : Files().parts) {
-            const int16_t layer = model::NewTempSheetLayer(plan.sheet);
+            const model::SheetLayerIndex layer = model::NewTempSheetLayer(plan.sheet);
             sheet::PartSettings part;
             if (!sheet::LoadSheetFile(plan.sheet, file, layer, Files().root, part))
                 state.SkipWithError("load");

@@ -42,7 +42,7 @@ void AddPlanText(Plan& plan, int i) {
     const std::vector<Point> box{{0, 0}, {900, 0}, {900, 400}, {0, 400}};
     sheet::AddSheetPolygon(plan.sheet, box, 4, 0, 0xFFFFFF, 1, kSheetPolyClosed | kSheetPolyFilled);
     sheet::AddSheetText(plan.sheet, {0, 0}, {900, 400}, "収納", {"ＭＳ ゴシック", 9}, 0, 0);
-    SetCurSheetLayer(plan.sheet, -1);
+    SetCurSheetLayer(plan.sheet, model::kNoSheetLayer);
 }
 
 void AddElement(Plan& plan, int n) {

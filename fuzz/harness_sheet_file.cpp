@@ -16,13 +16,13 @@ int SheetFile(const uint8_t* data, size_t size) {
     const std::filesystem::path file = fuzz_support::InputFile("input.jxp", data, size);
     const std::filesystem::path dataFolder = fuzz_support::RunFolder() / "data";
     model::SheetStore store;
-    const int16_t layer = model::NewSheetLayer(store, "fuzz");
+    const model::SheetLayerIndex layer = model::NewSheetLayer(store, "fuzz");
     sheet::PartSettings part;
     if (!sheet::LoadSheetFile(store, file, layer, dataFolder, part)) return 0;
     const std::filesystem::path saved = fuzz_support::RunFolder() / "saved.jxp";
     if (!sheet::SaveSheetFile(store, saved, layer)) return 0;
     model::SheetStore reread;
-    const int16_t again = model::NewSheetLayer(reread, "again");
+    const model::SheetLayerIndex again = model::NewSheetLayer(reread, "again");
     KEST_CHECK(sheet::LoadSheetFile(reread, saved, again, dataFolder, part));
     return 0;
 }

@@ -70,8 +70,8 @@ void PlanTexts::AddTextElement(editor::Editor& e) {
             record.Height = h;
 
             model::SheetStore& store = e.plan.sheet;
-            const int16_t layer = model::FindOrAddSheetLayer(store, TextSheetName(code), 1.0f);
-            const int16_t previous = model::SetCurSheetLayer(store, layer);
+            const model::SheetLayerIndex layer = model::FindOrAddSheetLayer(store, TextSheetName(code), 1.0f);
+            const model::SheetLayerIndex previous = model::SetCurSheetLayer(store, layer);
             const std::array<model::Point, 4> back = BoxCorners({0, 0}, w, h);
             sheet::AddSheetPolygon(store, back, 4, box.BackColor, box.BackColor, 0, TextPolyFlags(e));
             const sheet::SheetFont font{.Name = box.Font.name,
@@ -104,8 +104,8 @@ void PlanTexts::AddTextElement(editor::Editor& e) {
 }
 
 void PlanTexts::BeginTextEdit(editor::Editor& e, model::ElementIndex element) {
-    const int16_t layer = FindTextSheetOf(e.plan, element);
-    if (layer < 0) return;
+    const model::SheetLayerIndex layer = FindTextSheetOf(e.plan, element);
+    if (layer.value() < 0) return;
     const TextSheetEntries entries = FindTextSheetEntries(e.plan.sheet, layer);
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     platform::CanvasFont font = box.Font;
@@ -171,10 +171,10 @@ void PlanTexts::EndTextEdit(editor::Editor& e, model::ElementIndex element) {
         p.Depth = std::abs(corners[1].y - corners[0].y);
     }
     int16_t record = -1;
-    const int16_t layer = FindTextSheetOf(e.plan, element, &record);
+    const model::SheetLayerIndex layer = FindTextSheetOf(e.plan, element, &record);
     if (record >= 0)
         e.plan.bihin.BihinTable[static_cast<size_t>(record)].Height = corners[1].y - corners[0].y;
-    if (layer < 0) return;
+    if (layer.value() < 0) return;
     const TextSheetEntries entries = FindTextSheetEntries(e.plan.sheet, layer);
     if (entries.text != nullptr) {
         model::SheetText& t = *entries.text;

@@ -191,10 +191,10 @@ void PlanTexts::Text_SetProperty(editor::Editor& e, std::string_view property, s
     const std::optional<model::ElementIndex> element = planview::EditedTextOf(box);
     if (!element) return;
     int16_t record = -1;
-    const int16_t layer = FindTextSheetOf(e.plan, *element, &record);
+    const model::SheetLayerIndex layer = FindTextSheetOf(e.plan, *element, &record);
     if (record >= 0)
         e.plan.bihin.BihinTable[static_cast<size_t>(record)].Height = box.Corners[1].y - box.Corners[0].y;
-    if (layer < 0) return;
+    if (layer.value() < 0) return;
     if (!ApplyToElement(e, *element, FindTextSheetEntries(e.plan.sheet, layer), property, value)) return;
     e.view.UndoPoint();
     editor::DrawZumen(e);

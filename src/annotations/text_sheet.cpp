@@ -34,10 +34,10 @@ std::string TextSheetName(int16_t code) {
     return ":b" + std::to_string(code);
 }
 
-TextSheetEntries FindTextSheetEntries(model::SheetStore& store, int16_t layer) {
+TextSheetEntries FindTextSheetEntries(model::SheetStore& store, model::SheetLayerIndex layer) {
     TextSheetEntries found;
-    if (layer < 0 || static_cast<size_t>(layer) >= store.LayerTable.Layers.size()) return found;
-    const model::SheetLayer& l = store.LayerTable.Layers[static_cast<size_t>(layer)];
+    if (!store.LayerTable.Holds(layer)) return found;
+    const model::SheetLayer& l = store.LayerTable.At(layer);
     const size_t n = std::min(static_cast<size_t>(std::max<int16_t>(l.Count, 0)), l.Ops.size());
     for (size_t i = 0; i < n; ++i) {
         const model::SheetOp& op = l.Ops[i];
@@ -51,12 +51,12 @@ TextSheetEntries FindTextSheetEntries(model::SheetStore& store, int16_t layer) {
     return found;
 }
 
-int16_t FindTextSheetOf(model::Plan& plan, model::ElementIndex element, int16_t* record) {
+model::SheetLayerIndex FindTextSheetOf(model::Plan& plan, model::ElementIndex element, int16_t* record) {
     const int16_t r = model::FindBihinByCode(plan, model::ElementAt(plan, element).SubType);
     if (record != nullptr) *record = r;
-    if (r < 0) return -1;
+    if (r < 0) return model::kNoSheetLayer;
     const model::BihinRecord& bihin = plan.bihin.BihinTable[static_cast<size_t>(r)];
-    if (bihin.Kind != model::BihinKindText) return -1;
+    if (bihin.Kind != model::BihinKindText) return model::kNoSheetLayer;
     return model::FindSheetLayer(plan.sheet, TextSheetName(bihin.Code));
 }
 

@@ -43,10 +43,11 @@ struct TextSheetEntries {
     model::SheetText* text = nullptr;
     model::SheetPolygon* back = nullptr;
 };
-TextSheetEntries FindTextSheetEntries(model::SheetStore& store, int16_t layer);
+TextSheetEntries FindTextSheetEntries(model::SheetStore& store, model::SheetLayerIndex layer);
 
 // The sheet layer of a text element's kind-2001 fixture record; -1 without record or sheet. The
 // record's index goes to `record` when it exists.
-int16_t FindTextSheetOf(model::Plan& plan, model::ElementIndex element, int16_t* record = nullptr);
+model::SheetLayerIndex FindTextSheetOf(model::Plan& plan, model::ElementIndex element,
+                                       int16_t* record = nullptr);
 
 }  // namespace annotations

@@ -4,23 +4,23 @@
 
 namespace model {
 
-int16_t NewSheetLayer(SheetStore& store, std::string_view name) {
+SheetLayerIndex NewSheetLayer(SheetStore& store, std::string_view name) {
     SheetLayerTable& t = store.LayerTable;
-    int16_t slot = -1;
-    for (int16_t i = 0; i < t.Count; ++i) {
-        if (t.Layers[i].UseCount == 0) {
+    SheetLayerIndex slot = kNoSheetLayer;
+    for (SheetLayerIndex i{0}; i.value() < t.Count; ++i) {
+        if (t.At(i).UseCount == 0) {
             slot = i;
             break;
         }
     }
-    if (slot < 0) {
+    if (slot == kNoSheetLayer) {
         if (t.Count >= t.Capacity) {
             t.Capacity = static_cast<int16_t>(t.Capacity + 3);
             t.Layers.resize(static_cast<size_t>(t.Capacity) + 1);
         }
-        slot = t.Count++;
+        slot = SheetLayerIndex{t.Count++};
     }
-    SheetLayer& l = t.Layers[slot];
+    SheetLayer& l = t.At(slot);
     l.Name = std::string(name);
     l.Scale = 1.0f;
     l.Flags = 0;
@@ -31,45 +31,45 @@ int16_t NewSheetLayer(SheetStore& store, std::string_view name) {
     return slot;
 }
 
-void ReleaseSheetLayer(SheetStore& store, int16_t layer) {
+void ReleaseSheetLayer(SheetStore& store, SheetLayerIndex layer) {
     SheetLayerTable& t = store.LayerTable;
-    if (layer < 0 || layer >= t.Count || t.Layers[layer].UseCount == 0) return;
-    SheetLayer& l = t.Layers[layer];
+    if (layer.value() < 0 || layer.value() >= t.Count || t.At(layer).UseCount == 0) return;
+    SheetLayer& l = t.At(layer);
     if (--l.UseCount > 0) return;
     l.Ops.clear();
     l.Ops.shrink_to_fit();
-    if (store.CurSheetLayer == layer) store.CurSheetLayer = -1;
+    if (store.CurSheetLayer == layer) store.CurSheetLayer = kNoSheetLayer;
 }
 
-int16_t FindSheetLayer(const SheetStore& store, std::string_view name) {
+SheetLayerIndex FindSheetLayer(const SheetStore& store, std::string_view name) {
     const SheetLayerTable& t = store.LayerTable;
-    for (int16_t i = 0; i < t.Count; ++i) {
-        if (t.Layers[i].UseCount > 0 && t.Layers[i].Name == name) return i;
+    for (SheetLayerIndex i{0}; i.value() < t.Count; ++i) {
+        if (t.At(i).UseCount > 0 && t.At(i).Name == name) return i;
     }
-    return -1;
+    return kNoSheetLayer;
 }
 
-int16_t FindOrAddSheetLayer(SheetStore& store, std::string_view name, float scale) {
-    int16_t i = FindSheetLayer(store, name);
-    if (i >= 0) return i;
+SheetLayerIndex FindOrAddSheetLayer(SheetStore& store, std::string_view name, float scale) {
+    SheetLayerIndex i = FindSheetLayer(store, name);
+    if (i.value() >= 0) return i;
     i = NewSheetLayer(store, name);
-    store.LayerTable.Layers[i].Scale = scale;
+    store.LayerTable.At(i).Scale = scale;
     return i;
 }
 
-int16_t SetCurSheetLayer(SheetStore& store, int16_t layer) {
-    int16_t previous = store.CurSheetLayer;
+SheetLayerIndex SetCurSheetLayer(SheetStore& store, SheetLayerIndex layer) {
+    SheetLayerIndex previous = store.CurSheetLayer;
     store.CurSheetLayer = layer;
     return previous;
 }
 
-int16_t GetCurSheetLayer(const SheetStore& store) {
+SheetLayerIndex GetCurSheetLayer(const SheetStore& store) {
     return store.CurSheetLayer;
 }
 
-int16_t NewTempSheetLayer(SheetStore& store) {
-    int16_t i = NewSheetLayer(store, "");
-    store.LayerTable.Layers[i].Name = "$$temp" + std::to_string(i) + "$$";
+SheetLayerIndex NewTempSheetLayer(SheetStore& store) {
+    SheetLayerIndex i = NewSheetLayer(store, "");
+    store.LayerTable.At(i).Name = "$$temp" + std::to_string(i.value()) + "$$";
     return i;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/point.h"
+#include "model/sheet_indices.h"
+#include "platform/check.h"
 
 namespace model {
 
@@ -64,6 +66,18 @@ struct SheetLayerTable {
     std::vector<SheetLayer> Layers = std::vector<SheetLayer>(1);  // indices 0..Capacity
     int16_t Count = 0;
     int16_t Capacity = 0;
+
+    // The one way to the layer behind an index: one outside the array (-1 among them) is a program
+    // fault, never a quiet read of another slot.
+    SheetLayer& At(SheetLayerIndex layer) {
+        KEST_CHECK_MSG(Holds(layer), "no sheet layer " + std::to_string(layer.value()));
+        return Layers[layer.slot()];
+    }
+    const SheetLayer& At(SheetLayerIndex layer) const {
+        KEST_CHECK_MSG(Holds(layer), "no sheet layer " + std::to_string(layer.value()));
+        return Layers[layer.slot()];
+    }
+    bool Holds(SheetLayerIndex layer) const { return layer.value() >= 0 && layer.slot() < Layers.size(); }
 
     bool operator==(const SheetLayerTable&) const = default;
 };
@@ -258,6 +272,18 @@ struct SheetBook {
     int16_t Mode = 0;  // the sheet window mode the book is shown in
     std::string Name;  // "" marks a free entry
 
+    // The one way to the page behind an index: one outside the array (-1 among them) is a program
+    // fault.
+    SheetPage& PageAt(SheetPageIndex page) {
+        KEST_CHECK_MSG(HoldsPage(page), "no sheet page " + std::to_string(page.value()));
+        return Pages[page.slot()];
+    }
+    const SheetPage& PageAt(SheetPageIndex page) const {
+        KEST_CHECK_MSG(HoldsPage(page), "no sheet page " + std::to_string(page.value()));
+        return Pages[page.slot()];
+    }
+    bool HoldsPage(SheetPageIndex page) const { return page.value() >= 0 && page.slot() < Pages.size(); }
+
     bool operator==(const SheetBook&) const = default;
 };
 
@@ -266,12 +292,24 @@ struct SheetBookTable {
     int16_t Count = 0;
     int16_t Capacity = 0;
 
+    // The one way to the book behind an index: one outside the array (-1 among them) is a program
+    // fault.
+    SheetBook& At(SheetBookIndex book) {
+        KEST_CHECK_MSG(Holds(book), "no sheet book " + std::to_string(book.value()));
+        return Books[book.slot()];
+    }
+    const SheetBook& At(SheetBookIndex book) const {
+        KEST_CHECK_MSG(Holds(book), "no sheet book " + std::to_string(book.value()));
+        return Books[book.slot()];
+    }
+    bool Holds(SheetBookIndex book) const { return book.value() >= 0 && book.slot() < Books.size(); }
+
     bool operator==(const SheetBookTable&) const = default;
 };
 
 struct SheetStore {
     SheetLayerTable LayerTable;
-    int16_t CurSheetLayer = -1;
+    SheetLayerIndex CurSheetLayer = kNoSheetLayer;
 
     SheetTable<SheetLine> SheetLines;
     SheetTable<SheetText> SheetTexts;
@@ -293,9 +331,9 @@ struct SheetStore {
     SheetGroupStack GroupStack;
 
     // The standing layers of a plan.
-    int16_t PaperFrameLayer = -1;  // 用紙枠
-    int16_t PaperLayer = -1;       // 用紙
-    int16_t SiteSheetLayer = -1;   // 敷地図
+    SheetLayerIndex PaperFrameLayer = kNoSheetLayer;  // 用紙枠
+    SheetLayerIndex PaperLayer = kNoSheetLayer;       // 用紙
+    SheetLayerIndex SiteSheetLayer = kNoSheetLayer;   // 敷地図
 
     bool operator==(const SheetStore&) const = default;
 };

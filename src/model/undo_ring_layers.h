@@ -13,7 +13,7 @@ class UndoSheetLayers {
     virtual ~UndoSheetLayers() = default;
     // Dst's entries become copies of Src's live entries, each with an entity of its own, so that an
     // edit of either layer leaves the other as it was; Dst takes Src's scale.
-    virtual void CopyLayerEntities(SheetStore& store, int16_t src, int16_t dst) = 0;
+    virtual void CopyLayerEntities(SheetStore& store, SheetLayerIndex src, SheetLayerIndex dst) = 0;
     // After copies were released: their entity records go back to the free lists.
     virtual void ReclaimEntities(SheetStore& store) = 0;
 };

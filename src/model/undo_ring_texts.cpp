@@ -63,10 +63,10 @@ bool IsKeptTextLayerName(std::string_view name, KeptLayers which, int16_t slot) 
 int ReleaseKeptTextLayers(SheetStore& store, KeptLayers which, int16_t slot) {
     int freed = 0;
     SheetLayerTable& t = store.LayerTable;
-    for (int16_t i = 0; i < t.Count && static_cast<size_t>(i) < t.Layers.size(); ++i) {
-        if (t.Layers[static_cast<size_t>(i)].UseCount <= 0) continue;
-        if (!IsKeptTextLayerName(t.Layers[static_cast<size_t>(i)].Name, which, slot)) continue;
-        while (t.Layers[static_cast<size_t>(i)].UseCount > 0) ReleaseSheetLayer(store, i);
+    for (SheetLayerIndex i{0}; i.value() < t.Count && t.Holds(i); ++i) {
+        if (t.At(i).UseCount <= 0) continue;
+        if (!IsKeptTextLayerName(t.At(i).Name, which, slot)) continue;
+        while (t.At(i).UseCount > 0) ReleaseSheetLayer(store, i);
         ++freed;
     }
     return freed;
@@ -74,9 +74,9 @@ int ReleaseKeptTextLayers(SheetStore& store, KeptLayers which, int16_t slot) {
 
 void KeepTextLayers(Plan& plan, UndoSheetLayers& layers, int16_t slot) {
     for (int16_t code : PlanTextCodes(plan)) {
-        const int16_t live = FindSheetLayer(plan.sheet, BihinSheetName(code));
-        if (live < 0) continue;
-        const int16_t kept = NewSheetLayer(plan.sheet, KeptTextLayerName(slot, code));
+        const SheetLayerIndex live = FindSheetLayer(plan.sheet, BihinSheetName(code));
+        if (live.value() < 0) continue;
+        const SheetLayerIndex kept = NewSheetLayer(plan.sheet, KeptTextLayerName(slot, code));
         layers.CopyLayerEntities(plan.sheet, live, kept);
     }
 }
@@ -84,9 +84,9 @@ void KeepTextLayers(Plan& plan, UndoSheetLayers& layers, int16_t slot) {
 void RestoreTextLayers(Plan& plan, UndoSheetLayers& layers, int16_t slot) {
     bool copied = false;
     for (int16_t code : PlanTextCodes(plan)) {
-        const int16_t kept = FindSheetLayer(plan.sheet, KeptTextLayerName(slot, code));
-        if (kept < 0) continue;
-        const int16_t live = FindOrAddSheetLayer(plan.sheet, BihinSheetName(code), 1.0f);
+        const SheetLayerIndex kept = FindSheetLayer(plan.sheet, KeptTextLayerName(slot, code));
+        if (kept.value() < 0) continue;
+        const SheetLayerIndex live = FindOrAddSheetLayer(plan.sheet, BihinSheetName(code), 1.0f);
         layers.CopyLayerEntities(plan.sheet, kept, live);
         copied = true;
     }

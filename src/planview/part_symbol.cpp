@@ -29,7 +29,7 @@ constexpr platform::Color kColourBits = 0xFFFFFF;
 // The store's current layer for a scope.
 class CurrentSheetLayer {
   public:
-    CurrentSheetLayer(model::SheetStore& store, int16_t layer)
+    CurrentSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer)
         : store_(store), previous_(model::SetCurSheetLayer(store, layer)) {}
     ~CurrentSheetLayer() { model::SetCurSheetLayer(store_, previous_); }
     CurrentSheetLayer(const CurrentSheetLayer&) = delete;
@@ -37,7 +37,7 @@ class CurrentSheetLayer {
 
   private:
     model::SheetStore& store_;
-    int16_t previous_;
+    model::SheetLayerIndex previous_;
 };
 
 // What every entry of one symbol drawing reads.
@@ -176,22 +176,23 @@ size_t DrawEntry(SymbolDraw& d, size_t i) {
     return i + 1;
 }
 
-bool IsSymbolLayer(const model::SheetStore& store, int16_t layer) {
-    return layer >= 0 && static_cast<size_t>(layer) < store.LayerTable.Layers.size();
+bool IsSymbolLayer(const model::SheetStore& store, model::SheetLayerIndex layer) {
+    return store.LayerTable.Holds(layer);
 }
 
 }  // namespace
 
-void DrawBuhinSymbol(DrawContext& ctx, model::SheetStore& store, int16_t layer, const SymbolPlacement& at,
-                     platform::Color colour, sheet::PolygonPen outlines) {
+void DrawBuhinSymbol(DrawContext& ctx, model::SheetStore& store, model::SheetLayerIndex layer,
+                     const SymbolPlacement& at, platform::Color colour, sheet::PolygonPen outlines) {
     const platform::BlitOp op = ctx.target.DrawMode() == platform::RasterOp::XorPen
                                     ? platform::BlitOp::SrcInvert
                                     : platform::BlitOp::SrcAnd;
     DrawBuhinSymbolSub(ctx, store, layer, at, colour, op, outlines);
 }
 
-void DrawBuhinSymbolSub(DrawContext& ctx, model::SheetStore& store, int16_t layer, const SymbolPlacement& at,
-                        platform::Color colour, platform::BlitOp rasterOp, sheet::PolygonPen outlines) {
+void DrawBuhinSymbolSub(DrawContext& ctx, model::SheetStore& store, model::SheetLayerIndex layer,
+                        const SymbolPlacement& at, platform::Color colour, platform::BlitOp rasterOp,
+                        sheet::PolygonPen outlines) {
     if (!IsSymbolLayer(store, layer)) return;
     platform::Canvas& t = ctx.target;
     model::BoundingBox extent = model::InitBoundingBox();
@@ -220,7 +221,7 @@ void DrawBuhinSymbolSub(DrawContext& ctx, model::SheetStore& store, int16_t laye
     sheet::MultMatrix(d.placement, px, d.toPixels);
 
     CurrentSheetLayer current(store, layer);
-    d.entries = sheet::SheetLayerEntries(store.LayerTable.Layers[static_cast<size_t>(layer)]);
+    d.entries = sheet::SheetLayerEntries(store.LayerTable.At(layer));
     ReserveLineBuffer(ctx.lineBuf, d.entries.size());
     for (size_t i = 0; i < d.entries.size();) {
         try {

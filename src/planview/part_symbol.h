@@ -30,13 +30,14 @@ struct SymbolPlacement {
 // its lines and polygon outlines in that colour (the line's own colour inverted in exclusive-or
 // mode). Texts keep their colours and show only in copy-pen mode; images are laid with
 // exclusive-or in exclusive-or mode and with and otherwise. A layer outside the table draws nothing.
-void DrawBuhinSymbol(DrawContext& ctx, model::SheetStore& store, int16_t layer, const SymbolPlacement& at,
-                     platform::Color colour, sheet::PolygonPen outlines);
+void DrawBuhinSymbol(DrawContext& ctx, model::SheetStore& store, model::SheetLayerIndex layer,
+                     const SymbolPlacement& at, platform::Color colour, sheet::PolygonPen outlines);
 
 // The same with the images' raster op given. The store's current layer is the symbol's while it
 // draws and is put back on every way out; an entry that cannot be drawn is passed over.
-void DrawBuhinSymbolSub(DrawContext& ctx, model::SheetStore& store, int16_t layer, const SymbolPlacement& at,
-                        platform::Color colour, platform::BlitOp rasterOp, sheet::PolygonPen outlines);
+void DrawBuhinSymbolSub(DrawContext& ctx, model::SheetStore& store, model::SheetLayerIndex layer,
+                        const SymbolPlacement& at, platform::Color colour, platform::BlitOp rasterOp,
+                        sheet::PolygonPen outlines);
 
 // One symbol image through f (sheet units to device pixels) into its box of device pixels with the
 // raster op; its corners outside the turned picture leave the target unchanged. An image whose

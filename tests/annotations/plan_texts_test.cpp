@@ -145,9 +145,10 @@ TEST(PlanTexts, CommitMakesOneElementWithItsOwnRecordAndSheet) {
         EXPECT_EQ(record->Uses, 1);
         EXPECT_EQ(record->Right, w);
         EXPECT_EQ(record->Height, h);
-        const int16_t layer = model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(record->Code));
-        ASSERT_GE(layer, 0);
-        const model::SheetLayer& l = f.plan.sheet.LayerTable.Layers[static_cast<size_t>(layer)];
+        const model::SheetLayerIndex layer =
+            model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(record->Code));
+        ASSERT_GE(layer.value(), 0);
+        const model::SheetLayer& l = f.plan.sheet.LayerTable.At(layer);
         ASSERT_EQ(l.Count, 2);
         EXPECT_EQ(l.Ops[0].OpCode, model::SheetOpPolygon);
         EXPECT_EQ(l.Ops[1].OpCode, model::SheetOpText);

@@ -101,7 +101,7 @@ TEST(CmdCopy, EachDuplicatedTextGetsItsOwnCodeAndSheet) {
     const int16_t r = model::AllocBihin(f.plan);
     f.plan.bihin.BihinTable[size_t(r)].Code = 205;
     f.plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
-    ASSERT_GE(model::FindOrAddSheetLayer(f.plan.sheet, ":b205", 1.0f), 0);
+    ASSERT_GE(model::FindOrAddSheetLayer(f.plan.sheet, ":b205", 1.0f).value(), 0);
     const model::ElementIndex text =
         editor_testing::AddElement(f.plan, model::LayerRoom1, model::KindBihin, {{0, 0}, {500, 0}}, 205);
     editor::SetSelect(f.editor, text);
@@ -113,7 +113,7 @@ TEST(CmdCopy, EachDuplicatedTextGetsItsOwnCodeAndSheet) {
     EXPECT_EQ(codes, (std::set<int16_t>{205, 206, 207}));
     for (int16_t code : codes) {
         EXPECT_GE(model::FindBihinByCode(f.plan, code), 0) << code;
-        EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)), 0) << code;
+        EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)).value(), 0) << code;
         EXPECT_TRUE(model::IsTextBihin(f.plan, editor_testing::LayerOrder(f.plan, model::LayerRoom1)[0]));
     }
 }
@@ -122,7 +122,7 @@ model::ElementIndex AddText(TransformFixture& f, model::LayerIndex layer, int16_
     const int16_t r = model::AllocBihin(f.plan);
     f.plan.bihin.BihinTable[size_t(r)].Code = code;
     f.plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
-    EXPECT_GE(model::FindOrAddSheetLayer(f.plan.sheet, ":b" + std::to_string(code), 1.0f), 0);
+    EXPECT_GE(model::FindOrAddSheetLayer(f.plan.sheet, ":b" + std::to_string(code), 1.0f).value(), 0);
     return editor_testing::AddElement(f.plan, layer, model::KindBihin, {{0, 0}, {500, 0}}, code);
 }
 
@@ -156,7 +156,7 @@ TEST(CopiedTexts, MirrorFloorAndGroupCopiesGiveEachTextItsOwnCodeAndSheet) {
         EXPECT_NE(codes[0], codes[1]);
         EXPECT_EQ(f.el(text).SubType, 205);
         for (int16_t code : codes)
-            EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)), 0) << code;
+            EXPECT_GE(model::FindSheetLayer(f.plan.sheet, ":b" + std::to_string(code)).value(), 0) << code;
     }
 }
 

@@ -8,7 +8,7 @@ namespace editor_testing {
 
 class NoUndoSheetLayers : public model::UndoSheetLayers {
   public:
-    void CopyLayerEntities(model::SheetStore&, int16_t, int16_t) override {}
+    void CopyLayerEntities(model::SheetStore&, model::SheetLayerIndex, model::SheetLayerIndex) override {}
     void ReclaimEntities(model::SheetStore&) override {}
 };
 

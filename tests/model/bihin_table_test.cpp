@@ -24,7 +24,7 @@ Plan CatalogPlan() {
 
 TEST(BihinTable, UsesCountUpAndDownAndTheLastReleasesTheSymbol) {
     Plan plan = CatalogPlan();
-    const int16_t symbol = NewSheetLayer(plan.sheet, ":b205");
+    const model::SheetLayerIndex symbol = NewSheetLayer(plan.sheet, ":b205");
     ChangeBihinUseCount(plan, 205, BihinUse::Add);
     ChangeBihinUseCount(plan, 205, BihinUse::Add);
     EXPECT_EQ(plan.bihin.BihinTable[1].Uses, 2);
@@ -32,9 +32,9 @@ TEST(BihinTable, UsesCountUpAndDownAndTheLastReleasesTheSymbol) {
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), symbol);
     ChangeBihinUseCount(plan, 205, BihinUse::Remove);
     EXPECT_EQ(plan.bihin.BihinTable[1].Uses, 0);
-    EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), -1);
+    EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), model::kNoSheetLayer);
     // At 0 a removal leaves 0 and releases no layer that a drawing has built again meanwhile.
-    const int16_t rebuilt = NewSheetLayer(plan.sheet, ":b205");
+    const model::SheetLayerIndex rebuilt = NewSheetLayer(plan.sheet, ":b205");
     ChangeBihinUseCount(plan, 205, BihinUse::Remove);
     EXPECT_EQ(plan.bihin.BihinTable[1].Uses, 0);
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":b205"), rebuilt);

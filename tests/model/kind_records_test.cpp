@@ -176,13 +176,13 @@ TEST(KindRecords, AWallOfTypeTwoDeletesBothRowSets) {
 TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
     Plan plan;
     RecordingSheetRows rows;
-    const int16_t layer = NewSheetLayer(plan.sheet, ":x庭木.jxp");
+    const model::SheetLayerIndex layer = NewSheetLayer(plan.sheet, ":x庭木.jxp");
     auto place = [&](int16_t flags) {
         auto e = NewElement(plan, LayerGaikou);
         plan.elements.At(e).Flags = flags;
         auto r = NewGaikouPartRecord(plan, e);
         plan.elements.At(e).KindIndex = r;
-        plan.records.GaikouPartRecords[r].SymbolSheet = layer;
+        plan.records.GaikouPartRecords[r].SymbolSheet = layer.value();
         return e;
     };
     const ElementIndex first = place(KindCode(KindGaikouPart));
@@ -193,7 +193,7 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), layer);
     // The part being deleted does not keep its own symbol, and a hidden part matches no kind.
     EXPECT_TRUE(DeleteElement(plan, rows, second).ok());
-    EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), -1);
+    EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), model::kNoSheetLayer);
     EXPECT_FALSE(IsGaikouSymbolUsed(plan, layer));
 }
 

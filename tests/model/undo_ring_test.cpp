@@ -20,9 +20,9 @@ using namespace undo_testing;
 // of its first entry.
 class FakeUndoLayers : public UndoSheetLayers {
   public:
-    void CopyLayerEntities(SheetStore& s, int16_t src, int16_t dst) override {
-        const SheetLayer from = s.LayerTable.Layers[static_cast<size_t>(src)];
-        SheetLayer& to = s.LayerTable.Layers[static_cast<size_t>(dst)];
+    void CopyLayerEntities(SheetStore& s, SheetLayerIndex src, SheetLayerIndex dst) override {
+        const SheetLayer from = s.LayerTable.At(src);
+        SheetLayer& to = s.LayerTable.At(dst);
         to.Ops = from.Ops;
         to.Count = from.Count;
         to.Capacity = from.Capacity;
@@ -138,7 +138,7 @@ TEST_F(RingTest, RoofElementsComeBackButTheirRecordsKeepTheirContents) {
 // ---- plan texts
 
 struct TextRingTest : RingTest {
-    int16_t live = -1;
+    SheetLayerIndex live = kNoSheetLayer;
 
     void SetUp() override {
         AddPlanText(plan, kTextCode);
@@ -147,17 +147,14 @@ struct TextRingTest : RingTest {
         InitUndoRing(ring, plan, layers);
     }
     void SetContent(int32_t content) {
-        SheetLayer& l =
-            plan.sheet.LayerTable.Layers[static_cast<size_t>(FindSheetLayer(plan.sheet, ":b201"))];
+        SheetLayer& l = plan.sheet.LayerTable.At(FindSheetLayer(plan.sheet, ":b201"));
         l.Ops.assign(2, SheetOp{});
         l.Ops[0] = SheetOp{SheetOpText, content, 0, 0};
         l.Count = 1;
         l.Capacity = 1;
     }
     int32_t Content() const {
-        return plan.sheet.LayerTable.Layers[static_cast<size_t>(FindSheetLayer(plan.sheet, ":b201"))]
-            .Ops[0]
-            .EntityIndex;
+        return plan.sheet.LayerTable.At(FindSheetLayer(plan.sheet, ":b201")).Ops[0].EntityIndex;
     }
     int KeptCopies() const {
         int n = 0;
@@ -172,7 +169,7 @@ TEST_F(TextRingTest, UndoGivesATextTheContentItHadAtItsSnapshot) {
     SetContent(200);
     Snapshot();
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":b201"), live);  // the live layer stays where it is
-    EXPECT_NE(FindSheetLayer(plan.sheet, ":1:201"), -1);
+    EXPECT_NE(FindSheetLayer(plan.sheet, ":1:201"), model::kNoSheetLayer);
     SetContent(300);  // an edit not yet in a snapshot
     UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(Content(), 100);
@@ -204,7 +201,7 @@ TEST_F(TextRingTest, EmptyingTheRingReleasesEveryCopyAndARestoreBringsBackAGoneL
     EXPECT_EQ(Content(), 100);
     InitUndoRing(ring, plan, layers);
     EXPECT_EQ(KeptCopies(), 0);
-    EXPECT_NE(FindSheetLayer(plan.sheet, ":b201"), -1);
+    EXPECT_NE(FindSheetLayer(plan.sheet, ":b201"), model::kNoSheetLayer);
 }
 
 TEST_F(TextRingTest, TwoTextsOfOneCodeKeepOneCopy) {

@@ -33,7 +33,7 @@ struct Symbols {
     platform::RecordingCanvas canvas;
     planview::NoPainters painters;
     planview::DrawContext ctx;
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
 };
 
 bool StartsWith(const std::string& line, const std::string& word) {
@@ -188,23 +188,23 @@ TEST(BuhinSymbol, ThinLinesByDevice) {
 
 TEST(BuhinSymbol, RestoresTheLayerAndSkipsWhatCannotBeDrawn) {
     Symbols s;
-    s.plan.sheet.CurSheetLayer = 0;
+    s.plan.sheet.CurSheetLayer = model::SheetLayerIndex{0};
     // Scaled past the device's range: every entry fails alone and is passed over, nothing escapes.
     planview::SymbolPlacement far = AtPixel100();
     far.sx = far.sy = 1e9;
     const std::vector<std::string> log = s.Draw(far, 0);
     EXPECT_TRUE(Runs(log).empty());
     EXPECT_TRUE(Starting(log, "StretchDIBits").empty());
-    EXPECT_EQ(s.plan.sheet.CurSheetLayer, 0);
+    EXPECT_EQ(s.plan.sheet.CurSheetLayer, model::SheetLayerIndex{0});
     EXPECT_EQ(s.ctx.pens.top, 0);
 
     // A picture whose pixels do not fill its size, and a layer outside the table, draw nothing.
     s.plan.sheet.SheetImages.Records[0].Pixels.resize(7);
     EXPECT_TRUE(Starting(s.Draw(AtPixel100(), 0), "StretchDIBits").empty());
     EXPECT_EQ(Runs(s.Draw(AtPixel100(), 0)).size(), 3u);
-    s.layer = 99;
+    s.layer = model::SheetLayerIndex{99};
     EXPECT_TRUE(s.Draw(AtPixel100(), 0).empty());
-    EXPECT_EQ(s.plan.sheet.CurSheetLayer, 0);
+    EXPECT_EQ(s.plan.sheet.CurSheetLayer, model::SheetLayerIndex{0});
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ inline QImage SymbolPicture(int w = 4, int h = 2) {
 }
 
 // Entries in order: line, line, text, line, line, polygon, image.
-inline int16_t AddSymbolLayer(model::SheetStore& store, const QImage& picture = SymbolPicture()) {
+inline model::SheetLayerIndex AddSymbolLayer(model::SheetStore& store,
+                                             const QImage& picture = SymbolPicture()) {
     const auto layer = model::NewSheetLayer(store, ":b1");
-    const int16_t previous = model::SetCurSheetLayer(store, layer);
+    const model::SheetLayerIndex previous = model::SetCurSheetLayer(store, layer);
     sheet::AddSheetLine(store, {0, 0}, {2700, 0}, 0, kSymbolBlue, 0);
     sheet::AddSheetLine(store, {0, 270}, {2700, 270}, 0, kSymbolGreen, 1);
     sheet::AddSheetText(store, {0, 540}, {2700, 1080}, "WC", sheet::SheetFont{"ＭＳ Ｐゴシック", 10},

@@ -54,7 +54,7 @@ int InkIn(const QImage& image, const QRect& box) {
 
 TEST(SymbolPicture, ThreePlacementsToLookAt) {
     Picture p(QSize(560, 260));
-    const int16_t layer =
+    const model::SheetLayerIndex layer =
         planview_testing::AddSymbolLayer(p.plan.sheet, planview_testing::SymbolPicture(32, 16));
     p.canvas.Cls();
     const SymbolPlacement placements[] = {At(40, 40, 0), At(360, 40, 90), At(400, 230, 0, -1)};
@@ -102,7 +102,7 @@ TEST(SymbolPicture, TurnedPictureMatchesImageMagick) {
         model::SetCurSheetLayer(p.plan.sheet, layer);
         const auto side = static_cast<int32_t>(kSize * 2 * kSymbolZoom);
         sheet::AddSheetImage(p.plan.sheet, {}, {0, 0}, side, side, "", gradient);
-        model::SetCurSheetLayer(p.plan.sheet, -1);
+        model::SetCurSheetLayer(p.plan.sheet, model::kNoSheetLayer);
         p.canvas.Cls();
         planview::DrawBuhinSymbol(p.ctx, p.plan.sheet, layer, At(150, 150, c.degrees, c.sy), 0,
                                   sheet::PolygonPen::Own);
@@ -149,7 +149,7 @@ TEST(SymbolPicture, TurnedPictureMatchesImageMagick) {
 
 TEST(SymbolPicture, PreviewShownAndTakenAwayLeavesThePicture) {
     Picture p(QSize(300, 200));
-    const int16_t layer =
+    const model::SheetLayerIndex layer =
         planview_testing::AddSymbolLayer(p.plan.sheet, planview_testing::SymbolPicture(32, 16));
     p.canvas.Cls();
     // Something under the preview for the exclusive-or to meet.

@@ -30,7 +30,7 @@ std::optional<editor::TextInfo> StoredTextStyle(model::Plan& plan, model::Elemen
     // A code in the sub-type of an element of another kind names no text of its own.
     if (!model::IsElementSlot(plan, element) || !model::IsTextBihin(plan, element)) return std::nullopt;
     const auto layer = FindTextSheetOf(plan, element);
-    if (layer < 0) return std::nullopt;
+    if (layer.value() < 0) return std::nullopt;
     const TextSheetEntries entries = FindTextSheetEntries(plan.sheet, layer);
     editor::TextInfo info = start;
     if (const model::SheetText* t = entries.text) {

@@ -130,10 +130,11 @@ void GiveTextOwnCode(Editor& e, model::ElementIndex text) {
     model::BihinRecord& record = e.plan.bihin.BihinTable[static_cast<size_t>(r)];
     record = copy;
     record.Code = newCode;
-    const int16_t to = model::FindOrAddSheetLayer(e.plan.sheet, model::BihinSheetName(newCode), 1.0f);
-    const int16_t from = model::FindSheetLayer(e.plan.sheet, model::BihinSheetName(oldCode));
+    const model::SheetLayerIndex to =
+        model::FindOrAddSheetLayer(e.plan.sheet, model::BihinSheetName(newCode), 1.0f);
+    const model::SheetLayerIndex from = model::FindSheetLayer(e.plan.sheet, model::BihinSheetName(oldCode));
     // The copy's entries get entities of their own: an edit of one text leaves the other's sheet.
-    if (from >= 0 && to >= 0)
+    if (from.value() >= 0 && to.value() >= 0)
         sheet::ReplaceSheetLayerContents(e.plan.sheet, from, to, sheet::EntityCopy::Duplicated);
     model::ElementAt(e.plan, text).SubType = newCode;
 }

@@ -43,9 +43,9 @@ UnusedTextsLeftOut::UnusedTextsLeftOut(Plan& plan) : plan_(plan) {
               c.BihinTable.begin() + c.BihinCount, BihinRecord{});
     c.BihinCount = static_cast<int16_t>(used.size());
     for (int16_t code : dropped) {
-        const int16_t layer = FindSheetLayer(plan.sheet, BihinSheetName(code));
-        if (layer < 0) continue;
-        SheetLayer& l = plan.sheet.LayerTable.Layers[static_cast<size_t>(layer)];
+        const SheetLayerIndex layer = FindSheetLayer(plan.sheet, BihinSheetName(code));
+        if (layer.value() < 0) continue;
+        SheetLayer& l = plan.sheet.LayerTable.At(layer);
         freedSheets_.emplace_back(layer, l);
         while (l.UseCount > 0) ReleaseSheetLayer(plan.sheet, layer);
     }
@@ -54,8 +54,7 @@ UnusedTextsLeftOut::UnusedTextsLeftOut(Plan& plan) : plan_(plan) {
 UnusedTextsLeftOut::~UnusedTextsLeftOut() {
     if (!changed_) return;
     plan_.bihin = std::move(kept_);
-    for (auto& [layer, saved] : freedSheets_)
-        plan_.sheet.LayerTable.Layers[static_cast<size_t>(layer)] = std::move(saved);
+    for (auto& [layer, saved] : freedSheets_) plan_.sheet.LayerTable.At(layer) = std::move(saved);
     plan_.sheet.CurSheetLayer = curSheetLayer_;
 }
 

@@ -21,8 +21,8 @@ class UnusedTextsLeftOut {
   private:
     Plan& plan_;
     BihinCatalog kept_;
-    std::vector<std::pair<int16_t, SheetLayer>> freedSheets_;
-    int16_t curSheetLayer_ = -1;
+    std::vector<std::pair<SheetLayerIndex, SheetLayer>> freedSheets_;
+    SheetLayerIndex curSheetLayer_ = kNoSheetLayer;
     bool changed_ = false;
 };
 

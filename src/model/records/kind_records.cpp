@@ -193,8 +193,9 @@ platform::Status FreeGaikouPartRecord(Plan& plan, SheetRowStore& rows, RecordInd
     platform::Status deleted;
     if (r.HasSheet != 0) deleted = DeleteBihinSheetRows(rows, r.Owner.value());
     // The part being freed may still stand on the layer; only the other parts keep the symbol.
-    if (r.SymbolSheet != -1 && !IsGaikouSymbolUsedBesides(plan, r.SymbolSheet, index)) {
-        ReleaseSheetLayer(plan.sheet, r.SymbolSheet);
+    const SheetLayerIndex symbol{r.SymbolSheet};
+    if (symbol != kNoSheetLayer && !IsGaikouSymbolUsedBesides(plan, symbol, index)) {
+        ReleaseSheetLayer(plan.sheet, symbol);
     }
     PushPoolRecord(plan.records.GaikouPartRecords, index);
     return deleted;
@@ -210,18 +211,19 @@ platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex ind
     return {};
 }
 
-bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer) {
+bool IsGaikouSymbolUsed(const Plan& plan, SheetLayerIndex sheetLayer) {
     return IsGaikouSymbolUsedBesides(plan, sheetLayer, kNoRecord);
 }
 
-bool IsGaikouSymbolUsedBesides(const Plan& plan, int16_t sheetLayer, RecordIndex record) {
+bool IsGaikouSymbolUsedBesides(const Plan& plan, SheetLayerIndex sheetLayer, RecordIndex record) {
     const ElementStore& s = plan.elements;
     for (ElementIndex i : LayerElements(plan, LayerGaikou)) {
         const PlanElement& e = s.At(i);
         if (e.Kind() != KindGaikouPart || e.KindIndex == record ||
             !plan.records.GaikouPartRecords.Holds(e.KindIndex))
             continue;
-        if (plan.records.GaikouPartRecords[e.KindIndex].SymbolSheet == sheetLayer) return true;
+        if (SheetLayerIndex{plan.records.GaikouPartRecords[e.KindIndex].SymbolSheet} == sheetLayer)
+            return true;
     }
     return false;
 }

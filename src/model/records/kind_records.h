@@ -7,6 +7,7 @@
 #include "model/element_kind.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/record_pool.h"
+#include "model/sheet_indices.h"
 #include "platform/result.h"
 
 namespace model {
@@ -70,8 +71,8 @@ platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordInd
 platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, ElementKind kind);
 
 // True when a placed part of the exterior layer has its symbol on the sheet layer.
-bool IsGaikouSymbolUsed(const Plan& plan, int16_t sheetLayer);
+bool IsGaikouSymbolUsed(const Plan& plan, SheetLayerIndex sheetLayer);
 // The same, passing over the part whose record is `record`.
-bool IsGaikouSymbolUsedBesides(const Plan& plan, int16_t sheetLayer, RecordIndex record);
+bool IsGaikouSymbolUsedBesides(const Plan& plan, SheetLayerIndex sheetLayer, RecordIndex record);
 
 }  // namespace model

@@ -118,14 +118,16 @@ bool MarkLayer(const EntityLimits& limits, model::SheetLayer& layer, std::string
 // The first layer in use named after each standard book, in one pass over the layers. Making a book
 // renames only the layer found for it and releasing 敷地図 touches only that one, so the layers found
 // for the other names stay what a search at their turn would find.
-std::array<int16_t, kDefaultBooks.size()> FindDefaultBookLayers(const model::SheetStore& store) {
-    std::array<int16_t, kDefaultBooks.size()> found;
-    found.fill(-1);
+std::array<model::SheetLayerIndex, kDefaultBooks.size()> FindDefaultBookLayers(
+    const model::SheetStore& store) {
+    std::array<model::SheetLayerIndex, kDefaultBooks.size()> found;
+    found.fill(model::kNoSheetLayer);
     const model::SheetLayerTable& t = store.LayerTable;
-    for (int16_t i = 0; i < t.Count; ++i) {
-        const model::SheetLayer& l = t.Layers[static_cast<std::size_t>(i)];
+    for (model::SheetLayerIndex i{0}; i.value() < t.Count; ++i) {
+        const model::SheetLayer& l = t.At(i);
         for (std::size_t k = 0; k < kDefaultBooks.size(); ++k) {
-            if (found[k] == -1 && l.Name == kDefaultBooks[k] && l.UseCount > 0) found[k] = i;
+            if (found[k] == model::kNoSheetLayer && l.Name == kDefaultBooks[k] && l.UseCount > 0)
+                found[k] = i;
         }
     }
     return found;
@@ -134,11 +136,11 @@ std::array<int16_t, kDefaultBooks.size()> FindDefaultBookLayers(const model::She
 }  // namespace
 
 void MakeDefaultSheetBooks(model::SheetStore& store) {
-    const std::array<int16_t, kDefaultBooks.size()> layers = FindDefaultBookLayers(store);
+    const std::array<model::SheetLayerIndex, kDefaultBooks.size()> layers = FindDefaultBookLayers(store);
     for (std::size_t k = 0; k < kDefaultBooks.size(); ++k) {
         const std::string_view name = kDefaultBooks[k];
-        const int16_t layer = layers[k];
-        if (layer == -1) continue;
+        const model::SheetLayerIndex layer = layers[k];
+        if (layer == model::kNoSheetLayer) continue;
         if (name == kSiteBook && SheetLayerAt(store, layer).Count == 0) {
             // The standing site layer that this program's plans keep (a template, as a new plan makes
             // it) stays: releasing it would leave the workspace's index of it on a free slot, and the
@@ -147,7 +149,7 @@ void MakeDefaultSheetBooks(model::SheetStore& store) {
                 model::ReleaseSheetLayer(store, layer);
             continue;
         }
-        int16_t book = MakeSheetBookOfLayer(store, layer);
+        const model::SheetBookIndex book = MakeSheetBookOfLayer(store, layer);
         SheetBookAt(store, book).Mode = StandardSheetBookMode(std::string(name));
     }
 }

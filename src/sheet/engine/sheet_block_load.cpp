@@ -29,8 +29,8 @@ void KeepWorkspaceState(const model::SheetStore& live, model::SheetStore& loaded
     loaded.SiteSheetLayer = live.SiteSheetLayer;
     const model::SheetLayerTable& t = loaded.LayerTable;
     bool emptied = t.Count == 0 && t.Capacity == 0;
-    bool inTable = live.CurSheetLayer >= 0 && static_cast<std::size_t>(live.CurSheetLayer) < t.Layers.size();
-    loaded.CurSheetLayer = !emptied && inTable ? live.CurSheetLayer : int16_t{-1};
+    bool inTable = t.Holds(live.CurSheetLayer);
+    loaded.CurSheetLayer = !emptied && inTable ? live.CurSheetLayer : model::kNoSheetLayer;
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ Flags MarkedFlags(const model::SheetStore& store, int16_t op, int32_t lastIndex)
 
 }  // namespace
 
-void PackSheetLayer(model::SheetStore& store, int16_t layer, Compaction compaction) {
+void PackSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer, Compaction compaction) {
     model::SheetLayer& l = SheetLayerAt(store, layer);
     if (l.Count <= 0) return;
     if (l.Ops.size() < static_cast<size_t>(l.Count) + 1) ResizeSheetLayer(l, std::max(l.Capacity, l.Count));

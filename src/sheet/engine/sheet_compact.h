@@ -13,7 +13,7 @@ namespace sheet {
 enum class Compaction { Skip, Run };
 
 // Removes the deleted entries of the layer's list, keeping the order of the others.
-void PackSheetLayer(model::SheetStore& store, int16_t layer, Compaction compaction);
+void PackSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer, Compaction compaction);
 
 // Sets flags[i] to -1 for every entity index i that a live entry of op code op refers to in a layer in
 // use; indices outside the array are skipped.

@@ -36,10 +36,10 @@ int16_t AppendToOpList(model::SheetStore& store, model::SheetOp entry) {
 }  // namespace
 
 model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex,
-                                     int16_t& layer) {
-    if (layer == -1) layer = store.CurSheetLayer;
+                                     model::SheetLayerIndex& layer) {
+    if (layer == model::kNoSheetLayer) layer = store.CurSheetLayer;
     model::SheetOp entry{opCode, entityIndex, 0, 0};
-    if (layer == -1) return model::SheetEntryIndex{AppendToOpList(store, entry)};
+    if (layer == model::kNoSheetLayer) return model::SheetEntryIndex{AppendToOpList(store, entry)};
     model::SheetLayer& l = SheetLayerAt(store, layer);
     if (l.Count >= l.Capacity) ResizeSheetLayer(l, l.Capacity + kSheetTableGrowth);
     if (l.Ops.size() <= static_cast<size_t>(l.Count)) ResizeSheetLayer(l, l.Capacity);  // a released list
@@ -52,7 +52,7 @@ model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, i
 }
 
 model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex) {
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
     return AppendSheetOp(store, opCode, entityIndex, layer);
 }
 
@@ -157,9 +157,10 @@ model::SheetEntryIndex AddSheetObject(model::SheetStore& store, model::Point pos
 
 model::SheetEntryIndex AddSheetReference(model::SheetStore& store, model::SheetEntryIndex entry) {
     model::SheetOp source = SheetEntryAt(store, entry);
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
     const model::SheetEntryIndex added = AppendSheetOp(store, source.OpCode, source.EntityIndex, layer);
-    if (layer != -1) SheetLayerAt(store, layer).Ops[added.slot()].OpFlags |= model::kSheetOpReference;
+    if (layer != model::kNoSheetLayer)
+        SheetLayerAt(store, layer).Ops[added.slot()].OpFlags |= model::kSheetOpReference;
     return added;
 }
 

@@ -25,7 +25,7 @@ struct SheetFont {
 // Appends an entry (flags and attribute 0) to layer, or to the current layer when layer is -1 (the
 // variable then names it). While a group is being built a layer entry becomes one of its members.
 model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex,
-                                     int16_t& layer);
+                                     model::SheetLayerIndex& layer);
 model::SheetEntryIndex AppendSheetOp(model::SheetStore& store, int16_t opCode, int32_t entityIndex);
 
 model::SheetEntryIndex AddSheetLine(model::SheetStore& store, model::Point p1, model::Point p2, int16_t width,

@@ -23,8 +23,8 @@ void MarkDeleted(model::SheetOp& e) {
 
 void MoveSelection(model::SheetStore& store, Place place) {
     if (CountSheetSelection(store) == 0) return;
-    const int16_t page = store.CurSheetLayer;
-    const int16_t scratch = model::NewTempSheetLayer(store);
+    const model::SheetLayerIndex page = store.CurSheetLayer;
+    const model::SheetLayerIndex scratch = model::NewTempSheetLayer(store);
     // The scratch layer keeps the entities alive through the compaction of the deletion.
     CopySheetSelection(store, page, scratch, EntityCopy::Shared);
     const model::SheetLayer& s = SheetLayerAt(store, scratch);
@@ -66,7 +66,7 @@ void DeleteSheetElement(model::SheetStore& store, model::SheetEntryIndex entry) 
 
 void DeleteSheetSelection(model::SheetStore& store) {
     if (CountSheetSelection(store) == 0) return;
-    const int16_t page = store.CurSheetLayer;
+    const model::SheetLayerIndex page = store.CurSheetLayer;
     for (int32_t i = 0; i < SheetLayerAt(store, page).Count;) {
         const model::SheetOp e = SheetLayerAt(store, page).Ops[static_cast<size_t>(i)];
         if (e.IsDeleted() || !IsSelectedEntry(e)) {

@@ -146,7 +146,8 @@ model::BoundingBox GetSheetSelectionExtent(const model::SheetStore& store) {
     return box;
 }
 
-void GetSheetLayerExtent(const model::SheetStore& store, int16_t layer, model::BoundingBox& box) {
+void GetSheetLayerExtent(const model::SheetStore& store, model::SheetLayerIndex layer,
+                         model::BoundingBox& box) {
     for (const model::SheetOp& e : SheetLayerEntries(SheetLayerAt(store, layer)))
         Extend(box, SheetEntityCorners(store, e));
 }

@@ -47,6 +47,7 @@ model::BoundingBox GetSheetChainExtent(const model::SheetStore& store, model::Sh
 // Every selected entry of the current layer, the maximum widened by 1 so that the box is half-open.
 model::BoundingBox GetSheetSelectionExtent(const model::SheetStore& store);
 // Widens box by every live entity of the layer; the caller starts the box.
-void GetSheetLayerExtent(const model::SheetStore& store, int16_t layer, model::BoundingBox& box);
+void GetSheetLayerExtent(const model::SheetStore& store, model::SheetLayerIndex layer,
+                         model::BoundingBox& box);
 
 }  // namespace sheet

@@ -41,7 +41,7 @@ model::SheetEntryIndex BeginSheetGroup(model::SheetStore& store) {
 void EndSheetGroup(model::SheetStore& store) {
     int16_t closedCount = store.OpenCount;
     // Without a current layer the header went to the loose list, which groups nothing.
-    if (store.CurSheetLayer != -1) {
+    if (store.CurSheetLayer != model::kNoSheetLayer) {
         model::SheetLayer& l = CurrentSheetLayer(store);
         if (closedCount != 0) {
             l.Ops.at(static_cast<size_t>(store.OpenHeader)).EntityIndex = closedCount;

@@ -178,7 +178,7 @@ bool IsAlongsideSegment(model::Point a, model::Point b, double x, double y) {
 
 model::SheetEntryIndex HitTestSheet(const model::SheetStore& store, float x, float y,
                                     model::SheetEntryIndex& start, float& tolerance) {
-    if (store.CurSheetLayer == -1) return model::kNoSheetEntry;
+    if (store.CurSheetLayer == model::kNoSheetLayer) return model::kNoSheetEntry;
     std::span<const model::SheetOp> entries = SheetLayerEntries(SheetLayerAt(store, store.CurSheetLayer));
     const auto n = static_cast<int32_t>(entries.size());
     int32_t from = start.value() < 0 ? n : std::min<int32_t>(start.value(), n);

@@ -67,7 +67,7 @@ struct OpenGroups {
 
 }  // namespace
 
-SheetLayerCheck CheckSheetLayer(const model::SheetStore& store, int16_t layer) {
+SheetLayerCheck CheckSheetLayer(const model::SheetStore& store, model::SheetLayerIndex layer) {
     SheetLayerCheck result;
     const model::SheetLayer& l = SheetLayerAt(store, layer);
     if (l.UseCount == 0) return result;

@@ -21,6 +21,6 @@ struct SheetLayerCheck {
 // Walks the layer's entries. An entry fails when its entity index is not a handed-out slot of its
 // table, when its op code is unknown or deleted, or when it opens a group deeper than a stored sheet
 // can hold. A layer not in use gives an empty result.
-SheetLayerCheck CheckSheetLayer(const model::SheetStore& store, int16_t layer);
+SheetLayerCheck CheckSheetLayer(const model::SheetStore& store, model::SheetLayerIndex layer);
 
 }  // namespace sheet

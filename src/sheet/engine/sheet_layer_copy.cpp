@@ -51,7 +51,8 @@ void DuplicateEntities(model::SheetStore& store, std::vector<model::SheetOp>& en
 
 }  // namespace
 
-void CopySheetSelection(model::SheetStore& store, int16_t src, int16_t dst, EntityCopy copy) {
+void CopySheetSelection(model::SheetStore& store, model::SheetLayerIndex src, model::SheetLayerIndex dst,
+                        EntityCopy copy) {
     std::vector<model::SheetOp> entries = TakeEntries(SheetLayerAt(store, src), Pick::Selected);
     DuplicateEntities(store, entries, copy);
     model::SheetLayer& d = SheetLayerAt(store, dst);
@@ -62,13 +63,15 @@ void CopySheetSelection(model::SheetStore& store, int16_t src, int16_t dst, Enti
     d.Count = static_cast<int16_t>(d.Count + n);
 }
 
-std::vector<model::SheetOp> CopyLiveSheetEntries(model::SheetStore& store, int16_t layer, EntityCopy copy) {
+std::vector<model::SheetOp> CopyLiveSheetEntries(model::SheetStore& store, model::SheetLayerIndex layer,
+                                                 EntityCopy copy) {
     std::vector<model::SheetOp> entries = TakeEntries(SheetLayerAt(store, layer), Pick::Live);
     DuplicateEntities(store, entries, copy);
     return entries;
 }
 
-void ReplaceSheetLayerContents(model::SheetStore& store, int16_t src, int16_t dst, EntityCopy copy) {
+void ReplaceSheetLayerContents(model::SheetStore& store, model::SheetLayerIndex src,
+                               model::SheetLayerIndex dst, EntityCopy copy) {
     std::vector<model::SheetOp> entries = CopyLiveSheetEntries(store, src, copy);
     const model::SheetLayer& s = SheetLayerAt(store, src);
     float scale = s.Scale;

@@ -11,13 +11,16 @@ namespace sheet {
 
 // Appends Src's selected top-level entries to Dst: a selected group with all its members, a selected
 // member of an unselected group not at all.
-void CopySheetSelection(model::SheetStore& store, int16_t src, int16_t dst, EntityCopy copy);
+void CopySheetSelection(model::SheetStore& store, model::SheetLayerIndex src, model::SheetLayerIndex dst,
+                        EntityCopy copy);
 
 // Dst's list becomes a copy of Src's live entries (groups with all their members) and Dst takes Src's
 // scale; Dst keeps its name, flags and uses.
-void ReplaceSheetLayerContents(model::SheetStore& store, int16_t src, int16_t dst, EntityCopy copy);
+void ReplaceSheetLayerContents(model::SheetStore& store, model::SheetLayerIndex src,
+                               model::SheetLayerIndex dst, EntityCopy copy);
 
 // The entries ReplaceSheetLayerContents would copy from layer, entities duplicated when asked.
-std::vector<model::SheetOp> CopyLiveSheetEntries(model::SheetStore& store, int16_t layer, EntityCopy copy);
+std::vector<model::SheetOp> CopyLiveSheetEntries(model::SheetStore& store, model::SheetLayerIndex layer,
+                                                 EntityCopy copy);
 
 }  // namespace sheet

@@ -9,18 +9,6 @@
 
 namespace sheet {
 
-model::SheetLayer& SheetLayerAt(model::SheetStore& store, int16_t layer) {
-    KEST_CHECK_MSG(layer >= 0 && static_cast<size_t>(layer) < store.LayerTable.Layers.size(),
-                   "no sheet layer " + std::to_string(layer));
-    return store.LayerTable.Layers[static_cast<size_t>(layer)];
-}
-
-const model::SheetLayer& SheetLayerAt(const model::SheetStore& store, int16_t layer) {
-    KEST_CHECK_MSG(layer >= 0 && static_cast<size_t>(layer) < store.LayerTable.Layers.size(),
-                   "no sheet layer " + std::to_string(layer));
-    return store.LayerTable.Layers[static_cast<size_t>(layer)];
-}
-
 model::SheetLayer& CurrentSheetLayer(model::SheetStore& store) {
     return SheetLayerAt(store, store.CurSheetLayer);
 }
@@ -45,13 +33,13 @@ void InitStandingSheetLayers(model::SheetStore& store) {
     store.LayerTable.Capacity = 10;
     store.LayerTable.Layers.assign(11, model::SheetLayer{});
     store.LayerTable.Count = 0;
-    store.CurSheetLayer = 0;
+    store.CurSheetLayer = model::SheetLayerIndex{0};
     store.PaperFrameLayer = model::NewSheetLayer(store, "用紙枠");
     store.PaperLayer = model::NewSheetLayer(store, "用紙");
     store.SiteSheetLayer = model::NewSheetLayer(store, "敷地図");
-    store.LayerTable.Layers[static_cast<size_t>(store.SiteSheetLayer)].Scale = 0.01f;
-    store.LayerTable.Layers[static_cast<size_t>(store.PaperFrameLayer)].Flags |= model::kSheetLayerTemplate;
-    store.LayerTable.Layers[static_cast<size_t>(store.SiteSheetLayer)].Flags |= model::kSheetLayerTemplate;
+    store.LayerTable.At(store.SiteSheetLayer).Scale = 0.01f;
+    store.LayerTable.At(store.PaperFrameLayer).Flags |= model::kSheetLayerTemplate;
+    store.LayerTable.At(store.SiteSheetLayer).Flags |= model::kSheetLayerTemplate;
 }
 
 void ResetSheetWorkspace(model::SheetStore& store, int16_t& floorMask) {
@@ -59,15 +47,15 @@ void ResetSheetWorkspace(model::SheetStore& store, int16_t& floorMask) {
     floorMask = 0;
 }
 
-void ShowSheetLayer(model::SheetStore& store, int16_t layer) {
+void ShowSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer) {
     SheetLayerAt(store, layer).Flags |= model::kSheetLayerVisible;
 }
 
-void HideSheetLayer(model::SheetStore& store, int16_t layer) {
+void HideSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer) {
     SheetLayerAt(store, layer).Flags &= static_cast<int16_t>(~model::kSheetLayerVisible);
 }
 
-void SetSheetLayerTemplate(model::SheetStore& store, int16_t layer, OnOff on) {
+void SetSheetLayerTemplate(model::SheetStore& store, model::SheetLayerIndex layer, OnOff on) {
     model::SheetLayer& l = SheetLayerAt(store, layer);
     switch (on) {
         case OnOff::On:
@@ -79,7 +67,7 @@ void SetSheetLayerTemplate(model::SheetStore& store, int16_t layer, OnOff on) {
     }
 }
 
-int16_t GetSheetElementCount(const model::SheetStore& store, int16_t layer) {
+int16_t GetSheetElementCount(const model::SheetStore& store, model::SheetLayerIndex layer) {
     return SheetLayerAt(store, layer).Count;
 }
 
@@ -87,7 +75,7 @@ float GetCurSheetScale(const model::SheetStore& store) {
     return SheetLayerAt(store, store.CurSheetLayer).Scale;
 }
 
-void CopySheetLayer(model::SheetStore& store, int16_t src, int16_t dst) {
+void CopySheetLayer(model::SheetStore& store, model::SheetLayerIndex src, model::SheetLayerIndex dst) {
     model::SheetLayer copy = SheetLayerAt(store, src);
     model::SheetLayer& d = SheetLayerAt(store, dst);
     copy.Name = std::move(d.Name);

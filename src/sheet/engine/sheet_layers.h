@@ -3,14 +3,20 @@
 // and scale, and whole-layer copies.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 #include "sheet/engine/sheet_options.h"
 
 namespace sheet {
 
-// The layer at index, or a broken check for an index outside the table (-1 included).
-model::SheetLayer& SheetLayerAt(model::SheetStore& store, int16_t layer);
-const model::SheetLayer& SheetLayerAt(const model::SheetStore& store, int16_t layer);
+// The layer at index, or a broken check for an index outside the table (-1 included); the table's
+// own At, for callers that hold the store.
+inline model::SheetLayer& SheetLayerAt(model::SheetStore& store, model::SheetLayerIndex layer) {
+    return store.LayerTable.At(layer);
+}
+inline const model::SheetLayer& SheetLayerAt(const model::SheetStore& store, model::SheetLayerIndex layer) {
+    return store.LayerTable.At(layer);
+}
 model::SheetLayer& CurrentSheetLayer(model::SheetStore& store);
 
 // Sets the element list's highest index, keeping the entries below it; platform::RunTimeError past
@@ -24,13 +30,13 @@ void InitStandingSheetLayers(model::SheetStore& store);
 // The sheet workspace of a new plan; the floors with a drawing are forgotten as well.
 void ResetSheetWorkspace(model::SheetStore& store, int16_t& floorMask);
 
-void ShowSheetLayer(model::SheetStore& store, int16_t layer);
-void HideSheetLayer(model::SheetStore& store, int16_t layer);
-void SetSheetLayerTemplate(model::SheetStore& store, int16_t layer, OnOff on);
-int16_t GetSheetElementCount(const model::SheetStore& store, int16_t layer);
+void ShowSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer);
+void HideSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer);
+void SetSheetLayerTemplate(model::SheetStore& store, model::SheetLayerIndex layer, OnOff on);
+int16_t GetSheetElementCount(const model::SheetStore& store, model::SheetLayerIndex layer);
 float GetCurSheetScale(const model::SheetStore& store);
 
 // Dst takes every field of Src (the list copied, the entities shared) but keeps its own name.
-void CopySheetLayer(model::SheetStore& store, int16_t src, int16_t dst);
+void CopySheetLayer(model::SheetStore& store, model::SheetLayerIndex src, model::SheetLayerIndex dst);
 
 }  // namespace sheet

@@ -63,7 +63,7 @@ void AddEntry(const model::SheetStore& store, const model::SheetOp& e, Sums& sum
 // Makes the page current again and drops the scratch layer, also when a transform fails.
 class ScratchScope {
   public:
-    ScratchScope(model::SheetStore& store, int16_t page, int16_t scratch)
+    ScratchScope(model::SheetStore& store, model::SheetLayerIndex page, model::SheetLayerIndex scratch)
         : store_(store), page_(page), scratch_(scratch) {}
     ~ScratchScope() {
         model::SetCurSheetLayer(store_, page_);
@@ -74,8 +74,8 @@ class ScratchScope {
 
   private:
     model::SheetStore& store_;
-    int16_t page_;
-    int16_t scratch_;
+    model::SheetLayerIndex page_;
+    model::SheetLayerIndex scratch_;
 };
 
 }  // namespace
@@ -90,9 +90,9 @@ SheetCentroid GetSheetSelectionCentroid(const model::SheetStore& store) {
 }
 
 void MirrorCopySheetSelection(model::SheetStore& store, MirrorEdge edge) {
-    const int16_t page = store.CurSheetLayer;
+    const model::SheetLayerIndex page = store.CurSheetLayer;
     SheetLayerAt(store, page);  // needs a current layer
-    const int16_t scratch = model::NewTempSheetLayer(store);
+    const model::SheetLayerIndex scratch = model::NewTempSheetLayer(store);
     ScratchScope scope(store, page, scratch);
     CopySheetSelection(store, page, scratch, EntityCopy::Duplicated);
     ClearSheetSelection(store);
@@ -100,7 +100,7 @@ void MirrorCopySheetSelection(model::SheetStore& store, MirrorEdge edge) {
     model::BoundingBox extent = GetSheetSelectionExtent(store);
     if (extent.min.x <= extent.max.x && extent.min.y <= extent.max.y) {
         if (std::optional<SheetMatrix> m = MakeMirrorMatrix(edge, extent)) {
-            TransformSheetSelection(store, *m, -1);
+            TransformSheetSelection(store, *m, model::kNoSheetLayer);
             CopySheetSelection(store, scratch, page, EntityCopy::Duplicated);
         }
     }

@@ -4,17 +4,17 @@
 
 namespace sheet {
 
-int16_t GetSheetPageNo(const model::SheetStore& store) {
-    if (store.CurSheetLayer == -1) return 0;
-    int16_t book = FindSheetBookOfLayer(store, store.CurSheetLayer);
-    if (book == -1) return 0;
+model::SheetPageIndex GetSheetPageNo(const model::SheetStore& store) {
+    if (store.CurSheetLayer == model::kNoSheetLayer) return model::SheetPageIndex{0};
+    model::SheetBookIndex book = FindSheetBookOfLayer(store, store.CurSheetLayer);
+    if (book == model::kNoSheetBook) return model::SheetPageIndex{0};
     return GetSheetPageIndex(store, book, store.CurSheetLayer);
 }
 
 int16_t GetSheetPageCount(const model::SheetStore& store) {
-    if (store.CurSheetLayer == -1) return 0;
-    int16_t book = FindSheetBookOfLayer(store, store.CurSheetLayer);
-    if (book == -1) return 0;
+    if (store.CurSheetLayer == model::kNoSheetLayer) return 0;
+    model::SheetBookIndex book = FindSheetBookOfLayer(store, store.CurSheetLayer);
+    if (book == model::kNoSheetBook) return 0;
     return GetSheetBookPageCount(store, book);
 }
 

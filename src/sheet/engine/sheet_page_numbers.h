@@ -2,13 +2,14 @@
 // The current page's place in its book, for the page codes of title blocks and for scripts.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
 #include "model/sheet_store.h"
 
 namespace sheet {
 
 // 0-based position of the current layer among the pages of the first book naming it; 0 when no layer
 // is current or no book holds it.
-int16_t GetSheetPageNo(const model::SheetStore& store);
+model::SheetPageIndex GetSheetPageNo(const model::SheetStore& store);
 // Pages of that book; 0 when no layer is current or no book holds it.
 int16_t GetSheetPageCount(const model::SheetStore& store);
 

@@ -100,21 +100,20 @@ platform::Status DrawEntryGuarded(PageRenderCall& call, const model::SheetOp& en
     }
 }
 
-bool IsDimmed(const platform::Canvas& target, const model::SheetStore& store, int16_t layer) {
-    const model::SheetLayer& l = store.LayerTable.Layers[static_cast<size_t>(layer)];
+bool IsDimmed(const platform::Canvas& target, const model::SheetStore& store, model::SheetLayerIndex layer) {
+    const model::SheetLayer& l = store.LayerTable.At(layer);
     return target.Kind() != platform::DeviceKind::Printer && (l.Flags & model::kSheetLayerNeverDimmed) == 0 &&
            layer != store.CurSheetLayer;
 }
 
 }  // namespace
 
-platform::Status DrawSheetLayer(platform::Canvas& target, const SheetRenderContext& context, int16_t layer) {
+platform::Status DrawSheetLayer(platform::Canvas& target, const SheetRenderContext& context,
+                                model::SheetLayerIndex layer) {
     const model::SheetStore& store = context.plan.sheet;
     if (store.GroupStack.Depth > 0) return {};
-    if (layer < 0 || layer >= store.LayerTable.Count ||
-        static_cast<size_t>(layer) >= store.LayerTable.Layers.size())
-        return {};
-    const model::SheetLayer& l = store.LayerTable.Layers[static_cast<size_t>(layer)];
+    if (layer.value() >= store.LayerTable.Count || !store.LayerTable.Holds(layer)) return {};
+    const model::SheetLayer& l = store.LayerTable.At(layer);
     if ((l.Flags & model::kSheetLayerVisible) == 0) return {};
     // A scale of 0 only comes from a damaged file; such a layer has no drawing scale.
     if (l.Scale == 0) return {};

@@ -45,7 +45,8 @@ struct SheetRenderContext {
 // the call and is returned, except that from the first "Logo" text on the first failure only skips
 // the entry it happened in. On screen a layer other than the current one, unless it is never
 // dimmed, shows its lines and texts in grey.
-platform::Status DrawSheetLayer(platform::Canvas& target, const SheetRenderContext& context, int16_t layer);
+platform::Status DrawSheetLayer(platform::Canvas& target, const SheetRenderContext& context,
+                                model::SheetLayerIndex layer);
 
 // Today's date as the "Date" field and the date company field show it: the system's short date.
 std::string SheetDateText(const QDate& date);

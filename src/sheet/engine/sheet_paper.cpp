@@ -105,8 +105,9 @@ std::string GetPaperSetupName(std::string_view setup) {
     return name;
 }
 
-void SyncSheetBookPaper(model::SheetStore& store, int16_t book, PaperSync direction, PaperPrinter& printer) {
-    if (book == -1) return;
+void SyncSheetBookPaper(model::SheetStore& store, model::SheetBookIndex book, PaperSync direction,
+                        PaperPrinter& printer) {
+    if (book == model::kNoSheetBook) return;
     model::SheetBook& b = SheetBookAt(store, book);
     switch (direction) {
         case PaperSync::StoreFromPrinter:

@@ -30,6 +30,7 @@ std::string FormatPaperSetup(int16_t paperSize, int16_t orientation);
 // The Japanese display name of a set-up, with " 縦" or " 横" for the orientation; "" for "".
 std::string GetPaperSetupName(std::string_view setup);
 // Book -1 does nothing. Applying never fails: a value the printer refuses is skipped.
-void SyncSheetBookPaper(model::SheetStore& store, int16_t book, PaperSync direction, PaperPrinter& printer);
+void SyncSheetBookPaper(model::SheetStore& store, model::SheetBookIndex book, PaperSync direction,
+                        PaperPrinter& printer);
 
 }  // namespace sheet

@@ -81,7 +81,7 @@ void UngroupSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry) {
 }
 
 void UngroupSheetSelection(model::SheetStore& store) {
-    const int16_t layer = store.CurSheetLayer;
+    const model::SheetLayerIndex layer = store.CurSheetLayer;
     for (int32_t i = 0; i < SheetLayerAt(store, layer).Count; ++i) {
         const model::SheetOp& e = SheetLayerAt(store, layer).Ops.at(static_cast<size_t>(i));
         if (e.OpCode != model::SheetOpGroup || !IsSelectedEntry(e)) continue;
@@ -93,7 +93,7 @@ void UngroupSheetSelection(model::SheetStore& store) {
 }
 
 bool GroupSheetSelection(model::SheetStore& store) {
-    const int16_t layer = store.CurSheetLayer;
+    const model::SheetLayerIndex layer = store.CurSheetLayer;
     std::vector<model::SheetOp> moved;
     for (const model::SheetOp& e : SheetLayerEntries(SheetLayerAt(store, layer))) {
         if (IsMovedIntoGroup(e)) moved.push_back(e);

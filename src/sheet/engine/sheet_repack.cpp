@@ -24,7 +24,7 @@ model::SheetStore RepackLayerByLayer(const model::SheetStore& live) {
     model::SheetStore out = live;
     CompactSheetTables(out);
     int16_t layerSlots = out.LayerTable.Count;
-    for (int16_t l = 0; l < layerSlots; ++l) {
+    for (model::SheetLayerIndex l{0}; l.value() < layerSlots; ++l) {
         if (SheetLayerAt(out, l).UseCount <= 0) continue;
         PackSheetLayer(out, l, Compaction::Skip);
         std::vector<model::SheetOp> fresh = CopyLiveSheetEntries(out, l, EntityCopy::Duplicated);
@@ -239,7 +239,7 @@ class OnePass {
 
     model::SheetStore Run() {
         const int16_t layerSlots = out_.LayerTable.Count;
-        for (int16_t l = 0; l < layerSlots; ++l) {
+        for (model::SheetLayerIndex l{0}; l.value() < layerSlots; ++l) {
             if (SheetLayerAt(out_, l).UseCount <= 0) continue;
             PackSheetLayer(out_, l, Compaction::Skip);
             model::SheetLayer& layer = SheetLayerAt(out_, l);

@@ -63,13 +63,13 @@ void ClearSheetSelection(model::SheetStore& store) {
     UnselectSheetLayer(store, store.CurSheetLayer);
 }
 
-void UnselectSheetLayer(model::SheetStore& store, int16_t layer) {
-    if (layer == -1) return;
+void UnselectSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer) {
+    if (layer == model::kNoSheetLayer) return;
     for (model::SheetOp& e : SheetLayerEntries(SheetLayerAt(store, layer))) SetFlag(e, OnOff::Off);
 }
 
-void SelectAllSheetLayer(model::SheetStore& store, int16_t layer) {
-    if (layer == -1) return;
+void SelectAllSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer) {
+    if (layer == model::kNoSheetLayer) return;
     for (model::SheetOp& e : SheetLayerEntries(SheetLayerAt(store, layer))) SetFlag(e, OnOff::On);
 }
 

@@ -15,9 +15,9 @@ void SelectSheetElement(model::SheetStore& store, model::SheetEntryIndex entry, 
 void ToggleSheetElement(model::SheetStore& store, model::SheetEntryIndex entry);
 void ClearSheetSelection(model::SheetStore& store);
 // Layer -1 is ignored.
-void UnselectSheetLayer(model::SheetStore& store, int16_t layer);
+void UnselectSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer);
 // Every entry, headers, members and deleted entries alike.
-void SelectAllSheetLayer(model::SheetStore& store, int16_t layer);
+void SelectAllSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer);
 
 // The first selected live top-level entry of the current layer; -1 when none.
 model::SheetEntryIndex GetFirstSheetSelection(const model::SheetStore& store);

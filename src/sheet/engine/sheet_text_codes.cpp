@@ -127,7 +127,7 @@ bool SheetTextCodes::AppendCode(char letter, std::string_view argument, std::str
             return true;
         case 'p':
             if (argument == "n") {
-                out += std::to_string(GetSheetPageNo(plan_.sheet) + 1);
+                out += std::to_string(GetSheetPageNo(plan_.sheet).value() + 1);
                 return true;
             }
             if (argument == "m") {

@@ -25,17 +25,19 @@ inline constexpr int32_t kMaxSectionCount = 32767;
 // A sheet file of the layer. The old file stays when the write fails or the layer holds more than a
 // section can carry; the error then says why.
 platform::Status SaveSheetFile(const model::SheetStore& store, const std::filesystem::path& path,
-                               int16_t layer);
+                               model::SheetLayerIndex layer);
 // A part file of the layer, with its base point kind and wall flag.
 platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesystem::path& path,
-                               int16_t layer, int16_t basePoint, int16_t kabeFlag);
+                               model::SheetLayerIndex layer, int16_t basePoint, int16_t kabeFlag);
 // The entity sections and the element list of a layer.
-platform::Status WriteSheetEntities(const model::SheetStore& store, int16_t layer, SequentialWriter& out);
+platform::Status WriteSheetEntities(const model::SheetStore& store, model::SheetLayerIndex layer,
+                                    SequentialWriter& out);
 
 // Appends the file's entities and entries to the layer; images are loaded from their files under the
 // data folder (an image whose file is missing stays, without pixels). On any error the layer and the
 // tables are as they were after the compaction the load begins with; only font names it added remain.
-platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path, int16_t layer,
-                               const std::filesystem::path& dataFolder, PartSettings& part);
+platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path,
+                               model::SheetLayerIndex layer, const std::filesystem::path& dataFolder,
+                               PartSettings& part);
 
 }  // namespace sheet

@@ -30,8 +30,8 @@ struct Bases {
 
 class SheetFileLoad {
   public:
-    SheetFileLoad(model::SheetStore& store, int16_t layer, const std::filesystem::path& dataFolder,
-                  PartSettings& part, SequentialReader& in)
+    SheetFileLoad(model::SheetStore& store, model::SheetLayerIndex layer,
+                  const std::filesystem::path& dataFolder, PartSettings& part, SequentialReader& in)
         : s_(store), layer_(layer), dataFolder_(dataFolder), part_(part), in_(in) {}
 
     void Begin();
@@ -51,7 +51,7 @@ class SheetFileLoad {
     int32_t BaseOf(int16_t op) const;
 
     model::SheetStore& s_;
-    int16_t layer_;
+    model::SheetLayerIndex layer_;
     const std::filesystem::path& dataFolder_;
     PartSettings& part_;
     SequentialReader& in_;
@@ -266,12 +266,12 @@ void SheetFileLoad::CheckEntries() {
 
 }  // namespace
 
-platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path, int16_t layer,
-                               const std::filesystem::path& dataFolder, PartSettings& part) {
+platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path,
+                               model::SheetLayerIndex layer, const std::filesystem::path& dataFolder,
+                               PartSettings& part) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return platform::Error{path.string() + ": no such file"};
-    if (layer < 0 || layer >= store.LayerTable.Count ||
-        static_cast<size_t>(layer) >= store.LayerTable.Layers.size())
+    if (layer.value() >= store.LayerTable.Count || !store.LayerTable.Holds(layer))
         return platform::Error{"no such sheet layer"};
     platform::Result<std::string> bytes = platform::ReadWholeFile(path);
     if (!bytes) return bytes.error();

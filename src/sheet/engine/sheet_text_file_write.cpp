@@ -145,9 +145,8 @@ void WriteEntries(SequentialWriter& out, const std::vector<EntryOut>& entries) {
     }
 }
 
-bool IsLayer(const model::SheetStore& s, int16_t layer) {
-    return layer >= 0 && layer < s.LayerTable.Count &&
-           static_cast<size_t>(layer) < s.LayerTable.Layers.size();
+bool IsLayer(const model::SheetStore& s, model::SheetLayerIndex layer) {
+    return layer.value() < s.LayerTable.Count && s.LayerTable.Holds(layer);
 }
 
 struct PartHeader {
@@ -155,10 +154,10 @@ struct PartHeader {
     int16_t kabeFlag = 0;
 };
 
-platform::Status SaveLayerFile(const model::SheetStore& s, const std::filesystem::path& path, int16_t layer,
-                               const PartHeader* part) {
+platform::Status SaveLayerFile(const model::SheetStore& s, const std::filesystem::path& path,
+                               model::SheetLayerIndex layer, const PartHeader* part) {
     if (!IsLayer(s, layer)) return platform::Error{"no such sheet layer"};
-    const model::SheetLayer& l = s.LayerTable.Layers[static_cast<size_t>(layer)];
+    const model::SheetLayer& l = s.LayerTable.At(layer);
     SequentialWriter out;
     SectionHeader(out, kJxpInfoNumbers, part ? 3 : 1);
     out.String(kJxpScale).Single(l.Scale).EndRecord();
@@ -174,9 +173,10 @@ platform::Status SaveLayerFile(const model::SheetStore& s, const std::filesystem
 
 }  // namespace
 
-platform::Status WriteSheetEntities(const model::SheetStore& s, int16_t layer, SequentialWriter& out) {
+platform::Status WriteSheetEntities(const model::SheetStore& s, model::SheetLayerIndex layer,
+                                    SequentialWriter& out) {
     if (!IsLayer(s, layer)) return platform::Error{"no such sheet layer"};
-    const LayerOut o = CollectLayer(s, s.LayerTable.Layers[static_cast<size_t>(layer)]);
+    const LayerOut o = CollectLayer(s, s.LayerTable.At(layer));
     if (!FitsSections(o)) return platform::Error{std::string(kTooManyEntities)};
     WriteSection(out, kJxpLines, s.SheetLines, o.lines, [&](const auto& r) { WriteJxpRecord(out, r); });
     WriteSection(out, kJxpTexts, s.SheetTexts, o.texts,
@@ -191,12 +191,12 @@ platform::Status WriteSheetEntities(const model::SheetStore& s, int16_t layer, S
 }
 
 platform::Status SaveSheetFile(const model::SheetStore& store, const std::filesystem::path& path,
-                               int16_t layer) {
+                               model::SheetLayerIndex layer) {
     return SaveLayerFile(store, path, layer, nullptr);
 }
 
 platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesystem::path& path,
-                               int16_t layer, int16_t basePoint, int16_t kabeFlag) {
+                               model::SheetLayerIndex layer, int16_t basePoint, int16_t kabeFlag) {
     const PartHeader part{basePoint, kabeFlag};
     return SaveLayerFile(store, path, layer, &part);
 }

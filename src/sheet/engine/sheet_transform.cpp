@@ -158,8 +158,8 @@ void TransformRange(model::SheetStore& store, SheetRange r, const SheetMatrix& m
 
 }  // namespace
 
-void TransformSheetSelection(model::SheetStore& store, const SheetMatrix& m, int16_t layer) {
-    if (layer == -1) layer = store.CurSheetLayer;
+void TransformSheetSelection(model::SheetStore& store, const SheetMatrix& m, model::SheetLayerIndex layer) {
+    if (layer == model::kNoSheetLayer) layer = store.CurSheetLayer;
     for (const model::SheetOp& e : SheetLayerEntries(SheetLayerAt(store, layer))) {
         if (IsOwnEntity(e) && IsSelectedEntry(e)) TransformEntry(store, e, m, Scope::Selection);
     }
@@ -178,15 +178,15 @@ void TransformSheetChain(model::SheetStore& store, model::SheetEntryIndex entry,
 void ScaleSheetSelection(model::SheetStore& store, int32_t cx, int32_t cy, float sx, float sy) {
     SheetMatrix m;
     MakeScaleMatrix(m, cx, cy, sx, sy);
-    TransformSheetSelection(store, m, -1);
+    TransformSheetSelection(store, m, model::kNoSheetLayer);
 }
 
 void MoveSheetSelection(model::SheetStore& store, float dx, float dy) {
-    TransformSheetSelection(store, MakeMoveMatrix(dx, dy), -1);
+    TransformSheetSelection(store, MakeMoveMatrix(dx, dy), model::kNoSheetLayer);
 }
 
 void RotateSheetSelection(model::SheetStore& store, int32_t cx, int32_t cy, double angle) {
-    TransformSheetSelection(store, MakeRotateMatrix(cx, cy, angle), -1);
+    TransformSheetSelection(store, MakeRotateMatrix(cx, cy, angle), model::kNoSheetLayer);
 }
 
 void ScaleSheetGroup(model::SheetStore& store, model::SheetEntryIndex entry, int32_t cx, int32_t cy, float sx,

@@ -13,7 +13,7 @@ namespace sheet {
 
 // Selected, live, non-reference entries of the layer (-1: the current layer). A text keeps its size,
 // and its box when the matrix collapses it to a point.
-void TransformSheetSelection(model::SheetStore& store, const SheetMatrix& m, int16_t layer);
+void TransformSheetSelection(model::SheetStore& store, const SheetMatrix& m, model::SheetLayerIndex layer);
 // Every live, non-reference entry of the outermost group (or chain) holding the entry, selected or not;
 // texts scale their size by the smaller scale factor, dimensions stay. Nothing for an entry outside a
 // group (or chain).

@@ -9,8 +9,8 @@ namespace sheet {
 
 void SaveSheetUndoPoint(model::SheetStore& store) {
     CurrentSheetLayer(store);  // a broken check when no layer is current
-    int16_t current = store.CurSheetLayer;
-    int16_t undo = model::FindOrAddSheetLayer(store, kSheetUndoLayer, 1.0f);
+    model::SheetLayerIndex current = store.CurSheetLayer;
+    model::SheetLayerIndex undo = model::FindOrAddSheetLayer(store, kSheetUndoLayer, 1.0f);
     ReplaceSheetLayerContents(store, current, undo, EntityCopy::Duplicated);
     CompactSheetTables(store);
 }
@@ -18,9 +18,9 @@ void SaveSheetUndoPoint(model::SheetStore& store) {
 void UndoSheet(model::SheetStore& store) {
     if (!HasSheetUndo(store)) return;
     CurrentSheetLayer(store);  // a broken check when no layer is current
-    int16_t current = store.CurSheetLayer;
-    int16_t undo = model::FindSheetLayer(store, kSheetUndoLayer);
-    int16_t work = model::FindOrAddSheetLayer(store, kSheetUndoWorkLayer, 1.0f);
+    model::SheetLayerIndex current = store.CurSheetLayer;
+    model::SheetLayerIndex undo = model::FindSheetLayer(store, kSheetUndoLayer);
+    model::SheetLayerIndex work = model::FindOrAddSheetLayer(store, kSheetUndoWorkLayer, 1.0f);
     ReplaceSheetLayerContents(store, current, work, EntityCopy::Duplicated);
     ReplaceSheetLayerContents(store, undo, current, EntityCopy::Shared);
     model::ReleaseSheetLayer(store, undo);
@@ -28,11 +28,11 @@ void UndoSheet(model::SheetStore& store) {
 }
 
 bool HasSheetUndo(const model::SheetStore& store) {
-    return model::FindSheetLayer(store, kSheetUndoLayer) != -1;
+    return model::FindSheetLayer(store, kSheetUndoLayer) != model::kNoSheetLayer;
 }
 
 void ClearSheetUndo(model::SheetStore& store) {
-    int16_t undo = model::FindOrAddSheetLayer(store, kSheetUndoLayer, 1.0f);
+    model::SheetLayerIndex undo = model::FindOrAddSheetLayer(store, kSheetUndoLayer, 1.0f);
     model::ReleaseSheetLayer(store, undo);
     CompactSheetTables(store);
 }

@@ -5,7 +5,8 @@
 
 namespace sheet {
 
-void EngineUndoSheetLayers::CopyLayerEntities(model::SheetStore& store, int16_t src, int16_t dst) {
+void EngineUndoSheetLayers::CopyLayerEntities(model::SheetStore& store, model::SheetLayerIndex src,
+                                              model::SheetLayerIndex dst) {
     ReplaceSheetLayerContents(store, src, dst, EntityCopy::Duplicated);
 }
 

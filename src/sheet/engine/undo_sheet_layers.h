@@ -7,7 +7,8 @@ namespace sheet {
 
 class EngineUndoSheetLayers final : public model::UndoSheetLayers {
   public:
-    void CopyLayerEntities(model::SheetStore& store, int16_t src, int16_t dst) override;
+    void CopyLayerEntities(model::SheetStore& store, model::SheetLayerIndex src,
+                           model::SheetLayerIndex dst) override;
     void ReclaimEntities(model::SheetStore& store) override;
 };
 

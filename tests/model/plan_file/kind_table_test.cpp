@@ -23,7 +23,7 @@ using model::RecordIndex;
 
 class NoUndoLayers : public model::UndoSheetLayers {
   public:
-    void CopyLayerEntities(model::SheetStore&, int16_t, int16_t) override {}
+    void CopyLayerEntities(model::SheetStore&, model::SheetLayerIndex, model::SheetLayerIndex) override {}
     void ReclaimEntities(model::SheetStore&) override {}
 };
 

@@ -317,8 +317,8 @@ void AddTablesOfOtherSubsystems(Plan& plan) {
 }
 
 void AddSheetPages(model::SheetStore& s) {
-    const int16_t book = sheet::GetSheetBook(s, "平面図");
-    const int16_t page = model::FindSheetLayer(s, "平面図:ページ1");
+    const model::SheetBookIndex book = sheet::GetSheetBook(s, "平面図");
+    const model::SheetLayerIndex page = model::FindSheetLayer(s, "平面図:ページ1");
     sheet::SheetBookAt(s, book).PaperSetup = "0091";
     model::SetCurSheetLayer(s, page);
     sheet::AddSheetLine(s, {0, 0}, {16000, 0}, 2, 0, 1);
@@ -329,7 +329,7 @@ void AddSheetPages(model::SheetStore& s) {
     const auto symbol = model::NewSheetLayer(s, ":b205");
     model::SetCurSheetLayer(s, symbol);
     sheet::AddSheetLine(s, {0, 0}, {2550, 0}, 1, 0, 1);
-    model::SetCurSheetLayer(s, -1);
+    model::SetCurSheetLayer(s, model::kNoSheetLayer);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(PlanFileRoundTrip, ANewPlanReadsBack) {
     EXPECT_EQ(Save(read, sheet), first);
     EXPECT_EQ(read.textureMarks.TextureMarkCapacity, 0);
     EXPECT_EQ(read.records.RoomRecords.Header.FreeHead, model::kNoRecord);
-    EXPECT_NE(model::FindSheetLayer(read.sheet, "敷地図"), -1);
+    EXPECT_NE(model::FindSheetLayer(read.sheet, "敷地図"), model::kNoSheetLayer);
 }
 
 // The construction record's two counts are written in front of it as bounds, which a reader refuses
@@ -126,8 +126,8 @@ TEST(PlanFileRoundTrip, SecondSaveGivesTheSameBytesWithTheSheetEngine) {
     const std::string second = Save(once, sheet);
     ASSERT_TRUE(model::ReadPlanBytes(run.app, twice, second, sheet, rows));
     EXPECT_EQ(Save(twice, sheet), second);
-    EXPECT_NE(model::FindSheetLayer(twice.sheet, "平面図:ページ1"), -1);
-    EXPECT_NE(model::FindSheetLayer(twice.sheet, ":b205"), -1);
+    EXPECT_NE(model::FindSheetLayer(twice.sheet, "平面図:ページ1"), model::kNoSheetLayer);
+    EXPECT_NE(model::FindSheetLayer(twice.sheet, ":b205"), model::kNoSheetLayer);
 }
 
 // An independent reader, written from the layout of the file alone, checks the header and the
@@ -184,7 +184,7 @@ TEST(PlanFileRoundTrip, IndependentReaderDecodesImagesDimensionsAndPolygonExtras
     Plan plan;
     BuildSamplePlan(run, plan, sheet, SheetContent::Pages);
     model::SheetStore& s = plan.sheet;
-    const int16_t page = model::FindSheetLayer(s, "平面図:ページ1");
+    const model::SheetLayerIndex page = model::FindSheetLayer(s, "平面図:ページ1");
     model::SetCurSheetLayer(s, page);
     for (std::string_view path : {"画像\\a.bmp", ""}) {
         const int32_t image = sheet::AllocSheetImage(s);
@@ -205,7 +205,7 @@ TEST(PlanFileRoundTrip, IndependentReaderDecodesImagesDimensionsAndPolygonExtras
     extra.DashStyle = 3;
     extra.StringCount = 2;
     extra.Strings = {"壁", "b"};
-    model::SetCurSheetLayer(s, -1);
+    model::SetCurSheetLayer(s, model::kNoSheetLayer);
 
     const std::filesystem::path file = run.dir / "検査.jxz";
     const std::filesystem::path values = run.dir / "values.json";
@@ -237,7 +237,8 @@ TEST(PlanFileRoundTrip, TextsNoElementUsesAreLeftOutOfTheFile) {
         const int16_t r = model::AllocBihin(plan);
         plan.bihin.BihinTable[size_t(r)].Code = code;
         plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
-        const int16_t layer = model::FindOrAddSheetLayer(plan.sheet, model::BihinSheetName(code), 1.0f);
+        const model::SheetLayerIndex layer =
+            model::FindOrAddSheetLayer(plan.sheet, model::BihinSheetName(code), 1.0f);
         model::SetCurSheetLayer(plan.sheet, layer);
         sheet::AddSheetText(plan.sheet, {0, 0}, {600, 300}, "text", sheet::SheetFont{}, 0, 8);
     }
@@ -254,9 +255,9 @@ TEST(PlanFileRoundTrip, TextsNoElementUsesAreLeftOutOfTheFile) {
     model::NoSheetRows rows;
     ASSERT_TRUE(model::ReadPlanBytes(run.app, read, bytes, sheet, rows));
     EXPECT_EQ(model::FindBihinByCode(read, 205), -1);
-    EXPECT_EQ(model::FindSheetLayer(read.sheet, ":b205"), -1);
+    EXPECT_EQ(model::FindSheetLayer(read.sheet, ":b205"), model::kNoSheetLayer);
     EXPECT_GE(model::FindBihinByCode(read, 206), 0);
-    EXPECT_GE(model::FindSheetLayer(read.sheet, ":b206"), 0);
+    EXPECT_GE(model::FindSheetLayer(read.sheet, ":b206").value(), 0);
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST(SheetBlockDamage, ABlockWithoutLayersIsEmptyButADamagedOneStillFails) {
     ASSERT_TRUE(ReadBlock(s, block + kNextBlock).ok());
     model::SheetStore cleared;
     sheet::ClearSheetData(cleared);
-    cleared.PaperFrameLayer = 0;
-    cleared.PaperLayer = 1;
-    cleared.SiteSheetLayer = 2;
+    cleared.PaperFrameLayer = model::SheetLayerIndex{0};
+    cleared.PaperLayer = model::SheetLayerIndex{1};
+    cleared.SiteSheetLayer = model::SheetLayerIndex{2};
     EXPECT_TRUE(s == cleared);
     // Cut after the empty layer table: the read failed, whatever the layers were.
     ExpectRefused(block.substr(0, block.find("END ") - 2));
@@ -203,8 +203,8 @@ TEST(SheetBlockDamage, RandomDamageFailsCleanlyOrReadsIntoAUsableStore) {
             ASSERT_TRUE(s == before);
             continue;
         }
-        for (int16_t l = 0; l < s.LayerTable.Count; ++l) {
-            if (s.LayerTable.Layers.at(static_cast<size_t>(l)).UseCount <= 0) continue;
+        for (model::SheetLayerIndex l{0}; l.value() < s.LayerTable.Count; ++l) {
+            if (s.LayerTable.Layers.at(l.slot()).UseCount <= 0) continue;
             model::SetCurSheetLayer(s, l);
             sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
             sheet::AddSheetText(s, {0, 0}, {1, 1}, "字", {"ＭＳ ゴシック", 9}, 0, 0);

@@ -30,11 +30,11 @@ inline model::SheetStore EveryKindStore() {
     using model::Point;
     model::SheetStore s;
     sheet::InitStandingSheetLayers(s);
-    model::SetCurSheetLayer(s, -1);
+    model::SetCurSheetLayer(s, model::kNoSheetLayer);
     sheet::AppendSheetOp(s, model::SheetOpLine, 0);  // a loose entry
 
-    int16_t plan = sheet::GetSheetBook(s, "平面図");
-    int16_t page = model::FindSheetLayer(s, "平面図:ページ1");
+    model::SheetBookIndex plan = sheet::GetSheetBook(s, "平面図");
+    model::SheetLayerIndex page = model::FindSheetLayer(s, "平面図:ページ1");
     sheet::SheetBookAt(s, plan).PaperSetup = "0091";
     model::SetCurSheetLayer(s, page);
     sheet::AddSheetLine(s, {0, 0}, {1000, 0}, 2, 0x0000FF, 1);
@@ -95,7 +95,7 @@ inline model::SheetStore EveryKindStore() {
     model::SetCurSheetLayer(s, symbol);
     sheet::AddSheetText(s, {0, 0}, {100, 50}, "WC", {"ＭＳ 明朝", 9}, 0, 0);
 
-    int16_t perspective = sheet::GetSheetBook(s, "パース");
+    model::SheetBookIndex perspective = sheet::GetSheetBook(s, "パース");
     sheet::SheetBookAt(s, perspective).Mode = sheet::kSheetModePerspective;
     model::SetCurSheetLayer(s, page);
     return s;

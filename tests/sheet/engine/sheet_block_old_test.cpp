@@ -208,11 +208,12 @@ TEST(SheetBlockOld, APlanWithoutBooksGetsTheStandardBooksOfItsLayers) {
                                                        {"パース", sheet::kSheetModePerspective}};
         if (site == Site::Drawn) expected.push_back({"敷地図", sheet::kSheetModeSite});
         EXPECT_EQ(sheet::FillSheetBookList(read), expected);
-        int16_t plan = sheet::FindSheetBook(read, "平面図");
-        EXPECT_EQ(sheet::SheetBookAt(read, plan).Pages.at(0).LayerName, "平面図:ページ1");
-        EXPECT_EQ(model::FindSheetLayer(read, "平面図"), -1);
-        EXPECT_EQ(model::FindSheetLayer(read, "平面図:ページ1"), 4);
-        EXPECT_EQ(model::FindSheetLayer(read, "パース:ページ1"), 3);
+        model::SheetBookIndex plan = sheet::FindSheetBook(read, "平面図");
+        EXPECT_EQ(sheet::SheetBookAt(read, plan).PageAt(model::SheetPageIndex{0}).LayerName,
+                  "平面図:ページ1");
+        EXPECT_EQ(model::FindSheetLayer(read, "平面図"), model::kNoSheetLayer);
+        EXPECT_EQ(model::FindSheetLayer(read, "平面図:ページ1"), model::SheetLayerIndex{4});
+        EXPECT_EQ(model::FindSheetLayer(read, "パース:ページ1"), model::SheetLayerIndex{3});
         EXPECT_EQ(read.LayerTable.Layers.at(2).UseCount, site == Site::EmptyOfAnOldPlan ? 0 : 1);
         EXPECT_EQ(read.LayerTable.Layers.at(2).Name, site == Site::Drawn ? "敷地図:ページ1" : "敷地図");
     }

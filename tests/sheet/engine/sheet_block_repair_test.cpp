@@ -76,7 +76,7 @@ TEST(SheetBlockRepair, EntriesWithoutARecordAreDanglingAndStrayMemberFlagsAreCle
 
     model::SheetStore read;
     ASSERT_TRUE(ReadBlock(read, WriteBlock(s)).ok());
-    const model::SheetLayer& l = read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer));
+    const model::SheetLayer& l = read.LayerTable.Layers.at(s.PaperLayer.slot());
     auto at = [&](model::SheetEntryIndex i) { return l.Ops.at(i.slot()); };
     EXPECT_FALSE(at(model::SheetEntryIndex{0}).IsDeleted());
     EXPECT_EQ(at(stray).OpFlags, model::kSheetOpSelected);
@@ -97,19 +97,18 @@ TEST(SheetBlockRepair, LayersOutOfUseKeepNoEntries) {
         sheet::InitStandingSheetLayers(s);
         model::SetCurSheetLayer(s, s.PaperLayer);
         sheet::AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
-        const int16_t plan = model::NewSheetLayer(s, "平面図");
+        const model::SheetLayerIndex plan = model::NewSheetLayer(s, "平面図");
         model::SetCurSheetLayer(s, plan);
         sheet::AddSheetLine(s, {0, 0}, {2, 2}, 1, 0, 0);
         sheet::AddSheetLine(s, {0, 0}, {3, 3}, 1, 0, 0);
-        model::SheetLayer& layer = s.LayerTable.Layers.at(static_cast<size_t>(plan));
+        model::SheetLayer& layer = s.LayerTable.Layers.at(plan.slot());
         if (how == OutOfUse::Released) layer.UseCount = 0;
         if (how == OutOfUse::NegativeUse) layer.UseCount = -1;
-        if (how == OutOfUse::PastTheCount) s.LayerTable.Count = plan;
+        if (how == OutOfUse::PastTheCount) s.LayerTable.Count = plan.value();
         model::SheetStore read;
         ASSERT_TRUE(ReadBlock(read, WriteBlock(s)).ok());
-        EXPECT_TRUE(read.LayerTable.Layers.at(static_cast<size_t>(plan)).Ops.empty());
-        EXPECT_EQ(read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer)).Ops.at(0).OpCode,
-                  model::SheetOpLine);
+        EXPECT_TRUE(read.LayerTable.Layers.at(plan.slot()).Ops.empty());
+        EXPECT_EQ(read.LayerTable.Layers.at(s.PaperLayer.slot()).Ops.at(0).OpCode, model::SheetOpLine);
         const std::string saved = WriteBlock(read);
         model::SheetStore again;
         ASSERT_TRUE(ReadBlock(again, saved).ok());
@@ -140,7 +139,7 @@ TEST(SheetBlockRepair, DimensionsFoundByFuzzingSaveAndReadBackTheSame) {
         sheet::WriteSheetBlockContents(s, stored);
         model::SheetStore read;
         ASSERT_TRUE(ReadBlock(read, stored.Take()).ok());
-        const model::SheetLayer& l = read.LayerTable.Layers.at(static_cast<size_t>(s.PaperLayer));
+        const model::SheetLayer& l = read.LayerTable.Layers.at(s.PaperLayer.slot());
         EXPECT_EQ(l.Ops.at(entry.slot()).IsDeleted(), pastTheCount);
         model::SheetStore probe = read;
         if (!pastTheCount) {

@@ -97,9 +97,9 @@ TEST(SheetBlockRoundTrip, LayersKeepTheirSlotsFlagsEntriesAndEntitiesAndBooksThe
     EXPECT_EQ(read.FontPool, live.FontPool);
     EXPECT_EQ(read.OpList, live.OpList);
     // The block holds neither the current layer nor the standing layers' indices.
-    EXPECT_EQ(read.CurSheetLayer, 0);
+    EXPECT_EQ(read.CurSheetLayer, model::SheetLayerIndex{0});
     EXPECT_EQ((std::vector{read.PaperFrameLayer, read.PaperLayer, read.SiteSheetLayer}),
-              (std::vector<int16_t>{0, 1, 2}));
+              (std::vector{model::SheetLayerIndex{0}, model::SheetLayerIndex{1}, model::SheetLayerIndex{2}}));
 }
 
 TEST(SheetBlockRoundTrip, AnImageWithAFileIsStoredWithoutItsPixels) {

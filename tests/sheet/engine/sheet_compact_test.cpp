@@ -168,14 +168,14 @@ TEST(SheetCompact, PackingDropsDeletedEntriesInOrder) {
     model::SheetLayer& page = sheet_testing::Layer(s, 0);
     for (int i = 0; i < 25; ++i)
         if (i % 5 != 1) page.Ops[static_cast<size_t>(i)].OpCode |= model::kSheetOpDeleted;
-    PackSheetLayer(s, 0, Compaction::Skip);
+    PackSheetLayer(s, model::SheetLayerIndex{0}, Compaction::Skip);
     std::vector<int32_t> kept;
     for (const model::SheetOp& e : sheet_testing::Entries(s, 0)) kept.push_back(e.EntityIndex);
     EXPECT_EQ(kept, (std::vector<int32_t>{1, 6, 11, 16, 21}));
     EXPECT_EQ(page.Capacity, 15);
     EXPECT_EQ(page.Ops.size(), 16u);
     EXPECT_EQ(s.SheetLines.FreeHead, -1);
-    PackSheetLayer(s, 0, Compaction::Run);
+    PackSheetLayer(s, model::SheetLayerIndex{0}, Compaction::Run);
     EXPECT_EQ(s.SheetLines.Count, 25);  // only 3 unreferenced at the end: not trimmed
     EXPECT_EQ(FreeList(s.SheetLines).size(), 20u);
 }

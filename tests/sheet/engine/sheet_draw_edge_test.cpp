@@ -44,8 +44,7 @@ struct Selected {
 
 int32_t SegmentWithArrows(model::SheetStore& s, Point from, Point to, int32_t start, int32_t end) {
     const model::SheetEntryIndex entry = sheet::AddSheetSegment(s, from, to, 30, 0x112233, 0);
-    const int32_t index =
-        s.LayerTable.Layers[static_cast<size_t>(s.CurSheetLayer)].Ops[entry.slot()].EntityIndex;
+    const int32_t index = s.LayerTable.At(s.CurSheetLayer).Ops[entry.slot()].EntityIndex;
     model::SheetPolygonExtra& x = s.SheetPolygonExtras[static_cast<size_t>(index)];
     x.StartArrow = start;
     x.EndArrow = end;

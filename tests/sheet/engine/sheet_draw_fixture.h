@@ -111,21 +111,21 @@ struct DrawHarness {
     DrawHarness() {
         page = model::NewSheetLayer(plan.sheet, "page");
         model::SetCurSheetLayer(plan.sheet, page);
-        plan.sheet.LayerTable.Layers[static_cast<size_t>(page)].Flags = model::kSheetLayerVisible;
-        plan.sheet.LayerTable.Layers[static_cast<size_t>(page)].Scale = 0.01f;
+        plan.sheet.LayerTable.At(page).Flags = model::kSheetLayerVisible;
+        plan.sheet.LayerTable.At(page).Scale = 0.01f;
     }
 
     sheet::SheetRenderContext Context() {
         return sheet::SheetRenderContext{plan, codes, company, figures, figureSource, pens, options};
     }
-    platform::Status Draw(platform::Canvas& target, std::optional<int16_t> layer = {}) {
+    platform::Status Draw(platform::Canvas& target, std::optional<model::SheetLayerIndex> layer = {}) {
         return sheet::DrawSheetLayer(target, Context(), layer.value_or(page));
     }
-    model::SheetLayer& Page() { return plan.sheet.LayerTable.Layers[static_cast<size_t>(page)]; }
+    model::SheetLayer& Page() { return plan.sheet.LayerTable.At(page); }
 
     GuiApp gui;
     model::Plan plan;
-    int16_t page = -1;
+    model::SheetLayerIndex page = model::kNoSheetLayer;
     FakeCompany company;
     sheet::SheetTextCodes codes{plan, company};
     sheet::FigureSettings figures;

@@ -47,8 +47,7 @@ struct PolygonHarness {
     int32_t Segment(int16_t width, int32_t startArrow, int32_t endArrow, int32_t ratio = 500) {
         model::SheetEntryIndex entry =
             sheet::AddSheetSegment(store, {100, 100}, {300, 100}, width, 0x112233, 0);
-        int32_t index =
-            store.LayerTable.Layers[static_cast<size_t>(store.CurSheetLayer)].Ops[entry.slot()].EntityIndex;
+        int32_t index = store.LayerTable.At(store.CurSheetLayer).Ops[entry.slot()].EntityIndex;
         model::SheetPolygonExtra& x = store.SheetPolygonExtras[static_cast<size_t>(index)];
         x.StartArrow = startArrow;
         x.EndArrow = endArrow;
@@ -59,9 +58,7 @@ struct PolygonHarness {
     int32_t Square(int16_t flags) {
         const Point pts[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
         model::SheetEntryIndex entry = sheet::AddSheetPolygon(store, pts, 4, 0x0000FF, 0x00FF00, 1, flags);
-        return store.LayerTable.Layers[static_cast<size_t>(store.CurSheetLayer)]
-            .Ops[entry.slot()]
-            .EntityIndex;
+        return store.LayerTable.At(store.CurSheetLayer).Ops[entry.slot()].EntityIndex;
     }
     void Draw(RecordingCanvas& c, int32_t polygon, PolygonPen pen = PolygonPen::Own,
               platform::Color override = 0, PolygonOutput output = PolygonOutput::Screen) {

@@ -17,14 +17,21 @@ inline model::SheetStore StoreWithPage() {
     return s;
 }
 
+inline model::SheetLayer& Layer(model::SheetStore& s, model::SheetLayerIndex i) {
+    return s.LayerTable.Layers.at(static_cast<size_t>(i.value()));
+}
+// A layer slot the test names by its number.
 inline model::SheetLayer& Layer(model::SheetStore& s, int16_t i) {
-    return s.LayerTable.Layers.at(static_cast<size_t>(i));
+    return Layer(s, model::SheetLayerIndex{i});
 }
 
 // The live part of a layer's list.
-inline std::vector<model::SheetOp> Entries(const model::SheetStore& s, int16_t layer) {
-    const model::SheetLayer& l = s.LayerTable.Layers.at(static_cast<size_t>(layer));
+inline std::vector<model::SheetOp> Entries(const model::SheetStore& s, model::SheetLayerIndex layer) {
+    const model::SheetLayer& l = s.LayerTable.Layers.at(static_cast<size_t>(layer.value()));
     return {l.Ops.begin(), l.Ops.begin() + l.Count};
+}
+inline std::vector<model::SheetOp> Entries(const model::SheetStore& s, int16_t layer) {
+    return Entries(s, model::SheetLayerIndex{layer});
 }
 
 // The free list of a table, head first; stops after more links than slots.

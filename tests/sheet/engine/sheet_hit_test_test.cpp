@@ -97,7 +97,7 @@ TEST(SheetHitTest, StartWalksDownThroughEveryHit) {
     start = model::kNoSheetEntry;
     EXPECT_EQ(HitTestSheet(empty, 0, 0, start, tolerance), model::kNoSheetEntry);
     EXPECT_EQ(start.value(), -1);
-    model::SetCurSheetLayer(empty, -1);
+    model::SetCurSheetLayer(empty, model::kNoSheetLayer);
     EXPECT_EQ(HitTestSheet(empty, 0, 0, start, tolerance), model::kNoSheetEntry);
 }
 

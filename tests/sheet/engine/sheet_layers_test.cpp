@@ -28,7 +28,7 @@ TEST(SheetLayers, StandingLayersReplaceEverythingAfterAClear) {
     EXPECT_EQ(floorMask, 0);
     EXPECT_EQ(s.LayerTable.Count, 3);
     EXPECT_EQ(s.LayerTable.Capacity, 10);
-    EXPECT_EQ(s.CurSheetLayer, 0);
+    EXPECT_EQ(s.CurSheetLayer, model::SheetLayerIndex{0});
     struct Expected {
         const char* name;
         int16_t flags;
@@ -40,7 +40,7 @@ TEST(SheetLayers, StandingLayersReplaceEverythingAfterAClear) {
         EXPECT_EQ(Layer(s, i).Scale, layers[i].scale);
     }
     EXPECT_EQ((std::array{s.PaperFrameLayer, s.PaperLayer, s.SiteSheetLayer}),
-              (std::array<int16_t, 3>{0, 1, 2}));
+              (std::array{model::SheetLayerIndex{0}, model::SheetLayerIndex{1}, model::SheetLayerIndex{2}}));
     EXPECT_EQ(s.SheetTexts.Count, 0);
     EXPECT_EQ(s.FontPool.Count, 0);
     EXPECT_FALSE(s.GroupBuilding);
@@ -49,23 +49,23 @@ TEST(SheetLayers, StandingLayersReplaceEverythingAfterAClear) {
 TEST(SheetLayers, FlagsAndWholeLayerCopies) {
     model::SheetStore s = sheet_testing::StoreWithPage();
     AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
-    ShowSheetLayer(s, 0);
-    SetSheetLayerTemplate(s, 0, OnOff::On);
+    ShowSheetLayer(s, model::SheetLayerIndex{0});
+    SetSheetLayerTemplate(s, model::SheetLayerIndex{0}, OnOff::On);
     EXPECT_EQ(Layer(s, 0).Flags, 5);
-    HideSheetLayer(s, 0);
-    SetSheetLayerTemplate(s, 0, OnOff::Off);
+    HideSheetLayer(s, model::SheetLayerIndex{0});
+    SetSheetLayerTemplate(s, model::SheetLayerIndex{0}, OnOff::Off);
     EXPECT_EQ(Layer(s, 0).Flags, 0);
 
     Layer(s, 0).Scale = 0.02f;
     auto copy = model::NewSheetLayer(s, "copy");
-    CopySheetLayer(s, 0, copy);
+    CopySheetLayer(s, model::SheetLayerIndex{0}, copy);
     EXPECT_EQ(Layer(s, copy).Name, "copy");
     EXPECT_EQ(Layer(s, copy).Scale, 0.02f);
     EXPECT_EQ(Entries(s, copy), Entries(s, 0));
     EXPECT_EQ(s.SheetLines.Count, 1);
     EXPECT_EQ(GetCurSheetScale(s), 0.02f);
     EXPECT_EQ(GetSheetElementCount(s, copy), 1);
-    EXPECT_DEATH(ShowSheetLayer(s, -1), "check failed");
+    EXPECT_DEATH(ShowSheetLayer(s, model::kNoSheetLayer), "check failed");
 }
 
 TEST(SheetLayers, EntryAccessorsReadTheCurrentLayer) {
@@ -124,7 +124,7 @@ TEST(SheetLayers, SelectionCopiesTakeTopLevelEntriesAndWholeGroups) {
     for (EntityCopy mode : {EntityCopy::Shared, EntityCopy::Duplicated}) {
         model::SheetStore s = SelectionFixture();
         auto dst = model::NewSheetLayer(s, "dst");
-        CopySheetSelection(s, 0, dst, mode);
+        CopySheetSelection(s, model::SheetLayerIndex{0}, dst, mode);
         std::vector<model::SheetOp> copied = Entries(s, dst);
         ASSERT_EQ(copied.size(), 3u);
         EXPECT_EQ(copied[0].OpCode, model::SheetOpGroup);
@@ -146,7 +146,7 @@ TEST(SheetLayers, ReplacingContentsKeepsLiveEntriesAndGroupsWhole) {
     page.Ops[3].OpCode |= model::kSheetOpDeleted;  // a deleted member goes with its group
     auto dst = model::NewSheetLayer(s, "dst");
     Layer(s, dst).Flags = 8;
-    ReplaceSheetLayerContents(s, 0, dst, EntityCopy::Shared);
+    ReplaceSheetLayerContents(s, model::SheetLayerIndex{0}, dst, EntityCopy::Shared);
     std::vector<model::SheetOp> source = Entries(s, 0);
     EXPECT_EQ(Entries(s, dst), std::vector<model::SheetOp>(source.begin() + 1, source.end()));
     EXPECT_EQ(Layer(s, dst).Scale, 0.05f);

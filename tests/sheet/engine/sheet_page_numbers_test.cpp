@@ -18,20 +18,20 @@ using namespace sheet_testing;
 
 TEST(SheetPageNumbers, PlaceOfTheCurrentLayerInItsBook) {
     model::SheetStore s = StoreWithPage();
-    int16_t loose = s.CurSheetLayer;
-    int16_t book = GetSheetBook(s, "平面図");
+    model::SheetLayerIndex loose = s.CurSheetLayer;
+    model::SheetBookIndex book = GetSheetBook(s, "平面図");
     auto second = model::NewSheetLayer(s, "平面図:ページ2");
     auto third = model::NewSheetLayer(s, "平面図:ページ3");
     AddSheetPage(s, book, second);
     AddSheetPage(s, book, third);
 
     struct Case {
-        int16_t layer;
+        model::SheetLayerIndex layer;
         int16_t pageNo, pageCount;
-    } cases[] = {{third, 2, 3}, {second, 1, 3}, {loose, 0, 0}, {-1, 0, 0}};
+    } cases[] = {{third, 2, 3}, {second, 1, 3}, {loose, 0, 0}, {model::kNoSheetLayer, 0, 0}};
     for (const Case& c : cases) {
         model::SetCurSheetLayer(s, c.layer);
-        EXPECT_EQ(GetSheetPageNo(s), c.pageNo) << c.layer;
+        EXPECT_EQ(GetSheetPageNo(s).value(), c.pageNo) << c.layer;
         EXPECT_EQ(GetSheetPageCount(s), c.pageCount) << c.layer;
     }
 }

@@ -47,10 +47,10 @@ void Arrowed(DrawHarness& h, Point p, Point q, int32_t start, int32_t end, int16
 }
 
 // The paper frame: a border, dimmed on screen under the page.
-int16_t PaperFrame(DrawHarness& h) {
+model::SheetLayerIndex PaperFrame(DrawHarness& h) {
     auto frame = model::NewSheetLayer(h.plan.sheet, "用紙枠");
-    h.plan.sheet.LayerTable.Layers[static_cast<size_t>(frame)].Flags = model::kSheetLayerVisible;
-    int16_t page = model::SetCurSheetLayer(h.plan.sheet, frame);
+    h.plan.sheet.LayerTable.At(frame).Flags = model::kSheetLayerVisible;
+    model::SheetLayerIndex page = model::SetCurSheetLayer(h.plan.sheet, frame);
     sheet::AddSheetLine(h.plan.sheet, {567, 567}, {kPaperWidth - 567, 567}, 2, kFrameBlue, 0);
     sheet::AddSheetLine(h.plan.sheet, {kPaperWidth - 567, 567}, {kPaperWidth - 567, kPaperHeight - 567}, 2,
                         kFrameBlue, 0);
@@ -202,7 +202,7 @@ void CheckPicture(const QImage& image, const platform::Canvas& c, QColor frameCo
 
 TEST(SheetPagePicture, ScreenPictureDimsTheFrameAndReducesThePage) {
     DrawHarness h;
-    int16_t frame = PaperFrame(h);
+    model::SheetLayerIndex frame = PaperFrame(h);
     BuildTestPage(h);
     platform::ImageCanvas screen(QSize(1191, 842));
     screen.SetBorderStyle(platform::BorderStyle::None);
@@ -218,7 +218,7 @@ TEST(SheetPagePicture, ScreenPictureDimsTheFrameAndReducesThePage) {
 
 TEST(SheetPagePicture, PrinterPictureKeepsEveryColour) {
     DrawHarness h;
-    int16_t frame = PaperFrame(h);
+    model::SheetLayerIndex frame = PaperFrame(h);
     BuildTestPage(h);
     // A3 landscape at 150 dpi; the printer's scale is twips.
     sheet_testing::PrinterPageCanvas printer(QSize(2480, 1754), 150);

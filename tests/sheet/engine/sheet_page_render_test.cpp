@@ -63,12 +63,12 @@ TEST(SheetPageRender, LayersThatDrawNothing) {
     struct Case {
         const char* what;
         std::function<void(DrawHarness&)> set;
-        std::optional<int16_t> layer;
+        std::optional<model::SheetLayerIndex> layer;
     };
     const Case cases[] = {
         {"hidden", [](DrawHarness& h) { h.Page().Flags = 0; }, {}},
-        {"index -1", [](DrawHarness&) {}, int16_t{-1}},
-        {"index past the table", [](DrawHarness& h) { (void)h; }, int16_t{1}},
+        {"index -1", [](DrawHarness&) {}, model::kNoSheetLayer},
+        {"index past the table", [](DrawHarness& h) { (void)h; }, model::SheetLayerIndex{1}},
         {"a group inside a group is being built",
          [](DrawHarness& h) {
              sheet::BeginSheetGroup(h.plan.sheet);

@@ -50,7 +50,7 @@ TEST(SheetPaper, SetupNames) {
 
 TEST(SheetPaper, BooksAndThePrinterKeepInStep) {
     model::SheetStore s;
-    int16_t book = GetSheetBook(s, "平面図");
+    model::SheetBookIndex book = GetSheetBook(s, "平面図");
     FakePrinter printer;
     printer.size = 1000;
     printer.orientation = kPaperLandscape;
@@ -73,7 +73,7 @@ TEST(SheetPaper, BooksAndThePrinterKeepInStep) {
     EXPECT_EQ(printer.size, 1000);
     EXPECT_EQ(printer.orientation, kPaperPortrait);
 
-    SyncSheetBookPaper(s, -1, PaperSync::StoreFromPrinter, printer);
+    SyncSheetBookPaper(s, model::kNoSheetBook, PaperSync::StoreFromPrinter, printer);
     EXPECT_EQ(FormatPaperSetup(9, kPaperPortrait), "0091");
 }
 

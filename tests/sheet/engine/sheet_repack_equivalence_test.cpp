@@ -32,7 +32,7 @@ using model::SheetStore;
 SheetStore RepackLayerByLayer(const SheetStore& live) {
     SheetStore out = live;
     sheet::CompactSheetTables(out);
-    for (int16_t l = 0; l < out.LayerTable.Count; ++l) {
+    for (model::SheetLayerIndex l{0}; l.value() < out.LayerTable.Count; ++l) {
         if (sheet::SheetLayerAt(out, l).UseCount <= 0) continue;
         sheet::PackSheetLayer(out, l, sheet::Compaction::Skip);
         std::vector<model::SheetOp> fresh =
@@ -78,7 +78,7 @@ class RandomSheet {
         const int layers = Pick(1, 7);
         for (int l = 0; l < layers; ++l) model::NewSheetLayer(s, "layer" + std::to_string(l));
         for (int round = 0; round < 2; ++round) {
-            for (int16_t l = 0; l < s.LayerTable.Count; ++l) {
+            for (model::SheetLayerIndex l{0}; l.value() < s.LayerTable.Count; ++l) {
                 model::SetCurSheetLayer(s, l);
                 for (int k = Pick(0, 12); k > 0; --k) AddSomething(s);
                 if (s.GroupBuilding) sheet::EndSheetGroup(s);
@@ -87,7 +87,7 @@ class RandomSheet {
             if (Chance(2)) sheet::CompactSheetTables(s);  // free slots for the second round
         }
         ShareAndRelease(s);
-        model::SetCurSheetLayer(s, -1);
+        model::SetCurSheetLayer(s, model::kNoSheetLayer);
         if (Chance(3)) sheet::AddSheetLine(s, {1, 1}, {2, 2}, 1, 0, 0);  // a loose entry
         return s;
     }
@@ -109,7 +109,7 @@ class RandomSheet {
                 break;
             case 3: {  // a dimension named by an entry put on the free list
                 int32_t d = sheet::AllocSheetSunpou(s);
-                int16_t layer = 0;
+                model::SheetLayerIndex layer{0};
                 sheet::AppendSheetOp(s, model::SheetOpSunpou, d, layer);
                 sheet::SetFreeLink(s.SheetSunpous.Records[static_cast<size_t>(d)], s.SheetSunpous.FreeHead);
                 s.SheetSunpous.FreeHead = d;
@@ -121,12 +121,12 @@ class RandomSheet {
                 sheet::SetFreeLink(s.SheetSunpous.Records[static_cast<size_t>(a)], b);
                 sheet::SetFreeLink(s.SheetSunpous.Records[static_cast<size_t>(b)], a);
                 s.SheetSunpous.FreeHead = a;
-                int16_t layer = 0;
+                model::SheetLayerIndex layer{0};
                 sheet::AppendSheetOp(s, model::SheetOpSunpou, e.EntityIndex, layer);
                 break;
             }
             case 6: {  // a line in a slot not handed out, which copies may take first
-                int16_t last = static_cast<int16_t>(s.LayerTable.Count - 1);
+                model::SheetLayerIndex last{static_cast<int16_t>(s.LayerTable.Count - 1)};
                 sheet::AppendSheetOp(s, model::SheetOpLine, s.SheetLines.Count + Pick(0, 3), last);
                 break;
             }
@@ -231,10 +231,11 @@ class RandomSheet {
     void ShareAndRelease(SheetStore& s) {
         const int16_t n = s.LayerTable.Count;
         if (Chance(2))
-            sheet::CopySheetLayer(s, static_cast<int16_t>(Pick(0, n - 1)),
-                                  static_cast<int16_t>(Pick(0, n - 1)));
+            sheet::CopySheetLayer(s, model::SheetLayerIndex{static_cast<int16_t>(Pick(0, n - 1))},
+                                  model::SheetLayerIndex{static_cast<int16_t>(Pick(0, n - 1))});
         if (Chance(2)) sheet_testing::Layer(s, static_cast<int16_t>(Pick(0, n - 1))).UseCount = 2;
-        if (Chance(3)) model::ReleaseSheetLayer(s, static_cast<int16_t>(Pick(0, n - 1)));
+        if (Chance(3))
+            model::ReleaseSheetLayer(s, model::SheetLayerIndex{static_cast<int16_t>(Pick(0, n - 1))});
     }
 
     std::mt19937 rng_;
@@ -280,7 +281,7 @@ TEST(SheetRepackEquivalence, TextCopiesNearTheIndexLimitFailOrFitAsLayerByLayer)
         t.Capacity = t.Count;
         t.Records.resize(static_cast<size_t>(t.Count) + 1);
         for (int32_t i = 0; i < t.Count; ++i) {
-            int16_t layer = static_cast<int16_t>(i / (c.texts / c.layers));
+            model::SheetLayerIndex layer{static_cast<int16_t>(i / (c.texts / c.layers))};
             sheet::AppendSheetOp(s, model::SheetOpText, i, layer);
         }
         EXPECT_EQ(sheet::RepacksInOnePass(s), c.fits);

@@ -27,8 +27,8 @@ using sheet_testing::Layer;
 // entries and records nothing refers to.
 struct RepackFixture {
     model::Plan plan;
-    int16_t page = -1;
-    int16_t symbol = -1;
+    model::SheetLayerIndex page = model::kNoSheetLayer;
+    model::SheetLayerIndex symbol = model::kNoSheetLayer;
     std::array<model::RecordIndex, 2> parts{};
 
     RepackFixture() {
@@ -61,7 +61,7 @@ struct RepackFixture {
         AddSheetSegment(s, {0, 0}, {50, 50}, 1, 0, 1);
         for (int16_t i = 0; i < 2; ++i) {
             parts[static_cast<size_t>(i)] = model::NewGaikouPartRecord(plan, model::ElementIndex{i});
-            plan.records.GaikouPartRecords[parts[static_cast<size_t>(i)]].SymbolSheet = symbol;
+            plan.records.GaikouPartRecords[parts[static_cast<size_t>(i)]].SymbolSheet = symbol.value();
         }
         model::SetCurSheetLayer(s, page);
     }
@@ -88,7 +88,8 @@ bool SameEntityAt(const model::SheetStore& a, const model::SheetStore& b, int16_
 }
 
 // The layer's live entries in `out` match those of `live` one by one, entity contents included.
-void ExpectSameContents(const model::SheetStore& live, const model::SheetStore& out, int16_t layer) {
+void ExpectSameContents(const model::SheetStore& live, const model::SheetStore& out,
+                        model::SheetLayerIndex layer) {
     std::vector<model::SheetOp> before;
     for (const model::SheetOp& e : sheet_testing::Entries(live, layer))
         if (!e.IsDeleted()) before.push_back(e);
@@ -118,10 +119,10 @@ TEST(SheetRepack, EveryLayerKeepsItsSlotFlagsUsesAndContents) {
     EXPECT_EQ(out.LayerTable.Count, live.LayerTable.Count);
     EXPECT_EQ((std::array{out.PaperFrameLayer, out.PaperLayer, out.SiteSheetLayer}),
               (std::array{live.PaperFrameLayer, live.PaperLayer, live.SiteSheetLayer}));
-    for (int16_t i = 0; i < live.LayerTable.Count; ++i) {
+    for (model::SheetLayerIndex i{0}; i.value() < live.LayerTable.Count; ++i) {
         SCOPED_TRACE(i);
-        const model::SheetLayer& a = live.LayerTable.Layers[static_cast<size_t>(i)];
-        const model::SheetLayer& b = out.LayerTable.Layers[static_cast<size_t>(i)];
+        const model::SheetLayer& a = live.LayerTable.At(i);
+        const model::SheetLayer& b = out.LayerTable.At(i);
         EXPECT_EQ(b.Name, a.Name);
         EXPECT_EQ(b.Flags, a.Flags);
         EXPECT_EQ(b.Scale, a.Scale);
@@ -129,11 +130,11 @@ TEST(SheetRepack, EveryLayerKeepsItsSlotFlagsUsesAndContents) {
         if (a.UseCount > 0) ExpectSameContents(live, out, i);
     }
     EXPECT_EQ(out.LayerTable.Layers[0].Flags, model::kSheetLayerTemplate);
-    EXPECT_EQ(out.LayerTable.Layers[static_cast<size_t>(f.page)].Flags, model::kSheetLayerVisible);
+    EXPECT_EQ(out.LayerTable.At(f.page).Flags, model::kSheetLayerVisible);
     for (model::RecordIndex part : f.parts) {
-        int16_t layer = f.plan.records.GaikouPartRecords[part].SymbolSheet;
-        EXPECT_EQ(out.LayerTable.Layers[static_cast<size_t>(layer)].Name, ":b201");
-        EXPECT_EQ(out.LayerTable.Layers[static_cast<size_t>(layer)].Count, 2);
+        const model::SheetLayerIndex layer{f.plan.records.GaikouPartRecords[part].SymbolSheet};
+        EXPECT_EQ(out.LayerTable.At(layer).Name, ":b201");
+        EXPECT_EQ(out.LayerTable.At(layer).Count, 2);
     }
 }
 
@@ -142,8 +143,8 @@ TEST(SheetRepack, EntriesGetRecordsOfTheirOwnAndNothingUnreferencedIsLeft) {
     model::SheetStore out = RepackSheetLayers(f.plan.sheet);
     std::map<int16_t, std::set<int32_t>> seen;
     size_t entries = 0;
-    for (int16_t i = 0; i < out.LayerTable.Count; ++i) {
-        if (out.LayerTable.Layers[static_cast<size_t>(i)].UseCount == 0) continue;
+    for (model::SheetLayerIndex i{0}; i.value() < out.LayerTable.Count; ++i) {
+        if (out.LayerTable.At(i).UseCount == 0) continue;
         for (const model::SheetOp& e : sheet_testing::Entries(out, i)) {
             if (e.OpCode == model::SheetOpGroup) continue;
             ++entries;

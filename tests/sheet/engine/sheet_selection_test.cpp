@@ -54,7 +54,7 @@ TEST(SheetSelection, SingleEntriesIgnoreIndicesOutsideTheList) {
     SelectSheetElement(s, model::SheetEntryIndex{0}, OnOff::Off);
     SelectAllSheetLayer(s, s.CurSheetLayer);
     EXPECT_EQ(Picture(s), "Ls Lsx");
-    UnselectSheetLayer(s, -1);
+    UnselectSheetLayer(s, model::kNoSheetLayer);
     ClearSheetSelection(s);
     EXPECT_EQ(Picture(s), "L Lx");
 }

@@ -29,7 +29,7 @@ struct CodesHarness {
     CodesHarness() {
         company.fields = {{0, "森建設"}, {3, "TEL 03-1234 / FAX 03-5678"}};
         // A book of three pages; the second is current.
-        int16_t book = sheet::GetSheetBook(plan.sheet, "本");
+        model::SheetBookIndex book = sheet::GetSheetBook(plan.sheet, "本");
         second = model::NewSheetLayer(plan.sheet, "本:ページ2");
         third = model::NewSheetLayer(plan.sheet, "本:ページ3");
         sheet::AddSheetPage(plan.sheet, book, second);
@@ -40,8 +40,8 @@ struct CodesHarness {
     FakeCompany company;
     FixedFormulas formulas;
     SheetTextCodes codes{plan, company, &formulas};
-    int16_t second = -1;
-    int16_t third = -1;
+    model::SheetLayerIndex second = model::kNoSheetLayer;
+    model::SheetLayerIndex third = model::kNoSheetLayer;
 };
 
 TEST(SheetTextCodes, ExpandsEachCodeAndKeepsOtherText) {

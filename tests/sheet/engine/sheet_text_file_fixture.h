@@ -36,7 +36,8 @@ inline void SavePicture(const fs::path& file) {
     image.save(QString::fromStdString(file.string()), "PNG");
 }
 
-inline model::SheetPolygonExtra& ExtraOf(model::SheetStore& s, int16_t layer, model::SheetEntryIndex entry) {
+inline model::SheetPolygonExtra& ExtraOf(model::SheetStore& s, model::SheetLayerIndex layer,
+                                         model::SheetEntryIndex entry) {
     const int32_t polygon = sheet::SheetLayerAt(s, layer).Ops.at(entry.slot()).EntityIndex;
     return s.SheetPolygonExtras.at(static_cast<size_t>(polygon));
 }
@@ -55,7 +56,8 @@ inline void AddImages(model::SheetStore& s, const fs::path& data, const fs::path
 // comma; a group with a polygon (arrows, dashes, strings with a comma and a quote), an inner group
 // with an area and a segment, and a deleted member; a reference; a deleted line; images; an object;
 // a dimension.
-inline int16_t EveryKindPage(model::SheetStore& s, const fs::path& data, const fs::path& elsewhere) {
+inline model::SheetLayerIndex EveryKindPage(model::SheetStore& s, const fs::path& data,
+                                            const fs::path& elsewhere) {
     const auto page = model::NewSheetLayer(s, "平面図:ページ1");
     model::SetCurSheetLayer(s, page);
     sheet::SheetLayerAt(s, page).Scale = 0.01f;

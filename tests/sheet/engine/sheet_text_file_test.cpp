@@ -20,7 +20,7 @@ struct JxpTest : ::testing::Test {
     PartSettings part;
 
     // Loads a file into a fresh layer of a fresh store.
-    platform::Status Load(model::SheetStore& s, const fs::path& file, int16_t& layer,
+    platform::Status Load(model::SheetStore& s, const fs::path& file, model::SheetLayerIndex& layer,
                           std::string_view name = "copy") {
         layer = model::NewSheetLayer(s, name);
         return LoadSheetFile(s, file, layer, data, part);
@@ -89,11 +89,11 @@ void ExpectSameEntity(const model::SheetStore& a, const model::SheetOp& ea, cons
 
 TEST_F(JxpTest, EveryEntityKindRoundTripsAndASecondWriteIsIdentical) {
     model::SheetStore s;
-    const int16_t page = EveryKindPage(s, data, elsewhere);
+    const model::SheetLayerIndex page = EveryKindPage(s, data, elsewhere);
     ASSERT_TRUE(SaveSheetFile(s, dir / "a.jxp", page));
 
     model::SheetStore t;
-    int16_t copy = -1;
+    model::SheetLayerIndex copy = model::kNoSheetLayer;
     ASSERT_TRUE(Load(t, dir / "a.jxp", copy, "平面図:ページ1"));
     EXPECT_EQ(SheetLayerAt(t, copy).Scale, 0.01f);
 
@@ -126,7 +126,7 @@ TEST_F(JxpTest, EveryEntityKindRoundTripsAndASecondWriteIsIdentical) {
 
 TEST_F(JxpTest, TheFileIsShiftJisWithCrLfInTheSequentialConventions) {
     model::SheetStore s;
-    const int16_t page = EveryKindPage(s, data, elsewhere);
+    const model::SheetLayerIndex page = EveryKindPage(s, data, elsewhere);
     ASSERT_TRUE(SaveSheetFile(s, dir / "a.jxp", page));
     const std::string raw = testing_support::ReadFile(dir / "a.jxp");
     EXPECT_NE(raw.find(platform::ToCp932("\"name\",\"平面図:ページ1\"\r\n")), std::string::npos);
@@ -160,7 +160,7 @@ TEST_F(JxpTest, OlderSectionsUnknownSectionsAndUnknownKeysAreRead) {
         "\"rpoly\",3\r\n1,2,3,0,3\r\n 0 , 0 , 10 , 0 , 10 , 10 \r\n\"robj\",1\r\n0,0,5,5,\"k\",\"t\"\r\n"
         "\"rend\",5\r\n\"rl\",1\r\n\"rt\",0\r\n\"gr\",1\r\n\"ln\",0\r\n\"po\",0\r\n");
     model::SheetStore s;
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
     ASSERT_TRUE(Load(s, file, layer));
     EXPECT_EQ(SheetLayerAt(s, layer).Scale, 6.666667E-03f);
     EXPECT_EQ(part.PartBasePoint, 2);
@@ -187,7 +187,7 @@ TEST_F(JxpTest, PartFilesCarryTheBasePointAndWallFlagRoundedHalfToEven) {
     EXPECT_EQ(Cp932File(dir / "p.jxp"),
               "\"infon\",3\r\n\"scale\",1\r\n\"basep\",3\r\n\"kabef\",-1\r\n\"infos\",1\r\n"
               "\"name\",\"部品\"\r\n");
-    int16_t copy = -1;
+    model::SheetLayerIndex copy = model::kNoSheetLayer;
     ASSERT_TRUE(Load(s, dir / "p.jxp", copy));
     EXPECT_EQ(part.PartBasePoint, 3);
     EXPECT_EQ(part.PartKabeFlag, -1);
@@ -202,9 +202,9 @@ TEST_F(JxpTest, ALayerOfDeletedEntriesWritesOnlyItsHeaderAndAddsNothing) {
     model::SheetStore s = sheet_testing::StoreWithPage();
     const model::SheetEntryIndex line = AddSheetLine(s, {0, 0}, {1, 1}, 1, 0, 0);
     CurrentSheetLayer(s).Ops.at(line.slot()).OpCode |= model::kSheetOpDeleted;
-    ASSERT_TRUE(SaveSheetFile(s, dir / "d.jxp", 0));
+    ASSERT_TRUE(SaveSheetFile(s, dir / "d.jxp", model::SheetLayerIndex{0}));
     EXPECT_EQ(Cp932File(dir / "d.jxp"), "\"infon\",1\r\n\"scale\",1\r\n\"infos\",1\r\n\"name\",\"page\"\r\n");
-    int16_t copy = -1;
+    model::SheetLayerIndex copy = model::kNoSheetLayer;
     ASSERT_TRUE(Load(s, dir / "d.jxp", copy));
     EXPECT_EQ(SheetLayerAt(s, copy).Count, 0);
 }
@@ -218,7 +218,7 @@ TEST_F(JxpTest, AMissingOrRefusedPictureLoadsAsAPlaceholder) {
                                     "\"rrend\",3\r\n\"fg\",0,0,0\r\n\"fg\",1,0,0\r\n\"fg\",2,0,0\r\n");
     SavePicture(elsewhere);
     model::SheetStore s;
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
     ASSERT_TRUE(Load(s, file, layer));
     ASSERT_EQ(SheetLayerAt(s, layer).Count, 3);
     EXPECT_EQ(s.SheetImages.Records[0].Path, "画像/none.png");
@@ -249,14 +249,14 @@ TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
         AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
         AddSheetText(s, {0, 0}, {9, 9}, "既存", {"ＭＳ ゴシック", 9}, 0, 0);
         const fs::path file = WriteText("bad.jxp", c.text);
-        EXPECT_FALSE(LoadSheetFile(s, file, 0, data, part));
-        EXPECT_EQ(SheetLayerAt(s, 0).Count, 2);
+        EXPECT_FALSE(LoadSheetFile(s, file, model::SheetLayerIndex{0}, data, part));
+        EXPECT_EQ(SheetLayerAt(s, model::SheetLayerIndex{0}).Count, 2);
         EXPECT_EQ(s.SheetLines.Count, 1);
         EXPECT_EQ(s.SheetTexts.Count, 1);
         EXPECT_EQ(s.SheetPolygons.Count, 0);
     }
     model::SheetStore s = sheet_testing::StoreWithPage();
-    EXPECT_FALSE(LoadSheetFile(s, dir / "none.jxp", 0, data, part));
+    EXPECT_FALSE(LoadSheetFile(s, dir / "none.jxp", model::SheetLayerIndex{0}, data, part));
 }
 
 TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
@@ -265,7 +265,7 @@ TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
                                     "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n 5 , 6 \r\n1,x\r\n"
                                     "\"rrend\",1\r\n\"po\",0,0,0\r\n");
     model::SheetStore s;
-    int16_t layer = -1;
+    model::SheetLayerIndex layer = model::kNoSheetLayer;
     ASSERT_TRUE(Load(s, file, layer));
     EXPECT_EQ(s.SheetPolygons.Count, 1);
     EXPECT_EQ(s.SheetPolygonExtras[0].VertexFlags, (std::vector<int16_t>{5, 6, 0}));
@@ -275,17 +275,17 @@ TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
 
 TEST_F(JxpTest, ALayerBeyondWhatTheReaderTakesIsRefusedAndTheOldFileKept) {
     model::SheetStore s = sheet_testing::StoreWithPage();
-    ASSERT_TRUE(SaveSheetFile(s, dir / "big.jxp", 0));
+    ASSERT_TRUE(SaveSheetFile(s, dir / "big.jxp", model::SheetLayerIndex{0}));
     const std::string before = testing_support::ReadFile(dir / "big.jxp");
     const std::array<model::Point, 3> tri{{{0, 0}, {10, 0}, {0, 10}}};
     for (int i = 0; i < kMaxSectionCount / 5 + 1; ++i)
         AddSheetPolygon(s, tri, 3, 0, 0, 1, model::kSheetPolyClosed);
-    const platform::Status saved = SaveSheetFile(s, dir / "big.jxp", 0);
+    const platform::Status saved = SaveSheetFile(s, dir / "big.jxp", model::SheetLayerIndex{0});
     EXPECT_FALSE(saved);
     EXPECT_EQ(saved.error().message, "図形が多すぎるため、このファイルには保存できません。");
     EXPECT_EQ(testing_support::ReadFile(dir / "big.jxp"), before);
     const model::SheetStore small = sheet_testing::StoreWithPage();
-    EXPECT_FALSE(SaveSheetFile(small, dir / "no such folder" / "x.jxp", 0));
+    EXPECT_FALSE(SaveSheetFile(small, dir / "no such folder" / "x.jxp", model::SheetLayerIndex{0}));
 }
 
 // Every field of one record of each kind holds a value of its own, so a field written or read in
@@ -300,6 +300,10 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
         AddSheetText(s, {201, 202}, {203, 204}, "t", {"ＭＳ 明朝", 2.5, true, false, false, true}, 205, 206);
     model::SheetText& t = s.SheetTexts.Records.at(entity(text));
     t.Reserved = 7.25f;
+    // The four flags of the two texts differ pairwise in one text or the other.
+    const model::SheetEntryIndex text2 =
+        AddSheetText(s, {221, 222}, {223, 224}, "u", {"ＭＳ 明朝", 3.5, true, true, false, false}, 225, 226);
+    s.SheetTexts.Records.at(entity(text2)).Reserved = 8.25f;
     AddSheetArea(s, {301, 302}, {303, 304});
     const std::array<model::Point, 3> tri{{{405, 406}, {407, 408}, {405, 500}}};
     const model::SheetEntryIndex poly = AddSheetPolygon(s, tri, 3, 401, 402, 403, 404);
@@ -328,13 +332,14 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     s.SheetSunpous.Records.at(static_cast<size_t>(dim)) = {
         {701, 702}, 1, {{1.5f, "x", 710, 711}}, 703, 704, 0.25f, 705, 706, 0.75f, {707, 708}, 709};
     AppendSheetOp(s, model::SheetOpSunpou, dim);
-    ASSERT_TRUE(SaveSheetFile(s, dir / "f.jxp", 0));
+    ASSERT_TRUE(SaveSheetFile(s, dir / "f.jxp", model::SheetLayerIndex{0}));
 
     const std::string written = Cp932File(dir / "f.jxp");
     for (const char* line : {
              "\"xline\",1\r\n101,102,103,104,105,106,107\r\n",
-             "\"xtext\",1\r\n201,202,203,204,\"t\",\"ＭＳ "
-             "明朝\",2.5,205,#TRUE#,#FALSE#,#TRUE#,#FALSE#,206,7.25\r\n",
+             "\"xtext\",2\r\n201,202,203,204,\"t\",\"ＭＳ "
+             "明朝\",2.5,205,#TRUE#,#FALSE#,#TRUE#,#FALSE#,206,7.25\r\n"
+             "221,222,223,224,\"u\",\"ＭＳ 明朝\",3.5,225,#TRUE#,#TRUE#,#FALSE#,#FALSE#,226,8.25\r\n",
              "\"rarea\",1\r\n301,302,303,304\r\n",
              "\"xpoly\",5\r\n401,402,403,404,3\r\n 405 , 406 , 407 , 408 , 405 , 500 \r\n"
              "409,420,421,422,423,410,411,412,413,414,415,416,417,418,419\r\n 0 , 0 , 0 \r\n0\r\n",
@@ -346,7 +351,7 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     }
 
     model::SheetStore r;
-    int16_t copy = -1;
+    model::SheetLayerIndex copy = model::kNoSheetLayer;
     ASSERT_TRUE(Load(r, dir / "f.jxp", copy));
     const std::vector<model::SheetOp> before = Entries(s, 0);
     const std::vector<model::SheetOp> after = Entries(r, copy);

@@ -158,8 +158,8 @@ TEST(SheetTransform, MirrorCopiesLandBesideTheSelectionExtent) {
         EXPECT_EQ(RecordOf(s.SheetLines, s, model::SheetEntryIndex{1}).P1, c.p1);
         EXPECT_EQ(RecordOf(s.SheetLines, s, model::SheetEntryIndex{1}).P2, c.p2);
         EXPECT_EQ(RecordOf(s.SheetLines, s, model::SheetEntryIndex{0}).P1, (Point{100, 10}));
-        EXPECT_EQ(s.CurSheetLayer, 0);
-        EXPECT_EQ(s.LayerTable.Layers[static_cast<size_t>(layers)].UseCount, 0);  // the scratch layer is gone
+        EXPECT_EQ(s.CurSheetLayer, model::SheetLayerIndex{0});
+        EXPECT_EQ(s.LayerTable.At(model::SheetLayerIndex{layers}).UseCount, 0);  // the scratch layer is gone
     }
     model::SheetStore group = StoreWithPage();
     PutHeader(group, 1, kSel);

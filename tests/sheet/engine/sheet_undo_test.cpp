@@ -23,14 +23,14 @@ std::vector<std::string> PageTexts(const model::SheetStore& s) {
 
 int LayersNamed(const model::SheetStore& s, std::string_view name) {
     int n = 0;
-    for (int16_t i = 0; i < s.LayerTable.Count; ++i)
-        n += s.LayerTable.Layers[static_cast<size_t>(i)].UseCount > 0 && s.LayerTable.Layers[i].Name == name;
+    for (model::SheetLayerIndex i{0}; i.value() < s.LayerTable.Count; ++i)
+        n += s.LayerTable.At(i).UseCount > 0 && s.LayerTable.At(i).Name == name;
     return n;
 }
 
 TEST(SheetUndo, UndoSwapsWithTheSavePointEachTime) {
     model::SheetStore s = sheet_testing::StoreWithPage();
-    int16_t page = s.CurSheetLayer;
+    model::SheetLayerIndex page = s.CurSheetLayer;
     Layer(s, page).Flags = model::kSheetLayerVisible;
     AddSheetText(s, {0, 0}, {1, 1}, "before", {"f", 9}, 0, 0);
     UndoSheet(s);  // no undo point: nothing
@@ -71,7 +71,7 @@ TEST(SheetUndo, ANewPointFreesTheOldOneAndClearingDropsIt) {
     ClearSheetUndo(s);  // none to drop: made and released at once
     EXPECT_FALSE(HasSheetUndo(s));
 
-    model::SetCurSheetLayer(s, -1);
+    model::SetCurSheetLayer(s, model::kNoSheetLayer);
     EXPECT_DEATH(SaveSheetUndoPoint(s), "check failed");
 }
 

@@ -24,8 +24,8 @@ using namespace undo_testing;
 
 // The live layer of a plan text: a background polygon and one text.
 void MakeTextLayer(Plan& plan, int16_t code, const std::string& text) {
-    const int16_t layer = NewSheetLayer(plan.sheet, ":b" + std::to_string(code));
-    const int16_t previous = SetCurSheetLayer(plan.sheet, layer);
+    const model::SheetLayerIndex layer = NewSheetLayer(plan.sheet, ":b" + std::to_string(code));
+    const model::SheetLayerIndex previous = SetCurSheetLayer(plan.sheet, layer);
     const std::vector<Point> box{{0, 0}, {900, 0}, {900, 400}, {0, 400}};
     sheet::AddSheetPolygon(plan.sheet, box, 4, 0, 0xFFFFFF, 1, kSheetPolyClosed | kSheetPolyFilled);
     sheet::AddSheetText(plan.sheet, {0, 0}, {900, 400}, text, {"ＭＳ ゴシック", 9}, 0, 0);

@@ -27,7 +27,7 @@ using rooms_testing::WidgetsApp;
 
 class NoSheetLayers : public model::UndoSheetLayers {
   public:
-    void CopyLayerEntities(model::SheetStore&, int16_t, int16_t) override {}
+    void CopyLayerEntities(model::SheetStore&, model::SheetLayerIndex, model::SheetLayerIndex) override {}
     void ReclaimEntities(model::SheetStore&) override {}
 };
 

@@ -67,7 +67,7 @@ TEST(KaidanEditForm, TheTurnShowsTwoAndAFourTypedIsStoredWithOneStampAndOneUndoP
 
 // Sheet layers play no part in these snapshots.
 struct NoUndoLayers final : model::UndoSheetLayers {
-    void CopyLayerEntities(model::SheetStore&, int16_t, int16_t) override {}
+    void CopyLayerEntities(model::SheetStore&, model::SheetLayerIndex, model::SheetLayerIndex) override {}
     void ReclaimEntities(model::SheetStore&) override {}
 };
 
