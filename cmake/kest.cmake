@@ -80,6 +80,8 @@ function(kest_precompile target)
   if(NOT TARGET ${holder})
     add_library(${holder} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_holder.cpp)
     target_precompile_headers(${holder} PRIVATE ${headers})
+    # Every target links Qt, whose usage requirements end the flags with -fPIC; so must the holder's.
+    target_link_libraries(${holder} PRIVATE Qt6::Core)
     if(K_QT OR K_FORMS)
       target_link_libraries(${holder} PRIVATE Qt6::Gui)
     endif()
