@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds and checks everything CI checks, stage by stage:
 #   asan     Debug build (line tables only) with AddressSanitizer and UBSan, every test (the layering
-#            test among them); no benchmarks
+#            test among them); the benchmarks are built here too, not run
 #   format   clang-format 14 on every C++ file
-#   release  optimised build (invariant checks stay on) of the reader and model tests, run again, and
-#            of the benchmarks, not run
+#   release  optimised build (invariant checks stay on) of the reader and model tests, run again
 #   fuzz     clang 14 build of the fuzz targets and the libraries they link, with libFuzzer, each
 #            target run for KEST_FUZZ_SECONDS
 # KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
@@ -40,27 +39,32 @@ build_and_test() {
 }
 
 # Line tables only (-g1): the sanitizers' stack traces keep file and line, and the objects are about a
-# sixth smaller without the descriptions of local variables and types.
+# sixth smaller without the descriptions of local variables and types. The benchmarks are only compiled
+# in CI, so they are compiled here, against the libraries this stage builds anyway; an optimised build of
+# them would compile most libraries a second time.
 stage_asan() {
-  build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=OFF \
+  build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=ON \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 }
 stage_format() { "$here/scripts/check_format.sh"; }
 # The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
-# above them run in the asan stage. The benchmarks are built here, where they are meant to run.
+# above them run in the asan stage. -O2: the optimiser at work, for less compile time than -O3.
 # GCC 12 at -O3 reports false string overflows in std::string code reached through a precompiled
-# header, so this build compiles its headers in each source.
+# header, so an optimised build compiles its headers in each source.
 release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests malformed_input_tests)
 stage_release() {
   local build="$here/build/release"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=ON -DKEST_PCH=OFF \
-    -DKEST_UNITY=ON >/dev/null
-  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}" benchmarks
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF -DKEST_PCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEST_UNITY=ON >/dev/null
+  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}"
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
 }
+# Line tables and -O1: enough for the fuzzers' stack traces and speed in a short run, and much quicker to
+# compile than full debug information at -O2.
 stage_fuzz() {
   local build="$here/build/fuzz"
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON -DKEST_UNITY=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target fuzzers
   "$here/scripts/run_fuzzers.sh" "$build/fuzz" "${KEST_FUZZ_SECONDS:-20}"
