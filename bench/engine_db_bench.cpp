@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine_bench_folder.h"
 #include "summary/engine_sheet_row_store.h"
 #include "summary/engine_template.h"
 #include "summary/sheet_rows.h"
@@ -34,30 +35,11 @@ summary::BukkenSheetTable MakeRows() {
 }
 
 // A fresh engine database in a temporary folder with the rows in 物件シート.
-struct Bench {
-    Bench() {
-        std::string pattern = (fs::temp_directory_path() / "kest-engine-bench.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder = pattern;
-        auto built = summary::BuildEngineTemplate(
-            summary::EngineScriptFiles(fs::path(KEST_SOURCE_DIR) / "data" / "engine"),
-            folder / "jx_Engine3.mfl");
-        if (!built) throw std::runtime_error(built.error().message);
-        auto opened = platform::SqliteDb::Open(folder / "jx_Engine3.mfl");
-        if (!opened) throw std::runtime_error(opened.error().message);
-        db.EngineDbPath = folder / "jx_Engine3.mfl";
-        db.mainConnection.emplace(std::move(opened.value()));
+struct Bench : bench_support::EngineBenchFolder {
+    Bench() : EngineBenchFolder("kest-engine-bench") {
         db.sheetRows = MakeRows();
         if (!summary::WriteBukkenSheetTable(db)) throw std::runtime_error("rows not written");
     }
-    ~Bench() {
-        db.mainConnection.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
-    fs::path folder;
-    summary::EngineDatabase db;
 };
 
 void BM_SaveBlock(benchmark::State& state) {

@@ -36,6 +36,7 @@
 #include "platform/canvas_device.h"
 #include "platform/canvas_painter.h"
 #include "platform/settings_store.h"
+#include "primitive_capture.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -140,11 +141,11 @@ class FixtureCapture final : public platform::CanvasDevice {
     QSize PixelSize() const override { return {kFixtureBenchWidth, kFixtureBenchHeight}; }
     QPointF Dpi() const override { return {96, 96}; }
     void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
-        calls.push_back({What::Stroke, path, {}, PenOf(pen), {}});
+        calls.push_back({What::Stroke, path, {}, bench_support::CapturedPen(pen), {}});
     }
     void StrokeLines(std::span<const QLine> lines, const platform::Pen& pen, float,
                      platform::RasterOp) override {
-        calls.push_back({What::Lines, {}, {lines.begin(), lines.end()}, PenOf(pen), {}});
+        calls.push_back({What::Lines, {}, {lines.begin(), lines.end()}, bench_support::CapturedPen(pen), {}});
     }
     void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode, platform::Color,
                   platform::RasterOp) override {
@@ -182,19 +183,6 @@ class FixtureCapture final : public platform::CanvasDevice {
     }
 
     std::vector<Call> calls;
-
-  private:
-    static QPen PenOf(const platform::Pen& pen) {
-        QPen q(platform::ToQColor(pen.color));
-        q.setWidth(pen.type == platform::PenType::Geometric ? std::max(1, pen.width) : 0);
-        q.setCapStyle(pen.type == platform::PenType::Cosmetic  ? Qt::FlatCap
-                      : pen.cap == platform::PenEndCap::Square ? Qt::SquareCap
-                      : pen.cap == platform::PenEndCap::Flat   ? Qt::FlatCap
-                                                               : Qt::RoundCap);
-        q.setJoinStyle(Qt::RoundJoin);
-        if (pen.style == platform::PenStyle::Dot) q.setDashPattern({3, 3});
-        return q;
-    }
 };
 
 FixtureRedraw& Redraw() {

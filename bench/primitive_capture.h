@@ -14,6 +14,19 @@
 
 namespace bench_support {
 
+// A canvas pen in QPainter's terms, as the canvas's own device turns it.
+inline QPen CapturedPen(const platform::Pen& pen) {
+    QPen q(platform::ToQColor(pen.color));
+    q.setWidth(pen.type == platform::PenType::Geometric ? std::max(1, pen.width) : 0);
+    q.setCapStyle(pen.type == platform::PenType::Cosmetic  ? Qt::FlatCap
+                  : pen.cap == platform::PenEndCap::Square ? Qt::SquareCap
+                  : pen.cap == platform::PenEndCap::Flat   ? Qt::FlatCap
+                                                           : Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    if (pen.style == platform::PenStyle::Dot) q.setDashPattern({3, 3});
+    return q;
+}
+
 // Keeps each stroke and fill as the canvas hands it to its device, turned into QPainter's terms once.
 class CaptureDevice final : public platform::CanvasDevice {
   public:
@@ -29,14 +42,7 @@ class CaptureDevice final : public platform::CanvasDevice {
     QSize PixelSize() const override { return size_; }
     QPointF Dpi() const override { return {96, 96}; }
     void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
-        QPen q(platform::ToQColor(pen.color));
-        q.setWidth(pen.type == platform::PenType::Geometric ? std::max(1, pen.width) : 0);
-        q.setCapStyle(pen.type == platform::PenType::Cosmetic  ? Qt::FlatCap
-                      : pen.cap == platform::PenEndCap::Square ? Qt::SquareCap
-                      : pen.cap == platform::PenEndCap::Flat   ? Qt::FlatCap
-                                                               : Qt::RoundCap);
-        q.setJoinStyle(Qt::RoundJoin);
-        if (pen.style == platform::PenStyle::Dot) q.setDashPattern({3, 3});
+        const QPen q = CapturedPen(pen);
         calls.push_back({path, true, q, {}});
     }
     void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode, platform::Color,

@@ -32,6 +32,7 @@
 
 #include "elements/rooms/room_sekisan.h"
 #include "elements/rooms/room_sekisan_batch.h"
+#include "engine_bench_folder.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -206,25 +207,8 @@ void BM_BoostSekisanGeometry(benchmark::State& state) {
 BENCHMARK(BM_BoostSekisanGeometry)->Unit(benchmark::kMillisecond);
 
 // An engine database made from the shipped SQL in a temporary folder.
-struct SekisanEngine {
-    SekisanEngine() {
-        std::string pattern = (fs::temp_directory_path() / "kest-sekisan-bench.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        folder = pattern;
-        auto built = summary::BuildEngineTemplate(
-            summary::EngineScriptFiles(fs::path(KEST_SOURCE_DIR) / "data" / "engine"),
-            folder / "jx_Engine3.mfl");
-        if (!built) throw std::runtime_error(built.error().message);
-        auto opened = platform::SqliteDb::Open(folder / "jx_Engine3.mfl");
-        if (!opened) throw std::runtime_error(opened.error().message);
-        db.EngineDbPath = folder / "jx_Engine3.mfl";
-        db.mainConnection.emplace(std::move(opened.value()));
-    }
-    ~SekisanEngine() {
-        db.mainConnection.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+struct SekisanEngine : bench_support::EngineBenchFolder {
+    SekisanEngine() : EngineBenchFolder("kest-sekisan-bench") {}
     int64_t Rows() {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db.mainConnection->handle(), "SELECT COUNT(*) FROM 物件シート", -1, &s, nullptr);
@@ -235,9 +219,6 @@ struct SekisanEngine {
     void Clear() {
         sqlite3_exec(db.mainConnection->handle(), "DELETE FROM 物件シート", nullptr, nullptr, nullptr);
     }
-
-    fs::path folder;
-    summary::EngineDatabase db;
 };
 
 class SekisanEngineRows final : public rooms::RoomSheetRows {
