@@ -34,8 +34,8 @@ float FormulaRoomQuantities::CalcRoomJyousu(const model::Plan& plan, double area
     return jyousu ? jyousu.value() : 0.0f;
 }
 
-namespace {
-
+// Outside an anonymous namespace: the batch below holds one, and a batched compile of this file would
+// give the batch a member of internal linkage.
 class EngineRoomSheetRows final : public RoomSheetRows {
   public:
     explicit EngineRoomSheetRows(summary::EngineDatabase& db) : db_(db) {}
@@ -46,8 +46,6 @@ class EngineRoomSheetRows final : public RoomSheetRows {
   private:
     summary::EngineDatabase& db_;
 };
-
-}  // namespace
 
 struct FormulaRoomQuantities::SekisanBatch {
     SekisanBatch(summary::EngineDatabase& engine, platform::SqliteDb& db) : rows(engine), batch(db, rows) {}
