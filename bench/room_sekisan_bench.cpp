@@ -30,6 +30,7 @@
 #include <boost/geometry/index/rtree.hpp>
 #pragma GCC diagnostic pop
 
+#include "elements/rooms/engine_room_sheet_rows.h"
 #include "elements/rooms/room_sekisan.h"
 #include "elements/rooms/room_sekisan_batch.h"
 #include "engine_bench_folder.h"
@@ -221,17 +222,6 @@ struct SekisanEngine : bench_support::EngineBenchFolder {
     }
 };
 
-class SekisanEngineRows final : public rooms::RoomSheetRows {
-  public:
-    explicit SekisanEngineRows(summary::EngineDatabase& db) : db_(db) {}
-    platform::Status InsertHeyaSheetRows(model::ElementIndex room, int16_t sheetId) override {
-        return summary::InsertHeyaSheetRows(db_, room.value(), sheetId);
-    }
-
-  private:
-    summary::EngineDatabase& db_;
-};
-
 enum class SekisanWrites { RoomByRoom, Batch };
 
 // Batch: the rooms' rows written in one transaction, as the program's refresh of every room writes
@@ -239,7 +229,7 @@ enum class SekisanWrites { RoomByRoom, Batch };
 void RefreshRoomQuantities(benchmark::State& state, SekisanWrites writes) {
     SekisanPlan p;
     SekisanEngine engine;
-    SekisanEngineRows rows(engine.db);
+    rooms::EngineRoomSheetRows rows(engine.db);
     double missing = 0;
     int64_t written = 0;
     for (auto _ : state) {

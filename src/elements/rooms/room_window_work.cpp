@@ -5,6 +5,7 @@
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
+#include "elements/rooms/engine_room_sheet_rows.h"
 #include "elements/rooms/room_sekisan.h"
 #include "elements/rooms/room_sekisan_batch.h"
 #include "elements/rooms/room_union.h"
@@ -33,19 +34,6 @@ float FormulaRoomQuantities::CalcRoomJyousu(const model::Plan& plan, double area
         planview::CalcRoomJyousu({e_.jyousuFormula->tables, values_, state_}, plan, area, element);
     return jyousu ? jyousu.value() : 0.0f;
 }
-
-// Outside an anonymous namespace: the batch below holds one, and a batched compile of this file would
-// give the batch a member of internal linkage.
-class EngineRoomSheetRows final : public RoomSheetRows {
-  public:
-    explicit EngineRoomSheetRows(summary::EngineDatabase& db) : db_(db) {}
-    platform::Status InsertHeyaSheetRows(model::ElementIndex room, int16_t sheetId) override {
-        return summary::InsertHeyaSheetRows(db_, room.value(), sheetId);
-    }
-
-  private:
-    summary::EngineDatabase& db_;
-};
 
 struct FormulaRoomQuantities::SekisanBatch {
     SekisanBatch(summary::EngineDatabase& engine, platform::SqliteDb& db) : rows(engine), batch(db, rows) {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "elements/rooms/engine_room_sheet_rows.h"
 #include "room_fixture.h"
 #include "room_plan_fixture.h"
 #include "summary/sheet_row_owners.h"
@@ -9,17 +10,6 @@
 namespace {
 
 using rooms_testing::Box;
-
-class BatchTestSheetRows final : public rooms::RoomSheetRows {
-  public:
-    explicit BatchTestSheetRows(summary::EngineDatabase& db) : db_(db) {}
-    platform::Status InsertHeyaSheetRows(model::ElementIndex room, int16_t sheetId) override {
-        return summary::InsertHeyaSheetRows(db_, room.value(), sheetId);
-    }
-
-  private:
-    summary::EngineDatabase& db_;
-};
 
 struct BatchTestPlan : rooms_testing::RoomPlan {
     BatchTestPlan() {
@@ -42,10 +32,10 @@ TEST(RoomSheetRowsBatch, WritesTheRowsRoomByRoomWouldWrite) {
     rooms_testing::RoomFixture together;
     BatchTestPlan a;
     BatchTestPlan b;
-    BatchTestSheetRows singleRows(single.db);
+    rooms::EngineRoomSheetRows singleRows(single.db);
     for (model::ElementIndex e : a.rooms)
         ASSERT_TRUE(rooms::UpdateRoomSekisan(a.plan, e, {60, 0.0, &singleRows}));
-    BatchTestSheetRows togetherRows(together.db);
+    rooms::EngineRoomSheetRows togetherRows(together.db);
     rooms::RoomSheetRowsBatch batch(together.sql(), togetherRows);
     for (model::ElementIndex e : b.rooms) ASSERT_TRUE(rooms::UpdateRoomSekisan(b.plan, e, {60, 0.0, &batch}));
     EXPECT_TRUE(together.sql().InTransaction());
@@ -89,7 +79,7 @@ TEST(RoomSheetRowsBatch, NoRoomKeepsAMarkWithoutItsRows) {
         char setup[512];
         std::snprintf(setup, sizeof setup, c.setup, int(p.rooms[2].value()));
         ASSERT_TRUE(f.sql().ExecScript(setup));
-        BatchTestSheetRows rows(f.db);
+        rooms::EngineRoomSheetRows rows(f.db);
         rooms::RoomSheetRowsBatch batch(f.sql(), rows);
         for (model::ElementIndex e : p.rooms)
             static_cast<void>(rooms::UpdateRoomSekisan(p.plan, e, {60, 0.0, &batch}));

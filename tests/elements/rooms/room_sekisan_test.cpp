@@ -4,6 +4,7 @@
 
 #include <boost/geometry.hpp>
 
+#include "elements/rooms/engine_room_sheet_rows.h"
 #include "model/geometry/geometry.h"
 #include "room_fixture.h"
 #include "room_plan_fixture.h"
@@ -229,20 +230,9 @@ TEST(RoomSekisan, ThresholdDropsSmallOpenings) {
     }
 }
 
-class DbRoomSheetRows final : public rooms::RoomSheetRows {
-  public:
-    explicit DbRoomSheetRows(summary::EngineDatabase& db) : db_(db) {}
-    platform::Status InsertHeyaSheetRows(model::ElementIndex room, int16_t sheetId) override {
-        return summary::InsertHeyaSheetRows(db_, room.value(), sheetId);
-    }
-
-  private:
-    summary::EngineDatabase& db_;
-};
-
 TEST(RoomSekisan, EstimationRowsAreInsertedOncePerRoom) {
     rooms_testing::RoomFixture f;
-    DbRoomSheetRows rows(f.db);
+    rooms::EngineRoomSheetRows rows(f.db);
     SekisanPlan p;
     const model::ElementIndex a = p.Room(Box(0, 0, 3000, 4000), 1, 0);
     const model::ElementIndex b = p.Room(Box(3000, 0, 3000, 4000), 1, 0);
