@@ -49,6 +49,18 @@ inline constexpr int16_t kSheetLayerVisible = 1;
 inline constexpr int16_t kSheetLayerTemplate = 4;
 inline constexpr int16_t kSheetLayerNeverDimmed = 8;
 
+// The entry of a table's array behind an index: one outside the array (-1 among them) is a program
+// fault, never a quiet read of another slot.
+template <typename Index, typename Items>
+bool HoldsSlot(const Items& items, Index i) {
+    return i.value() >= 0 && i.slot() < items.size();
+}
+template <typename Index, typename Items>
+auto& CheckedSlot(Items& items, Index i, const char* what) {
+    KEST_CHECK_MSG(HoldsSlot(items, i), std::string("no sheet ") + what + " " + std::to_string(i.value()));
+    return items[i.slot()];
+}
+
 struct SheetLayer {
     std::string Name;
     int16_t Flags = 0;
@@ -67,17 +79,10 @@ struct SheetLayerTable {
     int16_t Count = 0;
     int16_t Capacity = 0;
 
-    // The one way to the layer behind an index: one outside the array (-1 among them) is a program
-    // fault, never a quiet read of another slot.
-    SheetLayer& At(SheetLayerIndex layer) {
-        KEST_CHECK_MSG(Holds(layer), "no sheet layer " + std::to_string(layer.value()));
-        return Layers[layer.slot()];
-    }
-    const SheetLayer& At(SheetLayerIndex layer) const {
-        KEST_CHECK_MSG(Holds(layer), "no sheet layer " + std::to_string(layer.value()));
-        return Layers[layer.slot()];
-    }
-    bool Holds(SheetLayerIndex layer) const { return layer.value() >= 0 && layer.slot() < Layers.size(); }
+    // The one way to the layer behind an index.
+    SheetLayer& At(SheetLayerIndex layer) { return CheckedSlot(Layers, layer, "layer"); }
+    const SheetLayer& At(SheetLayerIndex layer) const { return CheckedSlot(Layers, layer, "layer"); }
+    bool Holds(SheetLayerIndex layer) const { return HoldsSlot(Layers, layer); }
 
     bool operator==(const SheetLayerTable&) const = default;
 };
@@ -272,17 +277,10 @@ struct SheetBook {
     int16_t Mode = 0;  // the sheet window mode the book is shown in
     std::string Name;  // "" marks a free entry
 
-    // The one way to the page behind an index: one outside the array (-1 among them) is a program
-    // fault.
-    SheetPage& PageAt(SheetPageIndex page) {
-        KEST_CHECK_MSG(HoldsPage(page), "no sheet page " + std::to_string(page.value()));
-        return Pages[page.slot()];
-    }
-    const SheetPage& PageAt(SheetPageIndex page) const {
-        KEST_CHECK_MSG(HoldsPage(page), "no sheet page " + std::to_string(page.value()));
-        return Pages[page.slot()];
-    }
-    bool HoldsPage(SheetPageIndex page) const { return page.value() >= 0 && page.slot() < Pages.size(); }
+    // The one way to the page behind an index.
+    SheetPage& PageAt(SheetPageIndex page) { return CheckedSlot(Pages, page, "page"); }
+    const SheetPage& PageAt(SheetPageIndex page) const { return CheckedSlot(Pages, page, "page"); }
+    bool HoldsPage(SheetPageIndex page) const { return HoldsSlot(Pages, page); }
 
     bool operator==(const SheetBook&) const = default;
 };
@@ -292,17 +290,10 @@ struct SheetBookTable {
     int16_t Count = 0;
     int16_t Capacity = 0;
 
-    // The one way to the book behind an index: one outside the array (-1 among them) is a program
-    // fault.
-    SheetBook& At(SheetBookIndex book) {
-        KEST_CHECK_MSG(Holds(book), "no sheet book " + std::to_string(book.value()));
-        return Books[book.slot()];
-    }
-    const SheetBook& At(SheetBookIndex book) const {
-        KEST_CHECK_MSG(Holds(book), "no sheet book " + std::to_string(book.value()));
-        return Books[book.slot()];
-    }
-    bool Holds(SheetBookIndex book) const { return book.value() >= 0 && book.slot() < Books.size(); }
+    // The one way to the book behind an index.
+    SheetBook& At(SheetBookIndex book) { return CheckedSlot(Books, book, "book"); }
+    const SheetBook& At(SheetBookIndex book) const { return CheckedSlot(Books, book, "book"); }
+    bool Holds(SheetBookIndex book) const { return HoldsSlot(Books, book); }
 
     bool operator==(const SheetBookTable&) const = default;
 };

@@ -9,11 +9,11 @@
 namespace shell {
 namespace {
 
-// The sub-window that holds the plan window in the frame, or the plan window itself outside one.
 // Qt shows a hidden item disabled whatever it was given; the plan's rules still give hidden items their
 // state, which they keep here and show once the item is shown.
 constexpr char kGivenEnabled[] = "givenEnabled";
 
+// The sub-window that holds the plan window in the frame, or the plan window itself outside one.
 QWidget& WindowOf(ZumenForm& zumen) {
     for (QWidget* w = zumen.parentWidget(); w; w = w->parentWidget())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return *sub;
