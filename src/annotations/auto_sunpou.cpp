@@ -64,13 +64,13 @@ void DrawSunpouSide(planview::DrawContext& ctx, SunpouWork& w, const SunpouLook&
     DrawSunpouChain(ctx, w, look, s.start, s.dx, s.dy);
 }
 
-void GatherSunpouLines(SunpouWork& w, const model::Plan& plan, int16_t floor, bool horizontal) {
+void GatherSunpouLines(SunpouWork& w, const model::Plan& plan, model::FloorIndex floor, bool horizontal) {
     const model::HojyoTable& t = plan.hojyo;
     const auto count =
         std::min<size_t>(static_cast<size_t>(std::max<int16_t>(t.HojyoLineCount, 0)), t.HojyoLines.size());
     for (size_t i = 0; i < count; ++i) {
         const model::HojyoLineRecord& r = t.HojyoLines[i];
-        if (r.Floor != floor && r.Floor != 0) continue;
+        if (r.Floor != floor && r.Floor != model::kHojyoFloorCommon) continue;
         if (horizontal ? r.Y1 != r.Y2 : r.X1 != r.X2) continue;
         AddSunpouPoint(w, {r.X1, r.Y1});
         AddSunpouPoint(w, {r.X2, r.Y2});
@@ -79,7 +79,7 @@ void GatherSunpouLines(SunpouWork& w, const model::Plan& plan, int16_t floor, bo
 
 }  // namespace
 
-void GatherOuterSunpou(const model::Plan& plan, int16_t floor, SunpouWork& w, model::BoundingBox& ext) {
+void GatherOuterSunpou(const model::Plan& plan, model::FloorIndex floor, SunpouWork& w, model::BoundingBox& ext) {
     for (model::ElementIndex i : model::LayerElements(plan, model::KaiToRoomLayer(floor))) {
         const model::PlanElement& el = model::ElementAt(plan, i);
         if (el.Kind() != model::KindRoom) continue;
@@ -127,7 +127,7 @@ std::array<SunpouSide, 4> OuterSunpouSides(const SunpouWork& w, model::BoundingB
             SunpouSide{true, pmax.x, true, cy, {pmax.x, bottom}, -1, 0}};
 }
 
-void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
+void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
                      const SunpouLook& look) {
     SunpouWork w;
     w.Reset();
@@ -138,7 +138,7 @@ void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_
     for (const SunpouSide& side : OuterSunpouSides(w, ext)) DrawSunpouSide(ctx, w, look, side);
 }
 
-void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
+void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
                      const SunpouLook& look) {
     SunpouWork w;
     w.Reset();

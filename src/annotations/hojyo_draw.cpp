@@ -40,7 +40,7 @@ void DrawHojyoLabel(platform::Canvas& c, const model::HojyoLineRecord& r) {
 
 }  // namespace
 
-void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor, double factor) {
+void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, double factor) {
     platform::Canvas& c = ctx.target;
     if (factor != 0) {
         platform::CanvasFont font = c.Font();
@@ -62,7 +62,7 @@ void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, int16_t
     c.SetDrawMode(platform::RasterOp::CopyPen);
 }
 
-void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) {
+void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
     platform::Canvas& c = ctx.target;
     const model::HojyoTable& t = plan.hojyo;
     c.SetDrawMode(platform::RasterOp::CopyPen);

@@ -9,7 +9,7 @@
 namespace annotations {
 
 // factor 0 keeps the target's font; otherwise the label size is factor / ZoomX * 10.
-void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor, double factor);
-void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor);
+void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, double factor);
+void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
 
 }  // namespace annotations

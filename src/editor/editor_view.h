@@ -70,7 +70,7 @@ class EditorView {
     virtual void SetSnapToggleValue(bool on) = 0;
     virtual void SetSnapToggleEnabled(bool enabled) = 0;
     // The Edit menu items that copy floor 1, 2 or 3 onto the current floor.
-    virtual void SetFloorCopyItemEnabled(int16_t floor, bool enabled) = 0;
+    virtual void SetFloorCopyItemEnabled(model::FloorIndex floor, bool enabled) = 0;
     // miniToolOnStatusBar, the small tool panel of the status bar.
     virtual void SetMiniToolVisible(bool visible) = 0;
     // Releases the main window's palette ribbons and the toolbar toggles whose key differs from key.

@@ -7,8 +7,8 @@ class NoRooms final : public RoomServices {
   public:
     void UpdateRoomInfo(model::ElementIndex) override {}
     bool DivideRoom(model::ElementIndex, std::span<const model::Point>) override { return false; }
-    void MarkTateguBetweenRooms(int16_t) override {}
-    void MarkTateguOfDeletedRooms(int16_t) override {}
+    void MarkTateguBetweenRooms(model::FloorIndex) override {}
+    void MarkTateguOfDeletedRooms(model::FloorIndex) override {}
 };
 
 }  // namespace

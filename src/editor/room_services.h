@@ -24,9 +24,9 @@ class RoomServices {
     virtual bool DivideRoom(model::ElementIndex room, std::span<const model::Point> line) = 0;
 
     // Mark 0x100 on the floor's fittings in walls between selected rooms (before a merge).
-    virtual void MarkTateguBetweenRooms(int16_t floor) = 0;
+    virtual void MarkTateguBetweenRooms(model::FloorIndex floor) = 0;
     // Mark 0x100 on the floor's fittings that the deletion of the selected rooms leaves on no room.
-    virtual void MarkTateguOfDeletedRooms(int16_t floor) = 0;
+    virtual void MarkTateguOfDeletedRooms(model::FloorIndex floor) = 0;
 };
 
 // What an editor calls until the program gives it the rooms: nothing is refreshed, marked or divided.

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "model/element_store.h"
+#include "model/floor_levels.h"
 #include "model/geometry/geometry_boxes.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file_elements.h"
@@ -92,7 +93,7 @@ std::optional<PlanBlocks> ReadPlanBlocks(platform::ByteReader& in) {
 
 }  // namespace
 
-platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile, int16_t floor) {
+platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile, model::FloorIndex floor) {
     const MappedPlan mapped(planFile);
     if (!mapped.ok()) return platform::Error("cannot read " + planFile.string(), platform::ErrorKind::Access);
     platform::ByteReader in(mapped.bytes(), "plan file");
@@ -120,12 +121,12 @@ platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& pla
 
     if (!in.ok()) return *in.error();
     PreviewFloor result;
-    if (!haveHeads || floor < 0 || floor >= static_cast<int16_t>(model::kLayerHeadCount)) return result;
+    if (!haveHeads || !model::IsStorey(floor)) return result;
     // A damaged file may chain its elements in a ring or out of the table: the walk takes each element
     // at most once.
     const std::vector<model::PlanElement>& pool = elements.ElementPool;
     std::vector<bool> seen(pool.size(), false);
-    int16_t e = heads.Heads[static_cast<size_t>(floor)].Head.value();
+    int16_t e = heads.Heads[model::KaiToRoomLayer(floor).slot()].Head.value();
     while (e >= 0 && static_cast<size_t>(e) < pool.size() && !seen[static_cast<size_t>(e)]) {
         seen[static_cast<size_t>(e)] = true;
         const model::PlanElement& element = pool[static_cast<size_t>(e)];
@@ -201,7 +202,7 @@ void DrawPreviewRoom(platform::Canvas& target, const PreviewRoom& room, double p
     target.StrokeAndFillPath();
 }
 
-bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile, int16_t floor) {
+bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile, model::FloorIndex floor) {
     target.Cls();
     platform::Result<PreviewFloor> read = ReadPreviewFloor(planFile, floor);
     if (!read.ok()) return false;
@@ -217,7 +218,7 @@ bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& plan
     target.SetCurrentX(target.ScaleLeft());
     target.SetCurrentY(target.ScaleTop());
     static constexpr std::array<std::string_view, 4> kFloorLabels = {"", "1F", "2F", "3F"};
-    if (floor >= 1 && floor <= 3) target.Print(kFloorLabels[static_cast<size_t>(floor)]);
+    if (model::IsStorey(floor)) target.Print(kFloorLabels[floor.slot()]);
     for (const PreviewRoom& room : plan.rooms) DrawPreviewRoom(target, room, pixelX, pixelY);
     return true;
 }

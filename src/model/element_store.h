@@ -57,6 +57,8 @@ struct PlanElement {
     ElementKind Kind() const { return static_cast<ElementKind>(Flags & KindTestMask); }
     // The kind whether hidden or not.
     ElementKind StoredKind() const { return static_cast<ElementKind>(Flags & KindMask); }
+    // Elements of the roof layers, the roof-side walls and the generated ones keep their floor in SubType.
+    FloorIndex SubTypeFloor() const { return FloorIndex{SubType}; }
 };
 
 // The first Count points, never more than the element holds: a file may give a vertex count beyond its

@@ -22,9 +22,9 @@ int32_t ToLong(double v) {
     return static_cast<int32_t>(r);
 }
 
-float LevelValue(const Plan& plan, int16_t k) {
+float LevelValue(const Plan& plan, FloorIndex k) {
     const BukkenRecord& b = plan.BukkenData;
-    switch (k) {
+    switch (k.value()) {
         case 0:
             return b.Kiso;
         case 1:
@@ -40,69 +40,69 @@ float LevelValue(const Plan& plan, int16_t k) {
 
 }  // namespace
 
-int32_t GetKaiLevel(const Plan& plan, int16_t k) {
+int32_t GetKaiLevel(const Plan& plan, FloorIndex k) {
     return ToLong(LevelValue(plan, k));
 }
 
-int32_t GetKaiHeight(const Plan& plan, int16_t k) {
-    if (k == 0) return ToLong(plan.BukkenData.Kiso);
-    if (k < 1 || k > 3) return 0;
-    const float height = LevelValue(plan, k) - LevelValue(plan, static_cast<int16_t>(k - 1));
+int32_t GetKaiHeight(const Plan& plan, FloorIndex k) {
+    if (k == kFoundation) return ToLong(plan.BukkenData.Kiso);
+    if (!IsStorey(k)) return 0;
+    const float height = LevelValue(plan, k) - LevelValue(plan, FloorBelow(k));
     return ToLong(height);
 }
 
-int32_t GetKaiFloorLevel(const Plan& plan, int16_t n) {
-    if (n == 1) return GetKaiLevel(plan, 0) + plan.DodaiHeight;
-    return GetKaiLevel(plan, static_cast<int16_t>(n - 1));
+int32_t GetKaiFloorLevel(const Plan& plan, FloorIndex n) {
+    if (n == kFloor1) return GetKaiLevel(plan, kFoundation) + plan.DodaiHeight;
+    return GetKaiLevel(plan, FloorBelow(n));
 }
 
-LayerIndex KaiToRoomLayer(int16_t k) {
-    return k == 1 ? LayerRoom1 : k == 2 ? LayerRoom2 : LayerRoom3;
+LayerIndex KaiToRoomLayer(FloorIndex k) {
+    return k == kFloor1 ? LayerRoom1 : k == kFloor2 ? LayerRoom2 : LayerRoom3;
 }
 
-LayerIndex KaiToTateguLayer(int16_t k) {
-    return k == 1 ? LayerTategu1 : k == 2 ? LayerTategu2 : LayerTategu3;
+LayerIndex KaiToTateguLayer(FloorIndex k) {
+    return k == kFloor1 ? LayerTategu1 : k == kFloor2 ? LayerTategu2 : LayerTategu3;
 }
 
-LayerIndex KaiToGaisyuLayer(int16_t k) {
-    return k == 1 ? LayerGaisyu1 : k == 2 ? LayerGaisyu2 : LayerGaisyu3;
+LayerIndex KaiToGaisyuLayer(FloorIndex k) {
+    return k == kFloor1 ? LayerGaisyu1 : k == kFloor2 ? LayerGaisyu2 : LayerGaisyu3;
 }
 
-int16_t LayerToKai(LayerIndex layer) {
+FloorIndex LayerToKai(LayerIndex layer) {
     switch (layer.value()) {
         case LayerRoom1:
         case LayerTategu1:
         case LayerGaisyu1:
         case LayerGaikou:
-            return 1;
+            return kFloor1;
         case LayerRoom2:
         case LayerTategu2:
         case LayerGaisyu2:
-            return 2;
+            return kFloor2;
         case LayerRoom3:
         case LayerTategu3:
         case LayerGaisyu3:
-            return 3;
+            return kFloor3;
         default:
-            return 0;
+            return kFoundation;
     }
 }
 
-int16_t ElementKai(const Plan& plan, ElementIndex element) {
-    if (element == kNoElement) return 0;
+FloorIndex ElementKai(const Plan& plan, ElementIndex element) {
+    if (element == kNoElement) return kFoundation;
     const PlanElement& e = plan.elements.At(element);
-    const int16_t kai = LayerToKai(e.Layer);
-    return kai != 0 ? kai : e.SubType;
+    const FloorIndex kai = LayerToKai(e.Layer);
+    return kai != kFoundation ? kai : FloorIndex{e.SubType};
 }
 
 int32_t YaneFaceHeightAt(const Plan& plan, Point p, ElementIndex element) {
     const PlanElement& e = plan.elements.At(element);
     const auto& plane = plan.records.YaneFaceRecords[e.KindIndex].Plane;
     const double z = PlaneZAt(FacePlane{plane[0], plane[1], plane[2], plane[3]}, p);
-    return ToLong(z + GetKaiLevel(plan, e.SubType));
+    return ToLong(z + GetKaiLevel(plan, FloorIndex{e.SubType}));
 }
 
-LayerIndex LayerForKai(LayerIndex layer, int16_t k) {
+LayerIndex LayerForKai(LayerIndex layer, FloorIndex k) {
     const auto in = [layer](LayerIndex first, LayerIndex last) { return layer >= first && layer <= last; };
     if (in(LayerRoom1, LayerRoom3)) return KaiToRoomLayer(k);
     if (in(LayerTategu1, LayerTategu3)) return KaiToTateguLayer(k);

@@ -1,9 +1,10 @@
 #pragma once
 // The 16-bit indices of the plan model as types of their own, so that an element index, a layer
-// number, a kind-record index and a change-stamp code cannot be passed for one another. They cost nothing:
+// number, a kind-record index, a floor and a change-stamp code cannot be passed for one another. They cost nothing:
 // each is one int16_t, stored in files and snapshots as the Integer it wraps.
 //
 //   ElementIndex e{i};        // explicit from the stored Integer
+//   FloorIndex f = kFloor2;   // a floor; FloorTable<T>::At reaches a storey's value
 //   e.value()                 // the Integer back, for files, sheet rows and arithmetic
 //   e == kNoElement           // -1 means "none" for all three
 //   LayerIndex l = LayerRoom1; // the named layers convert by themselves
@@ -44,6 +45,7 @@ struct ElementIndexTag {};
 struct LayerIndexTag {};
 struct RecordIndexTag {};
 struct StampCodeTag {};
+struct FloorIndexTag {};
 
 template <typename Tag>
 class Index16 {
@@ -77,12 +79,20 @@ using ElementIndex = Index16<ElementIndexTag>;
 using LayerIndex = Index16<LayerIndexTag>;
 using RecordIndex = Index16<RecordIndexTag>;
 using StampCode = Index16<StampCodeTag>;
+// A floor: the storeys 1 to 3; 0 is the foundation, whose top is level 0 under storey 1. Stored
+// records keep their other values (none, every floor, a free record) as they are.
+using FloorIndex = Index16<FloorIndexTag>;
 
 inline constexpr ElementIndex kNoElement{-1};
 inline constexpr LayerIndex kNoLayer{-1};
 inline constexpr RecordIndex kNoRecord{-1};
 
+inline constexpr FloorIndex kFoundation{0};
+inline constexpr FloorIndex kFloor1{1};
+inline constexpr FloorIndex kFloor2{2};
+inline constexpr FloorIndex kFloor3{3};
+
 static_assert(sizeof(ElementIndex) == 2 && sizeof(LayerIndex) == 2 && sizeof(RecordIndex) == 2 &&
-              sizeof(StampCode) == 2);
+              sizeof(StampCode) == 2 && sizeof(FloorIndex) == 2);
 
 }  // namespace model

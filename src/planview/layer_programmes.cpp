@@ -62,12 +62,12 @@ class WhitePass {
     DrawContext& ctx_;
 };
 
-void DrawRoofSideWallsForDebug(ProgrammeDraw& d, int16_t f) {
+void DrawRoofSideWallsForDebug(ProgrammeDraw& d, model::FloorIndex f) {
     platform::Canvas* canvas = &d.ctx.target;
     const model::DebugDrawing debug{true, canvas};
     WalkForward(d.plan, Head(d.plan, model::LayerYane), [&](model::ElementIndex e) {
         const model::PlanElement& el = d.plan.elements.At(e);
-        if (el.Kind() != model::KindYaneKabe || el.SubType != f || el.Count < 2 || el.Points.size() < 2)
+        if (el.Kind() != model::KindYaneKabe || el.SubTypeFloor() != f || el.Count < 2 || el.Points.size() < 2)
             return;
         model::DebugDrawLine(debug, el.Points[0].x, el.Points[0].y, el.Points[1].x, el.Points[1].y, kDebugRed,
                              canvas);
@@ -76,7 +76,7 @@ void DrawRoofSideWallsForDebug(ProgrammeDraw& d, int16_t f) {
 
 // A floor as the background of other work: rooms, stairs, walls and fittings faint, then its columns
 // and handrails at full strength over them.
-void DrawFaintFloor(ProgrammeDraw& d, int16_t floor) {
+void DrawFaintFloor(ProgrammeDraw& d, model::FloorIndex floor) {
     const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
     const model::LayerIndex walls = model::KaiToGaisyuLayer(floor);
     DrawLayerRooms(d.ctx, d.plan, rooms);
@@ -91,7 +91,7 @@ void DrawFaintFloor(ProgrammeDraw& d, int16_t floor) {
 }
 
 // The floor below the current one, faint, under the plan view of floors 2 and 3.
-void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
+void DrawFloorBelow(ProgrammeDraw& d, model::FloorIndex b) {
     const model::LayerIndex rooms = model::KaiToRoomLayer(b);
     SetStyle(d, LineStyle::Dot);
     DrawGaikou(d.ctx, d.plan);
@@ -110,7 +110,7 @@ void DrawFloorBelow(ProgrammeDraw& d, int16_t b) {
 }
 
 // The walls, their bands and the thick-wall display of the current floor.
-void DrawWallsOfFloor(ProgrammeDraw& d, int16_t f) {
+void DrawWallsOfFloor(ProgrammeDraw& d, model::FloorIndex f) {
     const model::LayerIndex rooms = model::KaiToRoomLayer(f);
     const model::LayerIndex walls = model::KaiToGaisyuLayer(f);
     DrawWhere(d, walls,
@@ -145,28 +145,28 @@ void DrawFittingsOfFloor(ProgrammeDraw& d, model::LayerIndex fittings) {
 }  // namespace
 
 void DrawRoofView(ProgrammeDraw& d) {
-    const int16_t f = d.request.floor;
+    const model::FloorIndex f = d.request.floor;
     const model::ElementIndex roof = Head(d.plan, model::LayerYane);
     SetStyle(d, LineStyle::Dot);
     DrawLayerRooms(d.ctx, d.plan, model::KaiToRoomLayer(f));
-    DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindYaneFace, static_cast<int16_t>(f - 1));
+    DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindYaneFace, model::FloorBelow(f).value());
     SetStyle(d, LineStyle::Dash);
-    DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindYaneFace, f);
+    DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindYaneFace, f.value());
     // On the top floor the dashed style stays for the rest of the roof view.
-    if (f < 3) {
+    if (f < model::kFloor3) {
         SetStyle(d, LineStyle::Dot);
-        DrawSameType(d.ctx, d.plan, Head(d.plan, model::KaiToRoomLayer(static_cast<int16_t>(f + 1))),
+        DrawSameType(d.ctx, d.plan, Head(d.plan, model::KaiToRoomLayer(model::FloorAbove(f))),
                      model::KindRoom);
         SetStyle(d, LineStyle::Solid);
     }
     d.services.DrawHasiraOfKai(d.ctx, d.plan, f, 0);
     DrawWhere(d, model::LayerYane, [f](const model::PlanElement& el) {
-        return (el.Kind() == model::KindNokiBase || el.Kind() == model::KindNokiLine) && el.SubType == f;
+        return (el.Kind() == model::KindNokiBase || el.Kind() == model::KindNokiLine) && el.SubTypeFloor() == f;
     });
-    DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindKeraba, f);
+    DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindKeraba, f.value());
     DrawWhere(d, model::LayerYaneParts, [f](const model::PlanElement& el) {
         const model::ElementKind k = el.Kind();
-        return el.SubType == f &&
+        return el.SubTypeFloor() == f &&
                (k == model::KindDouma || k == model::KindEntotu || k == model::KindRoofWindow);
     });
     if (d.request.HojyoSnapOn) d.services.DrawHojyoLines(d.ctx, d.plan, f, 0);
@@ -174,7 +174,7 @@ void DrawRoofView(ProgrammeDraw& d) {
 }
 
 void DrawReferenceView(ProgrammeDraw& d) {
-    const int16_t f = d.request.floor;
+    const model::FloorIndex f = d.request.floor;
     const model::LayerIndex rooms = model::KaiToRoomLayer(f);
     const model::LayerIndex walls = model::KaiToGaisyuLayer(f);
     const model::LayerIndex fittings = model::KaiToTateguLayer(f);
@@ -201,11 +201,11 @@ void DrawReferenceView(ProgrammeDraw& d) {
 }
 
 void DrawPlanView(ProgrammeDraw& d) {
-    const int16_t f = d.request.floor;
+    const model::FloorIndex f = d.request.floor;
     const model::LayerIndex rooms = model::KaiToRoomLayer(f);
     const model::LayerIndex fittings = model::KaiToTateguLayer(f);
     SetStyle(d, LineStyle::Solid);
-    if (f == 2 || f == 3) DrawFloorBelow(d, static_cast<int16_t>(f - 1));
+    if (f == model::kFloor2 || f == model::kFloor3) DrawFloorBelow(d, model::FloorBelow(f));
     DrawLayerRooms(d.ctx, d.plan, rooms);
     DrawWallsOfFloor(d, f);
     DrawFittingsOfFloor(d, fittings);
@@ -213,7 +213,7 @@ void DrawPlanView(ProgrammeDraw& d) {
     d.services.DrawHasiraOfKai(d.ctx, d.plan, f, 0);
     DrawLayerBihin(d.ctx, d.plan, rooms);
     SetStyle(d, LineStyle::Solid);
-    if (f == 1) DrawGaikou(d.ctx, d.plan);
+    if (f == model::kFloor1) DrawGaikou(d.ctx, d.plan);
     DrawWhere(d, rooms, [](const model::PlanElement& el) {
         return (el.Kind() == model::KindLine && (el.SubType & kLineNotRedrawn) == 0) ||
                el.Kind() == model::KindSunpou;

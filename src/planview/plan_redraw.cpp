@@ -44,7 +44,7 @@ void SetUpCanvas(PlanScreen& screen) {
 }
 
 void PaintUnderlay(PlanScreen& screen, const RedrawRequest& request) {
-    const int slot = request.ExteriorArea ? 0 : request.floor;
+    const int slot = request.ExteriorArea ? 0 : request.floor.value();
     if (slot < 0 || slot >= kUnderlaySlots) return;
     const UnderlaySlot& s = screen.Shitae[static_cast<size_t>(slot)];
     if (s.picture.isNull()) return;
@@ -135,15 +135,15 @@ int32_t ScreenUnitZoom() {
     return static_cast<int32_t>(platform::RoundHalfEven(1000.0 / 567.0 * kTwipsPerPixel));
 }
 
-void RedrawServices::DrawHasiraOfKai(DrawContext&, const model::Plan&, int16_t, int16_t) {}
-void RedrawServices::MakeKabeatuJoints(DrawContext&, const model::Plan&, int16_t) {}
+void RedrawServices::DrawHasiraOfKai(DrawContext&, const model::Plan&, model::FloorIndex, int16_t) {}
+void RedrawServices::MakeKabeatuJoints(DrawContext&, const model::Plan&, model::FloorIndex) {}
 void RedrawServices::DrawKabeatuJoints(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::DrawKabeatuOpenings(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::DrawHojyoLines(DrawContext&, const model::Plan&, int16_t, int16_t) {}
-void RedrawServices::DrawSelectedHojyo(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::DrawOuterSunpou(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::DrawHojyoSunpou(DrawContext&, const model::Plan&, int16_t) {}
-void RedrawServices::GetHojyoExtents(const model::Plan&, int16_t, model::Point&, model::Point&) {}
+void RedrawServices::DrawKabeatuOpenings(DrawContext&, const model::Plan&, model::FloorIndex) {}
+void RedrawServices::DrawHojyoLines(DrawContext&, const model::Plan&, model::FloorIndex, int16_t) {}
+void RedrawServices::DrawSelectedHojyo(DrawContext&, const model::Plan&, model::FloorIndex) {}
+void RedrawServices::DrawOuterSunpou(DrawContext&, const model::Plan&, model::FloorIndex) {}
+void RedrawServices::DrawHojyoSunpou(DrawContext&, const model::Plan&, model::FloorIndex) {}
+void RedrawServices::GetHojyoExtents(const model::Plan&, model::FloorIndex, model::Point&, model::Point&) {}
 
 RedrawServices& NoRedrawServices() {
     static RedrawServices none;

@@ -18,7 +18,7 @@ enum class LayerProgramme : int8_t { Roof, Reference, Plan };
 // What the redraw needs to know of the editor and the window's display switches.
 struct RedrawRequest {
     LayerProgramme programme = LayerProgramme::Plan;
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     bool GridDispOn = true;        // background, underlay and grid; else plain white
     bool ShitaeDispOn = false;     // the underlay is shown
     bool HojyoSnapOn = false;      // auxiliary lines shown (and no grid)
@@ -43,18 +43,18 @@ class RedrawServices {
     virtual ~RedrawServices() = default;
 
     // Columns of the floor (and on floors 2 and 3 the through columns below, for flag 0).
-    virtual void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, int16_t floor, int16_t flag);
+    virtual void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t flag);
     // The thick-wall display: the joint table of the floor, its fill and the openings at the fittings.
-    virtual void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, int16_t floor);
+    virtual void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawKabeatuJoints(DrawContext& ctx, const model::Plan& plan, int16_t mode);
-    virtual void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, int16_t floor);
+    virtual void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     // Auxiliary lines and the automatic dimension chains.
-    virtual void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, int16_t floor, int16_t fontSize);
-    virtual void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, int16_t floor);
-    virtual void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, int16_t floor);
-    virtual void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, int16_t floor);
+    virtual void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t fontSize);
+    virtual void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
+    virtual void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
+    virtual void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     // Widens the box by the auxiliary lines of the floor and those of every floor.
-    virtual void GetHojyoExtents(const model::Plan& plan, int16_t floor, model::Point& min,
+    virtual void GetHojyoExtents(const model::Plan& plan, model::FloorIndex floor, model::Point& min,
                                  model::Point& max);
 };
 

@@ -10,31 +10,31 @@ class RedrawLayer : public RedrawServices {
     // below must outlive the layer.
     explicit RedrawLayer(RedrawServices& below) : below_(below) {}
 
-    void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, int16_t floor, int16_t flag) override {
+    void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t flag) override {
         below_.DrawHasiraOfKai(ctx, plan, floor, flag);
     }
-    void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
+    void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.MakeKabeatuJoints(ctx, plan, floor);
     }
     void DrawKabeatuJoints(DrawContext& ctx, const model::Plan& plan, int16_t mode) override {
         below_.DrawKabeatuJoints(ctx, plan, mode);
     }
-    void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
+    void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.DrawKabeatuOpenings(ctx, plan, floor);
     }
-    void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, int16_t floor, int16_t fontSize) override {
+    void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t fontSize) override {
         below_.DrawHojyoLines(ctx, plan, floor, fontSize);
     }
-    void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
+    void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.DrawSelectedHojyo(ctx, plan, floor);
     }
-    void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
+    void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.DrawOuterSunpou(ctx, plan, floor);
     }
-    void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, int16_t floor) override {
+    void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.DrawHojyoSunpou(ctx, plan, floor);
     }
-    void GetHojyoExtents(const model::Plan& plan, int16_t floor, model::Point& min,
+    void GetHojyoExtents(const model::Plan& plan, model::FloorIndex floor, model::Point& min,
                          model::Point& max) override {
         below_.GetHojyoExtents(plan, floor, min, max);
     }

@@ -19,7 +19,7 @@ inline constexpr double kZoomOutLimit = 48;
 enum class FitLayers : int8_t { PlanLayers, ExteriorLayers };
 
 struct FitRequest {
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     FitLayers layers = FitLayers::PlanLayers;
     bool HojyoSnapOn = false;  // the auxiliary lines are framed too
 };

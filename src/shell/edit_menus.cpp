@@ -88,7 +88,7 @@ int16_t CountSelectDataExist(const model::Plan& plan, model::LayerIndex layer, m
 
 void mnuEdit_Click(PlanWindow& w) {
     const model::Plan& plan = w.run.plan;
-    const int16_t floor = w.editor.CurKai;
+    const model::FloorIndex floor = w.editor.CurKai;
     const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
     auto count = [&](model::LayerIndex layer, model::ElementKind kind) {
         return CountSelectDataExist(plan, layer, kind);
@@ -110,8 +110,8 @@ void mnuEdit_Click(PlanWindow& w) {
 }
 
 void mnuInput_Click(PlanWindow& w) {
-    for (int16_t floor = 1; floor <= 3; ++floor)
-        w.view.SetItemChecked("mnuInputKai_" + std::to_string(floor), floor == w.editor.CurKai);
+    for (model::FloorIndex floor : model::kStoreys)
+        w.view.SetItemChecked("mnuInputKai_" + std::to_string(floor.value()), floor == w.editor.CurKai);
 }
 
 std::optional<std::string_view> ForwardedKeyOf(std::string_view item) {

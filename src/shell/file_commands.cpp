@@ -160,7 +160,7 @@ void CmdNewFile(PlanWindow& w) {
     w.ChosenBihinKind = -1;
     InitBihinCatalog(w);
     w.editor.windows.Palette(editor::SideWindow::BihinSelectForm).Unload();
-    w.view.PressFloorButton(1);
+    w.view.PressFloorButton(model::kFloor1);
     w.gDispChangeFlag = -1;
     DrawZumen(w);
     w.view.SetCaption("新規");

@@ -71,8 +71,8 @@ DispatchEnd Redraw(PlanWindow& w) {
 
 template <int16_t Source>
 DispatchEnd CopyFloorToFirst(PlanWindow& w) {
-    CmdCopyKaiToKai(w, Source, 1);
-    if (w.editor.CurKai == 1) w.view.CmdDispFit();
+    CmdCopyKaiToKai(w, model::FloorIndex{Source}, model::kFloor1);
+    if (w.editor.CurKai == model::kFloor1) w.view.CmdDispFit();
     return DispatchEnd::Normal;
 }
 

@@ -59,11 +59,11 @@ void SiteUnderlay(PlanWindow& w) {
     cmdShitae(w, 0);
 }
 void FloorUnderlay(PlanWindow& w) {
-    cmdShitae(w, w.editor.CurKai);
+    cmdShitae(w, w.editor.CurKai.value());
 }
 template <int16_t F>
 void Floor(PlanWindow& w) {
-    mnuInputKai_Click(w, F);
+    mnuInputKai_Click(w, model::FloorIndex{F});
 }
 void Fit(PlanWindow& w) {
     w.view.CmdDispFit();

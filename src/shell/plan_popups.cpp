@@ -30,7 +30,7 @@ void ApplyPopupStates(PlanWindow& w, const PopupStates& states) {
 
 PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
     const model::Plan& plan = w.run.plan;
-    const int16_t floor = w.editor.CurKai;
+    const model::FloorIndex floor = w.editor.CurKai;
     if (popup == kEditPopup) {
         EditPopupInputs in = GatherEditPopupInputs(plan, floor, -1);
         in.compassMark = HasCompassMark(plan);

@@ -8,6 +8,7 @@
 #include "editor/commands/floor_switch.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/services/grid_window.h"
+#include "model/floor_table.h"
 #include "model/grid_pitch.h"
 #include "model/ini_helpers.h"
 #include "model/textures/exterior_textures.h"
@@ -46,7 +47,7 @@ void Form_Load(PlanWindow& w) {
     model::LoadExteriorTextureSet(run.app, run.plan.exteriorTextures, "");
     e.ClearOnRedraw = true;
     e.CurState = editor::EditorState::StateRoomBox;
-    e.CurKai = 1;
+    e.CurKai = model::kFloor1;
     e.CurStep = editor::StepIdle;
     w.view.SetZoom(kStartZoom);
     run.plan.grid.SnapStep = kStartSnapStep;
@@ -85,20 +86,21 @@ bool Form_QueryUnload(PlanWindow& w) {
 
 void KaisuBtn_Click(PlanWindow& w, int16_t index, bool pressed) {
     if (!pressed || index < 0 || index > 2) return;
-    editor::CmdChangeKai(w.editor, static_cast<int16_t>(index + 1));
+    const model::FloorIndex floor{static_cast<int16_t>(index + 1)};
+    editor::CmdChangeKai(w.editor, floor);
     // The tab shows the floor whichever control switched it; the tab's own click is held off.
-    w.view.SelectFloorTab(static_cast<int16_t>(index + 1));
+    w.view.SelectFloorTab(floor);
 }
 
 void SSTab1_Click(PlanWindow& w, std::string_view caption, bool locked) {
     if (locked) return;
-    for (int16_t floor = 1; floor <= 3; ++floor)
-        if (kFloorCaptions[floor - 1] == caption) w.view.PressFloorButton(floor);
+    for (model::FloorIndex floor : model::kStoreys)
+        if (kFloorCaptions[floor.slot() - 1] == caption) w.view.PressFloorButton(floor);
 }
 
-void mnuInputKai_Click(PlanWindow& w, int16_t floor) {
+void mnuInputKai_Click(PlanWindow& w, model::FloorIndex floor) {
     w.view.PressFloorButton(floor);
-    w.view.SetItemChecked("mnuInputKai_" + std::to_string(floor), true);
+    w.view.SetItemChecked("mnuInputKai_" + std::to_string(floor.value()), true);
     w.view.SelectFloorTab(floor);
 }
 

@@ -23,7 +23,7 @@ void KaisuBtn_Click(PlanWindow& w, int16_t index, bool pressed);
 // The tab strip reports its current tab's caption; while it is locked the program moves it itself.
 void SSTab1_Click(PlanWindow& w, std::string_view caption, bool locked);
 // "１階", "２階", "３階" of the Display menu.
-void mnuInputKai_Click(PlanWindow& w, int16_t floor);
+void mnuInputKai_Click(PlanWindow& w, model::FloorIndex floor);
 
 // ---- Keys ----
 enum class PlanKey { None, Delete, NextSnap, ZoomUp, ZoomDown, DesignSummary };

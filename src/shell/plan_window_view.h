@@ -62,8 +62,8 @@ class PlanWindowView {
     virtual void ShowStartPanels() = 0;
 
     // ---- The floor switch: pressing a floor button or selecting a tab raises its click ----
-    virtual void PressFloorButton(int16_t floor) = 0;
-    virtual void SelectFloorTab(int16_t floor) = 0;
+    virtual void PressFloorButton(model::FloorIndex floor) = 0;
+    virtual void SelectFloorTab(model::FloorIndex floor) = 0;
 
     // ---- The strip above the toolbar ----
     virtual void SetSnapLabel(std::string_view caption) = 0;

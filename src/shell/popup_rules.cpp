@@ -55,7 +55,7 @@ std::string PopupForState(int16_t state, PopupSource source) {
     return "";
 }
 
-SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor) {
+SelectionCounts CountSelectDataExist(const model::Plan& plan, model::FloorIndex floor) {
     const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
     SelectionCounts c;
     c.R = CountPicked(plan, rooms, model::KindRoom);
@@ -76,7 +76,7 @@ std::string ModifyString(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
-EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, int16_t floor, int16_t compassCode) {
+EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, model::FloorIndex floor, int16_t compassCode) {
     EditPopupInputs in;
     in.counts = CountSelectDataExist(plan, floor);
     in.compassMark =
@@ -130,7 +130,7 @@ PopupStates YanePopupStates(const model::Plan& plan) {
             {"mnuYaneKaiten", Enabled(any)}};
 }
 
-PopupStates BihinPopupStates(const model::Plan& plan, int16_t floor) {
+PopupStates BihinPopupStates(const model::Plan& plan, model::FloorIndex floor) {
     return {{"mnuDeleteBihin", Enabled(plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Count > 0)}};
 }
 
@@ -138,13 +138,13 @@ PopupStates HojyoPopupStates(bool auxiliaryLineSelected) {
     return {{"mnuDeleteHojyo", Enabled(auxiliaryLineSelected)}};
 }
 
-int16_t StackingTarget(const model::Plan& plan, int16_t floor) {
+int16_t StackingTarget(const model::Plan& plan, model::FloorIndex floor) {
     const model::ElementIndex rooms = plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Head;
     if (rooms != model::kNoElement) return rooms.value();
     return plan.elements.PickHeads[model::LayerGaikou].Head.value();
 }
 
-int16_t SelectedKaidan(const model::Plan& plan, int16_t floor) {
+int16_t SelectedKaidan(const model::Plan& plan, model::FloorIndex floor) {
     for (model::ElementIndex e : model::PickedElements(plan, model::KaiToRoomLayer(floor)))
         if (KindOf(plan, e) == model::KindKaidan) return e.value();
     return -1;

@@ -24,7 +24,7 @@ struct SelectionCounts {
     int R = 0, T = 0, B = 0, W = 0, L = 0, D = 0, K = 0, S = 0, X = 0;
     bool Any() const { return R != 0 || T != 0 || B != 0 || W + L + D + K != 0 || S + X != 0; }
 };
-SelectionCounts CountSelectDataExist(const model::Plan& plan, int16_t floor);
+SelectionCounts CountSelectDataExist(const model::Plan& plan, model::FloorIndex floor);
 
 // The text before its first NUL character.
 std::string ModifyString(std::string_view text);
@@ -45,17 +45,17 @@ struct EditPopupInputs {
     std::optional<int16_t> firstRoomSizeDisp;  // of the most recently selected room, when found
 };
 // The inputs of the plan, the rest left for the caller (undo, openings, item visibility).
-EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, int16_t floor, int16_t compassCode);
+EditPopupInputs GatherEditPopupInputs(const model::Plan& plan, model::FloorIndex floor, int16_t compassCode);
 
 PopupStates EditPopupStates(const EditPopupInputs& in);
 PopupStates YanePopupStates(const model::Plan& plan);
-PopupStates BihinPopupStates(const model::Plan& plan, int16_t floor);
+PopupStates BihinPopupStates(const model::Plan& plan, model::FloorIndex floor);
 PopupStates HojyoPopupStates(bool auxiliaryLineSelected);
 
 // The element "最前面へ" and "最背面へ" move: the newest selected of the current rooms layer, else of
 // the exterior layer; -1 when both are empty.
-int16_t StackingTarget(const model::Plan& plan, int16_t floor);
+int16_t StackingTarget(const model::Plan& plan, model::FloorIndex floor);
 // The stairs "階段情報.変更" opens: the first stairs along the current rooms layer's pick list, -1 none.
-int16_t SelectedKaidan(const model::Plan& plan, int16_t floor);
+int16_t SelectedKaidan(const model::Plan& plan, model::FloorIndex floor);
 
 }  // namespace shell

@@ -18,7 +18,7 @@ void CmdKaiten(PlanWindow& w, editor::AngleDialog& dialog) {
     editor::RefuseIfFailed(w.editor, "回転", editor::CmdKaiten(w.editor, dialog));
 }
 
-void CmdExchangeKai(PlanWindow& w, int16_t a, int16_t b) {
+void CmdExchangeKai(PlanWindow& w, model::FloorIndex a, model::FloorIndex b) {
     editor::CmdExchangeKai(w.editor, a, b);
 }
 
@@ -43,11 +43,11 @@ void PlanWholePlanCommands::RotateSelect(model::Point boxMin, model::Point boxMa
                            editor::RotateSelect(w_.editor, boxMin, boxMax, cosine, sine));
 }
 
-void PlanWholePlanCommands::CmdExchangeKai(int16_t a, int16_t b) {
+void PlanWholePlanCommands::CmdExchangeKai(model::FloorIndex a, model::FloorIndex b) {
     shell::CmdExchangeKai(w_, a, b);
 }
 
-void PlanWholePlanCommands::CmdCopyKaiToKai(int16_t source, int16_t destination) {
+void PlanWholePlanCommands::CmdCopyKaiToKai(model::FloorIndex source, model::FloorIndex destination) {
     shell::CmdCopyKaiToKai(w_, source, destination);
 }
 

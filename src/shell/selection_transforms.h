@@ -15,7 +15,7 @@ namespace shell {
 // Side 0 up, 1 right, 2 down, 3 left.
 void RevCopyToSide(PlanWindow& w, int16_t side);
 void CmdKaiten(PlanWindow& w, editor::AngleDialog& dialog);
-void CmdExchangeKai(PlanWindow& w, int16_t a, int16_t b);
+void CmdExchangeKai(PlanWindow& w, model::FloorIndex a, model::FloorIndex b);
 // Mode 0 centre, any other top left; the view is fitted afterwards.
 void CmdAllMove(PlanWindow& w, int16_t mode);
 // The right press of the vertex move.
@@ -31,8 +31,8 @@ class PlanWholePlanCommands final : public WholePlanCommands {
 
     void CancelCommand() override;
     void RotateSelect(model::Point boxMin, model::Point boxMax, double cosine, double sine) override;
-    void CmdExchangeKai(int16_t a, int16_t b) override;
-    void CmdCopyKaiToKai(int16_t source, int16_t destination) override;
+    void CmdExchangeKai(model::FloorIndex a, model::FloorIndex b) override;
+    void CmdCopyKaiToKai(model::FloorIndex source, model::FloorIndex destination) override;
     void CmdAllMove(int16_t mode) override;
     void CmdKaiten() override;
     void CmdDispFit() override;

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-bool ChangeSunpouValue(model::Plan& plan, int16_t floor, NumberDialog& dialog) {
+bool ChangeSunpouValue(model::Plan& plan, model::FloorIndex floor, NumberDialog& dialog) {
     const model::ElementIndex e =
         editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindSunpou);
     if (e == model::kNoElement) return false;

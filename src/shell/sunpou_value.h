@@ -21,6 +21,6 @@ class NumberDialog {
 
 // True when the dimension's text changed (the caller redraws); false with nothing selected or on
 // cancel.
-bool ChangeSunpouValue(model::Plan& plan, int16_t floor, NumberDialog& dialog);
+bool ChangeSunpouValue(model::Plan& plan, model::FloorIndex floor, NumberDialog& dialog);
 
 }  // namespace shell

@@ -60,7 +60,7 @@ class UnbuiltYanePalette final : public UnbuiltPalette<editor::YanePalette> {
 
 class UnbuiltKabePalette final : public UnbuiltPalette<editor::KabePalette> {
   public:
-    void ChangeKai(int16_t) override {}
+    void ChangeKai(model::FloorIndex) override {}
 };
 
 class UnbuiltGaikouPalette final : public UnbuiltPalette<editor::GaikouPalette> {

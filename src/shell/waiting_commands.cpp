@@ -87,7 +87,7 @@ void CmdUnGroup(PlanWindow& w) {
     editor::CmdUnGroup(w.editor);
 }
 
-void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target) {
+void CmdCopyKaiToKai(PlanWindow& w, model::FloorIndex source, model::FloorIndex target) {
     editor::RefuseIfFailed(w.editor, "階層コピー", editor::CmdCopyKaiToKai(w.editor, source, target));
 }
 

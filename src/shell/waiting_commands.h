@@ -26,7 +26,7 @@ void CmdDeleteSelected(PlanWindow& w);
 void CmdCopy(PlanWindow& w);
 void CmdGroup(PlanWindow& w);
 void CmdUnGroup(PlanWindow& w);
-void CmdCopyKaiToKai(PlanWindow& w, int16_t source, int16_t target);
+void CmdCopyKaiToKai(PlanWindow& w, model::FloorIndex source, model::FloorIndex target);
 // The room palette's entry given to the selected rooms.
 void ChangeRoomName(PlanWindow& w);
 // The room items of the canvas popups: the merge, the label edit and the label's size display (0 to 3).

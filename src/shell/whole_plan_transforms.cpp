@@ -42,7 +42,7 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
     commands.DrawZumen();
 }
 
-void CopyFromFloor(WholePlanCommands& commands, int16_t source, int16_t current) {
+void CopyFromFloor(WholePlanCommands& commands, model::FloorIndex source, model::FloorIndex current) {
     if (source == current) {
         commands.Beep();
         return;
@@ -56,15 +56,10 @@ void YaneKaiten(model::Plan& plan, WholePlanCommands& commands) {
     commands.CmdKaiten();
 }
 
-OtherFloors FloorsBesides(int16_t current) {
-    switch (current) {
-        case 1:
-            return {2, 3};
-        case 2:
-            return {1, 3};
-        default:
-            return {1, 2};
-    }
+OtherFloors FloorsBesides(model::FloorIndex current) {
+    if (current == model::kFloor1) return {model::kFloor2, model::kFloor3};
+    if (current == model::kFloor2) return {model::kFloor1, model::kFloor3};
+    return {model::kFloor1, model::kFloor2};
 }
 
 }  // namespace shell

@@ -17,8 +17,8 @@ class WholePlanCommands {
     virtual void CancelCommand() = 0;
     // Rotates every element on the pick lists of layers 1-14 about the grid-snapped centre of the box.
     virtual void RotateSelect(model::Point boxMin, model::Point boxMax, double cosine, double sine) = 0;
-    virtual void CmdExchangeKai(int16_t a, int16_t b) = 0;
-    virtual void CmdCopyKaiToKai(int16_t source, int16_t destination) = 0;
+    virtual void CmdExchangeKai(model::FloorIndex a, model::FloorIndex b) = 0;
+    virtual void CmdCopyKaiToKai(model::FloorIndex source, model::FloorIndex destination) = 0;
     virtual void CmdAllMove(int16_t mode) = 0;
     virtual void CmdKaiten() = 0;
     virtual void CmdDispFit() = 0;
@@ -34,16 +34,16 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
 
 // "１階からコピー" ...: the source floor's drawing copied beside the current floor's; a beep when the
 // source is the current floor.
-void CopyFromFloor(WholePlanCommands& commands, int16_t source, int16_t current);
+void CopyFromFloor(WholePlanCommands& commands, model::FloorIndex source, model::FloorIndex current);
 
 // The roof popup's "回転": the roof faces count as changed, then the selection's rotation.
 void YaneKaiten(model::Plan& plan, WholePlanCommands& commands);
 
 // The two floors that "階層変更" offers for exchange with the current one, in ascending order.
 struct OtherFloors {
-    int16_t first;
-    int16_t second;
+    model::FloorIndex first;
+    model::FloorIndex second;
 };
-OtherFloors FloorsBesides(int16_t current);
+OtherFloors FloorsBesides(model::FloorIndex current);
 
 }  // namespace shell

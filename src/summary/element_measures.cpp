@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/element_chain.h"
+#include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/outline/floor_outline.h"
@@ -47,8 +48,7 @@ double GetRoomLengthInGaisyu(const model::Plan& plan, model::ElementIndex elemen
     const model::PlanElement& room = model::ElementAt(plan, element);
     if ((room.SubType & model::kRoomNotInOutline) == 0) return 0;
     if (room.Layer < model::LayerRoom1 || room.Layer > model::LayerRoom3) return 0;
-    // Room layers 1 to 3 are the storeys.
-    const model::ElementIndex outline = model::FindGaisyuElement(plan, room.Layer.value());
+    const model::ElementIndex outline = model::FindGaisyuElement(plan, model::LayerToKai(room.Layer));
     if (outline == model::kNoElement) return 0;
     const std::span<const Point> outlinePoints = ElementVertices(model::ElementAt(plan, outline));
     const platform::PolygonRegion region = model::MakePolygonRegion(outlinePoints, kOutlineReach);

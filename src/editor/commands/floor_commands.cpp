@@ -85,7 +85,7 @@ bool FitsShift(int64_t d) {
 
 }  // namespace
 
-platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination) {
+platform::Status CmdCopyKaiToKai(Editor& e, model::FloorIndex source, model::FloorIndex destination) {
     // The boxes are measured by selecting; a refusal gives the plan back as the command found it.
     const model::Plan found = e.plan;
     const auto refuse = [&e, &found](std::string_view text, platform::PromptIcon icon) {
@@ -99,7 +99,7 @@ platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination)
     const model::BoundingBox s = MeasureSelectRange(e.plan);
     if (IsEmpty(d)) d = s;
     if (IsEmpty(s)) {
-        refuse(std::to_string(source) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
+        refuse(std::to_string(source.value()) + std::string(kNotDrawnYet), platform::PromptIcon::Warning);
         return {};
     }
     const int32_t g = e.plan.grid.GridModule;
@@ -138,7 +138,7 @@ platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination)
     return {};
 }
 
-void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
+void CmdExchangeKai(Editor& e, model::FloorIndex a, model::FloorIndex b) {
     CancelCommand(e, e.CurState);
     ExchangeLayers(e, model::KaiToRoomLayer(a), model::KaiToRoomLayer(b));
     ExchangeLayers(e, model::KaiToTateguLayer(a), model::KaiToTateguLayer(b));
@@ -147,10 +147,10 @@ void CmdExchangeKai(Editor& e, int16_t a, int16_t b) {
         for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
             model::PlanElement& el = model::ElementAt(e.plan, i);
             if (!CarriesFloor(el.Kind())) continue;
-            if (el.SubType == a) {
-                el.SubType = b;
-            } else if (el.SubType == b) {
-                el.SubType = a;
+            if (el.SubTypeFloor() == a) {
+                el.SubType = b.value();
+            } else if (el.SubTypeFloor() == b) {
+                el.SubType = a.value();
             } else {
                 continue;
             }

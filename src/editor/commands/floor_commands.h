@@ -13,11 +13,11 @@ namespace editor {
 // neither changed nor marked modified. The copies are left unselected; the caller fits the view.
 // Refused with the reason, nothing copied, when a copy would leave the editable range or a room lacks
 // its record.
-platform::Status CmdCopyKaiToKai(Editor& e, int16_t source, int16_t destination);
+platform::Status CmdCopyKaiToKai(Editor& e, model::FloorIndex source, model::FloorIndex destination);
 
 // "階層変更": the rooms, fittings and walls layers of the two floors exchanged, and the roof elements'
 // floors with them; exterior, foundation and auxiliary lines stay. One undo reverses it.
-void CmdExchangeKai(Editor& e, int16_t a, int16_t b);
+void CmdExchangeKai(Editor& e, model::FloorIndex a, model::FloorIndex b);
 
 enum class AllMoveMode : int16_t { Centre = 0, TopLeft = 1 };
 

@@ -10,7 +10,7 @@ namespace {
 using enum EditorState;
 
 // The commands whose palette holds values of the floor.
-void RereadFloorValues(Editor& e, int16_t k) {
+void RereadFloorValues(Editor& e, model::FloorIndex k) {
     const EditorState s = e.CurState;
     if (s == StateEntotu || s == StateNokiBox || s == StateNokiPolygon || s == StateYaneBox ||
         s == StateYanePolygon)
@@ -21,7 +21,7 @@ void RereadFloorValues(Editor& e, int16_t k) {
 
 }  // namespace
 
-void CmdChangeKai(Editor& e, int16_t k) {
+void CmdChangeKai(Editor& e, model::FloorIndex k) {
     if (k != e.CurKai) {
         CancelCommand(e, e.CurState);
         e.CurKai = k;
@@ -30,7 +30,7 @@ void CmdChangeKai(Editor& e, int16_t k) {
         DrawZumen(e);
     }
     // A floor cannot be copied onto itself.
-    for (int16_t floor = 1; floor <= 3; ++floor) e.view.SetFloorCopyItemEnabled(floor, floor != e.CurKai);
+    for (model::FloorIndex floor : model::kStoreys) e.view.SetFloorCopyItemEnabled(floor, floor != e.CurKai);
 }
 
 }  // namespace editor

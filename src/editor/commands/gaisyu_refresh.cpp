@@ -37,8 +37,8 @@ bool IsOutlineWall(const model::Plan& plan, const model::PlanElement& e) {
 
 platform::Status DeleteStrayGaisyuKabe(model::Plan& plan, model::SheetRowStore& rows,
                                        model::LayerIndex wallsLayer) {
-    const model::ElementIndex outline =
-        model::FindGaisyuElement(plan, static_cast<int16_t>(wallsLayer.value() - model::LayerTategu3));
+    if (wallsLayer < model::LayerGaisyu1 || wallsLayer > model::LayerGaisyu3) return {};
+    const model::ElementIndex outline = model::FindGaisyuElement(plan, model::LayerToKai(wallsLayer));
     if (outline == model::kNoElement) return {};
     const std::span<const model::Point> polygon = summary::ElementVertices(model::ElementAt(plan, outline));
     std::vector<model::ElementIndex> picked;
@@ -60,7 +60,7 @@ platform::Status UpdateGaisyuIfChanged(model::Plan& plan, model::SheetRowStore& 
     const GaisyuStamps live = LiveStamps(plan);
     if (Current(live, stamps)) return {};
     stamps = live;
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         const platform::Status s = model::UpdateGaisyuElement(plan, rows, model::KaiToRoomLayer(floor),
                                                               model::KaiToGaisyuLayer(floor));
         if (!s.ok()) {

@@ -14,7 +14,7 @@ constexpr int16_t kKaikou = 11;
 }  // namespace
 
 bool KaikouConnect(Editor& e, bool checkOnly) {
-    if (e.CurKai < 1 || e.CurKai > 3) return false;
+    if (!model::IsStorey(e.CurKai)) return false;
     const model::LayerIndex layer = model::KaiToTateguLayer(e.CurKai);
     if (platform::Status s = model::ClearElementMarks(e.plan, layer); !s.ok()) {
         platform::LogRefusal(LogCategory(), "opening join: the marks of the fittings", s.error());

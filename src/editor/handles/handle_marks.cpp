@@ -11,6 +11,7 @@
 #include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
+#include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"
 #include "platform/canvas_state.h"
 #include "platform/numbers.h"
@@ -193,7 +194,7 @@ void RemakeHandleMarks(Editor& e) {
              line >= 0 && static_cast<size_t>(line) < t.HojyoLines.size() && steps < t.HojyoLines.size();
              ++steps) {
             const model::HojyoLineRecord& r = t.HojyoLines[static_cast<size_t>(line)];
-            if (r.Floor == e.CurKai || r.Floor == 0) MakeHojyoHandleMark(e, line);
+            if (r.Floor == e.CurKai || r.Floor == model::kHojyoFloorCommon) MakeHojyoHandleMark(e, line);
             line = r.NextSelected;
         }
     } else {

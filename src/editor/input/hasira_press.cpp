@@ -22,8 +22,8 @@ using enum EditorState;
 constexpr int32_t kDirectionStep = 10;
 constexpr int16_t kPorchSheetItem = 6;
 
-void DeleteColumnNear(Editor& e, model::Point p, int16_t floor, int32_t tolerance) {
-    if (floor < 1 || floor > 3) return;
+void DeleteColumnNear(Editor& e, model::Point p, model::FloorIndex floor, int32_t tolerance) {
+    if (!model::IsStorey(floor)) return;
     const model::ElementIndex found = PickHasiraWithin(e.plan, p, model::KaiToGaisyuLayer(floor), tolerance);
     if (found != model::kNoElement) (void)DeleteElementOutOfGroup(e.plan, e.rows, found);
 }
@@ -45,7 +45,7 @@ constexpr std::array kPresses{PressArm{StateHasira, PressHasira}};
 
 }  // namespace
 
-model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, int16_t floor) {
+model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, model::FloorIndex floor) {
     const model::ElementIndex w = model::NewElement(e.plan, model::KaiToGaisyuLayer(floor));
     if (w == model::kNoElement) return w;
     model::PlanElement& el = e.plan.elements.At(w);
@@ -65,15 +65,15 @@ model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, int16_t floor) {
     return w;
 }
 
-void RemoveHasiraAt(Editor& e, model::Point p, int16_t floor) {
+void RemoveHasiraAt(Editor& e, model::Point p, model::FloorIndex floor) {
     const int32_t half = e.app.heimen.KabeHalfWidth;
     switch (WallInputsOf(e).GetHasiraType()) {
         case model::KabeTypeToosiHasira2:
             DeleteColumnNear(e, p, floor, half);
-            DeleteColumnNear(e, p, static_cast<int16_t>(floor + 1), half);
+            DeleteColumnNear(e, p, model::FloorAbove(floor), half);
             return;
         case model::KabeTypeToosiHasira3:
-            for (int16_t f = 1; f <= 3; ++f) DeleteColumnNear(e, p, f, half);
+            for (model::FloorIndex f : model::kStoreys) DeleteColumnNear(e, p, f, half);
             return;
         default:
             DeleteColumnNear(e, p, e.CurKai, half);

@@ -20,7 +20,7 @@ int16_t KabeSheetItem(int16_t type) {
 }
 
 model::ElementIndex AddKabeLine(model::Plan& plan, WallInputs& inputs, const KabeLine& line) {
-    if (line.floor < 1 || line.floor > 3) return model::kNoElement;
+    if (!model::IsStorey(line.floor)) return model::kNoElement;
     const model::ElementIndex w = model::NewElement(plan, model::KaiToGaisyuLayer(line.floor));
     if (w == model::kNoElement) return w;
     model::PlanElement& el = plan.elements.At(w);

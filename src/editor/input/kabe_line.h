@@ -10,7 +10,7 @@
 namespace editor {
 
 struct KabeLine {
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     model::Point a;
     model::Point b;
     int16_t type = 0;  // KabeRecord.Type

@@ -16,7 +16,7 @@ constexpr int32_t kRoomBihinGeneralSize = 1000;
 
 }  // namespace
 
-model::ElementIndex AddRoomBihin(model::Plan& plan, int16_t kai, int16_t code, model::ElementIndex room,
+model::ElementIndex AddRoomBihin(model::Plan& plan, model::FloorIndex kai, int16_t code, model::ElementIndex room,
                                  int16_t defaultSheet) {
     if (!model::IsElementSlot(plan, room)) return model::kNoElement;
     const std::span<const model::Point> edge = model::ElementVertices(model::ElementAt(plan, room));

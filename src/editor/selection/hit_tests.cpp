@@ -108,11 +108,11 @@ model::ElementIndex PickElementOfKindSub(const Plan& plan, Point p, model::Layer
     });
 }
 
-model::ElementIndex PickYaneBuhin(const Plan& plan, Point p, int16_t floor) {
+model::ElementIndex PickYaneBuhin(const Plan& plan, Point p, model::FloorIndex floor) {
     for (model::ElementIndex i : model::LayerElements(plan, model::LayerYaneParts)) {
         const PlanElement& e = ElementAt(plan, i);
         Footprint f;
-        if (e.SubType != floor || e.Points.size() < 2 || !RoofPartFootprint(plan, e, f)) continue;
+        if (e.SubTypeFloor() != floor || e.Points.size() < 2 || !RoofPartFootprint(plan, e, f)) continue;
         if (model::IsPointInLineRect(p, e.Points[0], e.Points[1], f.length, f.depth)) return i;
     }
     return model::kNoElement;

@@ -25,7 +25,7 @@ model::ElementIndex PickElementOfKindSub(const model::Plan& plan, model::Point p
 // The dormer, chimney or roof window of the floor in the roof-parts layer whose footprint holds the
 // point: a rectangle on its base line Points(0)-Points(1), as deep as the part reaches across the roof
 // in plan.
-model::ElementIndex PickYaneBuhin(const model::Plan& plan, model::Point p, int16_t floor);
+model::ElementIndex PickYaneBuhin(const model::Plan& plan, model::Point p, model::FloorIndex floor);
 
 // Offset 0 tests the element's own polygon; another offset the polygon moved inward by that distance
 // (outward when negative) for an outline running with positive area.

@@ -25,7 +25,7 @@ bool OneOf(model::ElementKind kind, std::initializer_list<model::ElementKind> ki
 
 }  // namespace
 
-std::vector<model::ElementIndex> FloorSelectAll(const Plan& plan, int16_t floor, ExteriorParts exterior) {
+std::vector<model::ElementIndex> FloorSelectAll(const Plan& plan, model::FloorIndex floor, ExteriorParts exterior) {
     using namespace model;
     std::vector<model::ElementIndex> out;
     auto topOf = [](auto match) {
@@ -47,19 +47,19 @@ std::vector<model::ElementIndex> FloorSelectAll(const Plan& plan, int16_t floor,
     return out;
 }
 
-std::vector<model::ElementIndex> RoofSelectAll(const Plan& plan, int16_t floor) {
+std::vector<model::ElementIndex> RoofSelectAll(const Plan& plan, model::FloorIndex floor) {
     using namespace model;
     std::vector<model::ElementIndex> out;
     Collect(
         plan, LayerYane,
         [floor](const PlanElement& e) {
-            return e.SubType == floor && OneOf(e.Kind(), {KindYaneFace, KindNokiBase});
+            return e.SubTypeFloor() == floor && OneOf(e.Kind(), {KindYaneFace, KindNokiBase});
         },
         out);
     Collect(
         plan, LayerYaneParts,
         [floor](const PlanElement& e) {
-            return e.SubType == floor && OneOf(e.Kind(), {KindDouma, KindEntotu, KindRoofWindow});
+            return e.SubTypeFloor() == floor && OneOf(e.Kind(), {KindDouma, KindEntotu, KindRoofWindow});
         },
         out);
     return out;

@@ -91,7 +91,7 @@ model::ElementIndex YaneBuhin(Hit& h) {
     return PickYaneBuhin(h.e.plan, h.p, h.e.CurKai);
 }
 model::ElementIndex YaneOfFloor(Hit& h) {
-    return PickElementOfSub(h.e.plan, h.p, model::LayerYane, h.e.CurKai);
+    return PickElementOfSub(h.e.plan, h.p, model::LayerYane, h.e.CurKai.value());
 }
 
 constexpr std::array<Search, 15> kSelectSearches{
@@ -129,7 +129,7 @@ model::ElementIndex PickSelect(Hit& h, bool alt) {
 }
 
 model::ElementIndex PickYane(Hit& h, bool alt) {
-    if (alt) return PickEdgeForVertex(h, model::LayerYane, model::KindYaneFace, h.e.CurKai);
+    if (alt) return PickEdgeForVertex(h, model::LayerYane, model::KindYaneFace, h.e.CurKai.value());
     ApplyPendingYane(h.e);
     return FirstFound(h, kYaneSearches);
 }

@@ -70,7 +70,7 @@ void SelectInRectBySub(Editor& e, model::LayerIndex layer, model::ElementKind ki
     });
 }
 
-void SelectHasiraInRect(Editor& e, int16_t floor) {
+void SelectHasiraInRect(Editor& e, model::FloorIndex floor) {
     SelectRubberBand(e, HandleMarks::Make,
                      [&](model::Point p, model::Point q) { return HasiraInRect(e.plan, floor, p, q); });
 }
@@ -94,7 +94,7 @@ void mnuAllSelect_Click(Editor& e) {
     DrawZumen(e);
 }
 
-void AllSelectHeimen(Editor& e, int16_t floor) {
+void AllSelectHeimen(Editor& e, model::FloorIndex floor) {
     ClearAllSelect(e);
     HeldRedraw held(e.view);
     SelectEach(e, FloorSelectAll(e.plan, floor, ExteriorParts::Leave), HandleMarks::Make);

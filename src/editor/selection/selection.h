@@ -21,7 +21,7 @@ void SetSelect(Editor& e, model::ElementIndex element, HandleMarks handles = Han
 // what that is; kAnyKind takes every kind), then redraws.
 void SelectInRect(Editor& e, model::LayerIndex layer, model::ElementKind kind, HandleMarks handles);
 void SelectInRectBySub(Editor& e, model::LayerIndex layer, model::ElementKind kind, int16_t subType);
-void SelectHasiraInRect(Editor& e, int16_t floor);
+void SelectHasiraInRect(Editor& e, model::FloorIndex floor);
 void SelectYaneInRect(Editor& e);
 
 // Edit menu "全てを選択" (Ctrl+A): clicks the toolbar's select button when another state runs, then
@@ -31,7 +31,7 @@ void mnuAllSelect_Click(Editor& e);
 
 // Selects the floor's elements as select-all does, without the exterior layer and without a redraw: the
 // floor copy measures the floor by it.
-void AllSelectHeimen(Editor& e, int16_t floor);
+void AllSelectHeimen(Editor& e, model::FloorIndex floor);
 
 // The rooms, fittings and walls layers of the current floor.
 model::LayerIndex GetRoomType(const Editor& e);

@@ -6,7 +6,7 @@
 
 namespace editor {
 
-std::optional<model::Point> HojyoSnapping::SnapToHojyo(const Editor& e, model::Point p, int16_t floor,
+std::optional<model::Point> HojyoSnapping::SnapToHojyo(const Editor& e, model::Point p, model::FloorIndex floor,
                                                        int16_t tolerance) {
     return model::SnapToHojyo(e.plan.hojyo, p, floor, tolerance, ViewZoomX(e));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/indices.h"
 #include "model/point.h"
 
 namespace editor {
@@ -21,7 +22,7 @@ class HojyoSnapping {
     virtual ~HojyoSnapping() = default;
     // The nearest crossing of two auxiliary lines of the floor (or of all floors) within tolerance
     // tenths of a pixel.
-    virtual std::optional<model::Point> SnapToHojyo(const Editor& e, model::Point p, int16_t floor,
+    virtual std::optional<model::Point> SnapToHojyo(const Editor& e, model::Point p, model::FloorIndex floor,
                                                     int16_t tolerance);
     // The offset copy of the picked auxiliary line through the pointer's side.
     virtual std::optional<HojyoOffsetLine> MakeHojyoOffsetLine(const Editor& e, float x, float y,

@@ -4,7 +4,7 @@ namespace editor {
 
 void RoofInputs::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
 
-model::ElementIndex RoofInputs::FindYaneFaceAt(const Editor&, model::Point, int16_t) {
+model::ElementIndex RoofInputs::FindYaneFaceAt(const Editor&, model::Point, model::FloorIndex) {
     return model::kNoElement;
 }
 

@@ -14,7 +14,7 @@ struct Editor;
 // One roof face drawn as a single face: its outline, the eaves values and the two slope points. The
 // eaves line passes through slopeStart at right angles to slopeEnd, and the face falls towards slopeEnd.
 struct YaneOneFace {
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     std::span<const model::Point> outline;
     int32_t eavesHeight = 0;
     float slope = 0;
@@ -29,7 +29,7 @@ class RoofInputs {
     // Makes the face in the roof input layer with its record. Default: nothing is made.
     virtual void MakeYaneOneFace(Editor& e, const YaneOneFace& face);
     // The highest roof face of the floor containing the point. Default: none (kNoElement).
-    virtual model::ElementIndex FindYaneFaceAt(const Editor& e, model::Point p, int16_t floor);
+    virtual model::ElementIndex FindYaneFaceAt(const Editor& e, model::Point p, model::FloorIndex floor);
     // The roof window's pending eaves or roof values applied to the selection. Default: nothing.
     virtual void ChangeNokiBaseInfo(Editor& e);
     virtual void ChangeYaneInfo(Editor& e);

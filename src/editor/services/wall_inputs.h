@@ -4,6 +4,8 @@
 // is a full-height wall, a column a porch column on the current floor, and no sheet is found.
 #include <cstdint>
 
+#include "model/indices.h"
+
 namespace editor {
 
 struct Editor;
@@ -18,7 +20,7 @@ class WallInputs {
     // The column kind of a new column (KabeType).
     virtual int16_t GetHasiraType() { return 3; }
     // The floor a new column is recorded on, for the current floor.
-    virtual int16_t GetHasiraKai(int16_t floor) { return floor; }
+    virtual model::FloorIndex GetHasiraKai(model::FloorIndex floor) { return floor; }
     // The default sheet of an item of the other-items list; -1 for none.
     virtual int16_t OtherDefaultSheet(int16_t /*item*/) { return -1; }
 };

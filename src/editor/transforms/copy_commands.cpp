@@ -33,7 +33,7 @@ model::ElementIndex CopyOne(Editor& e, model::ElementIndex element, model::Layer
 
 // Copies the ring headed by `owner`: the owner to `layer`, the members by `floor`.
 model::ElementIndex CopyRing(Editor& e, model::ElementIndex owner, const TransformMatrix& t,
-                             model::LayerIndex layer, int16_t floor) {
+                             model::LayerIndex layer, model::FloorIndex floor) {
     std::vector<model::ElementIndex> ring;
     for (model::ElementIndex m : model::GroupRing(e.plan, owner)) ring.push_back(m);
     std::unordered_map<int16_t, model::ElementIndex> copyOf;
@@ -76,7 +76,7 @@ void CopyChains::Push(model::Plan& plan, model::LayerIndex layer, model::Element
 }
 
 model::ElementIndex CopySub(Editor& e, model::ElementIndex element, const TransformMatrix& t,
-                            model::LayerIndex layer, int16_t floor) {
+                            model::LayerIndex layer, model::FloorIndex floor) {
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     if (el.GroupNext == model::kNoElement) {
         const model::ElementIndex c = CopyOne(e, element, layer);

@@ -11,14 +11,14 @@
 namespace editor {
 
 // Where the copies of a group's members go: each member's own layer, or the same family on a floor.
-inline constexpr int16_t kMembersOwnLayer = 0;
+inline constexpr model::FloorIndex kMembersOwnLayer{0};
 
 // Copies the element, or the whole ring it heads, through the matrix. The copy goes to `layer` (kNoLayer: the
 // element's own), the members of a ring to their family's layer of `floor` (kMembersOwnLayer: their
 // own). The copied ring keeps the ring's order and nesting. kNoElement, nothing copied, for a member of a
 // ring (it is copied with its owner) or when the pool gives out part-way.
 model::ElementIndex CopySub(Editor& e, model::ElementIndex element, const TransformMatrix& t,
-                            model::LayerIndex layer = model::kNoLayer, int16_t floor = kMembersOwnLayer);
+                            model::LayerIndex layer = model::kNoLayer, model::FloorIndex floor = kMembersOwnLayer);
 
 // How many elements copying every listed element of layers 1 to 14 makes: a ring counts whole once.
 int32_t CountCopiesOfSelection(const model::Plan& plan);

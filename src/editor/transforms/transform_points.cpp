@@ -161,7 +161,7 @@ void PlaceTateguKosyou(Editor& e, model::ElementIndex element) {
     pick.side = model::kEdgeSideAny;
     pick.pixels = kKosyouEdgePixels;
     pick.zoomX = PlanZoomX(e);
-    const int16_t floor = model::LayerToKai(el.Layer);
+    const model::FloorIndex floor = model::LayerToKai(el.Layer);
     model::FindNearestRoomOrWallEdge(e.plan, model::KaiToRoomLayer(floor), pick, a, b,
                                      model::WallSearch::RoomsAndWalls);
     const model::DirectionAndLength u = model::UnitVectorAndLength(a, b);

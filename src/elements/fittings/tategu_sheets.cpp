@@ -10,7 +10,7 @@
 namespace fittings {
 
 void InitTateguSheets(editor::Editor& e) {
-    for (int16_t kai = 1; kai <= 3; ++kai) {
+    for (model::FloorIndex kai : model::kStoreys) {
         std::vector<model::ElementIndex> fittings;
         for (model::ElementIndex i : model::LayerElements(e.plan, model::KaiToTateguLayer(kai)))
             if (model::ElementAt(e.plan, i).Kind() == model::KindTategu) fittings.push_back(i);

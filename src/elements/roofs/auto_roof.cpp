@@ -52,7 +52,7 @@ YaneEdgeValues MatchYaneVerges(const model::Plan& plan, std::span<const Point> o
         const Point mid{static_cast<int32_t>((int64_t{a.x} + b.x) / 2),
                         static_cast<int32_t>((int64_t{a.y} + b.y) / 2)};
         editor::Segment edge;
-        ElementIndex e = editor::PickNearestEdge(plan, mid, model::LayerYane, model::KindKeraba, in.kai, edge,
+        ElementIndex e = editor::PickNearestEdge(plan, mid, model::LayerYane, model::KindKeraba, in.kai.value(), edge,
                                                  0, in.zoomX);
         while (e != model::kNoElement) {
             if (model::ManhattanDistance(edge.a, a) <= 1 && model::ManhattanDistance(edge.b, b) <= 1) {
@@ -65,7 +65,7 @@ YaneEdgeValues MatchYaneVerges(const model::Plan& plan, std::span<const Point> o
                 ++values.matched;
             }
             const ElementIndex next = plan.elements.At(e).LayerNext;
-            e = editor::PickNearestEdgeFrom(plan, mid, next, model::KindKeraba, in.kai, edge, 0, in.zoomX);
+            e = editor::PickNearestEdgeFrom(plan, mid, next, model::KindKeraba, in.kai.value(), edge, 0, in.zoomX);
         }
     }
     return values;
@@ -121,7 +121,7 @@ platform::Status StoreYaneFaces(model::Plan& plan, const AutoYaneInput& in,
         model::PlanElement& el = plan.elements.At(e);
         el.KindIndex = model::kNoRecord;
         el.Flags = model::KindCode(model::KindYaneFace);
-        el.SubType = in.kai;
+        el.SubType = in.kai.value();
         el.Generated = in.generated;
         el.Extra = in.nokiElement.value();
         plan.elements.WritePoints(e) = m.points;
@@ -226,7 +226,7 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         for (ElementIndex f = plan.elements.LayerHeads[model::LayerYane].Head; f != model::kNoElement;
              f = plan.elements.At(f).LayerNext) {
             const model::PlanElement& e = plan.elements.At(f);
-            if (e.Kind() == model::KindYaneFace && e.SubType == in.kai)
+            if (e.Kind() == model::KindYaneFace && e.SubTypeFloor() == in.kai)
                 before.emplace_back(f, e.Points.List());
         }
         KEST_TRY(StoreYaneFaces(plan, in, made, thickness, stored));

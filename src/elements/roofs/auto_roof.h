@@ -16,7 +16,7 @@ namespace roofs {
 
 struct AutoYaneInput {
     std::span<const model::Point> outline;
-    int16_t kai = 1;
+    model::FloorIndex kai = model::kFloor1;
     int16_t generated = -1;  // copied into every face
     double koubai = 0;       // rise per 10; its sign goes onto every sloped face
     int32_t baseHeight = 0;  // above the floor's eaves level

@@ -40,14 +40,14 @@ struct NokiRunStatus {
     }
 };
 
-platform::Status NewNokiElement(model::Plan& plan, model::ElementKind kind, int16_t floor,
+platform::Status NewNokiElement(model::Plan& plan, model::ElementKind kind, model::FloorIndex floor,
                                 std::span<const Point> points) {
     const ElementIndex e = model::NewElement(plan, model::LayerYane);
     if (e == model::kNoElement)
         return platform::Error("the plan holds no room for an eaves outline", platform::ErrorKind::Limit);
     model::PlanElement& el = plan.elements.At(e);
     el.Flags = model::KindCode(kind);
-    el.SubType = floor;
+    el.SubType = floor.value();
     el.Generated = -1;
     el.KindIndex = model::kNoRecord;
     plan.elements.WritePoints(e) = std::vector<Point>(points.begin(), points.end());
@@ -69,11 +69,11 @@ bool NokiEdgeOfDirection(Point a, Point b, int16_t direction) {
     return false;
 }
 
-std::vector<ElementIndex> GeneratedNokiBases(const model::Plan& plan, int16_t floor) {
+std::vector<ElementIndex> GeneratedNokiBases(const model::Plan& plan, model::FloorIndex floor) {
     std::vector<ElementIndex> bases;
-    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor);
+    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
          i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor))
+         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor.value()))
         if (plan.elements.At(i).Generated != 0) bases.push_back(i);
     return bases;
 }
@@ -81,7 +81,7 @@ std::vector<ElementIndex> GeneratedNokiBases(const model::Plan& plan, int16_t fl
 // Every edge of the floor's generated eaves bases, the first from the last vertex to vertex 0, that the
 // rule picks and that has no verge edge yet, gets one.
 template <typename Rule>
-platform::Status MarkNokiEdges(model::Plan& plan, int16_t floor, Rule rule) {
+platform::Status MarkNokiEdges(model::Plan& plan, model::FloorIndex floor, Rule rule) {
     NokiRunStatus status;
     for (const ElementIndex base : GeneratedNokiBases(plan, floor)) {
         const std::vector<Point> points(model::ElementVertices(plan.elements.At(base)).begin(),
@@ -96,7 +96,7 @@ platform::Status MarkNokiEdges(model::Plan& plan, int16_t floor, Rule rule) {
 }
 
 // The region grown around the upper outline, and each chained piece of the base minus that outline.
-platform::Status MakeNokiPieces(model::Plan& plan, int16_t floor, model::GaisyuSet& set,
+platform::Status MakeNokiPieces(model::Plan& plan, model::FloorIndex floor, model::GaisyuSet& set,
                                 std::span<const Point> upper) {
     NokiRunStatus status;
     const platform::PolygonRegion region = model::MakePolygonRegion(upper, kNokiUpperWallMargin);
@@ -129,14 +129,14 @@ int16_t PlanNokiNode(const model::Plan& plan) {
     return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
-platform::Result<ElementIndex> NewKerabaEdge(model::Plan& plan, int16_t floor, Point p, Point q,
+platform::Result<ElementIndex> NewKerabaEdge(model::Plan& plan, model::FloorIndex floor, Point p, Point q,
                                              int16_t generated) {
     const ElementIndex e = model::NewElement(plan, model::LayerYane);
     if (e == model::kNoElement)
         return platform::Error("the plan holds no room for a verge edge", platform::ErrorKind::Limit);
     model::PlanElement& el = plan.elements.At(e);
     el.Flags = model::KindCode(model::KindKeraba);
-    el.SubType = floor;
+    el.SubType = floor.value();
     el.Generated = generated;
     plan.elements.WritePoints(e) = std::vector<Point>{p, q};
     el.Count = 2;
@@ -149,20 +149,20 @@ platform::Result<ElementIndex> NewKerabaEdge(model::Plan& plan, int16_t floor, P
     return e;
 }
 
-ElementIndex FindKerabaEdge(const model::Plan& plan, int16_t floor, Point p, Point q) {
-    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindKeraba, floor);
+ElementIndex FindKerabaEdge(const model::Plan& plan, model::FloorIndex floor, Point p, Point q) {
+    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindKeraba, floor.value());
          i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindKeraba, floor)) {
+         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindKeraba, floor.value())) {
         const auto v = model::ElementVertices(plan.elements.At(i));
         if (v.size() >= 2 && model::PointsEqual(v[0], p) && model::PointsEqual(v[1], q)) return i;
     }
     return model::kNoElement;
 }
 
-bool IsNokiBaseEdge(const model::Plan& plan, int16_t floor, Point p, Point q) {
-    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor);
+bool IsNokiBaseEdge(const model::Plan& plan, model::FloorIndex floor, Point p, Point q) {
+    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
          i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor)) {
+         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor.value())) {
         const auto v = model::ElementVertices(plan.elements.At(i));
         const auto at = std::find_if(v.begin(), v.end(), [&](Point a) { return model::PointsEqual(a, p); });
         if (at == v.end()) continue;
@@ -172,11 +172,11 @@ bool IsNokiBaseEdge(const model::Plan& plan, int16_t floor, Point p, Point q) {
     return false;
 }
 
-platform::Status MakeAutoKerabaEdges(model::Plan& plan, int16_t floor, int16_t direction) {
+platform::Status MakeAutoKerabaEdges(model::Plan& plan, model::FloorIndex floor, int16_t direction) {
     return MarkNokiEdges(plan, floor, [&](Point a, Point b) { return NokiEdgeOfDirection(a, b, direction); });
 }
 
-platform::Status MakeAutoKerabaBox(model::Plan& plan, int16_t floor, int16_t direction) {
+platform::Status MakeAutoKerabaBox(model::Plan& plan, model::FloorIndex floor, int16_t direction) {
     model::BoundingBox box = model::InitBoundingBox();
     for (const ElementIndex base : GeneratedNokiBases(plan, floor))
         for (const Point p : model::ElementVertices(plan.elements.At(base))) model::ExtendBoundingBox(box, p);
@@ -195,15 +195,15 @@ platform::Status MakeAutoKerabaBox(model::Plan& plan, int16_t floor, int16_t dir
     });
 }
 
-platform::Status MakeAutoNokiOfKai(model::Plan& plan, int16_t floor, ElementIndex eavesLine) {
+platform::Status MakeAutoNokiOfKai(model::Plan& plan, model::FloorIndex floor, ElementIndex eavesLine) {
     const auto line = model::ElementVertices(plan.elements.At(eavesLine));
     std::vector<Point> base;
     model::OffsetPolygon(line, base, PlanNokiNode(plan));
     base.resize(line.size());
     std::vector<Point> upper;
     int16_t upperCount = 0;
-    if (floor < 3)
-        KEST_TRY(model::AllRoomsOutlinePoints(plan, model::KaiToRoomLayer(floor + 1), upper, upperCount));
+    if (floor < model::kFloor3)
+        KEST_TRY(model::AllRoomsOutlinePoints(plan, model::KaiToRoomLayer(model::FloorAbove(floor)), upper, upperCount));
     if (upperCount < 3) {
         if (base.size() < 3) return {};
         return NewNokiElement(plan, model::KindNokiBase, floor, base);
@@ -228,15 +228,15 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
     KEST_TRY(model::PickKind(plan, model::LayerYane, model::KindNokiLine));
     KEST_TRY(model::PickGeneratedKind(plan, model::LayerYane, model::KindNokiBase));
     KEST_TRY(model::DeletePickList(plan, rows, model::LayerYane));
-    std::array<bool, 4> userBase{};
+    model::FloorTable<bool> userBase;
     for (ElementIndex i = plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
          i = plan.elements.At(i).LayerNext) {
         const model::PlanElement& e = plan.elements.At(i);
-        if (e.Kind() == model::KindNokiBase && e.SubType >= 1 && e.SubType <= 3) userBase[e.SubType] = true;
+        if (e.Kind() == model::KindNokiBase && model::IsStorey(e.SubTypeFloor())) userBase.At(e.SubTypeFloor()) = true;
     }
     NokiRunStatus status;
     const int16_t overhang = PlanNokiNode(plan);
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         std::vector<Point> outline;
         int16_t n = 0;
         const platform::Status read =
@@ -253,9 +253,9 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
                 status.Note(NewNokiElement(plan, model::KindNokiLine, floor,
                                            std::span<const Point>(eaves.data(), static_cast<size_t>(m))));
         }
-        const ElementIndex line = editor::FindKindElement(plan, model::LayerYane, model::KindNokiLine, floor);
-        if (userBase[static_cast<size_t>(floor)] || line == model::kNoElement) continue;
-        KEST_TRY(model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindKeraba, floor));
+        const ElementIndex line = editor::FindKindElement(plan, model::LayerYane, model::KindNokiLine, floor.value());
+        if (userBase.At(floor) || line == model::kNoElement) continue;
+        KEST_TRY(model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindKeraba, floor.value()));
         KEST_TRY(model::DeletePickList(plan, rows, model::LayerYane));
         status.Note(MakeAutoNokiOfKai(plan, floor, line));
         switch (static_cast<AutoYaneMode>(plan.wide.AutoYaneType)) {
@@ -279,7 +279,7 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
         const model::PlanElement& e = plan.elements.At(i);
         if (e.Kind() != model::KindKeraba) continue;
         const auto v = model::ElementVertices(e);
-        if (v.size() < 2 || !IsNokiBaseEdge(plan, e.SubType, v[0], v[1])) stale.push_back(i);
+        if (v.size() < 2 || !IsNokiBaseEdge(plan, e.SubTypeFloor(), v[0], v[1])) stale.push_back(i);
     }
     for (const ElementIndex e : stale) status.Note(model::DeleteElement(plan, rows, e));
     return status.first;

@@ -32,18 +32,18 @@ int16_t PlanNokiNode(const model::Plan& plan);
 // not made and the run goes on; the first such failure is returned.
 platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows);
 // The generated eaves bases of one floor from its eaves line, with the verge edges against the floor above.
-platform::Status MakeAutoNokiOfKai(model::Plan& plan, int16_t floor, model::ElementIndex eavesLine);
+platform::Status MakeAutoNokiOfKai(model::Plan& plan, model::FloorIndex floor, model::ElementIndex eavesLine);
 // The first verge edge of the floor running exactly from p to q; kNoElement when none.
-model::ElementIndex FindKerabaEdge(const model::Plan& plan, int16_t floor, model::Point p, model::Point q);
+model::ElementIndex FindKerabaEdge(const model::Plan& plan, model::FloorIndex floor, model::Point p, model::Point q);
 // Direction 1 marks the edges parallel to x, 2 those parallel to y.
-platform::Status MakeAutoKerabaEdges(model::Plan& plan, int16_t floor, int16_t direction);
+platform::Status MakeAutoKerabaEdges(model::Plan& plan, model::FloorIndex floor, int16_t direction);
 // The box rule of the gable mode: besides the edges of the direction, every edge whose middle lies off the
 // two sides of the floor's extent across it.
-platform::Status MakeAutoKerabaBox(model::Plan& plan, int16_t floor, int16_t direction);
+platform::Status MakeAutoKerabaBox(model::Plan& plan, model::FloorIndex floor, int16_t direction);
 // Some eaves base of the floor has p as a vertex followed by q (only the first vertex equal to p counts).
-bool IsNokiBaseEdge(const model::Plan& plan, int16_t floor, model::Point p, model::Point q);
+bool IsNokiBaseEdge(const model::Plan& plan, model::FloorIndex floor, model::Point p, model::Point q);
 // A new verge edge from p to q with the plan's default verge overhang.
-platform::Result<model::ElementIndex> NewKerabaEdge(model::Plan& plan, int16_t floor, model::Point p,
+platform::Result<model::ElementIndex> NewKerabaEdge(model::Plan& plan, model::FloorIndex floor, model::Point p,
                                                     model::Point q, int16_t generated);
 
 }  // namespace roofs

@@ -21,7 +21,7 @@ void LinkDoumaRoofWindToYane(model::Plan& plan) {
         const auto v = model::ElementVertices(e);
         const Point mid{platform::Round32((double(v[0].x) + v[1].x) / 2),
                         platform::Round32((double(v[0].y) + v[1].y) / 2)};
-        const ElementIndex face = FindYaneFaceAt(plan, mid, e.SubType);
+        const ElementIndex face = FindYaneFaceAt(plan, mid, e.SubTypeFloor());
         float koubai = 0.0f;
         if (face != model::kNoElement) {
             const model::RecordIndex r = plan.elements.At(face).KindIndex;

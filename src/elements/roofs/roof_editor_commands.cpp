@@ -174,7 +174,7 @@ void CmdInputYane(editor::Editor& e) {
 
 void CmdYaneYosemune(editor::Editor& e) {
     editor::CancelCommand(e, e.CurState);
-    if (e.CurKai < 1 || e.CurKai > 3) return;
+    if (!model::IsStorey(e.CurKai)) return;
     std::vector<model::Point> outline;
     int16_t n = 0;
     const platform::Status read =
@@ -195,7 +195,7 @@ void CmdAutoNokiToNoki(editor::Editor& e) {
     for (ElementIndex i = plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
          i = plan.elements.At(i).LayerNext) {
         const model::PlanElement& el = plan.elements.At(i);
-        if (el.Kind() == model::KindNokiBase && el.SubType == e.CurKai && el.Generated != 0)
+        if (el.Kind() == model::KindNokiBase && el.SubTypeFloor() == e.CurKai && el.Generated != 0)
             bases.push_back(i);
     }
     for (const ElementIndex base : bases) {
@@ -211,7 +211,7 @@ void CmdAutoNokiToNoki(editor::Editor& e) {
             plan.elements.At(base).KindIndex = r;
         }
         platform::Status s =
-            model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindYaneFace, e.CurKai);
+            model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindYaneFace, e.CurKai.value());
         s.Join(model::DeletePickList(plan, e.rows, model::LayerYane));
         LogNokiFailure(s);
         editor::DrawZumen(e);
@@ -267,7 +267,7 @@ void mnuNokiChange_Click(editor::Editor& e) {
     if (e.plan.records.NokiBaseRecords.Holds(el.KindIndex)) {
         r = e.plan.records.NokiBaseRecords[el.KindIndex];
     } else {
-        r.NokiHeight = model::GetKaiLevel(e.plan, el.SubType);
+        r.NokiHeight = model::GetKaiLevel(e.plan, el.SubTypeFloor());
         r.NokiKoubai = e.plan.BukkenData.Koubai;
         r.NokiNode = PlanNokiNode(e.plan);
     }
@@ -348,7 +348,7 @@ void ChangeYaneInfo(editor::Editor& e) {
     w.SetNokiChangeMode(false);
 }
 
-int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, int16_t floor) {
+int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, model::FloorIndex floor) {
     const auto heightAt = [&](model::Point at) {
         const ElementIndex face = FindYaneFaceAt(e.plan, at, floor);
         return face == model::kNoElement ? model::GetKaiLevel(e.plan, floor)

@@ -43,6 +43,6 @@ void ChangeNokiBaseInfo(editor::Editor& e);
 void ChangeYaneInfo(editor::Editor& e);
 
 // The lower of the roof heights of the floor at two points; the floor's eaves level where no face is.
-int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, int16_t floor);
+int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, model::FloorIndex floor);
 
 }  // namespace roofs

@@ -77,19 +77,19 @@ int32_t GetYanePointHeight(const model::Plan& plan, ElementIndex face, Point p) 
     return model::YaneFaceHeightAt(plan, p, face);
 }
 
-ElementIndex FindYaneFaceAtPoint(const model::Plan& plan, ElementIndex start, Point p, int16_t kai,
+ElementIndex FindYaneFaceAtPoint(const model::Plan& plan, ElementIndex start, Point p, model::FloorIndex kai,
                                  int16_t margin, bool orAbove) {
     for (ElementIndex i = start; i != model::kNoElement && plan.elements.Holds(i);
          i = plan.elements.At(i).LayerNext) {
         const model::PlanElement& e = plan.elements.At(i);
         if (e.Kind() != model::KindYaneFace) continue;
-        if (!(e.SubType == kai || (orAbove && e.SubType > kai))) continue;
+        if (!(e.SubTypeFloor() == kai || (orAbove && e.SubTypeFloor() > kai))) continue;
         if (model::PointInElementPolygon(model::ElementVertices(e), margin, p.x, p.y)) return i;
     }
     return model::kNoElement;
 }
 
-ElementIndex FindYaneFaceAt(const model::Plan& plan, Point p, int16_t floor) {
+ElementIndex FindYaneFaceAt(const model::Plan& plan, Point p, model::FloorIndex floor) {
     const int32_t level = model::GetKaiLevel(plan, floor);
     ElementIndex chosen = model::kNoElement;
     int32_t best = 0;
@@ -124,7 +124,7 @@ platform::Result<ElementIndex> MakeYaneOneFace(model::Plan& plan, const YaneOneF
     model::PlanElement& e = plan.elements.At(face);
     e.Flags = model::KindCode(model::KindYaneFace);
     e.Extra = face.value();
-    e.SubType = input.floor;
+    e.SubType = input.floor.value();
     e.Generated = 0;
     e.Count = n;
     plan.elements.WritePoints(face) = points;

@@ -28,14 +28,14 @@ int32_t GetYanePointHeight(const model::Plan& plan, model::ElementIndex face, mo
 // From the start element (included) along its layer: the first roof face of floor kai (or above it, when
 // orAbove) whose polygon grown or shrunk by the margin holds the point; kNoElement when none.
 model::ElementIndex FindYaneFaceAtPoint(const model::Plan& plan, model::ElementIndex start, model::Point p,
-                                        int16_t kai, int16_t margin, bool orAbove);
+                                        model::FloorIndex kai, int16_t margin, bool orAbove);
 // The face of the floor covering the point that stands highest by its own first edge; kNoElement when none.
-model::ElementIndex FindYaneFaceAt(const model::Plan& plan, model::Point p, int16_t floor);
+model::ElementIndex FindYaneFaceAt(const model::Plan& plan, model::Point p, model::FloorIndex floor);
 
 // One roof face drawn by the user: its outline, the eaves height (absolute), the slope (rise per 10), the
 // level-soffit flag, and the slope's two points: the face falls from first towards second.
 struct YaneOneFaceInput {
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     std::span<const model::Point> points;
     int32_t eavesHeight = 0;
     float slope = 0;

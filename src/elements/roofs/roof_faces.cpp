@@ -149,16 +149,16 @@ void CleanYaneFacePolygon(YaneFaceDraft& face) {
     }
 }
 
-platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft& face, int16_t kai,
+platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft& face, model::FloorIndex kai,
                                          ElementIndex nokiElement, model::GaisyuSet& set) {
     if (face.count == 0 || nokiElement == model::kNoElement) return {};
     const model::RecordIndex own = plan.elements.At(nokiElement).KindIndex;
     if (own == model::kNoRecord) return {};
     const int32_t ownHeight = plan.records.NokiBaseRecords[own].NokiHeight;
     std::vector<Point> chain;
-    for (ElementIndex e = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, kai);
+    for (ElementIndex e = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, kai.value());
          e != model::kNoElement;
-         e = editor::FindNextKindElement(plan, plan.elements.At(e).LayerNext, model::KindNokiBase, kai)) {
+         e = editor::FindNextKindElement(plan, plan.elements.At(e).LayerNext, model::KindNokiBase, kai.value())) {
         if (e == nokiElement) continue;
         const model::PlanElement& base = plan.elements.At(e);
         if (base.KindIndex == model::kNoRecord) continue;
@@ -190,7 +190,7 @@ platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft&
     return {};
 }
 
-int32_t GetEdgeNokiNode(const model::Plan& plan, int16_t kai, ElementIndex face, int16_t h) {
+int32_t GetEdgeNokiNode(const model::Plan& plan, model::FloorIndex kai, ElementIndex face, int16_t h) {
     std::span<const Point> v = model::ElementVertices(plan.elements.At(face));
     const Point p = v[static_cast<size_t>(h)], q = v[static_cast<size_t>(h + 1) % v.size()];
     const model::LineEquation line = model::LineCoefficients(p, q);
@@ -203,7 +203,7 @@ int32_t GetEdgeNokiNode(const model::Plan& plan, int16_t kai, ElementIndex face,
     for (ElementIndex i = plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
          i = plan.elements.At(i).LayerNext) {
         const model::PlanElement& e = plan.elements.At(i);
-        if (e.Kind() != model::KindKeraba || e.SubType != kai || e.Count < 2) continue;
+        if (e.Kind() != model::KindKeraba || e.SubTypeFloor() != kai || e.Count < 2) continue;
         if (e.KindIndex == model::kNoRecord) continue;
         const int32_t node = plan.records.KerabaRecords[e.KindIndex].KerabaNode;
         if (std::abs(int64_t{distance(e.Points[0])} - node) < 2 &&
@@ -213,13 +213,13 @@ int32_t GetEdgeNokiNode(const model::Plan& plan, int16_t kai, ElementIndex face,
     return result;
 }
 
-void ExtendYaneFaceEdges(model::Plan& plan, int16_t kai, bool keep,
+void ExtendYaneFaceEdges(model::Plan& plan, model::FloorIndex kai, bool keep,
                          std::vector<std::vector<int32_t>>* offsets) {
     const ElementIndex head = plan.elements.LayerHeads[model::LayerYane].Head;
     std::vector<int32_t> moves;
     for (ElementIndex f = head; f != model::kNoElement; f = plan.elements.At(f).LayerNext) {
         const model::PlanElement& face = plan.elements.At(f);
-        if (face.Kind() != model::KindYaneFace || face.SubType != kai) continue;
+        if (face.Kind() != model::KindYaneFace || face.SubTypeFloor() != kai) continue;
         if (face.KindIndex == model::kNoRecord) continue;
         const int16_t n = face.Count;
         moves.assign(static_cast<size_t>(std::max<int16_t>(n, 0)), 0);

@@ -38,15 +38,15 @@ void ChainYaneStrips(YaneWork& work, YaneFaceDraft& face, int16_t c, size_t firs
 // Drops the vertices that do not turn the outline; an outline on one line keeps none.
 void CleanYaneFacePolygon(YaneFaceDraft& face);
 // The face less every eaves base of the floor higher than its own; count 0 when the face lies under one.
-platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft& face, int16_t kai,
+platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft& face, model::FloorIndex kai,
                                          model::ElementIndex nokiElement, model::GaisyuSet& set);
 // The overhang of edge h of the face: a verge edge's when one lies at its own overhang from the edge's
 // line, else the building's eaves overhang.
-int32_t GetEdgeNokiNode(const model::Plan& plan, int16_t kai, model::ElementIndex face, int16_t h);
+int32_t GetEdgeNokiNode(const model::Plan& plan, model::FloorIndex kai, model::ElementIndex face, int16_t h);
 // Every roof face of the floor: an edge whose middle lies more than 100 below another face of the same
 // eaves base moves out by its overhang, unless it is shared with a face at its height. keep computes the
 // offsets into `offsets` (per face, in list order) and leaves the faces alone.
-void ExtendYaneFaceEdges(model::Plan& plan, int16_t kai, bool keep,
+void ExtendYaneFaceEdges(model::Plan& plan, model::FloorIndex kai, bool keep,
                          std::vector<std::vector<int32_t>>* offsets = nullptr);
 
 }  // namespace roofs

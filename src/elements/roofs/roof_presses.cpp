@@ -45,7 +45,7 @@ ElementIndex NewYanePart(editor::Editor& e, model::ElementKind kind) {
     if (i == model::kNoElement) return i;
     model::PlanElement& el = e.plan.elements.At(i);
     el.Flags = model::KindCode(kind);
-    el.SubType = e.CurKai;
+    el.SubType = e.CurKai.value();
     e.plan.elements.WritePoints(i) = std::vector<Point>{e.FirstPoint, e.SecondPoint};
     el.Count = 2;
     return i;
@@ -120,7 +120,7 @@ std::optional<KerabaEdgePick> UserNokiEdgeAt(const editor::Editor& e, Point p, i
     for (ElementIndex i = e.plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
          i = e.plan.elements.At(i).LayerNext) {
         const model::PlanElement& el = e.plan.elements.At(i);
-        if (el.Kind() != model::KindNokiBase || el.SubType != e.CurKai || el.Generated != 0) continue;
+        if (el.Kind() != model::KindNokiBase || el.SubTypeFloor() != e.CurKai || el.Generated != 0) continue;
         const auto v = model::ElementVertices(el);
         if (v.size() < 3 || !model::PointInElementPolygon(v, 0, p.x, p.y)) continue;
         std::optional<KerabaEdgePick> best;
@@ -152,14 +152,14 @@ void PressKeraba(editor::Editor& e, const editor::PointerEvent& event) {
     std::optional<KerabaEdgePick> edge = UserNokiEdgeAt(e, p, tolerance);
     if (!edge) {
         editor::Segment s;
-        if (editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindNokiBase, e.CurKai, s, 0, zoom) !=
+        if (editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindNokiBase, e.CurKai.value(), s, 0, zoom) !=
             model::kNoElement)
             edge = KerabaEdgePick{s.a, s.b};
     }
     if (!edge) {
         editor::Segment s;
         const ElementIndex verge =
-            editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindKeraba, e.CurKai, s, 0, zoom);
+            editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindKeraba, e.CurKai.value(), s, 0, zoom);
         if (verge == model::kNoElement) return;
         DeleteKeraba(e, verge);
     } else if (const ElementIndex verge = FindKerabaEdge(e.plan, e.CurKai, edge->a, edge->b);

@@ -38,21 +38,21 @@ constexpr int16_t kYaneKabeFaceReach = -5;  // faces grown by 5 mm
 constexpr int kYaneKabeMergeTolerance = 10;
 constexpr int32_t kYaneKabeNoHeight = 300000;
 
-std::vector<ElementIndex> FacesOfFloor(const model::Plan& plan, model::LayerIndex layer, int16_t floor) {
+std::vector<ElementIndex> FacesOfFloor(const model::Plan& plan, model::LayerIndex layer, model::FloorIndex floor) {
     std::vector<ElementIndex> faces;
-    for (ElementIndex i = editor::FindKindElement(plan, layer, model::KindYaneFace, floor);
+    for (ElementIndex i = editor::FindKindElement(plan, layer, model::KindYaneFace, floor.value());
          i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindYaneFace, floor))
+         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindYaneFace, floor.value()))
         faces.push_back(i);
     return faces;
 }
 
-std::vector<Point> UpperOutline(const model::Plan& plan, int16_t floor, YaneRebuildLog& log) {
+std::vector<Point> UpperOutline(const model::Plan& plan, model::FloorIndex floor, YaneRebuildLog& log) {
     std::vector<Point> upper;
     int16_t n = 0;
-    if (floor < 3) {
+    if (floor < model::kFloor3) {
         const platform::Status read =
-            model::AllRoomsOutlinePoints(plan, model::KaiToRoomLayer(floor + 1), upper, n);
+            model::AllRoomsOutlinePoints(plan, model::KaiToRoomLayer(model::FloorAbove(floor)), upper, n);
         log.Note(read, "upper floor outline");
         if (!read.ok()) n = 0;
     }
@@ -61,7 +61,7 @@ std::vector<Point> UpperOutline(const model::Plan& plan, int16_t floor, YaneRebu
 }
 
 // A model face of the floor cut from `face`; false when the pool is full.
-bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, int16_t floor, ElementIndex face,
+bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, model::FloorIndex floor, ElementIndex face,
                       model::SheetRowStore& rows) {
     std::vector<Point> cleaned(points.begin(), points.end());
     const int16_t n = model::CleanupPolygon(cleaned);
@@ -71,7 +71,7 @@ bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, int16_t 
     if (e == model::kNoElement) return false;
     model::PlanElement& el = plan.elements.At(e);
     el.Flags = model::KindCode(model::KindYaneFace);
-    el.SubType = floor;
+    el.SubType = floor.value();
     el.Generated = -1;
     el.KindIndex = model::kNoRecord;
     el.Link = face;  // the face whose record holds the plane
@@ -82,7 +82,7 @@ bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, int16_t 
     return true;
 }
 
-void MakeYaneModelOfFace(model::Plan& plan, model::SheetRowStore& rows, int16_t floor, ElementIndex face,
+void MakeYaneModelOfFace(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor, ElementIndex face,
                          std::span<const Point> upper, YaneRebuildLog& log) {
     bool stored = true;
     if (upper.empty()) {
@@ -146,7 +146,7 @@ void DropSharedYaneEdges(const model::Plan& plan, model::GaisyuSet& set, const s
     }
 }
 
-bool KeepFaceStep(const model::Plan& plan, int16_t floor, const model::GaisyuSegment& s) {
+bool KeepFaceStep(const model::Plan& plan, model::FloorIndex floor, const model::GaisyuSegment& s) {
     const Point mid = YaneKabeMidpoint(s);
     const int32_t own = GetYanePointHeight(plan, ElementIndex{s.tag}, mid);
     bool higher = false;
@@ -161,7 +161,7 @@ bool KeepFaceStep(const model::Plan& plan, int16_t floor, const model::GaisyuSeg
     return higher;
 }
 
-bool KeepUpperWallStep(const model::Plan& plan, int16_t floor, const model::GaisyuSegment& s) {
+bool KeepUpperWallStep(const model::Plan& plan, model::FloorIndex floor, const model::GaisyuSegment& s) {
     const Point mid = YaneKabeMidpoint(s);
     ElementIndex lowest = model::kNoElement;
     int32_t low = kYaneKabeNoHeight;
@@ -187,14 +187,14 @@ void YaneRebuildLog::Note(const platform::Status& s, const std::string& what) {
     if (!s.ok()) failures.push_back(what + ": " + s.error().message);
 }
 
-void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, int16_t floor, YaneRebuildLog& log) {
-    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneFace, floor), "roof faces");
-    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneKabe, floor), "roof-side walls");
+void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor, YaneRebuildLog& log) {
+    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneFace, floor.value()), "roof faces");
+    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneKabe, floor.value()), "roof-side walls");
     log.Note(model::DeletePickList(plan, rows, model::LayerYane), "roof faces");
     std::vector<ElementIndex> bases;
-    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor);
+    for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
          i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor))
+         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor.value()))
         bases.push_back(i);
     for (const ElementIndex base : bases) {
         const model::PlanElement& e = plan.elements.At(base);
@@ -217,28 +217,28 @@ void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, int16_t floor
         const std::vector<Point> outline(model::ElementVertices(e).begin(), model::ElementVertices(e).end());
         in.outline = outline;
         log.Note(MakeAutoYane(plan, in),
-                 "roof of eaves base " + std::to_string(base.value()) + " on floor " + std::to_string(floor));
+                 "roof of eaves base " + std::to_string(base.value()) + " on floor " + std::to_string(floor.value()));
     }
 }
 
 void MakeYaneModel(model::Plan& plan, model::SheetRowStore& rows, YaneRebuildLog& log) {
     log.Note(model::PickGenerated(plan, model::LayerYaneModel), "model roof");
     log.Note(model::DeletePickList(plan, rows, model::LayerYaneModel), "model roof");
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         const std::vector<Point> upper = UpperOutline(plan, floor, log);
         for (const ElementIndex face : FacesOfFloor(plan, model::LayerYane, floor))
             MakeYaneModelOfFace(plan, rows, floor, face, upper, log);
     }
 }
 
-void MakeYaneKabe(model::Plan& plan, int16_t floor, int16_t kabeHalfWidth, YaneRebuildLog& log) {
+void MakeYaneKabe(model::Plan& plan, model::FloorIndex floor, int16_t kabeHalfWidth, YaneRebuildLog& log) {
     const std::vector<ElementIndex> faceList = FacesOfFloor(plan, model::LayerYane, floor);
     std::set<int16_t> faces;
     model::GaisyuSet set;
     model::InitGaisyu(set);
     const ElementIndex outline = model::FindGaisyuElement(plan, floor);
     const ElementIndex upper =
-        floor < 3 ? model::FindGaisyuElement(plan, static_cast<int16_t>(floor + 1)) : model::kNoElement;
+        floor < model::kFloor3 ? model::FindGaisyuElement(plan, model::FloorAbove(floor)) : model::kNoElement;
     try {
         for (const ElementIndex f : faceList) {
             faces.insert(f.value());
@@ -285,7 +285,7 @@ void MakeYaneKabe(model::Plan& plan, int16_t floor, int16_t kabeHalfWidth, YaneR
         }
         model::PlanElement& el = plan.elements.At(e);
         el.Flags = model::KindCode(model::KindYaneKabe);
-        el.SubType = floor;
+        el.SubType = floor.value();
         el.Generated = -1;
         el.KindIndex = model::kNoRecord;
         plan.elements.WritePoints(e) = std::vector<Point>{s.Start(), s.End()};
@@ -300,13 +300,13 @@ void RemakeAllYane(model::Plan& plan, model::SheetRowStore& rows, editor::Gaisyu
     log.Note(model::PickGenerated(plan, model::LayerYane), "roof layer");
     log.Note(model::DeletePickList(plan, rows, model::LayerYane), "roof layer");
     log.Note(MakeAutoNokiBase(plan, rows), "eaves outlines");
-    for (int16_t floor = 1; floor <= 3; ++floor)
-        if (editor::FindKindElement(plan, model::LayerYane, model::KindYaneFace, floor) == model::kNoElement)
+    for (model::FloorIndex floor : model::kStoreys)
+        if (editor::FindKindElement(plan, model::LayerYane, model::KindYaneFace, floor.value()) == model::kNoElement)
             MakeYaneForKai(plan, rows, floor, log);
     LinkDoumaRoofWindToYane(plan);
     MakeYaneModel(plan, rows, log);
     log.Note(model::MakeYaneLines(plan), "ridge lines");
-    for (int16_t floor = 1; floor <= 3; ++floor) MakeYaneKabe(plan, floor, kabeHalfWidth, log);
+    for (model::FloorIndex floor : model::kStoreys) MakeYaneKabe(plan, floor, kabeHalfWidth, log);
 }
 
 }  // namespace roofs

@@ -26,7 +26,7 @@ struct YaneRebuildLog {
 // Deletes the floor's roof faces and roof-side walls (the user's too) and makes the automatic roof of
 // each of its eaves bases; an eaves base whose overhang is negative gets none, and one whose generation
 // fails is logged while the others still get theirs.
-void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, int16_t floor, YaneRebuildLog& log);
+void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor, YaneRebuildLog& log);
 
 // The plan's roof as a whole: outlines refreshed when their sources changed, every generated element of
 // the roof layer remade, the floors without faces given their automatic roofs, dormers and roof windows
@@ -38,6 +38,6 @@ void RemakeAllYane(model::Plan& plan, model::SheetRowStore& rows, editor::Gaisyu
 void MakeYaneModel(model::Plan& plan, model::SheetRowStore& rows, YaneRebuildLog& log);
 // The roof-side walls of one floor: along a face edge under a face standing more than 20 mm higher, and
 // along the upper floor's wall where the roof passes under its bottom.
-void MakeYaneKabe(model::Plan& plan, int16_t floor, int16_t kabeHalfWidth, YaneRebuildLog& log);
+void MakeYaneKabe(model::Plan& plan, model::FloorIndex floor, int16_t kabeHalfWidth, YaneRebuildLog& log);
 
 }  // namespace roofs

@@ -13,11 +13,11 @@ bool PlanRoomServices::DivideRoom(model::ElementIndex room, std::span<const mode
     return rooms::DivideRoom(refresh_, rows_, room, line);
 }
 
-void PlanRoomServices::MarkTateguBetweenRooms(int16_t floor) {
+void PlanRoomServices::MarkTateguBetweenRooms(model::FloorIndex floor) {
     rooms::MarkTateguBetweenRooms(refresh_.plan, floor);
 }
 
-void PlanRoomServices::MarkTateguOfDeletedRooms(int16_t floor) {
+void PlanRoomServices::MarkTateguOfDeletedRooms(model::FloorIndex floor) {
     rooms::MarkTateguOfDeletedRooms(refresh_.plan, floor);
 }
 

@@ -13,8 +13,8 @@ class PlanRoomServices final : public editor::RoomServices {
 
     void UpdateRoomInfo(model::ElementIndex room) override;
     bool DivideRoom(model::ElementIndex room, std::span<const model::Point> line) override;
-    void MarkTateguBetweenRooms(int16_t floor) override;
-    void MarkTateguOfDeletedRooms(int16_t floor) override;
+    void MarkTateguBetweenRooms(model::FloorIndex floor) override;
+    void MarkTateguOfDeletedRooms(model::FloorIndex floor) override;
 
   private:
     RoomRefresh refresh_;

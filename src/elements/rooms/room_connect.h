@@ -35,7 +35,7 @@ class RoomConnectDialog {
 struct RoomConnectRun {
     model::Plan& plan;
     model::SheetRowStore& rows;
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     PlanWindowSteps& window;
 };
 

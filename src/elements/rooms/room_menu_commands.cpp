@@ -7,7 +7,7 @@
 namespace rooms {
 namespace {
 
-model::ElementIndex SelectedRoom(const model::Plan& plan, int16_t floor) {
+model::ElementIndex SelectedRoom(const model::Plan& plan, model::FloorIndex floor) {
     const model::ElementIndex e =
         editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindRoom);
     if (e == model::kNoElement) return model::kNoElement;
@@ -16,7 +16,7 @@ model::ElementIndex SelectedRoom(const model::Plan& plan, int16_t floor) {
 
 }  // namespace
 
-bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor, int16_t mode) {
+bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor, int16_t mode) {
     const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
     if (room == model::kNoElement) return false;
     KeepRoomName(refresh, room);
@@ -49,7 +49,7 @@ RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room) 
     return d;
 }
 
-bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor,
+bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor,
                             RoomAttrDialog& dialog) {
     const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
     if (room == model::kNoElement) return false;

@@ -11,7 +11,7 @@ namespace rooms {
 
 // Sets the selected room's size display mode, refreshes its label, records an undo point and
 // redraws. False, with nothing done, when no room is selected.
-bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor, int16_t mode);
+bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor, int16_t mode);
 
 // What the room attribute dialog shows of a room: lengths in mm, areas in m².
 struct RoomAttrData {
@@ -44,7 +44,7 @@ RoomAttrData GetRoomAttrData(const model::Plan& plan, model::ElementIndex room);
 // Recomputes the selected room's estimation quantities, shows them in the dialog, records an undo
 // point whatever the dialog did, and clears the selection. False, with nothing done, when no room is
 // selected.
-bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, int16_t floor,
+bool ChangeSelectedRoomAttr(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor,
                             RoomAttrDialog& dialog);
 
 }  // namespace rooms

@@ -97,7 +97,7 @@ std::vector<model::ElementIndex> CollectRoomOpenings(const model::Plan& plan, mo
     const platform::PolygonRegion region =
         model::MakePolygonRegion(model::ElementVertices(r), static_cast<int16_t>(-kabeHalfWidth));
     if (!region.Valid()) return chain;
-    const int16_t floor = model::LayerToKai(r.Layer);
+    const model::FloorIndex floor = model::LayerToKai(r.Layer);
     const SekisanBox grown = BoxOf(model::ElementVertices(r), std::abs(int32_t{kabeHalfWidth}) + 1);
     auto gather = [&](model::ElementIndex i) {
         const model::PlanElement& f = model::ElementAt(plan, i);
@@ -147,9 +147,9 @@ double GetKetujoThreshold(const platform::SettingsStore& settings) {
     return m2 ? *m2 * 1'000'000.0 : 0.0;
 }
 
-platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, int16_t floorAbove, double ceilingArea,
+platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, model::FloorIndex floorAbove, double ceilingArea,
                                          std::span<const model::Point> polygon) {
-    if (floorAbove < 1 || floorAbove > 3) return 0.0;
+    if (!model::IsStorey(floorAbove)) return 0.0;
     double sum = 0.0;
     std::optional<platform::Error> failed;
     const SekisanBox box = BoxOf(polygon, 0);
@@ -177,7 +177,7 @@ platform::Status UpdateRoomSekisan(model::Plan& plan, model::ElementIndex elemen
     const model::PlanElement& e = model::ElementAt(plan, element);
     if (e.Kind() != model::KindRoom || !plan.records.RoomRecords.Holds(e.KindIndex)) return {};
     const model::RecordIndex record = e.KindIndex;
-    const int16_t floor = model::LayerToKai(e.Layer);
+    const model::FloorIndex floor = model::LayerToKai(e.Layer);
     platform::Status status;
     if (plan.records.RoomRecords[record].HasSheet == 0 && in.sheetRows != nullptr) {
         model::BumpChangeStamp(plan, model::TagRooms);
@@ -189,14 +189,14 @@ platform::Status UpdateRoomSekisan(model::Plan& plan, model::ElementIndex elemen
     r.TenjoKetujoM = 0.0f;
     if (r.TenjoM > 0.0f) {
         const platform::Result<double> deduct =
-            CalcTenjoDeduct(plan, int16_t(floor + 1), r.TenjoM, model::ElementVertices(e));
+            CalcTenjoDeduct(plan, model::FloorAbove(floor), r.TenjoM, model::ElementVertices(e));
         if (deduct)
             r.TenjoKetujoM = static_cast<float>(deduct.value());
         else if (status)
             status = deduct.error();
     }
     // A room without floor on the ground floor still has the floor it stands on.
-    r.YukaM = (r.Flag & kSekisanNoFloor) != 0 && floor > 1 ? 0.0f : static_cast<float>(r.Menseki);
+    r.YukaM = (r.Flag & kSekisanNoFloor) != 0 && floor > model::kFloor1 ? 0.0f : static_cast<float>(r.Menseki);
     if ((r.Flag & kSekisanNoWalls) != 0) {
         r.KabeM = 0.0f;
         return status;

@@ -91,7 +91,7 @@ model::ElementIndex MakeRoom(RoomUnion& u, model::LayerIndex layer, const std::v
 
 }  // namespace
 
-platform::Result<std::vector<model::ElementIndex>> UniteSelectedRooms(RoomUnion& u, int16_t floor,
+platform::Result<std::vector<model::ElementIndex>> UniteSelectedRooms(RoomUnion& u, model::FloorIndex floor,
                                                                       const RoomEntry& entry) {
     model::Plan& plan = u.refresh.plan;
     const model::LayerIndex layer = model::KaiToRoomLayer(floor);

@@ -31,7 +31,7 @@ struct RoomUnion {
 
 // The merged rooms, selected; an outline under 0.1 mm² makes none. When the outline engine cannot take
 // the outlines it fails before anything is changed.
-platform::Result<std::vector<model::ElementIndex>> UniteSelectedRooms(RoomUnion& u, int16_t floor,
+platform::Result<std::vector<model::ElementIndex>> UniteSelectedRooms(RoomUnion& u, model::FloorIndex floor,
                                                                       const RoomEntry& entry);
 
 }  // namespace rooms

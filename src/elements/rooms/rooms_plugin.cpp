@@ -58,7 +58,7 @@ void ImportHeyaZokuseiSet(model::App& app, const editor::Plugins& plugins) {
 // Every room of floors 1 to 3 relabelled from the window's settings.
 void RefreshAllRoomLabels(editor::Editor& e, RoomWindowWork& work) {
     std::vector<model::ElementIndex> rooms;
-    for (int16_t floor = 1; floor <= 3; ++floor)
+    for (model::FloorIndex floor : model::kStoreys)
         for (model::ElementIndex i : model::LayerElements(e.plan, model::KaiToRoomLayer(floor)))
             if (e.plan.elements.At(i).Kind() == model::KindRoom &&
                 e.plan.elements.At(i).KindIndex != model::kNoRecord)

@@ -55,13 +55,13 @@ constexpr std::string_view kFittingsHavePickLists = "the fittings layer of every
 
 }  // namespace
 
-void MarkTateguBetweenRooms(model::Plan& plan, int16_t floor) {
+void MarkTateguBetweenRooms(model::Plan& plan, model::FloorIndex floor) {
     const model::LayerIndex tateguLayer = model::KaiToTateguLayer(floor);
     platform::Discard(model::ClearElementMarks(plan, tateguLayer), kFittingsHavePickLists);
     CountSelectedRooms(plan, model::KaiToRoomLayer(floor), tateguLayer);
 }
 
-void MarkTateguOfDeletedRooms(model::Plan& plan, int16_t floor) {
+void MarkTateguOfDeletedRooms(model::Plan& plan, model::FloorIndex floor) {
     const model::LayerIndex roomLayer = model::KaiToRoomLayer(floor);
     const model::LayerIndex tateguLayer = model::KaiToTateguLayer(floor);
     platform::Discard(model::ClearElementMarks(plan, tateguLayer), kFittingsHavePickLists);

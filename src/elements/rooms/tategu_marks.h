@@ -14,10 +14,10 @@ inline constexpr int16_t kTateguMargin = -5;
 
 // 0x100 on every fitting of the floor that lies on two or more selected rooms of the floor: the walls
 // between rooms being merged. 0x80 on those lying on one.
-void MarkTateguBetweenRooms(model::Plan& plan, int16_t floor);
+void MarkTateguBetweenRooms(model::Plan& plan, model::FloorIndex floor);
 
 // 0x100 on every fitting of the floor that lies on a selected room and on no remaining room, and on
 // every fitting between two selected rooms.
-void MarkTateguOfDeletedRooms(model::Plan& plan, int16_t floor);
+void MarkTateguOfDeletedRooms(model::Plan& plan, model::FloorIndex floor);
 
 }  // namespace rooms

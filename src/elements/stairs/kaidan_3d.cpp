@@ -172,14 +172,14 @@ model::ElementIndex FindRoomAt(const model::Plan& plan, model::Point p, model::L
     return model::kNoElement;
 }
 
-int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer, int16_t floor,
+int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer, model::FloorIndex floor,
                         model::ElementIndex& room) {
     room = FindRoomAt(plan, p, layer);
-    if (room == model::kNoElement) return floor == 1 ? 0 : model::GetKaiFloorLevel(plan, floor);
+    if (room == model::kNoElement) return floor == model::kFloor1 ? 0 : model::GetKaiFloorLevel(plan, floor);
     const model::PlanElement& el = model::ElementAt(plan, room);
     const int32_t yuka =
         plan.records.RoomRecords.Holds(el.KindIndex) ? plan.records.RoomRecords[el.KindIndex].YukaHeight : 0;
-    if ((el.SubType & model::kRoomFlagNoKabe) != 0 && floor == 1) return yuka;
+    if ((el.SubType & model::kRoomFlagNoKabe) != 0 && floor == model::kFloor1) return yuka;
     return model::GetKaiFloorLevel(plan, floor) + yuka;
 }
 
@@ -238,7 +238,7 @@ void AddKaidanWallBox(model::SceneBuilder& scene, const KaidanWallBox& box, int3
 }
 
 void MakeKaidan3D(const model::Plan& plan, const Kaidan3DEnv& env, model::ElementIndex firstPart,
-                  int16_t floor) {
+                  model::FloorIndex floor) {
     if (firstPart == model::kNoElement || !plan.elements.Holds(firstPart)) return;
     const model::ElementIndex outline = model::FindGaisyuElement(plan, floor);
     if (outline == model::kNoElement) return;
@@ -303,7 +303,7 @@ void MakeKaidan3D(const model::Plan& plan, const Kaidan3DEnv& env, model::Elemen
 }
 
 void MakeKaidan3DAll(const model::Plan& plan, const Kaidan3DEnv& env) {
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         const model::ElementIndex outline = model::FindGaisyuElement(plan, floor);
         if (outline == model::kNoElement) continue;
         const platform::PolygonRegion r = model::MakePolygonRegion(

@@ -34,10 +34,10 @@ struct Kaidan3DEnv {
 
 void MakeKaidan3DAll(const model::Plan& plan, const Kaidan3DEnv& env);
 void MakeKaidan3D(const model::Plan& plan, const Kaidan3DEnv& env, model::ElementIndex firstPart,
-                  int16_t floor);
+                  model::FloorIndex floor);
 void AddKaidanWallBox(model::SceneBuilder& scene, const KaidanWallBox& box, int32_t texture);
 model::Point GetKaidanStartPoint(const model::Plan& plan, model::ElementIndex part);
-int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer, int16_t floor,
+int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer, model::FloorIndex floor,
                         model::ElementIndex& room);
 model::ElementIndex FindRoomAt(const model::Plan& plan, model::Point p, model::LayerIndex layer);
 

@@ -23,7 +23,7 @@ struct KaidanShape {
 // What the drawing reads of the run besides the context.
 struct KaidanDrawEnv {
     const model::Plan& plan;
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     bool EnvNoKaidanArrow = false;
 };
 

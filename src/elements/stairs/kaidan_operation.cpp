@@ -63,7 +63,7 @@ void OpKaidanClass::Draw() {
     std::vector<model::Point> line(Points.begin(), Points.begin() + Current + 1);
     const int16_t width = Width;
     const model::Plan& plan = e_.plan;
-    const int16_t floor = e_.CurKai;
+    const model::FloorIndex floor = e_.CurKai;
     editor::ShowPreview(e_, kStairsEveryStep, [line, width, &plan, floor](planview::DrawContext& ctx) {
         std::vector<int16_t> steps(2 * line.size() + 1, -1);
         steps.back() = 0;

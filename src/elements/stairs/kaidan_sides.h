@@ -15,7 +15,7 @@ namespace stairs {
 // the walking line, the grid module a negative width stands for, and the standard wall thickness.
 struct KaidanSideEnv {
     const model::Plan& plan;
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     int16_t KabeWidth = 120;
 };
 

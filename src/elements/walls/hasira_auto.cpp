@@ -70,12 +70,12 @@ void RegisterLayer(Positions& ps, const model::Plan& plan, model::LayerIndex lay
     }
 }
 
-void RegisterHasiraPositions(Positions& ps, const model::Plan& plan, int16_t floor) {
+void RegisterHasiraPositions(Positions& ps, const model::Plan& plan, model::FloorIndex floor) {
     RegisterLayer(ps, plan, model::KaiToGaisyuLayer(floor), AnyColumn);
-    if (floor == 2) {
+    if (floor == model::kFloor2) {
         RegisterLayer(ps, plan, model::LayerGaisyu1, TwoFloorColumn);
         RegisterLayer(ps, plan, model::LayerGaisyu1, ThreeFloorColumn);
-    } else if (floor == 3) {
+    } else if (floor == model::kFloor3) {
         RegisterLayer(ps, plan, model::LayerGaisyu1, ThreeFloorColumn);
         RegisterLayer(ps, plan, model::LayerGaisyu2, TwoFloorColumn);
     }
@@ -100,7 +100,7 @@ void WidenFitting(model::Point& a, model::Point& b, float f) {
     }
 }
 
-bool MakeColumn(model::Plan& plan, int16_t floor, model::Point p) {
+bool MakeColumn(model::Plan& plan, model::FloorIndex floor, model::Point p) {
     const model::ElementIndex w = model::NewElement(plan, model::KaiToGaisyuLayer(floor));
     if (w == model::kNoElement) return false;
     model::PlanElement& el = plan.elements.At(w);
@@ -120,8 +120,8 @@ bool MakeColumn(model::Plan& plan, int16_t floor, model::Point p) {
 
 }  // namespace
 
-int32_t AutoPlaceHasira(editor::Editor& e, int16_t floor) {
-    if (floor < 1 || floor > 3) return 0;
+int32_t AutoPlaceHasira(editor::Editor& e, model::FloorIndex floor) {
+    if (!model::IsStorey(floor)) return 0;
     model::Plan& plan = e.plan;
     const float f = static_cast<float>(plan.grid.GridModule) / 4.0f;
     Positions ps;

@@ -21,6 +21,6 @@ struct HasiraPosition {
 // Columns of kind 6 on floor 1, 2 or 3 wherever a room corner or a fitting end (moved out to a quarter
 // module) has no column within half a module; existing columns stay. One undo snapshot; the caller
 // redraws. The number of columns made.
-int32_t AutoPlaceHasira(editor::Editor& e, int16_t floor);
+int32_t AutoPlaceHasira(editor::Editor& e, model::FloorIndex floor);
 
 }  // namespace walls

@@ -104,13 +104,13 @@ void DrawHasiraSymbol(planview::DrawContext& ctx, int16_t kind, model::Point p, 
     }
 }
 
-void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor, bool porchOnly) {
-    if (floor < 1 || floor > 3) return;
-    if (!porchOnly && floor == 2) {
+void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, bool porchOnly) {
+    if (!model::IsStorey(floor)) return;
+    if (!porchOnly && floor == model::kFloor2) {
         DrawToosiHasira2Ref(ctx, plan, model::LayerGaisyu1);
         DrawToosiHasira3Ref(ctx, plan);
     }
-    if (!porchOnly && floor == 3) {
+    if (!porchOnly && floor == model::kFloor3) {
         DrawToosiHasira3Ref(ctx, plan);
         DrawToosiHasira2Ref(ctx, plan, model::LayerGaisyu2);
     }

@@ -160,7 +160,7 @@ struct PairedFitting {
     Axis f;
 };
 
-std::vector<PairedFitting> PairedFittings(const WallsRun& run, const model::Plan& plan, int16_t floor) {
+std::vector<PairedFitting> PairedFittings(const WallsRun& run, const model::Plan& plan, model::FloorIndex floor) {
     std::vector<PairedFitting> fittings;
     ForEachOfKind(plan, model::KaiToTateguLayer(floor), model::KindTategu,
                   [&](model::ElementIndex, const model::PlanElement& el) {
@@ -236,7 +236,7 @@ struct OpeningMark {
     model::Point high;
 };
 
-std::vector<OpeningMark> OpeningMarks(const model::Plan& plan, int16_t floor) {
+std::vector<OpeningMark> OpeningMarks(const model::Plan& plan, model::FloorIndex floor) {
     std::vector<OpeningMark> marks;
     ForEachOfKind(plan, model::KaiToRoomLayer(floor), model::KindKabeatu,
                   [&](model::ElementIndex, const model::PlanElement& mark) {
@@ -320,7 +320,7 @@ void FillKabeatuQuad(planview::DrawContext& ctx, const std::array<model::Point, 
 }
 
 void MakeKabeatuJoints(WallsRun& run, const planview::DrawContext& ctx, const model::Plan& plan,
-                       int16_t floor) {
+                       model::FloorIndex floor) {
     run.KabeatuJoints.clear();
     if (run.KabeatuDispMode > 0) return;
     ForEachOfKind(plan, model::KaiToRoomLayer(floor), model::KindKabeatu,
@@ -339,7 +339,7 @@ void DrawKabeatuJoints(const WallsRun& run, planview::DrawContext& ctx, platform
 }
 
 void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const model::Plan& plan,
-                      int16_t floor) {
+                      model::FloorIndex floor) {
     planview::ResetKabeatuPairs(run.KabeatuPairs, plan.records.TateguRecords.Header.Capacity);
     const model::LayerIndex rooms = model::KaiToRoomLayer(floor);
     const std::vector<PairedFitting> fittings = PairedFittings(run, plan, floor);
@@ -362,7 +362,7 @@ void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const mod
     });
 }
 
-void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) {
+void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
     MakeKabeatuPairs(run, ctx, plan, floor);
     ctx.kabeatuPairs = &run.KabeatuPairs;
     if (run.KabeatuDispMode > 0) return;

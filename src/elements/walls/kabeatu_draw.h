@@ -18,15 +18,15 @@ void DrawKabeatuLine(planview::DrawContext& ctx, int16_t dispMode, model::Point 
 
 // The joint table of the floor's marks, with each joint's polygon in pixels of ctx.target.
 void MakeKabeatuJoints(WallsRun& run, const planview::DrawContext& ctx, const model::Plan& plan,
-                       int16_t floor);
+                       model::FloorIndex floor);
 // Fills the joint polygons in the colour (marks mode only).
 void DrawKabeatuJoints(const WallsRun& run, planview::DrawContext& ctx, platform::Color colour);
 // Rebuilds the pairs of the floor's fittings, then, in marks mode, cuts the openings.
-void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, int16_t floor);
+void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
 // The pairs alone: every fitting record (120, 120), then the thickness of each wall crossing a
 // fitting's end: the marks in marks mode, the room edges with the standard thickness otherwise.
 void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const model::Plan& plan,
-                      int16_t floor);
+                      model::FloorIndex floor);
 
 // Four pixel points filled in the fill colour; outlined in the outline colour unless it is -1.
 void FillKabeatuQuad(planview::DrawContext& ctx, const std::array<model::Point, 4>& quad,

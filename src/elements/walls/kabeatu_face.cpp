@@ -18,7 +18,7 @@ double Sign(int32_t v) {
 
 }  // namespace
 
-void OffsetToKabeatuFace(const model::Plan& plan, int16_t floor, model::Point p, model::Point& q) {
+void OffsetToKabeatuFace(const model::Plan& plan, model::FloorIndex floor, model::Point p, model::Point& q) {
     for (model::ElementIndex i : model::LayerElements(plan, model::KaiToRoomLayer(floor))) {
         const model::PlanElement& mark = model::ElementAt(plan, i);
         const auto v = model::ElementVertices(mark);

@@ -34,7 +34,7 @@ bool Qualifies(const model::PlanElement& room) {
            (subtype == 5 || subtype == 6);
 }
 
-std::vector<Edge> CandidateEdges(const model::Plan& plan, int16_t floor, std::span<const model::Point> room) {
+std::vector<Edge> CandidateEdges(const model::Plan& plan, model::FloorIndex floor, std::span<const model::Point> room) {
     std::vector<Edge> out;
     const model::ElementIndex outline = model::FindGaisyuElement(plan, floor);
     const std::size_t n = room.size();
@@ -59,8 +59,9 @@ std::vector<Edge> CandidateEdges(const model::Plan& plan, int16_t floor, std::sp
 
 int32_t AutoTesuriAroundRoom(model::Plan& plan, editor::WallInputs& inputs, model::ElementIndex room) {
     const model::PlanElement& el = model::ElementAt(plan, room);
-    const int16_t floor = el.Layer.value();
-    if (floor < 1 || floor > 3) return 0;
+    // Room layers 1 to 3 are floors 1 to 3; a room elsewhere gets no handrail.
+    const model::FloorIndex floor{el.Layer.value()};
+    if (!model::IsStorey(floor)) return 0;
     const std::vector<model::Point> points(model::ElementVertices(el).begin(),
                                            model::ElementVertices(el).end());
     if (points.size() < 2) return 0;
@@ -90,7 +91,7 @@ int32_t AutoTesuriAroundRoom(model::Plan& plan, editor::WallInputs& inputs, mode
 
 int32_t AutoPlaceTesuri(model::Plan& plan, editor::WallInputs& inputs) {
     int32_t made = 0;
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         std::vector<model::ElementIndex> rooms;
         for (model::ElementIndex i : model::LayerElements(plan, model::KaiToRoomLayer(floor)))
             if (Qualifies(model::ElementAt(plan, i))) rooms.push_back(i);

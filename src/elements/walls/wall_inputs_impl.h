@@ -6,12 +6,15 @@
 
 namespace walls {
 
+// A column recorded on the floor it is placed on.
+inline constexpr model::FloorIndex kCurrentFloor{0};
+
 // What the wall palette chose; the palette keeps it current.
 struct KabeChoice {
     int16_t type = 0;
     int32_t height = 0;
     int16_t hasiraType = 3;
-    int16_t hasiraKai = 0;  // 0: the current floor
+    model::FloorIndex hasiraKai = kCurrentFloor;
 };
 
 class PlanWallInputs final : public editor::WallInputs {
@@ -24,7 +27,9 @@ class PlanWallInputs final : public editor::WallInputs {
     int16_t GetType() override { return choice.type; }
     int32_t GetKabeHeight() override { return choice.height; }
     int16_t GetHasiraType() override { return choice.hasiraType; }
-    int16_t GetHasiraKai(int16_t floor) override { return choice.hasiraKai == 0 ? floor : choice.hasiraKai; }
+    model::FloorIndex GetHasiraKai(model::FloorIndex floor) override {
+        return choice.hasiraKai == kCurrentFloor ? floor : choice.hasiraKai;
+    }
     int16_t OtherDefaultSheet(int16_t item) override;
 
   private:

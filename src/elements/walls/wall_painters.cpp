@@ -15,12 +15,12 @@ void WallPainters::DrawKabeatuLine(planview::DrawContext& ctx, model::Point p, m
     walls::DrawKabeatuLine(ctx, run_.KabeatuDispMode, p, q, thickness, colour);
 }
 
-void WallRedraw::DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor,
+void WallRedraw::DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
                                  int16_t flag) {
     walls::DrawHasiraOfKai(ctx, plan, floor, flag != 0);
 }
 
-void WallRedraw::MakeKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) {
+void WallRedraw::MakeKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
     walls::MakeKabeatuJoints(run_, ctx, plan, floor);
 }
 
@@ -29,7 +29,7 @@ void WallRedraw::DrawKabeatuJoints(planview::DrawContext& ctx, const model::Plan
     walls::DrawKabeatuJoints(run_, ctx, static_cast<platform::Color>(colour));
 }
 
-void WallRedraw::DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan, int16_t floor) {
+void WallRedraw::DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
     walls::DrawKabeatuOpenings(run_, ctx, plan, floor);
 }
 

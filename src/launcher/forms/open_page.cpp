@@ -292,7 +292,7 @@ void frmOpen::OpenBrowserItem(int list) {
         return;
     }
     window_.RunChainLine(EditorLine(path.string()));
-    DrawPlanPreview(preview_, path, 1);
+    DrawPlanPreview(preview_, path, model::kFloor1);
     MakeFolderList(currentFolder_);
     SelectByText(1, name);
     window_.AfterEditorRun();
@@ -330,7 +330,7 @@ void frmOpen::PressAt(int list, const QPoint& at) {
     }
     if (tag == kTagHeimen) {
         const std::filesystem::path path = PathOf(tag, text);
-        DrawPlanPreview(preview_, path, 1);
+        DrawPlanPreview(preview_, path, model::kFloor1);
         remarks_ = ListText(ReadPlanRemarks(path));
     } else {
         ClearPreview();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/element_chain.h"
+#include "model/floor_levels.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_chain.h"
 #include "model/outline/gaisyu_set_steps.h"
@@ -158,9 +159,9 @@ platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, LayerIndex
     return StoreOutline(plan, wallsLayer, set);
 }
 
-ElementIndex FindGaisyuElement(const Plan& plan, int16_t storey) {
-    if (storey < 1 || storey > 3) return kNoElement;
-    return FirstOutlineIn(plan, LayerIndex{static_cast<int16_t>(LayerGaisyu1 + storey - 1)});
+ElementIndex FindGaisyuElement(const Plan& plan, FloorIndex storey) {
+    if (!IsStorey(storey)) return kNoElement;
+    return FirstOutlineIn(plan, KaiToGaisyuLayer(storey));
 }
 
 platform::Status RoomsOutlinePoints(const Plan& plan, LayerIndex roomsLayer, std::vector<Point>& polygon,

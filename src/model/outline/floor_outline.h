@@ -28,7 +28,7 @@ platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, LayerIndex
                                      LayerIndex wallsLayer);
 
 // The outline element of walls layer 7, 8 or 9; -1 when there is none or the storey is not 1 to 3.
-ElementIndex FindGaisyuElement(const Plan& plan, int16_t storey);
+ElementIndex FindGaisyuElement(const Plan& plan, FloorIndex storey);
 
 // The outline of the layer's rooms without bit 0x100 (rooms with a ceiling). A small loop of fewer than
 // four vertices is passed over for the next; n is 0 when no room counts or on failure.

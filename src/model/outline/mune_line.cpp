@@ -25,7 +25,7 @@ std::optional<double> FaceHeightAt(const Plan& plan, ElementIndex face, Point p)
 }  // namespace
 
 ElementIndex MakeMuneLine(Plan& plan, Point p1, Point p2, ElementIndex faceA, ElementIndex faceB,
-                          int16_t storey) {
+                          FloorIndex storey) {
     const std::optional<double> heightA = FaceHeightAt(plan, faceA, p1);
     const std::optional<double> heightB = FaceHeightAt(plan, faceB, p2);
     if (!heightA || !heightB) return kNoElement;
@@ -37,7 +37,7 @@ ElementIndex MakeMuneLine(Plan& plan, Point p1, Point p2, ElementIndex faceA, El
     e.Flags = kMuneLineFlags;
     plan.elements.WritePoints(line) = {p1, p2};
     e.Count = 2;
-    e.SubType = storey;
+    e.SubType = storey.value();
     e.Generated = -1;
     e.Link = faceA;
     e.Extra = faceB.value();

@@ -17,6 +17,6 @@ inline constexpr int16_t kMuneLineFlags = 16;
 // edge is an eaves step, not a ridge). No line either when the pool is full, or when a face has no roof-face
 // record or a vertical plane to measure a height on. The new element, or kNoElement.
 ElementIndex MakeMuneLine(Plan& plan, Point p1, Point p2, ElementIndex faceA, ElementIndex faceB,
-                          int16_t storey);
+                          FloorIndex storey);
 
 }  // namespace model

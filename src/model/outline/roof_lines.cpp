@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/element_chain.h"
+#include "model/floor_table.h"
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_steps.h"
 #include "model/outline/mune_line.h"
@@ -17,11 +18,11 @@ namespace {
 constexpr int kMatch = 3;
 
 // Each face's edges carry the element whose roof-face record holds its plane.
-void AddFaces(const Plan& plan, GaisyuSet& set, int16_t storey) {
+void AddFaces(const Plan& plan, GaisyuSet& set, FloorIndex storey) {
     const ElementStore& s = plan.elements;
     for (ElementIndex i : LayerElements(plan, LayerYaneModel)) {
         const PlanElement& e = s.At(i);
-        if (e.Kind() != KindYaneFace || e.SubType != storey) continue;
+        if (e.Kind() != KindYaneFace || e.SubTypeFloor() != storey) continue;
         AddGaisyuPolygon(set, ElementVertices(e), e.Link.value());
     }
 }
@@ -36,7 +37,7 @@ bool SameDirection(const GaisyuSegment& a, const GaisyuSegment& b) {
 
 // An edge two faces share in opposite directions becomes a line; a second copy in the same direction (a
 // face wound the other way) is only dropped.
-void PairSharedEdges(Plan& plan, GaisyuSet& set, int16_t storey) {
+void PairSharedEdges(Plan& plan, GaisyuSet& set, FloorIndex storey) {
     for (int i = 0; i < set.count; ++i) {
         for (int j = 0; j < set.count && i < set.count;) {
             if (j == i) {
@@ -61,14 +62,14 @@ void PairSharedEdges(Plan& plan, GaisyuSet& set, int16_t storey) {
 }  // namespace
 
 platform::Status MakeYaneLines(Plan& plan) {
-    for (int16_t storey = 1; storey <= 3; ++storey) {
+    for (FloorIndex storey : kStoreys) {
         GaisyuSet set;
         try {
             InitGaisyu(set);
             AddFaces(plan, set, storey);
             SplitGaisyuSegments(set);
         } catch (const GeometryError& e) {
-            return platform::Error{"roof lines of storey " + std::to_string(storey) + ": " + e.what()};
+            return platform::Error{"roof lines of storey " + std::to_string(storey.value()) + ": " + e.what()};
         }
         PairSharedEdges(plan, set, storey);
     }

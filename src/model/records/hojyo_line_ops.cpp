@@ -44,7 +44,7 @@ int16_t HojyoDirection(const HojyoLineRecord& r) {
 
 }  // namespace
 
-platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, int16_t floor, int16_t type) {
+platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorIndex floor, int16_t type) {
     platform::Result<int16_t> index = AllocHojyoLine(t);
     if (!index) return index;
     HojyoLineRecord& r = HojyoLineAt(t, index.value());
@@ -65,7 +65,7 @@ platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, int16_
     return index;
 }
 
-void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, int16_t floor) {
+void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, FloorIndex floor) {
     const int32_t left = std::min(corner1.x, corner2.x), right = std::max(corner1.x, corner2.x);
     const int32_t top = std::min(corner1.y, corner2.y), bottom = std::max(corner1.y, corner2.y);
     if (left == right || top == bottom) return;
@@ -76,7 +76,7 @@ void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, int16_t floo
     }
 }
 
-int16_t FindHojyoLineAt(const HojyoTable& t, Point p, int16_t floor, double zoomX) {
+int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double zoomX) {
     double best = zoomX * kHojyoPickPixels;
     int16_t found = -1;
     for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
@@ -96,7 +96,7 @@ int16_t FindHojyoLineAt(const HojyoTable& t, Point p, int16_t floor, double zoom
     return found;
 }
 
-std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, int16_t floor, int16_t radius, double zoomX) {
+std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius, double zoomX) {
     const double tolerance = platform::RoundHalfEven(zoomX / 10 * radius);
     std::vector<int16_t> near;
     for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
@@ -131,7 +131,7 @@ std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, int16_t floor, in
     return snapped;
 }
 
-std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, int16_t floor, float x, float y,
+std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, FloorIndex floor, float x, float y,
                                                 float distance) {
     if (t.HojyoHead < 0 || t.HojyoHead >= t.HojyoLineCount) return std::nullopt;
     const HojyoLineRecord& r = HojyoLineAt(t, t.HojyoHead);
@@ -168,7 +168,7 @@ void MoveAllHojyo(HojyoTable& t, const HojyoMatrix& m) {
     }
 }
 
-void ToggleHojyoTouri(HojyoTable& t, int16_t floor) {
+void ToggleHojyoTouri(HojyoTable& t, FloorIndex floor) {
     size_t steps = 0;
     for (int16_t at = t.HojyoHead; at >= 0 && at < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
         HojyoLineRecord& r = HojyoLineAt(t, at);
@@ -190,7 +190,7 @@ int16_t GetSelHojyoType(const HojyoTable& t) {
     return HojyoLineAt(t, t.HojyoHead).TypeOrNextFree;
 }
 
-void GetHojyoExtents(const HojyoTable& t, int16_t floor, Point& min, Point& max) {
+void GetHojyoExtents(const HojyoTable& t, FloorIndex floor, Point& min, Point& max) {
     for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
         const HojyoLineRecord& r = HojyoLineAt(t, i);
         if (!HojyoOnFloor(r, floor)) continue;
@@ -201,8 +201,8 @@ void GetHojyoExtents(const HojyoTable& t, int16_t floor, Point& min, Point& max)
     }
 }
 
-platform::Status MakeHojyoFromGaisyu(Plan& plan, int16_t floor) {
-    if (floor < 1 || floor > 3) return {};
+platform::Status MakeHojyoFromGaisyu(Plan& plan, FloorIndex floor) {
+    if (!IsStorey(floor)) return {};
     std::vector<HojyoSegment> edges;
     try {
         GaisyuSet set;

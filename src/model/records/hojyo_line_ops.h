@@ -16,17 +16,17 @@ struct Plan;
 
 // A new line of the floor; an oblique line is never a grid axis. Grid axes of its direction are
 // relabelled. Refused when the table is full.
-platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, int16_t floor, int16_t type);
+platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorIndex floor, int16_t type);
 
 // Adds to the selection every line of the floor with both ends in [left, right) x [top, bottom).
-void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, int16_t floor);
+void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, FloorIndex floor);
 
 // The nearest line within ten pixels whose span holds p; -1 when none.
-int16_t FindHojyoLineAt(const HojyoTable& t, Point p, int16_t floor, double zoomX);
+int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double zoomX);
 
 // The nearest crossing of two lines that pass within radius tenths of a pixel of p; none when no two
 // such lines cross.
-std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, int16_t floor, int16_t radius, double zoomX);
+std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius, double zoomX);
 
 struct HojyoSegment {
     Point first;
@@ -35,7 +35,7 @@ struct HojyoSegment {
 
 // The parallel of the last selected line at the distance, on the cursor's side; none when nothing of
 // the floor is selected.
-std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, int16_t floor, float x, float y,
+std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, FloorIndex floor, float x, float y,
                                                 float distance);
 
 // Row-major 3 x 3; the third row is not used.
@@ -45,13 +45,13 @@ void TransformHojyoLine(HojyoTable& t, int16_t index, const HojyoMatrix& m);
 void MoveAllHojyo(HojyoTable& t, const HojyoMatrix& m);
 
 // Switches the selected lines between ordinary line and grid axis.
-void ToggleHojyoTouri(HojyoTable& t, int16_t floor);
+void ToggleHojyoTouri(HojyoTable& t, FloorIndex floor);
 // The type of the last selected line; an ordinary line when none is.
 int16_t GetSelHojyoType(const HojyoTable& t);
 // Widens [min, max] to the ends of the lines of the floor.
-void GetHojyoExtents(const HojyoTable& t, int16_t floor, Point& min, Point& max);
+void GetHojyoExtents(const HojyoTable& t, FloorIndex floor, Point& min, Point& max);
 
 // One ordinary line of the floor for every distinct stretch of room edge of the floor's rooms.
-platform::Status MakeHojyoFromGaisyu(Plan& plan, int16_t floor);
+platform::Status MakeHojyoFromGaisyu(Plan& plan, FloorIndex floor);
 
 }  // namespace model

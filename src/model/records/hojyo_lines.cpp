@@ -22,7 +22,7 @@ void WriteRecord(const HojyoLineRecord& r, platform::ByteWriter& out) {
     out.WriteText(r.Label, "auxiliary line label");
     out.WriteInt16(r.TypeOrNextFree);
     out.WriteInt16(r.NextSelected);
-    out.WriteInt16(r.Floor);
+    out.WriteInt16(r.Floor.value());
 }
 
 HojyoLineRecord ReadRecord(platform::ByteReader& in) {
@@ -35,7 +35,7 @@ HojyoLineRecord ReadRecord(platform::ByteReader& in) {
     r.Label = in.ReadText("Label");
     r.TypeOrNextFree = in.ReadInt16("TypeOrNextFree");
     r.NextSelected = in.ReadInt16("NextSelected");
-    r.Floor = in.ReadInt16("Floor");
+    r.Floor = FloorIndex{in.ReadInt16("Floor")};
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/indices.h"
 #include "platform/byte_stream.h"
 #include "platform/result.h"
 
@@ -21,7 +22,7 @@ struct HojyoLineRecord {
     std::string Label;
     int16_t TypeOrNextFree = 0;  // 1 auxiliary line, 2 grid axis; the next free record while free
     int16_t NextSelected = 0;
-    int16_t Floor = 0;  // 1-3, 0 all floors, -1 free
+    FloorIndex Floor{0};  // 1-3, 0 all floors, -1 free
 };
 
 inline constexpr int16_t kHojyoInitialCapacity = 10;

@@ -63,7 +63,7 @@ const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, int16_t index) {
     return t.HojyoLines[static_cast<size_t>(index)];
 }
 
-bool HojyoOnFloor(const HojyoLineRecord& r, int16_t floor) {
+bool HojyoOnFloor(const HojyoLineRecord& r, FloorIndex floor) {
     return r.Floor != kHojyoFloorFree && (r.Floor == floor || r.Floor == kHojyoFloorCommon);
 }
 
@@ -98,7 +98,7 @@ void FreeHojyoLine(HojyoTable& t, int16_t index) {
     HojyoLineRecord& r = HojyoLineAt(t, index);
     KEST_CHECK_MSG(r.Floor != kHojyoFloorFree, "auxiliary line " + std::to_string(index) + " freed twice");
     UnlinkHojyoSelected(t, index);
-    const int16_t floor = r.Floor;
+    const FloorIndex floor = r.Floor;
     // Free before relabelling, so that the record takes no part in it.
     r.Floor = kHojyoFloorFree;
     r.TypeOrNextFree = t.HojyoFreeHead;
@@ -142,7 +142,7 @@ void DeleteSelectedHojyo(HojyoTable& t) {
     t.HojyoHead = -1;
 }
 
-void LabelTooriLines(HojyoTable& t, int16_t floor, int16_t direction) {
+void LabelTooriLines(HojyoTable& t, FloorIndex floor, int16_t direction) {
     const bool vertical = direction != kTooriHorizontal;
     std::vector<int16_t> axes;
     for (int16_t i = 0; i < t.HojyoLineCount; ++i) {

@@ -13,8 +13,8 @@ inline constexpr int16_t kHojyoFlagAdded = 1;
 inline constexpr int16_t kHojyoFlagSelected = 2;
 inline constexpr int16_t LineTypeHojyo = 1;
 inline constexpr int16_t LineTypeTouri = 2;
-inline constexpr int16_t kHojyoFloorFree = -1;
-inline constexpr int16_t kHojyoFloorCommon = 0;
+inline constexpr FloorIndex kHojyoFloorFree{-1};
+inline constexpr FloorIndex kHojyoFloorCommon{0};
 // Index 32767 is never handed out, so the count stays a 16-bit number.
 inline constexpr int16_t kHojyoIndexLimit = 32767;
 
@@ -23,7 +23,7 @@ HojyoLineRecord& HojyoLineAt(HojyoTable& t, int16_t index);
 const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, int16_t index);
 
 // Whether the line belongs to floor f: its own floor or common to all floors; a free record never does.
-bool HojyoOnFloor(const HojyoLineRecord& r, int16_t floor);
+bool HojyoOnFloor(const HojyoLineRecord& r, FloorIndex floor);
 bool HojyoVertical(const HojyoLineRecord& r);    // X1 = X2
 bool HojyoHorizontal(const HojyoLineRecord& r);  // Y1 = Y2
 
@@ -41,7 +41,7 @@ void DeleteSelectedHojyo(HojyoTable& t);
 
 // Relabels the grid axes of floor f (and the common ones) of one direction: vertical ones 1, 2, 3 … by
 // x, horizontal ones A, B, C … from the lowest on the screen; the collected axes become common.
-void LabelTooriLines(HojyoTable& t, int16_t floor, int16_t direction);
+void LabelTooriLines(HojyoTable& t, FloorIndex floor, int16_t direction);
 inline constexpr int16_t kTooriHorizontal = 0;
 inline constexpr int16_t kTooriVertical = 1;
 

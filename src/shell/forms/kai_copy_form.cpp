@@ -33,8 +33,8 @@ KaiCopyForm::KaiCopyForm(WholePlanCommands& commands, QWidget* parent)
     run_->setAutoDefault(false);
     cancel_->setDefault(true);
     connect(run_, &QPushButton::clicked, this, [this] {
-        const int16_t other = static_cast<int16_t>(
-            (options_[0]->isChecked() ? options_[0] : options_[1])->property("floor").toInt());
+        const model::FloorIndex other{static_cast<int16_t>(
+            (options_[0]->isChecked() ? options_[0] : options_[1])->property("floor").toInt())};
         commands_.CmdExchangeKai(curKai_, other);
         accept();
     });
@@ -42,24 +42,24 @@ KaiCopyForm::KaiCopyForm(WholePlanCommands& commands, QWidget* parent)
     MakeMessage();
 }
 
-void KaiCopyForm::SetCurKai(int16_t floor) {
+void KaiCopyForm::SetCurKai(model::FloorIndex floor) {
     curKai_ = floor;
     MakeMessage();
 }
 
 void KaiCopyForm::MakeMessage() {
-    message_->setText(QString("%1階の図面と").arg(curKai_));
+    message_->setText(QString("%1階の図面と").arg(curKai_.value()));
     message_->adjustSize();
     const OtherFloors others = FloorsBesides(curKai_);
     for (int i = 0; i < 2; ++i) {
-        const int16_t floor = i == 0 ? others.first : others.second;
-        options_[i]->setText(QString("%1階").arg(floor));
-        options_[i]->setProperty("floor", int(floor));
+        const model::FloorIndex floor = i == 0 ? others.first : others.second;
+        options_[i]->setText(QString("%1階").arg(floor.value()));
+        options_[i]->setProperty("floor", int{floor.value()});
         options_[i]->adjustSize();
     }
 }
 
-void ShowKaiCopy(WholePlanCommands& commands, int16_t currentFloor, QWidget* parent) {
+void ShowKaiCopy(WholePlanCommands& commands, model::FloorIndex currentFloor, QWidget* parent) {
     KaiCopyForm form(commands, parent);
     form.SetCurKai(currentFloor);
     form.exec();

@@ -18,7 +18,7 @@ class KaiCopyForm : public QDialog {
   public:
     explicit KaiCopyForm(WholePlanCommands& commands, QWidget* parent = nullptr);
 
-    void SetCurKai(int16_t floor);
+    void SetCurKai(model::FloorIndex floor);
     void MakeMessage();
 
     QRadioButton* Option(int index) const { return options_[index]; }
@@ -28,7 +28,7 @@ class KaiCopyForm : public QDialog {
 
   private:
     WholePlanCommands& commands_;
-    int16_t curKai_ = 1;
+    model::FloorIndex curKai_ = model::kFloor1;
     QLabel* message_;
     QRadioButton* options_[2];
     QPushButton* run_;
@@ -36,6 +36,6 @@ class KaiCopyForm : public QDialog {
 };
 
 // "階層変更...": the dialog for the current floor, shown modally.
-void ShowKaiCopy(WholePlanCommands& commands, int16_t currentFloor, QWidget* parent);
+void ShowKaiCopy(WholePlanCommands& commands, model::FloorIndex currentFloor, QWidget* parent);
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "editor/plugins.h"
 #include "editor/transforms/transform_services.h"
 #include "model/file_utils.h"
+#include "model/floor_table.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/canvas_screen_pos.h"
 #include "shell/forms/dlg_grid_chooser.h"
@@ -243,8 +244,8 @@ void PlanWindowHost::BindWholePlanItems() {
         ZenKaiten(run_.plan, *wholePlan_, *dialog);
     });
     bind("mnuAllMove", [this] { ShowAllMove(*wholePlan_, run_.app.prompt, &zumen_); });
-    for (int16_t floor = 1; floor <= 3; ++floor)
-        bind("mnuEdit_KaiCopys_" + std::to_string(floor),
+    for (model::FloorIndex floor : model::kStoreys)
+        bind("mnuEdit_KaiCopys_" + std::to_string(floor.value()),
              [this, floor] { CopyFromFloor(*wholePlan_, floor, window_->editor.CurKai); });
 }
 

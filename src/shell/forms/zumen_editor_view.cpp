@@ -157,8 +157,8 @@ void ZumenEditorView::SetSnapToggleEnabled(bool enabled) {
     zumen_.SSRibbon1->setEnabled(enabled);
 }
 
-void ZumenEditorView::SetFloorCopyItemEnabled(int16_t floor, bool enabled) {
-    if (QAction* item = zumen_.MenuItem("mnuEdit_KaiCopys_" + std::to_string(floor)))
+void ZumenEditorView::SetFloorCopyItemEnabled(model::FloorIndex floor, bool enabled) {
+    if (QAction* item = zumen_.MenuItem("mnuEdit_KaiCopys_" + std::to_string(floor.value())))
         item->setEnabled(enabled);
 }
 

@@ -47,7 +47,7 @@ class ZumenEditorView final : public editor::EditorView {
     bool SnapToggleValue() const override;
     void SetSnapToggleValue(bool on) override;
     void SetSnapToggleEnabled(bool enabled) override;
-    void SetFloorCopyItemEnabled(int16_t floor, bool enabled) override;
+    void SetFloorCopyItemEnabled(model::FloorIndex floor, bool enabled) override;
     void SetMiniToolVisible(bool visible) override;
     void ResetPalette(std::string_view key) override;
     void SelectSnapButton(int16_t n) override { screen_.SelectSnapButton(n); }

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMdiSubWindow>
 
+#include "model/floor_table.h"
 #include "platform/qt_string.h"
 
 namespace shell {
@@ -142,9 +143,9 @@ void ZumenView::ShowStartPanels() {
     zumen_.StatusPanels[1]->setVisible(true);
 }
 
-void ZumenView::PressFloorButton(int16_t floor) {
-    if (floor < 1 || floor > 3) return;
-    platform::RibbonButton* button = zumen_.KaisuBtn[static_cast<size_t>(floor - 1)];
+void ZumenView::PressFloorButton(model::FloorIndex floor) {
+    if (!model::IsStorey(floor)) return;
+    platform::RibbonButton* button = zumen_.KaisuBtn[floor.slot() - 1];
     // A button already down raises no click; the command still runs, as the press asks.
     if (button->isChecked()) {
         emit button->toggled(true);
@@ -153,10 +154,10 @@ void ZumenView::PressFloorButton(int16_t floor) {
     button->setChecked(true);
 }
 
-void ZumenView::SelectFloorTab(int16_t floor) {
-    if (floor < 1 || floor > 3) return;
+void ZumenView::SelectFloorTab(model::FloorIndex floor) {
+    if (!model::IsStorey(floor)) return;
     floorTabLocked = true;
-    zumen_.SSTab1->setCurrentIndex(floor - 1);
+    zumen_.SSTab1->setCurrentIndex(floor.value() - 1);
     floorTabLocked = false;
 }
 

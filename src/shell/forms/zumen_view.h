@@ -42,8 +42,8 @@ class ZumenView final : public PlanWindowView, public editor::RedrawControls {
     void ShowScrollBars() override;
     void ShowStartPanels() override;
 
-    void PressFloorButton(int16_t floor) override;
-    void SelectFloorTab(int16_t floor) override;
+    void PressFloorButton(model::FloorIndex floor) override;
+    void SelectFloorTab(model::FloorIndex floor) override;
 
     void SetSnapLabel(std::string_view caption) override;
     bool SnapButtonLocked(int16_t index) const override;

@@ -40,7 +40,7 @@ void mnuTateguProp_Click(editor::Editor& e,
     if (cancelled) return;
     const int16_t after = StoredKosyou(e);
     if (after == before) return;
-    for (int16_t floor = 1; floor <= 3; ++floor)
+    for (model::FloorIndex floor : model::kStoreys)
         for (model::ElementIndex f : model::LayerElements(e.plan, model::KaiToTateguLayer(floor)))
             if (model::ElementAt(e.plan, f).Kind() == model::KindTategu)
                 e.services.fittings->UpdateTateguKosyou(e, f, after == 0);

@@ -90,14 +90,14 @@ class YanePaletteWindow final : public editor::YanePalette {
         host.run = [editorOf](std::string_view key) {
             if (editor::Editor* shown = editorOf()) static_cast<void>(editor::RunPlugged(*shown, key));
         };
-        host.curKai = [editorOf]() -> int16_t {
+        host.curKai = [editorOf]() -> model::FloorIndex {
             editor::Editor* shown = editorOf();
-            return shown != nullptr ? shown->CurKai : int16_t{0};
+            return shown != nullptr ? shown->CurKai : model::kFoundation;
         };
-        host.nokiLevel = [plan](int16_t floor) -> double {
-            if (floor == 1) return plan->BukkenData.Noki1;
-            if (floor == 2) return plan->BukkenData.Noki2;
-            if (floor == 3) return plan->BukkenData.Noki3;
+        host.nokiLevel = [plan](model::FloorIndex floor) -> double {
+            if (floor == model::kFloor1) return plan->BukkenData.Noki1;
+            if (floor == model::kFloor2) return plan->BukkenData.Noki2;
+            if (floor == model::kFloor3) return plan->BukkenData.Noki3;
             return std::numeric_limits<double>::quiet_NaN();
         };
         host.beep = [editorOf] {

@@ -241,8 +241,8 @@ bool YaneSelectForm::OnChangePanel() const {
 }
 
 void YaneSelectForm::LoadKaiDefaults() {
-    const int16_t kai = host_.curKai ? host_.curKai() : 0;
-    if (kai < 1 || kai > 3 || !host_.nokiLevel) return;
+    const model::FloorIndex kai = host_.curKai ? host_.curKai() : model::kFoundation;
+    if (!model::IsStorey(kai) || !host_.nokiLevel) return;
     const double level = host_.nokiLevel(kai);
     text5_[0]->setText(YaneNumberText(level));
     text5_[4]->setText(YaneNumberText(level));
@@ -327,7 +327,7 @@ void YaneSelectForm::Clicked(const std::string& key) {
     if (key == "kMado") host_.run("CmdRoofWindowInput");
     if (key == "tuma") host_.run("CmdNokiSet");
     if (key == "nokiBox" || key == "nokiPolygon") {
-        const int16_t kai = host_.curKai ? host_.curKai() : 0;
+        const model::FloorIndex kai = host_.curKai ? host_.curKai() : model::kFoundation;
         if (kai != lastNokiKai_) {
             LoadKaiDefaults();
             lastNokiKai_ = kai;

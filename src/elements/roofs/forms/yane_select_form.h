@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/floor_table.h"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -23,8 +25,8 @@ namespace roofs {
 // What the window asks of the plan window.
 struct YaneFormHost {
     std::function<void(std::string_view key)> run;  // a roof command by its key
-    std::function<int16_t()> curKai;
-    std::function<double(int16_t floor)> nokiLevel;  // the floor's eaves level; NaN for no floor
+    std::function<model::FloorIndex()> curKai;
+    std::function<double(model::FloorIndex floor)> nokiLevel;  // the floor's eaves level; NaN for no floor
     std::function<void()> beep;
 };
 
@@ -102,7 +104,7 @@ class YaneSelectForm : public QWidget {
 
     YaneFormHost host_;
     int16_t changeMode_ = 0;
-    int16_t lastNokiKai_ = 0;
+    model::FloorIndex lastNokiKai_ = model::kFoundation;
     int16_t shown_ = -1;
     QToolBar* toolbar1_ = nullptr;
     QToolBar* toolbar3_ = nullptr;

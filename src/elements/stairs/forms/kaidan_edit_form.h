@@ -23,7 +23,7 @@ namespace stairs {
 
 struct KaidanEditLink {
     model::Plan& plan;
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     int16_t kabeWidth = 120;
     bool noArrow = false;
     std::function<void()> beep;

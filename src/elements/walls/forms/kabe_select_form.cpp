@@ -24,19 +24,19 @@ constexpr std::array kRibbonCaptions{"   黒線を描く", "   グレー線を�
 struct HasiraOption {
     const char* caption;
     int16_t kind;
-    int16_t startFloor;  // 0: the current floor
+    model::FloorIndex startFloor;
     bool shown;
 };
 // The three through-column options reaching given floors are kept but not offered.
 constexpr std::array<HasiraOption, 8> kOptions{{
-    {"ポーチ柱", model::KabeTypePorchHasira, 0, true},
-    {"管柱", model::KabeTypeKudaHasira, 0, true},
-    {"床柱", model::KabeTypeTokoHasira, 0, true},
-    {"階段柱", model::KabeTypeKaidanHasira, 0, true},
-    {"通し柱", model::KabeTypeToosiHasira, 0, true},
-    {"1-2", model::KabeTypeToosiHasira2, 1, false},
-    {"2-3", model::KabeTypeToosiHasira2, 2, false},
-    {"1-3", model::KabeTypeToosiHasira3, 1, false},
+    {"ポーチ柱", model::KabeTypePorchHasira, kCurrentFloor, true},
+    {"管柱", model::KabeTypeKudaHasira, kCurrentFloor, true},
+    {"床柱", model::KabeTypeTokoHasira, kCurrentFloor, true},
+    {"階段柱", model::KabeTypeKaidanHasira, kCurrentFloor, true},
+    {"通し柱", model::KabeTypeToosiHasira, kCurrentFloor, true},
+    {"1-2", model::KabeTypeToosiHasira2, model::kFloor1, false},
+    {"2-3", model::KabeTypeToosiHasira2, model::kFloor2, false},
+    {"1-3", model::KabeTypeToosiHasira3, model::kFloor1, false},
 }};
 
 constexpr std::array kModeKeys{"kKabeH", "kKabeL", "kHasira"};
@@ -133,9 +133,9 @@ int16_t KabeSelectForm::GetHasiraType() const {
     return 0;
 }
 
-int16_t KabeSelectForm::GetHasiraKai(int16_t floor) const {
+model::FloorIndex KabeSelectForm::GetHasiraKai(model::FloorIndex floor) const {
     for (std::size_t i = 0; i < options_.size(); ++i)
-        if (options_[i]->isChecked() && kOptions[i].startFloor != 0) return kOptions[i].startFloor;
+        if (options_[i]->isChecked() && kOptions[i].startFloor != kCurrentFloor) return kOptions[i].startFloor;
     return floor;
 }
 
@@ -172,7 +172,7 @@ void KabeSelectForm::Publish() {
     choice_.type = GetType().value_or(0);
     choice_.height = GetKabeHeight();
     choice_.hasiraType = GetHasiraType();
-    int16_t start = 0;
+    model::FloorIndex start = kCurrentFloor;
     for (std::size_t i = 0; i < options_.size(); ++i)
         if (options_[i] != nullptr && options_[i]->isChecked()) start = kOptions[i].startFloor;
     choice_.hasiraKai = start;

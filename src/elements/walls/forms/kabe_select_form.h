@@ -50,7 +50,7 @@ class KabeSelectForm : public QWidget {
     // The hidden height value: 0 black lines, 1000 grey lines.
     int32_t GetKabeHeight() const;
     int16_t GetHasiraType() const;
-    int16_t GetHasiraKai(int16_t floor) const;
+    model::FloorIndex GetHasiraKai(model::FloorIndex floor) const;
     void ChangeKai(int16_t) {}
 
     platform::RibbonButton* Ribbon(int i) const { return ribbons_[static_cast<std::size_t>(i)]; }
