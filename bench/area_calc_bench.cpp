@@ -8,6 +8,7 @@
 #include "editor/plan_area_services.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
+#include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/plan.h"
 #include "model/plan_file/block_tags.h"
@@ -26,10 +27,10 @@ constexpr int kRoomsPerFloor = 100;
 // Rooms as the room operations leave them; every fifth a 和室, every seventh a walled porch.
 model::Plan HousePlan() {
     model::Plan plan;
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         int n = 0;
         for (const Polygon& r : Floor(kRoomsPerFloor, RowEnds::Stepped)) {
-            const auto e = model::NewElement(plan, model::LayerIndex{floor});
+            const auto e = model::NewElement(plan, model::KaiToRoomLayer(floor));
             model::PlanElement& el = plan.elements.At(e);
             el.Flags = model::KindCode(model::KindRoom);
             plan.elements.WritePoints(e) = r;

@@ -92,7 +92,7 @@ void BM_OuterSunpou(benchmark::State& state) {
     planview::DrawContext ctx(canvas, none);
     ctx.ZoomX = ctx.ZoomY = kZoom;
     for (auto _ : state) {
-        annotations::DrawOuterSunpou(ctx, plan, 1, {1, false, 910});
+        annotations::DrawOuterSunpou(ctx, plan, model::kFloor1, {1, false, 910});
         benchmark::DoNotOptimize(canvas.Image().constBits());
     }
 }
@@ -106,7 +106,7 @@ void BM_SamePrimitivesStraightQPainter(benchmark::State& state) {
     planview::NoPainters none;
     planview::DrawContext ctx(canvas, none);
     ctx.ZoomX = ctx.ZoomY = kZoom;
-    annotations::DrawOuterSunpou(ctx, plan, 1, {1, false, 910});
+    annotations::DrawOuterSunpou(ctx, plan, model::kFloor1, {1, false, 910});
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {

@@ -118,7 +118,7 @@ struct FixtureRedraw {
     platform::SettingsStore settings{dir / "settings.ini"};
     model::App app{prompt, settings};
     model::Plan plan;
-    int16_t floor = 1;
+    model::FloorIndex floor = model::kFloor1;
     fixtures::FixtureState state;
     planview::NoPainters none;
     fixtures::FixturePainters painters{none, app, state};
@@ -193,7 +193,7 @@ FixtureRedraw& Redraw() {
 planview::RedrawRequest FloorOne() {
     planview::RedrawRequest r;
     r.programme = planview::LayerProgramme::Plan;
-    r.floor = 1;
+    r.floor = model::kFloor1;
     r.GridDispOn = false;
     return r;
 }

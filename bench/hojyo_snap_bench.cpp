@@ -45,8 +45,8 @@ Grid MakeGrid(int lines) {
     g.extent = half * kHojyoBenchPitch;
     for (int i = 0; i < half; ++i) {
         const int32_t at = i * kHojyoBenchPitch;
-        (void)model::AddHojyoLine(g.table, {at, 0}, {at, g.extent}, 1, model::LineTypeHojyo);
-        (void)model::AddHojyoLine(g.table, {0, at}, {g.extent, at}, 1, model::LineTypeHojyo);
+        (void)model::AddHojyoLine(g.table, {at, 0}, {at, g.extent}, model::kFloor1, model::LineTypeHojyo);
+        (void)model::AddHojyoLine(g.table, {0, at}, {g.extent, at}, model::kFloor1, model::LineTypeHojyo);
     }
     return g;
 }
@@ -108,8 +108,8 @@ void BM_SnapToHojyo(benchmark::State& state) {
     const std::vector<Point> points = RandomPoints(g.extent);
     size_t q = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            model::SnapToHojyo(g.table, points[q++ % points.size()], 1, kHojyoBenchRadius, kHojyoBenchZoom));
+        benchmark::DoNotOptimize(model::SnapToHojyo(g.table, points[q++ % points.size()], model::kFloor1,
+                                                    kHojyoBenchRadius, kHojyoBenchZoom));
     }
 }
 
@@ -121,7 +121,7 @@ void BM_SnapToHojyoRtree(benchmark::State& state) {
     std::vector<int16_t> near;
     for (const Point& p : points)
         if (SnapThroughTree(tree, g.table, p, found, near) !=
-            model::SnapToHojyo(g.table, p, 1, kHojyoBenchRadius, kHojyoBenchZoom)) {
+            model::SnapToHojyo(g.table, p, model::kFloor1, kHojyoBenchRadius, kHojyoBenchZoom)) {
             state.SkipWithError("the rtree's answer differs from the walk's");
             return;
         }

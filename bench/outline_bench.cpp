@@ -37,7 +37,7 @@ void BM_UpdateGaisyuElement(benchmark::State& state) {
             model::UpdateGaisyuElement(plan, rows, model::LayerRoom1, model::LayerGaisyu1);
         if (!s.ok()) state.SkipWithError(s.error().message.c_str());
     }
-    state.counters["vertices"] = plan.elements.At(model::FindGaisyuElement(plan, 1)).Count;
+    state.counters["vertices"] = plan.elements.At(model::FindGaisyuElement(plan, model::kFloor1)).Count;
     state.SetComplexityN(rooms);
 }
 

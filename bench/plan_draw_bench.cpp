@@ -48,7 +48,7 @@ model::Plan& Floor() {
         const int16_t types[] = {model::KabeTypeWall,      model::KabeTypeWall,  model::KabeTypeWall,
                                  model::KabeTypeTesuri,    model::KabeTypeSiyou, model::KabeTypeSagarikabe,
                                  model::KabeTypeKudaHasira};
-        for (int16_t floor = 1; floor <= 2; ++floor) {
+        for (model::FloorIndex floor : {model::kFloor1, model::kFloor2}) {
             for (int i = 0; i < 450; ++i) {
                 const Point a{x(rng), y(rng)};
                 const Point b = i % 2 ? Point{a.x + len(rng), a.y} : Point{a.x, a.y + len(rng)};

@@ -56,7 +56,7 @@ model::Plan& ThreeFloors() {
             len(900, 5400);
         const int16_t types[] = {model::KabeTypeWall,   model::KabeTypeWall,       model::KabeTypeWall,
                                  model::KabeTypeTesuri, model::KabeTypeSagarikabe, model::KabeTypeKudaHasira};
-        for (int16_t floor = 1; floor <= 3; ++floor) {
+        for (model::FloorIndex floor : model::kStoreys) {
             for (int i = 0; i < 700; ++i) {
                 const Point a{x(rng), y(rng)};
                 const Point b = i % 2 ? Point{a.x + len(rng), a.y} : Point{a.x, a.y + len(rng)};
@@ -96,7 +96,7 @@ model::Plan& ThreeFloors() {
 planview::RedrawRequest FloorTwo() {
     planview::RedrawRequest r;
     r.programme = planview::LayerProgramme::Plan;
-    r.floor = 2;
+    r.floor = model::kFloor2;
     return r;
 }
 

@@ -80,8 +80,8 @@ std::vector<Point> Floor3() {
 }
 
 // One part of the kind with its record, on the floor, from p to q.
-void AddPart(model::Plan& plan, model::ElementKind kind, int16_t floor, Point p, Point q) {
-    const auto e = model_testing::AddElement(plan, model::LayerYaneParts, kind, {p, q}, floor);
+void AddPart(model::Plan& plan, model::ElementKind kind, model::FloorIndex floor, Point p, Point q) {
+    const auto e = model_testing::AddElement(plan, model::LayerYaneParts, kind, {p, q}, floor.value());
     model::RecordIndex r;
     if (kind == model::KindDouma) {
         r = model::NewDoumaRecord(plan);
@@ -108,26 +108,26 @@ struct RoofBenchPlan {
     editor::GaisyuStamps stamps;
 
     RoofBenchPlan() {
-        area_test::AddRoom(plan, 1, Floor1(), area_test::Living);
-        area_test::AddRoom(plan, 2, Floor2(), area_test::Living);
-        area_test::AddRoom(plan, 3, Floor3(), area_test::Living);
+        area_test::AddRoom(plan, model::kFloor1, Floor1(), area_test::Living);
+        area_test::AddRoom(plan, model::kFloor2, Floor2(), area_test::Living);
+        area_test::AddRoom(plan, model::kFloor3, Floor3(), area_test::Living);
         // Eight parts on the lower roof's rim, six on each upper roof, kinds in turn.
         const model::ElementKind kinds[] = {model::KindDouma, model::KindEntotu, model::KindRoofWindow};
         int k = 0;
-        auto part = [&](int16_t floor, int32_t x, int32_t y) {
+        auto part = [&](model::FloorIndex floor, int32_t x, int32_t y) {
             AddPart(plan, kinds[k++ % 3], floor, {x, y}, {x + 600, y});
         };
         for (int i = 0; i < 4; ++i) {
-            part(1, (1 + 3 * i) * M + 100, M * 3 / 2);
-            part(1, (1 + 3 * i) * M + 100, M * 13 / 2);
+            part(model::kFloor1, (1 + 3 * i) * M + 100, M * 3 / 2);
+            part(model::kFloor1, (1 + 3 * i) * M + 100, M * 13 / 2);
         }
         for (int i = 0; i < 3; ++i) {
-            part(2, (3 + i) * M - 300, M * 5 / 2);
-            part(2, (3 + i) * M - 300, M * 11 / 2);
+            part(model::kFloor2, (3 + i) * M - 300, M * 5 / 2);
+            part(model::kFloor2, (3 + i) * M - 300, M * 11 / 2);
         }
         for (int i = 0; i < 3; ++i) {
-            part(3, 4 * M + i * 1200 - 300, M * 7 / 2);
-            part(3, 4 * M + i * 1200 - 300, M * 9 / 2);
+            part(model::kFloor3, 4 * M + i * 1200 - 300, M * 7 / 2);
+            part(model::kFloor3, 4 * M + i * 1200 - 300, M * 9 / 2);
         }
     }
     roofs::YaneRebuildLog Remake() {
@@ -136,11 +136,11 @@ struct RoofBenchPlan {
         return log;
     }
     std::vector<std::vector<Point>> Of(model::LayerIndex layer, model::ElementKind kind,
-                                       int16_t floor) const {
+                                       model::FloorIndex floor) const {
         std::vector<std::vector<Point>> out;
         for (model::ElementIndex i : model::LayerElements(plan, layer)) {
             const model::PlanElement& e = model::ElementAt(plan, i);
-            if (e.Kind() != kind || (floor != 0 && e.SubType != floor)) continue;
+            if (e.Kind() != kind || (floor != model::kFoundation && e.SubTypeFloor() != floor)) continue;
             const auto v = model::ElementVertices(e);
             out.emplace_back(v.begin(), v.end());
         }
@@ -174,8 +174,8 @@ void BM_RemakeAllYane(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["made"] = ok ? 1 : 0;
-    state.counters["faces"] = double(f.Of(model::LayerYane, model::KindYaneFace, 0).size());
-    state.counters["eaves"] = double(f.Of(model::LayerYane, model::KindNokiBase, 0).size());
+    state.counters["faces"] = double(f.Of(model::LayerYane, model::KindYaneFace, model::kFoundation).size());
+    state.counters["eaves"] = double(f.Of(model::LayerYane, model::KindNokiBase, model::kFoundation).size());
     state.counters["parts"] = double(f.PartMiddles().size());
 }
 BENCHMARK(BM_RemakeAllYane)->Unit(benchmark::kMicrosecond);
@@ -183,7 +183,8 @@ BENCHMARK(BM_RemakeAllYane)->Unit(benchmark::kMicrosecond);
 void BM_PeerSkeletonsBufferDifference(benchmark::State& state) {
     RoofBenchPlan f;
     f.Remake();
-    const std::vector<std::vector<Point>> eaves = f.Of(model::LayerYane, model::KindNokiBase, 0);
+    const std::vector<std::vector<Point>> eaves =
+        f.Of(model::LayerYane, model::KindNokiBase, model::kFoundation);
     const std::vector<BenchPolygon> floors{ToBench(Floor1()), ToBench(Floor2()), ToBench(Floor3())};
 #if KEST_HAVE_CGAL
     using K = CGAL::Exact_predicates_inexact_constructions_kernel;
@@ -236,7 +237,7 @@ FaceTests MakeFaceTests() {
     FaceTests t;
     for (const auto& [mid, floor] : f.PartMiddles()) {
         const size_t first = t.faces.size();
-        for (auto& face : f.Of(model::LayerYane, model::KindYaneFace, floor))
+        for (auto& face : f.Of(model::LayerYane, model::KindYaneFace, model::FloorIndex{floor}))
             t.faces.push_back(std::move(face));
         for (size_t k = first; k < t.faces.size(); ++k) t.pairs.push_back({t.points.size(), k});
         t.points.push_back(mid);

@@ -12,6 +12,7 @@
 #include "elements/rooms/room_refresh.h"
 #include "elements/rooms/tategu_marks.h"
 #include "model/element_store.h"
+#include "model/floor_levels.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/plan.h"
 #include "model/records/kind_record_types.h"
@@ -58,10 +59,10 @@ void BM_RelabelAllRooms(benchmark::State& state) {
     model::Plan plan;
     plan.grid.GridModule = 910;
     std::vector<model::ElementIndex> all;
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         const auto rooms = room_floors::Floor(100, room_floors::RowEnds::Stepped);
         for (size_t i = 0; i < rooms.size(); ++i)
-            all.push_back(AddRoom(plan, model::LayerIndex{floor}, Shaped(rooms[i], i)));
+            all.push_back(AddRoom(plan, model::KaiToRoomLayer(floor), Shaped(rooms[i], i)));
     }
     platform::ImageCanvas canvas(QSize(1200, 900));
     canvas.Scale(0, 0, 1200 * 27.0f, 900 * 27.0f);
@@ -103,7 +104,7 @@ struct MarkPlan {
 
 void BM_MarkTateguBetweenRooms(benchmark::State& state) {
     MarkPlan m;
-    for (auto _ : state) rooms::MarkTateguBetweenRooms(m.plan, 1);
+    for (auto _ : state) rooms::MarkTateguBetweenRooms(m.plan, model::kFloor1);
 }
 BENCHMARK(BM_MarkTateguBetweenRooms)->Unit(benchmark::kMillisecond);
 
@@ -111,7 +112,7 @@ void BM_MarkTateguOfDeletedRooms(benchmark::State& state) {
     MarkPlan m;
     // Half the rooms stay, so the second pass has remaining rooms to test.
     for (size_t i = 0; i < m.rooms.size(); i += 2) editor::ToggleSelect(m.plan, m.rooms[i]);
-    for (auto _ : state) rooms::MarkTateguOfDeletedRooms(m.plan, 1);
+    for (auto _ : state) rooms::MarkTateguOfDeletedRooms(m.plan, model::kFloor1);
 }
 BENCHMARK(BM_MarkTateguOfDeletedRooms)->Unit(benchmark::kMillisecond);
 

@@ -54,7 +54,7 @@ constexpr int16_t kSekisanHalfWall = 60;
 constexpr int16_t kSekisanRoomSheet = 104;  // a room sheet of the shipped catalogue
 
 struct SekisanFitting {
-    int16_t floor;
+    model::FloorIndex floor;
     model::Point a;
     model::Point b;
     int16_t type;
@@ -66,7 +66,8 @@ struct SekisanFitting {
 std::vector<SekisanFitting> SekisanFittingsOf(const std::vector<room_floors::Polygon>& rooms) {
     std::vector<SekisanFitting> out;
     for (int pass = 0; int(out.size()) < kFittings; ++pass)
-        for (int16_t floor = 1; floor <= kFloors && int(out.size()) < kFittings; ++floor)
+        for (model::FloorIndex floor = model::kFloor1;
+             floor.value() <= kFloors && int(out.size()) < kFittings; ++floor)
             for (const room_floors::Polygon& r : rooms) {
                 if (int(out.size()) == kFittings) break;
                 const model::Point lo = r[0];
@@ -83,14 +84,14 @@ struct SekisanPlan {
         // As the program's plans: the element store keeps its grid.
         plan.elements.Grid.Enable(true);
         rooms = room_floors::Floor(kRoomsPerFloor, room_floors::RowEnds::Flush);
-        for (int16_t floor = 1; floor <= kFloors; ++floor)
+        for (model::FloorIndex floor = model::kFloor1; floor.value() <= kFloors; ++floor)
             for (size_t i = 0; i < rooms.size(); ++i) {
                 const model::ElementIndex e =
                     bench_support::Add(plan, model::KaiToRoomLayer(floor), model::KindRoom, rooms[i], 0);
                 const model::RecordIndex r = model::NewRoomRecord(plan, e);
                 model::RoomRecord& room = plan.records.RoomRecords[r];
                 // Every seventh room of floors 2 and 3 is open to the floor below.
-                room.Flag = floor > 1 && i % 7 == 0 ? 2 : 0;
+                room.Flag = floor > model::kFloor1 && i % 7 == 0 ? 2 : 0;
                 room.KabeHeight = 2400;
                 room.SheetID = kSekisanRoomSheet;
                 const double w = rooms[i][2].x - rooms[i][0].x, d = rooms[i][2].y - rooms[i][0].y;
@@ -133,8 +134,9 @@ void BM_SekisanGeometry(benchmark::State& state) {
                 rooms::CollectRoomOpenings(p.plan, e, kSekisanHalfWall);
             missing += rooms::CalcKetujoNagasa(p.plan, openings);
             area += rooms::CalcKetujoMenseki(p.plan, openings, 0.0);
-            const platform::Result<double> under = rooms::CalcTenjoDeduct(
-                p.plan, int16_t(model::LayerToKai(el.Layer) + 1), room.Menseki, model::ElementVertices(el));
+            const platform::Result<double> under =
+                rooms::CalcTenjoDeduct(p.plan, model::FloorAbove(model::LayerToKai(el.Layer)), room.Menseki,
+                                       model::ElementVertices(el));
             if (!under) state.SkipWithError("ceiling");
             deduct += under ? under.value() : 0.0;
         }
@@ -165,7 +167,7 @@ void BM_BoostSekisanGeometry(benchmark::State& state) {
         const SekisanFitting& f = fittings[i];
         const Box ends(BPoint(std::min(f.a.x, f.b.x), std::min(f.a.y, f.b.y)),
                        BPoint(std::max(f.a.x, f.b.x), std::max(f.a.y, f.b.y)));
-        fittingTrees[size_t(f.floor)].insert({ends, i});
+        fittingTrees[f.floor.slot()].insert({ends, i});
     }
     for (int floor = 2; floor <= kFloors; ++floor)
         for (size_t i = 0; i < rooms.size(); i += 7)

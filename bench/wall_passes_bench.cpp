@@ -65,9 +65,9 @@ void SetUpWallsCanvas(platform::Canvas& c) {
 }
 
 void DrawPasses(walls::WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan) {
-    walls::MakeKabeatuJoints(run, ctx, plan, 1);
+    walls::MakeKabeatuJoints(run, ctx, plan, model::kFloor1);
     walls::DrawKabeatuJoints(run, ctx, kMarkBlack);
-    walls::DrawKabeatuOpenings(run, ctx, plan, 1);
+    walls::DrawKabeatuOpenings(run, ctx, plan, model::kFloor1);
 }
 
 void BM_KabeatuPasses(benchmark::State& state) {

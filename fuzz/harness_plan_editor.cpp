@@ -30,6 +30,7 @@
 #include "fuzz_harness.h"
 #include "fuzz_support.h"
 #include "model/app.h"
+#include "model/floor_table.h"
 #include "model/plan.h"
 #include "model/plan_file/plan_file.h"
 #include "model/sheet_row_store.h"
@@ -74,7 +75,7 @@ class ScriptView final : public editor::EditorView {
     bool SnapToggleValue() const override { return false; }
     void SetSnapToggleValue(bool) override {}
     void SetSnapToggleEnabled(bool) override {}
-    void SetFloorCopyItemEnabled(int16_t, bool) override {}
+    void SetFloorCopyItemEnabled(model::FloorIndex, bool) override {}
     void SetMiniToolVisible(bool) override {}
     void ResetPalette(std::string_view) override {}
     void SelectSnapButton(int16_t) override {}
@@ -165,7 +166,7 @@ class NoSideWindows final : public editor::SideWindows {
     };
     class KabeStub final : public Hidden<editor::KabePalette> {
       public:
-        void ChangeKai(int16_t) override {}
+        void ChangeKai(model::FloorIndex) override {}
     };
     class GaikouStub final : public Hidden<editor::GaikouPalette> {
       public:
@@ -290,7 +291,7 @@ int PlanEditor(const uint8_t* data, size_t size) {
         }
     };
     editor::cmdSelect(e);
-    for (int16_t floor = 1; floor <= 3; ++floor) {
+    for (model::FloorIndex floor : model::kStoreys) {
         e.CurKai = floor;
         command([&] { editor::mnuAllSelect_Click(e); });
         command([&] {

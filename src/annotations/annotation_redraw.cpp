@@ -13,20 +13,23 @@ SunpouLook LookOf(const model::App& app, const model::Plan& plan) {
 
 }  // namespace
 
-void AnnotationRedraw::DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
+void AnnotationRedraw::DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan,
+                                       model::FloorIndex floor) {
     annotations::DrawOuterSunpou(ctx, plan, floor, LookOf(app_, plan));
 }
 
-void AnnotationRedraw::DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
+void AnnotationRedraw::DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan,
+                                       model::FloorIndex floor) {
     annotations::DrawHojyoSunpou(ctx, plan, floor, LookOf(app_, plan));
 }
 
-void AnnotationRedraw::DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
-                                      int16_t fontSize) {
+void AnnotationRedraw::DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan,
+                                      model::FloorIndex floor, int16_t fontSize) {
     annotations::DrawHojyoLines(ctx, plan, floor, fontSize);
 }
 
-void AnnotationRedraw::DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
+void AnnotationRedraw::DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan,
+                                         model::FloorIndex floor) {
     annotations::DrawSelectedHojyo(ctx, plan, floor);
 }
 

@@ -11,11 +11,14 @@ class AnnotationRedraw final : public planview::RedrawLayer {
     AnnotationRedraw(planview::RedrawServices& others, const model::App& app)
         : RedrawLayer(others), app_(app) {}
 
-    void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override;
-    void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override;
+    void DrawOuterSunpou(planview::DrawContext& ctx, const model::Plan& plan,
+                         model::FloorIndex floor) override;
+    void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan,
+                         model::FloorIndex floor) override;
     void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
                         int16_t fontSize) override;
-    void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override;
+    void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan,
+                           model::FloorIndex floor) override;
     void GetHojyoExtents(const model::Plan& plan, model::FloorIndex floor, model::Point& min,
                          model::Point& max) override;
 

@@ -79,7 +79,8 @@ void GatherSunpouLines(SunpouWork& w, const model::Plan& plan, model::FloorIndex
 
 }  // namespace
 
-void GatherOuterSunpou(const model::Plan& plan, model::FloorIndex floor, SunpouWork& w, model::BoundingBox& ext) {
+void GatherOuterSunpou(const model::Plan& plan, model::FloorIndex floor, SunpouWork& w,
+                       model::BoundingBox& ext) {
     for (model::ElementIndex i : model::LayerElements(plan, model::KaiToRoomLayer(floor))) {
         const model::PlanElement& el = model::ElementAt(plan, i);
         if (el.Kind() != model::KindRoom) continue;

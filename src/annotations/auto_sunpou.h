@@ -24,7 +24,8 @@ struct SunpouSide {
 
 // The room corners and the wall and column points of the floor into w; the corners of the rooms
 // without walls widen ext instead.
-void GatherOuterSunpou(const model::Plan& plan, model::FloorIndex floor, SunpouWork& w, model::BoundingBox& ext);
+void GatherOuterSunpou(const model::Plan& plan, model::FloorIndex floor, SunpouWork& w,
+                       model::BoundingBox& ext);
 // The outer sides in drawing order (top, left, right, bottom) of the gathered points and the extents.
 std::array<SunpouSide, 4> OuterSunpouSides(const SunpouWork& w, model::BoundingBox ext);
 

@@ -40,7 +40,8 @@ void DrawHojyoLabel(platform::Canvas& c, const model::HojyoLineRecord& r) {
 
 }  // namespace
 
-void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, double factor) {
+void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                    double factor) {
     platform::Canvas& c = ctx.target;
     if (factor != 0) {
         platform::CanvasFont font = c.Font();

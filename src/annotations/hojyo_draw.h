@@ -9,7 +9,8 @@
 namespace annotations {
 
 // factor 0 keeps the target's font; otherwise the label size is factor / ZoomX * 10.
-void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, double factor);
+void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                    double factor);
 void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
 
 }  // namespace annotations

@@ -100,7 +100,7 @@ struct Editor {
     // ---- The command ----
     EditorState CurState = EditorState::StateRoomBox;  // the plan window starts in room input
     int16_t CurStep = StepIdle;                        // an EditStep, or the points entered so far
-    model::FloorIndex CurKai = model::kFloor1;                                // the current floor, 1 to 3
+    model::FloorIndex CurKai = model::kFloor1;         // the current floor, 1 to 3
     model::LastInputList LastInput;                    // the elements of the latest inputs
     std::unique_ptr<InputOperation> CurOperation;      // only in StateOperation
     SavedStateRecord SavedState;

@@ -93,7 +93,8 @@ std::optional<PlanBlocks> ReadPlanBlocks(platform::ByteReader& in) {
 
 }  // namespace
 
-platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile, model::FloorIndex floor) {
+platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile,
+                                                model::FloorIndex floor) {
     const MappedPlan mapped(planFile);
     if (!mapped.ok()) return platform::Error("cannot read " + planFile.string(), platform::ErrorKind::Access);
     platform::ByteReader in(mapped.bytes(), "plan file");
@@ -202,7 +203,8 @@ void DrawPreviewRoom(platform::Canvas& target, const PreviewRoom& room, double p
     target.StrokeAndFillPath();
 }
 
-bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile, model::FloorIndex floor) {
+bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile,
+                     model::FloorIndex floor) {
     target.Cls();
     platform::Result<PreviewFloor> read = ReadPreviewFloor(planFile, floor);
     if (!read.ok()) return false;
@@ -217,8 +219,8 @@ bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& plan
     const double pixelY = target.ScaleY(1, platform::ScaleUnits::Pixels, platform::ScaleUnits::User);
     target.SetCurrentX(target.ScaleLeft());
     target.SetCurrentY(target.ScaleTop());
-    static constexpr std::array<std::string_view, 4> kFloorLabels = {"", "1F", "2F", "3F"};
-    if (model::IsStorey(floor)) target.Print(kFloorLabels[floor.slot()]);
+    static constexpr model::FloorTable<std::string_view> kFloorLabels{{"1F", "2F", "3F"}};
+    if (model::IsStorey(floor)) target.Print(kFloorLabels.At(floor));
     for (const PreviewRoom& room : plan.rooms) DrawPreviewRoom(target, room, pixelX, pixelY);
     return true;
 }

@@ -29,7 +29,8 @@ struct PreviewFloor {
 };
 
 // floor 1..3.
-platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile, model::FloorIndex floor);
+platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile,
+                                                model::FloorIndex floor);
 
 // Plan units per pixel and the user scale that centres the floor's box in a picture of the given size.
 struct PreviewFit {
@@ -39,7 +40,8 @@ struct PreviewFit {
 PreviewFit FitPreview(const PreviewFloor& floor, int32_t pixelWidth, int32_t pixelHeight);
 
 // Clears the target and draws the floor's rooms and its label "1F".."3F"; false on a read error.
-bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile, model::FloorIndex floor);
+bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile,
+                     model::FloorIndex floor);
 // One room: its background, its pattern and a one-pixel black outline. pixelX and pixelY are the
 // size of one pixel in the target's scale units.
 void DrawPreviewRoom(platform::Canvas& target, const PreviewRoom& room, double pixelX, double pixelY);

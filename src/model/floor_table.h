@@ -28,11 +28,11 @@ template <typename T>
 struct FloorTable {
     std::array<T, kStoreys.size()> Slots{};
 
-    T& At(FloorIndex floor) {
+    constexpr T& At(FloorIndex floor) {
         KEST_CHECK(IsStorey(floor));
         return Slots[floor.slot() - 1];
     }
-    const T& At(FloorIndex floor) const {
+    constexpr const T& At(FloorIndex floor) const {
         KEST_CHECK(IsStorey(floor));
         return Slots[floor.slot() - 1];
     }

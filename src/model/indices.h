@@ -1,7 +1,7 @@
 #pragma once
 // The 16-bit indices of the plan model as types of their own, so that an element index, a layer
-// number, a kind-record index, a floor and a change-stamp code cannot be passed for one another. They cost nothing:
-// each is one int16_t, stored in files and snapshots as the Integer it wraps.
+// number, a kind-record index, a floor and a change-stamp code cannot be passed for one another. They cost
+// nothing: each is one int16_t, stored in files and snapshots as the Integer it wraps.
 //
 //   ElementIndex e{i};        // explicit from the stored Integer
 //   FloorIndex f = kFloor2;   // a floor; FloorTable<T>::At reaches a storey's value
@@ -87,6 +87,7 @@ inline constexpr ElementIndex kNoElement{-1};
 inline constexpr LayerIndex kNoLayer{-1};
 inline constexpr RecordIndex kNoRecord{-1};
 
+inline constexpr FloorIndex kNoFloor{-1};
 inline constexpr FloorIndex kFoundation{0};
 inline constexpr FloorIndex kFloor1{1};
 inline constexpr FloorIndex kFloor2{2};

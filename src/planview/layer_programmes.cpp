@@ -67,7 +67,8 @@ void DrawRoofSideWallsForDebug(ProgrammeDraw& d, model::FloorIndex f) {
     const model::DebugDrawing debug{true, canvas};
     WalkForward(d.plan, Head(d.plan, model::LayerYane), [&](model::ElementIndex e) {
         const model::PlanElement& el = d.plan.elements.At(e);
-        if (el.Kind() != model::KindYaneKabe || el.SubTypeFloor() != f || el.Count < 2 || el.Points.size() < 2)
+        if (el.Kind() != model::KindYaneKabe || el.SubTypeFloor() != f || el.Count < 2 ||
+            el.Points.size() < 2)
             return;
         model::DebugDrawLine(debug, el.Points[0].x, el.Points[0].y, el.Points[1].x, el.Points[1].y, kDebugRed,
                              canvas);
@@ -161,7 +162,8 @@ void DrawRoofView(ProgrammeDraw& d) {
     }
     d.services.DrawHasiraOfKai(d.ctx, d.plan, f, 0);
     DrawWhere(d, model::LayerYane, [f](const model::PlanElement& el) {
-        return (el.Kind() == model::KindNokiBase || el.Kind() == model::KindNokiLine) && el.SubTypeFloor() == f;
+        return (el.Kind() == model::KindNokiBase || el.Kind() == model::KindNokiLine) &&
+               el.SubTypeFloor() == f;
     });
     DrawSameTypeAndSub(d.ctx, d.plan, roof, model::KindKeraba, f.value());
     DrawWhere(d, model::LayerYaneParts, [f](const model::PlanElement& el) {

@@ -43,13 +43,15 @@ class RedrawServices {
     virtual ~RedrawServices() = default;
 
     // Columns of the floor (and on floors 2 and 3 the through columns below, for flag 0).
-    virtual void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t flag);
+    virtual void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                                 int16_t flag);
     // The thick-wall display: the joint table of the floor, its fill and the openings at the fittings.
     virtual void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawKabeatuJoints(DrawContext& ctx, const model::Plan& plan, int16_t mode);
     virtual void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     // Auxiliary lines and the automatic dimension chains.
-    virtual void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t fontSize);
+    virtual void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                                int16_t fontSize);
     virtual void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);

@@ -10,7 +10,8 @@ class RedrawLayer : public RedrawServices {
     // below must outlive the layer.
     explicit RedrawLayer(RedrawServices& below) : below_(below) {}
 
-    void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t flag) override {
+    void DrawHasiraOfKai(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                         int16_t flag) override {
         below_.DrawHasiraOfKai(ctx, plan, floor, flag);
     }
     void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
@@ -22,7 +23,8 @@ class RedrawLayer : public RedrawServices {
     void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.DrawKabeatuOpenings(ctx, plan, floor);
     }
-    void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, int16_t fontSize) override {
+    void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                        int16_t fontSize) override {
         below_.DrawHojyoLines(ctx, plan, floor, fontSize);
     }
     void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {

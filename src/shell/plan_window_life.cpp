@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kStartZoom = 27.0;
 constexpr double kStartSnapStep = 910.0;
-constexpr std::string_view kFloorCaptions[] = {"１階", "２階", "３階"};
+constexpr model::FloorTable<std::string_view> kFloorCaptions{{"１階", "２階", "３階"}};
 
 // "True" or "False" in any case, or a number that is not 0; anything else keeps the item hidden.
 bool ReadsAsTrue(std::string text) {
@@ -95,7 +95,7 @@ void KaisuBtn_Click(PlanWindow& w, int16_t index, bool pressed) {
 void SSTab1_Click(PlanWindow& w, std::string_view caption, bool locked) {
     if (locked) return;
     for (model::FloorIndex floor : model::kStoreys)
-        if (kFloorCaptions[floor.slot() - 1] == caption) w.view.PressFloorButton(floor);
+        if (kFloorCaptions.At(floor) == caption) w.view.PressFloorButton(floor);
 }
 
 void mnuInputKai_Click(PlanWindow& w, model::FloorIndex floor) {

@@ -90,7 +90,8 @@ const std::array<Item, 29>& Items() {
 
 }  // namespace
 
-bool RunPopupItem(std::string_view item, const model::Plan& plan, model::FloorIndex floor, PopupCommands& commands) {
+bool RunPopupItem(std::string_view item, const model::Plan& plan, model::FloorIndex floor,
+                  PopupCommands& commands) {
     // The deletes of the fitting, fixture and wall popups are the edit popup's.
     if (item == "mnuDeleteTategu" || item == "mnuDeleteBihin" || item == "mnuDeleteKabe") item = "mnuDelete";
     for (const Item& i : Items()) {

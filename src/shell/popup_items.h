@@ -39,6 +39,7 @@ class PopupCommands {
 };
 
 // Runs the item; false for an item that runs nothing (a submenu head, a hidden item without command).
-bool RunPopupItem(std::string_view item, const model::Plan& plan, model::FloorIndex floor, PopupCommands& commands);
+bool RunPopupItem(std::string_view item, const model::Plan& plan, model::FloorIndex floor,
+                  PopupCommands& commands);
 
 }  // namespace shell

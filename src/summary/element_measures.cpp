@@ -38,9 +38,10 @@ model::LayerIndex ElementListLayer(const model::Plan& plan, model::ElementIndex 
     return model::kNoLayer;
 }
 
-int16_t FindElementFloor(const model::Plan& plan, model::ElementIndex element) {
+model::FloorIndex FindElementFloor(const model::Plan& plan, model::ElementIndex element) {
     const model::LayerIndex layer = ElementListLayer(plan, element);
-    return layer >= model::LayerRoom1 && layer <= model::LayerRoom3 ? layer.value() : int16_t{-1};
+    return layer >= model::LayerRoom1 && layer <= model::LayerRoom3 ? model::LayerToKai(layer)
+                                                                    : model::kNoFloor;
 }
 
 double GetRoomLengthInGaisyu(const model::Plan& plan, model::ElementIndex element) {

@@ -16,8 +16,8 @@ namespace summary {
 // slot.
 model::LayerIndex ElementListLayer(const model::Plan& plan, model::ElementIndex element);
 
-// 1, 2 or 3 when the element is in the rooms list of that floor, otherwise -1.
-int16_t FindElementFloor(const model::Plan& plan, model::ElementIndex element);
+// Floor 1, 2 or 3 when the element is in the rooms list of that floor, otherwise kNoFloor.
+model::FloorIndex FindElementFloor(const model::Plan& plan, model::ElementIndex element);
 
 // Metres of the edges of a room flagged 壁なし that lie within its floor's outline grown by 5 mm, so
 // that edges on the outline count. 0 for any other element or when the floor has no outline. A

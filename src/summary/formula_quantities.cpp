@@ -41,7 +41,7 @@ double RoomQuantity(const model::Plan& plan, const QuantityState& state, int16_t
         case 1007:
             return GetRoomLengthInGaisyu(plan, state.CurFormulaElement);
         case 1008:
-            return FindElementFloor(plan, state.CurFormulaElement);
+            return FindElementFloor(plan, state.CurFormulaElement).value();
         case 1009:
             return CountPolygonCorners(plan, state.CurFormulaElement, 1);
         case 1010:
@@ -99,7 +99,7 @@ double ElementQuantity(const model::Plan& plan, const QuantityState& state, int1
         ok = GetKaidanQuantity(plan, state, n, v);
         return v;
     }
-    if (n == 1400) return FindElementFloor(plan, state.CurFormulaElement);
+    if (n == 1400) return FindElementFloor(plan, state.CurFormulaElement).value();
     return 0;
 }
 
@@ -158,7 +158,7 @@ bool GetKaidanQuantity(const model::Plan& plan, const QuantityState& state, int1
         return true;
     }
     if (n == 1308) {
-        value = FindElementFloor(plan, state.CurFormulaElement);
+        value = FindElementFloor(plan, state.CurFormulaElement).value();
         return true;
     }
     if (n < 1301 || n > 1307) return true;

@@ -7,6 +7,7 @@
 #include "annotations/sunpou_chain.h"
 #include "annotations_fixture.h"
 #include "model/element_builders.h"
+#include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 
@@ -163,7 +164,7 @@ TEST(OuterSunpou, ColumnsGiveTheirFirstPointPerimeterAndThroughColumnsNoneOtherW
         annotations::SunpouWork w;
         w.Reset();
         model::BoundingBox ext;
-        annotations::GatherOuterSunpou(plan, 1, w, ext);
+        annotations::GatherOuterSunpou(plan, model::kFloor1, w, ext);
         EXPECT_EQ(w.SunpouPointCount, c.gathered);
     }
 }
@@ -172,7 +173,7 @@ TEST(OuterSunpou, AFloorOfRoomsWithoutWallsAloneDrawsNoChain) {
     AnnotationsFixture f;
     model_testing::AddElement(f.plan, int16_t{1}, model::KindRoom,
                               {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}}, 0x80);
-    annotations::DrawOuterSunpou(f.ctx, f.plan, 1, {1, false, 910});
+    annotations::DrawOuterSunpou(f.ctx, f.plan, model::kFloor1, {1, false, 910});
     EXPECT_EQ(f.Count("LineTo"), 0) << f.canvas.Text();
     EXPECT_TRUE(f.Texts().empty());
 }
@@ -181,7 +182,7 @@ TEST(OuterSunpou, DrawsFourSidesOfARoom) {
     AnnotationsFixture f;
     model_testing::AddElement(f.plan, int16_t{1}, model::KindRoom,
                               {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
-    annotations::DrawOuterSunpou(f.ctx, f.plan, 1, {0, false, 910});
+    annotations::DrawOuterSunpou(f.ctx, f.plan, model::kFloor1, {0, false, 910});
     EXPECT_EQ(f.Texts(), (Texts{"3640", "3640", "2730", "2730", "2730", "2730", "3640", "3640"}));
 }
 
@@ -197,7 +198,7 @@ TEST(OuterSunpou, TheBaseLineMovesOutToARoomWithoutWallsThatSticksOutBy800Not799
         annotations::SunpouWork w;
         w.Reset();
         model::BoundingBox ext;
-        annotations::GatherOuterSunpou(plan, 1, w, ext);
+        annotations::GatherOuterSunpou(plan, model::kFloor1, w, ext);
         const auto sides = annotations::OuterSunpouSides(w, ext);
         const int32_t moved = out == 800 ? out : 0;
         EXPECT_EQ(sides[0].start, (model::Point{0, -moved}));
@@ -224,7 +225,7 @@ TEST(OuterSunpou, APointOnTheCentreLineIsMeasuredOnBothSides) {
 TEST(HojyoSunpou, LinesOfTheFloorAndOfAllFloorsCountHorizontalOnesGiveTheSideChains) {
     AnnotationsFixture f;
     model::HojyoTable& t = f.plan.hojyo;
-    auto line = [&t](int32_t y, int16_t floor) {
+    auto line = [&t](int32_t y, model::FloorIndex floor) {
         model::HojyoLineRecord r;
         r.X2 = 3640;
         r.Y1 = y;
@@ -233,12 +234,12 @@ TEST(HojyoSunpou, LinesOfTheFloorAndOfAllFloorsCountHorizontalOnesGiveTheSideCha
         t.HojyoLines.push_back(r);
     };
     t.HojyoLines.clear();
-    line(0, 1);
-    line(1820, 0);
-    line(910, 2);
-    line(500, -1);
+    line(0, model::kFloor1);
+    line(1820, model::kHojyoFloorCommon);
+    line(910, model::kFloor2);
+    line(500, model::kHojyoFloorFree);
     t.HojyoLineCount = 4;
-    annotations::DrawHojyoSunpou(f.ctx, f.plan, 1, {0, false, 910});
+    annotations::DrawHojyoSunpou(f.ctx, f.plan, model::kFloor1, {0, false, 910});
     // Left and right chains only, each one value and its overall dimension.
     EXPECT_EQ(f.Texts(), (Texts{"1820", "1820", "1820", "1820"})) << f.canvas.Text();
 }

@@ -33,13 +33,18 @@ std::vector<std::string> Drawn(const AnnotationsFixture& f) {
 
 TEST(HojyoDraw, AnAxisIsDashDotWithItsLabelBeyondBothEndsAndAnOrdinaryLineDotted) {
     AnnotationsFixture f;
-    ASSERT_TRUE(model::AddHojyoLine(f.plan.hojyo, {0, 0}, {0, 3640}, 1, model::LineTypeTouri).ok());
-    ASSERT_TRUE(model::AddHojyoLine(f.plan.hojyo, {-900, 100}, {900, 200}, 1, model::LineTypeHojyo).ok());
-    ASSERT_TRUE(model::AddHojyoLine(f.plan.hojyo, {-900, 500}, {900, 600}, 2, model::LineTypeHojyo).ok());
+    ASSERT_TRUE(
+        model::AddHojyoLine(f.plan.hojyo, {0, 0}, {0, 3640}, model::kFloor1, model::LineTypeTouri).ok());
+    ASSERT_TRUE(
+        model::AddHojyoLine(f.plan.hojyo, {-900, 100}, {900, 200}, model::kFloor1, model::LineTypeHojyo)
+            .ok());
+    ASSERT_TRUE(
+        model::AddHojyoLine(f.plan.hojyo, {-900, 500}, {900, 600}, model::kFloor2, model::LineTypeHojyo)
+            .ok());
     const double w = f.canvas.TextWidth("1");
     const double h = f.canvas.TextHeight("1");
     f.canvas.ClearLog();
-    annotations::DrawHojyoLines(f.ctx, f.plan, 1, 0);
+    annotations::DrawHojyoLines(f.ctx, f.plan, model::kFloor1, 0);
     auto num = [](double v) { return FloatWord(static_cast<float>(v)); };
     const std::vector<std::string> expected{
         "ForeColor 0x808080",  "DrawStyle 3",   "Line (0,0) (0,3640)",       "CurrentX " + num(-w / 2),
@@ -51,8 +56,9 @@ TEST(HojyoDraw, AnAxisIsDashDotWithItsLabelBeyondBothEndsAndAnOrdinaryLineDotted
 
 TEST(HojyoDraw, HorizontalLabelsStandBesideTheEndsAndAPrintFactorSizesTheFont) {
     AnnotationsFixture f;
-    ASSERT_TRUE(model::AddHojyoLine(f.plan.hojyo, {0, 0}, {3640, 0}, 1, model::LineTypeTouri).ok());
-    annotations::DrawHojyoLines(f.ctx, f.plan, 3, 27);
+    ASSERT_TRUE(
+        model::AddHojyoLine(f.plan.hojyo, {0, 0}, {3640, 0}, model::kFloor1, model::LineTypeTouri).ok());
+    annotations::DrawHojyoLines(f.ctx, f.plan, model::kFloor3, 27);
     EXPECT_FLOAT_EQ(f.canvas.Font().size, 27.0f / 10 * 10);
     const double w = f.canvas.TextWidth("A");
     std::vector<std::string> xs;
@@ -65,13 +71,14 @@ TEST(HojyoDraw, HorizontalLabelsStandBesideTheEndsAndAPrintFactorSizesTheFont) {
 
 TEST(HojyoDraw, OnlyTheSelectedLinesOfTheFloorAreRed) {
     AnnotationsFixture f;
-    const int16_t a = model::AddHojyoLine(f.plan.hojyo, {0, 0}, {0, 900}, 1, model::LineTypeHojyo).value();
+    const int16_t a =
+        model::AddHojyoLine(f.plan.hojyo, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeHojyo).value();
     const int16_t b =
-        model::AddHojyoLine(f.plan.hojyo, {100, 0}, {200, 900}, 2, model::LineTypeHojyo).value();
-    model::AddHojyoLine(f.plan.hojyo, {300, 0}, {300, 900}, 1, model::LineTypeHojyo).value();
+        model::AddHojyoLine(f.plan.hojyo, {100, 0}, {200, 900}, model::kFloor2, model::LineTypeHojyo).value();
+    model::AddHojyoLine(f.plan.hojyo, {300, 0}, {300, 900}, model::kFloor1, model::LineTypeHojyo).value();
     model::SelectHojyoLine(f.plan.hojyo, a);
     model::SelectHojyoLine(f.plan.hojyo, b);
-    annotations::DrawSelectedHojyo(f.ctx, f.plan, 1);
+    annotations::DrawSelectedHojyo(f.ctx, f.plan, model::kFloor1);
     std::vector<std::string> lines;
     for (const std::string& l : f.canvas.Lines())
         if (l.rfind("Line", 0) == 0 || l.rfind("ForeColor", 0) == 0) lines.push_back(l);

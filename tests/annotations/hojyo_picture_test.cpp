@@ -40,13 +40,13 @@ TEST(HojyoPicture, LabelledAxesAndAnOrdinaryLine) {
     PictureCanvas p(-1000, -1000);
     model::HojyoTable& t = p.plan.hojyo;
     for (int32_t x : {0, 1820, 3640})
-        ASSERT_TRUE(model::AddHojyoLine(t, {x, 0}, {x, 3640}, 1, model::LineTypeTouri).ok());
+        ASSERT_TRUE(model::AddHojyoLine(t, {x, 0}, {x, 3640}, model::kFloor1, model::LineTypeTouri).ok());
     for (int32_t y : {0, 2730})
-        ASSERT_TRUE(model::AddHojyoLine(t, {0, y}, {3640, y}, 1, model::LineTypeTouri).ok());
-    ASSERT_TRUE(model::AddHojyoLine(t, {0, 0}, {3640, 3640}, 1, model::LineTypeHojyo).ok());
+        ASSERT_TRUE(model::AddHojyoLine(t, {0, y}, {3640, y}, model::kFloor1, model::LineTypeTouri).ok());
+    ASSERT_TRUE(model::AddHojyoLine(t, {0, 0}, {3640, 3640}, model::kFloor1, model::LineTypeHojyo).ok());
     model::SelectHojyoLine(t, 5);
-    annotations::DrawHojyoLines(p.ctx, p.plan, 1, 0);
-    annotations::DrawSelectedHojyo(p.ctx, p.plan, 1);
+    annotations::DrawHojyoLines(p.ctx, p.plan, model::kFloor1, 0);
+    annotations::DrawSelectedHojyo(p.ctx, p.plan, model::kFloor1);
     EXPECT_TRUE(testing_support::MatchesPicture(p.canvas.Image(), "annotations/pictures/hojyo_axes.png"));
 }
 

@@ -30,7 +30,7 @@ struct LineToolFixture : LineToolGuiApp, editor_testing::EditorFixture {
         plan.grid.SnapStep = 455;
         // Auxiliary-line snapping without lines leaves every point where the pointer is.
         editor.HojyoSnapOn = true;
-        editor.CurKai = 1;
+        editor.CurKai = model::kFloor1;
         op.InitCommand(mode);
     }
     annotations::OpLineClass op{editor};

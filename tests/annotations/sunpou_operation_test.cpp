@@ -27,7 +27,7 @@ struct SunpouFixture : WithGuiApp, editor_testing::EditorFixture {
         plan.grid.SnapStep = 455;
         // Auxiliary-line snapping without lines leaves every point where the pointer is.
         editor.HojyoSnapOn = true;
-        editor.CurKai = 1;
+        editor.CurKai = model::kFloor1;
         op.InitCommand(0);
     }
     annotations::OpSunpouClass op{editor};

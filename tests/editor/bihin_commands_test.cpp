@@ -205,7 +205,7 @@ TEST(InputHeight, TheRangeMessageWritesFractionsWithoutTrailingZeros) {
 
 TEST(MakeLineElement, MakesALineOfTheCurrentFloorWithTheFlagAsSubtype) {
     BihinFixture f;
-    f.editor.CurKai = 2;
+    f.editor.CurKai = model::kFloor2;
     const model::PointList points{{0, 0}, {910, 0}, {910, 910}};
     const model::ElementIndex line = editor::MakeLineElement(f.editor, points, true);
     ASSERT_NE(line, model::kNoElement);

@@ -62,10 +62,11 @@ struct BihinPressFixture : PointerFixture {
 
 TEST(BihinPress, AFixtureIsPlacedOnTheFloorsRoomsLayerOncePerChoice) {
     BihinPressFixture f;
-    f.editor.CurKai = 2;
+    f.editor.CurKai = model::kFloor2;
     f.Choose(StateBihinInput, kBed);
     f.BaseLine({910, 910}, {2730, 910});
-    const std::vector<model::ElementIndex> made = f.OfKind(model::KaiToRoomLayer(2), model::KindBihin);
+    const std::vector<model::ElementIndex> made =
+        f.OfKind(model::KaiToRoomLayer(model::kFloor2), model::KindBihin);
     ASSERT_EQ(made.size(), 1u);
     const model::PlanElement& el = f.El(made[0]);
     EXPECT_EQ(el.Flags, model::KindCode(model::KindBihin));
@@ -85,7 +86,7 @@ TEST(BihinPress, AFixtureIsPlacedOnTheFloorsRoomsLayerOncePerChoice) {
     EXPECT_EQ(f.editor.CurBihinCode, -1);
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
     f.BaseLine({0, 0}, {910, 0});
-    EXPECT_EQ(f.OfKind(model::KaiToRoomLayer(2), model::KindBihin).size(), 1u);
+    EXPECT_EQ(f.OfKind(model::KaiToRoomLayer(model::kFloor2), model::KindBihin).size(), 1u);
 }
 
 TEST(BihinPress, OnlyGeneralFixturesKeepTheChosenSizeUnlessEveryFixtureMayBeResized) {
@@ -102,7 +103,8 @@ TEST(BihinPress, OnlyGeneralFixturesKeepTheChosenSizeUnlessEveryFixtureMayBeResi
         f.app.heimen.BihinSizeModify = c.sizeModify;
         f.Choose(StateBihinInput, c.code);
         f.BaseLine({0, 0}, {910, 0});
-        const std::vector<model::ElementIndex> made = f.OfKind(model::KaiToRoomLayer(1), model::KindBihin);
+        const std::vector<model::ElementIndex> made =
+            f.OfKind(model::KaiToRoomLayer(model::kFloor1), model::KindBihin);
         ASSERT_EQ(made.size(), 1u);
         const model::BihinPlaceRecord& r = f.plan.records.BihinPlaceRecords[f.El(made[0]).KindIndex];
         EXPECT_EQ(r.Width, c.width);
@@ -151,7 +153,7 @@ TEST(BihinPress, ARightPressOrAPressOnTheInsertionPointDropsTheBaseLineAndKeepsT
             f.Click(2730, 910, MouseButton::Right);
         else
             f.Click(910, 910);
-        EXPECT_TRUE(f.OfKind(model::KaiToRoomLayer(1), model::KindBihin).empty());
+        EXPECT_TRUE(f.OfKind(model::KaiToRoomLayer(model::kFloor1), model::KindBihin).empty());
         EXPECT_EQ(f.editor.CurBihinCode, kBed);
         EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
         EXPECT_EQ(f.editor.SecondPoint, f.editor.FirstPoint);
@@ -259,9 +261,9 @@ TEST(GaikouPartPress, CtrlRightThenAPressOnAFittingPutsItsSillLevelIntoTheGround
         GaikouPressFixture f;
         f.plan.BukkenData.Kiso = 400;
         f.plan.DodaiHeight = 100;
-        ASSERT_EQ(model::GetKaiFloorLevel(f.plan, 1), 500);
+        ASSERT_EQ(model::GetKaiFloorLevel(f.plan, model::kFloor1), 500);
         const model::ElementIndex window =
-            f.Add(model::KaiToTateguLayer(1), model::KindTategu, {{0, 0}, {1820, 0}});
+            f.Add(model::KaiToTateguLayer(model::kFloor1), model::KindTategu, {{0, 0}, {1820, 0}});
         const model::RecordIndex record = model::NewTateguRecord(f.plan);
         f.El(window).KindIndex = record;
         f.plan.records.TateguRecords[record].Owner = window;

@@ -62,7 +62,7 @@ TEST(CopySub, MembersGoToTheirFamilyOnTheFloorGiven) {
     const model::ElementIndex door = f.AddFitting({0, 0}, {800, 0}, 0, model::LayerTategu2);
     const model::ElementIndex g = f.Group(model::LayerRoom2, {room, door});
     const model::ElementIndex h =
-        editor::CopySub(f.editor, g, editor::TranslationMatrix(0, 0), model::LayerRoom1, 1);
+        editor::CopySub(f.editor, g, editor::TranslationMatrix(0, 0), model::LayerRoom1, model::kFloor1);
     const std::vector<model::ElementIndex> copy = Ring(f.plan, h);
     ASSERT_EQ(copy.size(), 3u);
     EXPECT_EQ(f.el(copy[0]).Layer, model::LayerRoom1);
@@ -138,7 +138,7 @@ TEST(CopiedTexts, MirrorFloorAndGroupCopiesGiveEachTextItsOwnCodeAndSheet) {
         {"mirror copy", model::LayerRoom1, false,
          [](editor::Editor& e) { return editor::RevCopyToSide(e, editor::MirrorSide::Left); }},
         {"floor copy", model::LayerRoom2, false,
-         [](editor::Editor& e) { return editor::CmdCopyKaiToKai(e, 2, 1); }},
+         [](editor::Editor& e) { return editor::CmdCopyKaiToKai(e, model::kFloor2, model::kFloor1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

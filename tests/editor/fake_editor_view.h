@@ -71,8 +71,8 @@ class FakeEditorView : public editor::EditorView {
     bool SnapToggleValue() const override { return snapToggleValue; }
     void SetSnapToggleValue(bool on) override { snapToggleValue = on; }
     void SetSnapToggleEnabled(bool enabled) override { snapToggleEnabled = enabled; }
-    void SetFloorCopyItemEnabled(int16_t floor, bool enabled) override {
-        floorCopyEnabled.at(static_cast<size_t>(floor)) = enabled;
+    void SetFloorCopyItemEnabled(model::FloorIndex floor, bool enabled) override {
+        floorCopyEnabled.at(floor.slot()) = enabled;
     }
     void SetMiniToolVisible(bool visible) override { miniToolVisible = visible; }
     void ResetPalette(std::string_view key) override { Log("ResetPalette " + std::string(key)); }

@@ -22,14 +22,14 @@ class FakeRooms : public editor::RoomServices {
                 2;
     }
     bool DivideRoom(model::ElementIndex, std::span<const model::Point>) override { return false; }
-    void MarkTateguBetweenRooms(int16_t) override {}
-    void MarkTateguOfDeletedRooms(int16_t floor) override {
+    void MarkTateguBetweenRooms(model::FloorIndex) override {}
+    void MarkTateguOfDeletedRooms(model::FloorIndex floor) override {
         markedFloors.push_back(floor);
         for (model::ElementIndex f : toMark) plan_.elements.At(f).Flags |= model::FlagDeleteMark;
     }
 
     std::vector<model::ElementIndex> refreshed;
-    std::vector<int16_t> markedFloors;
+    std::vector<model::FloorIndex> markedFloors;
     std::vector<model::ElementIndex> toMark;
 
   private:

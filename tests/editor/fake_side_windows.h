@@ -164,7 +164,7 @@ class FakeYanePalette : public FakePalette<editor::YanePalette> {
 class FakeKabePalette : public FakePalette<editor::KabePalette> {
   public:
     using FakePalette::FakePalette;
-    void ChangeKai(int16_t kai) override { Log("ChangeKai " + std::to_string(kai)); }
+    void ChangeKai(model::FloorIndex kai) override { Log("ChangeKai " + std::to_string(kai.value())); }
 };
 
 class FakeGaikouPalette : public FakePalette<editor::GaikouPalette> {

@@ -44,7 +44,7 @@ TEST(CmdCopyKaiToKai, CopyLandsTwoModulesRightOfTheDestinationsDrawing) {
         const model::ElementIndex door = f.AddFitting({0, 0}, {910, 0}, 0, model::LayerTategu2);
         std::vector<model::ElementIndex> before;
         if (c.destinationWidth > 0) before.push_back(f.AddRoom(Box(0, 0, c.destinationWidth, 910)));
-        EXPECT_TRUE(editor::CmdCopyKaiToKai(f.editor, 2, 1).ok());
+        EXPECT_TRUE(editor::CmdCopyKaiToKai(f.editor, model::kFloor2, model::kFloor1).ok());
         const std::vector<model::ElementIndex> floor1 = LayerOrder(f.plan, model::LayerRoom1);
         ASSERT_EQ(floor1.size(), before.size() + 1);
         const model::BoundingBox copy = LayerBox(f, model::LayerRoom1, before);
@@ -90,7 +90,7 @@ TEST(CmdCopyKaiToKai, RefusalsSayWhyAndLeaveThePlanUnmodified) {
         model::MarkPlanSaved(f.plan);
         const size_t before = LayerOrder(f.plan, model::LayerRoom1).size();
 
-        EXPECT_TRUE(editor::CmdCopyKaiToKai(f.editor, 2, 1).ok());
+        EXPECT_TRUE(editor::CmdCopyKaiToKai(f.editor, model::kFloor2, model::kFloor1).ok());
 
         if (c.message.empty()) {
             EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom1).size(), before + 1);
@@ -131,7 +131,7 @@ TEST(CmdExchangeKai, FloorsSwapTheirLayersAndRoofElementsTheirFloor) {
     model::MarkPlanSaved(f.plan);
     f.plan.wide.Model3DReady = 1;
 
-    editor::CmdExchangeKai(f.editor, 1, 3);
+    editor::CmdExchangeKai(f.editor, model::kFloor1, model::kFloor3);
 
     EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom3), (std::vector<model::ElementIndex>{stairs1, room1}));
     EXPECT_EQ(LayerOrder(f.plan, model::LayerRoom1), (std::vector<model::ElementIndex>{room3}));

@@ -19,7 +19,7 @@ using area_test::Box;
 using area_test::Living;
 using model::Point;
 
-double OutlineArea(const model::Plan& plan, int16_t floor) {
+double OutlineArea(const model::Plan& plan, model::FloorIndex floor) {
     const model::ElementIndex o = model::FindGaisyuElement(plan, floor);
     return o == model::kNoElement
                ? 0
@@ -35,26 +35,26 @@ TEST(GaisyuRefresh, RebuildsOnlyWhenRoomsWallsOrRoofChanged) {
     model::Plan plan;
     model::NoSheetRows rows;
     editor::GaisyuStamps stamps;
-    const auto room = AddRoom(plan, 1, Box(0, 0, 3640, 3640), Living);
-    AddRoom(plan, 2, Box(0, 0, 1820, 1820), Living);
+    const auto room = AddRoom(plan, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+    AddRoom(plan, model::kFloor2, Box(0, 0, 1820, 1820), Living);
 
     // A plan whose stamps are 0 (new or just read) counts as changed even when the cache says the same.
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
-    EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), 3640.0 * 3640);
-    EXPECT_DOUBLE_EQ(OutlineArea(plan, 2), 1820.0 * 1820);
+    EXPECT_DOUBLE_EQ(OutlineArea(plan, model::kFloor1), 3640.0 * 3640);
+    EXPECT_DOUBLE_EQ(OutlineArea(plan, model::kFloor2), 1820.0 * 1820);
 
     BumpOutlineSources(plan);
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
     plan.elements.WritePoints(room) = {{0, 0}, {5460, 0}, {5460, 3640}, {0, 3640}};
     ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
-    EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), 3640.0 * 3640) << "nothing bumped: the outline stays";
+    EXPECT_DOUBLE_EQ(OutlineArea(plan, model::kFloor1), 3640.0 * 3640) << "nothing bumped: the outline stays";
 
     for (model::BlockTag tag : {model::TagRooms, model::TagKabe, model::TagYaneFaces}) {
         model::BumpChangeStamp(plan, tag);
         const int32_t width = 3640 + static_cast<int32_t>(tag);
         plan.elements.WritePoints(room) = {{0, 0}, {width, 0}, {width, 3640}, {0, 3640}};
         ASSERT_TRUE(editor::UpdateGaisyuIfChanged(plan, rows, stamps).ok());
-        EXPECT_DOUBLE_EQ(OutlineArea(plan, 1), double(width) * 3640) << "stamp " << tag;
+        EXPECT_DOUBLE_EQ(OutlineArea(plan, model::kFloor1), double(width) * 3640) << "stamp " << tag;
     }
 }
 
@@ -77,7 +77,7 @@ TEST(GaisyuRefresh, OutlineWallsOffTheNewOutlineGo) {
     model::Plan plan;
     model::NoSheetRows rows;
     editor::GaisyuStamps stamps;
-    AddRoom(plan, 1, Box(0, 0, 3640, 3640), Living);
+    AddRoom(plan, model::kFloor1, Box(0, 0, 3640, 3640), Living);
     struct Case {
         const char* wall;
         Point a, b;

@@ -23,10 +23,10 @@ using enum editor::EditorState;
 struct HojyoFixture : PointerFixture {
     HojyoFixture() {
         editor.services.hojyo = &editor::PlanHojyoSnapping();
-        editor.CurKai = 1;
+        editor.CurKai = model::kFloor1;
     }
     int16_t Line(model::Point a, model::Point b, int16_t type = model::LineTypeHojyo) {
-        return model::AddHojyoLine(plan.hojyo, a, b, 1, type).value();
+        return model::AddHojyoLine(plan.hojyo, a, b, model::kFloor1, type).value();
     }
     void PressWith(float x, float y, MouseButton button, editor::KeyModifiers keys) {
         editor::mainCanvas_MouseDown(editor, At(x, y, button, keys));

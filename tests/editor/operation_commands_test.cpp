@@ -60,7 +60,7 @@ TEST(OperationCommands, CancellingIntoTheSameStateKeepsTheObject) {
     EditorFixture f;
     editor::CmdInputLine(f.editor);
     f.operations.log.clear();
-    editor::CmdChangeKai(f.editor, 2);
+    editor::CmdChangeKai(f.editor, model::kFloor2);
     EXPECT_EQ(f.operations.log, (Log{"Line#1 CancelCommand", "Line#1 Redraw"}));
     EXPECT_EQ(f.editor.CurState, StateOperation);
 }

@@ -11,7 +11,7 @@
 namespace editor_testing {
 
 struct RecordedFace {
-    int16_t floor = 0;
+    model::FloorIndex floor = model::kFoundation;
     std::vector<model::Point> outline;
     int32_t eavesHeight = 0;
     float slope = 0;
@@ -40,11 +40,11 @@ class RecordingServices : public editor::RoofInputs,
                          f.slopeStart,
                          f.slopeEnd});
     }
-    model::ElementIndex FindYaneFaceAt(const editor::Editor&, model::Point p, int16_t) override {
+    model::ElementIndex FindYaneFaceAt(const editor::Editor&, model::Point p, model::FloorIndex) override {
         ++faceSearches;
         return faceAt ? faceAt(p) : model::kNoElement;
     }
-    std::optional<model::Point> SnapToHojyo(const editor::Editor&, model::Point p, int16_t,
+    std::optional<model::Point> SnapToHojyo(const editor::Editor&, model::Point p, model::FloorIndex,
                                             int16_t) override {
         return hojyoCrossing ? hojyoCrossing(p) : std::nullopt;
     }

@@ -37,7 +37,7 @@ TEST(RoomBihin, StandsOnTheFirstEdgeWithItsSize) {
     for (const Case c : {Case{200, 1000}, Case{201, 0}}) {
         SCOPED_TRACE(c.code);
         RoomBihinPlan p;
-        const model::ElementIndex f = editor::AddRoomBihin(p.plan, 2, c.code, p.room, 7);
+        const model::ElementIndex f = editor::AddRoomBihin(p.plan, model::kFloor2, c.code, p.room, 7);
         ASSERT_NE(f, model::kNoElement);
         const model::PlanElement& el = model::ElementAt(p.plan, f);
         EXPECT_EQ(el.Kind(), model::KindBihin);
@@ -58,7 +58,7 @@ TEST(RoomBihin, StandsOnTheFirstEdgeWithItsSize) {
 TEST(RoomBihin, ARoomWithoutAnEdgeGetsNone) {
     RoomBihinPlan p;
     model::ElementAt(p.plan, p.room).Count = 1;
-    EXPECT_EQ(editor::AddRoomBihin(p.plan, 2, 200, p.room, 0), model::kNoElement);
+    EXPECT_EQ(editor::AddRoomBihin(p.plan, model::kFloor2, 200, p.room, 0), model::kNoElement);
     EXPECT_EQ(p.Uses(200), 0);
 }
 

@@ -103,11 +103,11 @@ TEST(ScreenRedraw, RequestCarriesTheStateGroupsAndSwitches) {
         EXPECT_EQ(r.HojyoSelect, c.hojyoSelect) << editor::NameOf(c.state);
         EXPECT_EQ(r.ExteriorParts, c.exteriorParts) << editor::NameOf(c.state);
     }
-    f.editor.CurKai = 3;
+    f.editor.CurKai = model::kFloor3;
     f.editor.ClearOnRedraw = false;
     f.editor.HojyoSnapOn = true;
     const planview::RedrawRequest r = editor::RedrawRequestOf(f.editor, {true, true, true});
-    EXPECT_EQ(r.floor, 3);
+    EXPECT_EQ(r.floor, model::kFloor3);
     EXPECT_FALSE(r.GridDispOn);
     EXPECT_TRUE(r.HojyoSnapOn && r.ShitaeDispOn && r.gDispSunpouFlag && r.DebugMode);
 }

@@ -241,8 +241,8 @@ TEST_F(SmallFloor, FindersByKindAndSubtypeAndTheFirstSelected) {
 // Dormers, chimneys and roof windows of floors 1 and 2 on base lines along x from (0, 0).
 class RoofParts : public ::testing::Test {
   protected:
-    ElementIndex AddPart(model::ElementKind kind, int16_t floor, Point b) {
-        const auto e = AddElement(plan, LayerYaneParts, kind, {{0, 0}, b}, floor);
+    ElementIndex AddPart(model::ElementKind kind, model::FloorIndex floor, Point b) {
+        const auto e = AddElement(plan, LayerYaneParts, kind, {{0, 0}, b}, floor.value());
         RecordIndex r = kNoRecord;
         if (kind == KindDouma) r = NewDoumaRecord(plan);
         if (kind == KindEntotu) r = NewEntotuRecord(plan);
@@ -258,39 +258,39 @@ class RoofParts : public ::testing::Test {
 
 TEST_F(RoofParts, FootprintsByKindOnTheirFloor) {
     // r = round(1000 / 2 × 4 / 10) = 200, so a face of slope 0 gives the depth 900 + 200.
-    const auto flat = AddPart(KindDouma, 1, {1000, 0});
+    const auto flat = AddPart(KindDouma, model::kFloor1, {1000, 0});
     Douma(flat) = DoumaRecord{};
     Douma(flat).Width = 1000;
     Douma(flat).Koubai = 4;
     Douma(flat).Height = 900;
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 1099}, 1), flat);
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 1100}, 1), kNoElement);
-    EXPECT_EQ(PickYaneBuhin(plan, {999, 10}, 1), flat);
-    EXPECT_EQ(PickYaneBuhin(plan, {1000, 10}, 1), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 1099}, model::kFloor1), flat);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 1100}, model::kFloor1), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {999, 10}, model::kFloor1), flat);
+    EXPECT_EQ(PickYaneBuhin(plan, {1000, 10}, model::kFloor1), kNoElement);
     // On a face of slope 0.5 the footprint is twice as deep: (900 + 200) / 0.5.
     Douma(flat).YaneKoubai = 0.5f;
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 2199}, 1), flat);
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 2200}, 1), kNoElement);
-    EXPECT_EQ(PickYaneBuhin(plan, {500, 1000}, 2), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 2199}, model::kFloor1), flat);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 2200}, model::kFloor1), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {500, 1000}, model::kFloor2), kNoElement);
 
     // A chimney is a square of its size whatever its base line; a roof window's depth is its length
     // along the slope laid flat: 1000 / √(0.75² + 1) = 800.
-    const auto chimney = AddPart(KindEntotu, 2, {100, 0});
+    const auto chimney = AddPart(KindEntotu, model::kFloor2, {100, 0});
     plan.records.EntotuRecords[plan.elements.At(chimney).KindIndex].Size = 600;
-    EXPECT_EQ(PickYaneBuhin(plan, {599, 599}, 2), chimney);
-    EXPECT_EQ(PickYaneBuhin(plan, {599, 600}, 2), kNoElement);
-    const auto window = AddPart(KindRoofWindow, 2, {0, 1000});
+    EXPECT_EQ(PickYaneBuhin(plan, {599, 599}, model::kFloor2), chimney);
+    EXPECT_EQ(PickYaneBuhin(plan, {599, 600}, model::kFloor2), kNoElement);
+    const auto window = AddPart(KindRoofWindow, model::kFloor2, {0, 1000});
     RoofWindowRecord& w = plan.records.RoofWindowRecords[plan.elements.At(window).KindIndex];
     w.Height = 1000;
     w.YaneKoubai = 0.75f;
     // The base runs down the screen, so the depth runs toward minus x.
-    EXPECT_EQ(PickYaneBuhin(plan, {-799, 500}, 2), window);
-    EXPECT_EQ(PickYaneBuhin(plan, {-801, 500}, 2), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {-799, 500}, model::kFloor2), window);
+    EXPECT_EQ(PickYaneBuhin(plan, {-801, 500}, model::kFloor2), kNoElement);
     // Another kind in the layer, or a part without its record, is passed over.
     AddElement(plan, LayerYaneParts, KindYaneLine, Box(-5000, -5000, 10000, 10000), 2);
-    const auto lost = AddPart(KindEntotu, 2, {100, 0});
+    const auto lost = AddPart(KindEntotu, model::kFloor2, {100, 0});
     plan.elements.At(lost).KindIndex = RecordIndex{999};
-    EXPECT_EQ(PickYaneBuhin(plan, {-900, 500}, 2), kNoElement);
+    EXPECT_EQ(PickYaneBuhin(plan, {-900, 500}, model::kFloor2), kNoElement);
 }
 
 TEST(DamagedChains, ASearchOverALoopingLayerListEnds) {

@@ -100,7 +100,7 @@ TEST(SelectDisp, SidePalettesFollowTheSelection) {
          ""},
         {"a room on floor 2",
          [](SelectDispFixture& f) {
-             f.editor.CurKai = 2;
+             f.editor.CurKai = model::kFloor2;
              f.Select(f.Room(model::LayerRoom2, 12));
          },
          {"TextSelectForm Unload", "BihinSelectForm Unload", "RoomSelectForm SetMode select",

@@ -142,7 +142,7 @@ TEST_F(Selecting, ColumnAndRoofFaceBands) {
     const ElementIndex made = AddElement(plan, LayerYane, KindYaneFace, Box(0, 0, 100, 100), 1);
     plan.elements.At(made).Generated = 1;
     Band({-10, -10}, {5000, 5000});
-    SelectHasiraInRect(editor, 1);
+    SelectHasiraInRect(editor, model::kFloor1);
     EXPECT_TRUE(Selected(column));
     EXPECT_FALSE(Selected(wall));
     SelectYaneInRect(editor);
@@ -182,7 +182,7 @@ TEST_F(Selecting, SelectAllByState) {
 
     // The floor copy's measure: no exterior layer, no redraw.
     view.redraws = 0;
-    AllSelectHeimen(editor, 1);
+    AllSelectHeimen(editor, model::kFloor1);
     EXPECT_TRUE(SelectionConsistent(plan));
     EXPECT_TRUE(Selected(a));
     EXPECT_TRUE(Selected(wall));
@@ -219,9 +219,11 @@ TEST_F(Selecting, GroupCommandsSelectTheNewGroupAndClearAfterUngrouping) {
 TEST(SelectionLayers, OfTheCurrentFloor) {
     editor_testing::EditorFixture f;
     struct Case {
-        int16_t floor, rooms, fittings, walls;
+        model::FloorIndex floor;
+        int16_t rooms, fittings, walls;
     };
-    for (const Case& c : {Case{1, 1, 4, 7}, Case{2, 2, 5, 8}, Case{3, 3, 6, 9}, Case{0, 3, 6, 9}}) {
+    for (const Case& c : {Case{model::kFloor1, 1, 4, 7}, Case{model::kFloor2, 2, 5, 8},
+                          Case{model::kFloor3, 3, 6, 9}, Case{model::kFoundation, 3, 6, 9}}) {
         f.editor.CurKai = c.floor;
         EXPECT_EQ(GetRoomType(f.editor), LayerIndex{c.rooms});
         EXPECT_EQ(GetTateguType(f.editor), LayerIndex{c.fittings});

@@ -60,11 +60,11 @@ TEST(CmdChangeKai, TheCurrentFloorOnlySetsTheFloorCopyItems) {
     EditorFixture f;
     f.editor.CurStep = 2;
     f.view.floorCopyEnabled = {false, true, false, false};
-    editor::CmdChangeKai(f.editor, 1);
+    editor::CmdChangeKai(f.editor, model::kFloor1);
     EXPECT_EQ(f.view.floorCopyEnabled, (std::array<bool, 4>{false, false, true, true}));
     EXPECT_EQ(f.view.log, (StateLog{}));
     EXPECT_EQ(f.editor.CurStep, 2);  // the input goes on
-    EXPECT_EQ(editor::GetCurKai(f.editor), 1);
+    EXPECT_EQ(editor::GetCurKai(f.editor), model::kFloor1);
 }
 
 TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
@@ -83,10 +83,10 @@ TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
         EditorFixture f;
         f.editor.CurState = c.state;
         f.editor.CurStep = 2;
-        editor::CmdChangeKai(f.editor, 3);
+        editor::CmdChangeKai(f.editor, model::kFloor3);
         EXPECT_EQ(f.editor.CurState, c.state);
         EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
-        EXPECT_EQ(editor::GetCurKai(f.editor), 3);
+        EXPECT_EQ(editor::GetCurKai(f.editor), model::kFloor3);
         EXPECT_EQ(f.windows.log.lines, c.paletteLog);
         EXPECT_EQ(f.view.log, (StateLog{"NoUndoPoint", "DrawZumen"}));
         EXPECT_EQ(f.view.floorCopyEnabled, (std::array<bool, 4>{false, true, true, false}));
@@ -99,7 +99,7 @@ TEST(CmdChangeKai, FittingInputStartsAgainOnTheNewFloor) {
     f.editor.CurState = StateTateguInput;
     f.editor.TateguInputMode = 1;
     f.editor.CurStep = 1;
-    editor::CmdChangeKai(f.editor, 2);
+    editor::CmdChangeKai(f.editor, model::kFloor2);
     EXPECT_EQ(f.editor.CurState, StateTateguInput);
     EXPECT_EQ(f.editor.CurStep, 2);
 }

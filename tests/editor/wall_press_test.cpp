@@ -48,7 +48,7 @@ struct WallPressFixture : PointerFixture {
     const model::KabeRecord& RecordOf(model::ElementIndex e) {
         return plan.records.KabeRecords[El(e).KindIndex];
     }
-    model::ElementIndex Column(int16_t floor, model::Point p, int16_t type) {
+    model::ElementIndex Column(model::FloorIndex floor, model::Point p, int16_t type) {
         const model::ElementIndex e =
             Add(model::KaiToGaisyuLayer(floor), model::KindKabe, {p, {p.x + 10, p.y}});
         El(e).KindIndex = model::NewKabeRecord(plan);
@@ -157,7 +157,7 @@ TEST(KabeAttrPress, TwoPressesOnOneOutlineEdgeMakeASegmentWithTheStoreyHeightAnd
     EXPECT_EQ(s.SubType, 1);
     const model::KabeRecord& r = f.RecordOf(segments[0]);
     EXPECT_EQ(r.Type, model::KabeTypeSiyou);
-    EXPECT_EQ(r.Height, model::GetKaiHeight(f.plan, 1));
+    EXPECT_EQ(r.Height, model::GetKaiHeight(f.plan, model::kFloor1));
     EXPECT_EQ(r.Sheet, 13);
     EXPECT_EQ(r.SubSheet, 14);
     EXPECT_EQ(f.view.undoPoints, 1);
@@ -193,9 +193,9 @@ TEST(KabeAttrPress, APressOnASegmentAsksOnceNoKeepsItYesDeletesThatSegmentOnly) 
 
 TEST(HasiraPress, APorchColumnOnFloor2HasLayer8TheSheetOfItem6AndReplacesOneWithinAWallThickness) {
     WallPressFixture f;
-    f.editor.CurKai = 2;
+    f.editor.CurKai = model::kFloor2;
     f.app.heimen.KabeWidth = 120;
-    const model::ElementIndex old = f.Column(2, {3700, 1820}, model::KabeTypeKudaHasira);
+    const model::ElementIndex old = f.Column(model::kFloor2, {3700, 1820}, model::KabeTypeKudaHasira);
     f.Enter(StateHasira);
     f.Click(3640, 1820);
     const auto columns = f.Layer(model::LayerGaisyu2);
@@ -213,8 +213,8 @@ TEST(HasiraPress, APorchColumnOnFloor2HasLayer8TheSheetOfItem6AndReplacesOneWith
 
 TEST(HasiraPress, OnFloor2ItRemovesAThroughColumnOfFloor1) {
     WallPressFixture f;
-    f.editor.CurKai = 2;
-    f.Column(1, {3640, 1820}, model::KabeTypeToosiHasira2);
+    f.editor.CurKai = model::kFloor2;
+    f.Column(model::kFloor1, {3640, 1820}, model::KabeTypeToosiHasira2);
     f.Enter(StateHasira);
     f.Click(3640, 1820);
     EXPECT_TRUE(f.Layer(model::LayerGaisyu1).empty());
@@ -223,7 +223,7 @@ TEST(HasiraPress, OnFloor2ItRemovesAThroughColumnOfFloor1) {
 
 TEST(HasiraPress, WithAFullPoolTheStandingColumnStays) {
     WallPressFixture f;
-    f.Column(1, {910, 910}, model::KabeTypeKudaHasira);
+    f.Column(model::kFloor1, {910, 910}, model::KabeTypeKudaHasira);
     while (model::NewElement(f.plan, model::LayerRoom3) != model::kNoElement) {
     }
     f.Enter(StateHasira);

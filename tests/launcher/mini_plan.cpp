@@ -1,5 +1,6 @@
 #include "mini_plan.h"
 
+#include "model/floor_levels.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file_elements.h"
 #include "model/plan_file/plan_file_kind_records.h"
@@ -19,7 +20,8 @@ MiniPlan::MiniPlan() {
     rooms.Records.assign(11, model::RoomRecord{});
 }
 
-void MiniPlan::AddRoom(int16_t floor, std::vector<model::Point> points, int16_t style, int32_t color) {
+void MiniPlan::AddRoom(model::FloorIndex floor, std::vector<model::Point> points, int16_t style,
+                       int32_t color) {
     const int16_t e = ++elements.LayerHeads.Heads[0].Count;
     const int16_t r = rooms.Header.Count++;
     model::PlanElement& element = elements.ElementPool[static_cast<size_t>(e)];
@@ -27,9 +29,9 @@ void MiniPlan::AddRoom(int16_t floor, std::vector<model::Point> points, int16_t 
     element.Count = static_cast<int16_t>(points.size());
     element.Flags = model::KindCode(model::KindRoom);
     element.KindIndex = model::RecordIndex{r};
-    element.Layer = model::LayerIndex{floor};
+    element.Layer = model::KaiToRoomLayer(floor);
     element.LayerNext = model::kNoElement;
-    model::ElementLayerHead& head = elements.LayerHeads.Heads[static_cast<size_t>(floor)];
+    model::ElementLayerHead& head = elements.LayerHeads.Heads[model::KaiToRoomLayer(floor).slot()];
     if (head.Head == model::kNoElement) {
         head.Head = model::ElementIndex{e};
     } else {
@@ -93,7 +95,7 @@ std::string MiniPlanBytes(const MiniPlan& plan) {
 
 MiniPlan SquareRoomPlan(int16_t style, int32_t color) {
     MiniPlan plan;
-    plan.AddRoom(1, {{0, 0}, {9100, 0}, {9100, 9100}, {0, 9100}}, style, color);
+    plan.AddRoom(model::kFloor1, {{0, 0}, {9100, 0}, {9100, 9100}, {0, 9100}}, style, color);
     return plan;
 }
 

@@ -15,7 +15,7 @@ namespace launcher_test {
 struct MiniPlan {
     MiniPlan();
     // A room on layer `floor`, chained at the end of its layer list.
-    void AddRoom(int16_t floor, std::vector<model::Point> points, int16_t style, int32_t color);
+    void AddRoom(model::FloorIndex floor, std::vector<model::Point> points, int16_t style, int32_t color);
 
     model::ElementStore elements;
     model::RecordPool<model::RoomRecord> rooms;

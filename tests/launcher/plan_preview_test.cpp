@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "mini_plan.h"
+#include "model/floor_table.h"
 #include "model/plan_file/plan_file.h"
 #include "platform/canvas_painter.h"
 #include "sheet/engine/sheet_services_impl.h"
@@ -50,7 +51,7 @@ TEST(PlanPreview, ASquareRoomFitsTheBoxAt47AndAHalfUnitsAPixelCentred) {
     Gui();
     testing_support::TempDir dir;
     const fs::path file = Written(dir, SquareRoomPlan(6, kRoomColour));
-    const platform::Result<launcher::PreviewFloor> floor = launcher::ReadPreviewFloor(file, 1);
+    const platform::Result<launcher::PreviewFloor> floor = launcher::ReadPreviewFloor(file, model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     const launcher::PreviewFit fit = launcher::FitPreview(floor.value(), 204, 204);
     EXPECT_DOUBLE_EQ(fit.unitsPerPixel, 47.5);
@@ -58,7 +59,7 @@ TEST(PlanPreview, ASquareRoomFitsTheBoxAt47AndAHalfUnitsAPixelCentred) {
     EXPECT_DOUBLE_EQ(fit.scaleWidth, 9500);
 
     platform::ImageCanvas canvas(QSize(204, 204));
-    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, file, 1));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, file, model::kFloor1));
     const QImage& image = canvas.Image();
     for (const int y : {60, 102, 150}) {
         SCOPED_TRACE(y);
@@ -90,7 +91,8 @@ TEST(PlanPreview, PatternsAndColourModes) {
         SCOPED_TRACE(c.name);
         testing_support::TempDir dir;
         platform::ImageCanvas canvas(QSize(204, 204));
-        ASSERT_TRUE(launcher::DrawPlanPreview(canvas, Written(dir, SquareRoomPlan(c.style, kRoomColour)), 1));
+        ASSERT_TRUE(launcher::DrawPlanPreview(canvas, Written(dir, SquareRoomPlan(c.style, kRoomColour)),
+                                              model::kFloor1));
         bool red = false, black = false, white = false;
         const QImage& image = canvas.Image();
         for (int y = 20; y < 184; ++y)
@@ -111,14 +113,14 @@ TEST(PlanPreview, AFloorWithoutRoomsAndAFileThatIsNoPlanDrawNoRoom) {
     testing_support::TempDir dir;
     const fs::path plan = Written(dir, SquareRoomPlan(6, kRoomColour));
     platform::ImageCanvas canvas(QSize(204, 204));
-    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, plan, 2));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, plan, model::kFloor2));
     EXPECT_EQ(canvas.Image().pixel(102, 102), qRgb(255, 255, 255));
 
     WriteFile(dir / "text.jxz", "\x01\x00 not a plan");
-    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, plan, 1));
-    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir / "text.jxz", 1));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, plan, model::kFloor1));
+    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir / "text.jxz", model::kFloor1));
     EXPECT_EQ(canvas.Image().pixel(102, 102), qRgb(255, 255, 255));
-    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir / "missing.jxz", 1));
+    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir / "missing.jxz", model::kFloor1));
     EXPECT_EQ(launcher::ReadPlanRemarks(dir / "text.jxz"), "");
     EXPECT_EQ(launcher::ReadPlanRemarks(dir / "missing.jxz"), "");
 }
@@ -127,9 +129,10 @@ TEST(PlanPreview, OldLayerHeadsListTheRoomsAsWell) {
     Gui();
     testing_support::TempDir dir;
     MiniPlan plan = SquareRoomPlan(6, kRoomColour);
-    plan.AddRoom(1, {{9100, 0}, {18200, 0}, {18200, 4550}, {9100, 4550}}, 6, kRoomColour);
+    plan.AddRoom(model::kFloor1, {{9100, 0}, {18200, 0}, {18200, 4550}, {9100, 4550}}, 6, kRoomColour);
     plan.oldLayerHeads = true;
-    const platform::Result<launcher::PreviewFloor> floor = launcher::ReadPreviewFloor(Written(dir, plan), 1);
+    const platform::Result<launcher::PreviewFloor> floor =
+        launcher::ReadPreviewFloor(Written(dir, plan), model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     EXPECT_EQ(floor.value().rooms.size(), 2u);
     EXPECT_EQ(floor.value().maxX, 18200);
@@ -139,9 +142,10 @@ TEST(PlanPreview, ARingOfElementsOrARoomRecordOutOfTheTableEndsTheWalk) {
     Gui();
     testing_support::TempDir dir;
     MiniPlan ring = SquareRoomPlan(6, kRoomColour);
-    ring.AddRoom(1, {{0, 0}, {10, 0}, {10, 10}}, 6, kRoomColour);
+    ring.AddRoom(model::kFloor1, {{0, 0}, {10, 0}, {10, 10}}, 6, kRoomColour);
     ring.elements.ElementPool[2].LayerNext = model::ElementIndex{1};
-    const platform::Result<launcher::PreviewFloor> walked = launcher::ReadPreviewFloor(Written(dir, ring), 1);
+    const platform::Result<launcher::PreviewFloor> walked =
+        launcher::ReadPreviewFloor(Written(dir, ring), model::kFloor1);
     ASSERT_TRUE(walked.ok());
     EXPECT_EQ(walked.value().rooms.size(), 2u);
 
@@ -149,7 +153,7 @@ TEST(PlanPreview, ARingOfElementsOrARoomRecordOutOfTheTableEndsTheWalk) {
     outside.elements.ElementPool[1].KindIndex = model::RecordIndex{200};
     outside.elements.ElementPool[1].LayerNext = model::ElementIndex{30000};
     const platform::Result<launcher::PreviewFloor> skipped =
-        launcher::ReadPreviewFloor(Written(dir, outside, "o.jxz"), 1);
+        launcher::ReadPreviewFloor(Written(dir, outside, "o.jxz"), model::kFloor1);
     ASSERT_TRUE(skipped.ok());
     EXPECT_TRUE(skipped.value().rooms.empty());
     EXPECT_TRUE(skipped.value().HasBox());
@@ -185,7 +189,8 @@ TEST(PlanRemarks, TheSamplesRemarksAreThePlanModels) {
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     WriteFile(dir / "remarks.jxz", saved.value());
     EXPECT_EQ(launcher::ReadPlanRemarks(dir / "remarks.jxz"), "南側に庭 2台分の駐車場");
-    const platform::Result<launcher::PreviewFloor> floor = launcher::ReadPreviewFloor(kSample, 1);
+    const platform::Result<launcher::PreviewFloor> floor =
+        launcher::ReadPreviewFloor(kSample, model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     EXPECT_FALSE(floor.value().rooms.empty());
 }
@@ -213,11 +218,11 @@ TEST(PlanPreview, DamagedAndCutPlansEnd) {
     files.push_back(dir / "bound.jxz");
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
-        for (int16_t floor = 1; floor <= 3; ++floor)
+        for (model::FloorIndex floor : model::kStoreys)
             static_cast<void>(launcher::DrawPlanPreview(canvas, file, floor));
         static_cast<void>(launcher::ReadPlanRemarks(file));
     }
-    EXPECT_FALSE(launcher::ReadPreviewFloor(dir / "bound.jxz", 1).ok());
+    EXPECT_FALSE(launcher::ReadPreviewFloor(dir / "bound.jxz", model::kFloor1).ok());
 }
 
 }  // namespace

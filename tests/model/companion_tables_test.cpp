@@ -5,6 +5,7 @@
 
 #include "model/plan.h"
 #include "model/records/hojyo_lines.h"
+#include "model/records/hojyo_table_ops.h"
 #include "model/records/kind_records.h"
 #include "model/records/roof_thickness_records.h"
 #include "model/records/stairs_step_records.h"
@@ -110,9 +111,9 @@ TEST(HojyoLines, TheBlockRoundTripsEveryRecord) {
     WriteHojyoBlock(plan, empty);
     EXPECT_EQ(empty.Size(), 6u + 11u * 26u);  // with the tag, the 294 bytes of an empty table
 
-    plan.hojyo.HojyoLines[0] = {1, 0, 910, 9100, 910, "1", 2, -1, 0};
-    plan.hojyo.HojyoLines[1] = {3, 0, 0, 0, 0, "", -1, 0, -1};
-    plan.hojyo.HojyoLines[2] = {1, -5, 0, 5, 0, "通り", 1, 7, 2};
+    plan.hojyo.HojyoLines[0] = {1, 0, 910, 9100, 910, "1", 2, -1, model::kHojyoFloorCommon};
+    plan.hojyo.HojyoLines[1] = {3, 0, 0, 0, 0, "", -1, 0, model::kHojyoFloorFree};
+    plan.hojyo.HojyoLines[2] = {1, -5, 0, 5, 0, "通り", 1, 7, model::kFloor2};
     plan.hojyo.HojyoLineCount = 3;
     plan.hojyo.HojyoFreeHead = 1;
     platform::ByteWriter out;

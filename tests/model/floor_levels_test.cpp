@@ -30,9 +30,10 @@ TEST(FloorLevels, LevelsHeightsAndFloorLevels) {
         {3, 9000, 2800, 6200}, {4, 0, 0, 9000},  {5, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetKaiLevel(plan, c.k), c.level) << c.k;
-        EXPECT_EQ(GetKaiHeight(plan, c.k), c.height) << c.k;
-        EXPECT_EQ(GetKaiFloorLevel(plan, c.k), c.floorLevel) << c.k;
+        const FloorIndex k{c.k};
+        EXPECT_EQ(GetKaiLevel(plan, k), c.level) << k;
+        EXPECT_EQ(GetKaiHeight(plan, k), c.height) << k;
+        EXPECT_EQ(GetKaiFloorLevel(plan, k), c.floorLevel) << k;
     }
 }
 
@@ -40,9 +41,9 @@ TEST(FloorLevels, FractionalLevelsRoundHalfToEven) {
     Plan plan = LevelPlan();
     plan.BukkenData.Noki1 = 3400.5f;
     plan.BukkenData.Noki2 = 6201.5f;
-    EXPECT_EQ(GetKaiLevel(plan, 1), 3400);
-    EXPECT_EQ(GetKaiLevel(plan, 2), 6202);
-    EXPECT_EQ(GetKaiHeight(plan, 2), 2801);  // 2801.0 taken on the Single values
+    EXPECT_EQ(GetKaiLevel(plan, model::kFloor1), 3400);
+    EXPECT_EQ(GetKaiLevel(plan, model::kFloor2), 6202);
+    EXPECT_EQ(GetKaiHeight(plan, model::kFloor2), 2801);  // 2801.0 taken on the Single values
 }
 
 TEST(FloorLevels, FloorsMapToLayersAndBack) {
@@ -51,18 +52,19 @@ TEST(FloorLevels, FloorsMapToLayersAndBack) {
     };
     for (const Case& c :
          {Case{1, 1, 4, 7}, Case{2, 2, 5, 8}, Case{3, 3, 6, 9}, Case{0, 3, 6, 9}, Case{-4, 3, 6, 9}}) {
-        EXPECT_EQ(KaiToRoomLayer(c.k).value(), c.room);
-        EXPECT_EQ(KaiToTateguLayer(c.k).value(), c.tategu);
-        EXPECT_EQ(KaiToGaisyuLayer(c.k).value(), c.gaisyu);
+        EXPECT_EQ(KaiToRoomLayer(FloorIndex{c.k}).value(), c.room);
+        EXPECT_EQ(KaiToTateguLayer(FloorIndex{c.k}).value(), c.tategu);
+        EXPECT_EQ(KaiToGaisyuLayer(FloorIndex{c.k}).value(), c.gaisyu);
     }
     const int16_t kaiOfLayer[] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 0, 1, 0, 0, 0, 0};
     for (int16_t layer = 0; layer < 16; ++layer)
-        EXPECT_EQ(LayerToKai(LayerIndex{layer}), kaiOfLayer[layer]) << layer;
+        EXPECT_EQ(LayerToKai(LayerIndex{layer}).value(), kaiOfLayer[layer]) << layer;
     struct Move {
         int16_t layer, k, result;
     };
     for (const Move& m : {Move{1, 2, 2}, Move{5, 3, 6}, Move{8, 1, 7}, Move{10, 1, 10}, Move{11, 2, 11}}) {
-        EXPECT_EQ(LayerForKai(LayerIndex{m.layer}, m.k).value(), m.result) << m.layer << " to " << m.k;
+        EXPECT_EQ(LayerForKai(LayerIndex{m.layer}, FloorIndex{m.k}).value(), m.result)
+            << m.layer << " to " << m.k;
     }
 }
 
@@ -75,9 +77,9 @@ TEST(FloorLevels, ElementFloorComesFromTheLayerOrTheSubType) {
                           Case{LayerTategu2, 3, 2}, Case{-1, 1, 1}}) {
         auto e = NewElement(plan, LayerIndex{c.layer});
         plan.elements.At(e).SubType = c.subType;
-        EXPECT_EQ(ElementKai(plan, e), c.kai) << c.layer;
+        EXPECT_EQ(ElementKai(plan, e), FloorIndex{c.kai}) << c.layer;
     }
-    EXPECT_EQ(ElementKai(plan, kNoElement), 0);
+    EXPECT_EQ(ElementKai(plan, kNoElement), kFoundation);
 }
 
 TEST(FloorLevels, RoofFaceHeightAddsTheFloorLevel) {

@@ -35,7 +35,7 @@ TEST(FloorOutlineOracle, OutlineOfRandomRoomGridsIsTheUnionOfTheRooms) {
 
         model::NoSheetRows rows;
         ASSERT_TRUE(model::UpdateGaisyuElement(plan, rows, model::LayerRoom1, model::LayerGaisyu1).ok());
-        const model::PlanElement& e = plan.elements.At(model::FindGaisyuElement(plan, 1));
+        const model::PlanElement& e = plan.elements.At(model::FindGaisyuElement(plan, model::kFloor1));
         EXPECT_EQ(Polygon(e.Points.begin(), e.Points.begin() + e.Count), outline) << "seed " << seed;
     }
 }

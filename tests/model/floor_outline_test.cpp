@@ -27,7 +27,7 @@ ElementIndex AddRoomPolygon(Plan& plan, LayerIndex layer, Polygon points, int16_
     return i;
 }
 
-Polygon OutlineOf(const Plan& plan, int16_t storey) {
+Polygon OutlineOf(const Plan& plan, model::FloorIndex storey) {
     const auto i = FindGaisyuElement(plan, storey);
     if (i == kNoElement) return {};
     const PlanElement& e = plan.elements.At(i);
@@ -83,8 +83,8 @@ TEST_F(FloorOutline, OutlinesOfRoomSets) {
         plan = std::move(fresh);
         for (const Room& r : c.rooms) AddRoomPolygon(plan, LayerRoom1, r.points, r.subType);
         ASSERT_TRUE(Update().ok());
-        EXPECT_EQ(OutlineOf(plan, 1), c.outline);
-        const auto outline = FindGaisyuElement(plan, 1);
+        EXPECT_EQ(OutlineOf(plan, model::kFloor1), c.outline);
+        const auto outline = FindGaisyuElement(plan, model::kFloor1);
         ASSERT_NE(outline, kNoElement);
         EXPECT_EQ(Element(outline).Flags, KindCode(KindGaisyu));
         EXPECT_EQ(Element(outline).Generated, -1);
@@ -99,8 +99,8 @@ TEST_F(FloorOutline, EachChoiceOfRoomsHasItsOwnOutline) {
     AddRoomPolygon(plan, LayerRoom2, Rect(100, 100, 200, 200), kRoomNotInOutline);
 
     ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom2, LayerGaisyu2).ok());
-    EXPECT_EQ(OutlineOf(plan, 2), Rect(0, 0, 200, 100));
-    EXPECT_EQ(FindGaisyuElement(plan, 1), kNoElement);
+    EXPECT_EQ(OutlineOf(plan, model::kFloor2), Rect(0, 0, 200, 100));
+    EXPECT_EQ(FindGaisyuElement(plan, model::kFloor1), kNoElement);
 
     Polygon polygon;
     int16_t n = -1;
@@ -128,14 +128,15 @@ TEST_F(FloorOutline, ALoopOfFewerThanFourVerticesIsPassedOver) {
 TEST_F(FloorOutline, FindGaisyuElementTakesStoreysOneToThree) {
     AddRoomPolygon(plan, LayerRoom3, Rect(0, 0, 100, 100));
     ASSERT_TRUE(UpdateGaisyuElement(plan, rows, LayerRoom3, LayerGaisyu3).ok());
-    for (int16_t storey : {0, 1, 2, 4, -1}) EXPECT_EQ(FindGaisyuElement(plan, storey), kNoElement) << storey;
-    EXPECT_NE(FindGaisyuElement(plan, 3), kNoElement);
+    for (int16_t storey : {0, 1, 2, 4, -1})
+        EXPECT_EQ(FindGaisyuElement(plan, FloorIndex{storey}), kNoElement) << storey;
+    EXPECT_NE(FindGaisyuElement(plan, model::kFloor3), kNoElement);
 }
 
 TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVertexCountChanges) {
     const auto room = AddRoomPolygon(plan, LayerRoom1, Rect(0, 0, 100, 100));
     ASSERT_TRUE(Update().ok());
-    const auto outline = FindGaisyuElement(plan, 1);
+    const auto outline = FindGaisyuElement(plan, model::kFloor1);
     auto markOutline = [&] {
         const int16_t m = AllocTextureMark(plan);
         plan.textureMarks.TextureMarks[size_t(m)].PartSource = outline.value();
@@ -146,17 +147,17 @@ TEST_F(FloorOutline, RebuildsKeepTheElementAndDropTextureSettingsOnlyWhenTheVert
     markOutline();
 
     ASSERT_TRUE(Update().ok());
-    EXPECT_EQ(FindGaisyuElement(plan, 1), outline);
+    EXPECT_EQ(FindGaisyuElement(plan, model::kFloor1), outline);
     EXPECT_TRUE(marked()) << "unchanged rooms";
 
     plan.elements.WritePoints(room) = Rect(50, 0, 150, 100);
     ASSERT_TRUE(Update().ok());
-    EXPECT_EQ(OutlineOf(plan, 1), Rect(50, 0, 150, 100));
+    EXPECT_EQ(OutlineOf(plan, model::kFloor1), Rect(50, 0, 150, 100));
     EXPECT_TRUE(marked()) << "moved, still four vertices";
 
     AddRoomPolygon(plan, LayerRoom1, Rect(50, 100, 100, 200));
     ASSERT_TRUE(Update().ok());
-    EXPECT_EQ(FindGaisyuElement(plan, 1), outline);
+    EXPECT_EQ(FindGaisyuElement(plan, model::kFloor1), outline);
     EXPECT_EQ(Element(outline).Count, 6);
     EXPECT_FALSE(marked()) << "six vertices now";
 }
@@ -172,7 +173,7 @@ TEST_F(FloorOutline, WithoutCountingRoomsEveryGeneratedElementOfTheWallsLayerGoe
 
     Element(room).SubType = 13;
     ASSERT_TRUE(Update().ok());
-    EXPECT_EQ(FindGaisyuElement(plan, 1), kNoElement);
+    EXPECT_EQ(FindGaisyuElement(plan, model::kFloor1), kNoElement);
     EXPECT_EQ(plan.elements.LayerHeads[LayerGaisyu1].Head, drawnWall);
     EXPECT_EQ(plan.elements.LayerHeads[LayerGaisyu1].Count, 1);
 }
@@ -184,7 +185,7 @@ TEST_F(FloorOutline, AFullPoolOrAnOverfullSegmentSetFailsCleanly) {
         full.elements.ElementCapacity = kElementCapacityLimit + kElementGrowth;  // refuses to grow
         const platform::Status s = UpdateGaisyuElement(full, rows, LayerRoom1, LayerGaisyu1);
         EXPECT_FALSE(s.ok());
-        EXPECT_EQ(FindGaisyuElement(full, 1), kNoElement);
+        EXPECT_EQ(FindGaisyuElement(full, model::kFloor1), kNoElement);
         EXPECT_EQ(full.elements.LayerHeads[LayerGaisyu1].Count, 0);
     }
 
@@ -193,7 +194,7 @@ TEST_F(FloorOutline, AFullPoolOrAnOverfullSegmentSetFailsCleanly) {
     for (int32_t i = 0; i < INT16_MAX; ++i) zigzag.push_back({i * 10, 500 + (i % 2) * 10});
     AddRoomPolygon(plan, LayerRoom1, zigzag);
     EXPECT_FALSE(Update().ok());
-    EXPECT_EQ(OutlineOf(plan, 1), Rect(0, 0, 100, 100));
+    EXPECT_EQ(OutlineOf(plan, model::kFloor1), Rect(0, 0, 100, 100));
     Polygon polygon{{1, 1}};
     int16_t n = -1;
     EXPECT_FALSE(RoomsOutlinePoints(plan, LayerRoom1, polygon, n).ok());

@@ -23,12 +23,12 @@ void ExpectSound(const HojyoTable& t) {
 int16_t Alloc(HojyoTable& t) {
     platform::Result<int16_t> i = model::AllocHojyoLine(t);
     EXPECT_TRUE(i.ok());
-    model::HojyoLineAt(t, i.value()).Floor = 1;
+    model::HojyoLineAt(t, i.value()).Floor = model::kFloor1;
     ExpectSound(t);
     return i.value();
 }
 
-int16_t Add(HojyoTable& t, Point a, Point b, int16_t floor, int16_t type) {
+int16_t Add(HojyoTable& t, Point a, Point b, model::FloorIndex floor, int16_t type) {
     platform::Result<int16_t> i = model::AddHojyoLine(t, a, b, floor, type);
     EXPECT_TRUE(i.ok());
     ExpectSound(t);
@@ -67,12 +67,13 @@ TEST(HojyoTable, AtTheSixteenBitLimitANewLineIsRefusedWithItsReason) {
     t.HojyoLineCount = model::kHojyoIndexLimit - 1;
     t.HojyoCapacity = model::kHojyoIndexLimit - 1;
     t.HojyoLines.resize(static_cast<size_t>(t.HojyoCapacity) + 1);
-    for (model::HojyoLineRecord& r : t.HojyoLines) r.Floor = 1;
+    for (model::HojyoLineRecord& r : t.HojyoLines) r.Floor = model::kFloor1;
     platform::Result<int16_t> last = model::AllocHojyoLine(t);
     ASSERT_TRUE(last.ok());
     EXPECT_EQ(last.value(), model::kHojyoIndexLimit - 1);
     EXPECT_EQ(t.HojyoCapacity, model::kHojyoIndexLimit);
-    platform::Result<int16_t> refused = model::AddHojyoLine(t, {0, 0}, {0, 910}, 1, model::LineTypeHojyo);
+    platform::Result<int16_t> refused =
+        model::AddHojyoLine(t, {0, 0}, {0, 910}, model::kFloor1, model::LineTypeHojyo);
     ASSERT_FALSE(refused.ok());
     EXPECT_NE(refused.error().message.find("32767"), std::string::npos);
     EXPECT_EQ(t.HojyoLineCount, model::kHojyoIndexLimit);
@@ -120,34 +121,34 @@ TEST(HojyoTable, DeletingTheSelectionFreesEveryListedLine) {
     model::DeleteSelectedHojyo(t);
     ExpectSound(t);
     EXPECT_EQ(t.HojyoHead, -1);
-    EXPECT_EQ(model::HojyoLineAt(t, 1).Floor, -1);
-    EXPECT_EQ(model::HojyoLineAt(t, 3).Floor, -1);
-    EXPECT_EQ(model::HojyoLineAt(t, 2).Floor, 1);
+    EXPECT_EQ(model::HojyoLineAt(t, 1).Floor, model::kHojyoFloorFree);
+    EXPECT_EQ(model::HojyoLineAt(t, 3).Floor, model::kHojyoFloorFree);
+    EXPECT_EQ(model::HojyoLineAt(t, 2).Floor, model::kFloor1);
 }
 
 TEST(HojyoLabels, AxesAreLabelledByPositionWithTheLowestOnScreenFirst) {
     HojyoTable t;
-    const int16_t y0 = Add(t, {0, 0}, {5000, 0}, 1, model::LineTypeTouri);
-    const int16_t y1 = Add(t, {0, 1820}, {5000, 1820}, 1, model::LineTypeTouri);
-    const int16_t y2 = Add(t, {0, 3640}, {5000, 3640}, 1, model::LineTypeTouri);
+    const int16_t y0 = Add(t, {0, 0}, {5000, 0}, model::kFloor1, model::LineTypeTouri);
+    const int16_t y1 = Add(t, {0, 1820}, {5000, 1820}, model::kFloor1, model::LineTypeTouri);
+    const int16_t y2 = Add(t, {0, 3640}, {5000, 3640}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(LabelOf(t, y0), "C");
     EXPECT_EQ(LabelOf(t, y1), "B");
     EXPECT_EQ(LabelOf(t, y2), "A");
-    const int16_t x910 = Add(t, {910, 0}, {910, 5000}, 1, model::LineTypeTouri);
-    const int16_t x0 = Add(t, {0, 0}, {0, 5000}, 1, model::LineTypeTouri);
-    const int16_t x1820 = Add(t, {1820, 0}, {1820, 5000}, 1, model::LineTypeTouri);
+    const int16_t x910 = Add(t, {910, 0}, {910, 5000}, model::kFloor1, model::LineTypeTouri);
+    const int16_t x0 = Add(t, {0, 0}, {0, 5000}, model::kFloor1, model::LineTypeTouri);
+    const int16_t x1820 = Add(t, {1820, 0}, {1820, 5000}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(LabelOf(t, x910), "2");
     EXPECT_EQ(LabelOf(t, x0), "1");
     EXPECT_EQ(LabelOf(t, x1820), "3");
     // Labelled axes are common to every floor.
-    EXPECT_EQ(model::HojyoLineAt(t, x0).Floor, 0);
+    EXPECT_EQ(model::HojyoLineAt(t, x0).Floor, model::kHojyoFloorCommon);
 }
 
 TEST(HojyoLabels, TheTwentySeventhHorizontalAxisHasNoLabel) {
     HojyoTable t;
     std::vector<int16_t> axes;
     for (int i = 0; i < 27; ++i)
-        axes.push_back(Add(t, {0, -i * 100}, {900, -i * 100}, 1, model::LineTypeTouri));
+        axes.push_back(Add(t, {0, -i * 100}, {900, -i * 100}, model::kFloor1, model::LineTypeTouri));
     EXPECT_EQ(LabelOf(t, axes[0]), "A");
     EXPECT_EQ(LabelOf(t, axes[25]), "Z");
     EXPECT_EQ(LabelOf(t, axes[26]), "");
@@ -155,30 +156,30 @@ TEST(HojyoLabels, TheTwentySeventhHorizontalAxisHasNoLabel) {
 
 TEST(HojyoLabels, EqualPositionsPutTheLaterAxisFirst) {
     HojyoTable t;
-    const int16_t a = Add(t, {500, 0}, {500, 900}, 1, model::LineTypeTouri);
-    const int16_t b = Add(t, {500, 2000}, {500, 2900}, 1, model::LineTypeTouri);
+    const int16_t a = Add(t, {500, 0}, {500, 900}, model::kFloor1, model::LineTypeTouri);
+    const int16_t b = Add(t, {500, 2000}, {500, 2900}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(LabelOf(t, b), "1");
     EXPECT_EQ(LabelOf(t, a), "2");
 }
 
 TEST(HojyoLabels, FreeingAVerticalAxisRelabelsWithoutAGapAndAnObliqueLineNothing) {
     HojyoTable t;
-    const int16_t x0 = Add(t, {0, 0}, {0, 5000}, 1, model::LineTypeTouri);
-    const int16_t x1 = Add(t, {910, 0}, {910, 5000}, 1, model::LineTypeTouri);
-    const int16_t x2 = Add(t, {1820, 0}, {1820, 5000}, 1, model::LineTypeTouri);
-    const int16_t oblique = Add(t, {0, 0}, {1000, 1000}, 1, model::LineTypeHojyo);
+    const int16_t x0 = Add(t, {0, 0}, {0, 5000}, model::kFloor1, model::LineTypeTouri);
+    const int16_t x1 = Add(t, {910, 0}, {910, 5000}, model::kFloor1, model::LineTypeTouri);
+    const int16_t x2 = Add(t, {1820, 0}, {1820, 5000}, model::kFloor1, model::LineTypeTouri);
+    const int16_t oblique = Add(t, {0, 0}, {1000, 1000}, model::kFloor1, model::LineTypeHojyo);
     model::FreeHojyoLine(t, x1);
     ExpectSound(t);
     EXPECT_EQ(LabelOf(t, x0), "1");
     EXPECT_EQ(LabelOf(t, x2), "2");
     // Demoting leaves the labels until the next relabelling; freeing an oblique line does not relabel.
     model::SelectHojyoLine(t, x0);
-    model::ToggleHojyoTouri(t, 1);
+    model::ToggleHojyoTouri(t, model::kFloor1);
     model::ClearHojyoSelect(t);
     model::FreeHojyoLine(t, oblique);
     ExpectSound(t);
     EXPECT_EQ(LabelOf(t, x2), "2");
-    EXPECT_EQ(model::HojyoLineAt(t, x0).Floor, 1);
+    EXPECT_EQ(model::HojyoLineAt(t, x0).Floor, model::kFloor1);
     EXPECT_EQ(model::HojyoLineAt(t, x0).TypeOrNextFree, model::LineTypeHojyo);
     EXPECT_EQ(LabelOf(t, x0), "");
 }
@@ -188,10 +189,10 @@ TEST(HojyoLabels, FreeingAVerticalAxisRelabelsWithoutAGapAndAnObliqueLineNothing
 TEST(HojyoLabels, AFreedRecordTakesNoPartInTheRelabelling) {
     HojyoTable t;
     for (int i = 0; i < 2; ++i) Alloc(t);
-    const int16_t a = Add(t, {0, 0}, {0, 900}, 1, model::LineTypeTouri);
-    const int16_t b = Add(t, {900, 0}, {900, 900}, 1, model::LineTypeTouri);
-    const int16_t c = Add(t, {1800, 0}, {1800, 900}, 1, model::LineTypeTouri);
-    const int16_t ordinary = Add(t, {-100, 0}, {-100, 900}, 1, model::LineTypeHojyo);
+    const int16_t a = Add(t, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeTouri);
+    const int16_t b = Add(t, {900, 0}, {900, 900}, model::kFloor1, model::LineTypeTouri);
+    const int16_t c = Add(t, {1800, 0}, {1800, 900}, model::kFloor1, model::LineTypeTouri);
+    const int16_t ordinary = Add(t, {-100, 0}, {-100, 900}, model::kFloor1, model::LineTypeHojyo);
     ASSERT_EQ(a, 2);
     model::FreeHojyoLine(t, a);
     model::FreeHojyoLine(t, ordinary);
@@ -203,17 +204,17 @@ TEST(HojyoLabels, AFreedRecordTakesNoPartInTheRelabelling) {
 
 TEST(HojyoAdd, AnObliqueAxisIsAnOrdinaryLineAndAVerticalOneACommonLabelledAxis) {
     HojyoTable t;
-    const int16_t oblique = Add(t, {0, 0}, {1000, 1000}, 1, model::LineTypeTouri);
+    const int16_t oblique = Add(t, {0, 0}, {1000, 1000}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(model::HojyoLineAt(t, oblique).TypeOrNextFree, model::LineTypeHojyo);
     EXPECT_EQ(LabelOf(t, oblique), "");
-    const int16_t axis = Add(t, {0, 0}, {0, 5000}, 2, model::LineTypeTouri);
-    EXPECT_EQ(model::HojyoLineAt(t, axis).Floor, 0);
+    const int16_t axis = Add(t, {0, 0}, {0, 5000}, model::kFloor2, model::LineTypeTouri);
+    EXPECT_EQ(model::HojyoLineAt(t, axis).Floor, model::kHojyoFloorCommon);
     EXPECT_EQ(LabelOf(t, axis), "1");
 }
 
 TEST(HojyoPick, AtZoom27ALineIsPickedWithinTenPixelsAndOnlyWithinItsSpan) {
     HojyoTable t;
-    Add(t, {0, 0}, {1000, 0}, 1, model::LineTypeHojyo);
+    Add(t, {0, 0}, {1000, 0}, model::kFloor1, model::LineTypeHojyo);
     struct Case {
         Point p;
         int16_t expected;
@@ -223,67 +224,70 @@ TEST(HojyoPick, AtZoom27ALineIsPickedWithinTenPixelsAndOnlyWithinItsSpan) {
         {{1001, 10}, -1}, {{-1, 0}, -1},  // beyond either end, however close to the extension
     };
     for (const Case& c : cases)
-        EXPECT_EQ(model::FindHojyoLineAt(t, c.p, 1, 27), c.expected) << c.p.x << "," << c.p.y;
-    EXPECT_EQ(model::FindHojyoLineAt(t, {500, 10}, 2, 27), -1);
+        EXPECT_EQ(model::FindHojyoLineAt(t, c.p, model::kFloor1, 27), c.expected) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(model::FindHojyoLineAt(t, {500, 10}, model::kFloor2, 27), -1);
 }
 
 TEST(HojyoSnap, OnlyACrossingOfTwoNearLinesSnapsThePointer) {
     HojyoTable crossing, single, parallel;
-    Add(crossing, {0, -5000}, {0, 5000}, 1, model::LineTypeHojyo);
-    Add(crossing, {-5000, 0}, {5000, 0}, 1, model::LineTypeHojyo);
-    Add(single, {0, -5000}, {0, 5000}, 1, model::LineTypeHojyo);
-    Add(parallel, {0, -5000}, {0, 5000}, 1, model::LineTypeHojyo);
-    Add(parallel, {100, -5000}, {100, 5000}, 1, model::LineTypeHojyo);
+    Add(crossing, {0, -5000}, {0, 5000}, model::kFloor1, model::LineTypeHojyo);
+    Add(crossing, {-5000, 0}, {5000, 0}, model::kFloor1, model::LineTypeHojyo);
+    Add(single, {0, -5000}, {0, 5000}, model::kFloor1, model::LineTypeHojyo);
+    Add(parallel, {0, -5000}, {0, 5000}, model::kFloor1, model::LineTypeHojyo);
+    Add(parallel, {100, -5000}, {100, 5000}, model::kFloor1, model::LineTypeHojyo);
     const Point pointer{100, 0};
-    EXPECT_EQ(model::SnapToHojyo(crossing, pointer, 1, 100, 27), std::optional<Point>(Point{0, 0}));
-    EXPECT_EQ(model::SnapToHojyo(crossing, {150, 150}, 1, 100, 27), std::optional<Point>(Point{0, 0}));
+    EXPECT_EQ(model::SnapToHojyo(crossing, pointer, model::kFloor1, 100, 27),
+              std::optional<Point>(Point{0, 0}));
+    EXPECT_EQ(model::SnapToHojyo(crossing, {150, 150}, model::kFloor1, 100, 27),
+              std::optional<Point>(Point{0, 0}));
     // Both lines are near, but their crossing lies beyond the tolerance.
-    EXPECT_EQ(model::SnapToHojyo(crossing, {200, 200}, 1, 100, 27), std::nullopt);
-    EXPECT_EQ(model::SnapToHojyo(crossing, {270, 0}, 1, 100, 27), std::nullopt);
-    EXPECT_EQ(model::SnapToHojyo(single, {10, 0}, 1, 100, 27), std::nullopt);
-    EXPECT_EQ(model::SnapToHojyo(parallel, {50, 0}, 1, 100, 27), std::nullopt);
-    EXPECT_EQ(model::SnapToHojyo(crossing, pointer, 3, 100, 27), std::nullopt);
+    EXPECT_EQ(model::SnapToHojyo(crossing, {200, 200}, model::kFloor1, 100, 27), std::nullopt);
+    EXPECT_EQ(model::SnapToHojyo(crossing, {270, 0}, model::kFloor1, 100, 27), std::nullopt);
+    EXPECT_EQ(model::SnapToHojyo(single, {10, 0}, model::kFloor1, 100, 27), std::nullopt);
+    EXPECT_EQ(model::SnapToHojyo(parallel, {50, 0}, model::kFloor1, 100, 27), std::nullopt);
+    EXPECT_EQ(model::SnapToHojyo(crossing, pointer, model::kFloor3, 100, 27), std::nullopt);
 }
 
 TEST(HojyoRect, OnlyLinesWhollyInsideTheHalfOpenRectangleAreSelected) {
     HojyoTable t;
-    const int16_t inside = Add(t, {10, 10}, {90, 10}, 1, model::LineTypeHojyo);
-    const int16_t onRight = Add(t, {10, 20}, {100, 20}, 1, model::LineTypeHojyo);
-    const int16_t halfOut = Add(t, {10, 30}, {200, 30}, 1, model::LineTypeHojyo);
-    const int16_t common = Add(t, {50, 0}, {50, 99}, 2, model::LineTypeTouri);
-    model::SelectHojyoInRect(t, {100, 100}, {0, 0}, 1);
+    const int16_t inside = Add(t, {10, 10}, {90, 10}, model::kFloor1, model::LineTypeHojyo);
+    const int16_t onRight = Add(t, {10, 20}, {100, 20}, model::kFloor1, model::LineTypeHojyo);
+    const int16_t halfOut = Add(t, {10, 30}, {200, 30}, model::kFloor1, model::LineTypeHojyo);
+    const int16_t common = Add(t, {50, 0}, {50, 99}, model::kFloor2, model::LineTypeTouri);
+    model::SelectHojyoInRect(t, {100, 100}, {0, 0}, model::kFloor1);
     ExpectSound(t);
     EXPECT_TRUE(model::IsHojyoSelected(t, inside));
     EXPECT_FALSE(model::IsHojyoSelected(t, onRight));
     EXPECT_FALSE(model::IsHojyoSelected(t, halfOut));
     EXPECT_TRUE(model::IsHojyoSelected(t, common));
     model::ClearHojyoSelect(t);
-    model::SelectHojyoInRect(t, {0, 0}, {100, 0}, 1);
+    model::SelectHojyoInRect(t, {0, 0}, {100, 0}, model::kFloor1);
     EXPECT_FALSE(model::HasHojyoSelection(t));
 }
 
 TEST(HojyoOffset, TheParallelLiesOnTheCursorsSideAtTheDistance) {
     HojyoTable t;
-    const int16_t base = Add(t, {0, 0}, {1000, 0}, 1, model::LineTypeHojyo);
-    EXPECT_FALSE(model::MakeHojyoOffsetLine(t, 1, 500, 300, 455));
+    const int16_t base = Add(t, {0, 0}, {1000, 0}, model::kFloor1, model::LineTypeHojyo);
+    EXPECT_FALSE(model::MakeHojyoOffsetLine(t, model::kFloor1, 500, 300, 455));
     model::SelectHojyoLine(t, base);
     struct Case {
         float x, y;
         int32_t expectedY;
     };
     for (const Case& c : {Case{500, 300, 455}, Case{500, -300, -455}, Case{500, 0, -455}}) {
-        const std::optional<model::HojyoSegment> s = model::MakeHojyoOffsetLine(t, 1, c.x, c.y, 455);
+        const std::optional<model::HojyoSegment> s =
+            model::MakeHojyoOffsetLine(t, model::kFloor1, c.x, c.y, 455);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->first, (Point{0, c.expectedY}));
         EXPECT_EQ(s->second, (Point{1000, c.expectedY}));
     }
-    EXPECT_FALSE(model::MakeHojyoOffsetLine(t, 2, 500, 300, 455));
+    EXPECT_FALSE(model::MakeHojyoOffsetLine(t, model::kFloor2, 500, 300, 455));
 }
 
 TEST(HojyoTransform, MovingTheSelectionShiftsBothEndsAndKeepsLabels) {
     HojyoTable t;
-    const int16_t a = Add(t, {0, 0}, {0, 900}, 1, model::LineTypeTouri);
-    const int16_t b = Add(t, {10, 10}, {20, 30}, 1, model::LineTypeHojyo);
+    const int16_t a = Add(t, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeTouri);
+    const int16_t b = Add(t, {10, 10}, {20, 30}, model::kFloor1, model::LineTypeHojyo);
     model::SelectHojyoLine(t, a);
     model::SelectHojyoLine(t, b);
     model::MoveAllHojyo(t, {1, 0, 100, 0, 1, -50, 0, 0, 1});
@@ -296,7 +300,7 @@ TEST(HojyoTransform, MovingTheSelectionShiftsBothEndsAndKeepsLabels) {
     model::SelectHojyoLine(t, a);
     EXPECT_EQ(model::GetSelHojyoType(t), model::LineTypeTouri);
     Point min{0, 0}, max{0, 0};
-    model::GetHojyoExtents(t, 3, min, max);
+    model::GetHojyoExtents(t, model::kFloor3, min, max);
     EXPECT_EQ(min, (Point{0, -50}));
     EXPECT_EQ(max, (Point{100, 850}));
 }
@@ -322,14 +326,14 @@ bool SameSegment(const std::pair<Point, Point>& a, Point p, Point q) {
 TEST(HojyoFromRooms, OneRoomGivesItsFourSidesAndASharedWallComesOnce) {
     model::Plan one;
     model_testing::AddElement(one, 1, model::KindRoom, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
-    ASSERT_TRUE(model::MakeHojyoFromGaisyu(one, 1).ok());
+    ASSERT_TRUE(model::MakeHojyoFromGaisyu(one, model::kFloor1).ok());
     EXPECT_EQ(LinesOf(one.hojyo).size(), 4u);
-    for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(model::HojyoLineAt(one.hojyo, i).Floor, 1);
+    for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(model::HojyoLineAt(one.hojyo, i).Floor, model::kFloor1);
 
     model::Plan two;
     model_testing::AddElement(two, 2, model::KindRoom, {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}});
     model_testing::AddElement(two, 2, model::KindRoom, {{1820, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}});
-    ASSERT_TRUE(model::MakeHojyoFromGaisyu(two, 2).ok());
+    ASSERT_TRUE(model::MakeHojyoFromGaisyu(two, model::kFloor2).ok());
     const auto lines = LinesOf(two.hojyo);
     EXPECT_EQ(lines.size(), 7u);
     int shared = 0;
@@ -337,7 +341,7 @@ TEST(HojyoFromRooms, OneRoomGivesItsFourSidesAndASharedWallComesOnce) {
     EXPECT_EQ(shared, 1);
 
     model::Plan empty;
-    ASSERT_TRUE(model::MakeHojyoFromGaisyu(empty, 1).ok());
+    ASSERT_TRUE(model::MakeHojyoFromGaisyu(empty, model::kFloor1).ok());
     EXPECT_EQ(empty.hojyo.HojyoLineCount, 0);
 }
 

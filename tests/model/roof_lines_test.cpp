@@ -202,7 +202,8 @@ TEST(MuneLine, MadeUnlessAnAxisParallelEdgeStepsOrAFaceHasNoPlane) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto line = MakeMuneLine(plan, c.p1, c.p2, ElementIndex{c.faceA}, ElementIndex{c.faceB}, 3);
+        const auto line =
+            MakeMuneLine(plan, c.p1, c.p2, ElementIndex{c.faceA}, ElementIndex{c.faceB}, model::kFloor3);
         EXPECT_EQ(line != kNoElement, c.made);
         if (line == kNoElement) continue;
         const PlanElement& e = plan.elements.At(line);
@@ -214,8 +215,9 @@ TEST(MuneLine, MadeUnlessAnAxisParallelEdgeStepsOrAFaceHasNoPlane) {
     }
     plan.elements.ElementCapacity = kElementCapacityLimit + kElementGrowth;  // the pool refuses to grow
     plan.elements.LayerHeads[LayerFree].Head = kNoElement;
-    EXPECT_EQ(MakeMuneLine(plan, {0, 300}, {1000, 300}, ElementIndex{top}, ElementIndex{bottom}, 1),
-              kNoElement);
+    EXPECT_EQ(
+        MakeMuneLine(plan, {0, 300}, {1000, 300}, ElementIndex{top}, ElementIndex{bottom}, model::kFloor1),
+        kNoElement);
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(RingTest, UndoKeepsAnAuxiliaryLineAddedAfterTheSnapshot) {
     Snapshot();
     AddRoom(plan, "居間", 0);
     Snapshot();
-    ASSERT_TRUE(model::AddHojyoLine(plan.hojyo, {0, 0}, {0, 910}, 1, model::LineTypeTouri).ok());
+    ASSERT_TRUE(model::AddHojyoLine(plan.hojyo, {0, 0}, {0, 910}, model::kFloor1, model::LineTypeTouri).ok());
     UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(plan.hojyo.HojyoLineCount, 1);
     EXPECT_EQ(model::HojyoLineAt(plan.hojyo, 0).Label, "1");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/floor_levels.h"
+#include "model/floor_table.h"
 #include "model/grid_pitch.h"
 #include "model/records/kabe_types.h"
 #include "planview/grid_fixture.h"
@@ -71,7 +73,7 @@ TEST(PlanRedraw, BackgroundColourUnderlayFrameAndCross) {
     f.screen.Shitae[0] = {QImage(4, 2, QImage::Format_RGB32), 100, 200, 4000, 2000};
     f.screen.Shitae[2] = {QImage(8, 8, QImage::Format_RGB32), -50, -60, 800, 800};
     f.request.ShitaeDispOn = true;
-    f.request.floor = 2;
+    f.request.floor = model::kFloor2;
     f.Draw();
     const auto lines = f.canvas.Lines();
     const auto cls = std::find(lines.begin(), lines.end(), "Cls");
@@ -167,24 +169,27 @@ TEST(PlanRedraw, GreyBandsBeyondTheDrawableArea) {
 // hold the newest element first.
 struct ProgrammePlan : RedrawFixture {
     ProgrammePlan() {
-        for (int16_t floor = 1; floor <= 3; ++floor) {
-            const int16_t x = static_cast<int16_t>(floor * 100);
-            const int16_t rooms = floor;
+        for (model::FloorIndex floor : model::kStoreys) {
+            const int16_t x = static_cast<int16_t>(floor.value() * 100);
+            const int16_t rooms = model::KaiToRoomLayer(floor).value();
             Add(rooms, model::KindKaidan, {{x, 0}, {x + 10, 0}});
-            Add(rooms, model::KindBihin, {{x, 0}, {x + 10, 0}}, static_cast<int16_t>(floor));
+            Add(rooms, model::KindBihin, {{x, 0}, {x + 10, 0}}, floor.value());
             Add(rooms, model::KindLine, {{x, 0}, {x + 10, 0}});
             Add(rooms, model::KindSunpou, {{x, 0}, {x + 10, 0}, {x, 10}});
-            const auto t = Add(static_cast<int16_t>(floor + 3), model::KindTategu, {{x, 0}, {x + 10, 0}});
+            const auto t =
+                Add(model::KaiToTateguLayer(floor).value(), model::KindTategu, {{x, 0}, {x + 10, 0}});
             RecordFor(plan.records.TateguRecords, t);
-            const auto c = Add(static_cast<int16_t>(floor + 6), model::KindKabe, {{x + 1, 0}, {x + 11, 0}});
+            const auto c =
+                Add(model::KaiToGaisyuLayer(floor).value(), model::KindKabe, {{x + 1, 0}, {x + 11, 0}});
             RecordFor(plan.records.KabeRecords, c).Type = model::KabeTypePorchHasira;
-            const auto d = Add(model::LayerYaneParts, model::KindDouma, {{x + 2, 0}, {x + 12, 0}}, floor);
+            const auto d =
+                Add(model::LayerYaneParts, model::KindDouma, {{x + 2, 0}, {x + 12, 0}}, floor.value());
             RecordFor(plan.records.DoumaRecords, d);
         }
         const auto g = Add(model::LayerGaikou, model::KindGaikouPart, {{7, 0}, {17, 0}});
         RecordFor(plan.records.GaikouPartRecords, g);
     }
-    std::string Programme(LayerProgramme programme, int16_t floor) {
+    std::string Programme(LayerProgramme programme, model::FloorIndex floor) {
         request.programme = programme;
         request.floor = floor;
         Draw();
@@ -196,7 +201,7 @@ struct ProgrammePlan : RedrawFixture {
 
 TEST(PlanRedraw, PlanViewDrawsTheFloorBelowFaintThenTheFloor) {
     ProgrammePlan f;
-    EXPECT_EQ(f.Programme(LayerProgramme::Plan, 1),
+    EXPECT_EQ(f.Programme(LayerProgramme::Plan, model::kFloor1),
               "Column 101\n"
               "MakeKabeatuJoints 1 s0\n"
               "DrawKabeatuJoints s0\n"
@@ -209,7 +214,7 @@ TEST(PlanRedraw, PlanViewDrawsTheFloorBelowFaintThenTheFloor) {
               "GaikouPart 7\n"
               "Sunpou 3\n"
               "Line 2\n");
-    EXPECT_EQ(f.Programme(LayerProgramme::Plan, 2),
+    EXPECT_EQ(f.Programme(LayerProgramme::Plan, model::kFloor2),
               "GaikouPart 7 faint\n"
               "Kaidan 0 faint\n"
               "Column 101 faint\n"
@@ -236,29 +241,31 @@ TEST(PlanRedraw, PlanViewOptionalPasses) {
     f.request.HojyoSnapOn = true;
     f.request.gDispSunpouFlag = true;
     f.screen.ctx.display.EnvTateguWhite = false;
-    const std::string floor2 = f.Programme(LayerProgramme::Plan, 2);
+    const std::string floor2 = f.Programme(LayerProgramme::Plan, model::kFloor2);
     // The exterior layer at full strength over the faint floor below, then the auxiliary lines and
     // their dimensions; no white pass for the fittings.
     EXPECT_NE(floor2.find("HasiraOfKai 1 s0\nGaikouPart 7\nColumn 201"), std::string::npos);
     EXPECT_EQ(floor2.find("white"), std::string::npos);
     EXPECT_NE(floor2.find("Line 9\nHojyoLines 2 s0\nHojyoSunpou 2 s0\n"), std::string::npos);
     f.request.HojyoSnapOn = false;
-    EXPECT_NE(f.Programme(LayerProgramme::Plan, 2).find("Line 9\nOuterSunpou 2 s0\n"), std::string::npos);
+    EXPECT_NE(f.Programme(LayerProgramme::Plan, model::kFloor2).find("Line 9\nOuterSunpou 2 s0\n"),
+              std::string::npos);
 }
 
 TEST(PlanRedraw, RoofViewKeepsTheDashedStyleOnTheTopFloor) {
     ProgrammePlan f;
-    EXPECT_EQ(f.Programme(LayerProgramme::Roof, 2), "HasiraOfKai 2 s0\nDouma 202\n");
-    EXPECT_EQ(f.Programme(LayerProgramme::Roof, 3), "HasiraOfKai 3 s1\nDouma 302\n");
+    EXPECT_EQ(f.Programme(LayerProgramme::Roof, model::kFloor2), "HasiraOfKai 2 s0\nDouma 202\n");
+    EXPECT_EQ(f.Programme(LayerProgramme::Roof, model::kFloor3), "HasiraOfKai 3 s1\nDouma 302\n");
     f.request.HojyoSnapOn = true;
-    EXPECT_EQ(f.Programme(LayerProgramme::Roof, 1), "HasiraOfKai 1 s0\nDouma 102\nHojyoLines 1 s0\n");
+    EXPECT_EQ(f.Programme(LayerProgramme::Roof, model::kFloor1),
+              "HasiraOfKai 1 s0\nDouma 102\nHojyoLines 1 s0\n");
 }
 
 TEST(PlanRedraw, ReferenceViewShowsTheFloorFaintAndItsStructureFull) {
     ProgrammePlan f;
     f.request.HojyoSnapOn = true;
     f.request.HojyoSelect = true;
-    EXPECT_EQ(f.Programme(LayerProgramme::Reference, 1),
+    EXPECT_EQ(f.Programme(LayerProgramme::Reference, model::kFloor1),
               "Kaidan 0 faint\n"
               "Column 101 faint\n"
               "Tategu 1 faint\n"
@@ -271,7 +278,7 @@ TEST(PlanRedraw, ReferenceViewShowsTheFloorFaintAndItsStructureFull) {
     f.request.HojyoSnapOn = false;
     f.request.HojyoSelect = false;
     f.request.ExteriorArea = true;
-    EXPECT_NE(f.Programme(LayerProgramme::Reference, 2).find("HasiraOfKai 2 s0\nGaikouPart 7"),
+    EXPECT_NE(f.Programme(LayerProgramme::Reference, model::kFloor2).find("HasiraOfKai 2 s0\nGaikouPart 7"),
               std::string::npos);
 }
 

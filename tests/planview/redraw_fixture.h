@@ -95,25 +95,29 @@ class TraceServices final : public planview::RedrawServices {
   public:
     using Ctx = planview::DrawContext;
     using Plan = model::Plan;
-    void DrawHasiraOfKai(Ctx& c, const Plan&, int16_t floor, int16_t) override {
+    void DrawHasiraOfKai(Ctx& c, const Plan&, model::FloorIndex floor, int16_t) override {
         Trace(c, "HasiraOfKai " + N(floor));
     }
-    void MakeKabeatuJoints(Ctx& c, const Plan&, int16_t floor) override {
+    void MakeKabeatuJoints(Ctx& c, const Plan&, model::FloorIndex floor) override {
         Trace(c, "MakeKabeatuJoints " + N(floor));
     }
     void DrawKabeatuJoints(Ctx& c, const Plan&, int16_t) override { Trace(c, "DrawKabeatuJoints"); }
-    void DrawKabeatuOpenings(Ctx& c, const Plan&, int16_t floor) override {
+    void DrawKabeatuOpenings(Ctx& c, const Plan&, model::FloorIndex floor) override {
         Trace(c, "DrawKabeatuOpenings " + N(floor));
     }
-    void DrawHojyoLines(Ctx& c, const Plan&, int16_t floor, int16_t) override {
+    void DrawHojyoLines(Ctx& c, const Plan&, model::FloorIndex floor, int16_t) override {
         Trace(c, "HojyoLines " + N(floor));
     }
-    void DrawSelectedHojyo(Ctx& c, const Plan&, int16_t floor) override {
+    void DrawSelectedHojyo(Ctx& c, const Plan&, model::FloorIndex floor) override {
         Trace(c, "SelectedHojyo " + N(floor));
     }
-    void DrawOuterSunpou(Ctx& c, const Plan&, int16_t floor) override { Trace(c, "OuterSunpou " + N(floor)); }
-    void DrawHojyoSunpou(Ctx& c, const Plan&, int16_t floor) override { Trace(c, "HojyoSunpou " + N(floor)); }
-    void GetHojyoExtents(const Plan&, int16_t, model::Point& min, model::Point& max) override {
+    void DrawOuterSunpou(Ctx& c, const Plan&, model::FloorIndex floor) override {
+        Trace(c, "OuterSunpou " + N(floor));
+    }
+    void DrawHojyoSunpou(Ctx& c, const Plan&, model::FloorIndex floor) override {
+        Trace(c, "HojyoSunpou " + N(floor));
+    }
+    void GetHojyoExtents(const Plan&, model::FloorIndex, model::Point& min, model::Point& max) override {
         for (const model::Point& p : hojyoEnds) {
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};

@@ -58,7 +58,7 @@ bool IsRectangle(const std::vector<Point>& v) {
 // Colours and types for the rooms that have none, the largest rectangular room of floor 1 a tatami
 // room, and wall lines along the rooms of a floor without ordinary walls.
 void Complete(model::Plan& plan) {
-    for (int16_t floor = 1; floor <= 2; ++floor) {
+    for (model::FloorIndex floor : {model::kFloor1, model::kFloor2}) {
         model::ElementIndex largest = model::kNoElement;
         double largestArea = 0;  // -1 once a room named as a tatami room is found
         double tatamiArea = 0;
@@ -71,7 +71,7 @@ void Complete(model::Plan& plan) {
         std::vector<std::vector<Point>> outlines;
         int n = 0;
         planview::WalkForward(
-            plan, plan.elements.LayerHeads[model::LayerIndex{floor}].Head, [&](model::ElementIndex e) {
+            plan, plan.elements.LayerHeads[model::KaiToRoomLayer(floor)].Head, [&](model::ElementIndex e) {
                 model::PlanElement& el = plan.elements.At(e);
                 if (el.Kind() != model::KindRoom) return;
                 if (!plan.records.RoomRecords.Holds(el.KindIndex))
@@ -88,7 +88,8 @@ void Complete(model::Plan& plan) {
                     v.size() == 4 ? double(std::abs(v[2].x - v[0].x)) * std::abs(v[2].y - v[0].y) : 0;
                 // The room named as one, else the largest rectangle, becomes the tatami room.
                 const bool named = r.LabelText.find("和室") != std::string::npos;
-                if (floor == 1 && IsRectangle(v) && (named || area > largestArea) && largestArea >= 0) {
+                if (floor == model::kFloor1 && IsRectangle(v) && (named || area > largestArea) &&
+                    largestArea >= 0) {
                     if (named) area = -1;
                     largestArea = area;
                     largest = e;
@@ -174,7 +175,7 @@ TEST(SampleScreen, FloorsOneAndTwoInTheThreeViews) {
     const std::map<LayerProgramme, std::string> names{{LayerProgramme::Plan, "plan"},
                                                       {LayerProgramme::Reference, "reference"},
                                                       {LayerProgramme::Roof, "roof"}};
-    for (int16_t floor = 1; floor <= 2; ++floor) {
+    for (model::FloorIndex floor : {model::kFloor1, model::kFloor2}) {
         for (const auto& [programme, name] : names) {
             platform::ImageCanvas canvas(QSize(1000, 760));
             canvas.SetBorderStyle(platform::BorderStyle::None);
@@ -189,7 +190,7 @@ TEST(SampleScreen, FloorsOneAndTwoInTheThreeViews) {
                                  planview::NoRedrawServices());
             const QImage image = canvas.Image();
             const std::string path =
-                "planview/pictures/sample_floor" + std::to_string(floor) + "_" + name + ".png";
+                "planview/pictures/sample_floor" + std::to_string(floor.value()) + "_" + name + ".png";
             EXPECT_TRUE(testing_support::MatchesPicture(image, path));
             // The room colours show at full strength in the plan view only; the views draw the rooms
             // faint elsewhere.

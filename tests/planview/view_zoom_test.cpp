@@ -104,7 +104,7 @@ TEST(ViewZoom, FitFramesTheVisibleVerticesOfTheChosenLayers) {
     EXPECT_EQ(box.min, (Point{0, 1000}));
     EXPECT_EQ(box.max, (Point{5000, 3000}));
     // The exterior inputs leave the fittings out.
-    box = planview::FitExtent(f.plan, {1, planview::FitLayers::ExteriorLayers, false},
+    box = planview::FitExtent(f.plan, {model::kFloor1, planview::FitLayers::ExteriorLayers, false},
                               planview::NoRedrawServices());
     EXPECT_EQ(box.max, (Point{3000, 3000}));
 }

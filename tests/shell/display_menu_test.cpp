@@ -20,7 +20,7 @@ TEST(DisplayMenu, OffersZoomingOnlyWithinItsLimitsAndChecksTheCurrentFloor) {
     for (const Case& c : cases) {
         PlanWindowFixture f;
         f.planView.zoom = c.zoom;
-        f.editor.CurKai = 2;
+        f.editor.CurKai = model::kFloor2;
         shell::mnuDisp_Click(f.window);
         EXPECT_EQ(f.planView.ItemEnabled("mnuZoomIn"), c.zoomIn) << c.zoom;
         EXPECT_EQ(f.planView.ItemEnabled("mnuZoomOut"), c.zoomOut) << c.zoom;

@@ -246,7 +246,7 @@ TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
     for (const EditMenuCase& c : cases) {
         PlanWindowFixture f;
         c.build(f.run.plan);
-        f.editor.CurKai = 1;
+        f.editor.CurKai = model::kFloor1;
         f.editor.CurState = c.state;
         shell::mnuEdit_Click(f.window);
         EXPECT_EQ(f.planView.ItemEnabled("mnuDelete1"), c.deletable) << c.name;

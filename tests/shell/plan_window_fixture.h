@@ -113,8 +113,12 @@ class FakePlanWindowView : public shell::PlanWindowView,
     void ShowScrollBars() override {}
     void ShowStartPanels() override {}
 
-    void PressFloorButton(int16_t floor) override { Log("floor button " + std::to_string(floor)); }
-    void SelectFloorTab(int16_t floor) override { Log("floor tab " + std::to_string(floor)); }
+    void PressFloorButton(model::FloorIndex floor) override {
+        Log("floor button " + std::to_string(floor.value()));
+    }
+    void SelectFloorTab(model::FloorIndex floor) override {
+        Log("floor tab " + std::to_string(floor.value()));
+    }
 
     void SetSnapLabel(std::string_view text) override { snapLabel = std::string(text); }
     bool SnapButtonLocked(int16_t) const override { return snapLocked; }

@@ -70,12 +70,12 @@ TEST(RunPopupItem, RunsEachItemsCommand) {
     };
     for (const auto& [item, expected] : items) {
         LoggedCommands c;
-        EXPECT_EQ(shell::RunPopupItem(item, plan, 1, c), !expected.empty()) << item;
+        EXPECT_EQ(shell::RunPopupItem(item, plan, model::kFloor1, c), !expected.empty()) << item;
         EXPECT_EQ(c.log, expected) << item;
     }
     editor::ToggleSelect(plan, stairs);
     LoggedCommands c;
-    shell::RunPopupItem("mnuKaidanChange", plan, 1, c);
+    shell::RunPopupItem("mnuKaidanChange", plan, model::kFloor1, c);
     EXPECT_EQ(c.log, "EditKaidan " + std::to_string(stairs.value()) + "; DrawZumen");
 }
 

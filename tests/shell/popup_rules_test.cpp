@@ -57,7 +57,7 @@ struct PopupPlan {
         for (model::ElementIndex e : elements) editor::ToggleSelect(plan, e);
     }
     shell::PopupStates Open(bool canUndo = false) {
-        shell::EditPopupInputs in = shell::GatherEditPopupInputs(plan, 1, kCompass);
+        shell::EditPopupInputs in = shell::GatherEditPopupInputs(plan, model::kFloor1, kCompass);
         in.canUndo = canUndo;
         in.sunpouValueShown = true;
         return shell::EditPopupStates(in);
@@ -163,26 +163,26 @@ TEST(OtherPopups, FollowTheirSelections) {
     p.Select({face});
     EXPECT_FALSE(shell::YanePopupStates(p.plan).at("mnuNokiChange").enabled);
 
-    EXPECT_FALSE(shell::BihinPopupStates(p.plan, 1).at("mnuDeleteBihin").enabled);
+    EXPECT_FALSE(shell::BihinPopupStates(p.plan, model::kFloor1).at("mnuDeleteBihin").enabled);
     p.Select({p.Add(1, model::KindBihin)});
-    EXPECT_TRUE(shell::BihinPopupStates(p.plan, 1).at("mnuDeleteBihin").enabled);
-    EXPECT_FALSE(shell::BihinPopupStates(p.plan, 2).at("mnuDeleteBihin").enabled);
+    EXPECT_TRUE(shell::BihinPopupStates(p.plan, model::kFloor1).at("mnuDeleteBihin").enabled);
+    EXPECT_FALSE(shell::BihinPopupStates(p.plan, model::kFloor2).at("mnuDeleteBihin").enabled);
     EXPECT_EQ(editor::CountAllSelectData(p.plan), 3);
 }
 
 TEST(StackingTarget, PrefersTheCurrentFloor) {
     PopupPlan p;
     const auto part = p.Add(model::LayerGaikou, model::KindGaikouPart);
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), -1);
+    EXPECT_EQ(shell::StackingTarget(p.plan, model::kFloor1), -1);
     p.Select({part});
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), part.value());
+    EXPECT_EQ(shell::StackingTarget(p.plan, model::kFloor1), part.value());
     const auto room = p.Room();
     p.Select({room});
-    EXPECT_EQ(shell::StackingTarget(p.plan, 1), room.value());
+    EXPECT_EQ(shell::StackingTarget(p.plan, model::kFloor1), room.value());
     const auto stairs = p.Add(1, model::KindKaidan);
-    EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), -1);
+    EXPECT_EQ(shell::SelectedKaidan(p.plan, model::kFloor1), -1);
     p.Select({stairs});
-    EXPECT_EQ(shell::SelectedKaidan(p.plan, 1), stairs.value());
+    EXPECT_EQ(shell::SelectedKaidan(p.plan, model::kFloor1), stairs.value());
 }
 
 TEST(ModifyString, CutsAtTheFirstNul) {

@@ -36,7 +36,7 @@ TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     f.run.plan.grid.GridModule = 910;
     f.run.plan.grid.SnapStep = 910;
     f.editor.CurState = editor::EditorState::StateSelect;
-    f.editor.CurKai = 2;
+    f.editor.CurKai = model::kFloor2;
     const model::ElementIndex room = AddRoom(f.run.plan, 2, Box(0, 0, 910, 910));
     editor::SetSelect(f.editor, room);
 
@@ -47,7 +47,7 @@ TEST(SelectionTransforms, MenuKeysAndFloorDialogsReachTheEditor) {
     EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom2), std::vector<model::ElementIndex>{room});
 
     shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
-    commands.CmdCopyKaiToKai(2, 1);
+    commands.CmdCopyKaiToKai(model::kFloor2, model::kFloor1);
     EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
     f.planView.log.clear();
     commands.CmdAllMove(1);
@@ -65,14 +65,14 @@ TEST(SelectionTransforms, OneUndoReversesAnExchangeAndAShiftLeavesNothingOlder) 
     shell::NoUndoPoint(f.window);
     shell::PlanWholePlanCommands commands(f.window, NoAngleDialog);
 
-    commands.CmdExchangeKai(1, 3);
+    commands.CmdExchangeKai(model::kFloor1, model::kFloor3);
     ASSERT_EQ(LayerOrder(f.run.plan, model::LayerRoom3).size(), 1u);
     shell::UndoStepCommand(f.window);
     EXPECT_EQ(LayerOrder(f.run.plan, model::LayerRoom1).size(), 1u);
     EXPECT_TRUE(LayerOrder(f.run.plan, model::LayerRoom3).empty());
     EXPECT_EQ(f.run.plan.elements.At(face).SubType, 1);
 
-    commands.CmdExchangeKai(1, 3);
+    commands.CmdExchangeKai(model::kFloor1, model::kFloor3);
     commands.CmdAllMove(0);
     EXPECT_FALSE(model::CanUndo(f.run.undo));
 }

@@ -26,16 +26,16 @@ TEST(ChangeSunpouValue, ReplacesTheSelectedDimensionsText) {
     plan.elements.At(d).KindIndex = model::AllocSunpouRecord(plan, d);
     plan.records.SunpouRecords[plan.elements.At(d).KindIndex].Text = "910";
     ScriptedNumber dialog;
-    EXPECT_FALSE(shell::ChangeSunpouValue(plan, 1, dialog));
+    EXPECT_FALSE(shell::ChangeSunpouValue(plan, model::kFloor1, dialog));
     EXPECT_EQ(dialog.asked, "");
     editor::ToggleSelect(plan, d);
     dialog.confirm = false;
-    EXPECT_FALSE(shell::ChangeSunpouValue(plan, 1, dialog));
+    EXPECT_FALSE(shell::ChangeSunpouValue(plan, model::kFloor1, dialog));
     EXPECT_EQ(dialog.asked, "寸法値？|寸法値変更|910");
     dialog.confirm = true;
-    EXPECT_TRUE(shell::ChangeSunpouValue(plan, 1, dialog));
+    EXPECT_TRUE(shell::ChangeSunpouValue(plan, model::kFloor1, dialog));
     EXPECT_EQ(plan.records.SunpouRecords[plan.elements.At(d).KindIndex].Text, "1820");
-    EXPECT_FALSE(shell::ChangeSunpouValue(plan, 2, dialog));
+    EXPECT_FALSE(shell::ChangeSunpouValue(plan, model::kFloor2, dialog));
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ class LoggedWholePlan : public shell::WholePlanCommands {
                         std::to_string(b.x) + "," + std::to_string(b.y) + " " +
                         std::to_string(std::lround(c * 1000)) + " " + std::to_string(std::lround(s * 1000)));
     }
-    void CmdExchangeKai(int16_t a, int16_t b) override { calls.push_back("CmdExchangeKai " + Pair(a, b)); }
-    void CmdCopyKaiToKai(int16_t a, int16_t b) override { calls.push_back("CmdCopyKaiToKai " + Pair(a, b)); }
+    void CmdExchangeKai(model::FloorIndex a, model::FloorIndex b) override {
+        calls.push_back("CmdExchangeKai " + Pair(a, b));
+    }
+    void CmdCopyKaiToKai(model::FloorIndex a, model::FloorIndex b) override {
+        calls.push_back("CmdCopyKaiToKai " + Pair(a, b));
+    }
     void CmdAllMove(int16_t mode) override { calls.push_back("CmdAllMove " + std::to_string(mode)); }
     void CmdKaiten() override { calls.push_back("CmdKaiten"); }
     void CmdDispFit() override { calls.push_back("CmdDispFit"); }
@@ -36,7 +40,9 @@ class LoggedWholePlan : public shell::WholePlanCommands {
     int listed = -1;
 
   private:
-    static std::string Pair(int16_t a, int16_t b) { return std::to_string(a) + ">" + std::to_string(b); }
+    static std::string Pair(model::FloorIndex a, model::FloorIndex b) {
+        return std::to_string(a.value()) + ">" + std::to_string(b.value());
+    }
     const model::Plan& plan_;
 };
 
@@ -94,8 +100,8 @@ TEST(ZenKaiten, RotatesEveryFloorOnce) {
 TEST(WholePlanCommands, FloorCopyRoofRotationAndFloorChoice) {
     model::Plan plan;
     LoggedWholePlan commands(plan);
-    shell::CopyFromFloor(commands, 2, 2);
-    shell::CopyFromFloor(commands, 1, 3);
+    shell::CopyFromFloor(commands, model::kFloor2, model::kFloor2);
+    shell::CopyFromFloor(commands, model::kFloor1, model::kFloor3);
     model::ResetChangeStamps(plan);
     shell::YaneKaiten(plan, commands);
     EXPECT_EQ(commands.calls,
@@ -104,8 +110,8 @@ TEST(WholePlanCommands, FloorCopyRoofRotationAndFloorChoice) {
     const std::vector<std::pair<int16_t, std::pair<int16_t, int16_t>>> floors = {
         {1, {2, 3}}, {2, {1, 3}}, {3, {1, 2}}};
     for (const auto& [current, others] : floors) {
-        EXPECT_EQ(shell::FloorsBesides(current).first, others.first);
-        EXPECT_EQ(shell::FloorsBesides(current).second, others.second);
+        EXPECT_EQ(shell::FloorsBesides(model::FloorIndex{current}).first, model::FloorIndex{others.first});
+        EXPECT_EQ(shell::FloorsBesides(model::FloorIndex{current}).second, model::FloorIndex{others.second});
     }
 }
 

@@ -21,7 +21,7 @@ struct FakeAreaServices final : summary::AreaCalcServices {
     explicit FakeAreaServices(model::Plan& p) : plan(p) {}
     platform::Status UpdateGaisyuIfChanged() override {
         ++refreshes;
-        for (int16_t f = 1; f <= 3; ++f) BuildOutline(plan, f);
+        for (model::FloorIndex f : model::kStoreys) BuildOutline(plan, f);
         return {};
     }
     double GetShikichiMenseki() override { return site; }
@@ -81,54 +81,54 @@ TEST(AreaCalc, RoomsCountByTheirFlagsAndTypes) {
     const Case cases[] = {
         {"和室 of 6 and 8 tatami at 910",
          [](model::Plan& p) {
-             AddRoom(p, 1, Box(0, 0, 3640, 2730), Living | Washitsu);
-             AddRoom(p, 1, Box(3640, 0, 7280, 3640), Living | Washitsu);
+             AddRoom(p, model::kFloor1, Box(0, 0, 3640, 2730), Living | Washitsu);
+             AddRoom(p, model::kFloor1, Box(3640, 0, 7280, 3640), Living | Washitsu);
          },
          {{155, 14.0}, {137, 23.1868}, {172, 2}, {0, 23.1868}, {42, 23.1868}, {43, 23.1868}, {45, 23.1868}}},
         {"和室 of 8 tatami at module 1000",
-         [](model::Plan& p) { AddRoom(p, 2, Box(0, 0, 4000, 4000), Living | Washitsu, 1000); },
+         [](model::Plan& p) { AddRoom(p, model::kFloor2, Box(0, 0, 4000, 4000), Living | Washitsu, 1000); },
          {{156, 8.0}, {138, 16.0}, {155, 0}, {1, 16.0}}},
         {"和室 stored without module",
-         [](model::Plan& p) { AddRoom(p, 1, Box(0, 0, 3640, 3640), Living | Washitsu, 0); },
+         [](model::Plan& p) { AddRoom(p, model::kFloor1, Box(0, 0, 3640, 3640), Living | Washitsu, 0); },
          {{155, 0}, {172, 1}, {137, 13.2496}}},
         {"建築面積-only room on floor 2",
          [](model::Plan& p) {
-             AddRoom(p, 1, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 2, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 2, Box(3640, 0, 5460, 3640), Kenchiku);
+             AddRoom(p, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor2, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor2, Box(3640, 0, 5460, 3640), Kenchiku);
          },
          {{43, 13.2496}, {1, 13.2496}, {42, 26.4992}}},
         {"建築面積-only room on floor 1",
          [](model::Plan& p) {
-             AddRoom(p, 1, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 1, Box(3640, 0, 5460, 3640), Kenchiku);
+             AddRoom(p, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor1, Box(3640, 0, 5460, 3640), Kenchiku);
          },
          {{43, 19.8744}, {0, 13.2496}, {116, 13.2496}, {45, 13.2496}}},
         {"walled porch lowers the floor area",
          [](model::Plan& p) {
-             AddRoom(p, 1, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 1, Box(0, 3640, 1820, 4550), Kenchiku | Porch);
+             AddRoom(p, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor1, Box(0, 3640, 1820, 4550), Kenchiku | Porch);
          },
          {{0, 13.2496}, {3, 1.6562}, {168, 1}, {43, 14.9058}, {158, 14.56 + 5.46}, {32, 20.02}}},
         {"壁なし with 床面積",
          [](model::Plan& p) {
-             AddRoom(p, 1, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 1, Box(3640, 0, 5460, 1820), NoWalls | Yuka | Porch);
+             AddRoom(p, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor1, Box(3640, 0, 5460, 1820), NoWalls | Yuka | Porch);
          },
          {{0, 13.2496 + 3.3124}, {3, 3.3124}, {158, 14.56}}},
         {"壁なし without 床面積",
          [](model::Plan& p) {
-             AddRoom(p, 1, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 1, Box(3640, 0, 5460, 1820), NoWalls | 4);
+             AddRoom(p, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor1, Box(3640, 0, 5460, 1820), NoWalls | 4);
          },
          {{0, 13.2496}, {36, 3.3124}, {166, 1}, {158, 14.56}}},
         {"veranda and balcony by floor, types 12 and 13 counted",
          [](model::Plan& p) {
-             AddRoom(p, 2, Box(0, 0, 3640, 3640), Living);
-             AddRoom(p, 2, Box(0, 3640, 3640, 4550), NoWalls | Veranda);
-             AddRoom(p, 3, Box(0, 0, 1820, 910), NoWalls | Balcony);
-             AddRoom(p, 1, Box(0, 0, 1820, 1820), Yuka | 12);
-             AddRoom(p, 1, Box(0, 1820, 910, 2730), 13);
+             AddRoom(p, model::kFloor2, Box(0, 0, 3640, 3640), Living);
+             AddRoom(p, model::kFloor2, Box(0, 3640, 3640, 4550), NoWalls | Veranda);
+             AddRoom(p, model::kFloor3, Box(0, 0, 1820, 910), NoWalls | Balcony);
+             AddRoom(p, model::kFloor1, Box(0, 0, 1820, 1820), Yuka | 12);
+             AddRoom(p, model::kFloor1, Box(0, 1820, 910, 2730), 13);
          },
          {{197, 3.3124},
           {33, 3.3124},
@@ -142,9 +142,9 @@ TEST(AreaCalc, RoomsCountByTheirFlagsAndTypes) {
           {1, 13.2496}}},
         {"ceiling less the covered part",
          [](model::Plan& p) {
-             const auto r = AddRoom(p, 1, Box(0, 0, 2000, 2000), Living);
+             const auto r = AddRoom(p, model::kFloor1, Box(0, 0, 2000, 2000), Living);
              RoomOf(p, r).TenjoKetujoM = 1e6f;
-             AddRoom(p, 1, Box(2000, 0, 3000, 2000), Living | NoCeiling);
+             AddRoom(p, model::kFloor1, Box(2000, 0, 3000, 2000), Living | NoCeiling);
          },
          {{131, 3.0}, {132, 0}}},
     };
@@ -159,9 +159,9 @@ TEST(AreaCalc, RoomsCountByTheirFlagsAndTypes) {
 
 TEST(AreaCalc, TotalFloorTextIsTheSumOfTheCutFloorTexts) {
     AreaRun run;
-    AddRoom(run.plan, 1, Box(0, 0, 3373, 3000), Living);              // 10.119 m²
-    AddRoom(run.plan, 2, Box(0, 0, 5001, 4000), Living);              // 20.004 m²
-    AddRoom(run.plan, 2, Box(0, 4000, 1000, 6300), NoWalls | Porch);  // 2,300,000 mm²
+    AddRoom(run.plan, model::kFloor1, Box(0, 0, 3373, 3000), Living);              // 10.119 m²
+    AddRoom(run.plan, model::kFloor2, Box(0, 0, 5001, 4000), Living);              // 20.004 m²
+    AddRoom(run.plan, model::kFloor2, Box(0, 4000, 1000, 6300), NoWalls | Porch);  // 2,300,000 mm²
     run.Calc();
     EXPECT_EQ(run.Text(8), "10.11");
     EXPECT_EQ(run.Text(9), "20.00");
@@ -184,8 +184,8 @@ TEST(AreaCalc, VerandaAndSiteTextsTheUserEnteredAreKept) {
         run.plan.BukkenData.Texts[14] = c.entered;
         run.plan.BukkenData.Texts[5] = c.entered;
         run.services.site = 200.456;
-        AddRoom(run.plan, 2, Box(0, 0, 3640, 910), NoWalls | Veranda);     // 3.3124
-        AddRoom(run.plan, 2, Box(0, 910, 1820, 1820), NoWalls | Balcony);  // 1.6562
+        AddRoom(run.plan, model::kFloor2, Box(0, 0, 3640, 910), NoWalls | Veranda);     // 3.3124
+        AddRoom(run.plan, model::kFloor2, Box(0, 910, 1820, 1820), NoWalls | Balcony);  // 1.6562
         run.Calc();
         EXPECT_EQ(run.Text(14), c.veranda) << "entered '" << c.entered << "'";
         EXPECT_EQ(run.Text(5), std::string(c.veranda) == "4.96" ? "200.45" : c.entered);
@@ -194,8 +194,8 @@ TEST(AreaCalc, VerandaAndSiteTextsTheUserEnteredAreKept) {
 
 TEST(AreaCalc, RoomsWithoutARecordAndDamagedListsAddNothing) {
     AreaRun run;
-    AddRoom(run.plan, 1, Box(0, 0, 3640, 3640), Living);
-    const auto lost = AddRoom(run.plan, 1, Box(3640, 0, 5460, 3640), Kenchiku | Porch);
+    AddRoom(run.plan, model::kFloor1, Box(0, 0, 3640, 3640), Living);
+    const auto lost = AddRoom(run.plan, model::kFloor1, Box(3640, 0, 5460, 3640), Kenchiku | Porch);
     run.plan.elements.At(lost).KindIndex = model::RecordIndex{999};
     run.Calc();
     EXPECT_NEAR(run.Item(0), 19.8744, 1e-9);  // the outline still holds it

@@ -34,12 +34,12 @@ inline std::vector<Point> Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 // A room of the floor (1 to 3) with its record as the room operations leave it: area and perimeter
 // of the polygon, the module, floor and ceiling areas.
-inline model::ElementIndex AddRoom(model::Plan& plan, int16_t floor, std::vector<Point> points, int16_t flags,
-                                   int32_t module = 910) {
+inline model::ElementIndex AddRoom(model::Plan& plan, model::FloorIndex floor, std::vector<Point> points,
+                                   int16_t flags, int32_t module = 910) {
     const double area = model::TwicePolygonArea(points) / 2;
     const double perimeter = model::PolygonPerimeter(points);
-    const auto e =
-        model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindRoom, std::move(points), flags);
+    const auto e = model_testing::AddElement(plan, model::KaiToRoomLayer(floor), model::KindRoom,
+                                             std::move(points), flags);
     const auto r = model::NewRoomRecord(plan, e);
     model::RoomRecord& room = plan.records.RoomRecords[r];
     room.Menseki = area;
@@ -56,10 +56,10 @@ inline model::RoomRecord& RoomOf(model::Plan& plan, model::ElementIndex e) {
 }
 
 // The outline of the floor as the outline engine builds it from the floor's rooms.
-inline void BuildOutline(model::Plan& plan, int16_t floor) {
+inline void BuildOutline(model::Plan& plan, model::FloorIndex floor) {
     model::NoSheetRows rows;
     const platform::Status s =
-        model::UpdateGaisyuElement(plan, rows, model::LayerIndex{floor}, model::KaiToGaisyuLayer(floor));
+        model::UpdateGaisyuElement(plan, rows, model::KaiToRoomLayer(floor), model::KaiToGaisyuLayer(floor));
     if (!s.ok()) throw std::runtime_error(s.error().message);
 }
 

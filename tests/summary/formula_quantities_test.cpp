@@ -62,20 +62,20 @@ TEST(ElementMeasures, CornersAreCountedByTheWayThePolygonTurns) {
 
 TEST(ElementMeasures, FloorOfAnElementIsTheRoomsListHoldingIt) {
     model::Plan plan;
-    const auto upstairs = AddRoom(plan, 2, Box(0, 0, 1000, 1000), Living);
-    AddRoom(plan, 2, Box(1000, 0, 2000, 1000), Living);
+    const auto upstairs = AddRoom(plan, model::kFloor2, Box(0, 0, 1000, 1000), Living);
+    AddRoom(plan, model::kFloor2, Box(1000, 0, 2000, 1000), Living);
     const auto fitting = AddElement(plan, model::LayerTategu1, model::KindTategu, {{0, 0}, {800, 0}});
     const auto wall = AddElement(plan, model::LayerGaisyu3, model::KindKabe, {{0, 0}, {800, 0}});
-    const auto freed = AddRoom(plan, 1, Box(0, 0, 1000, 1000), Living);
+    const auto freed = AddRoom(plan, model::kFloor1, Box(0, 0, 1000, 1000), Living);
     model::NoSheetRows rows;
     EXPECT_TRUE(model::DeleteElement(plan, rows, freed).ok());
 
-    EXPECT_EQ(summary::FindElementFloor(plan, upstairs), 2);
-    EXPECT_EQ(summary::FindElementFloor(plan, fitting), -1);
-    EXPECT_EQ(summary::FindElementFloor(plan, wall), -1);
-    EXPECT_EQ(summary::FindElementFloor(plan, freed), -1);  // its slot still names layer 1
-    EXPECT_EQ(summary::FindElementFloor(plan, model::kNoElement), -1);
-    EXPECT_EQ(summary::FindElementFloor(plan, model::ElementIndex{30000}), -1);
+    EXPECT_EQ(summary::FindElementFloor(plan, upstairs), model::kFloor2);
+    EXPECT_EQ(summary::FindElementFloor(plan, fitting), model::kNoFloor);
+    EXPECT_EQ(summary::FindElementFloor(plan, wall), model::kNoFloor);
+    EXPECT_EQ(summary::FindElementFloor(plan, freed), model::kNoFloor);  // its slot still names layer 1
+    EXPECT_EQ(summary::FindElementFloor(plan, model::kNoElement), model::kNoFloor);
+    EXPECT_EQ(summary::FindElementFloor(plan, model::ElementIndex{30000}), model::kNoFloor);
 }
 
 TEST(ElementMeasures, WallLessRoomCountsItsEdgesWithinTheFloorOutline) {
@@ -95,9 +95,9 @@ TEST(ElementMeasures, WallLessRoomCountsItsEdgesWithinTheFloorOutline) {
     };
     for (const Case& c : cases) {
         model::Plan plan;
-        AddRoom(plan, 1, Box(0, 0, 9100, 5460), Living);
-        if (c.outline) BuildOutline(plan, 1);
-        const auto terrace = AddRoom(plan, 1, c.terrace, c.flags);
+        AddRoom(plan, model::kFloor1, Box(0, 0, 9100, 5460), Living);
+        if (c.outline) BuildOutline(plan, model::kFloor1);
+        const auto terrace = AddRoom(plan, model::kFloor1, c.terrace, c.flags);
         EXPECT_DOUBLE_EQ(summary::GetRoomLengthInGaisyu(plan, terrace), c.metres) << c.what;
     }
 }
@@ -105,8 +105,9 @@ TEST(ElementMeasures, WallLessRoomCountsItsEdgesWithinTheFloorOutline) {
 TEST(FormulaQuantities, NumbersOfTheCurrentRoomAndThePlan) {
     QuantityRun run;
     run.plan.grid.GridModule = 910;
-    const auto room = AddRoom(
-        run.plan, 2, {{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}}, Living, 1000);
+    const auto room =
+        AddRoom(run.plan, model::kFloor2,
+                {{0, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}, {1820, 3640}, {0, 3640}}, Living, 1000);
     model::RoomRecord& r = RoomOf(run.plan, room);
     r.YukaM = 10e6f;
     r.YukaKetujoM = 0.5e6f;
@@ -130,7 +131,7 @@ TEST(FormulaQuantities, NumbersOfTheCurrentRoomAndThePlan) {
 
 TEST(FormulaQuantities, AreaNumbersReadTheLastCalculation) {
     QuantityRun run;
-    const auto room = AddRoom(run.plan, 1, Box(0, 0, 3640, 2730), Living);
+    const auto room = AddRoom(run.plan, model::kFloor1, Box(0, 0, 3640, 2730), Living);
     for (int16_t n : {0, 42, 155, 202}) EXPECT_EQ(run.K(n, room), 0.0) << "before any calculation, k" << n;
     run.state.AreaItems.emplace();
     (*run.state.AreaItems)[42] = 66.25;
@@ -145,7 +146,7 @@ TEST(FormulaQuantities, AreaNumbersReadTheLastCalculation) {
 
 TEST(FormulaQuantities, ElementAndRecordNumbersOfNoLiveElementAreZero) {
     QuantityRun run;
-    const auto room = AddRoom(run.plan, 1, Box(0, 0, 3640, 2730), Living);
+    const auto room = AddRoom(run.plan, model::kFloor1, Box(0, 0, 3640, 2730), Living);
     RoomOf(run.plan, room).KabeM = 20e6f;
     ASSERT_EQ(run.K(1001, room), 20.0);
     ASSERT_EQ(run.K(1009), 4.0);
@@ -161,7 +162,7 @@ TEST(FormulaQuantities, ElementAndRecordNumbersOfNoLiveElementAreZero) {
     }
 
     // The element deleted, then its slot handed to an element of another kind.
-    const auto kept = AddRoom(run.plan, 1, Box(0, 0, 910, 910), Living);
+    const auto kept = AddRoom(run.plan, model::kFloor1, Box(0, 0, 910, 910), Living);
     ASSERT_EQ(run.K(1009, kept), 4.0);
     model::NoSheetRows rows;
     EXPECT_TRUE(model::DeleteElement(run.plan, rows, kept).ok());
@@ -276,8 +277,8 @@ TEST(FormulaQuantities, DamagedFlightRingEndsAndOverflowHasNoValue) {
 
 TEST(PlanFormula, RoomFormulaReadsTheElementWhichStaysCurrent) {
     QuantityRun run;
-    const auto small = AddRoom(run.plan, 1, Box(0, 0, 1000, 1000), Living);
-    const auto room = AddRoom(run.plan, 1, Box(0, 0, 4000, 2500), Living);
+    const auto small = AddRoom(run.plan, model::kFloor1, Box(0, 0, 1000, 1000), Living);
+    const auto room = AddRoom(run.plan, model::kFloor1, Box(0, 0, 4000, 2500), Living);
     RoomOf(run.plan, room).YukaM = 10e6f;
 
     platform::Result<float> v =

@@ -16,8 +16,8 @@ constexpr int32_t kRoomBihinGeneralSize = 1000;
 
 }  // namespace
 
-model::ElementIndex AddRoomBihin(model::Plan& plan, model::FloorIndex kai, int16_t code, model::ElementIndex room,
-                                 int16_t defaultSheet) {
+model::ElementIndex AddRoomBihin(model::Plan& plan, model::FloorIndex kai, int16_t code,
+                                 model::ElementIndex room, int16_t defaultSheet) {
     if (!model::IsElementSlot(plan, room)) return model::kNoElement;
     const std::span<const model::Point> edge = model::ElementVertices(model::ElementAt(plan, room));
     if (edge.size() < 2) return model::kNoElement;

@@ -69,7 +69,8 @@ std::vector<model::ElementIndex> InRectOfKindSub(const Plan& plan, model::LayerI
     });
 }
 
-std::vector<model::ElementIndex> HasiraInRect(const Plan& plan, model::FloorIndex floor, Point first, Point second) {
+std::vector<model::ElementIndex> HasiraInRect(const Plan& plan, model::FloorIndex floor, Point first,
+                                              Point second) {
     const auto& walls = plan.records.KabeRecords;
     return InRect(plan, model::KaiToGaisyuLayer(floor), first, second, RingRule::WholeRing,
                   [&walls](const PlanElement& e) {
@@ -79,7 +80,8 @@ std::vector<model::ElementIndex> HasiraInRect(const Plan& plan, model::FloorInde
                   });
 }
 
-std::vector<model::ElementIndex> YaneInRect(const Plan& plan, model::FloorIndex floor, Point first, Point second) {
+std::vector<model::ElementIndex> YaneInRect(const Plan& plan, model::FloorIndex floor, Point first,
+                                            Point second) {
     return InRect(plan, model::LayerYane, first, second, RingRule::EachElement,
                   [floor](const PlanElement& e) {
                       return e.Kind() == model::KindYaneFace && e.SubTypeFloor() == floor && e.Generated == 0;

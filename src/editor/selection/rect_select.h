@@ -23,11 +23,11 @@ std::vector<model::ElementIndex> InRectOfKindSub(const model::Plan& plan, model:
                                                  model::ElementKind kind, int16_t subType, model::Point first,
                                                  model::Point second);
 // The columns (porch columns and every column kind) of the floor's walls layer.
-std::vector<model::ElementIndex> HasiraInRect(const model::Plan& plan, model::FloorIndex floor, model::Point first,
-                                              model::Point second);
+std::vector<model::ElementIndex> HasiraInRect(const model::Plan& plan, model::FloorIndex floor,
+                                              model::Point first, model::Point second);
 // The roof faces of the floor the user made, each taken when its own vertices are inside, whatever its
 // group.
-std::vector<model::ElementIndex> YaneInRect(const model::Plan& plan, model::FloorIndex floor, model::Point first,
-                                            model::Point second);
+std::vector<model::ElementIndex> YaneInRect(const model::Plan& plan, model::FloorIndex floor,
+                                            model::Point first, model::Point second);
 
 }  // namespace editor

@@ -25,7 +25,8 @@ bool OneOf(model::ElementKind kind, std::initializer_list<model::ElementKind> ki
 
 }  // namespace
 
-std::vector<model::ElementIndex> FloorSelectAll(const Plan& plan, model::FloorIndex floor, ExteriorParts exterior) {
+std::vector<model::ElementIndex> FloorSelectAll(const Plan& plan, model::FloorIndex floor,
+                                                ExteriorParts exterior) {
     using namespace model;
     std::vector<model::ElementIndex> out;
     auto topOf = [](auto match) {

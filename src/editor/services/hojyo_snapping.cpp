@@ -6,8 +6,8 @@
 
 namespace editor {
 
-std::optional<model::Point> HojyoSnapping::SnapToHojyo(const Editor& e, model::Point p, model::FloorIndex floor,
-                                                       int16_t tolerance) {
+std::optional<model::Point> HojyoSnapping::SnapToHojyo(const Editor& e, model::Point p,
+                                                       model::FloorIndex floor, int16_t tolerance) {
     return model::SnapToHojyo(e.plan.hojyo, p, floor, tolerance, ViewZoomX(e));
 }
 

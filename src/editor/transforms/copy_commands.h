@@ -18,7 +18,8 @@ inline constexpr model::FloorIndex kMembersOwnLayer{0};
 // own). The copied ring keeps the ring's order and nesting. kNoElement, nothing copied, for a member of a
 // ring (it is copied with its owner) or when the pool gives out part-way.
 model::ElementIndex CopySub(Editor& e, model::ElementIndex element, const TransformMatrix& t,
-                            model::LayerIndex layer = model::kNoLayer, model::FloorIndex floor = kMembersOwnLayer);
+                            model::LayerIndex layer = model::kNoLayer,
+                            model::FloorIndex floor = kMembersOwnLayer);
 
 // How many elements copying every listed element of layers 1 to 14 makes: a ring counts whole once.
 int32_t CountCopiesOfSelection(const model::Plan& plan);

@@ -52,8 +52,8 @@ YaneEdgeValues MatchYaneVerges(const model::Plan& plan, std::span<const Point> o
         const Point mid{static_cast<int32_t>((int64_t{a.x} + b.x) / 2),
                         static_cast<int32_t>((int64_t{a.y} + b.y) / 2)};
         editor::Segment edge;
-        ElementIndex e = editor::PickNearestEdge(plan, mid, model::LayerYane, model::KindKeraba, in.kai.value(), edge,
-                                                 0, in.zoomX);
+        ElementIndex e = editor::PickNearestEdge(plan, mid, model::LayerYane, model::KindKeraba,
+                                                 in.kai.value(), edge, 0, in.zoomX);
         while (e != model::kNoElement) {
             if (model::ManhattanDistance(edge.a, a) <= 1 && model::ManhattanDistance(edge.b, b) <= 1) {
                 const model::PlanElement& verge = plan.elements.At(e);
@@ -65,7 +65,8 @@ YaneEdgeValues MatchYaneVerges(const model::Plan& plan, std::span<const Point> o
                 ++values.matched;
             }
             const ElementIndex next = plan.elements.At(e).LayerNext;
-            e = editor::PickNearestEdgeFrom(plan, mid, next, model::KindKeraba, in.kai.value(), edge, 0, in.zoomX);
+            e = editor::PickNearestEdgeFrom(plan, mid, next, model::KindKeraba, in.kai.value(), edge, 0,
+                                            in.zoomX);
         }
     }
     return values;

@@ -72,8 +72,8 @@ bool NokiEdgeOfDirection(Point a, Point b, int16_t direction) {
 std::vector<ElementIndex> GeneratedNokiBases(const model::Plan& plan, model::FloorIndex floor) {
     std::vector<ElementIndex> bases;
     for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
-         i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor.value()))
+         i != model::kNoElement; i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext,
+                                                                 model::KindNokiBase, floor.value()))
         if (plan.elements.At(i).Generated != 0) bases.push_back(i);
     return bases;
 }
@@ -151,8 +151,8 @@ platform::Result<ElementIndex> NewKerabaEdge(model::Plan& plan, model::FloorInde
 
 ElementIndex FindKerabaEdge(const model::Plan& plan, model::FloorIndex floor, Point p, Point q) {
     for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindKeraba, floor.value());
-         i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindKeraba, floor.value())) {
+         i != model::kNoElement; i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext,
+                                                                 model::KindKeraba, floor.value())) {
         const auto v = model::ElementVertices(plan.elements.At(i));
         if (v.size() >= 2 && model::PointsEqual(v[0], p) && model::PointsEqual(v[1], q)) return i;
     }
@@ -161,8 +161,8 @@ ElementIndex FindKerabaEdge(const model::Plan& plan, model::FloorIndex floor, Po
 
 bool IsNokiBaseEdge(const model::Plan& plan, model::FloorIndex floor, Point p, Point q) {
     for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
-         i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor.value())) {
+         i != model::kNoElement; i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext,
+                                                                 model::KindNokiBase, floor.value())) {
         const auto v = model::ElementVertices(plan.elements.At(i));
         const auto at = std::find_if(v.begin(), v.end(), [&](Point a) { return model::PointsEqual(a, p); });
         if (at == v.end()) continue;
@@ -203,7 +203,8 @@ platform::Status MakeAutoNokiOfKai(model::Plan& plan, model::FloorIndex floor, E
     std::vector<Point> upper;
     int16_t upperCount = 0;
     if (floor < model::kFloor3)
-        KEST_TRY(model::AllRoomsOutlinePoints(plan, model::KaiToRoomLayer(model::FloorAbove(floor)), upper, upperCount));
+        KEST_TRY(model::AllRoomsOutlinePoints(plan, model::KaiToRoomLayer(model::FloorAbove(floor)), upper,
+                                              upperCount));
     if (upperCount < 3) {
         if (base.size() < 3) return {};
         return NewNokiElement(plan, model::KindNokiBase, floor, base);
@@ -232,7 +233,8 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
     for (ElementIndex i = plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
          i = plan.elements.At(i).LayerNext) {
         const model::PlanElement& e = plan.elements.At(i);
-        if (e.Kind() == model::KindNokiBase && model::IsStorey(e.SubTypeFloor())) userBase.At(e.SubTypeFloor()) = true;
+        if (e.Kind() == model::KindNokiBase && model::IsStorey(e.SubTypeFloor()))
+            userBase.At(e.SubTypeFloor()) = true;
     }
     NokiRunStatus status;
     const int16_t overhang = PlanNokiNode(plan);
@@ -253,7 +255,8 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
                 status.Note(NewNokiElement(plan, model::KindNokiLine, floor,
                                            std::span<const Point>(eaves.data(), static_cast<size_t>(m))));
         }
-        const ElementIndex line = editor::FindKindElement(plan, model::LayerYane, model::KindNokiLine, floor.value());
+        const ElementIndex line =
+            editor::FindKindElement(plan, model::LayerYane, model::KindNokiLine, floor.value());
         if (userBase.At(floor) || line == model::kNoElement) continue;
         KEST_TRY(model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindKeraba, floor.value()));
         KEST_TRY(model::DeletePickList(plan, rows, model::LayerYane));

@@ -34,7 +34,8 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
 // The generated eaves bases of one floor from its eaves line, with the verge edges against the floor above.
 platform::Status MakeAutoNokiOfKai(model::Plan& plan, model::FloorIndex floor, model::ElementIndex eavesLine);
 // The first verge edge of the floor running exactly from p to q; kNoElement when none.
-model::ElementIndex FindKerabaEdge(const model::Plan& plan, model::FloorIndex floor, model::Point p, model::Point q);
+model::ElementIndex FindKerabaEdge(const model::Plan& plan, model::FloorIndex floor, model::Point p,
+                                   model::Point q);
 // Direction 1 marks the edges parallel to x, 2 those parallel to y.
 platform::Status MakeAutoKerabaEdges(model::Plan& plan, model::FloorIndex floor, int16_t direction);
 // The box rule of the gable mode: besides the edges of the direction, every edge whose middle lies off the
@@ -43,7 +44,7 @@ platform::Status MakeAutoKerabaBox(model::Plan& plan, model::FloorIndex floor, i
 // Some eaves base of the floor has p as a vertex followed by q (only the first vertex equal to p counts).
 bool IsNokiBaseEdge(const model::Plan& plan, model::FloorIndex floor, model::Point p, model::Point q);
 // A new verge edge from p to q with the plan's default verge overhang.
-platform::Result<model::ElementIndex> NewKerabaEdge(model::Plan& plan, model::FloorIndex floor, model::Point p,
-                                                    model::Point q, int16_t generated);
+platform::Result<model::ElementIndex> NewKerabaEdge(model::Plan& plan, model::FloorIndex floor,
+                                                    model::Point p, model::Point q, int16_t generated);
 
 }  // namespace roofs

@@ -157,8 +157,8 @@ platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft&
     const int32_t ownHeight = plan.records.NokiBaseRecords[own].NokiHeight;
     std::vector<Point> chain;
     for (ElementIndex e = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, kai.value());
-         e != model::kNoElement;
-         e = editor::FindNextKindElement(plan, plan.elements.At(e).LayerNext, model::KindNokiBase, kai.value())) {
+         e != model::kNoElement; e = editor::FindNextKindElement(plan, plan.elements.At(e).LayerNext,
+                                                                 model::KindNokiBase, kai.value())) {
         if (e == nokiElement) continue;
         const model::PlanElement& base = plan.elements.At(e);
         if (base.KindIndex == model::kNoRecord) continue;

@@ -152,14 +152,14 @@ void PressKeraba(editor::Editor& e, const editor::PointerEvent& event) {
     std::optional<KerabaEdgePick> edge = UserNokiEdgeAt(e, p, tolerance);
     if (!edge) {
         editor::Segment s;
-        if (editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindNokiBase, e.CurKai.value(), s, 0, zoom) !=
-            model::kNoElement)
+        if (editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindNokiBase, e.CurKai.value(), s, 0,
+                                    zoom) != model::kNoElement)
             edge = KerabaEdgePick{s.a, s.b};
     }
     if (!edge) {
         editor::Segment s;
-        const ElementIndex verge =
-            editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindKeraba, e.CurKai.value(), s, 0, zoom);
+        const ElementIndex verge = editor::PickNearestEdge(e.plan, p, model::LayerYane, model::KindKeraba,
+                                                           e.CurKai.value(), s, 0, zoom);
         if (verge == model::kNoElement) return;
         DeleteKeraba(e, verge);
     } else if (const ElementIndex verge = FindKerabaEdge(e.plan, e.CurKai, edge->a, edge->b);

@@ -38,11 +38,12 @@ constexpr int16_t kYaneKabeFaceReach = -5;  // faces grown by 5 mm
 constexpr int kYaneKabeMergeTolerance = 10;
 constexpr int32_t kYaneKabeNoHeight = 300000;
 
-std::vector<ElementIndex> FacesOfFloor(const model::Plan& plan, model::LayerIndex layer, model::FloorIndex floor) {
+std::vector<ElementIndex> FacesOfFloor(const model::Plan& plan, model::LayerIndex layer,
+                                       model::FloorIndex floor) {
     std::vector<ElementIndex> faces;
     for (ElementIndex i = editor::FindKindElement(plan, layer, model::KindYaneFace, floor.value());
-         i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindYaneFace, floor.value()))
+         i != model::kNoElement; i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext,
+                                                                 model::KindYaneFace, floor.value()))
         faces.push_back(i);
     return faces;
 }
@@ -61,8 +62,8 @@ std::vector<Point> UpperOutline(const model::Plan& plan, model::FloorIndex floor
 }
 
 // A model face of the floor cut from `face`; false when the pool is full.
-bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, model::FloorIndex floor, ElementIndex face,
-                      model::SheetRowStore& rows) {
+bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, model::FloorIndex floor,
+                      ElementIndex face, model::SheetRowStore& rows) {
     std::vector<Point> cleaned(points.begin(), points.end());
     const int16_t n = model::CleanupPolygon(cleaned);
     cleaned.resize(static_cast<size_t>(std::max<int16_t>(n, 0)));
@@ -82,8 +83,8 @@ bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, model::F
     return true;
 }
 
-void MakeYaneModelOfFace(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor, ElementIndex face,
-                         std::span<const Point> upper, YaneRebuildLog& log) {
+void MakeYaneModelOfFace(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor,
+                         ElementIndex face, std::span<const Point> upper, YaneRebuildLog& log) {
     bool stored = true;
     if (upper.empty()) {
         stored = NewYaneModelFace(plan, model::ElementVertices(plan.elements.At(face)), floor, face, rows);
@@ -187,14 +188,17 @@ void YaneRebuildLog::Note(const platform::Status& s, const std::string& what) {
     if (!s.ok()) failures.push_back(what + ": " + s.error().message);
 }
 
-void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor, YaneRebuildLog& log) {
-    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneFace, floor.value()), "roof faces");
-    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneKabe, floor.value()), "roof-side walls");
+void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor,
+                    YaneRebuildLog& log) {
+    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneFace, floor.value()),
+             "roof faces");
+    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneKabe, floor.value()),
+             "roof-side walls");
     log.Note(model::DeletePickList(plan, rows, model::LayerYane), "roof faces");
     std::vector<ElementIndex> bases;
     for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
-         i != model::kNoElement;
-         i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext, model::KindNokiBase, floor.value()))
+         i != model::kNoElement; i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext,
+                                                                 model::KindNokiBase, floor.value()))
         bases.push_back(i);
     for (const ElementIndex base : bases) {
         const model::PlanElement& e = plan.elements.At(base);
@@ -216,8 +220,8 @@ void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorI
         if (in.nokiNode < 0) continue;
         const std::vector<Point> outline(model::ElementVertices(e).begin(), model::ElementVertices(e).end());
         in.outline = outline;
-        log.Note(MakeAutoYane(plan, in),
-                 "roof of eaves base " + std::to_string(base.value()) + " on floor " + std::to_string(floor.value()));
+        log.Note(MakeAutoYane(plan, in), "roof of eaves base " + std::to_string(base.value()) + " on floor " +
+                                             std::to_string(floor.value()));
     }
 }
 
@@ -301,7 +305,8 @@ void RemakeAllYane(model::Plan& plan, model::SheetRowStore& rows, editor::Gaisyu
     log.Note(model::DeletePickList(plan, rows, model::LayerYane), "roof layer");
     log.Note(MakeAutoNokiBase(plan, rows), "eaves outlines");
     for (model::FloorIndex floor : model::kStoreys)
-        if (editor::FindKindElement(plan, model::LayerYane, model::KindYaneFace, floor.value()) == model::kNoElement)
+        if (editor::FindKindElement(plan, model::LayerYane, model::KindYaneFace, floor.value()) ==
+            model::kNoElement)
             MakeYaneForKai(plan, rows, floor, log);
     LinkDoumaRoofWindToYane(plan);
     MakeYaneModel(plan, rows, log);

@@ -26,7 +26,8 @@ struct YaneRebuildLog {
 // Deletes the floor's roof faces and roof-side walls (the user's too) and makes the automatic roof of
 // each of its eaves bases; an eaves base whose overhang is negative gets none, and one whose generation
 // fails is logged while the others still get theirs.
-void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor, YaneRebuildLog& log);
+void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor,
+                    YaneRebuildLog& log);
 
 // The plan's roof as a whole: outlines refreshed when their sources changed, every generated element of
 // the roof layer remade, the floors without faces given their automatic roofs, dormers and roof windows

@@ -28,7 +28,8 @@ void PlanRoofInputs::MakeYaneOneFace(editor::Editor& e, const editor::YaneOneFac
     if (!made.ok()) qCWarning(editor::LogCategory()) << "roof face not made:" << made.error().message.c_str();
 }
 
-model::ElementIndex PlanRoofInputs::FindYaneFaceAt(const editor::Editor& e, model::Point p, model::FloorIndex floor) {
+model::ElementIndex PlanRoofInputs::FindYaneFaceAt(const editor::Editor& e, model::Point p,
+                                                   model::FloorIndex floor) {
     return roofs::FindYaneFaceAt(e.plan, p, floor);
 }
 

@@ -10,7 +10,8 @@ namespace roofs {
 class PlanRoofInputs final : public editor::RoofInputs {
   public:
     void MakeYaneOneFace(editor::Editor& e, const editor::YaneOneFace& face) override;
-    model::ElementIndex FindYaneFaceAt(const editor::Editor& e, model::Point p, model::FloorIndex floor) override;
+    model::ElementIndex FindYaneFaceAt(const editor::Editor& e, model::Point p,
+                                       model::FloorIndex floor) override;
     void ChangeNokiBaseInfo(editor::Editor& e) override;
     void ChangeYaneInfo(editor::Editor& e) override;
     void mnuNokiChange_Click(editor::Editor& e) override;

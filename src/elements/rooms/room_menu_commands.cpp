@@ -16,7 +16,8 @@ model::ElementIndex SelectedRoom(const model::Plan& plan, model::FloorIndex floo
 
 }  // namespace
 
-bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor, int16_t mode) {
+bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor,
+                             int16_t mode) {
     const model::ElementIndex room = SelectedRoom(refresh.plan, floor);
     if (room == model::kNoElement) return false;
     KeepRoomName(refresh, room);

@@ -11,7 +11,8 @@ namespace rooms {
 
 // Sets the selected room's size display mode, refreshes its label, records an undo point and
 // redraws. False, with nothing done, when no room is selected.
-bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor, int16_t mode);
+bool SetSelectedRoomSizeDisp(RoomRefresh& refresh, PlanWindowSteps& window, model::FloorIndex floor,
+                             int16_t mode);
 
 // What the room attribute dialog shows of a room: lengths in mm, areas in m².
 struct RoomAttrData {

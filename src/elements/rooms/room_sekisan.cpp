@@ -147,8 +147,8 @@ double GetKetujoThreshold(const platform::SettingsStore& settings) {
     return m2 ? *m2 * 1'000'000.0 : 0.0;
 }
 
-platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, model::FloorIndex floorAbove, double ceilingArea,
-                                         std::span<const model::Point> polygon) {
+platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, model::FloorIndex floorAbove,
+                                         double ceilingArea, std::span<const model::Point> polygon) {
     if (!model::IsStorey(floorAbove)) return 0.0;
     double sum = 0.0;
     std::optional<platform::Error> failed;
@@ -196,7 +196,8 @@ platform::Status UpdateRoomSekisan(model::Plan& plan, model::ElementIndex elemen
             status = deduct.error();
     }
     // A room without floor on the ground floor still has the floor it stands on.
-    r.YukaM = (r.Flag & kSekisanNoFloor) != 0 && floor > model::kFloor1 ? 0.0f : static_cast<float>(r.Menseki);
+    r.YukaM =
+        (r.Flag & kSekisanNoFloor) != 0 && floor > model::kFloor1 ? 0.0f : static_cast<float>(r.Menseki);
     if ((r.Flag & kSekisanNoWalls) != 0) {
         r.KabeM = 0.0f;
         return status;

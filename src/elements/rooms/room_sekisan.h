@@ -42,7 +42,7 @@ double CalcKetujoMenseki(const model::Plan& plan, std::span<const model::Element
 double GetKetujoThreshold(const platform::SettingsStore& settings);
 // The part of the ceiling that lies under the type-2 and type-3 rooms of the floor above, mm²; 0 for a
 // floor above that is not 1-3.
-platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, model::FloorIndex floorAbove, double ceilingArea,
-                                         std::span<const model::Point> polygon);
+platform::Result<double> CalcTenjoDeduct(const model::Plan& plan, model::FloorIndex floorAbove,
+                                         double ceilingArea, std::span<const model::Point> polygon);
 
 }  // namespace rooms

@@ -172,8 +172,8 @@ model::ElementIndex FindRoomAt(const model::Plan& plan, model::Point p, model::L
     return model::kNoElement;
 }
 
-int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer, model::FloorIndex floor,
-                        model::ElementIndex& room) {
+int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                        model::FloorIndex floor, model::ElementIndex& room) {
     room = FindRoomAt(plan, p, layer);
     if (room == model::kNoElement) return floor == model::kFloor1 ? 0 : model::GetKaiFloorLevel(plan, floor);
     const model::PlanElement& el = model::ElementAt(plan, room);

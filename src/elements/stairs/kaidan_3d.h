@@ -37,8 +37,8 @@ void MakeKaidan3D(const model::Plan& plan, const Kaidan3DEnv& env, model::Elemen
                   model::FloorIndex floor);
 void AddKaidanWallBox(model::SceneBuilder& scene, const KaidanWallBox& box, int32_t texture);
 model::Point GetKaidanStartPoint(const model::Plan& plan, model::ElementIndex part);
-int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer, model::FloorIndex floor,
-                        model::ElementIndex& room);
+int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer,
+                        model::FloorIndex floor, model::ElementIndex& room);
 model::ElementIndex FindRoomAt(const model::Plan& plan, model::Point p, model::LayerIndex layer);
 
 }  // namespace stairs

@@ -104,7 +104,8 @@ void DrawHasiraSymbol(planview::DrawContext& ctx, int16_t kind, model::Point p, 
     }
 }
 
-void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, bool porchOnly) {
+void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                     bool porchOnly) {
     if (!model::IsStorey(floor)) return;
     if (!porchOnly && floor == model::kFloor2) {
         DrawToosiHasira2Ref(ctx, plan, model::LayerGaisyu1);

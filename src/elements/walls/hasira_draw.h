@@ -13,6 +13,7 @@ void DrawHasiraSymbol(planview::DrawContext& ctx, int16_t kind, model::Point p, 
 
 // The columns of floor 1, 2 or 3 through the element drawing; porchOnly keeps to the floor's own porch
 // columns.
-void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor, bool porchOnly);
+void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
+                     bool porchOnly);
 
 }  // namespace walls

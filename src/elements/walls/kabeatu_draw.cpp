@@ -160,7 +160,8 @@ struct PairedFitting {
     Axis f;
 };
 
-std::vector<PairedFitting> PairedFittings(const WallsRun& run, const model::Plan& plan, model::FloorIndex floor) {
+std::vector<PairedFitting> PairedFittings(const WallsRun& run, const model::Plan& plan,
+                                          model::FloorIndex floor) {
     std::vector<PairedFitting> fittings;
     ForEachOfKind(plan, model::KaiToTateguLayer(floor), model::KindTategu,
                   [&](model::ElementIndex, const model::PlanElement& el) {
@@ -362,7 +363,8 @@ void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const mod
     });
 }
 
-void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
+void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan,
+                         model::FloorIndex floor) {
     MakeKabeatuPairs(run, ctx, plan, floor);
     ctx.kabeatuPairs = &run.KabeatuPairs;
     if (run.KabeatuDispMode > 0) return;

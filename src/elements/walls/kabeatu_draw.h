@@ -22,7 +22,8 @@ void MakeKabeatuJoints(WallsRun& run, const planview::DrawContext& ctx, const mo
 // Fills the joint polygons in the colour (marks mode only).
 void DrawKabeatuJoints(const WallsRun& run, planview::DrawContext& ctx, platform::Color colour);
 // Rebuilds the pairs of the floor's fittings, then, in marks mode, cuts the openings.
-void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
+void DrawKabeatuOpenings(WallsRun& run, planview::DrawContext& ctx, const model::Plan& plan,
+                         model::FloorIndex floor);
 // The pairs alone: every fitting record (120, 120), then the thickness of each wall crossing a
 // fitting's end: the marks in marks mode, the room edges with the standard thickness otherwise.
 void MakeKabeatuPairs(WallsRun& run, const planview::DrawContext& ctx, const model::Plan& plan,

@@ -34,7 +34,8 @@ bool Qualifies(const model::PlanElement& room) {
            (subtype == 5 || subtype == 6);
 }
 
-std::vector<Edge> CandidateEdges(const model::Plan& plan, model::FloorIndex floor, std::span<const model::Point> room) {
+std::vector<Edge> CandidateEdges(const model::Plan& plan, model::FloorIndex floor,
+                                 std::span<const model::Point> room) {
     std::vector<Edge> out;
     const model::ElementIndex outline = model::FindGaisyuElement(plan, floor);
     const std::size_t n = room.size();

@@ -20,7 +20,8 @@ void WallRedraw::DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& 
     walls::DrawHasiraOfKai(ctx, plan, floor, flag != 0);
 }
 
-void WallRedraw::MakeKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
+void WallRedraw::MakeKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan,
+                                   model::FloorIndex floor) {
     walls::MakeKabeatuJoints(run_, ctx, plan, floor);
 }
 
@@ -29,7 +30,8 @@ void WallRedraw::DrawKabeatuJoints(planview::DrawContext& ctx, const model::Plan
     walls::DrawKabeatuJoints(run_, ctx, static_cast<platform::Color>(colour));
 }
 
-void WallRedraw::DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) {
+void WallRedraw::DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan,
+                                     model::FloorIndex floor) {
     walls::DrawKabeatuOpenings(run_, ctx, plan, floor);
 }
 

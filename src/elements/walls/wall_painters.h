@@ -26,9 +26,11 @@ class WallRedraw final : public planview::RedrawLayer {
 
     void DrawHasiraOfKai(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
                          int16_t flag) override;
-    void MakeKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override;
+    void MakeKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan,
+                           model::FloorIndex floor) override;
     void DrawKabeatuJoints(planview::DrawContext& ctx, const model::Plan& plan, int16_t mode) override;
-    void DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override;
+    void DrawKabeatuOpenings(planview::DrawContext& ctx, const model::Plan& plan,
+                             model::FloorIndex floor) override;
 
   private:
     WallsRun& run_;

@@ -69,7 +69,8 @@ platform::Status MakeYaneLines(Plan& plan) {
             AddFaces(plan, set, storey);
             SplitGaisyuSegments(set);
         } catch (const GeometryError& e) {
-            return platform::Error{"roof lines of storey " + std::to_string(storey.value()) + ": " + e.what()};
+            return platform::Error{"roof lines of storey " + std::to_string(storey.value()) + ": " +
+                                   e.what()};
         }
         PairSharedEdges(plan, set, storey);
     }

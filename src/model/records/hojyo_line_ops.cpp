@@ -96,7 +96,8 @@ int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double z
     return found;
 }
 
-std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius, double zoomX) {
+std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius,
+                                 double zoomX) {
     const double tolerance = platform::RoundHalfEven(zoomX / 10 * radius);
     std::vector<int16_t> near;
     for (int16_t i = 0; i < t.HojyoLineCount; ++i) {

@@ -26,7 +26,8 @@ int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double z
 
 // The nearest crossing of two lines that pass within radius tenths of a pixel of p; none when no two
 // such lines cross.
-std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius, double zoomX);
+std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius,
+                                 double zoomX);
 
 struct HojyoSegment {
     Point first;

@@ -121,8 +121,10 @@ TEST(LineToolCanvas, ABoxFromTheLowerRightIsStoredFromItsTopLeftWithItsLabels) {
     LineWindow w(1);
     ASSERT_EQ(w.Op().InputState, annotations::LineStateWaitBox);
     // The pointer snaps to the crossings of auxiliary lines at x 1000 and 2000, y 1000 and 1500.
-    for (int32_t x : {1000, 2000}) ASSERT_TRUE(model::AddHojyoLine(w.plan.hojyo, {x, -500}, {x, 3500}, 1, 1));
-    for (int32_t y : {1000, 1500}) ASSERT_TRUE(model::AddHojyoLine(w.plan.hojyo, {-500, y}, {4500, y}, 1, 1));
+    for (int32_t x : {1000, 2000})
+        ASSERT_TRUE(model::AddHojyoLine(w.plan.hojyo, {x, -500}, {x, 3500}, model::kFloor1, 1));
+    for (int32_t y : {1000, 1500})
+        ASSERT_TRUE(model::AddHojyoLine(w.plan.hojyo, {-500, y}, {4500, y}, model::kFloor1, 1));
     w.editor.HojyoSnapOn = true;
     w.view.DrawZumen();
     w.Click({2000, 1500});

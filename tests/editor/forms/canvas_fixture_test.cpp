@@ -59,11 +59,11 @@ TEST(CanvasFixturePresses, AFixtureByTwoClicksAndARightClickThatDropsTheBaseLine
     w.editor.CurBihinCode = kBed;
     w.Click({455, 455});
     w.Click({2730, 455}, Qt::RightButton);
-    EXPECT_TRUE(w.Fixtures(model::KaiToRoomLayer(1), kBed).empty());
+    EXPECT_TRUE(w.Fixtures(model::KaiToRoomLayer(model::kFloor1), kBed).empty());
     EXPECT_EQ(w.editor.CurBihinCode, kBed);
     w.Click({455, 455});
     w.Click({2730, 460});
-    const std::vector<model::ElementIndex> made = w.Fixtures(model::KaiToRoomLayer(1), kBed);
+    const std::vector<model::ElementIndex> made = w.Fixtures(model::KaiToRoomLayer(model::kFloor1), kBed);
     ASSERT_EQ(made.size(), 1u);
     const model::PlanElement& el = w.plan.elements.At(made[0]);
     EXPECT_EQ(el.Points[0], (model::Point{455, 455}));

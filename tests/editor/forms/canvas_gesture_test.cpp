@@ -32,7 +32,7 @@ struct Window : editor_testing::CanvasWindow {
     QImage Shown() { return area->mainCanvas->ShownImage(); }
     std::vector<model::ElementIndex> Rooms() const {
         std::vector<model::ElementIndex> out;
-        for (model::ElementIndex i = plan.elements.LayerHeads[model::KaiToRoomLayer(1)].Head;
+        for (model::ElementIndex i = plan.elements.LayerHeads[model::KaiToRoomLayer(model::kFloor1)].Head;
              i != model::kNoElement; i = plan.elements.At(i).LayerNext)
             out.push_back(i);
         return out;

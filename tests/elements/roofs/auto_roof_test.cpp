@@ -236,13 +236,13 @@ TEST(AutoYane, TheFlatFaceTakesTheLevelSoffitFlagAndTheSlopedOnesTheThickness) {
     in.nokiElement = base;
     ASSERT_TRUE(roofs::MakeAutoYane(f.plan, in).ok());
     in.koubai = 4;
-    in.kai = 2;
+    in.kai = model::kFloor2;
     ASSERT_TRUE(roofs::MakeAutoYane(f.plan, in).ok());
-    const auto flat = f.Faces(1);
+    const auto flat = f.Faces(model::kFloor1);
     ASSERT_EQ(flat.size(), 1u);
     EXPECT_EQ(flat[0].record.SuiheiNokiUra, -1);
     EXPECT_EQ(f.plan.elements.At(flat[0].element).Extra, base.value());
-    for (const RoofFace& face : f.Faces(2)) {
+    for (const RoofFace& face : f.Faces(model::kFloor2)) {
         EXPECT_EQ(face.record.SuiheiNokiUra, -1);
         EXPECT_EQ(
             f.plan.roofThickness.YaneAtumiRecords[f.plan.elements.At(face.element).KindIndex.slot()].Atumi,

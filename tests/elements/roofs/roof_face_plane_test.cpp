@@ -38,7 +38,7 @@ TEST(YaneFacePlane, ASingleFaceFallsFromItsFirstSlopePointTowardsTheSecond) {
 
 TEST(YaneFacePlane, ALevelFaceAtAnOddBaseHeightStandsOneHigher) {
     RoofsFixture f;
-    const int32_t level = model::GetKaiLevel(f.plan, 1);
+    const int32_t level = model::GetKaiLevel(f.plan, model::kFloor1);
     const std::vector<Point> box{{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}};
     for (const int32_t base : {100, 101}) {
         const auto made = roofs::MakeYaneOneFace(f.plan, OneFace(box, level + base, 0, {0, 0}, {0, 2000}));
@@ -60,10 +60,10 @@ TEST(YaneFacePlane, OverlappingFacesGoByTheirScore) {
     const auto near = roofs::MakeYaneOneFace(
         f.plan, OneFace({{0, 1000}, {4000, 1000}, {4000, 3000}, {0, 3000}}, 3400, 4, {0, 1000}, {0, 3000}));
     ASSERT_TRUE(far.ok() && near.ok());
-    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {2000, 1500}, 1), far.value());
-    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {2000, 2500}, 1), near.value());
-    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {2000, 1500}, 2), model::kNoElement);
-    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {9000, 1500}, 1), model::kNoElement);
+    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {2000, 1500}, model::kFloor1), far.value());
+    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {2000, 2500}, model::kFloor1), near.value());
+    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {2000, 1500}, model::kFloor2), model::kNoElement);
+    EXPECT_EQ(roofs::FindYaneFaceAt(f.plan, {9000, 1500}, model::kFloor1), model::kNoElement);
 }
 
 TEST(YaneFacePlane, AFaceDrawnTheOtherWayRoundIsStoredReversed) {

@@ -58,7 +58,7 @@ TEST(YaneFaces, CleaningKeepsCornersAndDeletesAnOutlineOnOneLine) {
 model::ElementIndex FlatFace(RoofsFixture& f, std::vector<Point> points, int32_t base, int16_t extra) {
     roofs::YaneOneFaceInput in;
     in.points = points;
-    in.eavesHeight = model::GetKaiLevel(f.plan, 1) + base;
+    in.eavesHeight = model::GetKaiLevel(f.plan, model::kFloor1) + base;
     in.first = points[0];
     in.second = points[1];
     const auto made = roofs::MakeYaneOneFace(f.plan, in);
@@ -84,11 +84,11 @@ TEST(YaneFaces, OnlyEdgesUnderAHigherFaceOfTheSameEavesBaseArePulledOut) {
         const auto low = FlatFace(f, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 0, 1);
         FlatFace(f, {{1000, 0}, {2000, 0}, {2000, 1000}, {1000, 1000}}, c.otherHeight, c.otherBase);
         std::vector<std::vector<int32_t>> offsets;
-        roofs::ExtendYaneFaceEdges(f.plan, 1, true, &offsets);
+        roofs::ExtendYaneFaceEdges(f.plan, model::kFloor1, true, &offsets);
         ASSERT_EQ(offsets.size(), 2u);
         // The layer lists the newest face first.
         EXPECT_EQ(offsets[1], (std::vector<int32_t>{0, c.expected, 0, 0})) << c.name;
-        roofs::ExtendYaneFaceEdges(f.plan, 1, false);
+        roofs::ExtendYaneFaceEdges(f.plan, model::kFloor1, false);
         EXPECT_EQ(f.plan.elements.At(low).Points[1].x, 1000 - c.expected) << c.name;
     }
 }
@@ -96,11 +96,11 @@ TEST(YaneFaces, OnlyEdgesUnderAHigherFaceOfTheSameEavesBaseArePulledOut) {
 TEST(YaneFaces, AVergeEdgeAtItsOverhangGivesTheEdgeItsOverhang) {
     RoofsFixture f;
     const auto face = FlatFace(f, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 0, 1);
-    EXPECT_EQ(roofs::GetEdgeNokiNode(f.plan, 1, face, 1), 600);
+    EXPECT_EQ(roofs::GetEdgeNokiNode(f.plan, model::kFloor1, face, 1), 600);
     f.Verge({1300, 0}, {1300, 1000}, 0, 300);
-    EXPECT_EQ(roofs::GetEdgeNokiNode(f.plan, 1, face, 1), 300);
+    EXPECT_EQ(roofs::GetEdgeNokiNode(f.plan, model::kFloor1, face, 1), 300);
     f.Verge({1300, 0}, {1350, 1000}, 0, 300);  // one end too far: not this edge's
-    EXPECT_EQ(roofs::GetEdgeNokiNode(f.plan, 3, face, 1), 600);
+    EXPECT_EQ(roofs::GetEdgeNokiNode(f.plan, model::kFloor3, face, 1), 600);
 }
 
 TEST(YaneFaces, ALowerRoofIsCutUnderAHigherEavesBase) {

@@ -101,7 +101,7 @@ TEST(RoofSymbols, EachSymbolDrawnTwiceInXorLeavesTheImage) {
 // A one-storey hip roof over the rectangle, and parts placed on it.
 struct PartsFixture : roofs_testing::RebuildFixture {
     PartsFixture() {
-        Room(1, roofs_testing::RectR());
+        Room(model::kFloor1, roofs_testing::RectR());
         EXPECT_TRUE(Remake().ok());
     }
     model::ElementIndex Part(model::ElementKind kind, Point p, Point q) {

@@ -28,8 +28,8 @@ struct RoofPressFixture : editor_testing::PointerFixture {
         roofs::Register(plugins);
         editor.services.roofs = plugins.Services().roofs;
         windows.Dock(editor::SideWindow::YaneSelectForm);
-        area_test::AddRoom(plan, 1, roofs_testing::RectR(), area_test::Living);
-        area_test::AddRoom(plan, 2, area_test::Box(0, 0, 4550, 5460), area_test::Living);
+        area_test::AddRoom(plan, model::kFloor1, roofs_testing::RectR(), area_test::Living);
+        area_test::AddRoom(plan, model::kFloor2, area_test::Box(0, 0, 4550, 5460), area_test::Living);
     }
     void Remake() {
         roofs::YaneRebuildLog log;
@@ -38,10 +38,12 @@ struct RoofPressFixture : editor_testing::PointerFixture {
     }
     void Run(std::string_view key) { ASSERT_TRUE(editor::RunPlugged(editor, key)); }
     editor_testing::FakeYanePalette& Palette() { return windows.yane; }
-    std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind, int16_t floor = 0) {
+    std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind,
+                                        model::FloorIndex floor = model::kFoundation) {
         std::vector<model::ElementIndex> out;
         for (const auto i : Layer(layer))
-            if (El(i).Kind() == kind && (floor == 0 || El(i).SubType == floor)) out.push_back(i);
+            if (El(i).Kind() == kind && (floor == model::kFoundation || El(i).SubTypeFloor() == floor))
+                out.push_back(i);
         return out;
     }
 };
@@ -49,7 +51,7 @@ struct RoofPressFixture : editor_testing::PointerFixture {
 TEST(RoofPresses, ADormerOnFloorTwoTakesThePaletteSizesAndTheFaceUnderThePointer) {
     RoofPressFixture f;
     f.Remake();
-    f.editor.CurKai = 2;
+    f.editor.CurKai = model::kFloor2;
     f.Palette().doumaHigh = 1000;
     f.Palette().doumaWidth = 1500;
     f.Run("CmdDoumaInput");
@@ -68,7 +70,7 @@ TEST(RoofPresses, ADormerOnFloorTwoTakesThePaletteSizesAndTheFaceUnderThePointer
     EXPECT_EQ(r.Height, 1000);
     EXPECT_EQ(r.Width, 1500);
     EXPECT_EQ(r.Owner, dormers[0]);
-    EXPECT_EQ(r.YaneFace, roofs::FindYaneFaceAt(f.plan, {2000, 500}, 2).value());
+    EXPECT_EQ(r.YaneFace, roofs::FindYaneFaceAt(f.plan, {2000, 500}, model::kFloor2).value());
     EXPECT_FLOAT_EQ(r.YaneKoubai, 0.4f);
     EXPECT_NEAR(model::Distance(el.Points[0], el.Points[1]), 1500, 455) << "the front line, snapped";
     EXPECT_EQ(f.editor.CurStep, 0);
@@ -105,7 +107,7 @@ TEST(RoofPresses, AnEavesEdgePressedTwiceGainsAndLosesItsVergeWithAnUndoPointEac
     // The lower floor's eaves base: its right edge x = 9100 runs down the plan.
     f.Press(9100, 3000);
     std::vector<model::ElementIndex> verges;
-    for (const auto v : f.Of(model::LayerYane, model::KindKeraba, 1))
+    for (const auto v : f.Of(model::LayerYane, model::KindKeraba, model::kFloor1))
         if (f.El(v).Generated == 0) verges.push_back(v);
     ASSERT_EQ(verges.size(), 1u);
     EXPECT_EQ(f.El(verges[0]).Points[0].x, 9100);
@@ -113,9 +115,9 @@ TEST(RoofPresses, AnEavesEdgePressedTwiceGainsAndLosesItsVergeWithAnUndoPointEac
     EXPECT_EQ(f.plan.records.KerabaRecords[f.El(verges[0]).KindIndex].KerabaNode, 450);
     EXPECT_EQ(f.view.undoPoints, before + 1);
     // An unrelated selected verge of the layer stays when the press deletes this one.
-    const auto generated = f.Of(model::LayerYane, model::KindKeraba, 1);
+    const auto generated = f.Of(model::LayerYane, model::KindKeraba, model::kFloor1);
     f.Press(9100, 3000);
-    EXPECT_EQ(f.Of(model::LayerYane, model::KindKeraba, 1).size(), generated.size() - 1);
+    EXPECT_EQ(f.Of(model::LayerYane, model::KindKeraba, model::kFloor1).size(), generated.size() - 1);
     EXPECT_EQ(f.view.undoPoints, before + 2);
 }
 
@@ -124,7 +126,7 @@ TEST(RoofPresses, AnEavesInputOnFloorTwoClearsTheGeneratedEavesAndFacesOfAllFloo
     f.Remake();
     const auto user = model_testing::AddElement(f.plan, model::LayerYane, model::KindNokiBase,
                                                 area_test::Box(0, 0, 910, 910), 3);
-    f.editor.CurKai = 2;
+    f.editor.CurKai = model::kFloor2;
     f.Run("CmdInputNokiBox");
     EXPECT_EQ(f.editor.CurState, EditorState::StateNokiBox);
     for (const auto i : f.Layer(model::LayerYane)) {

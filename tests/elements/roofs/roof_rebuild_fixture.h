@@ -21,7 +21,7 @@ struct RebuildFixture {
     model::NoSheetRows rows;
     editor::GaisyuStamps stamps;
 
-    void Room(int16_t floor, std::vector<model::Point> points) {
+    void Room(model::FloorIndex floor, std::vector<model::Point> points) {
         area_test::AddRoom(plan, floor, std::move(points), area_test::Living);
     }
     roofs::YaneRebuildLog Remake() {
@@ -30,12 +30,13 @@ struct RebuildFixture {
         return log;
     }
     std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind,
-                                        int16_t floor) const {
+                                        model::FloorIndex floor) const {
         std::vector<model::ElementIndex> found;
         for (model::ElementIndex i = plan.elements.LayerHeads[layer].Head; i != model::kNoElement;
              i = plan.elements.At(i).LayerNext) {
             const model::PlanElement& e = plan.elements.At(i);
-            if (e.Kind() == kind && (floor == 0 || e.SubType == floor)) found.push_back(i);
+            if (e.Kind() == kind && (floor == model::kFoundation || e.SubTypeFloor() == floor))
+                found.push_back(i);
         }
         return found;
     }

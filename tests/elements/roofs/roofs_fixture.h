@@ -42,9 +42,10 @@ struct RoofFace {
 struct RoofsFixture {
     model::Plan plan;
 
-    model::ElementIndex Verge(Point a, Point b, float slope, int32_t node, int16_t kai = 1) {
+    model::ElementIndex Verge(Point a, Point b, float slope, int32_t node,
+                              model::FloorIndex kai = model::kFloor1) {
         const model::ElementIndex e =
-            model_testing::AddElement(plan, model::LayerYane, model::KindKeraba, {a, b}, kai);
+            model_testing::AddElement(plan, model::LayerYane, model::KindKeraba, {a, b}, kai.value());
         const model::RecordIndex r = model::NewKerabaRecord(plan);
         plan.records.KerabaRecords[r].Owner = e;
         plan.records.KerabaRecords[r].KerabaType = 1;
@@ -53,21 +54,22 @@ struct RoofsFixture {
         plan.elements.At(e).KindIndex = r;
         return e;
     }
-    model::ElementIndex NokiBase(std::vector<Point> outline, int32_t height, int16_t kai = 1) {
-        const model::ElementIndex e =
-            model_testing::AddElement(plan, model::LayerYane, model::KindNokiBase, std::move(outline), kai);
+    model::ElementIndex NokiBase(std::vector<Point> outline, int32_t height,
+                                 model::FloorIndex kai = model::kFloor1) {
+        const model::ElementIndex e = model_testing::AddElement(plan, model::LayerYane, model::KindNokiBase,
+                                                                std::move(outline), kai.value());
         const model::RecordIndex r = model::NewNokiBaseRecord(plan);
         plan.records.NokiBaseRecords[r].Owner = e;
         plan.records.NokiBaseRecords[r].NokiHeight = height;
         plan.elements.At(e).KindIndex = r;
         return e;
     }
-    std::vector<RoofFace> Faces(int16_t kai = 1) const {
+    std::vector<RoofFace> Faces(model::FloorIndex kai = model::kFloor1) const {
         std::vector<RoofFace> faces;
         for (model::ElementIndex i = plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
              i = plan.elements.At(i).LayerNext) {
             const model::PlanElement& e = plan.elements.At(i);
-            if (e.Kind() != model::KindYaneFace || e.SubType != kai) continue;
+            if (e.Kind() != model::KindYaneFace || e.SubTypeFloor() != kai) continue;
             const auto v = model::ElementVertices(e);
             faces.push_back({i, {v.begin(), v.end()}, plan.records.YaneFaceRecords[e.KindIndex]});
         }

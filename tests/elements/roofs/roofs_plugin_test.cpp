@@ -39,14 +39,15 @@ TEST(RoofsPlugin, AFaceDrawnAndRotatedKeepsItsPlaneThroughItsBaseLine) {
     ASSERT_NE(f.editor.transformServices, nullptr);
     const std::vector<Point> box{{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}};
     editor::YaneOneFace input;
-    input.floor = 1;
+    input.floor = model::kFloor1;
     input.outline = box;
     input.eavesHeight = 3400;
     input.slope = 4;
     input.slopeStart = {0, 0};
     input.slopeEnd = {0, 2000};
     f.editor.services.roofs->MakeYaneOneFace(f.editor, input);
-    const model::ElementIndex face = f.editor.services.roofs->FindYaneFaceAt(f.editor, {2000, 1000}, 1);
+    const model::ElementIndex face =
+        f.editor.services.roofs->FindYaneFaceAt(f.editor, {2000, 1000}, model::kFloor1);
     ASSERT_NE(face, model::kNoElement);
     EXPECT_EQ(f.Heights(face), (std::vector<int32_t>{2600, 2600, 3400, 3400}));
 
@@ -77,7 +78,7 @@ namespace {
 TEST(RoofsPlugin, TheRebuildCommandRoofsThePlanAndPutsThePointerBack) {
     RoofsPluginFixture f;
     f.editor.plugins = &f.plugins;
-    area_test::AddRoom(f.plan, 1, roofs_testing::RectR(), area_test::Living);
+    area_test::AddRoom(f.plan, model::kFloor1, roofs_testing::RectR(), area_test::Living);
     f.view.pointer = editor::PointerShape::Cross;
     ASSERT_TRUE(editor::RunPlugged(f.editor, "RemakeAllYane"));
     EXPECT_EQ(f.view.pointer, editor::PointerShape::Cross);

@@ -126,14 +126,15 @@ const Row kRows[] = {
      }},
     {"floor copy", true,
      [](EdgeEditor& t, auto, auto) {
-         editor::RefuseIfFailed(t.editor, "階層コピー", editor::CmdCopyKaiToKai(t.editor, 1, 2));
+         editor::RefuseIfFailed(t.editor, "階層コピー",
+                                editor::CmdCopyKaiToKai(t.editor, model::kFloor1, model::kFloor2));
      }},
     {"room merge", false,
      [](EdgeEditor& t, auto left, auto right) {
          SelectBoth(t, left, right);
          rooms::RoomUnion u{t.refresh, t.rows};
          platform::Result<std::vector<model::ElementIndex>> made =
-             rooms::UniteSelectedRooms(u, 1, {1, "洋室", {}, {}});
+             rooms::UniteSelectedRooms(u, model::kFloor1, {1, "洋室", {}, {}});
          if (!made.ok()) editor::Refuse(t.editor, "部屋の結合", made.error());
      }},
     {"room divide", false,

@@ -100,7 +100,8 @@ const std::vector<CopyCommand>& CopyCommands() {
         {"反転複製 左へ",
          [](RoomCopies& f) { return editor::RevCopyToSide(f.editor, editor::MirrorSide::Left); },
          model::LayerRoom1},
-        {"階層コピー", [](RoomCopies& f) { return editor::CmdCopyKaiToKai(f.editor, 1, 2); },
+        {"階層コピー",
+         [](RoomCopies& f) { return editor::CmdCopyKaiToKai(f.editor, model::kFloor1, model::kFloor2); },
          model::LayerRoom2},
     };
     return commands;

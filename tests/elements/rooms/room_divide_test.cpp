@@ -42,7 +42,7 @@ double Area(RoomPlan& t, model::ElementIndex e) {
 
 TEST(DivideRoom, CutsARectangleIntoTwoThatShareTheCut) {
     RoomPlan t;
-    const auto room = t.AddRoom(Box(0, 0, 4000, 3000), "洋室", 1, model::SizeDispJyousuWithUnit);
+    const auto room = t.AddRoom(Box(0, 0, 4000, 3000), "洋室", model::kFloor1, model::SizeDispJyousuWithUnit);
     rooms::UpdateRoomInfo(t.refresh, room);
     const Split s = Divide(t, room, {{1000, 0}, {1000, 3000}});
     ASSERT_NE(s.first, model::kNoElement);

@@ -30,14 +30,15 @@ TEST(RoomMenuCommands, SizeDisplayOfTheSelectedRoom) {
     LoggedWindow window;
     t.quantities.fixedJyousu = 6;
     const auto room = t.AddRoom(Box(0, 0, 3640, 2730));
-    EXPECT_FALSE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, model::SizeDispJyousuOnly));
+    EXPECT_FALSE(
+        rooms::SetSelectedRoomSizeDisp(t.refresh, window, model::kFloor1, model::SizeDispJyousuOnly));
     EXPECT_TRUE(window.calls.empty());
     editor::ToggleSelect(t.plan, room);
     for (const auto& [mode, visible] :
          std::vector<std::pair<int16_t, std::string>>{{model::SizeDispJyousuOnly, "洋室6"},
                                                       {model::SizeDispHidden, "洋室"},
                                                       {model::SizeDispJyousuWithUnit, "洋室6帖"}}) {
-        EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, mode));
+        EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, model::kFloor1, mode));
         EXPECT_EQ(t.room(room).SizeDisp, mode);
         EXPECT_EQ(t.room(room).LabelText.substr(0, visible.size() + 1), visible + '\x01');
     }
@@ -59,7 +60,7 @@ TEST(RoomMenuCommands, ARoomWithOnlyItsLabelKeepsItsNameThroughTheSizeDisplay) {
          std::vector<std::pair<int16_t, std::string>>{{model::SizeDispJyousuWithUnit, "ＬＤＫ12帖"},
                                                       {model::SizeDispJyousuOnly, "ＬＤＫ12"},
                                                       {model::SizeDispNameOnly, "ＬＤＫ"}}) {
-        EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, 1, mode));
+        EXPECT_TRUE(rooms::SetSelectedRoomSizeDisp(t.refresh, window, model::kFloor1, mode));
         EXPECT_EQ(t.room(room).LabelText.substr(0, visible.size() + 1), visible + '\x01');
         EXPECT_EQ(t.room(room).Name, "ＬＤＫ");
     }
@@ -70,7 +71,7 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     LoggedWindow window;
     LoggedAttrDialog dialog;
     const auto room = t.AddRoom(Box(0, 0, 3640, 2730));
-    EXPECT_FALSE(rooms::ChangeSelectedRoomAttr(t.refresh, window, 1, dialog));
+    EXPECT_FALSE(rooms::ChangeSelectedRoomAttr(t.refresh, window, model::kFloor1, dialog));
     EXPECT_TRUE(dialog.shown.empty());
     model::RoomRecord& r = t.room(room);
     r.SyuiL = 12740;
@@ -89,7 +90,7 @@ TEST(RoomMenuCommands, AttributeDialogShowsTheRoomsQuantities) {
     r.YukaMap = 4;
     r.HeyaID = 12;
     editor::ToggleSelect(t.plan, room);
-    EXPECT_TRUE(rooms::ChangeSelectedRoomAttr(t.refresh, window, 1, dialog));
+    EXPECT_TRUE(rooms::ChangeSelectedRoomAttr(t.refresh, window, model::kFloor1, dialog));
     ASSERT_EQ(dialog.shown.size(), 1u);
     const rooms::RoomAttrData& d = dialog.shown[0];
     EXPECT_EQ(d.DataHeyaNo, room);

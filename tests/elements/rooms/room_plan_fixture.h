@@ -11,6 +11,7 @@
 
 #include "elements/rooms/room_refresh.h"
 #include "model/element_builders.h"
+#include "model/floor_levels.h"
 #include "model/plan.h"
 #include "model/recording_sheet_rows.h"
 #include "model/records/kind_record_types.h"
@@ -60,19 +61,20 @@ struct RoomPlan {
 
     RoomPlan() { plan.grid.GridModule = 910; }
 
-    model::ElementIndex AddRoom(std::vector<Point> outline, std::string name = "洋室", int16_t floor = 1,
+    model::ElementIndex AddRoom(std::vector<Point> outline, std::string name = "洋室",
+                                model::FloorIndex floor = model::kFloor1,
                                 int16_t sizeDisp = model::SizeDispNameOnly) {
-        const auto e =
-            model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindRoom, std::move(outline));
+        const auto e = model_testing::AddElement(plan, model::KaiToRoomLayer(floor), model::KindRoom,
+                                                 std::move(outline));
         const auto r = model::NewRoomRecord(plan, e);
         element(e).KindIndex = r;
         room(e).Name = std::move(name);
         room(e).SizeDisp = sizeDisp;
         return e;
     }
-    model::ElementIndex AddFitting(Point a, Point b, int16_t floor = 1) {
+    model::ElementIndex AddFitting(Point a, Point b, model::FloorIndex floor = model::kFloor1) {
         const auto e =
-            model_testing::AddElement(plan, model::LayerIndex{int16_t(3 + floor)}, model::KindTategu, {a, b});
+            model_testing::AddElement(plan, model::KaiToTateguLayer(floor), model::KindTategu, {a, b});
         element(e).KindIndex = model::NewTateguRecord(plan);
         return e;
     }

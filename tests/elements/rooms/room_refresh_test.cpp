@@ -83,7 +83,7 @@ TEST(UpdateRoomInfo, LabelTextFollowsTheSizeDisplayMode) {
         RoomPlan t;
         t.quantities.fixedJyousu = c.jyousu;
         if (c.link) t.env.LinkOutputPath = "/tmp/link";
-        const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
+        const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, model::kFloor1, c.mode);
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(Visible(t.room(e).LabelText), c.visible) << c.mode << " " << c.jyousu;
     }
@@ -98,7 +98,7 @@ TEST(UpdateRoomInfo, TheLabelKeepsItsPointUnderACommaLocale) {
         t.quantities.fixedJyousu = 4.5f;
         t.env.EnvRoomFont.size = 10.5f;
         if (link) t.env.LinkOutputPath = "/tmp/link";
-        const auto e = t.AddRoom(Box(0, 0, 2730, 2730), "洋室", 1, 1);
+        const auto e = t.AddRoom(Box(0, 0, 2730, 2730), "洋室", model::kFloor1, 1);
         rooms::UpdateRoomInfo(t.refresh, e);
         const std::string label = t.room(e).LabelText;
         EXPECT_EQ(Visible(label), "洋室4.5帖");
@@ -182,7 +182,7 @@ TEST(KeepRoomName, ARecordWithOnlyItsLabelTakesTheNameTheLabelShows) {
         SCOPED_TRACE(c.label);
         RoomPlan t;
         t.quantities.fixedJyousu = c.jyousu;
-        const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, 1, c.mode);
+        const auto e = t.AddRoom(Box(0, 0, 3640, 2730), c.name, model::kFloor1, c.mode);
         t.room(e).LabelText = c.label;
         rooms::UpdateRoomInfo(t.refresh, e);
         EXPECT_EQ(t.room(e).Name, c.kept);
@@ -198,7 +198,7 @@ TEST(RoomEnvOf, TheRoomFontOfTheSettingsReachesTheLabels) {
     RoomPlan t;
     t.env = rooms::RoomEnvOf(settings);
     t.quantities.fixedJyousu = 6;
-    const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室", 1, model::SizeDispJyousuWithUnit);
+    const auto e = t.AddRoom(Box(0, 0, 3640, 2730), "洋室", model::kFloor1, model::SizeDispJyousuWithUnit);
     rooms::UpdateRoomInfo(t.refresh, e);
     EXPECT_EQ(t.room(e).LabelText, "洋室6畳\x01ＭＳ 明朝,12,True,False,False,False,255");
 }

@@ -36,7 +36,7 @@ double OverlapArea(const std::vector<Point>& a, const std::vector<Point>& b) {
 }
 
 struct SekisanPlan : RoomPlan {
-    model::ElementIndex Room(std::vector<Point> outline, int16_t floor, int16_t flag) {
+    model::ElementIndex Room(std::vector<Point> outline, model::FloorIndex floor, int16_t flag) {
         const model::ElementIndex e = AddRoom(std::move(outline), "洋室", floor);
         room(e).Flag = flag;
         element(e).SubType = flag;
@@ -66,7 +66,7 @@ struct SekisanPlan : RoomPlan {
 TEST(RoomSekisan, TypeWordBitsClearTheirAreas) {
     struct Case {
         int16_t flag;
-        int16_t floor;
+        model::FloorIndex floor;
         float tenjo;
         float yuka;
         float kabe;
@@ -74,11 +74,11 @@ TEST(RoomSekisan, TypeWordBitsClearTheirAreas) {
     const float area = 3000.0f * 4000.0f;
     const float wall = 2400.0f * 14000.0f;
     const Case cases[] = {
-        {0x0, 1, area, area, wall},    // an ordinary room
-        {0x100, 1, 0.0f, area, wall},  // no ceiling
-        {0x200, 2, area, 0.0f, wall},  // no floor upstairs
-        {0x200, 1, area, area, wall},  // no floor on the ground keeps it
-        {0x80, 1, area, area, 0.0f},   // no walls
+        {0x0, model::kFloor1, area, area, wall},    // an ordinary room
+        {0x100, model::kFloor1, 0.0f, area, wall},  // no ceiling
+        {0x200, model::kFloor2, area, 0.0f, wall},  // no floor upstairs
+        {0x200, model::kFloor1, area, area, wall},  // no floor on the ground keeps it
+        {0x80, model::kFloor1, area, area, 0.0f},   // no walls
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
@@ -94,7 +94,7 @@ TEST(RoomSekisan, TypeWordBitsClearTheirAreas) {
 
 TEST(RoomSekisan, NoWallsKeepsTheMissingAreaItHad) {
     SekisanPlan p;
-    const model::ElementIndex e = p.Room(Box(0, 0, 3000, 4000), 1, 0x80);
+    const model::ElementIndex e = p.Room(Box(0, 0, 3000, 4000), model::kFloor1, 0x80);
     p.room(e).KetujoM = 5.0f;
     p.room(e).KetujoL = 7.0f;
     p.Fitting({3000, 1000}, {3000, 1800}, 6, 800, 2000);
@@ -120,8 +120,8 @@ TEST(RoomSekisan, CeilingUnderOpenRoomsAboveMatchesTheOverlap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SekisanPlan p;
-        const model::ElementIndex e = p.Room(lower, 1, 0);
-        p.Room(c.upper, 2, c.upperType);
+        const model::ElementIndex e = p.Room(lower, model::kFloor1, 0);
+        p.Room(c.upper, model::kFloor2, c.upperType);
         p.Update(e);
         const double expected = c.upperType == 1 ? 0.0 : OverlapArea(lower, c.upper);
         EXPECT_NEAR(p.room(e).TenjoKetujoM, expected, 1.0);
@@ -138,11 +138,11 @@ TEST(RoomSekisan, OnlyOpenRoomsAndFittingsThatReachTheRoomCount) {
         SCOPED_TRACE(grid);
         SekisanPlan p;
         p.plan.elements.Grid.Enable(grid);
-        const model::ElementIndex e = p.Room(Box(0, 0, 4000, 3000), 1, 0);
+        const model::ElementIndex e = p.Room(Box(0, 0, 4000, 3000), model::kFloor1, 0);
         p.room(e).Menseki += 500.0;
-        p.Room(Box(9000, 0, 3000, 3000), 2, 2);
-        p.Room(Box(4000, 0, 3000, 3000), 2, 2);  // touching along an edge
-        p.Room(Box(3000, 1000, 3000, 1000), 2, 3);
+        p.Room(Box(9000, 0, 3000, 3000), model::kFloor2, 2);
+        p.Room(Box(4000, 0, 3000, 3000), model::kFloor2, 2);  // touching along an edge
+        p.Room(Box(3000, 1000, 3000, 1000), model::kFloor2, 3);
         p.Fitting({1000, 0}, {1800, 0}, 6, 800, 2000);
         p.Fitting({9000, 0}, {9800, 0}, 6, 800, 2000);
         p.Fitting({0, 500}, {0, 2190}, 0, 1690, 1100);
@@ -155,14 +155,14 @@ TEST(RoomSekisan, OnlyOpenRoomsAndFittingsThatReachTheRoomCount) {
 
 TEST(RoomSekisan, TopFloorAndNoCeilingDeductNothing) {
     SekisanPlan p;
-    const model::ElementIndex top = p.Room(Box(0, 0, 3000, 3000), 3, 0);
-    const model::ElementIndex open = p.Room(Box(0, 0, 3000, 3000), 1, 0x100);
-    p.Room(Box(0, 0, 3000, 3000), 2, 2);
+    const model::ElementIndex top = p.Room(Box(0, 0, 3000, 3000), model::kFloor3, 0);
+    const model::ElementIndex open = p.Room(Box(0, 0, 3000, 3000), model::kFloor1, 0x100);
+    p.Room(Box(0, 0, 3000, 3000), model::kFloor2, 2);
     p.Update(top);
     p.Update(open);
     EXPECT_FLOAT_EQ(p.room(top).TenjoKetujoM, 0.0f);
     EXPECT_FLOAT_EQ(p.room(open).TenjoKetujoM, 0.0f);
-    EXPECT_EQ(rooms::CalcTenjoDeduct(p.plan, 4, 1.0, p.outline(top)).value(), 0.0);
+    EXPECT_EQ(rooms::CalcTenjoDeduct(p.plan, model::FloorIndex{4}, 1.0, p.outline(top)).value(), 0.0);
 }
 
 TEST(RoomSekisan, FittingsOnTheOutlineGiveMissingAreaAndLength) {
@@ -184,7 +184,7 @@ TEST(RoomSekisan, FittingsOnTheOutlineGiveMissingAreaAndLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SekisanPlan p;
-        const model::ElementIndex e = p.Room(Box(0, 0, 3000, 4000), 1, 0);
+        const model::ElementIndex e = p.Room(Box(0, 0, 3000, 4000), model::kFloor1, 0);
         p.Fitting({1000, 0}, {1000 + c.width, 0}, c.type, c.width, c.height);
         // Beyond half a wall from the outline: not this room's.
         p.Fitting({1000, -200}, {1800, -200}, 6, 800, 2000);
@@ -196,8 +196,8 @@ TEST(RoomSekisan, FittingsOnTheOutlineGiveMissingAreaAndLength) {
 
 TEST(RoomSekisan, DoorBetweenTwoRoomsCountsForBoth) {
     SekisanPlan p;
-    const model::ElementIndex west = p.Room(Box(0, 0, 3000, 4000), 1, 0);
-    const model::ElementIndex east = p.Room(Box(3000, 0, 3000, 4000), 1, 0);
+    const model::ElementIndex west = p.Room(Box(0, 0, 3000, 4000), model::kFloor1, 0);
+    const model::ElementIndex east = p.Room(Box(3000, 0, 3000, 4000), model::kFloor1, 0);
     const model::ElementIndex door = p.Fitting({3000, 1000}, {3000, 1800}, 6, 800, 2000);
     p.Fitting({6000, 1000}, {6000, 1800}, 6, 800, 2000);
     EXPECT_EQ(rooms::CollectRoomOpenings(p.plan, west, 60), std::vector<model::ElementIndex>{door});
@@ -218,7 +218,7 @@ TEST(RoomSekisan, ThresholdDropsSmallOpenings) {
     EXPECT_DOUBLE_EQ(threshold, 500'000.0);
 
     SekisanPlan p;
-    const model::ElementIndex e = p.Room(Box(0, 0, 3000, 4000), 1, 0);
+    const model::ElementIndex e = p.Room(Box(0, 0, 3000, 4000), model::kFloor1, 0);
     p.Fitting({500, 0}, {1300, 0}, 0, 800, 500);    // 0.4 m²: out
     p.Fitting({1500, 0}, {2500, 0}, 0, 1000, 500);  // 0.5 m²: in
     p.Update(e, threshold);
@@ -234,8 +234,8 @@ TEST(RoomSekisan, EstimationRowsAreInsertedOncePerRoom) {
     rooms_testing::RoomFixture f;
     rooms::EngineRoomSheetRows rows(f.db);
     SekisanPlan p;
-    const model::ElementIndex a = p.Room(Box(0, 0, 3000, 4000), 1, 0);
-    const model::ElementIndex b = p.Room(Box(3000, 0, 3000, 4000), 1, 0);
+    const model::ElementIndex a = p.Room(Box(0, 0, 3000, 4000), model::kFloor1, 0);
+    const model::ElementIndex b = p.Room(Box(3000, 0, 3000, 4000), model::kFloor1, 0);
     p.room(a).SheetID = 1;
     p.room(b).SheetID = 5;
     const int32_t stamp = p.plan.stamps.ChangeStamps[2];

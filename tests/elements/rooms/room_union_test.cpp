@@ -33,7 +33,7 @@ TEST(UniteSelectedRooms, AFullPoolLeavesThePlanAsItWas) {
     const std::vector<model::ElementIndex> before = RoomsInPlan(t.plan);
 
     rooms::RoomUnion u{t.refresh, t.rows, nullptr};
-    EXPECT_FALSE(rooms::UniteSelectedRooms(u, 1, {3, "洋室", {}, {}}).has_value());
+    EXPECT_FALSE(rooms::UniteSelectedRooms(u, model::kFloor1, {3, "洋室", {}, {}}).has_value());
     EXPECT_EQ(RoomsInPlan(t.plan), before);
     EXPECT_TRUE(editor::IsSelected(t.element(a)) && editor::IsSelected(t.element(b)));
     EXPECT_EQ(t.outline(a), Box(0, 0, 3640, 2730));

@@ -52,16 +52,16 @@ TEST(RoomWindowWork, ANewRoomShowsTheMatCountOfItsArea) {
     struct Case {
         int32_t width, depth;
         int16_t flags;
-        int16_t floor;
+        model::FloorIndex floor;
         const char* visible;
     };
     const Case cases[] = {
-        {2730, 2730, 0, 1, "洋室4.5帖"},
-        {2730, 3640, 0, 2, "洋室6帖"},
-        {2730, 4550, 0, 1, "洋室7.5帖"},
+        {2730, 2730, 0, model::kFloor1, "洋室4.5帖"},
+        {2730, 3640, 0, model::kFloor2, "洋室6帖"},
+        {2730, 4550, 0, model::kFloor1, "洋室7.5帖"},
         // A room without floor above the ground floor has no floor area to count.
-        {2730, 2730, 0x200, 2, "洋室0帖"},
-        {2730, 2730, 0x200, 1, "洋室4.5帖"},
+        {2730, 2730, 0x200, model::kFloor2, "洋室0帖"},
+        {2730, 2730, 0x200, model::kFloor1, "洋室4.5帖"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visible);
@@ -121,7 +121,7 @@ TEST(RoomWindowWork, TheSettingsStepRelabelsOnlyWhenTheUnitOrSizeModeChanged) {
     rooms::Register(f.plugins);
     const std::shared_ptr<void> attached = rooms::AttachRoomWindow(f.editor);
     std::vector<model::RecordIndex> records;
-    for (int16_t floor : {1, 3}) {
+    for (model::FloorIndex floor : {model::kFloor1, model::kFloor3}) {
         const model::ElementIndex room = model_testing::AddElement(f.plan, model::KaiToRoomLayer(floor),
                                                                    model::KindRoom, Box(2730, 3640), 0);
         model::PlanElement& el = f.plan.elements.At(room);

@@ -21,7 +21,7 @@ struct TwoRooms {
     model::ElementIndex door = t.AddFitting({3000, 1000}, {3000, 2000});
     model::ElementIndex leftWindow = t.AddFitting({1000, 0}, {2000, 0});
     model::ElementIndex rightWindow = t.AddFitting({6000, 1000}, {6000, 2000});
-    model::ElementIndex upstairs = t.AddFitting({3000, 1000}, {3000, 2000}, 2);
+    model::ElementIndex upstairs = t.AddFitting({3000, 1000}, {3000, 2000}, model::kFloor2);
 
     int16_t Marks(model::ElementIndex f) { return static_cast<int16_t>(t.element(f).Flags & kBoth); }
 };
@@ -54,9 +54,9 @@ TEST(TateguMarks, MarkTheWallsThatGoAway) {
         if (c.selectLeft) editor::ToggleSelect(p.t.plan, p.left);
         if (c.selectRight) editor::ToggleSelect(p.t.plan, p.right);
         if (c.merge)
-            rooms::MarkTateguBetweenRooms(p.t.plan, 1);
+            rooms::MarkTateguBetweenRooms(p.t.plan, model::kFloor1);
         else
-            rooms::MarkTateguOfDeletedRooms(p.t.plan, 1);
+            rooms::MarkTateguOfDeletedRooms(p.t.plan, model::kFloor1);
         EXPECT_EQ(p.Marks(p.door), c.door);
         EXPECT_EQ(p.Marks(p.leftWindow), c.leftWindow);
         EXPECT_EQ(p.Marks(p.rightWindow), c.rightWindow);
@@ -84,7 +84,7 @@ TEST(TateguMarks, CountFittingsJustOutsideTheRoom) {
         const auto room = t.AddRoom(Box(0, 0, 3000, 3000));
         const auto f = t.AddFitting(c.a, c.b);
         editor::ToggleSelect(t.plan, room);
-        rooms::MarkTateguOfDeletedRooms(t.plan, 1);
+        rooms::MarkTateguOfDeletedRooms(t.plan, model::kFloor1);
         EXPECT_EQ((t.element(f).Flags & model::FlagDeleteMark) != 0, c.onRoom) << c.a.x << "," << c.a.y;
     }
 }
@@ -96,7 +96,7 @@ TEST(TateguMarks, DegenerateRoomsHoldNoFittings) {
     t.AddRoom({{3000, 0}, {3000, 3000}});
     const auto door = t.AddFitting({3000, 1000}, {3000, 2000});
     editor::ToggleSelect(t.plan, room);
-    rooms::MarkTateguOfDeletedRooms(t.plan, 1);
+    rooms::MarkTateguOfDeletedRooms(t.plan, model::kFloor1);
     EXPECT_NE(t.element(door).Flags & model::FlagDeleteMark, 0);
 }
 

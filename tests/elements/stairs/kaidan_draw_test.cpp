@@ -21,7 +21,8 @@ struct DrawnStairs : StairsFixture {
               float cutAngle = 0) {
         if (steps.empty()) steps.assign(2 * line.size() + 1, -1);
         drawnLine = std::move(line);
-        stairs::DrawKaidanShape(ctx, {plan, 1, false}, {drawnLine, width, cutLength, cutAngle}, steps, 0);
+        stairs::DrawKaidanShape(ctx, {plan, model::kFloor1, false}, {drawnLine, width, cutLength, cutAngle},
+                                steps, 0);
     }
     // Lines square across a horizontal run: their x positions.
     std::vector<int32_t> TreadsAcross(int32_t top, int32_t bottom) const {
@@ -164,7 +165,7 @@ TEST(KaidanDraw, CrossingsLevelWithEachOtherPutTheCutPointOnTheWalkingLine) {
     StairsFixture f;
     int32_t width = 120;
     stairs::KaidanSides sides;
-    ASSERT_TRUE(stairs::GetKaidanSides(kStraight, width, {f.plan, 1, 120}, sides));
+    ASSERT_TRUE(stairs::GetKaidanSides(kStraight, width, {f.plan, model::kFloor1, 120}, sides));
     const stairs::KaidanCut cut = stairs::GetKaidanCutPolygon(kStraight, sides, 500, 30.0f);
     ASSERT_FALSE(cut.polygon.empty());
     EXPECT_EQ(cut.cutPoint, (model::Point{2230, 0}));
@@ -200,7 +201,7 @@ TEST(KaidanDraw, ARepeatedVertexIsSkippedAndTakesNoStepPosition) {
 TEST(KaidanDraw, NoArrowWhenTheSettingHidesIt) {
     StairsFixture f;
     std::vector<int16_t> steps{-1, -1, 0};
-    stairs::DrawKaidanShape(f.ctx, {f.plan, 1, true}, {kStraight, 910, 0, 0}, steps, 0);
+    stairs::DrawKaidanShape(f.ctx, {f.plan, model::kFloor1, true}, {kStraight, 910, 0, 0}, steps, 0);
     EXPECT_FALSE(f.Has({0, 0}, {2610, 0}));
     EXPECT_TRUE(f.Has({0, 395}, {2730, 395}));
 }
@@ -208,8 +209,8 @@ TEST(KaidanDraw, NoArrowWhenTheSettingHidesIt) {
 TEST(KaidanDraw, ALineOfOneDistinctVertexDrawsNothing) {
     StairsFixture f;
     std::vector<int16_t> steps{-1, -1, -1, -1, 0};
-    stairs::DrawKaidanShape(f.ctx, {f.plan, 1, false}, {std::vector<model::Point>{{5, 5}, {5, 5}}, 910, 0, 0},
-                            steps, 0);
+    stairs::DrawKaidanShape(f.ctx, {f.plan, model::kFloor1, false},
+                            {std::vector<model::Point>{{5, 5}, {5, 5}}, 910, 0, 0}, steps, 0);
     EXPECT_TRUE(f.canvas.Lines().empty());
 }
 

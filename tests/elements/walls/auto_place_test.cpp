@@ -48,7 +48,7 @@ struct AutoFixture : editor_testing::EditorFixture {
 TEST(AutoPlaceHasira, AFittingFrom1000To1800GetsColumnsAt910And1820) {
     AutoFixture f;
     f.Fitting({1000, 0}, {1800, 0});
-    EXPECT_EQ(walls::AutoPlaceHasira(f.editor, 1), 2);
+    EXPECT_EQ(walls::AutoPlaceHasira(f.editor, model::kFloor1), 2);
     EXPECT_EQ(f.Columns(), (Points{{910, 0}, {1820, 0}}));
     const model::PlanElement& c = f.plan.elements.At(f.plan.elements.LayerHeads[model::LayerGaisyu1].Head);
     EXPECT_EQ(c.Points[1].x - c.Points[0].x, 10);
@@ -69,7 +69,7 @@ TEST(AutoPlaceHasira, FittingEndsOnAQuarterModuleStayAndNegativeEndsMoveTowardZe
     for (const Case& c : cases) {
         AutoFixture f;
         f.Fitting(c.a, c.b);
-        walls::AutoPlaceHasira(f.editor, 1);
+        walls::AutoPlaceHasira(f.editor, model::kFloor1);
         EXPECT_EQ(f.Columns(), c.expected) << c.a.x << "," << c.a.y;
     }
 }
@@ -77,9 +77,9 @@ TEST(AutoPlaceHasira, FittingEndsOnAQuarterModuleStayAndNegativeEndsMoveTowardZe
 TEST(AutoPlaceHasira, CornersCloserThanHalfAModuleShareOneColumnAndASecondRunAddsNone) {
     AutoFixture f;
     f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}, {400, 0}, {400, 2730}, {0, 2730}});
-    walls::AutoPlaceHasira(f.editor, 1);
+    walls::AutoPlaceHasira(f.editor, model::kFloor1);
     EXPECT_EQ(f.Columns(), (Points{{0, 0}, {400, 2730}}));
-    EXPECT_EQ(walls::AutoPlaceHasira(f.editor, 1), 0);
+    EXPECT_EQ(walls::AutoPlaceHasira(f.editor, model::kFloor1), 0);
     EXPECT_EQ(f.Columns().size(), 2u);
     EXPECT_EQ(f.view.undoPoints, 2);
 }
@@ -90,7 +90,7 @@ TEST(AutoPlaceHasira, AThroughColumnOfFloor1StandsForItsPointOnFloor2) {
     f.plan.elements.At(through).KindIndex = model::NewKabeRecord(f.plan);
     f.plan.records.KabeRecords[f.plan.elements.At(through).KindIndex].Type = model::KabeTypeToosiHasira2;
     f.Add(model::LayerRoom2, model::KindRoom, {{100, 100}, {2730, 100}, {2730, 2730}, {100, 2730}});
-    walls::AutoPlaceHasira(f.editor, 2);
+    walls::AutoPlaceHasira(f.editor, model::kFloor2);
     EXPECT_EQ(f.WallLines(model::LayerGaisyu2, model::KabeTypeKudaHasira),
               (Points{{100, 2730}, {2730, 100}, {2730, 2730}}));
 }

@@ -54,10 +54,10 @@ TEST(FloorPicture, MarksJointsOpeningsAndColumns) {
     for (model::ElementIndex e = plan.elements.LayerHeads[model::LayerRoom1].Head; e != model::kNoElement;
          e = plan.elements.At(e).LayerNext)
         planview::DrawElement(ctx, plan, e, planview::GroupDraw::Alone);
-    walls::MakeKabeatuJoints(run, ctx, plan, 1);
+    walls::MakeKabeatuJoints(run, ctx, plan, model::kFloor1);
     walls::DrawKabeatuJoints(run, ctx, 0);
-    walls::DrawKabeatuOpenings(run, ctx, plan, 1);
-    walls::DrawHasiraOfKai(ctx, plan, 1, false);
+    walls::DrawKabeatuOpenings(run, ctx, plan, model::kFloor1);
+    walls::DrawHasiraOfKai(ctx, plan, model::kFloor1, false);
     EXPECT_TRUE(testing_support::MatchesPicture(canvas.Image(), "elements/walls/pictures/floor_walls.png"));
 }
 

@@ -59,15 +59,15 @@ TEST(HasiraSymbol, ADirectionPointOnTheCentreDrawsNothing) {
 struct FloorsFixture : WallsFixture {
     walls::WallPainters painters{none, run};
     FloorsFixture() { ctx.painters = &painters; }
-    void Column(int16_t floor, model::Point p, int16_t type) {
-        const model::ElementIndex e = model_testing::AddElement(plan, static_cast<int16_t>(floor + 6),
+    void Column(model::FloorIndex floor, model::Point p, int16_t type) {
+        const model::ElementIndex e = model_testing::AddElement(plan, model::KaiToGaisyuLayer(floor),
                                                                 model::KindKabe, {p, {p.x + 10, p.y}});
         plan.elements.At(e).KindIndex = model::NewKabeRecord(plan);
         model::KabeRecord& r = plan.records.KabeRecords[plan.elements.At(e).KindIndex];
         r.Owner = e;
         r.Type = type;
     }
-    int Drawn(int16_t floor, bool porchOnly) {
+    int Drawn(model::FloorIndex floor, bool porchOnly) {
         canvas.ClearLog();
         walls::DrawHasiraOfKai(ctx, plan, floor, porchOnly);
         return Count("StrokeAndFillPath") + Count("Ellipse");
@@ -76,15 +76,15 @@ struct FloorsFixture : WallsFixture {
 
 TEST(HasiraOfKai, ThroughColumnsReachTheFloorsAboveAndPorchOnlyKeepsToTheFloorsPorchColumns) {
     FloorsFixture f;
-    f.Column(1, {0, 0}, model::KabeTypeToosiHasira2);
-    f.Column(1, {910, 0}, model::KabeTypeToosiHasira3);
-    f.Column(2, {1820, 0}, model::KabeTypePorchHasira);
-    f.Column(2, {2730, 0}, model::KabeTypeToosiHasira2);
-    EXPECT_EQ(f.Drawn(1, false), 2);
-    EXPECT_EQ(f.Drawn(2, false), 4);  // its own two, floor 1's two-floor and three-floor columns
-    EXPECT_EQ(f.Drawn(3, false), 2);  // floor 1's three-floor and floor 2's two-floor column
-    EXPECT_EQ(f.Drawn(2, true), 1);
-    EXPECT_EQ(f.Drawn(4, false), 0);
+    f.Column(model::kFloor1, {0, 0}, model::KabeTypeToosiHasira2);
+    f.Column(model::kFloor1, {910, 0}, model::KabeTypeToosiHasira3);
+    f.Column(model::kFloor2, {1820, 0}, model::KabeTypePorchHasira);
+    f.Column(model::kFloor2, {2730, 0}, model::KabeTypeToosiHasira2);
+    EXPECT_EQ(f.Drawn(model::kFloor1, false), 2);
+    EXPECT_EQ(f.Drawn(model::kFloor2, false), 4);  // its own two, floor 1's two-floor and three-floor columns
+    EXPECT_EQ(f.Drawn(model::kFloor3, false), 2);  // floor 1's three-floor and floor 2's two-floor column
+    EXPECT_EQ(f.Drawn(model::kFloor2, true), 1);
+    EXPECT_EQ(f.Drawn(model::FloorIndex{4}, false), 0);
 }
 
 }  // namespace

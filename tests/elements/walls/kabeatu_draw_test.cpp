@@ -61,9 +61,9 @@ TEST(KabeatuDraw, MagnifiedModeDrawsNoBandNoJointAndNoOpeningYetRebuildsThePairs
     f.Room({{0, 0}, {2700, 0}, {2700, 2700}, {0, 2700}});
     const model::ElementIndex door = f.Fitting({1000, 0}, {1000, -900});
     walls::DrawKabeatuLine(f.ctx, f.run.KabeatuDispMode, {0, 0}, {2700, 0}, 240, 0);
-    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, 1);
+    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, model::kFloor1);
     walls::DrawKabeatuJoints(f.run, f.ctx, 0);
-    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, 1);
+    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, model::kFloor1);
     EXPECT_TRUE(f.canvas.Lines().empty()) << f.canvas.Text();
     EXPECT_EQ(f.PairOf(door).first, 240);
     EXPECT_EQ(f.PairOf(door).second, 120);
@@ -74,7 +74,7 @@ TEST(KabeatuDraw, TwoMarksInAnLMeetInOneJointThatFillsTheCorner) {
     WallsFixture f;
     f.Mark({0, 0}, {2700, 0}, 240);
     f.Mark({0, 0}, {0, 2700}, 240);
-    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, 1);
+    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, model::kFloor1);
     ASSERT_EQ(f.run.KabeatuJoints.size(), 3u);
     const walls::KabeatuJoint* corner = JointAt(f.run, 0, 0);
     ASSERT_NE(corner, nullptr);
@@ -89,7 +89,7 @@ TEST(KabeatuDraw, A120And240EndToEndMeetInOneJointAsWideAsTheThickerAndAsLongAsT
     WallsFixture f;
     f.Mark({0, 0}, {2700, 0}, 120);
     f.Mark({2700, 0}, {5400, 0}, 240);
-    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, 1);
+    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, model::kFloor1);
     const walls::KabeatuJoint* j = JointAt(f.run, 2700, 0);
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->State, 1);
@@ -101,7 +101,7 @@ TEST(KabeatuDraw, A120And240EndToEndMeetInOneJointAsWideAsTheThickerAndAsLongAsT
 TEST(KabeatuDraw, AMarkWhoseEndsCoincideAddsNoJoint) {
     WallsFixture f;
     f.Mark({100, 100}, {100, 100}, 240);
-    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, 1);
+    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, model::kFloor1);
     EXPECT_TRUE(f.run.KabeatuJoints.empty());
 }
 
@@ -110,7 +110,7 @@ TEST(KabeatuDraw, AFittingIsOpenedOnlyWhereAMarkCoversItAndNotByAMark300Aside) {
     f.Fitting({0, 0}, {2700, 0});
     f.Mark({1350, 0}, {5400, 0}, 240);
     f.Mark({-2700, 300}, {5400, 300}, 240);
-    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, 1);
+    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, model::kFloor1);
     const auto quads = WhiteQuads(f.canvas.Lines());
     ASSERT_EQ(quads.size(), 1u) << f.canvas.Text();
     // From 50 px, past half a standard wall and a pixel, to 100 px short of the same at the far end.
@@ -123,7 +123,7 @@ TEST(KabeatuDraw, AFittingStartingOnACrossing240MarkTakesItAsItsStartAndOpensFro
     const model::ElementIndex door = f.Fitting({0, 0}, {2700, 0});
     f.Mark({0, -1000}, {0, 1000}, 240);
     f.Mark({0, 0}, {2700, 0}, 240);
-    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, 1);
+    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, model::kFloor1);
     EXPECT_EQ(f.PairOf(door).first, 240);
     EXPECT_EQ(f.PairOf(door).second, 120);
     const auto quads = WhiteQuads(f.canvas.Lines());
@@ -140,9 +140,9 @@ TEST(KabeatuDraw, EveryPassGivesBackPenBrushAndPenStack) {
     const platform::Pen pen = f.canvas.CurrentPen();
     const platform::Brush brush = f.canvas.CurrentBrush();
     walls::DrawKabeatuLine(f.ctx, 0, {0, 0}, {2700, 0}, 240, 0);
-    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, 1);
+    walls::MakeKabeatuJoints(f.run, f.ctx, f.plan, model::kFloor1);
     walls::DrawKabeatuJoints(f.run, f.ctx, 0);
-    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, 1);
+    walls::DrawKabeatuOpenings(f.run, f.ctx, f.plan, model::kFloor1);
     EXPECT_EQ(f.canvas.CurrentPen(), pen);
     EXPECT_EQ(f.canvas.CurrentBrush(), brush);
     EXPECT_EQ(f.ctx.pens.top, 0);
@@ -163,11 +163,11 @@ TEST(KabeatuFace, APoint30OffAVertical240MarkGoesTo120FromTheBasePoint) {
     };
     for (const Case& c : cases) {
         model::Point q = c.q;
-        walls::OffsetToKabeatuFace(f.plan, 1, {0, 1000}, q);
+        walls::OffsetToKabeatuFace(f.plan, model::kFloor1, {0, 1000}, q);
         EXPECT_EQ(q, c.expected) << c.q.x;
     }
     model::Point off{30, 1000};
-    walls::OffsetToKabeatuFace(f.plan, 1, {1000, 1000}, off);
+    walls::OffsetToKabeatuFace(f.plan, model::kFloor1, {1000, 1000}, off);
     EXPECT_EQ(off, (model::Point{30, 1000})) << "a base point off the mark moves nothing";
 }
 

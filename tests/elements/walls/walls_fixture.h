@@ -24,19 +24,21 @@ struct WallsFixture {
     planview::DrawContext ctx{canvas, none};
     walls::WallsRun run;
 
-    model::ElementIndex Mark(model::Point a, model::Point b, int16_t thickness, int16_t floor = 1) {
-        return model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindKabeatu, {a, b},
+    model::ElementIndex Mark(model::Point a, model::Point b, int16_t thickness,
+                             model::FloorIndex floor = model::kFloor1) {
+        return model_testing::AddElement(plan, model::KaiToRoomLayer(floor), model::KindKabeatu, {a, b},
                                          thickness);
     }
-    model::ElementIndex Fitting(model::Point a, model::Point b, int16_t floor = 1) {
+    model::ElementIndex Fitting(model::Point a, model::Point b, model::FloorIndex floor = model::kFloor1) {
         const model::ElementIndex e =
-            model_testing::AddElement(plan, static_cast<int16_t>(floor + 3), model::KindTategu, {a, b});
+            model_testing::AddElement(plan, model::KaiToTateguLayer(floor), model::KindTategu, {a, b});
         plan.elements.At(e).KindIndex = model::NewTateguRecord(plan);
         return e;
     }
-    model::ElementIndex Room(std::vector<model::Point> points, int16_t subType = 0, int16_t floor = 1) {
-        return model_testing::AddElement(plan, model::LayerIndex{floor}, model::KindRoom, std::move(points),
-                                         subType);
+    model::ElementIndex Room(std::vector<model::Point> points, int16_t subType = 0,
+                             model::FloorIndex floor = model::kFloor1) {
+        return model_testing::AddElement(plan, model::KaiToRoomLayer(floor), model::KindRoom,
+                                         std::move(points), subType);
     }
     const planview::KabeatuPair& PairOf(model::ElementIndex fitting) const {
         return run.KabeatuPairs.pairs.at(plan.elements.At(fitting).KindIndex.slot());

@@ -33,13 +33,13 @@ using shell_forms_test::StartedEditor;
 
 struct FloorsWindow : StartedEditor {
     model::Plan& plan() { return run.plan; }
-    model::ElementIndex AddRoom(int16_t floor, std::vector<Point> outline) {
+    model::ElementIndex AddRoom(model::FloorIndex floor, std::vector<Point> outline) {
         const model::ElementIndex e = model_testing::AddElement(plan(), model::KaiToRoomLayer(floor),
                                                                 model::KindRoom, std::move(outline));
         plan().elements.ElementPool[e.slot()].KindIndex = model::NewRoomRecord(plan(), e);
         return e;
     }
-    size_t Rooms(int16_t floor) {
+    size_t Rooms(model::FloorIndex floor) {
         size_t n = 0;
         for (model::ElementIndex e : model::LayerElements(plan(), model::KaiToRoomLayer(floor))) {
             static_cast<void>(e);
@@ -80,32 +80,32 @@ TEST(PlanWindowFloors, CopyAndExchangeItemsWorkOnTheCurrentFloor) {
     FloorsWindow w;
     ASSERT_TRUE(w.Start());
     w.zumen().KaisuBtn[2]->click();
-    ASSERT_EQ(w.run.editor->CurKai, 3);
-    w.AddRoom(2, Box(0, 0, 3640, 2730));
-    const size_t onTwo = w.Rooms(2), onThree = w.Rooms(3);
+    ASSERT_EQ(w.run.editor->CurKai, model::kFloor3);
+    w.AddRoom(model::kFloor2, Box(0, 0, 3640, 2730));
+    const size_t onTwo = w.Rooms(model::kFloor2), onThree = w.Rooms(model::kFloor3);
 
     // The current floor's own item is disabled: it copies nothing.
     EXPECT_FALSE(w.zumen().MenuItem("mnuEdit_KaiCopys_3")->isEnabled());
     w.zumen().MenuItem("mnuEdit_KaiCopys_3")->trigger();
-    EXPECT_EQ(w.Rooms(3), onThree);
+    EXPECT_EQ(w.Rooms(model::kFloor3), onThree);
     w.zumen().MenuItem("mnuEdit_KaiCopys_2")->trigger();
-    EXPECT_EQ(w.Rooms(3), onThree + onTwo);
-    EXPECT_EQ(w.Rooms(2), onTwo);
+    EXPECT_EQ(w.Rooms(model::kFloor3), onThree + onTwo);
+    EXPECT_EQ(w.Rooms(model::kFloor2), onTwo);
 
     // Floor 3 offers floors 1 and 2; the second option is floor 2.
     ASSERT_TRUE(w.Answer<shell::KaiCopyForm>("mnuKaiCopy", [](shell::KaiCopyForm& d) {
         d.Option(1)->setChecked(true);
         d.RunButton()->click();
     }));
-    EXPECT_EQ(w.Rooms(2), onThree + onTwo);
-    EXPECT_EQ(w.Rooms(3), onTwo);
+    EXPECT_EQ(w.Rooms(model::kFloor2), onThree + onTwo);
+    EXPECT_EQ(w.Rooms(model::kFloor3), onTwo);
 }
 
 TEST(PlanWindowFloors, RotationAndShiftReachTheWholePlan) {
     shell_forms_test::App();
     FloorsWindow w;
     ASSERT_TRUE(w.Start());
-    w.AddRoom(1, Box(0, 0, 9100, 3640));
+    w.AddRoom(model::kFloor1, Box(0, 0, 9100, 3640));
     const model::BoundingBox before = w.Drawing();
 
     ASSERT_TRUE(w.Answer<shell::KaitenSetForm>("mnuZenKaiten", [](shell::KaitenSetForm& d) {

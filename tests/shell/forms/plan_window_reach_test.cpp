@@ -24,7 +24,7 @@ namespace {
 using shell_forms_test::StartedEditor;
 
 // The rooms of the floor and how many of them are selected.
-std::pair<int, int> SelectedRooms(const model::Plan& plan, int16_t floor) {
+std::pair<int, int> SelectedRooms(const model::Plan& plan, model::FloorIndex floor) {
     int rooms = 0, selected = 0;
     for (model::ElementIndex e : model::LayerElements(plan, model::KaiToRoomLayer(floor))) {
         const model::PlanElement& el = plan.elements.At(e);
@@ -40,32 +40,32 @@ TEST(PlanWindowReach, SelectAllByItsMenuItemAndByCtrlA) {
     StartedEditor w;
     ASSERT_TRUE(w.Start());
     w.zumen().KaisuBtn[0]->click();
-    const auto [rooms, none] = SelectedRooms(w.run.plan, 1);
+    const auto [rooms, none] = SelectedRooms(w.run.plan, model::kFloor1);
     ASSERT_GT(rooms, 0) << "the sample has rooms on floor 1";
     ASSERT_EQ(none, 0);
 
     w.Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(w.run.editor->CurState, editor::EditorState::StateSelect);
-    EXPECT_EQ(SelectedRooms(w.run.plan, 1).second, rooms);
+    EXPECT_EQ(SelectedRooms(w.run.plan, model::kFloor1).second, rooms);
 
     editor::ClearAllSelect(*w.run.editor);
-    ASSERT_EQ(SelectedRooms(w.run.plan, 1).second, 0);
+    ASSERT_EQ(SelectedRooms(w.run.plan, model::kFloor1).second, 0);
     w.zumen().MenuItem("mnuAllSelect")->trigger();
-    EXPECT_EQ(SelectedRooms(w.run.plan, 1).second, rooms);
+    EXPECT_EQ(SelectedRooms(w.run.plan, model::kFloor1).second, rooms);
 }
 
 TEST(PlanWindowReach, TheFloorButtonsAndTheFloorTabShowTheSameFloor) {
     shell_forms_test::App();
     StartedEditor w;
     ASSERT_TRUE(w.Start());
-    for (int16_t floor : {3, 1, 2}) {
+    for (model::FloorIndex floor : {model::kFloor3, model::kFloor1, model::kFloor2}) {
         SCOPED_TRACE(floor);
-        w.zumen().KaisuBtn[static_cast<size_t>(floor - 1)]->click();
+        w.zumen().KaisuBtn[floor.slot() - 1]->click();
         EXPECT_EQ(w.run.editor->CurKai, floor);
-        EXPECT_EQ(w.zumen().SSTab1->currentIndex(), floor - 1);
+        EXPECT_EQ(w.zumen().SSTab1->currentIndex(), floor.value() - 1);
     }
     w.zumen().SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(w.run.editor->CurKai, 3);
+    EXPECT_EQ(w.run.editor->CurKai, model::kFloor3);
     EXPECT_TRUE(w.zumen().KaisuBtn[2]->isChecked());
 }
 

@@ -43,11 +43,12 @@ struct RoofsWindow : StartedEditor {
         Mouse(QEvent::MouseButtonPress, at, button);
         Mouse(QEvent::MouseButtonRelease, at, button);
     }
-    std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind, int16_t floor) {
+    std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind,
+                                        model::FloorIndex floor) {
         std::vector<model::ElementIndex> out;
         for (model::ElementIndex e : model::LayerElements(plan(), layer)) {
             const model::PlanElement& el = plan().elements.At(e);
-            if (el.Kind() == kind && el.SubType == floor) out.push_back(e);
+            if (el.Kind() == kind && el.SubTypeFloor() == floor) out.push_back(e);
         }
         return out;
     }
@@ -66,10 +67,10 @@ struct RoofsWindow : StartedEditor {
     // and a third of the way from a face's middle to its corners in turn, so that no two turns meet.
     std::pair<model::ElementIndex, Point> LowerFacePoint(size_t turn) {
         std::vector<std::pair<model::ElementIndex, Point>> found;
-        for (model::ElementIndex face : Of(model::LayerYane, model::KindYaneFace, 1)) {
+        for (model::ElementIndex face : Of(model::LayerYane, model::KindYaneFace, model::kFloor1)) {
             const Point p = Inside(face);
-            if (roofs::FindYaneFaceAt(plan(), p, 1) != face) continue;
-            if (roofs::FindYaneFaceAt(plan(), p, 2) != model::kNoElement) continue;
+            if (roofs::FindYaneFaceAt(plan(), p, model::kFloor1) != face) continue;
+            if (roofs::FindYaneFaceAt(plan(), p, model::kFloor2) != model::kNoElement) continue;
             found.push_back({face, p});
         }
         if (found.empty()) return {model::kNoElement, {}};
@@ -77,8 +78,8 @@ struct RoofsWindow : StartedEditor {
         const auto v = model::ElementVertices(plan().elements.At(face));
         const Point corner = v[turn % v.size()];
         const Point p{middle.x + (corner.x - middle.x) / 3, middle.y + (corner.y - middle.y) / 3};
-        if (roofs::FindYaneFaceAt(plan(), p, 1) == face &&
-            roofs::FindYaneFaceAt(plan(), p, 2) == model::kNoElement)
+        if (roofs::FindYaneFaceAt(plan(), p, model::kFloor1) == face &&
+            roofs::FindYaneFaceAt(plan(), p, model::kFloor2) == model::kNoElement)
             return {face, p};
         return {face, middle};
     }
@@ -93,7 +94,7 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
     RoofsWindow w;
     ASSERT_TRUE(w.Start());
     w.zumen().KaisuBtn[0]->click();
-    ASSERT_EQ(w.editor().CurKai, 1);
+    ASSERT_EQ(w.editor().CurKai, model::kFloor1);
 
     w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kInputYane"));
     roofs::YaneSelectForm* palette = w.Palette();
@@ -109,10 +110,10 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
     // The floor's outline becomes its eaves base, which the automatic hip roof covers.
     palette->Button("select")->trigger();
     palette->Command1()->click();
-    const auto bases = w.Of(model::LayerYane, model::KindNokiBase, 1);
+    const auto bases = w.Of(model::LayerYane, model::KindNokiBase, model::kFloor1);
     ASSERT_EQ(bases.size(), 1u);
     palette->Button("yosemune")->trigger();
-    const auto faces = w.Of(model::LayerYane, model::KindYaneFace, 1);
+    const auto faces = w.Of(model::LayerYane, model::KindYaneFace, model::kFloor1);
     ASSERT_FALSE(faces.empty());
 
     // A dormer, a chimney and a skylight by a press each on a face of the lower roof.
@@ -127,9 +128,9 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
     w.Click(chimneyAt);
     palette->Button("kMado")->trigger();
     w.Click(windowAt);
-    const auto dormers = w.Of(model::LayerYaneParts, model::KindDouma, 1);
-    const auto chimneys = w.Of(model::LayerYaneParts, model::KindEntotu, 1);
-    const auto windows = w.Of(model::LayerYaneParts, model::KindRoofWindow, 1);
+    const auto dormers = w.Of(model::LayerYaneParts, model::KindDouma, model::kFloor1);
+    const auto chimneys = w.Of(model::LayerYaneParts, model::KindEntotu, model::kFloor1);
+    const auto windows = w.Of(model::LayerYaneParts, model::KindRoofWindow, model::kFloor1);
     ASSERT_EQ(dormers.size(), 1u);
     ASSERT_EQ(chimneys.size(), 1u);
     ASSERT_EQ(windows.size(), 1u);
@@ -143,7 +144,7 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
 
     // The whole roof rebuilt: floor 2 gets its roof, the parts stay linked to a face of floor 1.
     ASSERT_TRUE(editor::RunPlugged(w.editor(), "RemakeAllYane"));
-    EXPECT_FALSE(w.Of(model::LayerYane, model::KindYaneFace, 2).empty());
+    EXPECT_FALSE(w.Of(model::LayerYane, model::KindYaneFace, model::kFloor2).empty());
     const model::DoumaRecord& rebuilt =
         w.plan().records.DoumaRecords[w.plan().elements.At(dormers[0]).KindIndex];
     ASSERT_NE(rebuilt.YaneFace, -1);
@@ -151,12 +152,12 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
     const model::RoofWindowRecord& window =
         w.plan().records.RoofWindowRecords[w.plan().elements.At(windows[0]).KindIndex];
     EXPECT_NE(window.YaneFace, -1);
-    EXPECT_EQ(w.Of(model::LayerYaneParts, model::KindDouma, 1).size(), 1u);
+    EXPECT_EQ(w.Of(model::LayerYaneParts, model::KindDouma, model::kFloor1).size(), 1u);
 
     // The eaves base selected in the roof selection opens in the roof window for a change.
     palette->Button("select")->trigger();
     ASSERT_EQ(w.editor().CurState, editor::EditorState::StateYaneSelect);
-    const model::ElementIndex eaves = w.Of(model::LayerYane, model::KindNokiBase, 1)[0];
+    const model::ElementIndex eaves = w.Of(model::LayerYane, model::KindNokiBase, model::kFloor1)[0];
     editor::SetSelect(w.editor(), eaves);
     QAction* change = w.zumen().MenuItem("mnuNokiChange");
     ASSERT_NE(change, nullptr);
@@ -167,13 +168,13 @@ TEST(PlanWindowRoofs, EavesRoofPartsRebuildAndEavesChangeOnTheTwoStoreySample) {
     EXPECT_TRUE(palette->isVisible());
     const model::NokiBaseRecord& base =
         w.plan().records.NokiBaseRecords
-            [w.plan().elements.At(w.Of(model::LayerYane, model::KindNokiBase, 1)[0]).KindIndex];
+            [w.plan().elements.At(w.Of(model::LayerYane, model::KindNokiBase, model::kFloor1)[0]).KindIndex];
     EXPECT_EQ(palette->Text5(0)->text(), QString::number(base.NokiHeight));
     w.Picture(*palette, "eaves_change");
     w.Picture(w.zumen(), "floor1");
 
     w.zumen().KaisuBtn[1]->click();
-    ASSERT_EQ(w.editor().CurKai, 2);
+    ASSERT_EQ(w.editor().CurKai, model::kFloor2);
     w.Picture(w.zumen(), "floor2");
 }
 
@@ -190,7 +191,7 @@ TEST(PlanWindowRoofs, ARightPressOnTheSelectedEavesBaseOpensThePopupWithTheEaves
     ASSERT_NE(palette, nullptr);
     palette->Button("select")->trigger();
     palette->Command1()->click();
-    const auto bases = w.Of(model::LayerYane, model::KindNokiBase, 1);
+    const auto bases = w.Of(model::LayerYane, model::KindNokiBase, model::kFloor1);
     ASSERT_EQ(bases.size(), 1u);
     const model::ElementIndex eaves = bases[0];
     palette->Button("select")->trigger();
@@ -221,7 +222,7 @@ TEST(PlanWindowRoofs, ARightPressOnTheSelectedEavesBaseOpensThePopupWithTheEaves
     // Under the roof faces: the eaves base selected with a face, then alone; the right press keeps either.
     palette->Button("yosemune")->trigger();
     palette->Button("select")->trigger();
-    const auto faces = w.Of(model::LayerYane, model::KindYaneFace, 1);
+    const auto faces = w.Of(model::LayerYane, model::KindYaneFace, model::kFloor1);
     ASSERT_FALSE(faces.empty());
     editor::ClearAllSelect(w.editor());
     editor::SetSelect(w.editor(), eaves);

@@ -45,7 +45,7 @@ namespace fs = std::filesystem;
 using model::Point;
 using shell_forms_test::StartedEditor;
 
-constexpr int16_t kFloor = 3;
+constexpr model::FloorIndex kFloor = model::kFloor3;
 constexpr model::LayerIndex kRooms = model::LayerRoom3;       // the rooms layer of floor 3
 constexpr model::LayerIndex kFittings = model::LayerTategu3;  // its fittings layer
 
@@ -329,7 +329,7 @@ TEST(PlanWindowRooms, APolygonRoomCopiedMirroredAndFloorCopiedKeepsNameAndCountT
     ASSERT_EQ(ls(kRooms).size(), 2u);
     shell::RevCopyToSide(w.window(), 3);
     EXPECT_EQ(ls(kRooms), three);
-    shell::CmdCopyKaiToKai(w.window(), kFloor, 2);
+    shell::CmdCopyKaiToKai(w.window(), kFloor, model::kFloor2);
     EXPECT_EQ(ls(model::LayerRoom2), three);
     ASSERT_TRUE(shell::CmdFileSave(w.window()));
     for (const auto& m : w.prompt.shown) ADD_FAILURE() << m.text;

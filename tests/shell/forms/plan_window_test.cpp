@@ -60,7 +60,7 @@ TEST(PlanWindow, UndoRedoFloorTabsAndSaveByTheKeyboard) {
     // Another floor starts its own history.
     QTabBar* tabs = e.zumen().SSTab1;
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    EXPECT_EQ(e.run.editor->CurKai, 2);
+    EXPECT_EQ(e.run.editor->CurKai, model::kFloor2);
     EXPECT_TRUE(e.zumen().KaisuBtn[1]->isChecked());
     EXPECT_FALSE(model::CanUndo(e.run.undo));
     EXPECT_FALSE(e.zumen().Button("kUndo")->isEnabled());

@@ -209,7 +209,7 @@ TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
     ASSERT_TRUE(w.Start());
     w.zumen().KaisuBtn[2]->click();
     editor::Editor& e = *w.run.editor;
-    ASSERT_EQ(e.CurKai, 3);
+    ASSERT_EQ(e.CurKai, model::kFloor3);
     const std::vector<model::Point> box{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
     const auto room = model_testing::AddElement(w.run.plan, model::LayerRoom3, model::KindRoom, box);
     w.run.plan.elements.At(room).KindIndex = model::NewRoomRecord(w.run.plan, room);

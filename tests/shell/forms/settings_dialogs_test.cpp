@@ -268,7 +268,7 @@ TEST(KeisanForm, OffersTheCategoriesSymbolsAndInsertsTheirSignatures) {
 // The visible text of every room label of floors 1 to 3.
 std::vector<std::string> RoomLabels(model::Plan& plan) {
     std::vector<std::string> labels;
-    for (int16_t floor = 1; floor <= 3; ++floor)
+    for (model::FloorIndex floor : model::kStoreys)
         for (model::ElementIndex i : model::LayerElements(plan, model::KaiToRoomLayer(floor))) {
             const model::PlanElement& e = plan.elements.At(i);
             if (e.Kind() != model::KindRoom || e.KindIndex == model::kNoRecord) continue;
@@ -282,7 +282,7 @@ TEST(PlanWindowSettings, TheUnitWordChangedInTheDialogRelabelsEveryRoom) {
     shell_forms_test::StartedEditor w;
     ASSERT_TRUE(w.Start());
     // Every room of the sample shows its mat count with the unit word from its next label rebuild on.
-    for (int16_t floor = 1; floor <= 3; ++floor)
+    for (model::FloorIndex floor : model::kStoreys)
         for (model::ElementIndex i : model::LayerElements(w.run.plan, model::KaiToRoomLayer(floor)))
             if (const model::PlanElement& e = w.run.plan.elements.At(i); e.Kind() == model::KindRoom)
                 w.run.plan.records.RoomRecords[e.KindIndex].SizeDisp = model::SizeDispJyousuWithUnit;
@@ -308,7 +308,8 @@ TEST(PlanWindowSettings, TheUnitWordChangedInTheDialogRelabelsEveryRoom) {
     EXPECT_NE(ReadFile(w.dir / "kestrum.ini").find(platform::ToCp932("Jou=畳")), std::string::npos);
 
     // OK with nothing changed rebuilds no label: a label edited by hand stays as it is.
-    const model::ElementIndex first = *model::LayerElements(w.run.plan, model::KaiToRoomLayer(1)).begin();
+    const model::ElementIndex first =
+        *model::LayerElements(w.run.plan, model::KaiToRoomLayer(model::kFloor1)).begin();
     std::string& label = w.run.plan.records.RoomRecords[w.run.plan.elements.At(first).KindIndex].LabelText;
     label = "手で書いた" +
             label.substr(label.find('\x01') == std::string::npos ? label.size() : label.find('\x01'));

@@ -27,10 +27,10 @@ class LoggedCommands : public shell::WholePlanCommands {
   public:
     void CancelCommand() override { calls.push_back("CancelCommand"); }
     void RotateSelect(model::Point, model::Point, double, double) override {}
-    void CmdExchangeKai(int16_t a, int16_t b) override {
-        calls.push_back("CmdExchangeKai " + std::to_string(a) + " " + std::to_string(b));
+    void CmdExchangeKai(model::FloorIndex a, model::FloorIndex b) override {
+        calls.push_back("CmdExchangeKai " + std::to_string(a.value()) + " " + std::to_string(b.value()));
     }
-    void CmdCopyKaiToKai(int16_t, int16_t) override {}
+    void CmdCopyKaiToKai(model::FloorIndex, model::FloorIndex) override {}
     void CmdAllMove(int16_t mode) override { calls.push_back("CmdAllMove " + std::to_string(mode)); }
     void CmdKaiten() override {}
     void CmdDispFit() override {}
@@ -74,7 +74,7 @@ TEST(KaiCopyForm, OffersTheOtherFloorsAndCancelsOnEnter) {
     shell_forms_test::App();
     LoggedCommands commands;
     shell::KaiCopyForm form(commands);
-    form.SetCurKai(2);
+    form.SetCurKai(model::kFloor2);
     EXPECT_EQ(form.Message()->text(), "2階の図面と");
     EXPECT_EQ(form.Option(0)->text(), "1階");
     EXPECT_EQ(form.Option(1)->text(), "3階");
@@ -86,7 +86,7 @@ TEST(KaiCopyForm, OffersTheOtherFloorsAndCancelsOnEnter) {
     EXPECT_EQ(commands.calls, std::vector<std::string>{"CmdExchangeKai 2 3"});
 
     shell::KaiCopyForm enter(commands);
-    enter.SetCurKai(1);
+    enter.SetCurKai(model::kFloor1);
     QTimer::singleShot(
         0, &enter, [&] { Key(enter.focusWidget() ? enter.focusWidget() : &enter, Qt::Key_Return, "\r"); });
     enter.exec();

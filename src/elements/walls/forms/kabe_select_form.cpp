@@ -135,7 +135,8 @@ int16_t KabeSelectForm::GetHasiraType() const {
 
 model::FloorIndex KabeSelectForm::GetHasiraKai(model::FloorIndex floor) const {
     for (std::size_t i = 0; i < options_.size(); ++i)
-        if (options_[i]->isChecked() && kOptions[i].startFloor != kCurrentFloor) return kOptions[i].startFloor;
+        if (options_[i]->isChecked() && kOptions[i].startFloor != kCurrentFloor)
+            return kOptions[i].startFloor;
     return floor;
 }
 

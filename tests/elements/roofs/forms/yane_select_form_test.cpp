@@ -23,12 +23,13 @@ namespace {
 struct YaneFormFixture {
     testing_support::WidgetApp app;
     std::vector<std::string> run;
-    int16_t kai = 2;
+    model::FloorIndex kai = model::kFloor2;
     int beeps = 0;
     int32_t defaultKeraba = 0;
     roofs::YaneSelectForm form{
         {[this](std::string_view key) { run.emplace_back(key); }, [this] { return kai; },
-         [](int16_t floor) { return floor == 2 ? 6200.0 : 3400.0; }, [this] { ++beeps; }},
+         [](model::FloorIndex floor) { return floor == model::kFloor2 ? 6200.0 : 3400.0; },
+         [this] { ++beeps; }},
         {0, 600, 0},
         defaultKeraba};
 };

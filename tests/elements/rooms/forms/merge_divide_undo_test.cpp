@@ -41,7 +41,7 @@ class SequenceWindow : public rooms::PlanWindowSteps {
     void DrawZumen() override {}
     void ClearAllSelect() override { editor::ClearSelectionLists(t_.plan); }
     void CmdRoomConnectSub(int16_t id, const std::string& name) override {
-        services_.MarkTateguBetweenRooms(1);
+        services_.MarkTateguBetweenRooms(model::kFloor1);
         model::BoundingBox box = model::InitBoundingBox();
         std::vector<model::ElementIndex> selected;
         for (model::ElementIndex e : model::PickedElements(t_.plan, model::LayerRoom1)) selected.push_back(e);
@@ -92,7 +92,7 @@ TEST(MergeDivideUndo, RunsThroughTheRoomServices) {
         form.TateguCheck()->setChecked(true);
         form.ConnectButton()->click();
     });
-    rooms::RoomConnectRun run{t.plan, t.rows, 1, window};
+    rooms::RoomConnectRun run{t.plan, t.rows, model::kFloor1, window};
     rooms::CmdRoomConnect(run, form, {{"洋室", 1}, {"和室", 2}});
 
     ASSERT_EQ(Layer(t.plan, 1).size(), 1u);

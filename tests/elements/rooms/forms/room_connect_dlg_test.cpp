@@ -30,7 +30,7 @@ class LoggedWindow : public rooms::PlanWindowSteps {
     void DrawZumen() override { calls.push_back("DrawZumen"); }
     void ClearAllSelect() override { calls.push_back("ClearAllSelect"); }
     void CmdRoomConnectSub(int16_t id, const std::string& name) override {
-        rooms::MarkTateguBetweenRooms(plan_, 1);
+        rooms::MarkTateguBetweenRooms(plan_, model::kFloor1);
         calls.push_back("CmdRoomConnectSub " + std::to_string(id) + " " + name);
     }
     std::vector<std::string> calls;
@@ -85,7 +85,7 @@ TEST(RoomConnectDlgForm, MergesWithTheChosenEntryAndDeletesTheDoorsBetween) {
         EXPECT_TRUE(MatchesPicture(form, "room_connect_dlg.png"));
         form.ConnectButton()->click();
     });
-    rooms::RoomConnectRun run{p.plan, p.rows, 1, p.window};
+    rooms::RoomConnectRun run{p.plan, p.rows, model::kFloor1, p.window};
     rooms::CmdRoomConnect(run, form, kCatalogue);
     EXPECT_EQ(p.window.calls,
               (std::vector<std::string>{"CmdRoomConnectSub 1 洋室", "UndoPoint", "DrawZumen"}));
@@ -105,7 +105,7 @@ TEST(RoomConnectDlgForm, OffersTheCatalogueWhenNoRoomIsSelected) {
         form.List(1)->setCurrentRow(2);
         emit form.List(1)->itemDoubleClicked(form.List(1)->item(2));
     });
-    rooms::RoomConnectRun run{p.plan, p.rows, 1, p.window};
+    rooms::RoomConnectRun run{p.plan, p.rows, model::kFloor1, p.window};
     rooms::CmdRoomConnect(run, form, kCatalogue);
     // Unticked: even a marked fitting stays.
     EXPECT_EQ(p.window.calls,
@@ -119,7 +119,7 @@ TEST(RoomConnectDlgForm, CancelChangesNothing) {
     editor::ToggleSelect(p.plan, p.Room({{0, 0}, {10, 0}, {10, 10}}, 2));
     rooms::RoomConnectDlgForm form;
     QTimer::singleShot(0, &form, [&] { form.findChild<QPushButton*>("SSCommand2")->click(); });
-    rooms::RoomConnectRun run{p.plan, p.rows, 1, p.window};
+    rooms::RoomConnectRun run{p.plan, p.rows, model::kFloor1, p.window};
     rooms::CmdRoomConnect(run, form, kCatalogue);
     EXPECT_TRUE(p.window.calls.empty());
     EXPECT_FALSE(form.GetOK());

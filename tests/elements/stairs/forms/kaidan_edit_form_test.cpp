@@ -44,7 +44,8 @@ struct DialogFixture : stairs_testing::StairsFixture {
     int beeps = 0;
     int undoPoints = 0;
     model::ElementIndex element;
-    stairs::KaidanEditForm dialog{{plan, 1, 120, false, [this] { ++beeps; }, [this] { ++undoPoints; }}};
+    stairs::KaidanEditForm dialog{
+        {plan, model::kFloor1, 120, false, [this] { ++beeps; }, [this] { ++undoPoints; }}};
 };
 
 TEST(KaidanEditForm, TheTurnShowsTwoAndAFourTypedIsStoredWithOneStampAndOneUndoPoint) {

@@ -48,7 +48,7 @@ TEST(KabeSelectForm, GreyLinesAreLowWallsColumnsShowTheirFrameAndAutoPlacementRu
     EXPECT_EQ(f.choice.hasiraType, 3);
     f.form.Option(4)->click();
     EXPECT_EQ(f.choice.hasiraType, 10);
-    EXPECT_EQ(f.form.GetHasiraKai(2), 2);
+    EXPECT_EQ(f.form.GetHasiraKai(model::kFloor2), model::kFloor2);
     QTest::mouseClick(f.form.AutoPlaceButton(), Qt::LeftButton);
     EXPECT_EQ(f.autoPlace, 1);
     QTest::mouseClick(f.form.Ribbon(2), Qt::LeftButton);
