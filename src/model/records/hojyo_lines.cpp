@@ -4,40 +4,31 @@
 #include <vector>
 
 #include "model/plan.h"
+#include "model/plan_file/plan_file_fields.h"
+#include "model/plan_file/record_fields.h"
 
 namespace model {
 
+template <>
+struct RecordFields<HojyoLineRecord> {
+    using R = HojyoLineRecord;
+    static constexpr std::tuple kFields{
+        Field{&R::Flags, "Flags"},
+        Field{&R::X1, "X1"},
+        Field{&R::Y1, "Y1"},
+        Field{&R::X2, "X2"},
+        Field{&R::Y2, "Y2"},
+        Field{&R::Label, "Label"},
+        Field{&R::TypeOrNextFree, "TypeOrNextFree"},
+        Field{&R::NextSelected, "NextSelected"},
+        Field{&R::Floor, "Floor"},
+    };
+};
+static_assert(kRecordMinBytes<HojyoLineRecord> == 26);
+
 namespace {
 
-// A record without its label.
-constexpr size_t kHojyoRecordBytes = 26;
 constexpr int16_t kHojyoSelectedBit = 2;
-
-void WriteRecord(const HojyoLineRecord& r, platform::ByteWriter& out) {
-    out.WriteInt16(r.Flags);
-    out.WriteInt32(r.X1);
-    out.WriteInt32(r.Y1);
-    out.WriteInt32(r.X2);
-    out.WriteInt32(r.Y2);
-    out.WriteText(r.Label, "auxiliary line label");
-    out.WriteInt16(r.TypeOrNextFree);
-    out.WriteInt16(r.NextSelected);
-    out.WriteInt16(r.Floor.value());
-}
-
-HojyoLineRecord ReadRecord(platform::ByteReader& in) {
-    HojyoLineRecord r;
-    r.Flags = in.ReadInt16("Flags");
-    r.X1 = in.ReadInt32("X1");
-    r.Y1 = in.ReadInt32("Y1");
-    r.X2 = in.ReadInt32("X2");
-    r.Y2 = in.ReadInt32("Y2");
-    r.Label = in.ReadText("Label");
-    r.TypeOrNextFree = in.ReadInt16("TypeOrNextFree");
-    r.NextSelected = in.ReadInt16("NextSelected");
-    r.Floor = FloorIndex{in.ReadInt16("Floor")};
-    return r;
-}
 
 // Counts that later allocation would index with must lie inside the table.
 bool HeaderFits(const HojyoTable& t) {
@@ -63,7 +54,8 @@ void InitHojyoTable(Plan& plan) {
     plan.hojyo = HojyoTable{};
 }
 
-void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& out) {
+void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& writer) {
+    FieldPacker out(writer);
     const HojyoTable& t = plan.hojyo;
     out.WriteInt16(t.HojyoLineCount);
     out.WriteInt16(t.HojyoCapacity);
@@ -72,11 +64,12 @@ void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& out) {
     if (t.HojyoCapacity == 0) return;
     for (int i = 0; i <= t.HojyoCapacity; ++i) {
         const size_t at = static_cast<size_t>(i);
-        WriteRecord(at < t.HojyoLines.size() ? t.HojyoLines[at] : HojyoLineRecord{}, out);
+        WriteRecordFields(out, at < t.HojyoLines.size() ? t.HojyoLines[at] : HojyoLineRecord{});
     }
 }
 
-platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in) {
+platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& reader) {
+    FieldCursor in(reader);
     HojyoTable t;
     t.HojyoLineCount = in.ReadInt16("auxiliary line count");
     t.HojyoCapacity = in.ReadInt16("auxiliary line capacity");
@@ -87,15 +80,13 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in) {
                                             std::to_string(t.HojyoFreeHead) + " do not fit");
     }
     if (in.ok() && t.HojyoCapacity != 0 &&
-        (static_cast<size_t>(t.HojyoCapacity) + 1) * kHojyoRecordBytes > in.Remaining())
+        (static_cast<size_t>(t.HojyoCapacity) + 1) * kRecordMinBytes < HojyoLineRecord >> in.Remaining())
         in.FailAtEnd("auxiliary line table",
                      std::to_string(t.HojyoCapacity + 1) + " records cannot fit in the bytes left");
-    if (!in.ok()) return in.status();
+    if (!in.ok()) return in.Finish();
     t.HojyoLines.assign(static_cast<size_t>(t.HojyoCapacity) + 1, HojyoLineRecord{});
-    if (t.HojyoCapacity != 0) {
-        for (HojyoLineRecord& r : t.HojyoLines) r = ReadRecord(in);
-    }
-    if (!in.ok()) return in.status();
+    if (t.HojyoCapacity != 0) ReadRecordRun(in, std::span<HojyoLineRecord>(t.HojyoLines));
+    if (platform::Status s = in.Finish(); !s) return s;
     // No line comes back selected: the selection list starts empty.
     for (HojyoLineRecord& r : t.HojyoLines) {
         if ((r.Flags & kHojyoSelectedBit) == 0) continue;
@@ -103,8 +94,8 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& in) {
         r.NextSelected = -1;
     }
     if (std::string fault = FreeListFault(t); !fault.empty()) {
-        in.Fail("auxiliary line free list", fault);
-        return in.status();
+        reader.Fail("auxiliary line free list", fault);
+        return reader.status();
     }
     t.HojyoHead = -1;
     plan.hojyo = std::move(t);

@@ -1,10 +1,13 @@
 #include "model/upgrade/plan_file_old_blocks.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "model/plan.h"
 #include "model/plan_file/plan_file_fields.h"
+#include "model/plan_file/record_fields.h"
 #include "model/textures/texture_marks.h"
 
 namespace model {
@@ -14,17 +17,24 @@ using platform::Status;
 
 namespace {
 
-// Smallest stored sizes of the old records (texts empty).
-constexpr size_t kOldTateguBytes = 6 * 2 + 2 + 2 + 16;
-constexpr size_t kOldBihinBytes = 3 * 2;
-constexpr size_t kOldKabeBytes = 12;
-constexpr size_t kOldKabe2Bytes = 24;
-constexpr size_t kOldNokiBaseBytes = 14;
-constexpr size_t kOldTextureMarkBytes = 32;
 constexpr int kOldBukkenTextCount = 14;
 
+// The fields an old fitting record shares with the current one, around the bytes it alone kept.
 struct OldTategu {
-    TateguRecord kept;  // the fields the old record shares with the current one
+    ElementIndex Owner;
+    int16_t Type = 0;
+    int16_t Maisu = 0;
+    int16_t Width = 0;
+    int16_t Kinzoku = 0;
+    int16_t Flags = 0;
+    std::string Texture;
+    int16_t PairPart = 0;
+    int32_t Uwaba = 0;
+    std::array<uint8_t, 4> Unused{};
+    int16_t SheetID = 0;
+    int16_t Height = 0;
+    int16_t HasSheet = 0;
+    int16_t UnusedLast = 0;
 };
 
 struct OldBihin {
@@ -37,77 +47,150 @@ struct OldKabe {
     ElementIndex Owner;
     int16_t Type = 0;
     int32_t Height = 0;
+    std::array<uint8_t, 12> Unused{};  // only in the second old form
     int16_t Sheet = 0;
     int16_t HasSheet = 0;
 };
 
-OldTategu ReadOldTategu(FieldCursor& in) {
+// Layouts of the old forms whose record the current one or another old form also describes.
+struct OldKabe2Layout {};
+struct OldNokiBaseLayout {};
+struct OldBukkenLayout {};
+
+}  // namespace
+
+// clang-format off
+template <>
+struct RecordFields<OldTategu> {
+    using R = OldTategu;
+    static constexpr std::tuple kFields{
+        Field{&R::Owner, "old fitting field"},
+        Field{&R::Type, "old fitting field"},
+        Field{&R::Maisu, "old fitting field"},
+        Field{&R::Width, "old fitting field"},
+        Field{&R::Kinzoku, "old fitting field"},
+        Field{&R::Flags, "old fitting field"},
+        Field{&R::Texture, "old fitting text"},
+        Field{&R::PairPart, "old fitting field"},
+        Field{&R::Uwaba, "old fitting field"},
+        Field{&R::Unused, "old fitting field"},
+        Field{&R::SheetID, "old fitting sheet"},
+        Field{&R::Height, "old fitting height"},
+        Field{&R::HasSheet, "old fitting has sheet"},
+        Field{&R::UnusedLast, "old fitting field"},
+    };
+};
+
+template <>
+struct RecordFields<OldBihin> {
+    using R = OldBihin;
+    static constexpr std::tuple kFields{
+        Field{&R::Owner, "old fixture owner"},
+        Field{&R::Sheet, "old fixture sheet"},
+        Field{&R::HasSheet, "old fixture has sheet"},
+    };
+};
+
+template <>
+struct RecordFields<OldKabe> {
+    using R = OldKabe;
+    static constexpr std::tuple kFields{
+        Field{&R::Owner, "old wall owner"},
+        Field{&R::Type, "old wall type"},
+        Field{&R::Height, "old wall height"},
+        Field{&R::Sheet, "old wall sheet"},
+        Field{&R::HasSheet, "old wall has sheet"},
+    };
+};
+
+template <>
+struct RecordFields<OldKabe2Layout> {
+    using R = OldKabe;
+    static constexpr std::tuple kFields{
+        Field{&R::Owner, "old wall owner"},
+        Field{&R::Type, "old wall type"},
+        Field{&R::Height, "old wall height"},
+        Field{&R::Unused, "old wall fields"},
+        Field{&R::Sheet, "old wall sheet"},
+        Field{&R::HasSheet, "old wall has sheet"},
+    };
+};
+
+template <>
+struct RecordFields<OldNokiBaseLayout> {
+    using R = NokiBaseRecord;
+    static constexpr std::tuple kFields{
+        Field{&R::Owner, "old eaves owner"},
+        Field{&R::NokiHeight, "old eaves height"},
+        Field{&R::NokiKoubai, "old eaves pitch"},
+        Field{&R::NokiNode, "old eaves overhang"},
+    };
+};
+
+template <>
+struct RecordFields<OldTextureMark> {
+    using R = OldTextureMark;
+    static constexpr std::tuple kFields{
+        Field{&R::InUse, "old texture mark"},
+        Field{&R::Source, "old texture mark"},
+        Field{&R::Serial, "old texture mark"},
+        Field{&R::Kind, "old texture mark"},
+        Field{&R::Plane, "old texture mark"},
+        Field{&R::Texture, "old texture mark"},
+        Field{&R::Unused, "old texture mark"},
+        Field{&R::OffsetU, "old texture mark"},
+        Field{&R::OffsetV, "old texture mark"},
+        Field{&R::TexelSizeU, "old texture mark"},
+        Field{&R::TexelSizeV, "old texture mark"},
+        Field{&R::FitMode, "old texture mark"},
+        Field{&R::Flags, "old texture mark"},
+    };
+};
+
+// The property record before its texts grew: the first 14 texts, then the fields of today's.
+template <>
+struct RecordFields<OldBukkenLayout> {
+    using R = BukkenRecord;
+    static constexpr std::tuple kFields{
+        FieldAs<LeadingTexts<kOldBukkenTextCount>>(&R::Texts, "property text"),
+        Field{&R::Koubai, "property value"},
+        Field{&R::NokiNode, "property value"},
+        Field{&R::Noki3, "property value"},
+        Field{&R::Noki2, "property value"},
+        Field{&R::Noki1, "property value"},
+        Field{&R::Kiso, "property value"},
+        Field{&R::SpareSingle, "property value"},
+        Field{&R::Gaibu, "exterior sheet name"},
+        Field{&R::TateguOption, "property value"},
+        Field{&R::SpareInteger1, "property value"},
+        Field{&R::DouHeight, "property value"},
+        Field{&R::DouSasi, "property value"},
+        Field{&R::SpareInteger2, "property value"},
+    };
+};
+// clang-format on
+
+static_assert(kRecordMinBytes<OldTategu> == 32 && kRecordMinBytes<OldBihin> == 6 &&
+              kRecordMinBytes<OldKabe> == 12 && kRecordMinBytes<OldKabe2Layout> == 24 &&
+              kRecordMinBytes<OldNokiBaseLayout> == 14 && kRecordMinBytes<OldTextureMark> == 32);
+
+namespace {
+
+TateguRecord FromOldTategu(const OldTategu& o) {
     TateguRecord r;
-    r.Owner = ElementIndex{in.ReadInt16("old fitting field")};
-    for (int16_t* v : {&r.Type, &r.Maisu, &r.Width, &r.Kinzoku, &r.Flags})
-        *v = in.ReadInt16("old fitting field");
-    r.Texture = in.ReadText("old fitting text");
-    r.PairPart = in.ReadInt16("old fitting field");
-    r.Uwaba = in.ReadInt32("old fitting field");
-    in.ReadBytes(4, "old fitting field");
-    r.SheetID = in.ReadInt16("old fitting sheet");
-    r.Height = in.ReadInt16("old fitting height");
-    r.HasSheet = in.ReadInt16("old fitting has sheet");
-    in.ReadInt16("old fitting field");
-    return OldTategu{std::move(r)};
-}
-
-OldBihin ReadOldBihin(FieldCursor& in) {
-    OldBihin r;
-    r.Owner = ElementIndex{in.ReadInt16("old fixture owner")};
-    r.Sheet = in.ReadInt16("old fixture sheet");
-    r.HasSheet = in.ReadInt16("old fixture has sheet");
+    r.Owner = o.Owner;
+    r.Type = o.Type;
+    r.Maisu = o.Maisu;
+    r.Width = o.Width;
+    r.Kinzoku = o.Kinzoku;
+    r.Flags = o.Flags;
+    r.Texture = o.Texture;
+    r.PairPart = o.PairPart;
+    r.Uwaba = o.Uwaba;
+    r.SheetID = o.SheetID;
+    r.Height = o.Height;
+    r.HasSheet = o.HasSheet;
     return r;
-}
-
-OldKabe ReadOldKabe(FieldCursor& in) {
-    OldKabe r;
-    r.Owner = ElementIndex{in.ReadInt16("old wall owner")};
-    r.Type = in.ReadInt16("old wall type");
-    r.Height = in.ReadInt32("old wall height");
-    r.Sheet = in.ReadInt16("old wall sheet");
-    r.HasSheet = in.ReadInt16("old wall has sheet");
-    return r;
-}
-
-OldKabe ReadOldKabe2(FieldCursor& in) {
-    OldKabe r;
-    r.Owner = ElementIndex{in.ReadInt16("old wall owner")};
-    r.Type = in.ReadInt16("old wall type");
-    r.Height = in.ReadInt32("old wall height");
-    in.ReadBytes(12, "old wall fields");
-    r.Sheet = in.ReadInt16("old wall sheet");
-    r.HasSheet = in.ReadInt16("old wall has sheet");
-    return r;
-}
-
-NokiBaseRecord ReadOldNokiBase(FieldCursor& in) {
-    NokiBaseRecord r;
-    r.Owner = ElementIndex{in.ReadInt16("old eaves owner")};
-    r.NokiHeight = in.ReadInt32("old eaves height");
-    r.NokiKoubai = in.ReadFloat("old eaves pitch");
-    r.NokiNode = in.ReadInt32("old eaves overhang");
-    r.SuiheiNokiUra = 0;
-    return r;
-}
-
-OldTextureMark ReadOldMark(FieldCursor& in) {
-    OldTextureMark m;
-    for (int16_t* v : {&m.InUse, &m.Source, &m.Serial, &m.Kind, &m.Plane, &m.Texture})
-        *v = in.ReadInt16("old texture mark");
-    m.Unused = ReadByteRun<4>(in, "old texture mark");
-    m.OffsetU = in.ReadInt16("old texture mark");
-    m.OffsetV = in.ReadInt16("old texture mark");
-    m.TexelSizeU = in.ReadInt32("old texture mark");
-    m.TexelSizeV = in.ReadInt32("old texture mark");
-    m.FitMode = in.ReadInt16("old texture mark");
-    m.Flags = in.ReadInt16("old texture mark");
-    return m;
 }
 
 KabeRecord FromOldKabe(const OldKabe& o) {
@@ -124,24 +207,23 @@ KabeRecord FromOldKabe(const OldKabe& o) {
 // Which old records carry over: most blocks take the records handed out, the eaves bases one more.
 enum class Carried { BelowCount, UpToCount };
 
-// The old pool header and its records; empty after a failure, which the reader then holds.
-template <typename Old, typename ReadOld>
-std::vector<Old> ReadOldPool(FieldCursor& in, PoolHeader& h, size_t oldBytes, std::string_view table,
-                             ReadOld readOld) {
-    h = ReadPoolHeader(in, oldBytes, table);
+// The old pool header and its records by the old layout; empty after a failure, which the reader then
+// holds.
+template <typename Layout, typename Old>
+std::vector<Old> ReadOldPool(FieldCursor& in, PoolHeader& h, std::string_view table) {
+    h = ReadPoolHeader(in, kRecordMinBytes<Layout>, table);
     if (!in.ok()) return {};
     std::vector<Old> old(static_cast<size_t>(h.Capacity) + 1);
-    if (h.Capacity != 0)
-        for (Old& o : old) o = readOld(in);
+    if (h.Capacity != 0) ReadRecordRun<Layout>(in, std::span<Old>(old));
     return old;
 }
 
-template <typename Old, typename Record, typename ReadOld, typename Convert>
-Status ReadConvertedPool(ByteReader& reader, RecordPool<Record>& pool, size_t oldBytes,
-                         std::string_view table, Carried carried, ReadOld readOld, Convert convert) {
+template <typename Layout, typename Old, typename Record, typename Convert>
+Status ReadConvertedPool(ByteReader& reader, RecordPool<Record>& pool, std::string_view table,
+                         Carried carried, Convert convert) {
     FieldCursor in(reader);
     PoolHeader h;
-    std::vector<Old> old = ReadOldPool<Old>(in, h, oldBytes, table, readOld);
+    std::vector<Old> old = ReadOldPool<Layout, Old>(in, h, table);
     if (Status s = in.Finish(); !s) return s;
     std::vector<Record> records(old.size());
     const int last = carried == Carried::UpToCount ? h.Count : h.Count - 1;
@@ -166,49 +248,40 @@ Status ReadOldLayerHeads(LayerHeadTable& heads, ByteReader& in) {
 }
 
 Status ReadOldTateguBlock(RecordPool<TateguRecord>& pool, ByteReader& in) {
-    return ReadConvertedPool<OldTategu>(in, pool, kOldTateguBytes, "old fittings", Carried::BelowCount,
-                                        ReadOldTategu, [](const OldTategu& o) { return o.kept; });
+    return ReadConvertedPool<OldTategu, OldTategu>(in, pool, "old fittings", Carried::BelowCount,
+                                                   FromOldTategu);
 }
 
 Status ReadOldBihinBlock(RecordPool<BihinPlaceRecord>& pool, ByteReader& in) {
-    return ReadConvertedPool<OldBihin>(in, pool, kOldBihinBytes, "old fixtures", Carried::BelowCount,
-                                       ReadOldBihin, [](const OldBihin& o) {
-                                           BihinPlaceRecord r;
-                                           r.Owner = o.Owner;
-                                           r.SheetId = o.Sheet;
-                                           r.HasSheet = o.HasSheet;
-                                           return r;
-                                       });
+    return ReadConvertedPool<OldBihin, OldBihin>(in, pool, "old fixtures", Carried::BelowCount,
+                                                 [](const OldBihin& o) {
+                                                     BihinPlaceRecord r;
+                                                     r.Owner = o.Owner;
+                                                     r.SheetId = o.Sheet;
+                                                     r.HasSheet = o.HasSheet;
+                                                     return r;
+                                                 });
 }
 
 Status ReadOldKabeBlock(RecordPool<KabeRecord>& pool, ByteReader& in) {
-    return ReadConvertedPool<OldKabe>(in, pool, kOldKabeBytes, "old walls", Carried::BelowCount, ReadOldKabe,
-                                      FromOldKabe);
+    return ReadConvertedPool<OldKabe, OldKabe>(in, pool, "old walls", Carried::BelowCount, FromOldKabe);
 }
 
 Status ReadOldKabe2Block(RecordPool<KabeRecord>& pool, ByteReader& in) {
-    return ReadConvertedPool<OldKabe>(in, pool, kOldKabe2Bytes, "old walls", Carried::BelowCount,
-                                      ReadOldKabe2, FromOldKabe);
+    return ReadConvertedPool<OldKabe2Layout, OldKabe>(in, pool, "old walls", Carried::BelowCount,
+                                                      FromOldKabe);
 }
 
 Status ReadOldNokiBaseBlock(RecordPool<NokiBaseRecord>& pool, ByteReader& in) {
-    return ReadConvertedPool<NokiBaseRecord>(in, pool, kOldNokiBaseBytes, "old eaves bases",
-                                             Carried::UpToCount, ReadOldNokiBase,
-                                             [](const NokiBaseRecord& o) { return o; });
+    return ReadConvertedPool<OldNokiBaseLayout, NokiBaseRecord>(
+        in, pool, "old eaves bases", Carried::UpToCount, [](const NokiBaseRecord& o) { return o; });
 }
 
-Status ReadOldBukkenTexts(BukkenRecord& r, ByteReader& in) {
+Status ReadOldBukkenTexts(BukkenRecord& r, ByteReader& reader) {
     BukkenRecord read = r;
-    for (int i = 0; i < kOldBukkenTextCount; ++i)
-        read.Texts[static_cast<size_t>(i)] = in.ReadText("property text");
-    for (float* v :
-         {&read.Koubai, &read.NokiNode, &read.Noki3, &read.Noki2, &read.Noki1, &read.Kiso, &read.SpareSingle})
-        *v = in.ReadFloat("property value");
-    for (std::string& t : read.Gaibu) t = in.ReadText("exterior sheet name");
-    for (int16_t* v : {&read.TateguOption[0], &read.TateguOption[1], &read.SpareInteger1, &read.DouHeight,
-                       &read.DouSasi, &read.SpareInteger2})
-        *v = in.ReadInt16("property value");
-    if (!in.ok()) return in.status();
+    FieldCursor in(reader);
+    ReadRecordFields<OldBukkenLayout>(in, read);
+    if (Status s = in.Finish(); !s) return s;
     r = std::move(read);
     return {};
 }
@@ -223,11 +296,10 @@ Status ReadOldTextureMarks(Plan& plan, ByteReader& reader) {
         in.Fail("old texture marks", "count " + std::to_string(count) + " and capacity " +
                                          std::to_string(capacity) + " do not fit");
     std::vector<OldTextureMark> old;
-    if (in.ok() && (capacity == 0 || CheckRoomFor(in, static_cast<size_t>(capacity) + 1, kOldTextureMarkBytes,
-                                                  "old texture marks"))) {
+    if (in.ok() && (capacity == 0 || CheckRoomFor(in, static_cast<size_t>(capacity) + 1,
+                                                  kRecordMinBytes<OldTextureMark>, "old texture marks"))) {
         old.resize(static_cast<size_t>(capacity) + 1);
-        if (capacity != 0)
-            for (OldTextureMark& m : old) m = ReadOldMark(in);
+        if (capacity != 0) ReadRecordRun(in, std::span<OldTextureMark>(old));
     }
     if (Status s = in.Finish(); !s) return s;
     LoadOldTextureMarks(plan, old, count);

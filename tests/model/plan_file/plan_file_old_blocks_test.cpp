@@ -56,7 +56,8 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     bukken.Gaibu[8] = "外部9";
     bukken.DouHeight = 150;
     bukken.SpareInteger2 = 9;
-    model::OldTextureMark mark{1, 5, 2, 3, 4, 1, {}, 10, 20, 300, 400, 1, 0};
+    // Every field a value of its own, so that two fields read in each other's place show.
+    model::OldTextureMark mark{1, 5, 2, 3, 4, 6, {}, 10, 20, 300, 400, 7, 0x0900};
     model::LayerHeadTable heads = model::NewPlanLayerHeads();
     for (int16_t i = 0; i < model::kLayerHeadCount; ++i) heads[model::LayerIndex{i}] = {model::kNoElement, i};
 
@@ -119,7 +120,17 @@ TEST(PlanFileOldBlocks, OldRecordsCarryTheirFieldsIntoTheCurrentTables) {
     EXPECT_EQ(p.textureMarks.TextureMarkCapacity, 1);
     const int16_t found = model::FindTextureMark(p, 5, 3, 2);
     ASSERT_EQ(found, 0);
-    EXPECT_EQ(p.textureMarks.TextureMarks[0].TexelSizeV, 400);
+    const model::TextureMark& m = p.textureMarks.TextureMarks[0];
+    EXPECT_EQ(m.InUse, 1);
+    EXPECT_EQ(m.PlaneIndex, 4);
+    EXPECT_EQ(m.TextureIndex, 6);
+    EXPECT_EQ(m.TextureOffsetU, 10);
+    EXPECT_EQ(m.TextureOffsetV, 20);
+    EXPECT_EQ(m.TexelSizeU, 300);
+    EXPECT_EQ(m.TexelSizeV, 400);
+    EXPECT_EQ(m.FitMode, 7);
+    EXPECT_EQ(m.MarkFlags, model::MarkAxisPending);
+    EXPECT_EQ(m.Reserved[0], 9);
 }
 
 // Both older wall blocks: the height serves both height fields, the sheet and its flag follow.
