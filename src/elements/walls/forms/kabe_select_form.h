@@ -51,7 +51,7 @@ class KabeSelectForm : public QWidget {
     int32_t GetKabeHeight() const;
     int16_t GetHasiraType() const;
     model::FloorIndex GetHasiraKai(model::FloorIndex floor) const;
-    void ChangeKai(int16_t) {}
+    void ChangeKai(model::FloorIndex) {}
 
     platform::RibbonButton* Ribbon(int i) const { return ribbons_[static_cast<std::size_t>(i)]; }
     QRadioButton* Option(int i) const { return options_[static_cast<std::size_t>(i)]; }
