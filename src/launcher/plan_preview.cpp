@@ -241,7 +241,7 @@ std::string ReadPlanRemarks(const std::filesystem::path& planFile) {
             model::ReadBukken(record, in).ok())
             remarks = record.Texts[kRemarksText];
     } else if (EnterBlock(in, blocks->DirectoryAt(kDirectoryOfBukkenTexts), model::TagOldBukkenTexts) &&
-               model::ReadOldBukkenTexts(record, in).ok()) {
+               model::ReadBukkenOldest(record, in).ok()) {
         remarks = record.Texts[kRemarksText];
     }
     return remarks;

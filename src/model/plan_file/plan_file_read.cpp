@@ -285,7 +285,7 @@ std::optional<Step> PlanFileReader::ReadOldBlock(int16_t tag) {
         case TagOldKabe2:
             return Check(ReadOldKabe2Block(r.KabeRecords, in_));
         case TagOldBukkenTexts:
-            return Check(ReadOldBukkenTexts(plan_.BukkenData, in_));
+            return Check(ReadBukkenOldest(plan_.BukkenData, in_));
         case TagOldTextureMarks:
             return Check(ReadOldTextureMarks(plan_, in_));
         default:

@@ -12,58 +12,59 @@ namespace model {
 using platform::ByteReader;
 using platform::ByteWriter;
 
-// The property record as the older form stored it: the first 14 texts and nothing behind the first
-// spare Integer.
+// The property record as the older forms stored it: the first 14 texts; the base form stops after the
+// first spare Integer, the oldest has every field of today's.
 struct BukkenBaseLayout {};
+struct BukkenOldestLayout {};
 
+namespace {
+
+using BukkenR = BukkenRecord;
 // clang-format off
+constexpr std::tuple kBukkenValues{
+    Field{&BukkenR::Koubai, "property value"},
+    Field{&BukkenR::NokiNode, "property value"},
+    Field{&BukkenR::Noki3, "property value"},
+    Field{&BukkenR::Noki2, "property value"},
+    Field{&BukkenR::Noki1, "property value"},
+    Field{&BukkenR::Kiso, "property value"},
+    Field{&BukkenR::SpareSingle, "property value"},
+    Field{&BukkenR::Gaibu, "exterior sheet name"},
+    Field{&BukkenR::TateguOption, "fitting option"},
+    Field{&BukkenR::SpareInteger1, "property spare"},
+};
+constexpr std::tuple kBukkenLastValues{
+    Field{&BukkenR::DouHeight, "property value"},
+    Field{&BukkenR::DouSasi, "property value"},
+    Field{&BukkenR::SpareInteger2, "property value"},
+};
+// clang-format on
+constexpr std::tuple kBukkenOldTexts{FieldAs<LeadingTexts<14>>(&BukkenR::Texts, "property text")};
+
+}  // namespace
+
 template <>
 struct RecordFields<BukkenRecord> {
-    using R = BukkenRecord;
-    static constexpr std::tuple kFields{
-        Field{&R::Texts, "property text"},
-        Field{&R::Koubai, "property value"},
-        Field{&R::NokiNode, "property value"},
-        Field{&R::Noki3, "property value"},
-        Field{&R::Noki2, "property value"},
-        Field{&R::Noki1, "property value"},
-        Field{&R::Kiso, "property value"},
-        Field{&R::SpareSingle, "property value"},
-        Field{&R::Gaibu, "exterior sheet name"},
-        Field{&R::TateguOption, "fitting option"},
-        Field{&R::SpareInteger1, "property spare"},
-        Field{&R::DouHeight, "property value"},
-        Field{&R::DouSasi, "property value"},
-        Field{&R::SpareInteger2, "property value"},
-    };
+    static constexpr auto kFields =
+        std::tuple_cat(std::tuple{Field{&BukkenR::Texts, "property text"}}, kBukkenValues, kBukkenLastValues);
 };
 
 template <>
 struct RecordFields<BukkenBaseLayout> {
-    using R = BukkenRecord;
-    static constexpr std::tuple kFields{
-        FieldAs<LeadingTexts<14>>(&R::Texts, "property text"),
-        Field{&R::Koubai, "property value"},
-        Field{&R::NokiNode, "property value"},
-        Field{&R::Noki3, "property value"},
-        Field{&R::Noki2, "property value"},
-        Field{&R::Noki1, "property value"},
-        Field{&R::Kiso, "property value"},
-        Field{&R::SpareSingle, "property value"},
-        Field{&R::Gaibu, "exterior sheet name"},
-        Field{&R::TateguOption, "fitting option"},
-        Field{&R::SpareInteger1, "property spare"},
-    };
+    static constexpr auto kFields = std::tuple_cat(kBukkenOldTexts, kBukkenValues);
+};
+
+template <>
+struct RecordFields<BukkenOldestLayout> {
+    static constexpr auto kFields = std::tuple_cat(kBukkenOldTexts, kBukkenValues, kBukkenLastValues);
 };
 
 template <>
 struct RecordFields<DefaultSheetEntry> {
     using R = DefaultSheetEntry;
     static constexpr std::tuple kFields{
-        Field{&R::EntryType, "default sheet type"},
-        Field{&R::Id, "default sheet id"},
-        Field{&R::SheetID, "default sheet sheet"},
-        Field{&R::Name, "default sheet name"},
+        Field{&R::EntryType, "default sheet type"},       Field{&R::Id, "default sheet id"},
+        Field{&R::SheetID, "default sheet sheet"},        Field{&R::Name, "default sheet name"},
         Field{&R::SheetName, "default sheet sheet name"},
     };
 };
@@ -72,14 +73,10 @@ template <>
 struct RecordFields<KouhouRecord> {
     using R = KouhouRecord;
     static constexpr std::tuple kFields{
-        Field{&R::KouhouSetName, "construction set name"},
-        Field{&R::KouhouMethod, "construction method"},
-        Field{&R::KouhouItemCount, "construction item count"},
-        Field{&R::KouhouItemIds, "construction items"},
-        Field{&R::ExteriorSheetIds, "exterior sheet id"},
-        Field{&R::SpareInteger, "construction spare"},
-        Field{&R::DefaultSheetCount, "default sheet count"},
-        Field{&R::DefaultSheetTable, "default sheets"},
+        Field{&R::KouhouSetName, "construction set name"},     Field{&R::KouhouMethod, "construction method"},
+        Field{&R::KouhouItemCount, "construction item count"}, Field{&R::KouhouItemIds, "construction items"},
+        Field{&R::ExteriorSheetIds, "exterior sheet id"},      Field{&R::SpareInteger, "construction spare"},
+        Field{&R::DefaultSheetCount, "default sheet count"},   Field{&R::DefaultSheetTable, "default sheets"},
     };
 };
 
@@ -87,12 +84,9 @@ template <>
 struct RecordFields<GridRecord> {
     using R = GridRecord;
     static constexpr std::tuple kFields{
-        Field{&R::BaseSize, "grid module"},
-        Field{&R::DivCount, "grid division count"},
-        Field{&R::Divisors, "grid divisors"},
-        Field{&R::OriginCount, "grid origin count"},
-        Field{&R::Origins, "grid origins"},
-        Field{&R::CurDiv, "grid current division"},
+        Field{&R::BaseSize, "grid module"},          Field{&R::DivCount, "grid division count"},
+        Field{&R::Divisors, "grid divisors"},        Field{&R::OriginCount, "grid origin count"},
+        Field{&R::Origins, "grid origins"},          Field{&R::CurDiv, "grid current division"},
         Field{&R::CurOrigin, "grid current origin"},
     };
 };
@@ -135,6 +129,15 @@ platform::Status ReadBukkenBase(BukkenRecord& r, ByteReader& reader) {
     read.DouHeight = 0;
     read.DouSasi = 0;
     read.SpareInteger2 = 0;
+    r = std::move(read);
+    return {};
+}
+
+platform::Status ReadBukkenOldest(BukkenRecord& r, ByteReader& reader) {
+    BukkenRecord read = r;
+    FieldCursor in(reader);
+    ReadRecordFields<BukkenOldestLayout>(in, read);
+    if (platform::Status s = in.Finish(); !s) return s;
     r = std::move(read);
     return {};
 }

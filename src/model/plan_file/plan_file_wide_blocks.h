@@ -15,6 +15,8 @@ namespace model {
 void WriteBukkenBase(const BukkenRecord& r, platform::ByteWriter& out);
 // The older form sets DouHeight, DouSasi and the last spare Integer to 0; Texts 14 and 15 stay.
 platform::Status ReadBukkenBase(BukkenRecord& r, platform::ByteReader& in);
+// The oldest form, of 38 fields: texts 14 and 15 stay as they were.
+platform::Status ReadBukkenOldest(BukkenRecord& r, platform::ByteReader& in);
 void WriteBukken(const BukkenRecord& r, platform::ByteWriter& out);
 platform::Status ReadBukken(BukkenRecord& r, platform::ByteReader& in);
 

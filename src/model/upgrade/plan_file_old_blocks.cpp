@@ -17,8 +17,6 @@ using platform::Status;
 
 namespace {
 
-constexpr int kOldBukkenTextCount = 14;
-
 // The fields an old fitting record shares with the current one, around the bytes it alone kept.
 struct OldTategu {
     ElementIndex Owner;
@@ -55,7 +53,6 @@ struct OldKabe {
 // Layouts of the old forms whose record the current one or another old form also describes.
 struct OldKabe2Layout {};
 struct OldNokiBaseLayout {};
-struct OldBukkenLayout {};
 
 }  // namespace
 
@@ -147,27 +144,6 @@ struct RecordFields<OldTextureMark> {
     };
 };
 
-// The property record before its texts grew: the first 14 texts, then the fields of today's.
-template <>
-struct RecordFields<OldBukkenLayout> {
-    using R = BukkenRecord;
-    static constexpr std::tuple kFields{
-        FieldAs<LeadingTexts<kOldBukkenTextCount>>(&R::Texts, "property text"),
-        Field{&R::Koubai, "property value"},
-        Field{&R::NokiNode, "property value"},
-        Field{&R::Noki3, "property value"},
-        Field{&R::Noki2, "property value"},
-        Field{&R::Noki1, "property value"},
-        Field{&R::Kiso, "property value"},
-        Field{&R::SpareSingle, "property value"},
-        Field{&R::Gaibu, "exterior sheet name"},
-        Field{&R::TateguOption, "property value"},
-        Field{&R::SpareInteger1, "property value"},
-        Field{&R::DouHeight, "property value"},
-        Field{&R::DouSasi, "property value"},
-        Field{&R::SpareInteger2, "property value"},
-    };
-};
 // clang-format on
 
 static_assert(kRecordMinBytes<OldTategu> == 32 && kRecordMinBytes<OldBihin> == 6 &&
@@ -275,15 +251,6 @@ Status ReadOldKabe2Block(RecordPool<KabeRecord>& pool, ByteReader& in) {
 Status ReadOldNokiBaseBlock(RecordPool<NokiBaseRecord>& pool, ByteReader& in) {
     return ReadConvertedPool<OldNokiBaseLayout, NokiBaseRecord>(
         in, pool, "old eaves bases", Carried::UpToCount, [](const NokiBaseRecord& o) { return o; });
-}
-
-Status ReadOldBukkenTexts(BukkenRecord& r, ByteReader& reader) {
-    BukkenRecord read = r;
-    FieldCursor in(reader);
-    ReadRecordFields<OldBukkenLayout>(in, read);
-    if (Status s = in.Finish(); !s) return s;
-    r = std::move(read);
-    return {};
 }
 
 // Only the count and the capacity of the header are used, as for the current marks.

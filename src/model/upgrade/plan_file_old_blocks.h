@@ -38,8 +38,6 @@ platform::Status ReadOldKabeBlock(RecordPool<KabeRecord>& pool, platform::ByteRe
 platform::Status ReadOldKabe2Block(RecordPool<KabeRecord>& pool, platform::ByteReader& in);
 // Records 0..count carry over, without the soffit flag.
 platform::Status ReadOldNokiBaseBlock(RecordPool<NokiBaseRecord>& pool, platform::ByteReader& in);
-// The 38-field property record: texts 14 and 15 stay as they were.
-platform::Status ReadOldBukkenTexts(BukkenRecord& r, platform::ByteReader& in);
 // The 32-byte marks, converted and hashed.
 platform::Status ReadOldTextureMarks(Plan& plan, platform::ByteReader& in);
 
