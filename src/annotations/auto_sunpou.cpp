@@ -5,6 +5,7 @@
 #include "editor/element_access.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"
 #include "platform/numbers.h"
 

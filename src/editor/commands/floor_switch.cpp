@@ -3,6 +3,7 @@
 #include "editor/commands/cancel_command.h"
 #include "editor/palettes/kabe_palette.h"
 #include "editor/palettes/yane_palette.h"
+#include "model/floor_table.h"
 
 namespace editor {
 namespace {

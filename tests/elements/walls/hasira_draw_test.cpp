@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/walls/wall_painters.h"
+#include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "walls_fixture.h"

@@ -9,6 +9,7 @@
 #include "elements/walls/walls_run.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
+#include "model/floor_levels.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "planview/draw_context.h"
