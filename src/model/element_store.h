@@ -59,6 +59,7 @@ struct PlanElement {
     ElementKind StoredKind() const { return static_cast<ElementKind>(Flags & KindMask); }
     // Elements of the roof layers, the roof-side walls and the generated ones keep their floor in SubType.
     FloorIndex SubTypeFloor() const { return FloorIndex{SubType}; }
+    void SetSubTypeFloor(FloorIndex floor) { SubType = floor.value(); }
 };
 
 // The first Count points, never more than the element holds: a file may give a vertex count beyond its

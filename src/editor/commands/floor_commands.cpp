@@ -148,9 +148,9 @@ void CmdExchangeKai(Editor& e, model::FloorIndex a, model::FloorIndex b) {
             model::PlanElement& el = model::ElementAt(e.plan, i);
             if (!CarriesFloor(el.Kind())) continue;
             if (el.SubTypeFloor() == a) {
-                el.SubType = b.value();
+                el.SetSubTypeFloor(b);
             } else if (el.SubTypeFloor() == b) {
-                el.SubType = a.value();
+                el.SetSubTypeFloor(a);
             } else {
                 continue;
             }

@@ -139,7 +139,7 @@ bool SetupNokiBase(Editor& e, model::ElementIndex element) {
     const model::RecordIndex index = model::NewNokiBaseRecord(e.plan);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindCode(model::KindNokiBase);
-    el.SubType = e.CurKai.value();
+    el.SetSubTypeFloor(e.CurKai);
     el.KindIndex = index;
     model::NokiBaseRecord& r = e.plan.records.NokiBaseRecords[index];
     r.Owner = element;

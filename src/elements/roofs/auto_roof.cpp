@@ -122,7 +122,7 @@ platform::Status StoreYaneFaces(model::Plan& plan, const AutoYaneInput& in,
         model::PlanElement& el = plan.elements.At(e);
         el.KindIndex = model::kNoRecord;
         el.Flags = model::KindCode(model::KindYaneFace);
-        el.SubType = in.kai.value();
+        el.SetSubTypeFloor(in.kai);
         el.Generated = in.generated;
         el.Extra = in.nokiElement.value();
         plan.elements.WritePoints(e) = m.points;

@@ -47,7 +47,7 @@ platform::Status NewNokiElement(model::Plan& plan, model::ElementKind kind, mode
         return platform::Error("the plan holds no room for an eaves outline", platform::ErrorKind::Limit);
     model::PlanElement& el = plan.elements.At(e);
     el.Flags = model::KindCode(kind);
-    el.SubType = floor.value();
+    el.SetSubTypeFloor(floor);
     el.Generated = -1;
     el.KindIndex = model::kNoRecord;
     plan.elements.WritePoints(e) = std::vector<Point>(points.begin(), points.end());
@@ -136,7 +136,7 @@ platform::Result<ElementIndex> NewKerabaEdge(model::Plan& plan, model::FloorInde
         return platform::Error("the plan holds no room for a verge edge", platform::ErrorKind::Limit);
     model::PlanElement& el = plan.elements.At(e);
     el.Flags = model::KindCode(model::KindKeraba);
-    el.SubType = floor.value();
+    el.SetSubTypeFloor(floor);
     el.Generated = generated;
     plan.elements.WritePoints(e) = std::vector<Point>{p, q};
     el.Count = 2;

@@ -124,7 +124,7 @@ platform::Result<ElementIndex> MakeYaneOneFace(model::Plan& plan, const YaneOneF
     model::PlanElement& e = plan.elements.At(face);
     e.Flags = model::KindCode(model::KindYaneFace);
     e.Extra = face.value();
-    e.SubType = input.floor.value();
+    e.SetSubTypeFloor(input.floor);
     e.Generated = 0;
     e.Count = n;
     plan.elements.WritePoints(face) = points;

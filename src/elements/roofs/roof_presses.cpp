@@ -45,7 +45,7 @@ ElementIndex NewYanePart(editor::Editor& e, model::ElementKind kind) {
     if (i == model::kNoElement) return i;
     model::PlanElement& el = e.plan.elements.At(i);
     el.Flags = model::KindCode(kind);
-    el.SubType = e.CurKai.value();
+    el.SetSubTypeFloor(e.CurKai);
     e.plan.elements.WritePoints(i) = std::vector<Point>{e.FirstPoint, e.SecondPoint};
     el.Count = 2;
     return i;

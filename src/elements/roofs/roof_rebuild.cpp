@@ -72,7 +72,7 @@ bool NewYaneModelFace(model::Plan& plan, std::span<const Point> points, model::F
     if (e == model::kNoElement) return false;
     model::PlanElement& el = plan.elements.At(e);
     el.Flags = model::KindCode(model::KindYaneFace);
-    el.SubType = floor.value();
+    el.SetSubTypeFloor(floor);
     el.Generated = -1;
     el.KindIndex = model::kNoRecord;
     el.Link = face;  // the face whose record holds the plane
@@ -289,7 +289,7 @@ void MakeYaneKabe(model::Plan& plan, model::FloorIndex floor, int16_t kabeHalfWi
         }
         model::PlanElement& el = plan.elements.At(e);
         el.Flags = model::KindCode(model::KindYaneKabe);
-        el.SubType = floor.value();
+        el.SetSubTypeFloor(floor);
         el.Generated = -1;
         el.KindIndex = model::kNoRecord;
         plan.elements.WritePoints(e) = std::vector<Point>{s.Start(), s.End()};

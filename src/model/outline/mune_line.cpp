@@ -37,7 +37,7 @@ ElementIndex MakeMuneLine(Plan& plan, Point p1, Point p2, ElementIndex faceA, El
     e.Flags = kMuneLineFlags;
     plan.elements.WritePoints(line) = {p1, p2};
     e.Count = 2;
-    e.SubType = storey.value();
+    e.SetSubTypeFloor(storey);
     e.Generated = -1;
     e.Link = faceA;
     e.Extra = faceB.value();
