@@ -40,8 +40,8 @@ build_and_test() {
 
 # Line tables only (-g1): the sanitizers' stack traces keep file and line, and the objects are about a
 # sixth smaller without the descriptions of local variables and types. The benchmarks are only compiled
-# in CI, so they are compiled here, against the libraries this stage builds anyway; an optimised build of
-# them would compile most libraries a second time.
+# in CI, so they are compiled here, uninstrumented, against the libraries this stage builds anyway; an
+# optimised build of them would compile most libraries a second time.
 stage_asan() {
   build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=ON \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
