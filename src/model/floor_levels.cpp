@@ -92,14 +92,14 @@ FloorIndex ElementKai(const Plan& plan, ElementIndex element) {
     if (element == kNoElement) return kFoundation;
     const PlanElement& e = plan.elements.At(element);
     const FloorIndex kai = LayerToKai(e.Layer);
-    return kai != kFoundation ? kai : FloorIndex{e.SubType};
+    return kai != kFoundation ? kai : e.SubTypeFloor();
 }
 
 int32_t YaneFaceHeightAt(const Plan& plan, Point p, ElementIndex element) {
     const PlanElement& e = plan.elements.At(element);
     const auto& plane = plan.records.YaneFaceRecords[e.KindIndex].Plane;
     const double z = PlaneZAt(FacePlane{plane[0], plane[1], plane[2], plane[3]}, p);
-    return ToLong(z + GetKaiLevel(plan, FloorIndex{e.SubType}));
+    return ToLong(z + GetKaiLevel(plan, e.SubTypeFloor()));
 }
 
 LayerIndex LayerForKai(LayerIndex layer, FloorIndex k) {

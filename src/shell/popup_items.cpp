@@ -15,75 +15,76 @@ struct Item {
 
 using P = const model::Plan&;
 using C = PopupCommands&;
+using F = model::FloorIndex;
 
 const std::array<Item, 29>& Items() {
     static const std::array<Item, 29> items = {{
-        {"mnuUndo", [](P, model::FloorIndex, C c) { c.Undo(); }},
-        {"mnuCopy", [](P, model::FloorIndex, C c) { c.CmdCopy(); }},
-        {"mnuRevCopyUp", [](P, model::FloorIndex, C c) { c.RevCopyToSide(0); }},
-        {"mnuRevCopyRight", [](P, model::FloorIndex, C c) { c.RevCopyToSide(1); }},
-        {"mnuRevCopyDown", [](P, model::FloorIndex, C c) { c.RevCopyToSide(2); }},
-        {"mnuRevCopyLeft", [](P, model::FloorIndex, C c) { c.RevCopyToSide(3); }},
-        {"mnuKaiten", [](P, model::FloorIndex, C c) { c.CmdKaiten(); }},
-        {"mnuDelete", [](P, model::FloorIndex, C c) { c.CmdDeleteSelected(); }},
-        {"mnuRoomConnect", [](P, model::FloorIndex, C c) { c.CmdRoomConnect(); }},
-        {"mnuRoomNameOnly", [](P, model::FloorIndex, C c) { c.SetRoomSizeDisp(0); }},
-        {"mnuRoomNameSize", [](P, model::FloorIndex, C c) { c.SetRoomSizeDisp(1); }},
-        {"mnuRoomNameSizeOnly", [](P, model::FloorIndex, C c) { c.SetRoomSizeDisp(2); }},
-        {"mnuRoomNameHide", [](P, model::FloorIndex, C c) { c.SetRoomSizeDisp(3); }},
-        {"mnuEditRoomName", [](P, model::FloorIndex, C c) { c.EditRoomName(); }},
-        {"mnuRoomAttrChange", [](P, model::FloorIndex, C c) { c.ChangeRoomAttr(); }},
-        {"mnuKaikouConnect", [](P, model::FloorIndex, C c) { c.CmdKaikouConnect(); }},
+        {"mnuUndo", [](P, F, C c) { c.Undo(); }},
+        {"mnuCopy", [](P, F, C c) { c.CmdCopy(); }},
+        {"mnuRevCopyUp", [](P, F, C c) { c.RevCopyToSide(0); }},
+        {"mnuRevCopyRight", [](P, F, C c) { c.RevCopyToSide(1); }},
+        {"mnuRevCopyDown", [](P, F, C c) { c.RevCopyToSide(2); }},
+        {"mnuRevCopyLeft", [](P, F, C c) { c.RevCopyToSide(3); }},
+        {"mnuKaiten", [](P, F, C c) { c.CmdKaiten(); }},
+        {"mnuDelete", [](P, F, C c) { c.CmdDeleteSelected(); }},
+        {"mnuRoomConnect", [](P, F, C c) { c.CmdRoomConnect(); }},
+        {"mnuRoomNameOnly", [](P, F, C c) { c.SetRoomSizeDisp(0); }},
+        {"mnuRoomNameSize", [](P, F, C c) { c.SetRoomSizeDisp(1); }},
+        {"mnuRoomNameSizeOnly", [](P, F, C c) { c.SetRoomSizeDisp(2); }},
+        {"mnuRoomNameHide", [](P, F, C c) { c.SetRoomSizeDisp(3); }},
+        {"mnuEditRoomName", [](P, F, C c) { c.EditRoomName(); }},
+        {"mnuRoomAttrChange", [](P, F, C c) { c.ChangeRoomAttr(); }},
+        {"mnuKaikouConnect", [](P, F, C c) { c.CmdKaikouConnect(); }},
         {"mnuTateguChange",
-         [](P, model::FloorIndex, C c) {
+         [](P, F, C c) {
              c.SetTateguChangeMode(1);
              c.ModifyTategu();
          }},
-        {"mnuBihinChange", [](P, model::FloorIndex, C c) { c.CmdChangeBihin(); }},
+        {"mnuBihinChange", [](P, F, C c) { c.CmdChangeBihin(); }},
         {"mnuKaidanChange",
-         [](P p, model::FloorIndex floor, C c) {
+         [](P p, F floor, C c) {
              c.EditKaidan(SelectedKaidan(p, floor));
              c.DrawZumen();
          }},
-        {"mnuSunpouValue", [](P, model::FloorIndex, C c) { c.ChangeSunpouValue(); }},
+        {"mnuSunpouValue", [](P, F, C c) { c.ChangeSunpouValue(); }},
         {"mnuMoveTop",
-         [](P p, model::FloorIndex floor, C c) {
+         [](P p, F floor, C c) {
              const int16_t e = StackingTarget(p, floor);
              if (e == -1) return;
              c.MoveTop(e);
              c.DrawZumen();
          }},
         {"mnuMoveBottom",
-         [](P p, model::FloorIndex floor, C c) {
+         [](P p, F floor, C c) {
              const int16_t e = StackingTarget(p, floor);
              if (e == -1) return;
              c.MoveBottom(e);
              c.DrawZumen();
          }},
-        {"mnuYaneKaiten", [](P, model::FloorIndex, C c) { c.YaneKaiten(); }},
-        {"mnuNokiChange", [](P, model::FloorIndex, C c) { c.NokiChange(); }},
+        {"mnuYaneKaiten", [](P, F, C c) { c.YaneKaiten(); }},
+        {"mnuNokiChange", [](P, F, C c) { c.NokiChange(); }},
         {"mnuDeleteYane",
-         [](P, model::FloorIndex, C c) {
+         [](P, F, C c) {
              c.CmdDeleteSelected();
              c.EndNokiChange();
          }},
         {"mnuDeleteGaikou",
-         [](P, model::FloorIndex, C c) {
+         [](P, F, C c) {
              c.CmdDeleteSelected();
              c.CompactGaikouPalette();
          }},
         // No undo point: auxiliary lines are not part of the snapshots.
         {"mnuDeleteHojyo",
-         [](P, model::FloorIndex, C c) {
+         [](P, F, C c) {
              c.DeleteSelectedHojyo();
              c.DrawZumen();
          }},
         {"mnuHojyoTouriChange",
-         [](P, model::FloorIndex, C c) {
+         [](P, F, C c) {
              c.ToggleHojyoTouri();
              c.DrawZumen();
          }},
-        {"mnuMoveHojyo", [](P, model::FloorIndex, C) {}},
+        {"mnuMoveHojyo", [](P, F, C) {}},
     }};
     return items;
 }

@@ -38,7 +38,6 @@ constexpr std::tuple kBukkenLastValues{
     Field{&BukkenR::DouSasi, "property value"},
     Field{&BukkenR::SpareInteger2, "property value"},
 };
-// clang-format on
 constexpr std::tuple kBukkenOldTexts{FieldAs<LeadingTexts<14>>(&BukkenR::Texts, "property text")};
 
 }  // namespace
@@ -63,8 +62,10 @@ template <>
 struct RecordFields<DefaultSheetEntry> {
     using R = DefaultSheetEntry;
     static constexpr std::tuple kFields{
-        Field{&R::EntryType, "default sheet type"},       Field{&R::Id, "default sheet id"},
-        Field{&R::SheetID, "default sheet sheet"},        Field{&R::Name, "default sheet name"},
+        Field{&R::EntryType, "default sheet type"},
+        Field{&R::Id, "default sheet id"},
+        Field{&R::SheetID, "default sheet sheet"},
+        Field{&R::Name, "default sheet name"},
         Field{&R::SheetName, "default sheet sheet name"},
     };
 };
@@ -73,10 +74,14 @@ template <>
 struct RecordFields<KouhouRecord> {
     using R = KouhouRecord;
     static constexpr std::tuple kFields{
-        Field{&R::KouhouSetName, "construction set name"},     Field{&R::KouhouMethod, "construction method"},
-        Field{&R::KouhouItemCount, "construction item count"}, Field{&R::KouhouItemIds, "construction items"},
-        Field{&R::ExteriorSheetIds, "exterior sheet id"},      Field{&R::SpareInteger, "construction spare"},
-        Field{&R::DefaultSheetCount, "default sheet count"},   Field{&R::DefaultSheetTable, "default sheets"},
+        Field{&R::KouhouSetName, "construction set name"},
+        Field{&R::KouhouMethod, "construction method"},
+        Field{&R::KouhouItemCount, "construction item count"},
+        Field{&R::KouhouItemIds, "construction items"},
+        Field{&R::ExteriorSheetIds, "exterior sheet id"},
+        Field{&R::SpareInteger, "construction spare"},
+        Field{&R::DefaultSheetCount, "default sheet count"},
+        Field{&R::DefaultSheetTable, "default sheets"},
     };
 };
 
@@ -84,9 +89,12 @@ template <>
 struct RecordFields<GridRecord> {
     using R = GridRecord;
     static constexpr std::tuple kFields{
-        Field{&R::BaseSize, "grid module"},          Field{&R::DivCount, "grid division count"},
-        Field{&R::Divisors, "grid divisors"},        Field{&R::OriginCount, "grid origin count"},
-        Field{&R::Origins, "grid origins"},          Field{&R::CurDiv, "grid current division"},
+        Field{&R::BaseSize, "grid module"},
+        Field{&R::DivCount, "grid division count"},
+        Field{&R::Divisors, "grid divisors"},
+        Field{&R::OriginCount, "grid origin count"},
+        Field{&R::Origins, "grid origins"},
+        Field{&R::CurDiv, "grid current division"},
         Field{&R::CurOrigin, "grid current origin"},
     };
 };

@@ -24,7 +24,9 @@ struct RecordFields<HojyoLineRecord> {
         Field{&R::Floor, "Floor"},
     };
 };
-static_assert(kRecordMinBytes<HojyoLineRecord> == 26);
+// A record with an empty label.
+constexpr size_t kHojyoRecordMinBytes = kRecordMinBytes<HojyoLineRecord>;
+static_assert(kHojyoRecordMinBytes == 26);
 
 namespace {
 
@@ -80,7 +82,7 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& reader) {
                                             std::to_string(t.HojyoFreeHead) + " do not fit");
     }
     if (in.ok() && t.HojyoCapacity != 0 &&
-        (static_cast<size_t>(t.HojyoCapacity) + 1) * kRecordMinBytes < HojyoLineRecord >> in.Remaining())
+        (static_cast<size_t>(t.HojyoCapacity) + 1) * kHojyoRecordMinBytes > in.Remaining())
         in.FailAtEnd("auxiliary line table",
                      std::to_string(t.HojyoCapacity + 1) + " records cannot fit in the bytes left");
     if (!in.ok()) return in.Finish();
