@@ -10,15 +10,6 @@
 #include <string>
 #include <vector>
 
-// Boost.Geometry trips GCC's uninitialised-use warning in its own headers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/multi/geometries/multi_polygon.hpp>
-#pragma GCC diagnostic pop
-
 #include "editor/commands/gaisyu_refresh.h"
 #include "editor/commands/menseki_table.h"
 #include "editor/plan_area_services.h"
@@ -29,6 +20,7 @@
 #include "sheet/engine/sheet_services_impl.h"
 #include "summary/area_calc.h"
 #include "summary/engine_template.h"
+#include "support/boost_geometry.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 

@@ -6,16 +6,8 @@
 #include <random>
 #include <vector>
 
-// Boost.Geometry trips GCC's optimised-build uninitialised-use warning in its own headers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/multi/geometries/multi_polygon.hpp>
-#pragma GCC diagnostic pop
-
 #include "model/point.h"
+#include "support/boost_geometry.h"
 
 namespace room_grid_oracle {
 

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-
 #include "model/geometry/geometry.h"
 #include "model/records/kind_records.h"
 #include "roof_rebuild_fixture.h"
 #include "roofs_fixture.h"
+#include "support/boost_geometry.h"
 
 namespace {
 

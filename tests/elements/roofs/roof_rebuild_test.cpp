@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-
 #include "elements/roofs/roof_face_plane.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/records/kind_records.h"
 #include "roof_rebuild_fixture.h"
 #include "roofs_fixture.h"
+#include "support/boost_geometry.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 // roof cases, and the checks every generated roof must pass: faces of the floor, shared heights, areas.
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "model/geometry/geometry_planes.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
+#include "support/boost_geometry.h"
 
 namespace roofs_testing {
 

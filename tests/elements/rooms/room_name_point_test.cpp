@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <random>
 #include <vector>
+
+#include "support/boost_geometry.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
-
 #include "elements/rooms/engine_room_sheet_rows.h"
 #include "model/geometry/geometry.h"
 #include "room_fixture.h"
 #include "room_plan_fixture.h"
 #include "summary/sheet_row_owners.h"
+#include "support/boost_geometry.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // joins, half the band 395) within half a percent.
 #include <gtest/gtest.h>
 
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -12,6 +11,7 @@
 #include "elements/stairs/kaidan_sides.h"
 #include "model/geometry/geometry.h"
 #include "stairs_fixture.h"
+#include "support/boost_geometry.h"
 
 namespace {
 
