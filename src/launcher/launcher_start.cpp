@@ -97,7 +97,10 @@ bool IsReinsConvertOffered(const platform::SettingsStore& settings) {
 }
 
 std::string EditorLine(std::string_view planPath) {
-    return "\\kestrum.exe " + platform::WindowsFromNative(planPath);
+    // Absolute, a plan path never begins with '-' and so never reads as one of the editor's switches.
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(planPath), ec);
+    return "\\kestrum.exe " + platform::WindowsFromNative((ec ? fs::path(planPath) : absolute).string());
 }
 
 std::string NewPlanSwitch(int choice, int flag) {
@@ -141,7 +144,7 @@ bool OpenWebPage(std::string_view address) {
                       "not a web page address: " + std::string(address));
         return false;
     }
-    return platform::OpenDocument(address);
+    return platform::OpenWebAddress(address);
 }
 
 }  // namespace launcher
