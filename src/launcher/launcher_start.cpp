@@ -1,6 +1,5 @@
 #include "launcher/launcher_start.h"
 
-#include <QUrl>
 #include <fstream>
 #include <system_error>
 
@@ -132,10 +131,7 @@ std::string SupportPageAddress(const fs::path& programFolder) {
 }
 
 bool IsWebAddress(std::string_view address) {
-    const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
-                   QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
+    return !platform::WebAddressUrl(address).isEmpty();
 }
 
 bool OpenWebPage(std::string_view address) {
