@@ -504,6 +504,15 @@ platform::Error Refused(platform::Error e) {
     return e;
 }
 
+// Bytes that were read and refused leave the plan empty: the file was to take the open plan's place,
+// and the user is told it is taken as a new one.
+platform::Error RefusedIntoEmpty(App& app, Plan& plan, SheetServices& sheet, platform::Error e) {
+    std::unique_ptr<Plan> empty = FreshPlanFor(plan);
+    ResetPlanData(app, *empty, sheet);
+    plan = std::move(*empty);
+    return Refused(std::move(e));
+}
+
 }  // namespace
 
 bool HoldsNoPlan(const platform::Error& e) {
@@ -528,7 +537,7 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     PlanPass pass = ReadFreshPlan(app, plan, bytes, sheet, rows, upgradeRows, MissingVersion::Oldest);
     std::vector<DamageNote> damage = pass.damage;
     // A file cut inside its first block is a damaged plan; one with no block at all is none.
-    if (!pass.metBlock && !pass.cut) return Refused(NoPlanError(bytes));
+    if (!pass.metBlock && !pass.cut) return RefusedIntoEmpty(app, plan, sheet, NoPlanError(bytes));
     if (pass.cut) {
         // The file again up to the block it ends in: every block before it whole, nothing of that one.
         // The first pass stopped before any upgrade step.
@@ -542,9 +551,9 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     }
     Status s = pass.status;
     if (s) s = loadedRows.Apply(pass.plan->wide.FileVersion);
-    if (!s) return Refused(s.error());
+    if (!s) return RefusedIntoEmpty(app, plan, sheet, s.error());
     s = upgradeRows.ReplayOnto(rows);
-    if (!s) return Refused(s.error());
+    if (!s) return RefusedIntoEmpty(app, plan, sheet, s.error());
     PlanFileRead read;
     if (!damage.empty()) {
         // The plan is shown as a new one, as unchanged as the reading left it unless its links were
