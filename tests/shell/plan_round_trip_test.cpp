@@ -14,8 +14,8 @@
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "plan_window_fixture.h"
-#include "shell/file_commands.h"
 #include "platform/text_codec.h"
+#include "shell/file_commands.h"
 #include "shell/plan_steps.h"
 #include "support/checked_in_plans.h"
 
@@ -42,10 +42,10 @@ struct RoundTrip : PlanWindowFixture {
         const std::string first = OpenAndSave(file);
         const std::string second = OpenAndSave(file);
         EXPECT_EQ(first.size(), second.size());
-        EXPECT_TRUE(first == second) << "the bytes differ from offset "
-                                     << std::distance(first.begin(), std::mismatch(first.begin(), first.end(),
-                                                                                   second.begin(), second.end())
-                                                                         .first);
+        EXPECT_TRUE(first == second)
+            << "the bytes differ from offset "
+            << std::distance(first.begin(),
+                             std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first);
     }
 };
 
@@ -69,12 +69,13 @@ TEST(PlanWindowRoundTrip, EveryCheckedInPlanOfTheSheetEngineSavesTheSameBytesThe
 TEST(PlanWindowRoundTrip, ANewPlanWithEveryCatalogueFixturePlacedSavesTheSameBytesTheSecondTime) {
     RoundTrip f;
     const fs::path ini = f.run.app.dataFolder / "bihin.ini";
-    ASSERT_TRUE(testing_support::ReadFile(ini).ends_with(platform::ToCp932("[Extensive]\r\nIcon=kExtensive\r\n"
-                                                                           "Folder=汎用\r\nName=汎用\r\n"
-                                                                           "Item1=汎用,汎用\\汎用.jxp\r\n")));
-    testing_support::WriteFile(ini, testing_support::ReadFile(ini) +
-                                        platform::ToCp932("Item2=洋便器,トイレ\\洋便器.jxp\r\n"
-                                                          "Item3=冷蔵庫,汎用\\汎用.jxp\r\n"));
+    ASSERT_TRUE(
+        testing_support::ReadFile(ini).ends_with(platform::ToCp932("[Extensive]\r\nIcon=kExtensive\r\n"
+                                                                   "Folder=汎用\r\nName=汎用\r\n"
+                                                                   "Item1=汎用,汎用\\汎用.jxp\r\n")));
+    testing_support::WriteFile(
+        ini, testing_support::ReadFile(ini) + platform::ToCp932("Item2=洋便器,トイレ\\洋便器.jxp\r\n"
+                                                                "Item3=冷蔵庫,汎用\\汎用.jxp\r\n"));
     shell::RunPlanStep(f.run, "InitBihinCatalog");
     model::Plan& plan = f.run.plan;
     ASSERT_GT(plan.bihin.BihinCount, 10);
