@@ -56,6 +56,15 @@ struct SavedStateRecord {
     int16_t step = StepIdle;
 };
 
+// What the command boundary (editor/commands/command_boundary) keeps for its editor.
+struct BoundaryFrame;
+struct CommandBoundaryState {
+    BoundaryFrame* running = nullptr;  // the outermost boundary running; commands inside it join it
+    // The copy an outermost command keeps, kept from one command to the next so that its tables and
+    // vertex arrays are reused: a fresh copy of a large plan costs more in page faults than in bytes.
+    std::unique_ptr<model::Plan> spare;
+};
+
 // The area-zoom rectangle: the first corner, and the last pointer position seen by the band.
 struct ZoomRectRecord {
     int32_t x1 = 0;
@@ -151,6 +160,8 @@ struct Editor {
 
     // ---- Derived data ----
     GaisyuStamps gaisyuStamps;  // the stamps the floor outlines were last rebuilt from
+
+    CommandBoundaryState boundary;
 };
 
 // The full redraw of the current floor.

@@ -61,10 +61,28 @@ std::string DefaultApplicationFor(std::string_view extension) {
     return ProgramOfDesktopEntry(desktopId);
 }
 
-bool OpenDocument(std::string_view pathOrUrl) {
-    QString s = ToQString(pathOrUrl);
-    QUrl url = s.contains("://") ? QUrl(s) : QUrl::fromLocalFile(s);
-    return QDesktopServices::openUrl(url);
+QUrl LocalFileUrl(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec || path.empty()) return {};
+    return QUrl::fromLocalFile(QString::fromStdString(absolute.string()));
+}
+
+QUrl WebAddressUrl(std::string_view address) {
+    const QUrl url(ToQString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) return {};
+    return url;
+}
+
+bool OpenLocalFile(const std::filesystem::path& path) {
+    const QUrl url = LocalFileUrl(path);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+bool OpenWebAddress(std::string_view address) {
+    const QUrl url = WebAddressUrl(address);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {

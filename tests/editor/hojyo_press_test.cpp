@@ -145,17 +145,17 @@ TEST(HojyoOffsetPress, RepeatedPressesLayParallelLinesFromTheLastOne) {
 TEST(HojyoCommands, TheToolbarKeySwitchesThePaletteAndTheSnapStaysLockedUntilSelect) {
     HojyoFixture f;
     editor::CmdHojyoSelect(f.editor);
-    EXPECT_EQ(f.windows.hojyo.pressedTool, "select");
+    EXPECT_TRUE(f.windows.hojyo.ToolPressed("select"));
     EXPECT_EQ(f.editor.CurState, StateHojyoSelect);
     editor::CmdHojyoInput2(f.editor);
-    EXPECT_EQ(f.windows.hojyo.pressedTool, "point2");
+    EXPECT_TRUE(f.windows.hojyo.ToolPressed("point2"));
     EXPECT_EQ(f.editor.CurState, StateHojyoInput);
     EXPECT_FALSE(f.editor.ClearOnRedraw);
     EXPECT_TRUE(f.editor.HojyoSnapOn);
     EXPECT_FALSE(f.view.snapToggleEnabled);
     EXPECT_TRUE(f.windows.hojyo.IsVisible());
     editor::CmdHojyoOffset(f.editor);
-    EXPECT_EQ(f.windows.hojyo.pressedTool, "para");
+    EXPECT_TRUE(f.windows.hojyo.ToolPressed("para"));
     EXPECT_FALSE(f.view.snapToggleEnabled);
     editor::cmdSelect(f.editor);
     EXPECT_TRUE(f.view.snapToggleEnabled);

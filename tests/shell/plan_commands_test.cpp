@@ -305,6 +305,9 @@ TEST(LumberTakeOff, TheHandedNameReplacesTheRealExtension) {
         {"/p.q/a", "\\Pelmor.exe \\p.q\\a.jxx"},
     };
     for (const Case& c : cases) EXPECT_EQ(shell::ChainLine(c.plan), c.line) << c.plan;
+    // A relative name goes out absolute: a leading '-' would read as a switch of the next program.
+    EXPECT_EQ(shell::ChainLine("-style.jxz"),
+              "\\Pelmor.exe " + platform::WindowsFromNative((fs::current_path() / "-style.jxx").string()));
 }
 
 }  // namespace

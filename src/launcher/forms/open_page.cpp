@@ -449,7 +449,7 @@ void frmOpen::RunPopup(Popup entry) {
             if (list == 0 && !bukkenList_->selectedItems().isEmpty() &&
                 bukkenList_->selectedItems().front()->data(kTagRole).toString() != kTagBukken)
                 folder = currentFolder_;
-            platform::OpenDocument(folder.string());
+            platform::OpenLocalFile(folder);
             break;
         }
         case Popup::Refresh:

@@ -72,6 +72,8 @@ PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, Prom
     QMessageBox box(owner_);
     if (!detail.empty()) box.setDetailedText(ToQString(detail));
     box.setWindowTitle(ToQString(title.empty() ? kProductTitle : title));
+    // Texts name plans, files and fields read from files: none may render as rich text.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
     switch (icon) {
         case PromptIcon::None:
