@@ -53,7 +53,8 @@ std::string DamagedPlanMessage(const PlanFileDamage& damage);
 bool HoldsNoPlan(const platform::Error& e);
 
 // Reads the file into the plan. On failure the plan is as it was and the error says why: an Access
-// error when the file could not be opened or read, else where the file is damaged (block, field,
+// error when the file could not be opened or read, a Limit error when it is larger than a plan file may
+// be (platform::kPlanFileCap), else where the file is damaged (block, field,
 // offset), or that it holds no plan at all (HoldsNoPlan). With ErrorDisplay::Show the user is told, the
 // reason as the message's detail, and of a damaged file that opened; reasons are logged either way.
 platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path,

@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/capped_file.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -273,8 +274,11 @@ platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::
     if (!std::filesystem::is_regular_file(path, ec)) return platform::Error{path.string() + ": no such file"};
     if (layer.value() >= store.LayerTable.Count || !store.LayerTable.Holds(layer))
         return platform::Error{"no such sheet layer"};
-    platform::Result<std::string> bytes = platform::ReadWholeFile(path);
-    if (!bytes) return bytes.error();
+    platform::Result<std::string> bytes = platform::ReadCappedFile(path, platform::kSheetFileCap);
+    if (!bytes) {
+        platform::LogRefusal(LogCategory(), "sheet file", bytes.error());
+        return bytes.error();
+    }
     const std::string text = platform::FromCp932(bytes.value());
     SequentialReader in(text);
     SheetFileLoad load(store, layer, dataFolder, part, in);

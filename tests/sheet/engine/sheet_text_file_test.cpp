@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/capped_file.h"
+
 #include "sheet_fixture.h"
 #include "sheet_text_file_fixture.h"
 
@@ -257,6 +259,21 @@ TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
     }
     model::SheetStore s = sheet_testing::StoreWithPage();
     EXPECT_FALSE(LoadSheetFile(s, dir / "none.jxp", model::SheetLayerIndex{0}, data, part));
+}
+
+// A file larger than a sheet file may be is refused unread; the layer is as it was.
+TEST_F(JxpTest, AFileLargerThanTheSheetCapIsRefusedUnread) {
+    const fs::path file = WriteText("big.jxp", "\"xline\",1\r\n0,0,10,10,1,0,0\r\n");
+    fs::resize_file(file, platform::kSheetFileCap.bytes + 1);  // sparse: no disk is used
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
+    const platform::Status read = LoadSheetFile(s, file, model::SheetLayerIndex{0}, data, part);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().kind, platform::ErrorKind::Limit);
+    EXPECT_NE(read.error().message.find("67108865 bytes, more than the sheet file cap of 67108864 bytes"),
+              std::string::npos);
+    EXPECT_EQ(SheetLayerAt(s, model::SheetLayerIndex{0}).Count, 1);
+    EXPECT_EQ(s.SheetLines.Count, 1);
 }
 
 TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
