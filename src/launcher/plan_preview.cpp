@@ -59,7 +59,8 @@ platform::Result<std::unique_ptr<model::Plan>> ReadPlan(const std::filesystem::p
 }  // namespace
 
 platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& programFolder,
-                                                const std::filesystem::path& planFile, model::FloorIndex floor) {
+                                                const std::filesystem::path& planFile,
+                                                model::FloorIndex floor) {
     PreviewFloor result;
     if (!model::IsStorey(floor)) return result;
     platform::Result<std::unique_ptr<model::Plan>> read = ReadPlan(programFolder, planFile);
@@ -157,7 +158,8 @@ bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& prog
     return true;
 }
 
-std::string ReadPlanRemarks(const std::filesystem::path& programFolder, const std::filesystem::path& planFile) {
+std::string ReadPlanRemarks(const std::filesystem::path& programFolder,
+                            const std::filesystem::path& planFile) {
     platform::Result<std::unique_ptr<model::Plan>> read = ReadPlan(programFolder, planFile);
     return read ? read.value()->BukkenData.Texts[kRemarksText] : std::string();
 }

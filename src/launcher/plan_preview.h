@@ -32,7 +32,8 @@ struct PreviewFloor {
 
 // floor 1..3.
 platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& programFolder,
-                                                const std::filesystem::path& planFile, model::FloorIndex floor);
+                                                const std::filesystem::path& planFile,
+                                                model::FloorIndex floor);
 
 // Plan units per pixel and the user scale that centres the floor's box in a picture of the given size.
 struct PreviewFit {
@@ -49,6 +50,7 @@ bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& prog
 void DrawPreviewRoom(platform::Canvas& target, const PreviewRoom& room, double pixelX, double pixelY);
 
 // Text 12 of the property record, from its current form or else an older one; "" when none is read.
-std::string ReadPlanRemarks(const std::filesystem::path& programFolder, const std::filesystem::path& planFile);
+std::string ReadPlanRemarks(const std::filesystem::path& programFolder,
+                            const std::filesystem::path& planFile);
 
 }  // namespace launcher

@@ -55,7 +55,8 @@ TEST(PlanPreview, ASquareRoomFitsTheBoxAt47AndAHalfUnitsAPixelCentred) {
     Gui();
     testing_support::TempDir dir;
     const fs::path file = Written(dir, SquareRoomPlan(6, kRoomColour));
-    const platform::Result<launcher::PreviewFloor> floor = launcher::ReadPreviewFloor(dir.path(), file, model::kFloor1);
+    const platform::Result<launcher::PreviewFloor> floor =
+        launcher::ReadPreviewFloor(dir.path(), file, model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     const launcher::PreviewFit fit = launcher::FitPreview(floor.value(), 204, 204);
     EXPECT_DOUBLE_EQ(fit.unitsPerPixel, 47.5);
@@ -95,8 +96,8 @@ TEST(PlanPreview, PatternsAndColourModes) {
         SCOPED_TRACE(c.name);
         testing_support::TempDir dir;
         platform::ImageCanvas canvas(QSize(204, 204));
-        ASSERT_TRUE(launcher::DrawPlanPreview(canvas, dir.path(), Written(dir, SquareRoomPlan(c.style, kRoomColour)),
-                                              model::kFloor1));
+        ASSERT_TRUE(launcher::DrawPlanPreview(
+            canvas, dir.path(), Written(dir, SquareRoomPlan(c.style, kRoomColour)), model::kFloor1));
         bool red = false, black = false, white = false;
         const QImage& image = canvas.Image();
         for (int y = 20; y < 184; ++y)
@@ -157,7 +158,8 @@ std::optional<std::vector<std::vector<model::Point>>> EditorFloorRooms(const fs:
     for (model::ElementIndex e : model::LayerElements(plan, model::KaiToRoomLayer(model::kFloor1))) {
         const model::PlanElement& element = model::ElementAt(plan, e);
         const std::span<const model::Point> points = model::ElementVertices(element);
-        if (element.Kind() == model::KindRoom && !points.empty()) rooms.emplace_back(points.begin(), points.end());
+        if (element.Kind() == model::KindRoom && !points.empty())
+            rooms.emplace_back(points.begin(), points.end());
     }
     return rooms;
 }
@@ -181,8 +183,8 @@ TEST(PlanPreview, ADamagedFileShowsWhatTheEditorReadsOfIt) {
         const char* name;
         fs::path file;
     } cases[] = {
-        {"a property block longer than the file", fs::path(KEST_SOURCE_DIR) / "tests" / "launcher" / "fixtures" /
-                                                     "damaged-property-block.jxz"},
+        {"a property block longer than the file",
+         fs::path(KEST_SOURCE_DIR) / "tests" / "launcher" / "fixtures" / "damaged-property-block.jxz"},
         {"a ring of elements", Written(dir, ring, "ring.jxz")},
         {"a room record outside its table", Written(dir, outside, "outside.jxz")},
         {"a directory bound beyond the file", dir / "bound.jxz"},

@@ -36,7 +36,8 @@ TEST(CappedFile, AFileUpToItsCapIsReadWholeAndALargerOneRefused) {
     const platform::Result<std::string> eleven = platform::ReadCappedFile(dir / "eleven", kCap);
     ASSERT_FALSE(eleven.ok());
     EXPECT_EQ(eleven.error().kind, platform::ErrorKind::Limit);
-    EXPECT_EQ(eleven.error().message, (dir / "eleven").string() + ": 11 bytes, more than the test file cap of 10 bytes");
+    EXPECT_EQ(eleven.error().message,
+              (dir / "eleven").string() + ": 11 bytes, more than the test file cap of 10 bytes");
     const platform::Result<std::string> missing = platform::ReadCappedFile(dir / "missing", kCap);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().kind, platform::ErrorKind::Access);
@@ -50,7 +51,8 @@ TEST(CappedFile, AnIniFilePastItsCapHasNoKeysAndRefusesWrites) {
     platform::LogCapture log;
     EXPECT_EQ(platform::IniGet(file, "S", "k", "none"), "none");
     EXPECT_TRUE(platform::IniKeys(file, "S").empty());
-    EXPECT_NE(log.Text().find("more than the ini file cap of 8388608 bytes"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("more than the ini file cap of 8388608 bytes"), std::string::npos)
+        << log.Text();
     const platform::Status set = platform::IniSet(file, "S", "k", std::string("w"));
     ASSERT_FALSE(set.ok());
     EXPECT_EQ(set.error().kind, platform::ErrorKind::Limit);
@@ -77,7 +79,8 @@ TEST(CappedFile, ACompressedPlanThatExpandsPastThePlanCapIsRefused) {
     platform::LogCapture log;
     EXPECT_EQ(platform::LzCopy(dir / "big.jx_", dir / "big.jxz"), platform::kLzBadValue);
     EXPECT_FALSE(fs::exists(dir / "big.jxz"));
-    EXPECT_NE(log.Text().find("expands to 268435457 bytes, more than the cap of 268435456 bytes"), std::string::npos)
+    EXPECT_NE(log.Text().find("expands to 268435457 bytes, more than the cap of 268435456 bytes"),
+              std::string::npos)
         << log.Text();
 }
 

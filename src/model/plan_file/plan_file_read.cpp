@@ -406,7 +406,8 @@ platform::Result<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return unreadable;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) return unreadable;
-    if (size > platform::kPlanFileCap.bytes) return platform::TooLargeFile(path, size, platform::kPlanFileCap);
+    if (size > platform::kPlanFileCap.bytes)
+        return platform::TooLargeFile(path, size, platform::kPlanFileCap);
     std::ifstream in(path, std::ios::binary);
     if (!in) return unreadable;
     FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)),
@@ -588,8 +589,8 @@ platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::fil
         e.format = "plan file";
         platform::LogRefusal(LogCategory(), "plan file", e);
         if (e.kind == platform::ErrorKind::Limit)
-            tell("「" + path.string() + "」は図面ファイルとしては大きすぎるため、開くことができません。", e.message,
-                 platform::PromptIcon::Error);
+            tell("「" + path.string() + "」は図面ファイルとしては大きすぎるため、開くことができません。",
+                 e.message, platform::PromptIcon::Error);
         else
             tell("「" + path.string() + "」を開くことができません", e.message, platform::PromptIcon::Error);
         return e;

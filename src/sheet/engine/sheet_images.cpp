@@ -43,7 +43,8 @@ std::string LinkKey(const fs::path& file) {
 
 void KeepLinkMadeHere(platform::SettingsStore& settings, const fs::path& file) {
     // A link that cannot be kept only shows as missing once the plan is opened again.
-    static_cast<void>(settings.Save(kLinkStore, kLinkSection, LinkKey(file), file.lexically_normal().string()));
+    static_cast<void>(
+        settings.Save(kLinkStore, kLinkSection, LinkKey(file), file.lexically_normal().string()));
 }
 
 // An absolute name from a file: the user's own link, or a file under one of the run's folders.
@@ -60,13 +61,15 @@ std::optional<std::pair<QImage, fs::path>> LoadStoredPicture(const PictureFolder
                                                              const std::string& path) {
     if (!folders.data.empty()) {
         if (std::optional<fs::path> under = platform::ResolveUnder(folders.data, path)) {
-            if (std::optional<QImage> image = platform::ReadCappedImage(*under)) return std::pair{*image, *under};
+            if (std::optional<QImage> image = platform::ReadCappedImage(*under))
+                return std::pair{*image, *under};
         }
     }
     fs::path asWritten(path);
     if (!asWritten.is_absolute() || !model::IsFixedDrive(path) || !MayReadAbsolute(folders, asWritten))
         return std::nullopt;
-    if (std::optional<QImage> image = platform::ReadCappedImage(asWritten)) return std::pair{*image, asWritten};
+    if (std::optional<QImage> image = platform::ReadCappedImage(asWritten))
+        return std::pair{*image, asWritten};
     return std::nullopt;
 }
 
@@ -100,16 +103,17 @@ void ReadPictureBits(const QImage& picture, std::vector<int32_t>& pixels, int32_
     }
 }
 
-model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const PictureFolders& folders, model::Point pos,
-                                     int32_t width, int32_t height, std::string_view filePath,
-                                     const QImage& picture) {
+model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const PictureFolders& folders,
+                                     model::Point pos, int32_t width, int32_t height,
+                                     std::string_view filePath, const QImage& picture) {
     if (width <= 0 || height <= 0) return model::kNoSheetEntry;
     int32_t slot = AllocSheetImage(store);
     model::SheetImage& r = store.SheetImages.Records[static_cast<size_t>(slot)];
     r.Path.clear();
     if (!filePath.empty() && model::IsFixedDrive(filePath)) {
         r.Path = StoredImagePath(folders.data, fs::path(filePath));
-        if (fs::path(r.Path).is_absolute() && folders.links != nullptr) KeepLinkMadeHere(*folders.links, r.Path);
+        if (fs::path(r.Path).is_absolute() && folders.links != nullptr)
+            KeepLinkMadeHere(*folders.links, r.Path);
     }
     r.Pos = pos;
     r.Width = width;

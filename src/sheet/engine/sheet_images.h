@@ -20,8 +20,8 @@ namespace sheet {
 struct PictureFolders {
     std::filesystem::path data;
     std::filesystem::path program;
-    std::filesystem::path property;                // the property root
-    platform::SettingsStore* links = nullptr;      // the absolute links the user made here
+    std::filesystem::path property;            // the property root
+    platform::SettingsStore* links = nullptr;  // the absolute links the user made here
 };
 
 // The run's folders and the user's links.
@@ -41,9 +41,9 @@ void ReadPictureBits(const QImage& picture, std::vector<int32_t>& pixels, int32_
 // not positive. A file under the data folder on a fixed drive is kept by its relative path, another
 // file on a fixed drive by its full path, which is then kept as a link the user made here; any other
 // image keeps its pixels only.
-model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const PictureFolders& folders, model::Point pos,
-                                     int32_t width, int32_t height, std::string_view filePath,
-                                     const QImage& picture);
+model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const PictureFolders& folders,
+                                     model::Point pos, int32_t width, int32_t height,
+                                     std::string_view filePath, const QImage& picture);
 
 // Gives an image its pixels again from its file when it has none and the folders allow the file;
 // otherwise, and on errors, it stays without pixels.

@@ -23,9 +23,9 @@ inline constexpr int16_t kShowInputFieldBoxes = 1;
 
 // Switches of the run that the renderer reads.
 struct SheetRenderOptions {
-    PictureFolders pictures;  // the logo is 用紙枠/ロゴ.bmp in its data folder
-    bool debugMode = false;            // outlines every text box on screen
-    int16_t showInputFields = 0;       // set by the sheet editor
+    PictureFolders pictures;      // the logo is 用紙枠/ロゴ.bmp in its data folder
+    bool debugMode = false;       // outlines every text box on screen
+    int16_t showInputFields = 0;  // set by the sheet editor
     bool envDispYokaWhite = false;
     bool figYokaWhite = false;
 };

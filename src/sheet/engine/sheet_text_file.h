@@ -35,8 +35,8 @@ platform::Status WriteSheetEntities(const model::SheetStore& store, model::Sheet
                                     SequentialWriter& out);
 
 // Appends the file's entities and entries to the layer; images are loaded from their files as the
-// folders allow (an image whose file is missing or not allowed stays, without pixels). On any error the layer and the
-// tables are as they were after the compaction the load begins with; only font names it added remain.
+// folders allow (an image whose file is missing or not allowed stays, without pixels). On any error the layer
+// and the tables are as they were after the compaction the load begins with; only font names it added remain.
 platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path,
                                model::SheetLayerIndex layer, const PictureFolders& folders,
                                PartSettings& part);

@@ -2,8 +2,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/capped_file.h"
 #include "platform/atomic_file.h"
+#include "platform/capped_file.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
@@ -31,8 +31,8 @@ struct Bases {
 
 class SheetFileLoad {
   public:
-    SheetFileLoad(model::SheetStore& store, model::SheetLayerIndex layer,
-                  const PictureFolders& folders, PartSettings& part, SequentialReader& in)
+    SheetFileLoad(model::SheetStore& store, model::SheetLayerIndex layer, const PictureFolders& folders,
+                  PartSettings& part, SequentialReader& in)
         : s_(store), layer_(layer), folders_(folders), part_(part), in_(in) {}
 
     void Begin();

@@ -69,8 +69,8 @@ TEST(KaidanLongRun, ARunOfMillionsOfTreadsDrawsNoMoreThanAStepValueCounts) {
     ctx.KabeWidth = 120;
     std::vector<int16_t> steps = plan.stairsSteps.KaidanStepRecords[element.KindIndex.slot()].StepPairs;
     ASSERT_EQ(steps[1], -1);
-    stairs::DrawKaidanShape(ctx, {plan, model::kFloor1, false},
-                            {model::ElementVertices(element), 910, 0, 0}, steps, 0);
+    stairs::DrawKaidanShape(ctx, {plan, model::kFloor1, false}, {model::ElementVertices(element), 910, 0, 0},
+                            steps, 0);
     // At most as many treads as a step value holds: the step is 43024 = 1409742566 / 32767 rounded up,
     // 32766.4 treads of it. No more than 32768 lines across, the two sides and the arrow of three lines.
     EXPECT_EQ(steps[1], -32766);
@@ -80,8 +80,8 @@ TEST(KaidanLongRun, ARunOfMillionsOfTreadsDrawsNoMoreThanAStepValueCounts) {
     // A counted run of as many treads draws the same.
     device.strokes = 0;
     steps[1] = 32767;
-    stairs::DrawKaidanShape(ctx, {plan, model::kFloor1, false},
-                            {model::ElementVertices(element), 910, 0, 0}, steps, 0);
+    stairs::DrawKaidanShape(ctx, {plan, model::kFloor1, false}, {model::ElementVertices(element), 910, 0, 0},
+                            steps, 0);
     EXPECT_LE(device.strokes, 32768 + 2 + 3);
     EXPECT_EQ(steps[1], 32767);
 }

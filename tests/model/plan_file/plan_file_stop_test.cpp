@@ -228,15 +228,17 @@ TEST(PlanFileStops, AFileLargerThanThePlanCapIsRefusedUnread) {
     std::filesystem::resize_file(file, platform::kPlanFileCap.bytes + 1);  // sparse: no disk is used
     Plan plan;
     ASSERT_TRUE(r.Read(plan, r.sample));
-    const platform::Result<model::PlanFileRead> read = model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows);
+    const platform::Result<model::PlanFileRead> read =
+        model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().kind, platform::ErrorKind::Limit);
     EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
     ASSERT_EQ(r.run.prompt.shown.size(), 1u);
     EXPECT_EQ(r.run.prompt.shown[0].text,
               "「" + file.string() + "」は図面ファイルとしては大きすぎるため、開くことができません。");
-    EXPECT_NE(r.run.prompt.shown[0].detail.find("268435457 bytes, more than the plan file cap of 268435456 bytes"),
-              std::string::npos);
+    EXPECT_NE(
+        r.run.prompt.shown[0].detail.find("268435457 bytes, more than the plan file cap of 268435456 bytes"),
+        std::string::npos);
 }
 
 // A damaged sheet block leaves the plan without sheets and reading goes on at the next block the

@@ -63,19 +63,23 @@ TEST(SheetImages, StoredPathsFollowTheDataFolderAndTheDrive) {
     model::SheetStore s = sheet_testing::StoreWithPage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        model::SheetEntryIndex entry = AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 100, 100, c.file.string(), Sample());
+        model::SheetEntryIndex entry =
+            AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 100, 100, c.file.string(), Sample());
         const model::SheetImage& r = s.SheetImages.Records.at(entry.slot());
         EXPECT_EQ(r.Path, c.expected);
         EXPECT_EQ(r.Pixels.size(), 4u);
     }
     if (haveRamDisk) {
-        model::SheetEntryIndex entry = AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 100, 100, shm.string(), Sample());
+        model::SheetEntryIndex entry =
+            AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 100, 100, shm.string(), Sample());
         EXPECT_EQ(s.SheetImages.Records.at(entry.slot()).Path, "");
         fs::remove(shm);
     }
     const model::SheetStore before = s;
-    EXPECT_EQ(AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 0, 100, "", Sample()), model::kNoSheetEntry);
-    EXPECT_EQ(AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 100, -1, "", Sample()), model::kNoSheetEntry);
+    EXPECT_EQ(AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 0, 100, "", Sample()),
+              model::kNoSheetEntry);
+    EXPECT_EQ(AddSheetImage(s, sheet::DataFolderOnly(data), {0, 0}, 100, -1, "", Sample()),
+              model::kNoSheetEntry);
     EXPECT_EQ(s, before);
 }
 
@@ -124,7 +128,8 @@ TEST(SheetImages, ReloadingReadsTheRunsFoldersAndTheLinksMadeHere) {
     // while the settings of another user (a file that came from elsewhere) know no such link.
     const fs::path outside = tmp / "outside" / "b.png";
     model::SheetStore s = sheet_testing::StoreWithPage();
-    const model::SheetEntryIndex entry = AddSheetImage(s, folders, {0, 0}, 100, 100, outside.string(), Sample());
+    const model::SheetEntryIndex entry =
+        AddSheetImage(s, folders, {0, 0}, 100, 100, outside.string(), Sample());
     EXPECT_EQ(s.SheetImages.Records.at(entry.slot()).Path, outside.string());
     EXPECT_TRUE(IsPictureLinkedHere(here, outside));
     EXPECT_EQ(ReloadedPixels(outside.string(), folders), 4u);

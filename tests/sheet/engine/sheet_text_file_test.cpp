@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/capped_file.h"
-
 #include "sheet_fixture.h"
 #include "sheet_text_file_fixture.h"
 
@@ -260,7 +259,8 @@ TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
         EXPECT_EQ(s.SheetPolygons.Count, 0);
     }
     model::SheetStore s = sheet_testing::StoreWithPage();
-    EXPECT_FALSE(LoadSheetFile(s, dir / "none.jxp", model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part));
+    EXPECT_FALSE(
+        LoadSheetFile(s, dir / "none.jxp", model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part));
 }
 
 // A file larger than a sheet file may be is refused unread; the layer is as it was.
@@ -269,7 +269,8 @@ TEST_F(JxpTest, AFileLargerThanTheSheetCapIsRefusedUnread) {
     fs::resize_file(file, platform::kSheetFileCap.bytes + 1);  // sparse: no disk is used
     model::SheetStore s = sheet_testing::StoreWithPage();
     AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
-    const platform::Status read = LoadSheetFile(s, file, model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part);
+    const platform::Status read =
+        LoadSheetFile(s, file, model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().kind, platform::ErrorKind::Limit);
     EXPECT_NE(read.error().message.find("67108865 bytes, more than the sheet file cap of 67108864 bytes"),
@@ -337,8 +338,8 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     for (int16_t* v : {&x.Spare2, &x.DashStyle, &x.Spare7, &x.Spare3}) *v = static_cast<int16_t>(next++);
     SavePicture(data / "画像" / "a.png");
     const QImage picture(QString::fromStdString((data / "画像" / "a.png").string()));
-    const model::SheetEntryIndex image =
-        AddSheetImage(s, sheet::DataFolderOnly(data), {501, 502}, 503, 504, (data / "画像" / "a.png").string(), picture);
+    const model::SheetEntryIndex image = AddSheetImage(s, sheet::DataFolderOnly(data), {501, 502}, 503, 504,
+                                                       (data / "画像" / "a.png").string(), picture);
     model::SheetImage& i = s.SheetImages.Records.at(entity(image));
     i.Reserved = 5.5f;
     i.Reserved2 = 505;
