@@ -164,9 +164,9 @@ std::optional<std::vector<std::vector<model::Point>>> EditorFloorRooms(const fs:
     return rooms;
 }
 
-// A damaged file shows the rooms the editor keeps of it, and one it refuses shows none. The property
-// block of the fixture (a plan of two rooms on floor 1 as the editor saves it) claims a text longer than
-// the file: the editor keeps the blocks before it, the elements but not the layer heads behind it.
+// A damaged file shows the rooms the editor keeps of it, and one it refuses shows none. In the kept
+// malformed plan (two rooms on floor 1 as the editor saves it) the property block claims a text longer
+// than the file: the editor keeps the blocks before it, the elements but not the layer heads behind it.
 TEST(PlanPreview, ADamagedFileShowsWhatTheEditorReadsOfIt) {
     Gui();
     testing_support::TempDir dir;
@@ -183,8 +183,9 @@ TEST(PlanPreview, ADamagedFileShowsWhatTheEditorReadsOfIt) {
         const char* name;
         fs::path file;
     } cases[] = {
-        {"a property block longer than the file",
-         fs::path(KEST_SOURCE_DIR) / "tests" / "launcher" / "fixtures" / "damaged-property-block.jxz"},
+        {"a property text longer than the file", fs::path(KEST_SOURCE_DIR) / "tests" / "malformed" /
+                                                     "plan_reader_fuzz" /
+                                                     "property-text-longer-than-the-file"},
         {"a ring of elements", Written(dir, ring, "ring.jxz")},
         {"a room record outside its table", Written(dir, outside, "outside.jxz")},
         {"a directory bound beyond the file", dir / "bound.jxz"},
