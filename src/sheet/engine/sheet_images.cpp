@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -42,9 +43,12 @@ std::string LinkKey(const fs::path& file) {
 }
 
 void KeepLinkMadeHere(platform::SettingsStore& settings, const fs::path& file) {
+    // The value is one line of the settings, whatever the name holds.
+    std::string shown = file.lexically_normal().string();
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
     // A link that cannot be kept only shows as missing once the plan is opened again.
-    static_cast<void>(
-        settings.Save(kLinkStore, kLinkSection, LinkKey(file), file.lexically_normal().string()));
+    static_cast<void>(settings.Save(kLinkStore, kLinkSection, LinkKey(file), shown));
 }
 
 // An absolute name from a file: the user's own link, or a file under one of the run's folders.

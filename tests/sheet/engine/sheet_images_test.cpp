@@ -136,6 +136,12 @@ TEST(SheetImages, ReloadingReadsTheRunsFoldersAndTheLinksMadeHere) {
     platform::SettingsStore elsewhere(tmp / "other-settings.ini");
     EXPECT_EQ(ReloadedPixels(outside.string(), {data, {}, {}, &elsewhere}), 0u);
     EXPECT_EQ(ReloadedPixels(outside.string(), DataFolderOnly(data)), 0u);
+    // A name with a line break in it is kept as one line of the settings.
+    const fs::path broken = tmp / "outside" / "b\n[PictureLinks]\nc.png";
+    SaveSample(broken);
+    AddSheetImage(s, folders, {0, 0}, 100, 100, broken.string(), Sample());
+    EXPECT_EQ(ReloadedPixels(broken.string(), folders), 4u);
+    EXPECT_EQ(testing_support::ReadFile(here.file()).find("\nc.png"), std::string::npos);
 
     model::SheetStore kept;
     kept.SheetImages.Count = 1;
