@@ -292,7 +292,7 @@ void frmOpen::OpenBrowserItem(int list) {
         return;
     }
     window_.RunChainLine(EditorLine(path.string()));
-    DrawPlanPreview(preview_, path, model::kFloor1);
+    DrawPlanPreview(preview_, window_.ProgramFolder(), path, model::kFloor1);
     MakeFolderList(currentFolder_);
     SelectByText(1, name);
     window_.AfterEditorRun();
@@ -330,8 +330,8 @@ void frmOpen::PressAt(int list, const QPoint& at) {
     }
     if (tag == kTagHeimen) {
         const std::filesystem::path path = PathOf(tag, text);
-        DrawPlanPreview(preview_, path, model::kFloor1);
-        remarks_ = ListText(ReadPlanRemarks(path));
+        DrawPlanPreview(preview_, window_.ProgramFolder(), path, model::kFloor1);
+        remarks_ = ListText(ReadPlanRemarks(window_.ProgramFolder(), path));
     } else {
         ClearPreview();
     }

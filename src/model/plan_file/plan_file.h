@@ -53,8 +53,9 @@ std::string DamagedPlanMessage(const PlanFileDamage& damage);
 bool HoldsNoPlan(const platform::Error& e);
 
 // Empties the plan and reads the file into it. On failure the error says why: an Access error when the
-// file could not be opened or read, and the plan is as it was; else where the file is damaged (block,
-// field, offset), or that it holds no plan at all (HoldsNoPlan), and the plan is left empty. With
+// file could not be opened or read, and a Limit error when it is larger than a plan file may be
+// (platform::kPlanFileCap), and the plan is as it was; else where the file is damaged (block, field,
+// offset), or that it holds no plan at all (HoldsNoPlan), and the plan is left empty. With
 // ErrorDisplay::Show the user is told, the reason as the message's detail, and of a damaged file that
 // opened; reasons are logged either way.
 platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path,

@@ -11,6 +11,7 @@
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
 #include "plan_file_fixture.h"
+#include "platform/capped_file.h"
 #include "support/temp_dir.h"
 
 namespace plan_file_test {
@@ -231,6 +232,27 @@ TEST(PlanFileStops, AFileThatCannotBeOpenedIsNamedUnlessSilent) {
     ASSERT_EQ(r.run.prompt.shown.size(), 2u);
     EXPECT_EQ(r.run.prompt.shown[1].text, "「" + missing.string() + "」を開くことができません");
     EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);  // the sample's 14 rooms
+}
+
+// A file larger than a plan file may be is refused before it is read, and the user is told why.
+TEST(PlanFileStops, AFileLargerThanThePlanCapIsRefusedUnread) {
+    Reading r;
+    const std::filesystem::path file = r.run.dir / "大きい.jxz";
+    testing_support::WriteFile(file, r.sample);
+    std::filesystem::resize_file(file, platform::kPlanFileCap.bytes + 1);  // sparse: no disk is used
+    Plan plan;
+    ASSERT_TRUE(r.Read(plan, r.sample));
+    const platform::Result<model::PlanFileRead> read =
+        model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().kind, platform::ErrorKind::Limit);
+    EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
+    ASSERT_EQ(r.run.prompt.shown.size(), 1u);
+    EXPECT_EQ(r.run.prompt.shown[0].text,
+              "「" + file.string() + "」は図面ファイルとしては大きすぎるため、開くことができません。");
+    EXPECT_NE(
+        r.run.prompt.shown[0].detail.find("268435457 bytes, more than the plan file cap of 268435456 bytes"),
+        std::string::npos);
 }
 
 // A damaged sheet block leaves the plan without sheets and reading goes on at the next block the
