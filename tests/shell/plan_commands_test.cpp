@@ -281,6 +281,7 @@ TEST(LumberTakeOff, SavesThePlanAndNamesTheProgramAndThePlanInChainDat) {
 // selection holds.
 TEST(LumberTakeOff, TheHandedPlanKeepsTheUsersSelectedEavesBase) {
     PlanWindowFixture f;
+    f.editor.plugins = &f.run.plugins;  // as the plan window's host lends them, the roofs among them
     ASSERT_TRUE(
         model::ReadPlanFile(f.run.app, f.run.plan, kSamplePlan, f.run.sheetServices, f.run.sheetRows));
     const std::vector<model::Point> outline{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
@@ -298,6 +299,8 @@ TEST(LumberTakeOff, TheHandedPlanKeepsTheUsersSelectedEavesBase) {
     model::Plan handed;
     ASSERT_TRUE(model::ReadPlanFile(f.run.app, handed, f.dir / "house.jxz", f.run.sheetServices,
                                     f.run.sheetRows, model::ErrorDisplay::Silent));
+    EXPECT_NE(editor::FindKindElement(handed, model::LayerYane, model::KindNokiLine, 1), model::kNoElement)
+        << "the roof was rebuilt before the save";
     const model::ElementIndex kept =
         editor::FindKindElement(handed, model::LayerYane, model::KindNokiBase, 3);
     ASSERT_NE(kept, model::kNoElement);

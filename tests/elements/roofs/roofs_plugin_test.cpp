@@ -115,7 +115,7 @@ void ExpectSoundRoofPickList(const model::Plan& plan) {
     EXPECT_EQ(plan.elements.PickHeads[model::LayerYane].Count, n);
 }
 
-// The roof key, the roof window's commands and the hand-over's rebuild take away what they generated
+// The roof keys, the roof window's commands and the hand-over's rebuild take away what they generated
 // and nothing the user drew, whatever the selection holds: the user's eaves base of floor 1 and single
 // face of floor 2, both selected, with a generated eaves base of floor 2 selected beside them.
 TEST(RoofsPlugin, ARebuildWithTheUsersOwnRoofSelectedKeepsIt) {
@@ -124,7 +124,8 @@ TEST(RoofsPlugin, ARebuildWithTheUsersOwnRoofSelectedKeepsIt) {
         void (*run)(editor::Editor&);
     };
     const Case cases[] = {
-        {"roof key", [](editor::Editor& e) { ASSERT_TRUE(editor::RunPlugged(e, "RemakeAllYane")); }},
+        {"roof rebuild", [](editor::Editor& e) { ASSERT_TRUE(editor::RunPlugged(e, "RemakeAllYane")); }},
+        {"roof input key", [](editor::Editor& e) { ASSERT_TRUE(editor::RunPlugged(e, "kInputYane")); }},
         {"hip roof of the floor", roofs::CmdYaneYosemune},
         {"eaves input", roofs::CmdInputNokiBox},
         {"generated eaves to the user's", roofs::CmdAutoNokiToNoki},
