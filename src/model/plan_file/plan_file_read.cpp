@@ -196,7 +196,7 @@ std::optional<Step> PlanFileReader::ReadWideBlock(int16_t tag) {
             facts_.hadVersion = true;
             return Step::Continue;
         case TagHoui:
-            w.NorthAngle = in_.ReadFloat("compass angle");
+            w.NorthAngle = ReadFiniteFloat(in_, "compass angle");
             return Step::Continue;
         case TagUpgradeFlags:
             w.UpgradeFlags = in_.ReadInt16("upgrade flags");
