@@ -82,7 +82,10 @@ TEST(TateguPress, TheSecondWidthPointStaysOnTheFirstPointsEdge) {
     const Case cases[] = {
         {"off every edge: nothing taken", {{1820, 1820}}, 3, {910, 0}},
         {"onto another edge: nothing taken", {{3630, 1820}}, 3, {910, 0}},
-        {"on the edge, then onto another: the last point on the edge", {{2730, 20}, {3630, 1820}}, 1, {2730, 0}},
+        {"on the edge, then onto another: the last point on the edge",
+         {{2730, 20}, {3630, 1820}},
+         1,
+         {2730, 0}},
         {"along the edge", {{1820, 20}}, 1, {1820, 0}},
     };
     for (const Case& c : cases) {

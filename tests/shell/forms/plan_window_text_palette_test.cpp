@@ -192,7 +192,8 @@ TEST(PlanWindowTextPalette, TheOpenEditorTakesBoldAtOnceAndThePressShowsNoBand) 
     ASSERT_EQ(w.Texts().size(), before + 1);
     bool bold = false;
     for (model::ElementIndex el : w.Texts())
-        if (w.Entries(el).text != nullptr && w.Entries(el).text->Text == "見本") bold = w.Entries(el).text->Bold != 0;
+        if (w.Entries(el).text != nullptr && w.Entries(el).text->Text == "見本")
+            bold = w.Entries(el).text->Bold != 0;
     EXPECT_TRUE(bold);
 }
 
