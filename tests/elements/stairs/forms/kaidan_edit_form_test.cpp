@@ -163,7 +163,7 @@ TEST(KaidanEditForm, PicturesOfTheDialogAndOfStraightLUAndCutStairs) {
         DialogFixture f;
         f.ClickPlan({2000, 0});
         EXPECT_TRUE(testing_support::MatchesPicture(
-            f.dialog.grab().toImage(), "elements/stairs/pictures/kaidan_edit_form.png", {400, 64}));
+            f.dialog.grab().toImage(), "elements/stairs/pictures/kaidan_edit_form.png"));
     }
     struct Figure {
         const char* name;
