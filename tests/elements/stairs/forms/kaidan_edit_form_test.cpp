@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +32,12 @@ struct DialogFixture : stairs_testing::StairsFixture {
     explicit DialogFixture(std::vector<model::Point> line = kElbow, int16_t width = 910) {
         element = Stairs(std::move(line), width);
         dialog.SetCurData(element);
+        // The picture is the dialog as the user sees it: active, its count box focused, the caret
+        // steady. Grabbed before the activation arrived, or a blink later, it would depend on timing.
+        QApplication::setCursorFlashTime(0);
         dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
     void ClickPlan(model::Point p) {
         QTest::mouseClick(dialog.Picture1(), Qt::LeftButton, {}, dialog.PixelOf(p));
