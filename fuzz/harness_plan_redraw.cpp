@@ -75,7 +75,8 @@ void BuildSymbols(model::Plan& plan, const model::App& app) {
                 if (r.Kind == model::BihinKindText) continue;
                 fixtures::SymbolExtent extent;
                 fixtures::GetBihinSymbol(plan, app, r, extent);
-            } else if (el.Kind() == model::KindGaikouPart && plan.records.GaikouPartRecords.Holds(el.KindIndex)) {
+            } else if (el.Kind() == model::KindGaikouPart &&
+                       plan.records.GaikouPartRecords.Holds(el.KindIndex)) {
                 fixtures::GetGaikouPartSymbol(plan, app, plan.records.GaikouPartRecords[el.KindIndex]);
             }
         }
@@ -141,8 +142,8 @@ void RedrawEveryFloor(model::Plan& plan, model::App& app) {
         current = floor;
         host.request = Request(planview::LayerProgramme::Plan, floor, 0);
         planview::CmdDispFit(screen, plan, {floor, planview::FitLayers::PlanLayers, false}, services);
-        for (const auto programme :
-             {planview::LayerProgramme::Plan, planview::LayerProgramme::Reference, planview::LayerProgramme::Roof})
+        for (const auto programme : {planview::LayerProgramme::Plan, planview::LayerProgramme::Reference,
+                                     planview::LayerProgramme::Roof})
             for (int variant = 0; variant < 2; ++variant)
                 planview::DrawZumen(screen, plan, app.env, Request(programme, floor, variant), services);
     }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,8 +168,8 @@ TEST(KaidanEditForm, PicturesOfTheDialogAndOfStraightLUAndCutStairs) {
     {
         DialogFixture f;
         f.ClickPlan({2000, 0});
-        EXPECT_TRUE(testing_support::MatchesPicture(
-            f.dialog.grab().toImage(), "elements/stairs/pictures/kaidan_edit_form.png"));
+        EXPECT_TRUE(testing_support::MatchesPicture(f.dialog.grab().toImage(),
+                                                    "elements/stairs/pictures/kaidan_edit_form.png"));
     }
     struct Figure {
         const char* name;

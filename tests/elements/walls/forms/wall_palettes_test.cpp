@@ -126,8 +126,8 @@ TEST(KabeAtuForm, ChangeAllWithYesMagnifiesEveryWallAndDesignatedMovesOffStandar
     EXPECT_GE(f.redraws, 3);
     QTest::mouseClick(f.form.Ribbon1(3), Qt::LeftButton);
     EXPECT_EQ(f.back, 3);
-    EXPECT_TRUE(
-        testing_support::MatchesPicture(f.form.grab().toImage(), "elements/walls/pictures/kabe_atu_form.png"));
+    EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
+                                                "elements/walls/pictures/kabe_atu_form.png"));
 }
 
 TEST(WallPalettes, BothPaintTheBackgroundPictureBelowTheModePalette) {
