@@ -30,6 +30,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_recording.h"
 #include "platform/check.h"
+#include "platform/run_time_error.h"
 #include "platform/settings_store.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "shell/subsystems.h"
@@ -118,7 +119,9 @@ planview::RedrawRequest Request(planview::LayerProgramme programme, model::Floor
     return r;
 }
 
-void RedrawEveryFloor(model::Plan& plan, model::App& app) {
+// False when the redraw was refused: its arithmetic left 32 bits, and the plan window's command
+// boundary puts the plan back as it was before the command.
+bool RedrawEveryFloor(model::Plan& plan, model::App& app) {
     editor::Plugins plugins;
     shell::RegisterSubsystems(plugins);
     // As a plan window lends its plan to the fixtures while it lives.
@@ -138,16 +141,22 @@ void RedrawEveryFloor(model::Plan& plan, model::App& app) {
     screen.ctx.prompt = &app.prompt;
     planview::RedrawServices& services = plugins.RedrawServices(app);
     FitHost host(screen, plan, app.env, services);
-    for (const model::FloorIndex floor : model::kStoreys) {
-        current = floor;
-        host.request = Request(planview::LayerProgramme::Plan, floor, 0);
-        planview::CmdDispFit(screen, plan, {floor, planview::FitLayers::PlanLayers, false}, services);
-        for (const auto programme : {planview::LayerProgramme::Plan, planview::LayerProgramme::Reference,
-                                     planview::LayerProgramme::Roof})
-            for (int variant = 0; variant < 2; ++variant)
-                planview::DrawZumen(screen, plan, app.env, Request(programme, floor, variant), services);
+    bool drawn = true;
+    try {
+        for (const model::FloorIndex floor : model::kStoreys) {
+            current = floor;
+            host.request = Request(planview::LayerProgramme::Plan, floor, 0);
+            planview::CmdDispFit(screen, plan, {floor, planview::FitLayers::PlanLayers, false}, services);
+            for (const auto programme : {planview::LayerProgramme::Plan, planview::LayerProgramme::Reference,
+                                         planview::LayerProgramme::Roof})
+                for (int variant = 0; variant < 2; ++variant)
+                    planview::DrawZumen(screen, plan, app.env, Request(programme, floor, variant), services);
+        }
+    } catch (const platform::RunTimeError&) {
+        drawn = false;
     }
     fixtureState.plan = nullptr;
+    return drawn;
 }
 
 std::string RedrawDifference(const std::string& a, const std::string& b) {
@@ -165,10 +174,14 @@ int PlanRedraw(const uint8_t* data, size_t size) {
     model::NoSheetRows rows;
     model::Plan plan;
     if (!model::ReadPlanBytes(app, plan, fuzz_support::Bytes(data, size), sheet, rows)) return 0;
-    BuildSymbols(plan, app);
+    try {
+        BuildSymbols(plan, app);
+    } catch (const platform::RunTimeError&) {
+        return 0;  // refused as the redraw that builds them would be
+    }
     const platform::Result<std::string> before = model::MakePlanFileBytes(plan, sheet, rows);
     if (!before) return 0;  // a plan past what the format holds is refused, not written
-    RedrawEveryFloor(plan, app);
+    if (!RedrawEveryFloor(plan, app)) return 0;
     const platform::Result<std::string> after = model::MakePlanFileBytes(plan, sheet, rows);
     KEST_CHECK_MSG(after.ok(), after.ok() ? std::string() : after.error().message);
     KEST_CHECK_MSG(after.value() == before.value(), RedrawDifference(before.value(), after.value()));
