@@ -8,7 +8,7 @@ packages=(
   xvfb xauth libx11-6 libxtst6
   libsqlite3-dev sqlite3
   libmspack-dev mscompress
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
   libboost-dev
   libcgal-dev
   libmuparser-dev

@@ -37,8 +37,10 @@ void DrawSunpouEnds(planview::DrawContext& ctx, model::Point B, model::Point C, 
     const double c = platform::Round32(kSunpouMarkMillimetres / ctx.ZoomX);
     const double nx = -uy, ny = ux;
     const platform::Color colour = dc.ForeColor();
-    for (const auto& [E, sign] : {std::pair{B, 1.0}, std::pair{C, -1.0}}) {
+    for (const auto& [end, sign] : {std::pair{B, 1.0}, std::pair{C, -1.0}}) {
         const double ix = sign * ux, iy = sign * uy;
+        // clang 14 (the fuzz build) lets no lambda use a structured binding.
+        const auto& E = end;
         auto at = [&](double along, double across, bool onU) {
             const double ax = onU ? ux : ix, ay = onU ? uy : iy;
             return model::Point{platform::Round32(E.x + along * ax + across * nx),

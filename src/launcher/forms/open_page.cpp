@@ -17,6 +17,7 @@
 #include "launcher/plan_preview.h"
 #include "model/file_utils.h"
 #include "platform/desktop.h"
+#include "platform/forms/form_font.h"
 
 namespace launcher {
 
@@ -64,8 +65,7 @@ frmOpen::frmOpen(mdiMainForm& window, QWidget* parent)
     layout->setSpacing(0);
     auto* header = new QLabel(QStringLiteral(" 開く"), this);
     header->setFixedHeight(49);
-    QFont headerFont = header->font();
-    headerFont.setPointSizeF(20.25);
+    QFont headerFont = platform::FormFont("ＭＳ ゴシック", 20.25);
     headerFont.setItalic(true);
     header->setFont(headerFont);
     header->setStyleSheet(QStringLiteral("color: white; background: #008000;"));
@@ -84,6 +84,7 @@ frmOpen::frmOpen(mdiMainForm& window, QWidget* parent)
     delete_->setEnabled(false);
     tools->addSpacing(24);
     tools->addWidget(new QLabel(QStringLiteral("表示方法"), this));
+    viewChoice_->setFont(platform::FormFont("ＭＳ Ｐゴシック", 12));
     viewChoice_->addItem(QStringLiteral("一覧形式"), 0);
     viewChoice_->addItem(QStringLiteral("詳細形式"), 3);
     tools->addWidget(viewChoice_);

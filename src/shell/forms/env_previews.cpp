@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/font_faces.h"
+
 namespace shell {
 namespace {
 
@@ -83,7 +85,7 @@ platform::Color EnvColourOf(const QColor& colour) {
 QImage FontSampleImage(QSize size, const EnvFontControls& font, bool withBack) {
     QImage image = BlankPreview(size);
     QPainter p(&image);
-    QFont face(QString::fromStdString(font.face));
+    QFont face(QString::fromStdString(platform::SystemFamilyFor(font.face)));
     face.setBold(font.style == 2 || font.style == 3);
     face.setItalic(font.style == 1 || font.style == 3);
     // A size the box does not hold as a number, or one the font refuses, keeps the face's own.

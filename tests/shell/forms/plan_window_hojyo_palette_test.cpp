@@ -59,7 +59,7 @@ TEST(PlanWindowHojyoPalette, OpensOverTheCanvasAndItsChoicesReachTheEditor) {
     EXPECT_TRUE(form->Button("point2")->isChecked());
     EXPECT_TRUE(form->Panel(1)->isVisible());
     EXPECT_TRUE(testing_support::MatchesPicture(w.FrameWithPalette(),
-                                                "shell/forms/pictures/hojyo_palette_beside.png", {400, 16}));
+                                                "shell/forms/pictures/hojyo_palette_beside.png"));
 
     form->Option1(0)->click();
     const int16_t before = w.run.plan.hojyo.HojyoLineCount;

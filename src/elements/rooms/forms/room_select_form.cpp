@@ -14,6 +14,7 @@
 #include "elements/rooms/forms/room_entry_list.h"
 #include "platform/font_faces.h"
 #include "platform/forms/canvas_widget.h"
+#include "platform/forms/form_font.h"
 #include "summary/catalogue_lookups.h"
 
 namespace rooms {
@@ -163,7 +164,7 @@ void RoomSelectForm::BuildControls() {
     preview_->setGeometry(kLeft, kPreviewTop, kWidth, kPreviewHeight);
 
     // The form's own font; the controls keep theirs.
-    setFont(QFont("Arial", 6));
+    setFont(platform::FormFont("Arial", 6));
     background_ = QImage(QString::fromStdString((programFolder_ / "picture" / "背景.bmp").string()));
 }
 
