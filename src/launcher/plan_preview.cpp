@@ -26,23 +26,10 @@ constexpr double kPreviewExtraUnits = 2.0;
 constexpr int kRemarksText = 12;
 constexpr int kPatternSolid = 6;
 
-// The reading is silent: the editor's messages about a damaged file are not the launcher's to show.
-class NoPrompt final : public platform::Prompt {
-  public:
-    platform::PromptAnswer Message(std::string_view, platform::PromptIcon, platform::PromptButtons,
-                                   std::string_view) override {
-        return platform::PromptAnswer::Cancel;
-    }
-    std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
-    std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
-    void Beep() override {}
-};
-
 // The plan as the editor opens it, without its estimation rows (the launcher has no engine database).
 platform::Result<std::unique_ptr<model::Plan>> ReadPlan(const std::filesystem::path& programFolder,
                                                         const std::filesystem::path& planFile) {
-    NoPrompt prompt;
+    platform::SilentPrompt prompt;  // the editor's messages about a damaged file are not the launcher's
     platform::SettingsStore settings;
     model::App app(prompt, settings);
     app.programFolder = programFolder;
