@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace platform {
 
-// Moves a file or folder to the user's trash.
-bool MoveToTrash(const std::filesystem::path& path);
+// Moves a file or folder to the user's trash, whose folders are made when missing; the error says why
+// not, and the file stays where it was.
+Status MoveToTrash(const std::filesystem::path& path);
 
 // The program the desktop opens files of this extension (".pdf") with, or "" when none is known.
 std::string DefaultApplicationFor(std::string_view extension);

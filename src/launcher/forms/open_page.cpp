@@ -292,7 +292,7 @@ void frmOpen::OpenBrowserItem(int list) {
         return;
     }
     window_.RunChainLine(EditorLine(path.string()));
-    DrawPlanPreview(preview_, path, model::kFloor1);
+    DrawPlanPreview(preview_, window_.ProgramFolder(), path, model::kFloor1);
     MakeFolderList(currentFolder_);
     SelectByText(1, name);
     window_.AfterEditorRun();
@@ -330,8 +330,8 @@ void frmOpen::PressAt(int list, const QPoint& at) {
     }
     if (tag == kTagHeimen) {
         const std::filesystem::path path = PathOf(tag, text);
-        DrawPlanPreview(preview_, path, model::kFloor1);
-        remarks_ = ListText(ReadPlanRemarks(path));
+        DrawPlanPreview(preview_, window_.ProgramFolder(), path, model::kFloor1);
+        remarks_ = ListText(ReadPlanRemarks(window_.ProgramFolder(), path));
     } else {
         ClearPreview();
     }
@@ -405,20 +405,25 @@ void frmOpen::DeleteCurrent() {
     const platform::PromptAnswer answer = window_.Prompt().Message(
         "'" + currentText_.toStdString() + "' をごみ箱に移動しますか？", platform::PromptIcon::Question,
         platform::PromptButtons::YesNo, kApplicationTitle);
-    std::error_code ec;
-    if (answer != platform::PromptAnswer::Yes || !model::DeleteToRecycleBin(path.string()) ||
-        std::filesystem::exists(path, ec))
+    if (answer != platform::PromptAnswer::Yes) return;
+    if (const platform::Status trashed = model::DeleteToRecycleBin(path.string()); !trashed) {
+        window_.Prompt().MessageWithDetail(
+            "「" + currentText_.toStdString() + "」をごみ箱に移動できませんでした。", trashed.error().message,
+            platform::PromptIcon::Error);
         return;
-    if (currentList_ == 1) {
-        for (int i = 0; i < planList_->topLevelItemCount(); ++i)
-            if (planList_->topLevelItem(i)->text(0) == currentText_) delete planList_->takeTopLevelItem(i);
-    } else {
-        for (int i = 0; i < bukkenList_->count(); ++i)
-            if (bukkenList_->item(i)->text() == currentText_) delete bukkenList_->takeItem(i);
-        planList_->clear();
     }
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return;
+    const int list = currentList_;
     currentList_ = -1;
     delete_->setEnabled(false);
+    if (list == 1) {
+        for (int i = 0; i < planList_->topLevelItemCount(); ++i)
+            if (planList_->topLevelItem(i)->text(0) == currentText_) delete planList_->takeTopLevelItem(i);
+        return;
+    }
+    // Listed again, with the root chosen and its plans shown: nothing names the folder that went.
+    MakeBukkenList();
 }
 
 void frmOpen::PrepareMenu(int list) {

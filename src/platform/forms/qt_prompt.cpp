@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/forms/filter_file_types.h"
 #include "platform/qt_string.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ QString FirstExtension(std::string_view filter) {
 void ApplyCommon(QFileDialog& dialog, std::string_view folder, std::string_view filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(QtFilter(filter).split(";;"));
+    dialog.setIconProvider(&FilterFileTypesOf(filter));
     if (!folder.empty()) dialog.setDirectory(ToQString(folder));
 }
 

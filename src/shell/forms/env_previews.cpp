@@ -6,8 +6,6 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "platform/number_text.h"
-
 namespace shell {
 namespace {
 
@@ -89,8 +87,7 @@ QImage FontSampleImage(QSize size, const EnvFontControls& font, bool withBack) {
     face.setBold(font.style == 2 || font.style == 3);
     face.setItalic(font.style == 1 || font.style == 3);
     // A size the box does not hold as a number, or one the font refuses, keeps the face's own.
-    if (const std::optional<double> points = platform::WholeNumberText(font.size);
-        points && *points > 0 && *points < 1000)
+    if (const std::optional<double> points = EnvBoxNumber(font.size); points && *points > 0 && *points < 1000)
         face.setPointSizeF(*points);
     face.setUnderline(font.under);
     face.setStrikeOut(font.strike);

@@ -338,9 +338,11 @@ QImage RoomSelectForm::PreviewImage() const {
 
 void RoomSelectForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    int top = height() - kPreviewHeight - 5;
+    // The mode bar is shown under the preview: the two keep their distance from the bottom together.
+    int top = height() - (kFormHeight - kPreviewTop);
     if (panel_->y() >= top) top = panel_->y() + 100;
     preview_->move(list_->x(), top);
+    toolbar_->move(list_->x(), top + (kToolbarTop - kPreviewTop));
     ShowCategoryView();
 }
 

@@ -72,6 +72,20 @@ struct NoUndoLayers final : model::UndoSheetLayers {
     void ReclaimEntities(model::SheetStore&) override {}
 };
 
+TEST(KaidanEditForm, EnterShowsTheTypedCountAtOnceAndKeepsThePartAndTheDialog) {
+    DialogFixture f;
+    f.ClickPlan({2000, 0});
+    const QImage before = f.dialog.Picture1()->Canvas().Image().copy();
+    f.Type("4");
+    QTest::keyClick(f.dialog.Text1(), Qt::Key_Return);
+    EXPECT_EQ(f.dialog.Working()->steps[2], 4);
+    EXPECT_EQ(f.dialog.Working()->selected, 2);
+    EXPECT_NE(f.dialog.Picture1()->Canvas().Image(), before);
+    EXPECT_TRUE(f.dialog.isVisible());
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_EQ(f.undoPoints, 0);
+}
+
 TEST(KaidanEditForm, OneUndoAfterTheConfirmRestoresTheStairs) {
     DialogFixture f;
     model::UndoRing ring;

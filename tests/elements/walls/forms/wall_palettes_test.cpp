@@ -58,6 +58,26 @@ TEST(KabeSelectForm, GreyLinesAreLowWallsColumnsShowTheirFrameAndAutoPlacementRu
     f.form.grab().save(QString::fromStdString((out / "kabe_select_form.png").string()));
 }
 
+// A click on the pressed ribbon releases it and leaves the wall being drawn alone.
+TEST(KabeSelectForm, APressedRibbonClickedAgainIsReleasedAndRestartsNothing) {
+    SelectFixture f;
+    f.form.resize(182, 400);
+    f.form.show();
+    QTest::mouseClick(f.form.Ribbon(1), Qt::LeftButton);
+    ASSERT_EQ(f.kabe, 1);
+    QTest::mouseClick(f.form.Ribbon(1), Qt::LeftButton);
+    EXPECT_EQ(f.kabe, 1);
+    EXPECT_EQ(f.hasira + f.kabeatu, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(f.form.Ribbon(i)->isChecked()) << i;
+    EXPECT_EQ(f.form.GetMode(), "kKabeL");
+    EXPECT_EQ(f.choice.height, 1000);
+    const QImage picture = f.form.Ribbon(1)->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 2), platform::RibbonButton::kReleasedColor);
+    const std::filesystem::path out = std::filesystem::current_path() / "walls_pictures";
+    std::filesystem::create_directories(out);
+    f.form.grab().save(QString::fromStdString((out / "kabe_select_form_released.png").string()));
+}
+
 TEST(KabeSelectForm, TheHiddenModeBarHoldsTheModeAndTheStartRibbonRunsItsClick) {
     struct Case {
         int16_t tag;
