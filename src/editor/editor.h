@@ -48,6 +48,7 @@ struct HandleDrag {
     int16_t sizeHandle = 0;             // 1 while a width or depth handle is dragged
     std::array<double, 4> axis{};       // auxiliary line: a, b, c, a² + b²; size: ux, uy, -, length
     std::vector<model::Point> pressed;  // the element's points (an auxiliary line's ends) at the press
+    model::HojyoLineIndex line = model::kNoHojyoLine;  // the auxiliary line whose end is dragged
 };
 
 // State and step kept while the grid-origin mode runs.

@@ -67,7 +67,8 @@ TEST(PlanWindowHojyoPalette, OpensOverTheCanvasAndItsChoicesReachTheEditor) {
     w.Click(a);
     w.Click({a.x, a.y + 3640});
     ASSERT_EQ(w.run.plan.hojyo.HojyoLineCount, before + 1);
-    EXPECT_EQ(model::HojyoLineAt(w.run.plan.hojyo, before).TypeOrNextFree, 2) << "a grid axis";
+    EXPECT_EQ(model::HojyoLineAt(w.run.plan.hojyo, model::HojyoLineIndex{before}).TypeOrNextFree, 2)
+        << "a grid axis";
 
     form->Button("para")->trigger();
     EXPECT_EQ(e.CurState, editor::EditorState::StateHojyoOffset);
