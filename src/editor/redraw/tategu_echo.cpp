@@ -111,7 +111,8 @@ void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
 
 // An edge on the line of the first width point's edge: another room's side of the same wall counts.
 bool OnWidthEdgeLine(const Editor& e, const EdgeFoot& foot) {
-    const auto [p, q] = e.WidthEdge;
+    const model::Point p = e.WidthEdge[0];
+    const model::Point q = e.WidthEdge[1];
     if (p == q) return false;
     const auto off = [&](model::Point r) {
         return model::PointLineDistance(static_cast<float>(r.x), static_cast<float>(r.y), p, q);
