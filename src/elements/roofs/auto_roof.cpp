@@ -1,5 +1,6 @@
 #include "elements/roofs/auto_roof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -70,6 +71,18 @@ YaneEdgeValues MatchYaneVerges(const model::Plan& plan, std::span<const Point> o
         }
     }
     return values;
+}
+
+// Reverses the outline and its per-edge values: edge i of the reversed outline is edge n - 2 - i run
+// backwards.
+void ReverseYaneOutline(std::vector<Point>& outline, YaneEdgeValues& edges) {
+    model::ReversePoints(outline);
+    const auto turn = [](auto& perEdge) {
+        std::reverse(perEdge.begin(), perEdge.end());
+        std::rotate(perEdge.begin(), perEdge.begin() + 1, perEdge.end());
+    };
+    turn(edges.slopes);
+    turn(edges.overhangs);
 }
 
 void MakeYaneFacesFromStrips(const model::Plan& plan, YaneWork& work, const AutoYaneInput& in,
@@ -170,10 +183,10 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         const int16_t n = model::CleanupPolygon(outline);
         if (n < 3) return platform::Error("the eaves outline has fewer than three corners");
         outline.resize(static_cast<size_t>(n));
-        // A file may hold an outline running the other way.
-        if (model::TwicePolygonArea(outline) < 0) model::ReversePoints(outline);
-
-        const YaneEdgeValues edges = MatchYaneVerges(plan, outline, in, s);
+        // A file may hold an outline running the other way; its verge edges run its way, so they are
+        // matched before the outline turns round, and turn with it.
+        YaneEdgeValues edges = MatchYaneVerges(plan, outline, in, s);
+        if (model::TwicePolygonArea(outline) < 0) ReverseYaneOutline(outline, edges);
         std::vector<Point> offset = outline;
         std::vector<int32_t> moves(edges.overhangs.size());
         for (size_t i = 0; i < moves.size(); ++i) moves[i] = -edges.overhangs[i];
