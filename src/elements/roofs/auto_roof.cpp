@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/selection/nearest_search.h"
+#include "elements/roofs/roof_face_check.h"
 #include "elements/roofs/roof_face_plane.h"
 #include "elements/roofs/roof_faces.h"
 #include "elements/roofs/roof_shrink.h"
@@ -154,6 +155,14 @@ platform::Status StoreYaneFaces(model::Plan& plan, const AutoYaneInput& in,
     return {};
 }
 
+platform::Status CheckYaneMade(std::span<const Point> offset, const std::vector<YaneFaceMade>& made,
+                               const AutoYaneInput& in) {
+    std::vector<std::vector<Point>> faces;
+    faces.reserve(made.size());
+    for (const YaneFaceMade& m : made) faces.push_back(m.points);
+    return CheckYaneFaces(offset, faces, in.baseHeight < 0 ? YaneCover::Part : YaneCover::Whole);
+}
+
 void RemoveYaneFaces(model::Plan& plan, const std::vector<ElementIndex>& faces) {
     model::NoSheetRows rows;
     for (const ElementIndex e : faces)
@@ -243,6 +252,9 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
             if (e.Kind() == model::KindYaneFace && e.SubTypeFloor() == in.kai)
                 before.emplace_back(f, e.Points.List());
         }
+        // A roof that came out wrong is refused whole rather than stored in part.
+        const platform::Status sound = CheckYaneMade(offset, made, in);
+        if (!sound.ok()) return platform::Error("the roof could not be made: " + sound.error().message);
         KEST_TRY(StoreYaneFaces(plan, in, made, thickness, stored));
         ExtendYaneFaceEdges(plan, in.kai, false);
         return {};
