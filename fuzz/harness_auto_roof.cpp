@@ -7,6 +7,7 @@
 // as little-endian 16-bit values taken modulo 20000 mm.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,12 +58,19 @@ DecodedRoof Decode(const uint8_t* data, size_t size) {
     return d;
 }
 
-// Corners in order, no two alike one after the other, no edge running back on the one before, and the
-// outline a simple polygon: only then is its pushed-out outline a measure of the roof.
+// Corners in order, no two alike one after the other, no spike (an edge running back within 6 degrees
+// of the one before, whose corner the pushed-out outline would carry far away, where the offset of the
+// roof keeps it near) and the outline a simple polygon: only then is its pushed-out outline a measure
+// of the roof.
 bool Measurable(const std::vector<Point>& outline) {
-    if (outline.size() < 3) return false;
-    for (size_t i = 0; i < outline.size(); ++i)
-        if (outline[i] == outline[(i + 1) % outline.size()]) return false;
+    const size_t n = outline.size();
+    if (n < 3) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = outline[(i + n - 1) % n], b = outline[i], c = outline[(i + 1) % n];
+        if (a == b || b == c) return false;
+        const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, vx = double(c.x) - b.x, vy = double(c.y) - b.y;
+        if ((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)) < -0.994) return false;
+    }
     std::string why;
     const roofs_cover::CoverPolygon p = roofs_cover::FacePolygon(outline);
     return boost::geometry::is_valid(p, why) && boost::geometry::area(p) > 1e4;
@@ -121,7 +129,9 @@ int AutoRoof(const uint8_t* data, size_t size) {
         const auto v = model::ElementVertices(e);
         faces.push_back({{v.begin(), v.end()}, plan.records.YaneFaceRecords[e.KindIndex].Plane[1]});
     }
-    const std::string fault = roofs_cover::RoofCoverFault(faces, covered);
+    // The roof code holds the faces to 0.5% of its own pushed-out outline before it pulls edges out under
+    // higher faces; its outline drops corners that nearly go straight on, which this one keeps.
+    const std::string fault = roofs_cover::RoofCoverFault(faces, covered, roofs_cover::Overlap::Pulled, 0.01);
     KEST_CHECK_MSG(fault.empty(), fault.c_str());
     return 0;
 }

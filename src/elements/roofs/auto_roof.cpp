@@ -87,7 +87,7 @@ void ReverseYaneOutline(std::vector<Point>& outline, YaneEdgeValues& edges) {
 }
 
 void MakeYaneFacesFromStrips(const model::Plan& plan, YaneWork& work, const AutoYaneInput& in,
-                             std::vector<YaneFaceMade>& made) {
+                             std::span<const Point> offset, std::vector<YaneFaceMade>& made) {
     YaneFaceDraft face;
     const double sign = in.koubai > 0 ? 1.0 : (in.koubai < 0 ? -1.0 : 0.0);
     const auto makeFrom = [&](size_t t, int16_t generation) -> platform::Status {
@@ -99,7 +99,7 @@ void MakeYaneFacesFromStrips(const model::Plan& plan, YaneWork& work, const Auto
                model::PointsEqual(face.points[static_cast<size_t>(face.count - 1)], face.points[0]))
             --face.count;
         model::ReversePoints(face.Vertices());
-        CleanYaneFacePolygon(face);
+        CleanYaneFacePolygon(face, offset);
         if (in.baseHeight < 0)
             KEST_TRY(CutYaneFaceByHigherNoki(plan, face, in.kai, in.nokiElement, work.segments));
         if (face.count == 0) return {};
@@ -161,6 +161,16 @@ platform::Status CheckYaneMade(std::span<const Point> offset, const std::vector<
     faces.reserve(made.size());
     for (const YaneFaceMade& m : made) faces.push_back(m.points);
     return CheckYaneFaces(offset, faces, in.baseHeight < 0 ? YaneCover::Part : YaneCover::Whole);
+}
+
+bool PulledYaneFacesSound(const model::Plan& plan, std::span<const Point> offset,
+                          const std::vector<ElementIndex>& stored) {
+    std::vector<std::vector<Point>> faces;
+    for (const ElementIndex e : stored) {
+        const std::span<const Point> v = model::ElementVertices(plan.elements.At(e));
+        faces.emplace_back(v.begin(), v.end());
+    }
+    return CheckYaneFaces(offset, faces, YaneCover::Part).ok();
 }
 
 void RemoveYaneFaces(model::Plan& plan, const std::vector<ElementIndex>& faces) {
@@ -244,7 +254,7 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
             const Point top = strip.Top[0];
             if (std::abs(line.a * top.x + line.b * top.y + line.c) / norm < 1) strip.Used = true;
         }
-        MakeYaneFacesFromStrips(plan, work, in, made);
+        MakeYaneFacesFromStrips(plan, work, in, offset, made);
 
         for (ElementIndex f = plan.elements.LayerHeads[model::LayerYane].Head; f != model::kNoElement;
              f = plan.elements.At(f).LayerNext) {
@@ -257,6 +267,11 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         if (!sound.ok()) return platform::Error("the roof could not be made: " + sound.error().message);
         KEST_TRY(StoreYaneFaces(plan, in, made, thickness, stored));
         ExtendYaneFaceEdges(plan, in.kai, false);
+        // A pull that would make a new face cross itself or leave the outline is not made.
+        if (!PulledYaneFacesSound(plan, offset, stored)) {
+            for (const auto& [face, points] : before) plan.elements.WritePoints(face) = points;
+            for (size_t i = 0; i < stored.size(); ++i) plan.elements.WritePoints(stored[i]) = made[i].points;
+        }
         return {};
     } catch (const platform::RunTimeError& failure) {
         RemoveYaneFaces(plan, stored);

@@ -31,12 +31,22 @@ bool EdgesCross(Point a, Point b, Point c, Point d) {
     return o1 * o2 < 0 && o3 * o4 < 0;
 }
 
+// The point lies on the edge, its ends included.
+bool OnEdge(Point p, Point a, Point b) {
+    return Orientation(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+           std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+// Two edges that are not neighbours cross, or a corner touches an edge it does not end: the outline
+// pinches there.
 bool CrossesItself(std::span<const Point> face) {
     const size_t n = face.size();
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;
-            if (EdgesCross(face[i], face[(i + 1) % n], face[j], face[(j + 1) % n])) return true;
+            const Point a = face[i], b = face[(i + 1) % n], c = face[j], d = face[(j + 1) % n];
+            if (EdgesCross(a, b, c, d)) return true;
+            if (OnEdge(c, a, b) || OnEdge(d, a, b) || OnEdge(a, c, d) || OnEdge(b, c, d)) return true;
         }
     return false;
 }
@@ -46,6 +56,26 @@ double DistanceToSegment(Point p, Point a, Point b) {
     double t = l2 == 0 ? 0 : ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / l2;
     t = std::clamp(t, 0.0, 1.0);
     return std::hypot(double(p.x) - (a.x + t * dx), double(p.y) - (a.y + t * dy));
+}
+
+// A face edge that runs across an edge of the outline, more than the corner reach from the ends of both.
+bool RunsAcross(Point a, Point b, Point c, Point d) {
+    if (!EdgesCross(a, b, c, d)) return false;
+    const double rx = double(b.x) - a.x, ry = double(b.y) - a.y, sx = double(d.x) - c.x, sy = double(d.y) - c.y;
+    const double denominator = rx * sy - ry * sx;
+    const double qx = double(c.x) - a.x, qy = double(c.y) - a.y;
+    const double t = (qx * sy - qy * sx) / denominator, u = (qx * ry - qy * rx) / denominator;
+    const double lr = std::hypot(rx, ry), ls = std::hypot(sx, sy);
+    return t * lr > kYaneCornerReach && (1 - t) * lr > kYaneCornerReach && u * ls > kYaneCornerReach &&
+           (1 - u) * ls > kYaneCornerReach;
+}
+
+bool LeavesOutline(std::span<const Point> outline, std::span<const Point> face) {
+    for (size_t i = 0; i < face.size(); ++i)
+        for (size_t j = 0; j < outline.size(); ++j)
+            if (RunsAcross(face[i], face[(i + 1) % face.size()], outline[j], outline[(j + 1) % outline.size()]))
+                return true;
+    return false;
 }
 
 bool Over(std::span<const Point> outline, Point p) {
@@ -80,6 +110,8 @@ platform::Status CheckYaneFaces(std::span<const Point> pushedOut, const std::vec
         for (const Point p : face)
             if (!Over(pushedOut, p))
                 return platform::Error("a roof face reaches " + Corner(p) + ", beyond the eaves outline");
+        if (LeavesOutline(pushedOut, face))
+            return platform::Error("a roof face at " + Corner(face.front()) + " runs out over the eaves outline");
         sum += twice / 2;
     }
     const double want = model::TwicePolygonArea(pushedOut) / 2;

@@ -87,7 +87,9 @@ void Register(editor::Plugins& plugins) {
         {"LoadRoofWindSize", LoadRoofWindSize},
         {"mnuNokiChange_Click", roofs::mnuNokiChange_Click},
     };
-    for (const auto& [key, step] : commands) plugins.AddCommand(key, [step](editor::Editor& e) { step(e); });
+    // Not a structured binding: clang 14, which builds the fuzz targets, cannot capture one.
+    for (const auto& command : commands)
+        plugins.AddCommand(command.first, [step = command.second](editor::Editor& e) { step(e); });
     // The steps of the 3-D build: the roof first, the roof parts once its faces are built.
     plugins.AddCommand("RemakeAllYaneFor3D", [](editor::Editor& e) { RemakeAllYaneFor3D(e); });
     plugins.AddCommand("MakeYaneParts3DAll", [](editor::Editor& e) { MakeYaneParts3DAll(e); });

@@ -60,10 +60,13 @@ inline CoverPolygon FacePolygon(const std::vector<model::Point>& points) {
     return p;
 }
 
+// Whether faces may overlap: an edge pulled out under a higher face of the same eaves base overlaps it.
+enum class Overlap { None, Pulled };
+
 // The first fault of the roof, empty when it is sound. Areas are held to `share` of the covered area; a
 // face may stand out of it by rounding only (a strip of 2 mm along its edges).
 inline std::string RoofCoverFault(const std::vector<FaceShape>& faces, const CoverPolygon& covered,
-                                  double share = 0.005) {
+                                  Overlap overlap = Overlap::None, double share = 0.005) {
     namespace bg = boost::geometry;
     const double want = bg::area(covered);
     if (faces.empty()) return "no face";
@@ -89,7 +92,7 @@ inline std::string RoofCoverFault(const std::vector<FaceShape>& faces, const Cov
         bg::union_(all, face, joined);
         all = std::move(joined);
     }
-    if (std::abs(sum - want) > share * want)
+    if (overlap == Overlap::None && std::abs(sum - want) > share * want)
         return "the faces' areas sum to " + std::to_string(sum) + " over " + std::to_string(want);
     const double union_area = bg::area(all);
     if (std::abs(union_area - want) > share * want)
