@@ -52,7 +52,9 @@ DecodedRoof Decode(const uint8_t* data, size_t size) {
     d.verges = data[2];
     d.vergeSlope = kVergeSlopes[data[3] % kVergeSlopes.size()];
     for (size_t at = 4; at + 4 <= size && d.outline.size() < kMostCorners; at += 4) {
-        const auto word = [&](size_t k) { return static_cast<int32_t>(data[k] | (data[k + 1] << 8)) % 20000; };
+        const auto word = [&](size_t k) {
+            return static_cast<int32_t>(data[k] | (data[k + 1] << 8)) % 20000;
+        };
         d.outline.push_back({word(at), word(at + 2)});
     }
     return d;
@@ -68,7 +70,8 @@ bool Measurable(const std::vector<Point>& outline) {
     for (size_t i = 0; i < n; ++i) {
         const Point a = outline[(i + n - 1) % n], b = outline[i], c = outline[(i + 1) % n];
         if (a == b || b == c) return false;
-        const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, vx = double(c.x) - b.x, vy = double(c.y) - b.y;
+        const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, vx = double(c.x) - b.x,
+                     vy = double(c.y) - b.y;
         if ((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)) < -0.994) return false;
     }
     std::string why;

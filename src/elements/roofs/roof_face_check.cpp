@@ -20,7 +20,8 @@ constexpr double kYaneCornerReach = 3.0;
 constexpr double kYaneAreaShare = 0.005;
 
 int Orientation(Point a, Point b, Point c) {
-    const int64_t v = (int64_t{b.x} - a.x) * (int64_t{c.y} - a.y) - (int64_t{b.y} - a.y) * (int64_t{c.x} - a.x);
+    const int64_t v =
+        (int64_t{b.x} - a.x) * (int64_t{c.y} - a.y) - (int64_t{b.y} - a.y) * (int64_t{c.x} - a.x);
     return (v > 0) - (v < 0);
 }
 
@@ -61,7 +62,8 @@ double DistanceToSegment(Point p, Point a, Point b) {
 // A face edge that runs across an edge of the outline, more than the corner reach from the ends of both.
 bool RunsAcross(Point a, Point b, Point c, Point d) {
     if (!EdgesCross(a, b, c, d)) return false;
-    const double rx = double(b.x) - a.x, ry = double(b.y) - a.y, sx = double(d.x) - c.x, sy = double(d.y) - c.y;
+    const double rx = double(b.x) - a.x, ry = double(b.y) - a.y, sx = double(d.x) - c.x,
+                 sy = double(d.y) - c.y;
     const double denominator = rx * sy - ry * sx;
     const double qx = double(c.x) - a.x, qy = double(c.y) - a.y;
     const double t = (qx * sy - qy * sx) / denominator, u = (qx * ry - qy * rx) / denominator;
@@ -73,7 +75,8 @@ bool RunsAcross(Point a, Point b, Point c, Point d) {
 bool LeavesOutline(std::span<const Point> outline, std::span<const Point> face) {
     for (size_t i = 0; i < face.size(); ++i)
         for (size_t j = 0; j < outline.size(); ++j)
-            if (RunsAcross(face[i], face[(i + 1) % face.size()], outline[j], outline[(j + 1) % outline.size()]))
+            if (RunsAcross(face[i], face[(i + 1) % face.size()], outline[j],
+                           outline[(j + 1) % outline.size()]))
                 return true;
     return false;
 }
@@ -81,7 +84,8 @@ bool LeavesOutline(std::span<const Point> outline, std::span<const Point> face) 
 bool Over(std::span<const Point> outline, Point p) {
     if (platform::PolygonContains(outline, platform::FillRule::Winding, p.x, p.y)) return true;
     for (size_t i = 0; i < outline.size(); ++i)
-        if (DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]) <= kYaneCornerReach) return true;
+        if (DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]) <= kYaneCornerReach)
+            return true;
     return false;
 }
 
@@ -97,8 +101,8 @@ std::string Corner(Point p) {
 
 }  // namespace
 
-platform::Status CheckYaneFaces(std::span<const Point> pushedOut, const std::vector<std::vector<Point>>& faces,
-                                YaneCover cover) {
+platform::Status CheckYaneFaces(std::span<const Point> pushedOut,
+                                const std::vector<std::vector<Point>>& faces, YaneCover cover) {
     if (CrossesItself(pushedOut))
         return platform::Error("the eaves outline pushed out by its overhangs crosses itself");
     if (faces.empty()) return platform::Error("the shrinking outline left no roof face");
@@ -106,12 +110,14 @@ platform::Status CheckYaneFaces(std::span<const Point> pushedOut, const std::vec
     for (const std::vector<Point>& face : faces) {
         const double twice = model::TwicePolygonArea(face);
         if (!(twice > 0)) return platform::Error("a roof face at " + Corner(face.front()) + " has no area");
-        if (CrossesItself(face)) return platform::Error("a roof face at " + Corner(face.front()) + " crosses itself");
+        if (CrossesItself(face))
+            return platform::Error("a roof face at " + Corner(face.front()) + " crosses itself");
         for (const Point p : face)
             if (!Over(pushedOut, p))
                 return platform::Error("a roof face reaches " + Corner(p) + ", beyond the eaves outline");
         if (LeavesOutline(pushedOut, face))
-            return platform::Error("a roof face at " + Corner(face.front()) + " runs out over the eaves outline");
+            return platform::Error("a roof face at " + Corner(face.front()) +
+                                   " runs out over the eaves outline");
         sum += twice / 2;
     }
     const double want = model::TwicePolygonArea(pushedOut) / 2;

@@ -23,7 +23,8 @@ struct FaceShape {
 
 // The outline (positive shoelace sum, inside on the left of each edge in x/y axes) with every edge moved
 // outward by its own overhang, corners where the moved edges meet.
-inline CoverPolygon PushedOut(const std::vector<model::Point>& outline, const std::vector<int32_t>& overhangs) {
+inline CoverPolygon PushedOut(const std::vector<model::Point>& outline,
+                              const std::vector<int32_t>& overhangs) {
     const size_t n = outline.size();
     struct Line {
         double px, py, dx, dy;

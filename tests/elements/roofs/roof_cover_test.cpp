@@ -68,8 +68,12 @@ std::vector<CoverCase> RoofCoverCases() {
         {"SideOff3", {{0, 0}, {4550, 3}, {9100, 0}, {9100, 5460}, {4550, 5457}, {0, 5460}}, 4, 600},
         {"TwoSidesOff4", {{0, 0}, {4550, -4}, {9100, 0}, {9100, 2730}, {9103, 5460}, {0, 5460}}, 4, 600},
         {"SideOffTwice", {{0, 0}, {3000, 2}, {6000, -1}, {9100, 0}, {9100, 5460}, {0, 5460}}, 4, 600},
-        {"SideOff3WithVerge05", {{0, 0}, {4550, 3}, {9100, 0}, {9100, 5460}, {0, 5460}}, 4, 600,
-         {{1, 0.5f, 0}}, Outcome::FacesOrRefusal},
+        {"SideOff3WithVerge05",
+         {{0, 0}, {4550, 3}, {9100, 0}, {9100, 5460}, {0, 5460}},
+         4,
+         600,
+         {{1, 0.5f, 0}},
+         Outcome::FacesOrRefusal},
         // Darts.
         {"DartSlope6Overhang910", dart, 6, 910},
         {"NarrowDartSlope6Overhang910", {{0, 0}, {9100, 2730}, {0, 5460}, {2730, 2730}}, 6, 910},
@@ -123,7 +127,8 @@ TEST_P(CoverCases, CoverTheirOutlineOrAreRefusedWithTheirCause) {
         return;
     }
     std::vector<roofs_cover::FaceShape> shapes;
-    for (const roofs_testing::RoofFace& face : f.Faces()) shapes.push_back({face.points, face.record.Plane[1]});
+    for (const roofs_testing::RoofFace& face : f.Faces())
+        shapes.push_back({face.points, face.record.Plane[1]});
     if (c.faces != 0) {
         EXPECT_EQ(shapes.size(), c.faces);
     }

@@ -282,9 +282,11 @@ std::vector<OffGridCase> OffGridCases() {
     };
     std::vector<OffGridCase> cases;
     for (const auto& [name, outline] : shapes)
-        for (const auto& [slopeName, slope] : {std::pair<std::string, double>{"Slope05", 0.5}, {"Slope4", 4}, {"Slope6", 6}})
+        for (const auto& [slopeName, slope] :
+             {std::pair<std::string, double>{"Slope05", 0.5}, {"Slope4", 4}, {"Slope6", 6}})
             for (const int16_t overhang : {0, 455})
-                cases.push_back({name + slopeName + "Overhang" + std::to_string(overhang), outline, slope, overhang});
+                cases.push_back(
+                    {name + slopeName + "Overhang" + std::to_string(overhang), outline, slope, overhang});
     return cases;
 }
 
