@@ -73,11 +73,22 @@ bool RunsAcross(Point a, Point b, Point c, Point d) {
 }
 
 bool LeavesOutline(std::span<const Point> outline, std::span<const Point> face) {
-    for (size_t i = 0; i < face.size(); ++i)
-        for (size_t j = 0; j < outline.size(); ++j)
-            if (RunsAcross(face[i], face[(i + 1) % face.size()], outline[j],
-                           outline[(j + 1) % outline.size()]))
-                return true;
+    // Only the outline's edges near the face can be crossed by it.
+    int32_t x0 = face[0].x, y0 = face[0].y, x1 = x0, y1 = y0;
+    for (const Point p : face) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    for (size_t j = 0; j < outline.size(); ++j) {
+        const Point c = outline[j], d = outline[(j + 1) % outline.size()];
+        if (std::max(c.x, d.x) < x0 || std::min(c.x, d.x) > x1 || std::max(c.y, d.y) < y0 ||
+            std::min(c.y, d.y) > y1)
+            continue;
+        for (size_t i = 0; i < face.size(); ++i)
+            if (RunsAcross(face[i], face[(i + 1) % face.size()], c, d)) return true;
+    }
     return false;
 }
 
