@@ -27,7 +27,7 @@ namespace bgi = boost::geometry::index;
 using model::Point;
 using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
 using BBox = bg::model::box<BPoint>;
-using Entry = std::pair<BBox, int16_t>;
+using Entry = std::pair<BBox, model::HojyoLineIndex>;
 
 constexpr double kHojyoBenchZoom = 27;
 constexpr int16_t kHojyoBenchRadius = 100;
@@ -61,7 +61,7 @@ std::vector<Point> RandomPoints(int32_t extent) {
 
 bgi::rtree<Entry, bgi::rstar<16>> BuildTree(const model::HojyoTable& t) {
     std::vector<Entry> entries;
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    for (model::HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const model::HojyoLineRecord& r = model::HojyoLineAt(t, i);
         entries.push_back({BBox{{double(std::min(r.X1, r.X2)), double(std::min(r.Y1, r.Y2))},
                                 {double(std::max(r.X1, r.X2)), double(std::max(r.Y1, r.Y2))}},
@@ -74,7 +74,7 @@ bgi::rtree<Entry, bgi::rstar<16>> BuildTree(const model::HojyoTable& t) {
 // crossing of two candidates within the tolerance.
 std::optional<Point> SnapThroughTree(const bgi::rtree<Entry, bgi::rstar<16>>& tree,
                                      const model::HojyoTable& t, Point p, std::vector<Entry>& found,
-                                     std::vector<int16_t>& near) {
+                                     std::vector<model::HojyoLineIndex>& near) {
     const double tol = platform::RoundHalfEven(kHojyoBenchZoom / 10 * kHojyoBenchRadius);
     found.clear();
     tree.query(bgi::intersects(BBox{{p.x - tol, p.y - tol}, {p.x + tol, p.y + tol}}),
@@ -118,7 +118,7 @@ void BM_SnapToHojyoRtree(benchmark::State& state) {
     const std::vector<Point> points = RandomPoints(g.extent);
     const auto tree = BuildTree(g.table);
     std::vector<Entry> found;
-    std::vector<int16_t> near;
+    std::vector<model::HojyoLineIndex> near;
     for (const Point& p : points)
         if (SnapThroughTree(tree, g.table, p, found, near) !=
             model::SnapToHojyo(g.table, p, model::kFloor1, kHojyoBenchRadius, kHojyoBenchZoom)) {

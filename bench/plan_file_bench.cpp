@@ -35,18 +35,6 @@ using namespace model;
 constexpr int kElements = 30000;
 constexpr int kSheetLayers = 1000;
 
-class SilentPrompt : public platform::Prompt {
-  public:
-    platform::PromptAnswer Message(std::string_view, platform::PromptIcon, platform::PromptButtons,
-                                   std::string_view) override {
-        return platform::PromptAnswer::Ok;
-    }
-    std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
-    std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
-    void Beep() override {}
-};
-
 // A sheet block of no layers, to show the part of the plan model alone.
 class EmptySheetBlock : public SheetServices {
   public:
@@ -60,7 +48,7 @@ class EmptySheetBlock : public SheetServices {
 
 struct Bench {
     std::filesystem::path folder;
-    SilentPrompt prompt;
+    platform::SilentPrompt prompt{platform::PromptAnswer::Ok};
     platform::SettingsStore settings;
     App app;
     sheet::SheetEngineServices sheet;

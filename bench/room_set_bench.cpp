@@ -29,20 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr int kEntries = 1000;
 
-class SilentPrompt : public platform::Prompt {
-  public:
-    platform::PromptAnswer Message(std::string_view, platform::PromptIcon, platform::PromptButtons,
-                                   std::string_view) override {
-        ++messages;
-        return platform::PromptAnswer::Ok;
-    }
-    std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
-    std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
-    void Beep() override {}
-    int messages = 0;
-};
-
 void Check(const platform::Status& s) {
     if (!s) throw std::runtime_error(s.error().message);
 }
@@ -118,7 +104,7 @@ std::string CliImport(const fs::path& set) {
 
 void BM_ImportHeyaZokuseiSet(benchmark::State& state) {
     Bench& b = Shared();
-    SilentPrompt prompt;
+    platform::SilentPrompt prompt(platform::PromptAnswer::Ok);
     for (auto _ : state) Check(rooms::ImportHeyaZokuseiSet(*b.db, b.folder, "bench.hzf", prompt));
     if (prompt.messages) state.SkipWithError("the import reported a failure");
     state.SetItemsProcessed(state.iterations() * kEntries);

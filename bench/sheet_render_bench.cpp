@@ -75,7 +75,7 @@ void AddImages(model::SheetStore& s) {
     }
     for (int i = 0; i < 5; ++i) {
         model::Point pos{1000 + i * 4400, 11000};
-        sheet::AddSheetImage(s, "", pos, 4000, 3000, "", picture);
+        sheet::AddSheetImage(s, {}, pos, 4000, 3000, "", picture);
     }
 }
 

@@ -189,7 +189,7 @@ void PartsPlainRender(benchmark::State& state) {
         for (const fs::path& file : Files().parts) {
             const model::SheetLayerIndex layer = model::NewTempSheetLayer(plan.sheet);
             sheet::PartSettings part;
-            if (!sheet::LoadSheetFile(plan.sheet, file, layer, Files().root, part))
+            if (!sheet::LoadSheetFile(plan.sheet, file, layer, sheet::DataFolderOnly(Files().root), part))
                 state.SkipWithError("load");
             sheet::ShowSheetLayer(plan.sheet, layer);
             model::BoundingBox box;

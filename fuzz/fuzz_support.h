@@ -10,17 +10,7 @@
 
 namespace fuzz_support {
 
-class SilentPrompt : public platform::Prompt {
-  public:
-    platform::PromptAnswer Message(std::string_view, platform::PromptIcon, platform::PromptButtons,
-                                   std::string_view) override {
-        return platform::PromptAnswer::Cancel;
-    }
-    std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
-    std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string ChooseSaveFile(const platform::SaveChoice&) override { return {}; }
-    void Beep() override {}
-};
+using SilentPrompt = platform::SilentPrompt;
 
 // A folder made once per process under the temporary folder; the fuzzer's files go there.
 const std::filesystem::path& RunFolder();

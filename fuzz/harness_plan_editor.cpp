@@ -13,15 +13,7 @@
 #include "editor/commands/delete_selected.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
-#include "editor/palettes/bihin_palette.h"
-#include "editor/palettes/gaikou_palette.h"
-#include "editor/palettes/hojyo_palette.h"
-#include "editor/palettes/kabe_palette.h"
-#include "editor/palettes/line_palette.h"
-#include "editor/palettes/room_palette.h"
-#include "editor/palettes/tategu_palette.h"
-#include "editor/palettes/text_palette.h"
-#include "editor/palettes/yane_palette.h"
+#include "editor/palettes/recording_palettes.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/transforms/mirror_rotate.h"
@@ -100,130 +92,6 @@ class NoOperations final : public editor::OperationFactory {
     }
 };
 
-class NoSideWindows final : public editor::SideWindows {
-  public:
-    void Dock(editor::SideWindow) override {}
-    // Each family's window is its typed stub; the windows of no family share the room stub.
-    editor::SidePalette& Palette(editor::SideWindow window) override {
-        using enum editor::SideWindow;
-        switch (window) {
-            case TateguSelectForm:
-                return tategu_;
-            case YaneSelectForm:
-                return yane_;
-            case KabeSelectForm:
-                return kabe_;
-            case GaikouSelectForm:
-                return gaikou_;
-            case TextSelectForm:
-                return text_;
-            case HojyoForm:
-                return hojyo_;
-            case BihinSelectForm:
-                return bihin_;
-            case LineSelectForm:
-                return line_;
-            case RoomSelectForm:
-            case PatternSelectForm:
-                return room_;
-        }
-        return room_;
-    }
-
-  private:
-    template <typename Base>
-    class Hidden : public Base {
-      public:
-        void Show() override {}
-        void Hide() override {}
-        void Unload() override {}
-        bool IsVisible() const override { return false; }
-    };
-    class TateguStub final : public Hidden<editor::TateguPalette> {
-      public:
-        editor::TateguChoice GetChoice() override { return {}; }
-        void LockSize(bool) override {}
-        void LockPanel(bool) override {}
-        void SetModifyMode(bool) override {}
-        void InputMode(int16_t) override {}
-        void SetHight(int32_t) override {}
-        void SetupModifyTategu() override {}
-        void SetTateguButton(int16_t) override {}
-        std::string GetMode() override { return {}; }
-        void ReLoad() override {}
-    };
-    class YaneStub final : public Hidden<editor::YanePalette> {
-      public:
-        void ChangeKai() override {}
-        int16_t GetChangeMode() const override { return 0; }
-        double GetNokiHeight() const override { return 0; }
-        double GetNokiKoubai() const override { return 0; }
-        double GetNokinode() const override { return 0; }
-        bool GetMakeYaneFlag() const override { return false; }
-        int16_t GetSuiheiNokiUra() const override { return 0; }
-        double GetKoubai() const override { return 0; }
-        void YaneInputState(int16_t) override {}
-    };
-    class KabeStub final : public Hidden<editor::KabePalette> {
-      public:
-        void ChangeKai(model::FloorIndex) override {}
-    };
-    class GaikouStub final : public Hidden<editor::GaikouPalette> {
-      public:
-        void SetMode(int16_t) override {}
-        int32_t GetHeight() const override { return 0; }
-        int32_t GetGLHeight() const override { return 0; }
-        void SetGLHeight(int32_t) override {}
-        void SetHeight(int32_t) override {}
-        void SelClear() override {}
-    };
-    class RoomStub final : public Hidden<editor::RoomPalette> {
-      public:
-        editor::RoomInfo GetRoomInfo() override { return {}; }
-        void SetMode(const std::string&) override {}
-        void SetRoomType(int16_t) override {}
-    };
-    class BihinStub final : public Hidden<editor::BihinPalette> {
-      public:
-        void SetMode(const std::string&) override {}
-        void SetBihin(int16_t) override {}
-        int16_t GetBihinType() const override { return -1; }
-        editor::BihinSize GetBihinSize() const override { return {}; }
-        void SetBihinSize(const editor::BihinSize&) override {}
-        void LockPanel(bool) override {}
-        void SelClear() override {}
-    };
-    class HojyoStub final : public Hidden<editor::HojyoPalette> {
-      public:
-        std::optional<int32_t> GetOffset() override { return std::nullopt; }
-        int16_t GetLineType() override { return 1; }
-        void NextOffset() override {}
-        void SetPanel(std::string_view) override {}
-        bool ToolPressed(std::string_view) override { return false; }
-        void SetToolPressed(std::string_view, bool) override {}
-    };
-    class TextStub final : public Hidden<editor::TextPalette> {
-      public:
-        void SetText(model::ElementIndex) override {}
-    };
-    class LineStub final : public Hidden<editor::LinePalette> {
-      public:
-        int16_t GetMode() override { return 0; }
-        void GetStyle(editor::LineStyleChoice&) override {}
-        void SetCtrl(editor::LineFrame) override {}
-        bool PressModeButton(int16_t) override { return true; }
-    };
-    TateguStub tategu_;
-    YaneStub yane_;
-    KabeStub kabe_;
-    GaikouStub gaikou_;
-    TextStub text_;
-    RoomStub room_;
-    BihinStub bihin_;
-    HojyoStub hojyo_;
-    LineStub line_;
-};
-
 class QuarterTurn final : public editor::AngleDialog {
   public:
     void SetKakudo(float) override {}
@@ -271,7 +139,7 @@ int PlanEditor(const uint8_t* data, size_t size) {
     model::InitUndoRing(ring, plan, layers);
     model::TakeUndoSnapshot(ring, plan, layers, rows);
     ScriptView view([&] { model::TakeUndoSnapshot(ring, plan, layers, rows); });
-    NoSideWindows windows;
+    editor::RecordingSideWindows windows;
     NoOperations operations;
     editor::Editor e(app, plan, view, windows, operations, sheet, rows);
     rooms::RoomEnvSettings env;

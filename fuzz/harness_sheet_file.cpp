@@ -18,12 +18,12 @@ int SheetFile(const uint8_t* data, size_t size) {
     model::SheetStore store;
     const model::SheetLayerIndex layer = model::NewSheetLayer(store, "fuzz");
     sheet::PartSettings part;
-    if (!sheet::LoadSheetFile(store, file, layer, dataFolder, part)) return 0;
+    if (!sheet::LoadSheetFile(store, file, layer, sheet::DataFolderOnly(dataFolder), part)) return 0;
     const std::filesystem::path saved = fuzz_support::RunFolder() / "saved.jxp";
     if (!sheet::SaveSheetFile(store, saved, layer)) return 0;
     model::SheetStore reread;
     const model::SheetLayerIndex again = model::NewSheetLayer(reread, "again");
-    KEST_CHECK(sheet::LoadSheetFile(reread, saved, again, dataFolder, part));
+    KEST_CHECK(sheet::LoadSheetFile(reread, saved, again, sheet::DataFolderOnly(dataFolder), part));
     return 0;
 }
 

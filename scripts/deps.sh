@@ -5,10 +5,10 @@ packages=(
   cmake ninja-build ccache g++ pkg-config
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
-  xvfb xauth
+  xvfb xauth libx11-6 libxtst6
   libsqlite3-dev sqlite3
   libmspack-dev mscompress
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
   libboost-dev
   libcgal-dev
   libmuparser-dev

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Optimised build, program folder laid out, then the package's entry program.
+# Optimised build of the programs, program folder laid out, then the package's entry program. The
+# tests and benchmarks have their own builds (scripts/test.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
@@ -7,7 +8,7 @@ build="$here/build/release"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "${KEST_JOBS:-$(nproc)}"
+cmake --build "$build" -j "${KEST_JOBS:-$(nproc)}" --target programs
 if [ -z "${LC_ALL:-}${LANG:-}" ] || ! locale 2>/dev/null | grep -q 'ja_'; then
   export LANG=ja_JP.UTF-8
 fi

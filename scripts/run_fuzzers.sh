@@ -15,7 +15,7 @@ mkdir -p "$work" "$findings"
 # the sample property, the ini files and the sheet text files.
 seeds_of() {
   case $1 in
-    plan_reader_fuzz) find "$here/tests/model/plan_file/fixtures" "$here/data" -name '*.jxz' ;;
+    plan_reader_fuzz | plan_redraw_fuzz) find "$here/tests/model/plan_file/fixtures" "$here/data" -name '*.jxz' ;;
     ini_file_fuzz) find "$here/data" "$here/tests" -name '*.ini' ;;
     sheet_file_fuzz) find "$here/data" "$here/tests" -name '*.jxp' ;;
   esac
@@ -30,7 +30,7 @@ for target in "$bin"/*_fuzz; do
     rel=${seed#"$here"/}
     cp "$seed" "$work/$name/corpus/seed-${rel//\//_}"
   done < <(seeds_of "$name")
-  (cd "$work/$name" && TMPDIR="$work/$name" QT_LOGGING_RULES="kest.*=false" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$work/$name" && TMPDIR="$work/$name" QT_LOGGING_RULES="kest.*=false" LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/$name/" -print_final_stats=1 corpus \
     > "$work/$name.log" 2>&1) &
   pids+=($!)

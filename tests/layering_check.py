@@ -15,8 +15,8 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 # The subsystems plug in through editor::Plugins: the folders that own the registry look rows up and
-# never include a subsystem's folder; only the wiring files name every subsystem's Register.
-SUBSYSTEMS = ('elements/', 'fixtures/')
+# never include a subsystem's folder; only the wiring files name every subsystem's Register. A subsystem
+# is a library built on the editor that owns no registry.
 REGISTRY_OWNERS = ('editor/', 'planview/', 'shell/')
 WIRING = ('shell/subsystems.cpp', 'shell/forms/subsystem_forms.cpp')
 
@@ -49,6 +49,13 @@ def closure(libs, target):
     return seen
 
 
+def subsystems(libs):
+    """The folders of the libraries above the editor that own no registry."""
+    return tuple(sorted(folder + '/' for t, (folder, _) in libs.items()
+                        if t != 'editor' and 'editor' in closure(libs, t)
+                        and not (folder + '/').startswith(REGISTRY_OWNERS)))
+
+
 def owner(folders, path):
     """The library folder a path under src/ lies in: the longest folder that prefixes it."""
     best = None
@@ -68,6 +75,7 @@ def main():
     libs = libraries(cmake_lists)
     folder_of = {t: f for t, (f, _) in libs.items()}
     target_of = {f: t for t, f in folder_of.items()}
+    subsystem_folders = subsystems(libs)
     failures = []
     for root, _, files in os.walk(src):
         for name in sorted(files):
@@ -81,7 +89,7 @@ def main():
             allowed = {folder_of[t] for t in closure(libs, target_of[home])} if home else set()
             text = open(path, encoding='utf-8', errors='replace').read()
             for bracket, header in INCLUDE.findall(text):
-                if bracket == '"' and rel.startswith(REGISTRY_OWNERS) and header.startswith(SUBSYSTEMS):
+                if bracket == '"' and rel.startswith(REGISTRY_OWNERS) and header.startswith(subsystem_folders):
                     if rel not in WIRING:
                         failures.append(f'{rel}: includes the subsystem header "{header}"; use the registry')
                 if bracket == '<':

@@ -52,7 +52,7 @@ void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::
     c.SetDrawWidth(1);
     c.SetForeColor(kHojyoGrey);
     const model::HojyoTable& t = plan.hojyo;
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    for (model::HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const model::HojyoLineRecord& r = model::HojyoLineAt(t, i);
         if (!model::HojyoOnFloor(r, floor)) continue;
         c.SetDrawStyle(HojyoStyle(r));
@@ -69,7 +69,8 @@ void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan, mode
     c.SetDrawMode(platform::RasterOp::CopyPen);
     c.SetForeColor(kHojyoSelectedRed);
     size_t steps = 0;
-    for (int16_t at = t.HojyoHead; at >= 0 && at < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
+    for (model::HojyoLineIndex at = t.HojyoHead;
+         at.value() >= 0 && at.value() < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
         const model::HojyoLineRecord& r = model::HojyoLineAt(t, at);
         at = r.NextSelected;
         if (!model::HojyoOnFloor(r, floor)) continue;

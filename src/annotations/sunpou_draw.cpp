@@ -37,8 +37,10 @@ void DrawSunpouEnds(planview::DrawContext& ctx, model::Point B, model::Point C, 
     const double c = platform::Round32(kSunpouMarkMillimetres / ctx.ZoomX);
     const double nx = -uy, ny = ux;
     const platform::Color colour = dc.ForeColor();
-    for (const auto& [E, sign] : {std::pair{B, 1.0}, std::pair{C, -1.0}}) {
+    for (const auto& [end, sign] : {std::pair{B, 1.0}, std::pair{C, -1.0}}) {
         const double ix = sign * ux, iy = sign * uy;
+        // clang 14 (the fuzz build) lets no lambda use a structured binding.
+        const auto& E = end;
         auto at = [&](double along, double across, bool onU) {
             const double ax = onU ? ux : ix, ay = onU ? uy : iy;
             return model::Point{platform::Round32(E.x + along * ax + across * nx),
@@ -95,16 +97,17 @@ std::string DrawSunpouLine(planview::DrawContext& ctx, model::Point P, model::Po
     std::string shown(text);
     if (shown.empty()) shown = std::to_string(static_cast<int64_t>(std::trunc(d.length)));
 
-    platform::CanvasFont font = dc.Font();
-    if (style.TextSizeMode == -1) {
-        font.size = static_cast<float>(platform::RoundHalfEven(font.size));
-    } else {
+    // Mode -1 keeps the target's font as it is; only the value's height takes the whole points.
+    double size = platform::RoundHalfEven(dc.Font().size);
+    if (style.TextSizeMode != -1) {
         const double points =
             dc.ScaleX(kSunpouTextMillimetres, platform::ScaleUnits::User, platform::ScaleUnits::Twips) /
             kSunpouTwipsPerPoint;
-        font.size = static_cast<float>(std::max(1.0, platform::RoundHalfEven(points)));
+        size = std::max(1.0, platform::RoundHalfEven(points));
+        platform::CanvasFont font = dc.Font();
+        font.size = static_cast<float>(size);
+        dc.SetFont(font);
     }
-    dc.SetFont(font);
     double TH = dc.TextHeight(shown);
     double TW = dc.TextWidth(shown);
 
@@ -146,7 +149,7 @@ std::string DrawSunpouLine(planview::DrawContext& ctx, model::Point P, model::Po
         DrawSunpouEnds(ctx, line[1], line[2], ux, uy, style.EnvSunpouType);
     }
     const int32_t pixels =
-        platform::Round32(dc.ScaleX(font.size, platform::ScaleUnits::Points, platform::ScaleUnits::Pixels));
+        platform::Round32(dc.ScaleX(size, platform::ScaleUnits::Points, platform::ScaleUnits::Pixels));
     DrawSunpouText(ctx, pixels, anchor.x, anchor.y, shown, escapement, true);
     return shown;
 }

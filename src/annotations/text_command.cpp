@@ -21,7 +21,7 @@ void PressText(editor::Editor& e, const editor::PointerEvent& event) {
     if (box.Visible) e.services.texts->AddTextElement(e);
     e.FirstPoint = editor::SnapPoint(e, event.x, event.y);
     e.services.texts->Text_SetInput(e, "");
-    editor::ShowRectShape(e, e.FirstPoint, e.SecondPoint);
+    editor::ShowPointMark(e, e.FirstPoint);
 }
 
 constexpr std::array kTextPresses{editor::PressArm{editor::EditorState::StateText, PressText}};

@@ -48,12 +48,22 @@ struct HandleDrag {
     int16_t sizeHandle = 0;             // 1 while a width or depth handle is dragged
     std::array<double, 4> axis{};       // auxiliary line: a, b, c, a² + b²; size: ux, uy, -, length
     std::vector<model::Point> pressed;  // the element's points (an auxiliary line's ends) at the press
+    model::HojyoLineIndex line = model::kNoHojyoLine;  // the auxiliary line whose end is dragged
 };
 
 // State and step kept while the grid-origin mode runs.
 struct SavedStateRecord {
     EditorState state = EditorState::StateSelect;
     int16_t step = StepIdle;
+};
+
+// What the command boundary (editor/commands/command_boundary) keeps for its editor.
+struct BoundaryFrame;
+struct CommandBoundaryState {
+    BoundaryFrame* running = nullptr;  // the outermost boundary running; commands inside it join it
+    // The copy an outermost command keeps, kept from one command to the next so that its tables and
+    // vertex arrays are reused: a fresh copy of a large plan costs more in page faults than in bytes.
+    std::unique_ptr<model::Plan> spare;
 };
 
 // The area-zoom rectangle: the first corner, and the last pointer position seen by the band.
@@ -117,6 +127,8 @@ struct Editor {
     int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;
     CornerHalfRecord CornerHalf;
+    // The edge under a fitting's first width point, which holds the second one too.
+    std::array<model::Point, 2> WidthEdge{};
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
     bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
     bool HojyoSnapped = false;  // the last snap came from an auxiliary line
@@ -151,6 +163,8 @@ struct Editor {
 
     // ---- Derived data ----
     GaisyuStamps gaisyuStamps;  // the stamps the floor outlines were last rebuilt from
+
+    CommandBoundaryState boundary;
 };
 
 // The full redraw of the current floor.

@@ -1,13 +1,14 @@
 #pragma once
 // The side windows: palettes docked one at a time in the left pane of the main window. A command
 // docks and shows the palette of its family; CancelCommand closes it when the next command belongs to
-// another family. The frame implements SideWindows over the real palettes; tests log the calls. The
-// typed palette of a family, with what the commands call of it, is declared in its own header under
-// editor/palettes/ and reached by that header's accessor (YanePaletteOf...).
+// another family. The frame implements SideWindows over the real palettes, and the recording palettes
+// where none is. The typed palette of a family, with what the commands call of it, is declared in its
+// own header under editor/palettes/ and reached by that header's accessor (YanePaletteOf...).
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "editor/palette_calls.h"
 #include "platform/check.h"
 
 namespace editor {
@@ -37,6 +38,22 @@ class SidePalette {
     // Closes the palette and forgets its state; nothing when it is not loaded.
     virtual void Unload() = 0;
     virtual bool IsVisible() const = 0;
+
+  protected:
+    // The typed palettes' own bodies are what a palette its subsystem did not make does: they answer as
+    // the plan window would without that subsystem, and record the call where a log was given.
+    template <typename... Args>
+    void Record(std::string_view call, const Args&... args) const {
+        if (calls_ != nullptr) calls_->Add(window_, CallText(call, args...));
+    }
+    void RecordInto(SideWindow window, PaletteCallLog* calls) {
+        window_ = window;
+        calls_ = calls;
+    }
+
+  private:
+    SideWindow window_{};
+    PaletteCallLog* calls_ = nullptr;
 };
 
 // The palette pane and the palettes that dock in it.

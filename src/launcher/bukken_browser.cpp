@@ -4,7 +4,10 @@
 #include <system_error>
 
 #include "launcher/launcher_files.h"
+#include "launcher/launcher_log.h"
 #include "model/file_utils.h"
+#include "platform/atomic_file.h"
+#include "platform/log.h"
 
 namespace launcher {
 
@@ -104,9 +107,12 @@ bool RenameEntry(const fs::path& folder, std::string_view oldName, std::string_v
     const fs::path from = folder / std::string(oldName);
     const fs::path to = folder / std::string(newName);
     std::error_code ec;
-    if (!fs::exists(from, ec) || fs::exists(to, ec)) return refuse();
-    fs::rename(from, to, ec);
-    if (ec) return refuse();
+    if (!fs::exists(from, ec)) return refuse();
+    // One step, so that what is under the new name, or appears there meanwhile, is kept.
+    if (platform::Status renamed = platform::RenameWithoutReplacing(from, to); !renamed) {
+        platform::LogRefusal(LogCategory(), "rename of " + from.string(), renamed.error());
+        return refuse();
+    }
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "launcher/launcher_start.h"
 
-#include <QUrl>
 #include <fstream>
 #include <system_error>
 
@@ -97,7 +96,10 @@ bool IsReinsConvertOffered(const platform::SettingsStore& settings) {
 }
 
 std::string EditorLine(std::string_view planPath) {
-    return "\\kestrum.exe " + platform::WindowsFromNative(planPath);
+    // Absolute, a plan path never begins with '-' and so never reads as one of the editor's switches.
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(planPath), ec);
+    return "\\kestrum.exe " + platform::WindowsFromNative((ec ? fs::path(planPath) : absolute).string());
 }
 
 std::string NewPlanSwitch(int choice, int flag) {
@@ -129,10 +131,7 @@ std::string SupportPageAddress(const fs::path& programFolder) {
 }
 
 bool IsWebAddress(std::string_view address) {
-    const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
-                   QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
+    return !platform::WebAddressUrl(address).isEmpty();
 }
 
 bool OpenWebPage(std::string_view address) {
@@ -141,7 +140,7 @@ bool OpenWebPage(std::string_view address) {
                       "not a web page address: " + std::string(address));
         return false;
     }
-    return platform::OpenDocument(address);
+    return platform::OpenWebAddress(address);
 }
 
 }  // namespace launcher

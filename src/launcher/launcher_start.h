@@ -43,7 +43,7 @@ bool RescueBackupPlan(ChainServices& chain);
 // The converter button is offered to members of the listing network ("Qelmo", "REINS", "member").
 bool IsReinsConvertOffered(const platform::SettingsStore& settings);
 
-// The line that starts the editor on a plan (a native path, handed on in the '\' form).
+// The line that starts the editor on a plan (a native path, handed on absolute in the '\' form).
 std::string EditorLine(std::string_view planPath);
 inline constexpr std::string_view kConverterLine = "\\mlsbridge.exe";
 

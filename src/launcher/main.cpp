@@ -1,6 +1,6 @@
 // kestmenu, the launcher: the program a user starts.
 #include "launcher/forms/launcher_main.h"
 
-int main(int argc, char** argv) {
-    return launcher::LauncherMain(argc, argv);
+int main(int, char** argv) {
+    return launcher::LauncherMain(argv);
 }

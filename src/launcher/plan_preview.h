@@ -1,8 +1,10 @@
 #pragma once
-// The launcher's own look into a plan file, without the editor's plan model: the rooms of one floor
-// drawn scaled to fit into a picture, and the remarks of the property record. Only the header, the
-// directory and the few blocks needed are read, each decoded by the plan file's own readers; a file
-// that is damaged or no plan at all gives an empty picture and empty remarks, never a message.
+// The launcher's look into a plan file: the rooms of one floor drawn scaled to fit into a picture, and
+// the remarks of the property record. The file is read by the plan model's reader, as the editor opens
+// it, so that the picture shows what the editor would: a damaged file shows what the editor keeps of
+// it, and one the editor refuses (or no plan at all) gives an empty picture and empty remarks, never a
+// message. The program folder stands in for the run's folders; the defaults a new plan takes from them
+// never reach the rooms and remarks.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -29,7 +31,8 @@ struct PreviewFloor {
 };
 
 // floor 1..3.
-platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& planFile,
+platform::Result<PreviewFloor> ReadPreviewFloor(const std::filesystem::path& programFolder,
+                                                const std::filesystem::path& planFile,
                                                 model::FloorIndex floor);
 
 // Plan units per pixel and the user scale that centres the floor's box in a picture of the given size.
@@ -40,13 +43,14 @@ struct PreviewFit {
 PreviewFit FitPreview(const PreviewFloor& floor, int32_t pixelWidth, int32_t pixelHeight);
 
 // Clears the target and draws the floor's rooms and its label "1F".."3F"; false on a read error.
-bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& planFile,
-                     model::FloorIndex floor);
+bool DrawPlanPreview(platform::Canvas& target, const std::filesystem::path& programFolder,
+                     const std::filesystem::path& planFile, model::FloorIndex floor);
 // One room: its background, its pattern and a one-pixel black outline. pixelX and pixelY are the
 // size of one pixel in the target's scale units.
 void DrawPreviewRoom(platform::Canvas& target, const PreviewRoom& room, double pixelX, double pixelY);
 
 // Text 12 of the property record, from its current form or else an older one; "" when none is read.
-std::string ReadPlanRemarks(const std::filesystem::path& planFile);
+std::string ReadPlanRemarks(const std::filesystem::path& programFolder,
+                            const std::filesystem::path& planFile);
 
 }  // namespace launcher

@@ -77,7 +77,7 @@ std::string MakeTempFileName(std::string_view folder, std::string_view prefix) {
     return platform::MakeTempFile(std::filesystem::path(folder), prefix).string();
 }
 
-bool DeleteToRecycleBin(std::string_view path) {
+platform::Status DeleteToRecycleBin(std::string_view path) {
     return platform::MoveToTrash(std::filesystem::path(path));
 }
 

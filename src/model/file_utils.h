@@ -8,6 +8,7 @@
 
 #include "model/app.h"
 #include "platform/prompt.h"
+#include "platform/result.h"
 
 namespace model {
 
@@ -25,7 +26,8 @@ std::string TempFolderPath();
 // Creates an empty, uniquely named file in folder; "" on failure.
 std::string MakeTempFileName(std::string_view folder, std::string_view prefix);
 
-bool DeleteToRecycleBin(std::string_view path);
+// The error says why the file or folder is not in the trash; it then stays where it was.
+platform::Status DeleteToRecycleBin(std::string_view path);
 std::string BrowseForFolder(platform::Prompt& prompt, std::string_view title);
 
 // False, after telling the user which characters are refused, when name holds one of \/:,;*?"<>|.

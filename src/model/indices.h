@@ -1,18 +1,20 @@
 #pragma once
 // The 16-bit indices of the plan model as types of their own, so that an element index, a layer
-// number, a kind-record index, a floor and a change-stamp code cannot be passed for one another. They cost
+// number, a kind-record index, a floor, an auxiliary line and a change-stamp code cannot be passed for
+// one another. They cost
 // nothing: each is one int16_t, stored in files and snapshots as the Integer it wraps.
 //
 //   ElementIndex e{i};        // explicit from the stored Integer
 //   FloorIndex f = kFloor2;   // a floor; FloorTable<T>::At reaches a storey's value
 //   e.value()                 // the Integer back, for files, sheet rows and arithmetic
-//   e == kNoElement           // -1 means "none" for all three
+//   e == kNoElement           // -1 means "none" for all of them
 //   LayerIndex l = LayerRoom1; // the named layers convert by themselves
 //   StampCode c = TagRooms;    // so do the block tags, which number the change stamps
 //   ++l                       // the next layer (or record), for walks over consecutive ones
 //
 // Indices compare with indices of their own type only. Access to the element behind an index goes
-// through ElementStore::At, to a change stamp through StampTable::At; both check the index.
+// through ElementStore::At, to a change stamp through StampTable::At, to an auxiliary line through
+// HojyoLineAt; all check the index.
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -46,6 +48,7 @@ struct LayerIndexTag {};
 struct RecordIndexTag {};
 struct StampCodeTag {};
 struct FloorIndexTag {};
+struct HojyoLineIndexTag {};
 
 template <typename Tag>
 class Index16 {
@@ -82,10 +85,13 @@ using StampCode = Index16<StampCodeTag>;
 // A floor: the storeys 1 to 3; 0 is the foundation, whose top is level 0 under storey 1. Stored
 // records keep their other values (none, every floor, a free record) as they are.
 using FloorIndex = Index16<FloorIndexTag>;
+// A record of the auxiliary-line table, which keeps its own free list beside the element pool.
+using HojyoLineIndex = Index16<HojyoLineIndexTag>;
 
 inline constexpr ElementIndex kNoElement{-1};
 inline constexpr LayerIndex kNoLayer{-1};
 inline constexpr RecordIndex kNoRecord{-1};
+inline constexpr HojyoLineIndex kNoHojyoLine{-1};
 
 inline constexpr FloorIndex kNoFloor{-1};
 inline constexpr FloorIndex kFoundation{0};
@@ -94,6 +100,6 @@ inline constexpr FloorIndex kFloor2{2};
 inline constexpr FloorIndex kFloor3{3};
 
 static_assert(sizeof(ElementIndex) == 2 && sizeof(LayerIndex) == 2 && sizeof(RecordIndex) == 2 &&
-              sizeof(StampCode) == 2 && sizeof(FloorIndex) == 2);
+              sizeof(StampCode) == 2 && sizeof(FloorIndex) == 2 && sizeof(HojyoLineIndex) == 2);
 
 }  // namespace model

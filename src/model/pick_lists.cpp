@@ -1,6 +1,7 @@
 #include "model/pick_lists.h"
 
 #include <string>
+#include <vector>
 
 #include "model/element_chain.h"
 #include "model/plan.h"
@@ -21,12 +22,22 @@ void Push(ElementStore& s, LayerIndex layer, ElementIndex index) {
     ++pick.Count;
 }
 
+// One flag per pool slot: on the layer's pick list or not.
+std::vector<bool> PickedSlots(const Plan& plan, LayerIndex layer) {
+    std::vector<bool> listed(plan.elements.ElementPool.size());
+    for (ElementIndex i : PickedElements(plan, layer)) listed[i.slot()] = true;
+    return listed;
+}
+
 template <typename Match>
 platform::Status PickMatching(Plan& plan, LayerIndex layer, Match match) {
     if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
+    std::vector<bool> listed = PickedSlots(plan, layer);
     for (ElementIndex i : LayerElements(plan, layer)) {
-        if (match(s.At(i))) Push(s, layer, i);
+        if (!match(s.At(i)) || listed[i.slot()]) continue;
+        Push(s, layer, i);
+        listed[i.slot()] = true;
     }
     return {};
 }
@@ -41,6 +52,8 @@ platform::Status AddToPickList(Plan& plan, ElementIndex index) {
         e.message = "element " + std::to_string(index.value()) + ": " + e.message;
         return e;
     }
+    for (ElementIndex i : PickedElements(plan, layer))
+        if (i == index) return {};
     Push(plan.elements, layer, index);
     return {};
 }
@@ -130,6 +143,33 @@ platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerInde
     for (ElementIndex i : LayerElements(plan, layer))
         if ((s.At(i).Flags & FlagDeleteMark) != 0) deleted.Join(DeleteElement(plan, rows, i));
     return deleted;
+}
+
+platform::Status DeleteGathered(Plan& plan, SheetRowStore& rows, LayerIndex layer,
+                                const std::function<platform::Status()>& gather) {
+    if (platform::Status s = CheckLayer(layer); !s) return s;
+    ElementStore& s = plan.elements;
+    std::vector<ElementIndex> aside;
+    std::vector<bool> seen(s.ElementPool.size());
+    for (ElementIndex i : PickedElements(plan, layer)) {
+        if (seen[i.slot()]) break;  // a list closed into a ring ends where it comes back
+        seen[i.slot()] = true;
+        aside.push_back(i);
+    }
+    s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
+    const platform::Status picked = gather();
+    std::vector<bool> deleted(s.ElementPool.size());
+    platform::Status done = picked;
+    if (picked.ok()) {
+        deleted = PickedSlots(plan, layer);
+        done = DeletePickList(plan, rows, layer);
+    } else {
+        s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
+    }
+    // Pushed back from the last, so that the list keeps its order.
+    for (auto it = aside.rbegin(); it != aside.rend(); ++it)
+        if (!deleted[it->slot()]) Push(s, layer, *it);
+    return done;
 }
 
 }  // namespace model

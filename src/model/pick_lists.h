@@ -1,8 +1,9 @@
 #pragma once
 // Pick lists (one singly linked list per layer, through PickNext) that collect elements for batch
-// operations, and the work marks of multi-step operations. No operation checks membership: callers pick
-// each element once between two emptyings of a list.
+// operations, and the work marks of multi-step operations. A list never holds an element twice: picking
+// one already listed leaves the list as it is, where a second link would close the list into a ring.
 #include <cstdint>
+#include <functional>
 
 #include "model/element_kind.h"
 #include "model/indices.h"
@@ -27,5 +28,12 @@ platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex 
 platform::Status ClearPickList(Plan& plan, LayerIndex layer);
 platform::Status ClearElementMarks(Plan& plan, LayerIndex layer);
 platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);
+
+// How a generator takes away what it made before it makes it again: `gather` picks on the layer's pick
+// list, and what it picked is deleted. The list may hold the user's selection; that is set aside
+// meanwhile and comes back in its order, less the elements `gather` picked and so deleted. When `gather`
+// fails nothing is deleted.
+platform::Status DeleteGathered(Plan& plan, SheetRowStore& rows, LayerIndex layer,
+                                const std::function<platform::Status()>& gather);
 
 }  // namespace model

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -24,7 +27,27 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The process's umask without changing it for other threads even for a moment (Linux 4.7 and later
+// report it); else by setting and restoring it.
+mode_t ProcessUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 }  // namespace
+
+mode_t ReplacementMode(const std::filesystem::path& target) {
+    // lstat: a symlink in the target's place is replaced by the rename, so the file it points to lends
+    // nothing (a setuid program behind it would otherwise lend its bits).
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    return 0666 & ~ProcessUmask();
+}
 
 std::filesystem::path MakeTempFile(const std::filesystem::path& folder, std::string_view prefix) {
     std::string pattern = (folder / (std::string(prefix) + "XXXXXX.tmp")).string();
@@ -59,12 +82,7 @@ Status AtomicSave(const std::filesystem::path& target, const std::function<bool(
         return Error(written ? failure : target.string() + ": the data could not be written",
                      ErrorKind::Access);
     }
-    // Keep the permissions of the file being replaced.
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0)
-        ::chmod(pattern.c_str(), st.st_mode & 07777);
-    else
-        ::chmod(pattern.c_str(), 0644);
+    ::chmod(pattern.c_str(), ReplacementMode(target));
     if (::rename(pattern.c_str(), target.c_str()) != 0) {
         std::string message = SystemMessage(target.string());
         ::unlink(pattern.c_str());
@@ -81,9 +99,22 @@ Status ReplaceFile(const std::filesystem::path& written, const std::filesystem::
     std::string failure = synced ? "" : SystemMessage(written.string());
     ::close(fd);
     if (!synced) return Error{failure};
+    ::chmod(written.c_str(), ReplacementMode(target));
     if (::rename(written.c_str(), target.c_str()) != 0) return Error{SystemMessage(target.string())};
     SyncFolder(target.parent_path());
     return {};
+}
+
+Status RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(to.parent_path());
+        return {};
+    }
+    if (errno == EEXIST) return Error(to.string() + ": the name is already taken", ErrorKind::Access);
+    if (errno == EINVAL || errno == ENOSYS)
+        return Error(to.string() + ": this file system cannot rename without the risk of replacing",
+                     ErrorKind::Access);
+    return Error(SystemMessage(from.string()), ErrorKind::Access);
 }
 
 Status AtomicSaveBytes(const std::filesystem::path& target, std::string_view bytes) {

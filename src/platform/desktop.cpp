@@ -40,10 +40,40 @@ std::string ProgramOfDesktopEntry(const QString& desktopId) {
     return "";
 }
 
+// The folder and those above it that are missing, made for the user alone, as the desktop makes its
+// data folders.
+Status MakeUserFolders(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (fs::is_directory(made, ec)) continue;
+        if (!fs::create_directory(made, ec) && !fs::is_directory(made))
+            return Error(made.string() + ": the trash folder cannot be made (" + ec.message() + ")",
+                         ErrorKind::Access);
+        fs::permissions(made, fs::perms::owner_all, ec);
+    }
+    return {};
+}
+
 }  // namespace
 
-bool MoveToTrash(const std::filesystem::path& path) {
-    return QFile::moveToTrash(QString::fromStdString(path.string()));
+Status MoveToTrash(const std::filesystem::path& path) {
+    // Qt makes the home trash only inside an existing data folder, and without one it puts its "files"
+    // and "info" folders into the current folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        return Error(path.string() + ": the user has no data folder to keep a trash in", ErrorKind::Access);
+    const std::filesystem::path trash = std::filesystem::path(data.toStdString()) / "Trash";
+    for (const char* part : {"files", "info"})
+        if (Status made = MakeUserFolders(trash / part); !made) return made;
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.moveToTrash())
+        return Error(
+            path.string() + ": cannot be moved to the trash (" + file.errorString().toStdString() + ")",
+            ErrorKind::Access);
+    return {};
 }
 
 std::string DefaultApplicationFor(std::string_view extension) {
@@ -61,10 +91,28 @@ std::string DefaultApplicationFor(std::string_view extension) {
     return ProgramOfDesktopEntry(desktopId);
 }
 
-bool OpenDocument(std::string_view pathOrUrl) {
-    QString s = ToQString(pathOrUrl);
-    QUrl url = s.contains("://") ? QUrl(s) : QUrl::fromLocalFile(s);
-    return QDesktopServices::openUrl(url);
+QUrl LocalFileUrl(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec || path.empty()) return {};
+    return QUrl::fromLocalFile(QString::fromStdString(absolute.string()));
+}
+
+QUrl WebAddressUrl(std::string_view address) {
+    const QUrl url(ToQString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) return {};
+    return url;
+}
+
+bool OpenLocalFile(const std::filesystem::path& path) {
+    const QUrl url = LocalFileUrl(path);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+bool OpenWebAddress(std::string_view address) {
+    const QUrl url = WebAddressUrl(address);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "platform/atomic_file.h"
+#include "platform/capped_file.h"
+#include "platform/log.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -22,10 +24,16 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+// A missing or unreadable file has no lines; one beyond the cap is refused, so that no write replaces
+// what could not be read.
+Result<std::vector<std::string>> ReadLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
-    auto content = ReadWholeFile(file);
-    if (!content) return lines;
+    auto content = ReadCappedFile(file, kIniFileCap);
+    if (!content) {
+        if (content.error().kind != ErrorKind::Limit) return lines;
+        LogRefusal(LogCategory(), "ini file", content.error());
+        return content.error();
+    }
     std::string_view rest = content.value();
     while (!rest.empty()) {
         size_t nl = rest.find('\n');
@@ -90,9 +98,15 @@ Range FindSection(const std::vector<std::string>& lines, std::string_view sectio
     return r;
 }
 
+// A file beyond the cap reads as one without keys.
+std::vector<std::string> LinesOrNone(const std::filesystem::path& file) {
+    Result<std::vector<std::string>> lines = ReadLines(file);
+    return lines ? std::move(lines.value()) : std::vector<std::string>{};
+}
+
 }  // namespace
 
-IniSnapshot::IniSnapshot(const std::filesystem::path& file) : lines_(ReadLines(file)) {}
+IniSnapshot::IniSnapshot(const std::filesystem::path& file) : lines_(LinesOrNone(file)) {}
 
 std::optional<std::string> IniSnapshot::GetRaw(std::string_view section, std::string_view key) const {
     std::string sec = ToCp932(section), k = ToCp932(key);
@@ -118,7 +132,7 @@ std::string IniGet(const std::filesystem::path& file, std::string_view section, 
 
 std::vector<std::string> IniKeys(const std::filesystem::path& file, std::string_view section) {
     std::vector<std::string> keys;
-    auto lines = ReadLines(file);
+    const std::vector<std::string> lines = LinesOrNone(file);
     Range r = FindSection(lines, ToCp932(section));
     if (r.header == std::string::npos) return keys;
     for (size_t i = r.header + 1; i < r.end; ++i) {
@@ -129,7 +143,9 @@ std::vector<std::string> IniKeys(const std::filesystem::path& file, std::string_
 
 Status IniSet(const std::filesystem::path& file, std::string_view section, std::string_view key,
               const std::optional<std::string>& value) {
-    auto lines = ReadLines(file);
+    Result<std::vector<std::string>> read = ReadLines(file);
+    if (!read) return read.error();
+    std::vector<std::string>& lines = read.value();
     std::string sec = ToCp932(section), k = ToCp932(key);
     Range r = FindSection(lines, sec);
     if (r.header == std::string::npos) {
@@ -155,7 +171,9 @@ Status IniSet(const std::filesystem::path& file, std::string_view section, std::
 }
 
 Status IniDeleteSection(const std::filesystem::path& file, std::string_view section) {
-    auto lines = ReadLines(file);
+    Result<std::vector<std::string>> read = ReadLines(file);
+    if (!read) return read.error();
+    std::vector<std::string>& lines = read.value();
     Range r = FindSection(lines, ToCp932(section));
     if (r.header == std::string::npos) return {};
     lines.erase(lines.begin() + r.header, lines.begin() + r.end);
@@ -164,7 +182,9 @@ Status IniDeleteSection(const std::filesystem::path& file, std::string_view sect
 
 Status IniWriteSection(const std::filesystem::path& file, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& entries) {
-    auto lines = ReadLines(file);
+    Result<std::vector<std::string>> read = ReadLines(file);
+    if (!read) return read.error();
+    std::vector<std::string>& lines = read.value();
     std::string sec = ToCp932(section);
     Range r = FindSection(lines, sec);
     std::vector<std::string> body;

@@ -1,15 +1,21 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QMessageLogger>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
+
+#include "platform/user_folders.h"
 
 namespace platform {
 
@@ -53,12 +59,26 @@ const char* LevelName(QtMsgType type) {
     return "?";
 }
 
+// A name logged (a plan's, a file's) may hold line ends; escaped, it cannot start a line of its own.
+std::string OneLine(const QString& message) {
+    std::string line;
+    for (char c : message.toStdString()) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    return line;
+}
+
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     Sinks& s = TheSinks();
     const std::string_view category = context.category != nullptr ? context.category : "";
     if (category.starts_with("kest.")) {
         const std::string line =
-            std::string(category) + " " + LevelName(type) + ": " + message.toStdString() + "\n";
+            std::string(category) + " " + LevelName(type) + ": " + OneLine(message) + "\n";
         std::lock_guard lock(s.mutex);
         for (auto& [id, sink] : s.sinks) sink(line);
     }
@@ -106,24 +126,39 @@ void LogRefusal(const QLoggingCategory& category, std::string_view what, const E
 }
 
 std::filesystem::path LogFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && *state == '/') return std::filesystem::path(state) / "kestrum";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "state" / "kestrum";
+    if (std::filesystem::path state = AbsoluteFromEnvironment("XDG_STATE_HOME"); !state.empty())
+        return state / "kestrum";
+    const std::filesystem::path home = HomeFolder();
+    return home.empty() ? home : home / ".local" / "state" / "kestrum";
 }
 
 Result<std::filesystem::path> StartLogFile(const std::filesystem::path& folder) {
+    if (folder.empty()) return Error{"the log has no folder: the user has no home folder", ErrorKind::Access};
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / "kestrum.log";
     if (std::filesystem::file_size(file, ec) > kLogFileLimit && !ec)
         std::filesystem::rename(file, folder / "kestrum.log.1", ec);
-    auto out = std::make_shared<std::ofstream>(file, std::ios::app | std::ios::binary);
-    if (!*out) return Error{file.string() + ": the log file cannot be opened", ErrorKind::Access};
-    AddSink([out](std::string_view line) {
-        const std::string stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString();
-        *out << stamp << ' ' << line;
-        out->flush();
+    // A link in the log's place is refused, not followed: the log never writes into another file.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Error{file.string() + ": the log file cannot be opened: " + std::strerror(errno),
+                     ErrorKind::Access};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Error{file.string() + ": the log file is no regular file", ErrorKind::Access};
+    }
+    // The descriptor lives as long as the process: messages may come during exit.
+    AddSink([fd](std::string_view line) {
+        const std::string text =
+            QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString() + ' ' + std::string(line);
+        for (size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            done += static_cast<size_t>(n);
+        }
     });
     return file;
 }

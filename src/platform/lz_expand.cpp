@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <system_error>
+
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -60,6 +63,10 @@ int64_t LzCopy(const std::filesystem::path& source, const std::filesystem::path&
     if (!header) {
         result = MapError(szdd->last_error(szdd));
     } else if (header->length < 0 || header->length > maxBytes) {
+        Error e(source.string() + ": it expands to " + std::to_string(header->length) +
+                    " bytes, more than the cap of " + std::to_string(maxBytes) + " bytes",
+                ErrorKind::Limit);
+        LogRefusal(LogCategory(), "compressed file", e);
         result = kLzBadValue;
         szdd->close(szdd, header);
     } else {

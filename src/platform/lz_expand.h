@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/capped_file.h"
+
 namespace platform {
 
 // Error codes, negative as the Windows LZ functions report them.
@@ -16,8 +18,9 @@ inline constexpr int32_t kLzUnknownAlg = -8;
 
 // Expands an SZDD source into target, or copies any other file unchanged. Returns the target's
 // length, or a negative LzError; on failure no target is left behind. An expansion whose stated size
-// exceeds maxBytes is refused.
+// exceeds maxBytes (a plan file's cap unless told otherwise: compressed files are plans) is refused
+// with kLzBadValue, and the log says so.
 int64_t LzCopy(const std::filesystem::path& source, const std::filesystem::path& target,
-               int64_t maxBytes = int64_t{1} << 30);
+               int64_t maxBytes = static_cast<int64_t>(kPlanFileCap.bytes));
 
 }  // namespace platform

@@ -44,4 +44,24 @@ class Prompt {
     virtual void Beep() = 0;
 };
 
+// A prompt for a run nobody watches (a preview, a fuzzer, a benchmark): every message is answered
+// with `answer` and counted, every chooser is cancelled, nothing is shown.
+class SilentPrompt final : public Prompt {
+  public:
+    explicit SilentPrompt(PromptAnswer answer = PromptAnswer::Cancel) : answer_(answer) {}
+    PromptAnswer Message(std::string_view, PromptIcon, PromptButtons, std::string_view) override {
+        ++messages;
+        return answer_;
+    }
+    std::string ChooseFolder(std::string_view, std::string_view) override { return {}; }
+    std::string ChooseOpenFile(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::string ChooseSaveFile(const SaveChoice&) override { return {}; }
+    void Beep() override {}
+
+    int messages = 0;
+
+  private:
+    PromptAnswer answer_;
+};
+
 }  // namespace platform

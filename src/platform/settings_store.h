@@ -11,7 +11,8 @@ namespace platform {
 
 class SettingsStore {
   public:
-    // The store of this user: $XDG_CONFIG_HOME (or ~/.config) / kestrum / settings.ini.
+    // The store of this user: $XDG_CONFIG_HOME (or ~/.config) / kestrum / settings.ini; empty when the
+    // user has no home folder, and then every setting reads as its fallback and no change is kept.
     static std::filesystem::path DefaultFile();
     explicit SettingsStore(std::filesystem::path file = DefaultFile());
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/settings_store.h"
+#include "platform/user_folders.h"
 
 namespace platform {
 namespace {
@@ -30,9 +31,10 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path SingleInstance::DefaultFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return std::filesystem::path(runtime) / "kestrum";
-    return SettingsStore::DefaultFile().parent_path() / "instance";
+    if (std::filesystem::path runtime = AbsoluteFromEnvironment("XDG_RUNTIME_DIR"); !runtime.empty())
+        return runtime / "kestrum";
+    const std::filesystem::path settings = SettingsStore::DefaultFile();
+    return settings.empty() ? std::filesystem::path() : settings.parent_path() / "instance";
 }
 
 SingleInstance::SingleInstance(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -44,7 +46,7 @@ std::filesystem::path SingleInstance::SocketPath() const {
 }
 
 SingleInstance::Claim SingleInstance::TryClaim() {
-    if (!MakePrivateFolder(folder_)) return Claim::First;
+    if (folder_.empty() || !MakePrivateFolder(folder_)) return Claim::First;
     lock_ = std::make_unique<QLockFile>(Native(folder_ / "instance.lock"));
     // The lock lasts the whole run; only a holder that no longer lives makes it stale.
     lock_->setStaleLockTime(0);

@@ -13,7 +13,8 @@ namespace platform {
 
 class SingleInstance {
   public:
-    // A folder of the program's own in the user's runtime folder, else beside the user's settings.
+    // A folder of the program's own in the user's runtime folder, else beside the user's settings; empty
+    // when the user has neither, and then the copy runs alone.
     static std::filesystem::path DefaultFolder();
 
     explicit SingleInstance(std::filesystem::path folder);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +44,49 @@ std::string QuoteIdentifier(std::string_view name) {
     }
     out.push_back('"');
     return out;
+}
+
+bool IsPlainTypeName(std::string_view type) {
+    std::size_t open = type.find('(');
+    std::string_view name = type.substr(0, open);
+    if (!std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ' ';
+        }))
+        return false;
+    // SQLite ends a type name at the first word that starts a column constraint, so one of these
+    // words in a type read back was quoted in the schema and would be a constraint here.
+    static constexpr std::string_view kConstraintWords[] = {"AS",      "CHECK",      "COLLATE", "CONSTRAINT",
+                                                            "DEFAULT", "GENERATED",  "NOT",     "NULL",
+                                                            "PRIMARY", "REFERENCES", "UNIQUE"};
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t end = std::min(name.find(' ', at), name.size());
+        const std::string_view word = name.substr(at, end - at);
+        for (std::string_view keyword : kConstraintWords)
+            if (word.size() == keyword.size() &&
+                std::equal(word.begin(), word.end(), keyword.begin(),
+                           [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+                return false;
+        at = end + 1;
+    }
+    if (open == std::string_view::npos) return true;
+    std::string_view size = type.substr(open + 1);
+    if (size.empty() || size.back() != ')') return false;
+    size.remove_suffix(1);
+    return std::all_of(size.begin(), size.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == ' ';
+    });
+}
+
+SqliteDefensive::SqliteDefensive(SqliteDb& db) : db_(db.handle()) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive_);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trustedSchema_);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+SqliteDefensive::~SqliteDefensive() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, defensive_, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, trustedSchema_, nullptr);
 }
 
 // ---- statements ----

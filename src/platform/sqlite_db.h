@@ -187,6 +187,23 @@ class SqliteDb {
     std::map<std::string, std::unique_ptr<CachedStatement>, std::less<>> cache_;
 };
 
+// While it lives the connection keeps to SQLite's defensive settings, for a file from elsewhere
+// attached to it: no statement can write the schema or the file's pages directly, and nothing the
+// file's schema holds (views, triggers, defaults, generated columns) runs a function that is not
+// marked harmless. The connection's settings before it come back when it ends.
+class SqliteDefensive {
+  public:
+    explicit SqliteDefensive(SqliteDb& db);
+    ~SqliteDefensive();
+    SqliteDefensive(const SqliteDefensive&) = delete;
+    SqliteDefensive& operator=(const SqliteDefensive&) = delete;
+
+  private:
+    sqlite3* db_;
+    int defensive_ = 0;
+    int trustedSchema_ = 1;
+};
+
 // A transaction that rolls back unless committed. Nested in another one it becomes a savepoint, so a
 // procedure that runs in one transaction can be called from a caller's larger one.
 class SqliteTransaction {
@@ -209,5 +226,10 @@ class SqliteTransaction {
 
 // "name" with inner quotes doubled: the only way a composed identifier enters SQL text.
 std::string QuoteIdentifier(std::string_view name);
+
+// A column's declared type read from a schema enters a CREATE TABLE as written only when this holds:
+// a plain type name with an optional size ("TEXT(50)", "NUMERIC(10, 2)"). A schema from a file may
+// declare "INT, extra TEXT" or worse; such a type is left out (the field then takes any value).
+bool IsPlainTypeName(std::string_view type);
 
 }  // namespace platform

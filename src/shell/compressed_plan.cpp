@@ -55,8 +55,8 @@ CompressedPlan ExpandCompressedPlan(platform::Prompt& prompt, std::string& start
         startPlanPath.clear();
         return {Expansion::ExpandedUnnamed, temp};
     }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
+    // The temporary file is private; the plan takes the mode of a new file, or of the plan it replaces.
+    if (!platform::ReplaceFile(temp, target).ok()) {
         RemoveQuietly(temp);
         return Fail(prompt, startPlanPath);
     }

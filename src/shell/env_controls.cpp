@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <system_error>
 
 #include "editor/commands/menseki_table.h"
@@ -106,8 +105,8 @@ EnvControls LoadEnvFrom(const platform::IniSnapshot& ini, const std::filesystem:
     c.roomLabelColor = EnvColourKey(ini, "EnvRoomZokusei", "RoomLabelColor", 16777215);
     c.yukamoyou = EnvCheckStateOf(read("EnvRoomZokusei", "DispYukamoyou", "0"));
     c.tatamimoyou = EnvCheckStateOf(read("EnvRoomZokusei", "DispTatamimoyou", "1"));
-    c.bukkenPath =
-        read("EnvSave", "BukkenPath", platform::WindowsFromNative((programFolder / "物件").string()));
+    c.bukkenPath = platform::NativeFromWindows(
+        read("EnvSave", "BukkenPath", platform::WindowsFromNative((programFolder / "物件").string())));
     c.backupAuto = read("EnvSave", "BackupAuto", "True") == "True";
     c.backupMinutes = read("EnvSave", "BackupMinuts", "5");
     return c;
@@ -150,7 +149,7 @@ platform::Status SaveEnvControls(const std::filesystem::path& file, const EnvCon
     room("RoomLabelWaku", std::to_string(c.roomLabelWaku));
     room("RoomLabelColor", std::to_string(c.roomLabelColor));
     EnvKeyWriter save{file, "EnvSave", room.status};
-    save("BukkenPath", c.bukkenPath);
+    save("BukkenPath", platform::WindowsFromNative(c.bukkenPath));
     save("BackupAuto", EnvBoolText(c.backupAuto));
     save("BackupMinuts", c.backupMinutes);
     return save.status;
@@ -162,14 +161,34 @@ platform::Status ClearEnvSections(const std::filesystem::path& file) {
     return {};
 }
 
+std::optional<double> EnvBoxNumber(std::string_view text) {
+    const auto space = [](char ch) { return ch == ' ' || ch == '\t'; };
+    size_t at = 0;
+    while (at < text.size() && space(text[at])) ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    bool digits = false, point = false;
+    for (; at < text.size(); ++at) {
+        const char ch = text[at];
+        if (ch >= '0' && ch <= '9')
+            digits = true;
+        else if (ch == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    while (at < text.size() && space(text[at])) ++at;
+    if (!digits || at != text.size()) return std::nullopt;
+    return platform::WholeNumberText(text);
+}
+
 std::string EnvFontSizeText(std::string_view sizeBox) {
-    return platform::WholeNumberText(sizeBox) ? std::string(sizeBox) : "10";
+    return EnvBoxNumber(sizeBox) ? std::string(sizeBox) : "10";
 }
 
 MinutesCheck CheckBackupMinutes(std::string_view typed) {
     const std::string narrow = editor::ToHalfWidth(typed);
-    const std::optional<double> minutes = platform::WholeNumberText(narrow);
-    if (!minutes || std::isnan(*minutes)) return {false, "数字で入力して下さい"};
+    const std::optional<double> minutes = EnvBoxNumber(narrow);
+    if (!minutes) return {false, "数字で入力して下さい"};
     if (*minutes < 0) return {false, "実数で入力して下さい"};
     if (*minutes > 60) return {false, "60以下の実数で入力して下さい"};
     return {true, narrow};

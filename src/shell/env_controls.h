@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,8 @@ struct EnvControls {
     int16_t roomLabel = 1;
     int16_t roomLabelWaku = 0;
     platform::Color roomLabelColor = 16777215;
-    std::string bukkenPath;
+    std::string bukkenPath;  // a native path; the file keeps it with '\'
+
     bool backupAuto = true;
     std::string backupMinutes = "5";
 
@@ -82,6 +84,9 @@ platform::Status SaveEnvControls(const std::filesystem::path& file, const EnvCon
 // Empties the eight sections; other sections stay.
 platform::Status ClearEnvSections(const std::filesystem::path& file);
 
+// A number as the dialog's boxes take one: decimal digits with a sign and a decimal point, white
+// space around them; no exponent, hexadecimal, inf or nan.
+std::optional<double> EnvBoxNumber(std::string_view text);
 // A size box's text as written: itself when it is a number, else "10".
 std::string EnvFontSizeText(std::string_view sizeBox);
 

@@ -1,5 +1,7 @@
 #include "shell/launcher_files.h"
 
+#include <system_error>
+
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
@@ -13,7 +15,10 @@ platform::Status WriteLauncherRecord(const std::filesystem::path& programFolder,
 }
 
 std::string ChainLine(std::string_view planPath) {
-    std::filesystem::path handed(planPath);
+    // Absolute, the handed path never begins with '-', which the next program would take as a switch.
+    std::error_code ec;
+    std::filesystem::path handed = std::filesystem::absolute(std::filesystem::path(planPath), ec);
+    if (ec) handed = planPath;
     handed.replace_extension(".jxx");
     return "\\Pelmor.exe " + platform::WindowsFromNative(handed.string());
 }

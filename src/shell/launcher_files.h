@@ -16,7 +16,7 @@ inline constexpr std::string_view kChainFileName = "chain.dat";
 // [File] ZumenFile1 of kestmenu.ini; the rest of the file stays as it is.
 platform::Status WriteLauncherRecord(const std::filesystem::path& programFolder, std::string_view planPath);
 
-// "\Pelmor.exe " and the plan's path with ".jxx" in place of its extension (after it when it has
+// "\Pelmor.exe " and the plan's absolute path with ".jxx" in place of its extension (after it when it has
 // none). The launcher starts the program named first, in its own folder, with the rest as one argument.
 std::string ChainLine(std::string_view planPath);
 // The line and CR LF as the whole of chain.dat, which the launcher never sees half written.

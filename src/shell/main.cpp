@@ -18,13 +18,12 @@ int main(int argc, char** argv) {
     platform::SetCheckFailure(platform::CheckFailure::Raise);
     static_cast<void>(platform::StartLogFile(platform::LogFolder()));
     platform::QtPrompt prompt;
-    platform::GuardedApplication application(argc, argv, prompt);
+    platform::GuardedApplication application(argv, prompt);
     platform::SettingsStore settings;
     shell::EditorRun run(prompt, settings);
     run.app.programFolder = QCoreApplication::applicationDirPath().toStdString();
     shell::FrameStartup windows(run);
     platform::SingleInstance instance(platform::SingleInstance::DefaultFolder());
-    // Qt has taken its own options off the arguments by now.
     const std::string line = shell::JoinArguments(argc, argv);
     if (shell::Main(run, line, windows, instance) == shell::StartOutcome::Ended) return 0;
     prompt.SetOwner(&windows.Frame());

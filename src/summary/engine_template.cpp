@@ -46,15 +46,7 @@ platform::Status BuildEngineTemplate(const std::vector<fs::path>& scripts, const
     if (work.empty()) return platform::Error{target.string() + ": no temporary file can be made"};
     platform::Status s = RunScripts(scripts, work);
     std::error_code ec;
-    if (s) {
-        // Readable like the other files of the data folder (the temporary file was made private).
-        fs::permissions(
-            work,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-            ec);
-        fs::rename(work, target, ec);
-        if (ec) s = platform::Error{target.string() + ": " + ec.message()};
-    }
+    if (s) s = platform::ReplaceFile(work, target);
     if (!s) fs::remove(work, ec);
     fs::remove(work.string() + "-journal", ec);
     return s;

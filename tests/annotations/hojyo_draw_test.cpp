@@ -71,9 +71,9 @@ TEST(HojyoDraw, HorizontalLabelsStandBesideTheEndsAndAPrintFactorSizesTheFont) {
 
 TEST(HojyoDraw, OnlyTheSelectedLinesOfTheFloorAreRed) {
     AnnotationsFixture f;
-    const int16_t a =
+    const model::HojyoLineIndex a =
         model::AddHojyoLine(f.plan.hojyo, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeHojyo).value();
-    const int16_t b =
+    const model::HojyoLineIndex b =
         model::AddHojyoLine(f.plan.hojyo, {100, 0}, {200, 900}, model::kFloor2, model::LineTypeHojyo).value();
     model::AddHojyoLine(f.plan.hojyo, {300, 0}, {300, 900}, model::kFloor1, model::LineTypeHojyo).value();
     model::SelectHojyoLine(f.plan.hojyo, a);

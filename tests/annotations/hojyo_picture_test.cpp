@@ -44,7 +44,7 @@ TEST(HojyoPicture, LabelledAxesAndAnOrdinaryLine) {
     for (int32_t y : {0, 2730})
         ASSERT_TRUE(model::AddHojyoLine(t, {0, y}, {3640, y}, model::kFloor1, model::LineTypeTouri).ok());
     ASSERT_TRUE(model::AddHojyoLine(t, {0, 0}, {3640, 3640}, model::kFloor1, model::LineTypeHojyo).ok());
-    model::SelectHojyoLine(t, 5);
+    model::SelectHojyoLine(t, model::HojyoLineIndex{5});
     annotations::DrawHojyoLines(p.ctx, p.plan, model::kFloor1, 0);
     annotations::DrawSelectedHojyo(p.ctx, p.plan, model::kFloor1);
     EXPECT_TRUE(testing_support::MatchesPicture(p.canvas.Image(), "annotations/pictures/hojyo_axes.png"));

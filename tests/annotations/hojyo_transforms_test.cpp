@@ -12,10 +12,11 @@ namespace {
 TEST(HojyoTransforms, TheWholePlanShiftMovesEveryLine) {
     model::Plan plan;
     model::HojyoTable& t = plan.hojyo;
-    const int16_t a = model::AddHojyoLine(t, {0, 0}, {0, 910}, model::kFloor1, model::LineTypeTouri).value();
-    const int16_t b =
+    const model::HojyoLineIndex a =
+        model::AddHojyoLine(t, {0, 0}, {0, 910}, model::kFloor1, model::LineTypeTouri).value();
+    const model::HojyoLineIndex b =
         model::AddHojyoLine(t, {10, 20}, {30, 40}, model::kFloor2, model::LineTypeHojyo).value();
-    const int16_t freed =
+    const model::HojyoLineIndex freed =
         model::AddHojyoLine(t, {5, 5}, {6, 6}, model::kFloor3, model::LineTypeHojyo).value();
     model::FreeHojyoLine(t, freed);
     model::SelectHojyoLine(t, b);

@@ -34,7 +34,7 @@ struct LineToolFixture : LineToolGuiApp, editor_testing::EditorFixture {
         op.InitCommand(mode);
     }
     annotations::OpLineClass op{editor};
-    editor_testing::FakeLinePalette& palette = windows.line;
+    editor::RecordingLinePalette& palette = windows.line;
 
     void Move(float x, float y) { op.MouseMove({MouseButton::None, {}, x, y}); }
     void Press(float x, float y, MouseButton button = MouseButton::Left) { op.MouseDown({button, {}, x, y}); }

@@ -35,7 +35,7 @@ struct TextFixture : testing_support::GuiApp, editor_testing::EditorFixture {
         view.canvas.Scale(-4000.0f, -3000.0f, 4000.0f, 3000.0f);
     }
     planview::OverlayTextBox& Box() { return view.overlay.txtInput; }
-    editor_testing::FakeTextPalette& Palette() { return windows.text; }
+    editor::RecordingTextPalette& Palette() { return windows.text; }
     void Press(float x, float y, editor::MouseButton button = editor::MouseButton::Left) {
         annotations::TextPresses()[0].press(editor, {button, {}, x, y});
     }

@@ -79,6 +79,22 @@ TEST(SunpouLine, LevelMinusOneHangsTheTextBelowTheLine) {
     EXPECT_NE(p.textOut.find(Pixel(std::round(910 - tw / 2), -600)), std::string::npos) << p.textOut;
 }
 
+TEST(SunpouLine, SizeModeMinusOneLeavesTheTargetsFontAsItWas) {
+    struct Case {
+        int16_t mode;
+        bool kept;
+    };
+    for (const Case c : {Case{-1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.mode);
+        AnnotationsFixture f;
+        platform::CanvasFont font = f.canvas.Font();
+        font.size = 9.75F;
+        f.canvas.SetFont(font);
+        Draw(f, {0, 0}, {1820, 0}, {910, -600}, {c.mode, 0, 0});
+        EXPECT_EQ(f.canvas.Font().size == 9.75F, c.kept) << f.canvas.Font().size;
+    }
+}
+
 TEST(SunpouLine, ReadsAlongUpRightAt45DegreesAndTheOtherWayUpLeft) {
     struct Case {
         model::Point q;

@@ -59,7 +59,7 @@ TEST(CancelCommand, ClosesThePaletteOfTheOldStateUnlessTheNextSharesIt) {
     for (const PaletteCase& c : cases) {
         SCOPED_TRACE(std::string(editor::NameOf(c.old)) + " -> " + std::string(editor::NameOf(c.next)));
         EditorFixture f;
-        for (editor::SideWindow w : FakeSideWindows::kAll) f.windows.Palette(w).Show();
+        for (editor::SideWindow w : TestSideWindows::kAll) f.windows.Palette(w).Show();
         f.windows.log.lines.clear();
         f.editor.CurState = c.old;
         f.editor.CurStep = 1;

@@ -11,7 +11,6 @@
 #include "editor/plugins.h"
 #include "fake_editor_view.h"
 #include "fake_operations.h"
-#include "fake_side_windows.h"
 #include "model/app.h"
 #include "model/new_plan.h"
 #include "model/plan.h"
@@ -20,6 +19,7 @@
 #include "sheet/engine/sheet_services_impl.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "test_side_windows.h"
 
 namespace editor_testing {
 
@@ -45,7 +45,7 @@ struct EditorFixture {
     sheet::SheetEngineServices sheet;
     model::NoSheetRows rows;
     FakeEditorView view;
-    FakeSideWindows windows;
+    TestSideWindows windows;
     FakeOperationFactory operations;
     editor::Plugins plugins;
     editor::Editor editor{app, plan, view, windows, operations, sheet, rows};

@@ -18,6 +18,7 @@
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/records/bihin_table.h"
+#include "model/records/hojyo_line_ops.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "model/records/sunpou_records.h"
@@ -209,6 +210,32 @@ TEST(HandleRelease, AltTakesOutTheVertex) {
     // Alt on an edge handle takes out nothing.
     f.Drag(f.Handle('L', square, 0), {{910, 910}}, alt);
     EXPECT_EQ(f.PointsOf(square).size(), 3u);
+}
+
+// A line's handle names the line in the element's place; with Alt its release takes no vertex out of
+// the picked element of the same index number.
+TEST(HandleRelease, AltOnAnAuxiliaryLinesEndLeavesThePickedElements) {
+    DragFixture f;
+    const model::ElementIndex square = f.AddRoom(Box(0, 0, 1820, 1820));
+    editor::SetSelect(f.editor, square);
+    model::HojyoLineIndex line = model::kNoHojyoLine;
+    while (line.value() < square.value())
+        line = model::AddHojyoLine(f.plan.hojyo, {0, 5000}, {910, 5000}, model::kFloor1, model::LineTypeHojyo)
+                   .value();
+    ASSERT_EQ(line.value(), square.value());
+    f.editor.CurState = editor::EditorState::StateHojyoSelect;
+    f.editor.CurKai = model::kFloor1;
+    model::SelectHojyoLine(f.plan.hojyo, line);
+    editor::HideHandleMarks(f.editor);
+    editor::MakeHojyoHandleMark(f.editor, line);
+    const std::string tag = editor::HandleTag('P', line.value(), 1);
+    int16_t handle = -1;
+    for (int16_t i = 0; i < f.view.overlay.MarkCount; ++i)
+        if (f.view.overlay.MarkObj[size_t(i)].Tag == tag) handle = i;
+    ASSERT_GE(handle, 0);
+    f.Drag(handle, {{1820, 5000}}, editor::KeyModifiers{false, false, true});
+    EXPECT_EQ(f.PointsOf(square), Box(0, 0, 1820, 1820));
+    EXPECT_EQ(model::HojyoLineAt(f.plan.hojyo, line).X2, 1820);
 }
 
 TEST(HandleRelease, FittingWidthsAndCollapse) {

@@ -25,17 +25,18 @@ struct HojyoFixture : PointerFixture {
         editor.services.hojyo = &editor::PlanHojyoSnapping();
         editor.CurKai = model::kFloor1;
     }
-    int16_t Line(model::Point a, model::Point b, int16_t type = model::LineTypeHojyo) {
+    model::HojyoLineIndex Line(model::Point a, model::Point b, int16_t type = model::LineTypeHojyo) {
         return model::AddHojyoLine(plan.hojyo, a, b, model::kFloor1, type).value();
     }
     void PressWith(float x, float y, MouseButton button, editor::KeyModifiers keys) {
         editor::mainCanvas_MouseDown(editor, At(x, y, button, keys));
     }
+    // The selected lines' index numbers.
     std::set<int16_t> Selected() const {
         std::set<int16_t> out;
-        for (int16_t at = plan.hojyo.HojyoHead; at != -1;
+        for (model::HojyoLineIndex at = plan.hojyo.HojyoHead; at != model::kNoHojyoLine;
              at = model::HojyoLineAt(plan.hojyo, at).NextSelected)
-            out.insert(at);
+            out.insert(at.value());
         return out;
     }
     void ExpectSound() {
@@ -68,7 +69,7 @@ TEST(HojyoSelectPress, PlainCtrlRepeatAndEmptyPresses) {
         f.Line({0, 0}, {1000, 0});
         f.Line({0, 500}, {1000, 500});
         f.Enter(StateHojyoSelect);
-        for (int16_t s : c.before) model::SelectHojyoLine(f.plan.hojyo, s);
+        for (int16_t s : c.before) model::SelectHojyoLine(f.plan.hojyo, model::HojyoLineIndex{s});
         f.PressWith(static_cast<float>(c.press.x), static_cast<float>(c.press.y), MouseButton::Left,
                     {.ctrl = c.ctrl});
         EXPECT_EQ(f.Selected(), c.after);
@@ -103,7 +104,7 @@ TEST(HojyoInputPress, TwoPressesMakeALineOfThePalettesTypeAndARightPressMakesNon
     EXPECT_EQ(f.Overlay().LineShape[0].BorderStyle, platform::LineStyle::DashDot);
     f.Click(10, 1820);
     ASSERT_EQ(f.plan.hojyo.HojyoLineCount, 1);
-    const model::HojyoLineRecord& r = model::HojyoLineAt(f.plan.hojyo, 0);
+    const model::HojyoLineRecord& r = model::HojyoLineAt(f.plan.hojyo, model::HojyoLineIndex{0});
     EXPECT_EQ((model::Point{r.X2, r.Y2}), (model::Point{0, 1820}));
     EXPECT_EQ(r.Label, "1");
     EXPECT_EQ(f.editor.CurStep, 0);
@@ -130,7 +131,7 @@ TEST(HojyoOffsetPress, RepeatedPressesLayParallelLinesFromTheLastOne) {
     }
     ASSERT_EQ(f.plan.hojyo.HojyoLineCount, 4);
     for (int16_t i = 1; i <= 3; ++i) {
-        const model::HojyoLineRecord& r = model::HojyoLineAt(f.plan.hojyo, i);
+        const model::HojyoLineRecord& r = model::HojyoLineAt(f.plan.hojyo, model::HojyoLineIndex{i});
         EXPECT_EQ(r.Y1, 910 * i);
         EXPECT_EQ(r.Y2, 910 * i);
         EXPECT_EQ(r.TypeOrNextFree, model::LineTypeHojyo);
@@ -145,17 +146,17 @@ TEST(HojyoOffsetPress, RepeatedPressesLayParallelLinesFromTheLastOne) {
 TEST(HojyoCommands, TheToolbarKeySwitchesThePaletteAndTheSnapStaysLockedUntilSelect) {
     HojyoFixture f;
     editor::CmdHojyoSelect(f.editor);
-    EXPECT_EQ(f.windows.hojyo.pressedTool, "select");
+    EXPECT_TRUE(f.windows.hojyo.ToolPressed("select"));
     EXPECT_EQ(f.editor.CurState, StateHojyoSelect);
     editor::CmdHojyoInput2(f.editor);
-    EXPECT_EQ(f.windows.hojyo.pressedTool, "point2");
+    EXPECT_TRUE(f.windows.hojyo.ToolPressed("point2"));
     EXPECT_EQ(f.editor.CurState, StateHojyoInput);
     EXPECT_FALSE(f.editor.ClearOnRedraw);
     EXPECT_TRUE(f.editor.HojyoSnapOn);
     EXPECT_FALSE(f.view.snapToggleEnabled);
     EXPECT_TRUE(f.windows.hojyo.IsVisible());
     editor::CmdHojyoOffset(f.editor);
-    EXPECT_EQ(f.windows.hojyo.pressedTool, "para");
+    EXPECT_TRUE(f.windows.hojyo.ToolPressed("para"));
     EXPECT_FALSE(f.view.snapToggleEnabled);
     editor::cmdSelect(f.editor);
     EXPECT_TRUE(f.view.snapToggleEnabled);
@@ -177,7 +178,8 @@ TEST(HojyoCommands, AutoLaysFourOrdinaryLinesAroundOneRoomAndKeepsTheState) {
     f.windows.hojyo.SetToolPressed("auto", true);
     editor::CmdHojyoAuto(f.editor);
     EXPECT_EQ(f.plan.hojyo.HojyoLineCount, 4);
-    for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(model::HojyoLineAt(f.plan.hojyo, i).TypeOrNextFree, 1);
+    for (int16_t i = 0; i < 4; ++i)
+        EXPECT_EQ(model::HojyoLineAt(f.plan.hojyo, model::HojyoLineIndex{i}).TypeOrNextFree, 1);
     EXPECT_EQ(f.editor.CurState, StateHojyoInput);
     EXPECT_FALSE(f.windows.hojyo.ToolPressed("auto"));
     EXPECT_FALSE(f.view.snapToggleEnabled);
@@ -185,13 +187,13 @@ TEST(HojyoCommands, AutoLaysFourOrdinaryLinesAroundOneRoomAndKeepsTheState) {
 
 TEST(HojyoHandles, AnEndDroppedOnTheOtherEndFreesTheLine) {
     HojyoFixture f;
-    const int16_t line = f.Line({0, 0}, {0, 910});
+    const model::HojyoLineIndex line = f.Line({0, 0}, {0, 910});
     f.Enter(StateHojyoSelect);
     f.Click(10, 400);
-    ASSERT_EQ(f.Selected(), (std::set<int16_t>{line}));
+    ASSERT_EQ(f.Selected(), (std::set<int16_t>{line.value()}));
     model::HojyoLineRecord& r = model::HojyoLineAt(f.plan.hojyo, line);
     f.editor.DragHandle = 1;
-    f.editor.DragElement = model::ElementIndex{line};
+    f.editor.handleDrag.line = line;
     r.Y2 = 0;
     editor::MarkObj_MouseUp(f.editor, 1, PointerFixture::At(0, 0, MouseButton::Left));
     EXPECT_EQ(r.Floor, model::kHojyoFloorFree);

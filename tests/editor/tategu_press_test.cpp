@@ -71,6 +71,44 @@ TEST(TateguPress, AWidthLineGivesTheWidthLessTheWallUnlessWidthsAreTakenAsDrawn)
     }
 }
 
+// Two width points clicked on a square room: the second counts only on the first one's edge.
+TEST(TateguPress, TheSecondWidthPointStaysOnTheFirstPointsEdge) {
+    struct Case {
+        const char* name;
+        std::vector<Point> moves;  // after the first point, at (910, 20); the press is at the last
+        int16_t step;              // after the press
+        Point second;
+    };
+    const Case cases[] = {
+        {"off every edge: nothing taken", {{1820, 1820}}, 3, {910, 0}},
+        {"onto another edge: nothing taken", {{3630, 1820}}, 3, {910, 0}},
+        {"on the edge, then onto another: the last point on the edge",
+         {{2730, 20}, {3630, 1820}},
+         1,
+         {2730, 0}},
+        {"along the edge", {{1820, 20}}, 1, {1820, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerFixture f;
+        f.SetGrid(910, 910);
+        f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom,
+              {{0, 0}, {3640, 0}, {3640, 3640}, {0, 3640}});
+        AtSecondWidthPoint(f, 0);
+        f.editor.CurStep = 2;
+        f.editor.SecondPoint = {};  // where a fresh editor has it
+        f.Click(910, 20);
+        ASSERT_EQ(f.editor.CurStep, 3);
+        for (const Point& p : c.moves) f.Move(static_cast<float>(p.x), static_cast<float>(p.y));
+        f.Press(static_cast<float>(c.moves.back().x), static_cast<float>(c.moves.back().y));
+        EXPECT_EQ(f.editor.CurStep, c.step);
+        EXPECT_EQ(f.editor.SecondPoint, c.second);
+        if (c.step == 1) {
+            EXPECT_EQ(f.editor.CurTategu.Width, model::Distance({910, 0}, c.second) - 120);
+        }
+    }
+}
+
 TEST(TateguPress, TheSidePressMakesTheFittingWithThePalettesOptionsAndOneSnapshot) {
     PointerFixture f;
     AtSecondWidthPoint(f, 1820);

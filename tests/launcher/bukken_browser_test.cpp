@@ -104,9 +104,11 @@ TEST(Rename, NeverOntoAnExistingEntry) {
         const char* to;
         bool renamed;
     };
-    const Case cases[] = {{"a.jxz", "b.jxz", false},    {"a.jxz", "folder", false},
-                          {"a.jxz", "..", false},       {"a.jxz", "sub/c.jxz", false},
-                          {"gone.jxz", "c.jxz", false}, {"a.jxz", "c.jxz", true}};
+    fs::create_directories(dir / "empty");
+    const Case cases[] = {{"a.jxz", "b.jxz", false},     {"a.jxz", "folder", false},
+                          {"folder", "empty", false},    {"a.jxz", "..", false},
+                          {"a.jxz", "sub/c.jxz", false}, {"gone.jxz", "c.jxz", false},
+                          {"a.jxz", "c.jxz", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         testing_support::ScriptedPrompt prompt;
@@ -116,6 +118,7 @@ TEST(Rename, NeverOntoAnExistingEntry) {
     EXPECT_EQ(testing_support::ReadFile(dir / "b.jxz"), "b");
     EXPECT_EQ(testing_support::ReadFile(dir / "c.jxz"), "a");
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_TRUE(fs::is_directory(dir / "empty"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_chain.h"
+#include "launcher/program_chain.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -26,6 +27,21 @@ TEST(NewPlanSwitch, TheChoiceAndTheUnderlayGiveTheEditorsSwitch) {
             EXPECT_EQ(launcher::NewPlanLine(choice, flag),
                       sw.empty() ? "\\kestrum.exe" : "\\kestrum.exe " + sw);
         }
+}
+
+// A plan named relative to the working folder goes out absolute, so a name that begins with '-' reaches
+// the editor as a plan and not as a switch.
+TEST(EditorLine, ThePlanGoesOutAbsolute) {
+    EXPECT_EQ(launcher::EditorLine("/p/a b.jxz"), "\\kestrum.exe \\p\\a b.jxz");
+    const std::string line = launcher::EditorLine("-stylesheet=x.jxz");
+    EXPECT_EQ(line, "\\kestrum.exe " +
+                        platform::WindowsFromNative((fs::current_path() / "-stylesheet=x.jxz").string()));
+    testing_support::TempDir dir;
+    MakeProgram(dir.path(), "kestrum");
+    const platform::Result<launcher::ChainCommand> parsed = launcher::ParseChainLine(dir.path(), line);
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.value().arguments,
+              std::vector<std::string>{(fs::current_path() / "-stylesheet=x.jxz").string()});
 }
 
 TEST(UserLanguage, OnlyAJapaneseLocaleRunsTheLauncher) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <optional>
+#include <span>
 
 #include "mini_plan.h"
+#include "model/element_chain.h"
+#include "model/floor_levels.h"
 #include "model/floor_table.h"
 #include "model/plan_file/plan_file.h"
 #include "platform/canvas_painter.h"
@@ -51,7 +55,8 @@ TEST(PlanPreview, ASquareRoomFitsTheBoxAt47AndAHalfUnitsAPixelCentred) {
     Gui();
     testing_support::TempDir dir;
     const fs::path file = Written(dir, SquareRoomPlan(6, kRoomColour));
-    const platform::Result<launcher::PreviewFloor> floor = launcher::ReadPreviewFloor(file, model::kFloor1);
+    const platform::Result<launcher::PreviewFloor> floor =
+        launcher::ReadPreviewFloor(dir.path(), file, model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     const launcher::PreviewFit fit = launcher::FitPreview(floor.value(), 204, 204);
     EXPECT_DOUBLE_EQ(fit.unitsPerPixel, 47.5);
@@ -59,7 +64,7 @@ TEST(PlanPreview, ASquareRoomFitsTheBoxAt47AndAHalfUnitsAPixelCentred) {
     EXPECT_DOUBLE_EQ(fit.scaleWidth, 9500);
 
     platform::ImageCanvas canvas(QSize(204, 204));
-    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, file, model::kFloor1));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, dir.path(), file, model::kFloor1));
     const QImage& image = canvas.Image();
     for (const int y : {60, 102, 150}) {
         SCOPED_TRACE(y);
@@ -91,8 +96,8 @@ TEST(PlanPreview, PatternsAndColourModes) {
         SCOPED_TRACE(c.name);
         testing_support::TempDir dir;
         platform::ImageCanvas canvas(QSize(204, 204));
-        ASSERT_TRUE(launcher::DrawPlanPreview(canvas, Written(dir, SquareRoomPlan(c.style, kRoomColour)),
-                                              model::kFloor1));
+        ASSERT_TRUE(launcher::DrawPlanPreview(
+            canvas, dir.path(), Written(dir, SquareRoomPlan(c.style, kRoomColour)), model::kFloor1));
         bool red = false, black = false, white = false;
         const QImage& image = canvas.Image();
         for (int y = 20; y < 184; ++y)
@@ -113,16 +118,16 @@ TEST(PlanPreview, AFloorWithoutRoomsAndAFileThatIsNoPlanDrawNoRoom) {
     testing_support::TempDir dir;
     const fs::path plan = Written(dir, SquareRoomPlan(6, kRoomColour));
     platform::ImageCanvas canvas(QSize(204, 204));
-    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, plan, model::kFloor2));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, dir.path(), plan, model::kFloor2));
     EXPECT_EQ(canvas.Image().pixel(102, 102), qRgb(255, 255, 255));
 
     WriteFile(dir / "text.jxz", "\x01\x00 not a plan");
-    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, plan, model::kFloor1));
-    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir / "text.jxz", model::kFloor1));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, dir.path(), plan, model::kFloor1));
+    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir.path(), dir / "text.jxz", model::kFloor1));
     EXPECT_EQ(canvas.Image().pixel(102, 102), qRgb(255, 255, 255));
-    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir / "missing.jxz", model::kFloor1));
-    EXPECT_EQ(launcher::ReadPlanRemarks(dir / "text.jxz"), "");
-    EXPECT_EQ(launcher::ReadPlanRemarks(dir / "missing.jxz"), "");
+    EXPECT_FALSE(launcher::DrawPlanPreview(canvas, dir.path(), dir / "missing.jxz", model::kFloor1));
+    EXPECT_EQ(launcher::ReadPlanRemarks(dir.path(), dir / "text.jxz"), "");
+    EXPECT_EQ(launcher::ReadPlanRemarks(dir.path(), dir / "missing.jxz"), "");
 }
 
 TEST(PlanPreview, OldLayerHeadsListTheRoomsAsWell) {
@@ -132,31 +137,77 @@ TEST(PlanPreview, OldLayerHeadsListTheRoomsAsWell) {
     plan.AddRoom(model::kFloor1, {{9100, 0}, {18200, 0}, {18200, 4550}, {9100, 4550}}, 6, kRoomColour);
     plan.oldLayerHeads = true;
     const platform::Result<launcher::PreviewFloor> floor =
-        launcher::ReadPreviewFloor(Written(dir, plan), model::kFloor1);
+        launcher::ReadPreviewFloor(dir.path(), Written(dir, plan), model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     EXPECT_EQ(floor.value().rooms.size(), 2u);
     EXPECT_EQ(floor.value().maxX, 18200);
 }
 
-TEST(PlanPreview, ARingOfElementsOrARoomRecordOutOfTheTableEndsTheWalk) {
+// The rooms of floor 1 as the editor opens the file, outlines in layer order; none when it refuses it.
+std::optional<std::vector<std::vector<model::Point>>> EditorFloorRooms(const fs::path& programFolder,
+                                                                       const fs::path& file) {
+    testing_support::ScriptedPrompt prompt;
+    platform::SettingsStore settings(programFolder / "settings.ini");
+    model::App app(prompt, settings);
+    app.programFolder = app.dataFolder = programFolder;
+    sheet::SheetEngineServices sheet;
+    model::NoSheetRows rows;
+    model::Plan plan;
+    if (!model::ReadPlanFile(app, plan, file, sheet, rows, model::ErrorDisplay::Silent)) return std::nullopt;
+    std::vector<std::vector<model::Point>> rooms;
+    for (model::ElementIndex e : model::LayerElements(plan, model::KaiToRoomLayer(model::kFloor1))) {
+        const model::PlanElement& element = model::ElementAt(plan, e);
+        const std::span<const model::Point> points = model::ElementVertices(element);
+        if (element.Kind() == model::KindRoom && !points.empty())
+            rooms.emplace_back(points.begin(), points.end());
+    }
+    return rooms;
+}
+
+// A damaged file shows the rooms the editor keeps of it, and one it refuses shows none. In the kept
+// malformed plan (two rooms on floor 1 as the editor saves it) the property block claims a text longer
+// than the file: the editor keeps the blocks before it, the elements but not the layer heads behind it.
+TEST(PlanPreview, ADamagedFileShowsWhatTheEditorReadsOfIt) {
     Gui();
     testing_support::TempDir dir;
     MiniPlan ring = SquareRoomPlan(6, kRoomColour);
     ring.AddRoom(model::kFloor1, {{0, 0}, {10, 0}, {10, 10}}, 6, kRoomColour);
     ring.elements.ElementPool[2].LayerNext = model::ElementIndex{1};
-    const platform::Result<launcher::PreviewFloor> walked =
-        launcher::ReadPreviewFloor(Written(dir, ring), model::kFloor1);
-    ASSERT_TRUE(walked.ok());
-    EXPECT_EQ(walked.value().rooms.size(), 2u);
-
     MiniPlan outside = SquareRoomPlan(6, kRoomColour);
     outside.elements.ElementPool[1].KindIndex = model::RecordIndex{200};
     outside.elements.ElementPool[1].LayerNext = model::ElementIndex{30000};
-    const platform::Result<launcher::PreviewFloor> skipped =
-        launcher::ReadPreviewFloor(Written(dir, outside, "o.jxz"), model::kFloor1);
-    ASSERT_TRUE(skipped.ok());
-    EXPECT_TRUE(skipped.value().rooms.empty());
-    EXPECT_TRUE(skipped.value().HasBox());
+    std::string bound = MiniPlanBytes(SquareRoomPlan(6, kRoomColour));
+    bound[bound.size() - 2 - 4 * 48 - 2] = '\x7F';  // the directory bound
+    WriteFile(dir / "bound.jxz", bound);
+    const struct {
+        const char* name;
+        fs::path file;
+    } cases[] = {
+        {"a property text longer than the file", fs::path(KEST_SOURCE_DIR) / "tests" / "malformed" /
+                                                     "plan_reader_fuzz" /
+                                                     "property-text-longer-than-the-file"},
+        {"a ring of elements", Written(dir, ring, "ring.jxz")},
+        {"a room record outside its table", Written(dir, outside, "outside.jxz")},
+        {"a directory bound beyond the file", dir / "bound.jxz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto editor = EditorFloorRooms(dir.path(), c.file);
+        const platform::Result<launcher::PreviewFloor> preview =
+            launcher::ReadPreviewFloor(dir.path(), c.file, model::kFloor1);
+        ASSERT_EQ(preview.ok(), editor.has_value());
+        if (!editor) continue;
+        std::vector<std::vector<model::Point>> shown;
+        for (const launcher::PreviewRoom& room : preview.value().rooms) shown.push_back(room.points);
+        EXPECT_EQ(shown, *editor);
+    }
+    const platform::Result<launcher::PreviewFloor> damaged =
+        launcher::ReadPreviewFloor(dir.path(), cases[0].file, model::kFloor1);
+    ASSERT_TRUE(damaged.ok());
+    EXPECT_TRUE(damaged.value().rooms.empty());
+    platform::ImageCanvas canvas(QSize(204, 204));
+    ASSERT_TRUE(launcher::DrawPlanPreview(canvas, dir.path(), cases[0].file, model::kFloor1));
+    EXPECT_EQ(canvas.Image().pixel(102, 102), qRgb(255, 255, 255));
 }
 
 TEST(PlanRemarks, TheCurrentPropertyRecordWinsOverTheOlderOne) {
@@ -164,10 +215,10 @@ TEST(PlanRemarks, TheCurrentPropertyRecordWinsOverTheOlderOne) {
     MiniPlan plan = SquareRoomPlan(6, kRoomColour);
     plan.bukkenBase.emplace();
     plan.bukkenBase->Texts[12] = "古い備考";
-    EXPECT_EQ(launcher::ReadPlanRemarks(Written(dir, plan, "base.jxz")), "古い備考");
+    EXPECT_EQ(launcher::ReadPlanRemarks(dir.path(), Written(dir, plan, "base.jxz")), "古い備考");
     plan.bukken.emplace();
     plan.bukken->Texts[12] = "備考です";
-    EXPECT_EQ(launcher::ReadPlanRemarks(Written(dir, plan, "both.jxz")), "備考です");
+    EXPECT_EQ(launcher::ReadPlanRemarks(dir.path(), Written(dir, plan, "both.jxz")), "備考です");
 }
 
 TEST(PlanRemarks, TheSamplesRemarksAreThePlanModels) {
@@ -182,15 +233,15 @@ TEST(PlanRemarks, TheSamplesRemarksAreThePlanModels) {
     model::Plan plan;
     model::NoSheetRows rows;
     ASSERT_TRUE(model::ReadPlanFile(app, plan, kSample, sheet, rows));
-    EXPECT_EQ(launcher::ReadPlanRemarks(kSample), plan.BukkenData.Texts[12]);
+    EXPECT_EQ(launcher::ReadPlanRemarks(dir.path(), kSample), plan.BukkenData.Texts[12]);
     // The sample holds none: the same house saved by the editor with remarks.
     plan.BukkenData.Texts[12] = "南側に庭 2台分の駐車場";
     const platform::Result<std::string> saved = model::MakePlanFileBytes(plan, sheet, rows);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     WriteFile(dir / "remarks.jxz", saved.value());
-    EXPECT_EQ(launcher::ReadPlanRemarks(dir / "remarks.jxz"), "南側に庭 2台分の駐車場");
+    EXPECT_EQ(launcher::ReadPlanRemarks(dir.path(), dir / "remarks.jxz"), "南側に庭 2台分の駐車場");
     const platform::Result<launcher::PreviewFloor> floor =
-        launcher::ReadPreviewFloor(kSample, model::kFloor1);
+        launcher::ReadPreviewFloor(dir.path(), kSample, model::kFloor1);
     ASSERT_TRUE(floor.ok()) << floor.error().message;
     EXPECT_FALSE(floor.value().rooms.empty());
 }
@@ -211,18 +262,12 @@ TEST(PlanPreview, DamagedAndCutPlansEnd) {
         WriteFile(file, sample.substr(0, cut));
         files.push_back(file);
     }
-    MiniPlan lying = SquareRoomPlan(6, kRoomColour);
-    std::string bytes = MiniPlanBytes(lying);
-    bytes[bytes.size() - 2 - 4 * 48 - 2] = '\x7F';  // the directory bound
-    WriteFile(dir / "bound.jxz", bytes);
-    files.push_back(dir / "bound.jxz");
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         for (model::FloorIndex floor : model::kStoreys)
-            static_cast<void>(launcher::DrawPlanPreview(canvas, file, floor));
-        static_cast<void>(launcher::ReadPlanRemarks(file));
+            static_cast<void>(launcher::DrawPlanPreview(canvas, dir.path(), file, floor));
+        static_cast<void>(launcher::ReadPlanRemarks(dir.path(), file));
     }
-    EXPECT_FALSE(launcher::ReadPreviewFloor(dir / "bound.jxz", model::kFloor1).ok());
 }
 
 }  // namespace

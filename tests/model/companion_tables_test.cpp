@@ -94,15 +94,15 @@ TEST(HojyoLines, InitEmptiesTheTableToElevenRecords) {
     plan.hojyo.HojyoLines[3].Label = "A";
     plan.hojyo.HojyoCapacity = 39;
     plan.hojyo.HojyoLineCount = 12;
-    plan.hojyo.HojyoFreeHead = 2;
-    plan.hojyo.HojyoHead = 3;
+    plan.hojyo.HojyoFreeHead = model::HojyoLineIndex{2};
+    plan.hojyo.HojyoHead = model::HojyoLineIndex{3};
     InitHojyoTable(plan);
     EXPECT_EQ(plan.hojyo.HojyoLines.size(), 11u);
     EXPECT_EQ(plan.hojyo.HojyoLines[3].Label, "");
     EXPECT_EQ(plan.hojyo.HojyoCapacity, 10);
     EXPECT_EQ(plan.hojyo.HojyoLineCount, 0);
-    EXPECT_EQ(plan.hojyo.HojyoFreeHead, -1);
-    EXPECT_EQ(plan.hojyo.HojyoHead, -1);
+    EXPECT_EQ(plan.hojyo.HojyoFreeHead, model::kNoHojyoLine);
+    EXPECT_EQ(plan.hojyo.HojyoHead, model::kNoHojyoLine);
 }
 
 TEST(HojyoLines, TheBlockRoundTripsEveryRecord) {
@@ -111,30 +111,30 @@ TEST(HojyoLines, TheBlockRoundTripsEveryRecord) {
     WriteHojyoBlock(plan, empty);
     EXPECT_EQ(empty.Size(), 6u + 11u * 26u);  // with the tag, the 294 bytes of an empty table
 
-    plan.hojyo.HojyoLines[0] = {1, 0, 910, 9100, 910, "1", 2, -1, model::kHojyoFloorCommon};
-    plan.hojyo.HojyoLines[1] = {3, 0, 0, 0, 0, "", -1, 0, model::kHojyoFloorFree};
-    plan.hojyo.HojyoLines[2] = {1, -5, 0, 5, 0, "通り", 1, 7, model::kFloor2};
+    plan.hojyo.HojyoLines[0] = {1, 0, 910, 9100, 910, "1", 2, model::kNoHojyoLine, model::kHojyoFloorCommon};
+    plan.hojyo.HojyoLines[1] = {3, 0, 0, 0, 0, "", -1, model::HojyoLineIndex{0}, model::kHojyoFloorFree};
+    plan.hojyo.HojyoLines[2] = {1, -5, 0, 5, 0, "通り", 1, model::HojyoLineIndex{7}, model::kFloor2};
     plan.hojyo.HojyoLineCount = 3;
-    plan.hojyo.HojyoFreeHead = 1;
+    plan.hojyo.HojyoFreeHead = model::HojyoLineIndex{1};
     platform::ByteWriter out;
     WriteHojyoBlock(plan, out);
 
     Plan read;
-    read.hojyo.HojyoHead = 4;
+    read.hojyo.HojyoHead = model::HojyoLineIndex{4};
     platform::ByteReader in(out.Bytes(), "block 42");
     ASSERT_TRUE(ReadHojyoBlock(read, in).ok());
     EXPECT_EQ(in.Remaining(), 0u);
     EXPECT_EQ(read.hojyo.HojyoLineCount, 3);
     EXPECT_EQ(read.hojyo.HojyoCapacity, 10);
-    EXPECT_EQ(read.hojyo.HojyoFreeHead, 1);
+    EXPECT_EQ(read.hojyo.HojyoFreeHead, model::HojyoLineIndex{1});
     // Stored selections do not come back: no line is selected after a read.
-    EXPECT_EQ(read.hojyo.HojyoHead, -1);
+    EXPECT_EQ(read.hojyo.HojyoHead, model::kNoHojyoLine);
     ASSERT_EQ(read.hojyo.HojyoLines.size(), 11u);
     for (size_t i = 0; i < 11; ++i) {
         HojyoLineRecord a = plan.hojyo.HojyoLines[i];
         if ((a.Flags & 2) != 0) {
             a.Flags = static_cast<int16_t>(a.Flags & ~2);
-            a.NextSelected = -1;
+            a.NextSelected = model::kNoHojyoLine;
         }
         const HojyoLineRecord& b = read.hojyo.HojyoLines[i];
         EXPECT_EQ(

@@ -12,38 +12,43 @@
 
 namespace {
 
+using model::HojyoLineIndex;
 using model::HojyoTable;
 using model::Point;
+
+constexpr HojyoLineIndex LineIndex(int16_t i) {
+    return HojyoLineIndex{i};
+}
 
 void ExpectSound(const HojyoTable& t) {
     const platform::Status s = model::CheckHojyoTable(t);
     EXPECT_TRUE(s.ok()) << (s.ok() ? "" : s.error().message);
 }
 
-int16_t Alloc(HojyoTable& t) {
-    platform::Result<int16_t> i = model::AllocHojyoLine(t);
+HojyoLineIndex Alloc(HojyoTable& t) {
+    platform::Result<HojyoLineIndex> i = model::AllocHojyoLine(t);
     EXPECT_TRUE(i.ok());
     model::HojyoLineAt(t, i.value()).Floor = model::kFloor1;
     ExpectSound(t);
     return i.value();
 }
 
-int16_t Add(HojyoTable& t, Point a, Point b, model::FloorIndex floor, int16_t type) {
-    platform::Result<int16_t> i = model::AddHojyoLine(t, a, b, floor, type);
+HojyoLineIndex Add(HojyoTable& t, Point a, Point b, model::FloorIndex floor, int16_t type) {
+    platform::Result<HojyoLineIndex> i = model::AddHojyoLine(t, a, b, floor, type);
     EXPECT_TRUE(i.ok());
     ExpectSound(t);
-    return i.ok() ? i.value() : int16_t{-1};
+    return i.ok() ? i.value() : model::kNoHojyoLine;
 }
 
-std::string LabelOf(const HojyoTable& t, int16_t i) {
+std::string LabelOf(const HojyoTable& t, HojyoLineIndex i) {
     return model::HojyoLineAt(t, i).Label;
 }
 
 TEST(HojyoTable, TheEleventhAllocationGrowsTheTableBeforeHandingOutIndexTen) {
     HojyoTable t;
-    for (int16_t i = 0; i < 10; ++i) EXPECT_EQ(Alloc(t), i);
+    for (int16_t i = 0; i < 10; ++i) EXPECT_EQ(Alloc(t), LineIndex(i));
     EXPECT_EQ(t.HojyoCapacity, 10);
-    EXPECT_EQ(Alloc(t), 10);
+    EXPECT_EQ(Alloc(t), LineIndex(10));
     EXPECT_EQ(t.HojyoCapacity, 20);
     EXPECT_EQ(t.HojyoLines.size(), 21u);
     EXPECT_EQ(t.HojyoLineCount, 11);
@@ -52,14 +57,14 @@ TEST(HojyoTable, TheEleventhAllocationGrowsTheTableBeforeHandingOutIndexTen) {
 TEST(HojyoTable, FreedRecordsComeBackLastFreedFirst) {
     HojyoTable t;
     for (int i = 0; i < 8; ++i) Alloc(t);
-    model::FreeHojyoLine(t, 3);
+    model::FreeHojyoLine(t, LineIndex(3));
     ExpectSound(t);
-    model::FreeHojyoLine(t, 5);
+    model::FreeHojyoLine(t, LineIndex(5));
     ExpectSound(t);
-    EXPECT_EQ(Alloc(t), 5);
-    EXPECT_EQ(Alloc(t), 3);
+    EXPECT_EQ(Alloc(t), LineIndex(5));
+    EXPECT_EQ(Alloc(t), LineIndex(3));
     EXPECT_EQ(t.HojyoLineCount, 8);
-    EXPECT_EQ(Alloc(t), 8);
+    EXPECT_EQ(Alloc(t), LineIndex(8));
 }
 
 TEST(HojyoTable, AtTheSixteenBitLimitANewLineIsRefusedWithItsReason) {
@@ -68,11 +73,11 @@ TEST(HojyoTable, AtTheSixteenBitLimitANewLineIsRefusedWithItsReason) {
     t.HojyoCapacity = model::kHojyoIndexLimit - 1;
     t.HojyoLines.resize(static_cast<size_t>(t.HojyoCapacity) + 1);
     for (model::HojyoLineRecord& r : t.HojyoLines) r.Floor = model::kFloor1;
-    platform::Result<int16_t> last = model::AllocHojyoLine(t);
+    platform::Result<HojyoLineIndex> last = model::AllocHojyoLine(t);
     ASSERT_TRUE(last.ok());
-    EXPECT_EQ(last.value(), model::kHojyoIndexLimit - 1);
+    EXPECT_EQ(last.value(), LineIndex(model::kHojyoIndexLimit - 1));
     EXPECT_EQ(t.HojyoCapacity, model::kHojyoIndexLimit);
-    platform::Result<int16_t> refused =
+    platform::Result<HojyoLineIndex> refused =
         model::AddHojyoLine(t, {0, 0}, {0, 910}, model::kFloor1, model::LineTypeHojyo);
     ASSERT_FALSE(refused.ok());
     EXPECT_NE(refused.error().message.find("32767"), std::string::npos);
@@ -82,14 +87,14 @@ TEST(HojyoTable, AtTheSixteenBitLimitANewLineIsRefusedWithItsReason) {
 TEST(HojyoTable, SelectionIsLastInFirstOutAndSelectingTwiceChangesNothing) {
     HojyoTable t;
     for (int i = 0; i < 8; ++i) Alloc(t);
-    model::SelectHojyoLine(t, 4);
-    model::SelectHojyoLine(t, 7);
-    model::SelectHojyoLine(t, 4);
+    model::SelectHojyoLine(t, LineIndex(4));
+    model::SelectHojyoLine(t, LineIndex(7));
+    model::SelectHojyoLine(t, LineIndex(4));
     ExpectSound(t);
-    EXPECT_EQ(t.HojyoHead, 7);
-    EXPECT_EQ(model::HojyoLineAt(t, 7).NextSelected, 4);
-    EXPECT_TRUE(model::IsHojyoSelected(t, 4));
-    EXPECT_FALSE(model::IsHojyoSelected(t, 5));
+    EXPECT_EQ(t.HojyoHead, LineIndex(7));
+    EXPECT_EQ(model::HojyoLineAt(t, LineIndex(7)).NextSelected, LineIndex(4));
+    EXPECT_TRUE(model::IsHojyoSelected(t, LineIndex(4)));
+    EXPECT_FALSE(model::IsHojyoSelected(t, LineIndex(5)));
     model::ClearHojyoSelect(t);
     ExpectSound(t);
     EXPECT_FALSE(model::HasHojyoSelection(t));
@@ -98,17 +103,19 @@ TEST(HojyoTable, SelectionIsLastInFirstOutAndSelectingTwiceChangesNothing) {
 // Freeing a selected line, wherever it stands in the list, leaves the rest of the list intact; the
 // record handed out again is not selected.
 TEST(HojyoTable, ASelectedLineFreedLeavesASoundSelectionList) {
-    for (int16_t freed : {2, 5, 7}) {
-        SCOPED_TRACE(freed);
+    for (HojyoLineIndex freed : {LineIndex(2), LineIndex(5), LineIndex(7)}) {
+        SCOPED_TRACE(freed.value());
         HojyoTable t;
         for (int i = 0; i < 8; ++i) Alloc(t);
-        for (int16_t s : {2, 5, 7}) model::SelectHojyoLine(t, s);
+        for (HojyoLineIndex s : {LineIndex(2), LineIndex(5), LineIndex(7)}) model::SelectHojyoLine(t, s);
         model::FreeHojyoLine(t, freed);
         ExpectSound(t);
         EXPECT_EQ(Alloc(t), freed);
         EXPECT_FALSE(model::IsHojyoSelected(t, freed));
         int listed = 0;
-        for (int16_t at = t.HojyoHead; at != -1; at = model::HojyoLineAt(t, at).NextSelected) ++listed;
+        for (HojyoLineIndex at = t.HojyoHead; at != model::kNoHojyoLine;
+             at = model::HojyoLineAt(t, at).NextSelected)
+            ++listed;
         EXPECT_EQ(listed, 2);
     }
 }
@@ -116,27 +123,27 @@ TEST(HojyoTable, ASelectedLineFreedLeavesASoundSelectionList) {
 TEST(HojyoTable, DeletingTheSelectionFreesEveryListedLine) {
     HojyoTable t;
     for (int i = 0; i < 5; ++i) Alloc(t);
-    model::SelectHojyoLine(t, 1);
-    model::SelectHojyoLine(t, 3);
+    model::SelectHojyoLine(t, LineIndex(1));
+    model::SelectHojyoLine(t, LineIndex(3));
     model::DeleteSelectedHojyo(t);
     ExpectSound(t);
-    EXPECT_EQ(t.HojyoHead, -1);
-    EXPECT_EQ(model::HojyoLineAt(t, 1).Floor, model::kHojyoFloorFree);
-    EXPECT_EQ(model::HojyoLineAt(t, 3).Floor, model::kHojyoFloorFree);
-    EXPECT_EQ(model::HojyoLineAt(t, 2).Floor, model::kFloor1);
+    EXPECT_EQ(t.HojyoHead, model::kNoHojyoLine);
+    EXPECT_EQ(model::HojyoLineAt(t, LineIndex(1)).Floor, model::kHojyoFloorFree);
+    EXPECT_EQ(model::HojyoLineAt(t, LineIndex(3)).Floor, model::kHojyoFloorFree);
+    EXPECT_EQ(model::HojyoLineAt(t, LineIndex(2)).Floor, model::kFloor1);
 }
 
 TEST(HojyoLabels, AxesAreLabelledByPositionWithTheLowestOnScreenFirst) {
     HojyoTable t;
-    const int16_t y0 = Add(t, {0, 0}, {5000, 0}, model::kFloor1, model::LineTypeTouri);
-    const int16_t y1 = Add(t, {0, 1820}, {5000, 1820}, model::kFloor1, model::LineTypeTouri);
-    const int16_t y2 = Add(t, {0, 3640}, {5000, 3640}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex y0 = Add(t, {0, 0}, {5000, 0}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex y1 = Add(t, {0, 1820}, {5000, 1820}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex y2 = Add(t, {0, 3640}, {5000, 3640}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(LabelOf(t, y0), "C");
     EXPECT_EQ(LabelOf(t, y1), "B");
     EXPECT_EQ(LabelOf(t, y2), "A");
-    const int16_t x910 = Add(t, {910, 0}, {910, 5000}, model::kFloor1, model::LineTypeTouri);
-    const int16_t x0 = Add(t, {0, 0}, {0, 5000}, model::kFloor1, model::LineTypeTouri);
-    const int16_t x1820 = Add(t, {1820, 0}, {1820, 5000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex x910 = Add(t, {910, 0}, {910, 5000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex x0 = Add(t, {0, 0}, {0, 5000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex x1820 = Add(t, {1820, 0}, {1820, 5000}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(LabelOf(t, x910), "2");
     EXPECT_EQ(LabelOf(t, x0), "1");
     EXPECT_EQ(LabelOf(t, x1820), "3");
@@ -146,7 +153,7 @@ TEST(HojyoLabels, AxesAreLabelledByPositionWithTheLowestOnScreenFirst) {
 
 TEST(HojyoLabels, TheTwentySeventhHorizontalAxisHasNoLabel) {
     HojyoTable t;
-    std::vector<int16_t> axes;
+    std::vector<HojyoLineIndex> axes;
     for (int i = 0; i < 27; ++i)
         axes.push_back(Add(t, {0, -i * 100}, {900, -i * 100}, model::kFloor1, model::LineTypeTouri));
     EXPECT_EQ(LabelOf(t, axes[0]), "A");
@@ -156,18 +163,18 @@ TEST(HojyoLabels, TheTwentySeventhHorizontalAxisHasNoLabel) {
 
 TEST(HojyoLabels, EqualPositionsPutTheLaterAxisFirst) {
     HojyoTable t;
-    const int16_t a = Add(t, {500, 0}, {500, 900}, model::kFloor1, model::LineTypeTouri);
-    const int16_t b = Add(t, {500, 2000}, {500, 2900}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex a = Add(t, {500, 0}, {500, 900}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex b = Add(t, {500, 2000}, {500, 2900}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(LabelOf(t, b), "1");
     EXPECT_EQ(LabelOf(t, a), "2");
 }
 
 TEST(HojyoLabels, FreeingAVerticalAxisRelabelsWithoutAGapAndAnObliqueLineNothing) {
     HojyoTable t;
-    const int16_t x0 = Add(t, {0, 0}, {0, 5000}, model::kFloor1, model::LineTypeTouri);
-    const int16_t x1 = Add(t, {910, 0}, {910, 5000}, model::kFloor1, model::LineTypeTouri);
-    const int16_t x2 = Add(t, {1820, 0}, {1820, 5000}, model::kFloor1, model::LineTypeTouri);
-    const int16_t oblique = Add(t, {0, 0}, {1000, 1000}, model::kFloor1, model::LineTypeHojyo);
+    const HojyoLineIndex x0 = Add(t, {0, 0}, {0, 5000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex x1 = Add(t, {910, 0}, {910, 5000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex x2 = Add(t, {1820, 0}, {1820, 5000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex oblique = Add(t, {0, 0}, {1000, 1000}, model::kFloor1, model::LineTypeHojyo);
     model::FreeHojyoLine(t, x1);
     ExpectSound(t);
     EXPECT_EQ(LabelOf(t, x0), "1");
@@ -189,11 +196,11 @@ TEST(HojyoLabels, FreeingAVerticalAxisRelabelsWithoutAGapAndAnObliqueLineNothing
 TEST(HojyoLabels, AFreedRecordTakesNoPartInTheRelabelling) {
     HojyoTable t;
     for (int i = 0; i < 2; ++i) Alloc(t);
-    const int16_t a = Add(t, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeTouri);
-    const int16_t b = Add(t, {900, 0}, {900, 900}, model::kFloor1, model::LineTypeTouri);
-    const int16_t c = Add(t, {1800, 0}, {1800, 900}, model::kFloor1, model::LineTypeTouri);
-    const int16_t ordinary = Add(t, {-100, 0}, {-100, 900}, model::kFloor1, model::LineTypeHojyo);
-    ASSERT_EQ(a, 2);
+    const HojyoLineIndex a = Add(t, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex b = Add(t, {900, 0}, {900, 900}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex c = Add(t, {1800, 0}, {1800, 900}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex ordinary = Add(t, {-100, 0}, {-100, 900}, model::kFloor1, model::LineTypeHojyo);
+    ASSERT_EQ(a, LineIndex(2));
     model::FreeHojyoLine(t, a);
     model::FreeHojyoLine(t, ordinary);
     ExpectSound(t);
@@ -204,10 +211,10 @@ TEST(HojyoLabels, AFreedRecordTakesNoPartInTheRelabelling) {
 
 TEST(HojyoAdd, AnObliqueAxisIsAnOrdinaryLineAndAVerticalOneACommonLabelledAxis) {
     HojyoTable t;
-    const int16_t oblique = Add(t, {0, 0}, {1000, 1000}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex oblique = Add(t, {0, 0}, {1000, 1000}, model::kFloor1, model::LineTypeTouri);
     EXPECT_EQ(model::HojyoLineAt(t, oblique).TypeOrNextFree, model::LineTypeHojyo);
     EXPECT_EQ(LabelOf(t, oblique), "");
-    const int16_t axis = Add(t, {0, 0}, {0, 5000}, model::kFloor2, model::LineTypeTouri);
+    const HojyoLineIndex axis = Add(t, {0, 0}, {0, 5000}, model::kFloor2, model::LineTypeTouri);
     EXPECT_EQ(model::HojyoLineAt(t, axis).Floor, model::kHojyoFloorCommon);
     EXPECT_EQ(LabelOf(t, axis), "1");
 }
@@ -224,8 +231,9 @@ TEST(HojyoPick, AtZoom27ALineIsPickedWithinTenPixelsAndOnlyWithinItsSpan) {
         {{1001, 10}, -1}, {{-1, 0}, -1},  // beyond either end, however close to the extension
     };
     for (const Case& c : cases)
-        EXPECT_EQ(model::FindHojyoLineAt(t, c.p, model::kFloor1, 27), c.expected) << c.p.x << "," << c.p.y;
-    EXPECT_EQ(model::FindHojyoLineAt(t, {500, 10}, model::kFloor2, 27), -1);
+        EXPECT_EQ(model::FindHojyoLineAt(t, c.p, model::kFloor1, 27), LineIndex(c.expected))
+            << c.p.x << "," << c.p.y;
+    EXPECT_EQ(model::FindHojyoLineAt(t, {500, 10}, model::kFloor2, 27), model::kNoHojyoLine);
 }
 
 TEST(HojyoSnap, OnlyACrossingOfTwoNearLinesSnapsThePointer) {
@@ -250,10 +258,10 @@ TEST(HojyoSnap, OnlyACrossingOfTwoNearLinesSnapsThePointer) {
 
 TEST(HojyoRect, OnlyLinesWhollyInsideTheHalfOpenRectangleAreSelected) {
     HojyoTable t;
-    const int16_t inside = Add(t, {10, 10}, {90, 10}, model::kFloor1, model::LineTypeHojyo);
-    const int16_t onRight = Add(t, {10, 20}, {100, 20}, model::kFloor1, model::LineTypeHojyo);
-    const int16_t halfOut = Add(t, {10, 30}, {200, 30}, model::kFloor1, model::LineTypeHojyo);
-    const int16_t common = Add(t, {50, 0}, {50, 99}, model::kFloor2, model::LineTypeTouri);
+    const HojyoLineIndex inside = Add(t, {10, 10}, {90, 10}, model::kFloor1, model::LineTypeHojyo);
+    const HojyoLineIndex onRight = Add(t, {10, 20}, {100, 20}, model::kFloor1, model::LineTypeHojyo);
+    const HojyoLineIndex halfOut = Add(t, {10, 30}, {200, 30}, model::kFloor1, model::LineTypeHojyo);
+    const HojyoLineIndex common = Add(t, {50, 0}, {50, 99}, model::kFloor2, model::LineTypeTouri);
     model::SelectHojyoInRect(t, {100, 100}, {0, 0}, model::kFloor1);
     ExpectSound(t);
     EXPECT_TRUE(model::IsHojyoSelected(t, inside));
@@ -267,7 +275,7 @@ TEST(HojyoRect, OnlyLinesWhollyInsideTheHalfOpenRectangleAreSelected) {
 
 TEST(HojyoOffset, TheParallelLiesOnTheCursorsSideAtTheDistance) {
     HojyoTable t;
-    const int16_t base = Add(t, {0, 0}, {1000, 0}, model::kFloor1, model::LineTypeHojyo);
+    const HojyoLineIndex base = Add(t, {0, 0}, {1000, 0}, model::kFloor1, model::LineTypeHojyo);
     EXPECT_FALSE(model::MakeHojyoOffsetLine(t, model::kFloor1, 500, 300, 455));
     model::SelectHojyoLine(t, base);
     struct Case {
@@ -286,8 +294,8 @@ TEST(HojyoOffset, TheParallelLiesOnTheCursorsSideAtTheDistance) {
 
 TEST(HojyoTransform, MovingTheSelectionShiftsBothEndsAndKeepsLabels) {
     HojyoTable t;
-    const int16_t a = Add(t, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeTouri);
-    const int16_t b = Add(t, {10, 10}, {20, 30}, model::kFloor1, model::LineTypeHojyo);
+    const HojyoLineIndex a = Add(t, {0, 0}, {0, 900}, model::kFloor1, model::LineTypeTouri);
+    const HojyoLineIndex b = Add(t, {10, 10}, {20, 30}, model::kFloor1, model::LineTypeHojyo);
     model::SelectHojyoLine(t, a);
     model::SelectHojyoLine(t, b);
     model::MoveAllHojyo(t, {1, 0, 100, 0, 1, -50, 0, 0, 1});
@@ -311,7 +319,7 @@ namespace {
 
 std::vector<std::pair<Point, Point>> LinesOf(const HojyoTable& t) {
     std::vector<std::pair<Point, Point>> out;
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const model::HojyoLineRecord& r = model::HojyoLineAt(t, i);
         EXPECT_EQ(r.TypeOrNextFree, model::LineTypeHojyo);
         out.push_back({{r.X1, r.Y1}, {r.X2, r.Y2}});
@@ -328,7 +336,8 @@ TEST(HojyoFromRooms, OneRoomGivesItsFourSidesAndASharedWallComesOnce) {
     model_testing::AddElement(one, 1, model::KindRoom, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
     ASSERT_TRUE(model::MakeHojyoFromGaisyu(one, model::kFloor1).ok());
     EXPECT_EQ(LinesOf(one.hojyo).size(), 4u);
-    for (int16_t i = 0; i < 4; ++i) EXPECT_EQ(model::HojyoLineAt(one.hojyo, i).Floor, model::kFloor1);
+    for (int16_t i = 0; i < 4; ++i)
+        EXPECT_EQ(model::HojyoLineAt(one.hojyo, LineIndex(i)).Floor, model::kFloor1);
 
     model::Plan two;
     model_testing::AddElement(two, 2, model::KindRoom, {{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}});

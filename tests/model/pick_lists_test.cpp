@@ -28,10 +28,12 @@ void Fill(Plan& plan, const std::vector<ElementSpec>& elements) {
     }
 }
 
-// The listed elements as Integers, so the cases can list them.
+// The listed elements as Integers, so the cases can list them; a list closed into a ring ends after as
+// many entries as the pool has slots.
 std::vector<int16_t> Picked(const Plan& plan, LayerIndex layer) {
     std::vector<int16_t> out;
-    for (auto i = plan.elements.PickHeads[layer].Head; i != kNoElement; i = plan.elements.At(i).PickNext) {
+    for (auto i = plan.elements.PickHeads[layer].Head;
+         i != kNoElement && out.size() < plan.elements.ElementPool.size(); i = plan.elements.At(i).PickNext) {
         out.push_back(i.value());
     }
     EXPECT_EQ(static_cast<size_t>(plan.elements.PickHeads[layer].Count), out.size());
@@ -80,6 +82,46 @@ TEST(PickLists, AddToPickListUsesTheElementsOwnLayer) {
     EXPECT_TRUE(AddToPickList(plan, kNoElement).ok());  // no element: nothing to add
     EXPECT_TRUE(AddToPickList(plan, b).ok());
     EXPECT_EQ(Picked(plan, LayerTategu3), (std::vector<int16_t>{b.value(), a.value()}));
+}
+
+// A second pick of a listed element would link it to itself: every pick leaves it listed once.
+TEST(PickLists, AnElementPickedTwiceIsListedOnce) {
+    Plan plan;
+    Fill(plan, kMixed);
+    ASSERT_TRUE(AddToPickList(plan, ElementIndex{1}));
+    ASSERT_TRUE(AddToPickList(plan, ElementIndex{1}));
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{1}));
+    ASSERT_TRUE(PickGeneratedKind(plan, LayerRoom1, KindRoom));
+    ASSERT_TRUE(PickGenerated(plan, LayerRoom1));
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{2, 3, 4, 1}));
+    ASSERT_TRUE(AddToPickList(plan, ElementIndex{4}));
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{2, 3, 4, 1}));
+}
+
+// What a generator gathers goes; the selection the list held stays listed and selected, in its order,
+// less what the generator gathered itself.
+TEST(PickLists, DeleteGatheredTakesOnlyWhatItGathered) {
+    Plan plan;
+    RecordingSheetRows rows;
+    Fill(plan, {{KindCode(KindRoom) | FlagSelected, 0, 0},    // 0: the user's, selected
+                {KindCode(KindRoom), 0, -1},                  // 1: generated
+                {KindCode(KindRoom) | FlagSelected, 0, -1},   // 2: generated, selected
+                {KindCode(KindRoom) | FlagSelected, 0, 0}});  // 3: the user's, selected
+    for (int16_t i : {0, 2, 3}) ASSERT_TRUE(AddToPickList(plan, ElementIndex{i}));
+    ASSERT_TRUE(DeleteGathered(plan, rows, LayerRoom1, [&] { return PickGenerated(plan, LayerRoom1); }));
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{3, 0}));
+    EXPECT_NE(plan.elements.At(ElementIndex{0}).Flags & FlagSelected, 0);
+
+    // A gathering that fails deletes nothing and leaves the list as it was.
+    const platform::Status refused = DeleteGathered(plan, rows, LayerRoom1, [&] {
+        platform::Status s = PickKind(plan, LayerRoom1, KindRoom);
+        s.Join(PickKind(plan, kNoLayer, KindRoom));
+        return s;
+    });
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(plan.elements.LayerHeads[LayerRoom1].Count, 2);
+    EXPECT_EQ(Picked(plan, LayerRoom1), (std::vector<int16_t>{3, 0}));
 }
 
 // An element outside every layer, or one whose layer lies past the pick lists, is refused with the

@@ -242,7 +242,7 @@ TEST_F(RingTest, UndoKeepsAnAuxiliaryLineAddedAfterTheSnapshot) {
     ASSERT_TRUE(model::AddHojyoLine(plan.hojyo, {0, 0}, {0, 910}, model::kFloor1, model::LineTypeTouri).ok());
     UndoStep(ring, plan, layers, rows);
     EXPECT_EQ(plan.hojyo.HojyoLineCount, 1);
-    EXPECT_EQ(model::HojyoLineAt(plan.hojyo, 0).Label, "1");
+    EXPECT_EQ(model::HojyoLineAt(plan.hojyo, model::HojyoLineIndex{0}).Label, "1");
     EXPECT_TRUE(model::CheckHojyoTable(plan.hojyo).ok());
 }
 

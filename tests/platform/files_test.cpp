@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -65,6 +66,78 @@ TEST(AtomicSave, ReplacesOnlyWhenComplete) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
     EXPECT_FALSE(platform::AtomicSaveBytes(dir / "no-such-folder" / "x.jxz", "data"));
+}
+
+mode_t ModeOf(const fs::path& file) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
+    return st.st_mode;
+}
+
+// Sets the umask for one scope.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    ~Umask() { ::umask(saved_); }
+
+  private:
+    mode_t saved_;
+};
+
+// A new file gets what the umask leaves of 0666; a replaced regular file keeps its mode; a symlink in
+// the target's place is replaced, and the file it points to lends the new file nothing.
+TEST(AtomicSave, TheNewFileHasTheUmasksModeOrTheReplacedFilesOwn) {
+    struct Case {
+        mode_t umask;
+        mode_t expected;
+    };
+    for (const Case c : {Case{022, 0644}, Case{077, 0600}, Case{002, 0664}}) {
+        SCOPED_TRACE(c.umask);
+        TempDir dir;
+        const Umask scoped(c.umask);
+        ASSERT_TRUE(platform::AtomicSaveBytes(dir / "new.jxz", "new"));
+        EXPECT_EQ(ModeOf(dir / "new.jxz") & 07777, c.expected);
+
+        const fs::path work = platform::MakeTempFile(dir.path(), "set");
+        ASSERT_TRUE(platform::ReplaceFile(work, dir / "set.db"));
+        EXPECT_EQ(ModeOf(dir / "set.db") & 07777, c.expected);
+
+        WriteFile(dir / "program", "#!/bin/sh\n");
+        ASSERT_EQ(::chmod((dir / "program").c_str(), 04755), 0);
+        fs::create_symlink(dir / "program", dir / "link.jxz");
+        ASSERT_TRUE(platform::AtomicSaveBytes(dir / "link.jxz", "saved"));
+        EXPECT_TRUE(S_ISREG(ModeOf(dir / "link.jxz")));
+        EXPECT_EQ(ModeOf(dir / "link.jxz") & 07777, c.expected);
+        EXPECT_EQ(ModeOf(dir / "program") & 07777, 04755);
+        EXPECT_EQ(ReadFile(dir / "program"), "#!/bin/sh\n");
+    }
+    TempDir dir;
+    const Umask scoped(022);
+    WriteFile(dir / "own.jxz", "old");
+    ASSERT_EQ(::chmod((dir / "own.jxz").c_str(), 0640), 0);
+    ASSERT_TRUE(platform::AtomicSaveBytes(dir / "own.jxz", "new"));
+    EXPECT_EQ(ModeOf(dir / "own.jxz") & 07777, 0640);
+}
+
+// Neither a file nor an empty folder under the new name is replaced (rename(2) replaces both).
+TEST(AtomicSave, ARenameWithoutReplacingKeepsWhatIsThere) {
+    TempDir dir;
+    WriteFile(dir / "a.jxz", "a");
+    WriteFile(dir / "b.jxz", "b");
+    fs::create_directories(dir / "folder" / "inner");
+    fs::create_directories(dir / "empty");
+    EXPECT_FALSE(platform::RenameWithoutReplacing(dir / "a.jxz", dir / "b.jxz"));
+    EXPECT_FALSE(platform::RenameWithoutReplacing(dir / "folder", dir / "empty"));
+    EXPECT_FALSE(platform::RenameWithoutReplacing(dir / "missing", dir / "c.jxz"));
+    EXPECT_EQ(ReadFile(dir / "a.jxz"), "a");
+    EXPECT_EQ(ReadFile(dir / "b.jxz"), "b");
+    EXPECT_TRUE(fs::is_directory(dir / "folder" / "inner"));
+    EXPECT_TRUE(fs::is_empty(dir / "empty"));
+    ASSERT_TRUE(platform::RenameWithoutReplacing(dir / "a.jxz", dir / "c.jxz"));
+    ASSERT_TRUE(platform::RenameWithoutReplacing(dir / "folder", dir / "moved"));
+    EXPECT_EQ(ReadFile(dir / "c.jxz"), "a");
+    EXPECT_FALSE(fs::exists(dir / "a.jxz"));
+    EXPECT_TRUE(fs::is_directory(dir / "moved" / "inner"));
 }
 
 TEST(AtomicSave, TempFilesAreUniqueAndInTheirFolder) {

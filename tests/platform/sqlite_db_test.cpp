@@ -1,6 +1,7 @@
 #include "platform/sqlite_db.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/numbers.h"
 #include "support/comma_locale.h"
@@ -205,6 +206,89 @@ TEST(SqliteDb, NumbersHeldAsTextReadWithAPointUnderACommaLocale) {
     EXPECT_TRUE(s.value().ReadStatus());
     EXPECT_EQ(platform::ParseNumberOr("10.5", 0), 10.5);
     EXPECT_EQ(platform::ParseNumberOr("10,5", 0), 0);  // the locale's mark is no decimal mark here
+}
+
+}  // namespace
+
+namespace {
+
+// Only a type name that SQLite itself could have read back enters a CREATE TABLE: no list, no
+// clause, no constraint word from a quoted type.
+TEST(SqliteDb, APlainTypeNameHasNoClauseInIt) {
+    struct Case {
+        const char* type;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"INT16", true},
+        {"TEXT(50)", true},
+        {"NUMERIC(10, 2)", true},
+        {"VARYING CHARACTER(255)", true},
+        {"Notes", true},
+        {"INT, extra TEXT", false},
+        {"TEXT AS (1)", false},
+        {"TEXT not null", false},
+        {"TEXT DEFAULT 5", false},
+        {"TEXT CHECK(0)", false},
+        {"TEXT PRIMARY KEY", false},
+        {"TEXT(50) COLLATE x", false},
+        {"TEXT(5", false},
+        {"TEXT(1) (2)", false},
+        {"TEXT'x'", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::IsPlainTypeName(c.type), c.plain) << c.type;
+}
+
+}  // namespace
+
+namespace {
+
+int probeCalls = 0;
+
+void Probe(sqlite3_context* context, int, sqlite3_value** values) {
+    ++probeCalls;
+    sqlite3_result_value(context, values[0]);
+}
+
+void AddProbe(SqliteDb& db) {
+    ASSERT_EQ(sqlite3_create_function(db.handle(), "probe", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      Probe, nullptr, nullptr),
+              SQLITE_OK);
+}
+
+// A file whose schema would run one of the connection's own functions is refused while the guard lives,
+// and no statement writes a schema directly; the connection's settings are back when it ends.
+TEST(SqliteDb, TheDefensiveGuardKeepsAnAttachedFilesSchemaFromRunningCode) {
+    TempDir dir;
+    {
+        SqliteDb other = NewDb(dir / "other.db");
+        AddProbe(other);
+        ASSERT_TRUE(other.ExecScript("CREATE TABLE t (a, b AS (probe(a))); INSERT INTO t (a) VALUES (7);"));
+        SqliteDb plain = NewDb(dir / "plain.db");
+        ASSERT_TRUE(plain.ExecScript("CREATE TABLE t (a); INSERT INTO t (a) VALUES (7);"));
+    }
+    SqliteDb db = NewDb(dir / "a.db");
+    AddProbe(db);
+    probeCalls = 0;
+    {
+        const platform::SqliteDefensive defensive(db);
+        const platform::Status refused = db.Attach(dir / "other.db", "other");
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().message.find("unsafe use of probe()"), std::string::npos);
+        ASSERT_TRUE(db.Attach(dir / "plain.db", "plain"));
+        ASSERT_TRUE(db.ExecScript("PRAGMA writable_schema = ON"));
+        EXPECT_FALSE(
+            db.Exec("UPDATE plain.sqlite_schema SET sql = 'CREATE TABLE t (a, b)' WHERE name = 't'"));
+        ASSERT_TRUE(db.ExecScript("PRAGMA writable_schema = OFF"));
+        EXPECT_EQ(Column(db, "SELECT a FROM plain.t"), std::vector<DbValue>{DbValue(int64_t{7})});
+        ASSERT_TRUE(db.Detach("plain"));
+    }
+    EXPECT_EQ(probeCalls, 0);
+    ASSERT_TRUE(db.Attach(dir / "other.db", "other"));
+    EXPECT_EQ(Column(db, "SELECT b FROM other.t"), std::vector<DbValue>{DbValue(int64_t{7})});
+    EXPECT_EQ(probeCalls, 1);
+    ASSERT_TRUE(db.Detach("other"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/compressed_plan.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <set>
@@ -46,6 +47,25 @@ TEST(ExpandCompressedPlan, ExpandsBesideThePlanUnderTheNameEndingInZ) {
     EXPECT_EQ(ReadFile(dir / "A.JXz"), ReadFile(kSample));
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"A.JX_", "A.JXz"}));
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// The expanded plan is a file of the user's like any other: the umask's mode when new, the replaced
+// plan's own otherwise; not the private mode of the temporary file it was written to.
+TEST(ExpandCompressedPlan, TheExpandedPlanTakesTheModeOfANewFileOrOfThePlanItReplaces) {
+    TempDir dir;
+    Pack(dir, "A.jx_");
+    const mode_t old = ::umask(022);
+    ScriptedPrompt prompt;
+    std::string path = (dir / "A.jx_").string();
+    ASSERT_EQ(shell::ExpandCompressedPlan(prompt, path).outcome, shell::Expansion::Expanded);
+    EXPECT_EQ(fs::status(dir / "A.jxz").permissions(), fs::perms(0644));
+
+    fs::permissions(dir / "A.jxz", fs::perms(0640));
+    prompt.answers.push_back(platform::PromptAnswer::Yes);
+    path = (dir / "A.jx_").string();
+    ASSERT_EQ(shell::ExpandCompressedPlan(prompt, path).outcome, shell::Expansion::Expanded);
+    EXPECT_EQ(fs::status(dir / "A.jxz").permissions(), fs::perms(0640));
+    ::umask(old);
 }
 
 TEST(ExpandCompressedPlan, AnExistingPlanIsReplacedOnlyWhenTheUserAgrees) {

@@ -31,12 +31,28 @@ TEST(BackupMinutes, AcceptsZeroToSixtyInHalfWidthAndNamesEachRefusal) {
         {"-1", false, "実数で入力して下さい"},
         {"abc", false, "数字で入力して下さい"},
         {"", false, "数字で入力して下さい"},
+        // Decimal digits only: what strtod also reads is no number typed into the box.
+        {"0x10", false, "数字で入力して下さい"},
+        {"1e1", false, "数字で入力して下さい"},
+        {"inf", false, "数字で入力して下さい"},
+        {"nan", false, "数字で入力して下さい"},
+        {".", false, "数字で入力して下さい"},
+        {"1.2.3", false, "数字で入力して下さい"},
     };
     for (const Case& c : cases) {
         const shell::MinutesCheck check = shell::CheckBackupMinutes(c.typed);
         EXPECT_EQ(check.accepted, c.accepted) << c.typed;
         EXPECT_EQ(check.text, c.result) << c.typed;
     }
+}
+
+// A size box is written as it stands only when it holds decimal digits.
+TEST(EnvFontSizeText, KeepsADecimalNumberAndWritesTenForAnythingElse) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"12", "12"},   {"10.5", "10.5"}, {" 9 ", " 9 "}, {"0x10", "10"}, {"1e1", "10"},
+        {"0X1A", "10"}, {"inf", "10"},    {"大", "10"},   {"", "10"},
+    };
+    for (const auto& [box, written] : cases) EXPECT_EQ(shell::EnvFontSizeText(box), written) << box;
 }
 
 // Controls as a user may leave them: sizes that are no number, a strikethrough ticked on the text
@@ -63,7 +79,7 @@ shell::EnvControls EditedControls() {
     c.roomLabel = 0;
     c.roomLabelWaku = 1;
     c.roomLabelColor = 12345;
-    c.bukkenPath = "C:\\物件";
+    c.bukkenPath = "C:/物件";
     c.backupAuto = false;
     c.backupMinutes = "7";
     return c;
@@ -170,7 +186,20 @@ TEST(LoadEnvControls, ShowsTheDefaultsOfAnEmptyFile) {
     EXPECT_EQ(c.roomLabel, 1);
     EXPECT_EQ(c.tatamimoyou, 1);
     EXPECT_EQ(c.backupMinutes, "5");
-    EXPECT_EQ(c.bukkenPath.substr(c.bukkenPath.size() - std::string("\\物件").size()), "\\物件");
+    // The folder is shown as the native path it is; the file keeps it with '\\'.
+    EXPECT_EQ(c.bukkenPath, (dir / "物件").string());
+}
+
+// The property folder is a Linux path: shown with '/', stored with '\\' as every path in the file.
+TEST(LoadEnvControls, ShowsThePropertyFolderAsANativePath) {
+    TempDir dir;
+    const std::filesystem::path file = dir / "kestrum.ini";
+    WriteFile(file, platform::ToCp932("[EnvSave]\r\nBukkenPath=\\home\\user\\物件\r\n"));
+    shell::EnvControls c = shell::LoadEnvControls(file, dir.path());
+    EXPECT_EQ(c.bukkenPath, "/home/user/物件");
+    c.bukkenPath = "/srv/家/物件";
+    ASSERT_TRUE(shell::SaveEnvControls(file, c));
+    EXPECT_EQ(platform::IniGet(file, "EnvSave", "BukkenPath", ""), "\\srv\\家\\物件");
 }
 
 TEST(ClearEnvSections, EmptiesTheEightSectionsAndKeepsTheOthers) {

@@ -233,32 +233,41 @@ TEST(OpenDamaged, ADamagedPlanOpensAsNewAndTheSaveAsksForAName) {
 }
 
 // A file that holds no plan (empty, or text under the plan extension) is refused with the damaged-plan
-// message: the plan that was open stays, as a new plan, and the next save asks for a name and leaves
-// the file alone.
-TEST(OpenDamaged, AFileWithNoPlanIsRefusedAndThePlanThatWasOpenStays) {
+// message and the plan is emptied: the house that was open does not stay under the caption 新規, so the
+// next save, which asks for a name and leaves the file alone, writes an empty plan.
+TEST(OpenDamaged, AFileWithNoPlanIsRefusedAndLeavesAnEmptyPlan) {
+    const fs::path sample = fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
     for (const std::string& text : {std::string(), std::string("部屋の寸法メモ\n6帖 2730x2730\n")}) {
         SCOPED_TRACE(text);
         PlanWindowFixture f;
-        f.run.plan.BukkenData.Texts[0] = "開いていた邸";
+        shell::CmdOpenFile(f.window, sample.string());
+        ASSERT_NE(f.run.plan.records.RoomRecords.Header.Count, 0);
+        ASSERT_EQ(f.window.planPath, sample.string());
         const fs::path note = f.dir / "物件" / "メモ.jxz";
+        const fs::path chosen = f.dir / "物件" / "新しい邸.jxz";
         testing_support::WriteFile(note, text);
-        f.window.planPath = (f.dir / "物件" / "開いていた邸.jxz").string();
 
         shell::CmdOpenFile(f.window, note.string());
         ASSERT_EQ(f.prompt.shown.size(), 1u);
         EXPECT_EQ(f.prompt.shown[0].text,
                   "図面ファイルが壊れています。\r\n「ファイルの見出し」以降を読み込めませんでした。\r\n"
                   "誤って上書きしてしまわないために、新規ファイルとして扱います。");
-        EXPECT_EQ(f.run.plan.BukkenData.Texts[0], "開いていた邸");
+        EXPECT_EQ(f.run.plan.records.RoomRecords.Header.Count, 0);
+        EXPECT_EQ(f.run.plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
+        EXPECT_EQ(f.run.plan.BukkenData, model::BukkenRecord{});
+        EXPECT_FALSE(model::IsPlanModified(f.run.plan));
         EXPECT_EQ(f.planView.caption, "新規");
         EXPECT_EQ(f.window.planPath, "");
 
-        f.Modify();
-        f.prompt.chosenPaths.push_back("");
-        EXPECT_FALSE(shell::CmdFileSave(f.window));
+        f.prompt.chosenPaths.push_back(chosen.string());
+        EXPECT_TRUE(shell::CmdFileSave(f.window));
         ASSERT_EQ(f.prompt.choosers.size(), 1u);
         EXPECT_EQ(f.prompt.choosers[0].kind, "save");
         EXPECT_EQ(platform::ReadWholeFile(note).value(), text);
+        model::Plan saved;
+        ASSERT_TRUE(model::ReadPlanFile(f.run.app, saved, chosen, f.run.sheetServices, f.run.sheetRows));
+        EXPECT_EQ(saved.records.RoomRecords.Header.Count, 0);
+        EXPECT_EQ(saved.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
     }
 }
 

@@ -6,8 +6,12 @@
 #include <functional>
 #include <set>
 
+#include "editor/selection/hit_tests.h"
+#include "editor/selection/selection_lists.h"
 #include "editor/selection_fixture.h"
 #include "fixtures/bihin_lookup.h"
+#include "model/element_builders.h"
+#include "model/element_chain.h"
 #include "model/pick_lists.h"
 #include "model/plan_file/plan_file.h"
 #include "model/records/kind_records.h"
@@ -273,6 +277,38 @@ TEST(LumberTakeOff, SavesThePlanAndNamesTheProgramAndThePlanInChainDat) {
     EXPECT_FALSE(f.planView.Logged("toolbar on"));  // the window is gone
 }
 
+// The roof rebuild before the save takes away what it generated, never the user's eaves base that the
+// selection holds.
+TEST(LumberTakeOff, TheHandedPlanKeepsTheUsersSelectedEavesBase) {
+    PlanWindowFixture f;
+    f.editor.plugins = &f.run.plugins;  // as the plan window's host lends them, the roofs among them
+    ASSERT_TRUE(
+        model::ReadPlanFile(f.run.app, f.run.plan, kSamplePlan, f.run.sheetServices, f.run.sheetRows));
+    const std::vector<model::Point> outline{{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}};
+    const model::ElementIndex base = model_testing::AddElement(
+        f.run.plan, model::LayerYane, model::KindNokiBase, outline, model::kFloor3.value());
+    const model::RecordIndex r = model::NewNokiBaseRecord(f.run.plan);
+    f.run.plan.records.NokiBaseRecords[r].Owner = base;
+    f.run.plan.records.NokiBaseRecords[r].NokiNode = -1;  // no roof of its own
+    f.run.plan.elements.At(base).KindIndex = r;
+    ASSERT_EQ(editor::ToggleSelect(f.run.plan, base), editor::Toggled::Selected);
+    f.window.planPath = (f.dir / "house.jxz").string();
+    f.prompt.answers.push_back(PromptAnswer::Ok);
+    shell::SSPanelTop_ButtonClick(f.window, "kKibiroi");
+
+    model::Plan handed;
+    ASSERT_TRUE(model::ReadPlanFile(f.run.app, handed, f.dir / "house.jxz", f.run.sheetServices,
+                                    f.run.sheetRows, model::ErrorDisplay::Silent));
+    EXPECT_NE(editor::FindKindElement(handed, model::LayerYane, model::KindNokiLine, 1), model::kNoElement)
+        << "the roof was rebuilt before the save";
+    const model::ElementIndex kept =
+        editor::FindKindElement(handed, model::LayerYane, model::KindNokiBase, 3);
+    ASSERT_NE(kept, model::kNoElement);
+    EXPECT_EQ(handed.elements.At(kept).Generated, 0);
+    const auto points = model::ElementVertices(handed.elements.At(kept));
+    EXPECT_EQ(std::vector<model::Point>(points.begin(), points.end()), outline);
+}
+
 TEST(LumberTakeOff, WithoutRoomsOrConfirmationNothingIsHandedOver) {
     PlanWindowFixture empty;
     empty.window.planPath = (empty.dir / "house.jxz").string();
@@ -305,6 +341,9 @@ TEST(LumberTakeOff, TheHandedNameReplacesTheRealExtension) {
         {"/p.q/a", "\\Pelmor.exe \\p.q\\a.jxx"},
     };
     for (const Case& c : cases) EXPECT_EQ(shell::ChainLine(c.plan), c.line) << c.plan;
+    // A relative name goes out absolute: a leading '-' would read as a switch of the next program.
+    EXPECT_EQ(shell::ChainLine("-style.jxz"),
+              "\\Pelmor.exe " + platform::WindowsFromNative((fs::current_path() / "-style.jxx").string()));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 
 #include "editor/fake_editor_view.h"
 #include "editor/fake_operations.h"
-#include "editor/fake_side_windows.h"
 #include "editor/services/environment_window.h"
 #include "editor/services/grid_window.h"
 #include "editor/services/underlay_window.h"
+#include "editor/test_side_windows.h"
 #include "model/new_plan.h"
 #include "platform/settings_store.h"
 #include "shell/plan_window.h"
@@ -230,7 +230,7 @@ struct PlanWindowFixture {
     platform::SettingsStore settings;
     shell::EditorRun run;
     PlanEditorView view;
-    editor_testing::FakeSideWindows windows;
+    editor_testing::TestSideWindows windows;
     editor_testing::FakeOperationFactory operations;
     editor::Editor editor{run.app, run.plan, view, windows, operations, run.sheetServices, run.sheetRows};
     FakePlanWindowView planView;

@@ -69,7 +69,7 @@ struct ProgramFolder {
     platform::SettingsStore settings;
     shell::EditorRun run;
     PlanEditorView view;
-    editor_testing::FakeSideWindows sideWindows;
+    editor_testing::TestSideWindows sideWindows;
     editor_testing::FakeOperationFactory operations;
     editor::Editor editor{run.app, run.plan, view, sideWindows, operations, run.sheetServices, run.sheetRows};
     FakePlanWindowView planView;

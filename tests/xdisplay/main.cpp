@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     testing_support::ScriptedPrompt prompt;
-    platform::GuardedApplication application(argc, argv, prompt);
+    platform::GuardedApplication application(argv, prompt);
     return RUN_ALL_TESTS();
 }

@@ -177,6 +177,9 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
         connect(a, &QAction::triggered, this, [this, m] { ToolbarClick(static_cast<int>(m)); });
     }
     toolbar_->hide();
+    // The palette opens showing the look the tool draws with none marked: a thin solid line, no arrows.
+    kinds_[0]->setChecked(true);
+    arrows_[0]->setChecked(true);
 
     platform::PaintPaletteBack(*this, programFolder, platform::kModePaletteHeight);
     DrawLinePreview();

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "editor/commands/cancel_command.h"
 #include "editor/editor_log.h"
@@ -14,37 +13,29 @@ namespace {
 
 constexpr std::string_view kRefusedText = "この操作はできませんでした。図面は操作の前のままです。";
 
-struct Frame {
-    Editor* editor = nullptr;
+}  // namespace
+
+struct BoundaryFrame {
     std::optional<platform::Error> refusal;
     std::string refusedBy;  // the command inside that refused, when it is not the boundary's own
 };
 
-// The boundaries running, innermost last: a command may start another (a menu item that clicks a key).
-std::vector<Frame*>& Frames() {
-    static std::vector<Frame*> frames;
-    return frames;
+namespace {
+
+model::Plan& SparePlan(Editor& e) {
+    if (!e.boundary.spare) e.boundary.spare = std::make_unique<model::Plan>();
+    return *e.boundary.spare;
 }
 
-Frame* FrameOf(const Editor& e) {
-    for (auto it = Frames().rbegin(); it != Frames().rend(); ++it)
-        if ((*it)->editor == &e) return *it;
-    return nullptr;
-}
-
-// The copy an outermost command keeps, kept from one command to the next so that its tables and vertex
-// arrays are reused: a fresh copy of a large plan costs more in page faults than in bytes.
-model::Plan& SparePlan() {
-    static model::Plan spare;
-    return spare;
-}
-
-class Pushed {
+class Running {
   public:
-    explicit Pushed(Frame& frame) { Frames().push_back(&frame); }
-    ~Pushed() { Frames().pop_back(); }
-    Pushed(const Pushed&) = delete;
-    Pushed& operator=(const Pushed&) = delete;
+    Running(Editor& e, BoundaryFrame& frame) : e_(e) { e_.boundary.running = &frame; }
+    ~Running() { e_.boundary.running = nullptr; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+  private:
+    Editor& e_;
 };
 
 void Tell(Editor& e, std::string_view name, const platform::Error& reason) {
@@ -63,26 +54,20 @@ platform::Error FromRunTimeError(const platform::RunTimeError& error) {
 void RunGuardedCommand(Editor& e, std::string_view name, PlanKept kept,
                        const std::function<platform::Status()>& command) {
     // The outer boundary answers for a command started inside another.
-    if (FrameOf(e) != nullptr) {
+    if (e.boundary.running != nullptr) {
         RefuseIfFailed(e, name, command());
         return;
     }
-    Frame frame{&e, {}, {}};
-    // Boundaries of other editors may be running; only the first takes the spare.
-    std::optional<model::Plan> fresh;
+    BoundaryFrame frame;
     model::Plan* before = nullptr;
     if (kept == PlanKept::Copied) {
-        if (Frames().empty()) {
-            before = &SparePlan();
-            *before = e.plan;
-        } else {
-            before = &fresh.emplace(e.plan);
-        }
+        before = &SparePlan(e);
+        *before = e.plan;
     }
     platform::Status status;
     bool stopped = false;
     {
-        Pushed pushed(frame);
+        Running running(e, frame);
         try {
             status = command();
         } catch (const platform::RunTimeError& error) {
@@ -109,7 +94,7 @@ void RunGuardedCommand(Editor& e, std::string_view name, PlanKept kept,
 }
 
 void Refuse(Editor& e, std::string_view command, const platform::Error& reason) {
-    if (Frame* frame = FrameOf(e)) {
+    if (BoundaryFrame* frame = e.boundary.running) {
         if (!frame->refusal) {
             frame->refusal = reason;
             frame->refusedBy = command;

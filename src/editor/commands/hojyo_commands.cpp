@@ -71,8 +71,9 @@ void CmdClearHojyoSelect(Editor& e) {
     model::ClearHojyoSelect(e.plan.hojyo);
 }
 
-std::optional<int16_t> AddHojyoLineOrSay(Editor& e, model::Point p1, model::Point p2, int16_t type) {
-    platform::Result<int16_t> added = model::AddHojyoLine(e.plan.hojyo, p1, p2, e.CurKai, type);
+std::optional<model::HojyoLineIndex> AddHojyoLineOrSay(Editor& e, model::Point p1, model::Point p2,
+                                                       int16_t type) {
+    platform::Result<model::HojyoLineIndex> added = model::AddHojyoLine(e.plan.hojyo, p1, p2, e.CurKai, type);
     if (added) return added.value();
     e.app.prompt.MessageWithDetail("補助線をこれ以上追加できません。", added.error().message,
                                    platform::PromptIcon::Warning);
@@ -86,7 +87,7 @@ std::optional<model::Point> SnapForHojyoOffset(Editor& e, model::ElementIndex el
     const model::Point p0 = points[0], p1 = points[1];
     const model::LineEquation l = model::LineCoefficients(p0, p1);
     if (e.HojyoSnapOn) {
-        platform::Result<int16_t> temporary =
+        platform::Result<model::HojyoLineIndex> temporary =
             model::AddHojyoLine(e.plan.hojyo, p0, p1, e.CurKai, model::LineTypeHojyo);
         if (!temporary) return std::nullopt;
         const std::optional<model::Point> snapped = model::SnapToHojyo(

@@ -20,7 +20,8 @@ void CmdMoveHojyosen(Editor& e);
 void CmdClearHojyoSelect(Editor& e);
 
 // A line of the current floor; when the table is full the user is told why and nothing is added.
-std::optional<int16_t> AddHojyoLineOrSay(Editor& e, model::Point p1, model::Point p2, int16_t type);
+std::optional<model::HojyoLineIndex> AddHojyoLineOrSay(Editor& e, model::Point p1, model::Point p2,
+                                                       int16_t type);
 
 // The point (x, y) put on the line through the element's first two points: with auxiliary-line snapping
 // on, the nearest crossing of that line with an auxiliary line (none when there is none); otherwise the

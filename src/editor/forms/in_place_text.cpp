@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "platform/font_faces.h"
 
 namespace editor {
 namespace {
@@ -53,7 +54,8 @@ void InPlaceText::Follow(const planview::OverlayTextBox& box, const platform::Ca
     }
     following_ = true;
     if (toPlainText() != InPlaceShown(box.Text)) setPlainText(InPlaceShown(box.Text));
-    QFont font(QString::fromStdString(box.Font.name));
+    // The family that draws the face on the canvas, so that the box shows the text as it will stand.
+    QFont font(QString::fromStdString(platform::SystemFamilyFor(box.Font.name)));
     // The box's font size is in points of the canvas; the widget shows it at the canvas's pixels.
     const platform::DeviceFont device = canvas.DeviceFontFor(box.Font, 0);
     font.setPixelSize(std::max(1, std::abs(device.height)));

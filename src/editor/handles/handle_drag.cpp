@@ -27,20 +27,15 @@ std::span<model::Point> PointsOf(Editor& e, model::ElementIndex element) {
     return e.plan.elements.WriteVertices(element);
 }
 
-// An auxiliary line's handle names the line, not an element, in the element's place.
-int16_t HojyoLineOf(const Editor& e) {
-    return e.DragElement.value();
-}
-
 model::HojyoLineRecord* DraggedHojyoLine(Editor& e) {
     std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    const int16_t line = HojyoLineOf(e);
-    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return nullptr;
-    return &lines[static_cast<size_t>(line)];
+    const model::HojyoLineIndex line = e.handleDrag.line;
+    if (line.value() < 0 || line.slot() >= lines.size()) return nullptr;
+    return &lines[line.slot()];
 }
 
 void PressHojyoEnd(Editor& e) {
-    MakeHojyoGhostLine(e, HojyoLineOf(e));
+    MakeHojyoGhostLine(e, e.handleDrag.line);
     const model::HojyoLineRecord* line = DraggedHojyoLine(e);
     if (line == nullptr) return;
     const model::HojyoLineRecord& r = *line;
@@ -71,11 +66,14 @@ void PressLeft(Editor& e, int16_t index) {
         ParseHandleTag(overlay.MarkObj[static_cast<size_t>(index)].Tag);
     const char letter = tag ? tag->letter : char{0};
     const int16_t v = tag ? tag->vertex : int16_t{0};
-    if (tag) e.DragElement = model::ElementIndex{tag->element};
     int16_t n = 2;
     if (e.CurState == StateHojyoSelect) {
+        // An auxiliary line's handle names the line, not an element, in the element's place.
+        e.DragElement = model::kNoElement;
+        if (tag) drag.line = model::HojyoLineIndex{tag->element};
         PressHojyoEnd(e);
     } else {
+        if (tag) e.DragElement = model::ElementIndex{tag->element};
         n = model::IsElementSlot(e.plan, e.DragElement) ? model::ElementAt(e.plan, e.DragElement).Count
                                                         : int16_t{0};
         MakeGhostLines(e, e.DragElement,
@@ -125,6 +123,7 @@ void RefuseHandleDrag(Editor& e) {
     }
     e.DragHandle = -1;
     e.DragElement = model::kNoElement;
+    e.handleDrag.line = model::kNoHojyoLine;
     e.handleDrag.sizeHandle = 0;
     ClearLineShapes(e.view.Overlay());
     RemakeHandleMarks(e);
@@ -153,7 +152,7 @@ void SlideHojyoEnd(Editor& e, float x, float y) {
         r.X2 = foot->x;
         r.Y2 = foot->y;
     }
-    MoveHojyoGhostLine(e, HojyoLineOf(e));
+    MoveHojyoGhostLine(e, e.handleDrag.line);
 }
 
 // A width or depth of 10 or less is no size: the element keeps the one it has.

@@ -168,14 +168,14 @@ void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels)
         MakeOutlineHandles(e, element, n, kind == model::KindKaidan, labels, vertex, edge);
 }
 
-void MakeHojyoHandleMark(Editor& e, int16_t line, HandleLabels labels) {
+void MakeHojyoHandleMark(Editor& e, model::HojyoLineIndex line, HandleLabels labels) {
     const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return;
+    if (line.value() < 0 || line.slot() >= lines.size()) return;
     FirstUse(e);
     const HandleLook vertex{VertexHandleSide(e), kVertexColour};
-    const model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
-    MakeOneHandle(e, labels, {r.X1, r.Y1}, vertex, line, 0, 'P');
-    MakeOneHandle(e, labels, {r.X2, r.Y2}, vertex, line, 1, 'P');
+    const model::HojyoLineRecord& r = lines[line.slot()];
+    MakeOneHandle(e, labels, {r.X1, r.Y1}, vertex, line.value(), 0, 'P');
+    MakeOneHandle(e, labels, {r.X2, r.Y2}, vertex, line.value(), 1, 'P');
 }
 
 void HideHandleMarks(Editor& e) {
@@ -188,12 +188,11 @@ void HideHandleMarks(Editor& e) {
 void RemakeHandleMarks(Editor& e) {
     if (e.CurState == EditorState::StateHojyoSelect) {
         const model::HojyoTable& t = e.plan.hojyo;
-        int16_t line = t.HojyoHead;
+        model::HojyoLineIndex line = t.HojyoHead;
         // A chain read from a file may loop; it cannot hold more lines than the table.
         for (size_t steps = 0;
-             line >= 0 && static_cast<size_t>(line) < t.HojyoLines.size() && steps < t.HojyoLines.size();
-             ++steps) {
-            const model::HojyoLineRecord& r = t.HojyoLines[static_cast<size_t>(line)];
+             line.value() >= 0 && line.slot() < t.HojyoLines.size() && steps < t.HojyoLines.size(); ++steps) {
+            const model::HojyoLineRecord& r = t.HojyoLines[line.slot()];
             if (r.Floor == e.CurKai || r.Floor == model::kHojyoFloorCommon) MakeHojyoHandleMark(e, line);
             line = r.NextSelected;
         }

@@ -34,7 +34,7 @@ int16_t EdgeHandleSide(const Editor& e);
 
 void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels = HandleLabels::Place);
 // The two end handles of an auxiliary line; the tags carry the line's index.
-void MakeHojyoHandleMark(Editor& e, int16_t line, HandleLabels labels = HandleLabels::Place);
+void MakeHojyoHandleMark(Editor& e, model::HojyoLineIndex line, HandleLabels labels = HandleLabels::Place);
 // Hides every loaded label and the room-name handle; MarkCount 0, the labels stay loaded.
 void HideHandleMarks(Editor& e);
 // Adds the handles of everything selected (the selected auxiliary lines of the floor in the

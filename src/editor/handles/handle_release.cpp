@@ -254,8 +254,8 @@ bool ResizeDraggedText(Editor& e) {
 // An auxiliary line whose two ends were brought together goes, without a message.
 void FreeCollapsedHojyoLine(Editor& e) {
     model::HojyoTable& t = e.plan.hojyo;
-    const int16_t line = e.DragElement.value();
-    if (line < 0 || line >= t.HojyoLineCount) return;
+    const model::HojyoLineIndex line = e.handleDrag.line;
+    if (line.value() < 0 || line.value() >= t.HojyoLineCount) return;
     const model::HojyoLineRecord& r = model::HojyoLineAt(t, line);
     if (r.Floor == model::kHojyoFloorFree) return;
     if (model::Distance({r.X1, r.Y1}, {r.X2, r.Y2}) == 0) model::FreeHojyoLine(t, line);
@@ -273,6 +273,7 @@ void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
         if (e.CurState == EditorState::StateHojyoSelect) FreeCollapsedHojyoLine(e);
         e.DragHandle = -1;
         e.DragElement = model::kNoElement;
+        e.handleDrag.line = model::kNoHojyoLine;
         ClearLineShapes(e.view.Overlay());
         RemakeHandleMarks(e);
         if (!textResized) e.view.UndoPoint();

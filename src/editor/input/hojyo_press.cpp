@@ -30,8 +30,8 @@ void PickHojyo(Editor& e, const PointerEvent& event) {
     model::HojyoTable& t = e.plan.hojyo;
     const bool ctrl = event.modifiers.ctrl;
     e.FirstPoint = RoundedPoint(event.x, event.y);
-    const int16_t line = model::FindHojyoLineAt(t, e.FirstPoint, e.CurKai, ViewZoomX(e));
-    if (line != -1) {
+    const model::HojyoLineIndex line = model::FindHojyoLineAt(t, e.FirstPoint, e.CurKai, ViewZoomX(e));
+    if (line != model::kNoHojyoLine) {
         const bool selected = model::IsHojyoSelected(t, line);
         if (!selected && !ctrl) ClearHojyoSelection(e);
         if (!selected || ctrl) {
@@ -102,8 +102,8 @@ void PressHojyoOffset(Editor& e, const PointerEvent& event) {
         if (event.button != MouseButton::Left) return;
         e.FirstPoint = RoundedPoint(event.x, event.y);
         model::ClearHojyoSelect(t);
-        const int16_t line = model::FindHojyoLineAt(t, e.FirstPoint, e.CurKai, ViewZoomX(e));
-        if (line != -1) {
+        const model::HojyoLineIndex line = model::FindHojyoLineAt(t, e.FirstPoint, e.CurKai, ViewZoomX(e));
+        if (line != model::kNoHojyoLine) {
             model::SelectHojyoLine(t, line);
             e.CurStep = 1;
             HojyoPaletteOf(e.windows).NextOffset();
@@ -113,7 +113,8 @@ void PressHojyoOffset(Editor& e, const PointerEvent& event) {
     }
     if (event.button == MouseButton::Left && preview.Visible) {
         const int16_t type = model::GetSelHojyoType(t);
-        if (const std::optional<int16_t> added = AddHojyoLineOrSay(e, e.FirstPoint, e.SecondPoint, type)) {
+        if (const std::optional<model::HojyoLineIndex> added =
+                AddHojyoLineOrSay(e, e.FirstPoint, e.SecondPoint, type)) {
             model::ClearHojyoSelect(t);
             model::SelectHojyoLine(t, *added);
         }

@@ -69,6 +69,8 @@ void PressFirstWidthPoint(Editor& e, const PointerEvent& event) {
         planview::OverlayLine& line = e.view.Overlay().LineShape[0];
         line.DrawMode = platform::RasterOp::XorPen;
         line.BorderColor = kRubberYellow;
+        // No width until the pointer has been on the edge.
+        e.SecondPoint = e.FirstPoint;
         e.CurStep = 3;
         return;
     }

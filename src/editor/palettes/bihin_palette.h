@@ -16,16 +16,18 @@ struct BihinSize {
 class BihinPalette : public SidePalette {
   public:
     // "kSelect" while a placed fixture is shown, else the input mode's key.
-    virtual void SetMode(const std::string& mode) = 0;
+    virtual void SetMode(const std::string& mode) { Record("SetMode", mode); }
     // Shows the catalogue entry of that code.
-    virtual void SetBihin(int16_t code) = 0;
+    virtual void SetBihin(int16_t code) { Record("SetBihin", code); }
     // The code of the chosen entry, -1 none.
-    virtual int16_t GetBihinType() const = 0;
-    virtual BihinSize GetBihinSize() const = 0;
-    virtual void SetBihinSize(const BihinSize& size) = 0;
-    virtual void LockPanel(bool locked) = 0;
+    virtual int16_t GetBihinType() const { return -1; }
+    virtual BihinSize GetBihinSize() const { return {}; }
+    virtual void SetBihinSize(const BihinSize& size) {
+        Record("SetBihinSize", size.width, size.depth, size.height);
+    }
+    virtual void LockPanel(bool locked) { Record("LockPanel", locked); }
     // No entry chosen.
-    virtual void SelClear() = 0;
+    virtual void SelClear() { Record("SelClear"); }
 };
 
 inline BihinPalette& BihinPaletteOf(SideWindows& windows) {

@@ -9,16 +9,16 @@ namespace editor {
 class GaikouPalette : public SidePalette {
   public:
     // 0 compact, 1 with the part list, 2 compact with level and height fields.
-    virtual void SetMode(int16_t mode) = 0;
+    virtual void SetMode(int16_t mode) { Record("SetMode", mode); }
     // The height and the height above ground of new exterior areas, in mm; 0 when a box holds no number
     // that fits 32 bits.
-    virtual int32_t GetHeight() const = 0;
-    virtual int32_t GetGLHeight() const = 0;
+    virtual int32_t GetHeight() const { return 0; }
+    virtual int32_t GetGLHeight() const { return 0; }
     // The two height fields shown with the heights of a placed part or area, in mm.
-    virtual void SetGLHeight(int32_t glHeight) = 0;
-    virtual void SetHeight(int32_t height) = 0;
+    virtual void SetGLHeight(int32_t glHeight) { Record("SetGLHeight", glHeight); }
+    virtual void SetHeight(int32_t height) { Record("SetHeight", height); }
     // No part or symbol chosen.
-    virtual void SelClear() = 0;
+    virtual void SelClear() { Record("SelClear"); }
 };
 
 inline GaikouPalette& GaikouPaletteOf(SideWindows& windows) {

@@ -3,6 +3,7 @@
 // the tool bar of the auxiliary-line commands ("select", "point2", "para", "auto").
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "editor/side_windows.h"
@@ -13,15 +14,25 @@ class HojyoPalette : public SidePalette {
   public:
     // The offset distance in mm (a box without a number reads as the grid module); none when the
     // number does not fit 32 bits.
-    virtual std::optional<int32_t> GetOffset() = 0;
+    virtual std::optional<int32_t> GetOffset() { return std::nullopt; }
     // 2 when the grid axis is chosen, else 1.
-    virtual int16_t GetLineType() = 0;
+    virtual int16_t GetLineType() { return 1; }
     // The palette in front with its distance selected, ready for the next number.
-    virtual void NextOffset() = 0;
+    virtual void NextOffset() { Record("NextOffset"); }
     // Shows the panel of a tool key.
-    virtual void SetPanel(std::string_view key) = 0;
-    virtual bool ToolPressed(std::string_view key) = 0;
-    virtual void SetToolPressed(std::string_view key, bool pressed) = 0;
+    virtual void SetPanel(std::string_view key) { Record("SetPanel", key); }
+    // Without the palette the tool bar keeps one pressed key.
+    virtual bool ToolPressed(std::string_view key) { return pressedTool_ == key; }
+    virtual void SetToolPressed(std::string_view key, bool pressed) {
+        Record(pressed ? "Press" : "Release", key);
+        if (pressed)
+            pressedTool_ = key;
+        else if (pressedTool_ == key)
+            pressedTool_.clear();
+    }
+
+  private:
+    std::string pressedTool_;
 };
 
 inline HojyoPalette& HojyoPaletteOf(SideWindows& windows) {

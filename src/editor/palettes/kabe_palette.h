@@ -8,7 +8,7 @@ namespace editor {
 
 class KabePalette : public SidePalette {
   public:
-    virtual void ChangeKai(model::FloorIndex kai) = 0;
+    virtual void ChangeKai(model::FloorIndex kai) { Record("ChangeKai", kai); }
 };
 
 inline KabePalette& KabePaletteOf(SideWindows& windows) {

@@ -23,15 +23,27 @@ enum class LineFrame : int16_t { Kinds = 0, Sample = 1, Arrows = 2 };
 class LinePalette : public SidePalette {
   public:
     // 0 line, 1 box, 2 continuous line: the pressed mode button, tested in that order; 0 when none is.
-    virtual int16_t GetMode() = 0;
+    virtual int16_t GetMode() { return mode_; }
     // Width and dash style from the first marked line-kind option (solid and thinnest when none is),
     // the arrowheads from the first marked arrow option; without one they keep what `style` holds.
-    virtual void GetStyle(LineStyleChoice& style) = 0;
+    virtual void GetStyle(LineStyleChoice& style) {
+        style.LineWidth = 0;
+        style.DashStyle = 0;
+    }
     // The options of the frame take its enabled state; the sample is drawn again.
-    virtual void SetCtrl(LineFrame frame) = 0;
+    virtual void SetCtrl(LineFrame frame) { Record("SetCtrl", frame); }
     // Presses the mode button of the mode (0, 1, 2) without running its click; true when the button
     // reports itself pressed afterwards.
-    virtual bool PressModeButton(int16_t mode) = 0;
+    // Without the palette the mode pressed is kept.
+    virtual bool PressModeButton(int16_t mode) {
+        Record("PressModeButton", mode);
+        if (mode < 0 || mode > 2) return false;
+        mode_ = mode;
+        return true;
+    }
+
+  private:
+    int16_t mode_ = 0;
 };
 
 inline LinePalette& LinePaletteOf(SideWindows& windows) {

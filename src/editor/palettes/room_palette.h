@@ -26,22 +26,28 @@ class RoomPalette : public SidePalette {
   public:
     // The selected entry; a failing room list is the palette's to report, and its values stay at the
     // defaults above.
-    virtual RoomInfo GetRoomInfo() = 0;
+    virtual RoomInfo GetRoomInfo() { return {}; }
     // "select" disables the drawing tools; "" leaves no mode.
-    virtual void SetMode(const std::string& mode) = 0;
+    virtual void SetMode(const std::string& mode) { Record("SetMode", mode); }
     // Shows the list entry of that room-list id (部屋ID) in its category.
-    virtual void SetRoomType(int16_t roomListId) = 0;
+    virtual void SetRoomType(int16_t roomListId) { Record("SetRoomType", roomListId); }
 };
 
-// What the plan window's commands ask of the room palette beyond its side-window share.
+// What the plan window's commands ask of the room palette beyond its side-window share. Without the
+// palette the mode is kept, "box" as the real one starts.
 class RoomPaletteModes {
   public:
     virtual ~RoomPaletteModes() = default;
     // The key of the first pressed mode button, none when no button is pressed.
-    virtual std::optional<std::string> GetMode() const = 0;
-    virtual void SetMode(const std::string& mode) = 0;
+    virtual std::optional<std::string> GetMode() const { return mode_; }
+    virtual void SetMode(const std::string& mode) {
+        if (!mode.empty()) mode_ = mode;
+    }
     // Presses the first drawing shape (the rectangle), which starts its input.
-    virtual void PressFirstShape() = 0;
+    virtual void PressFirstShape() { mode_ = "box"; }
+
+  private:
+    std::string mode_ = "box";
 };
 
 inline RoomPalette& RoomPaletteOf(SideWindows& windows) {

@@ -21,23 +21,23 @@ struct TateguChoice {
 
 class TateguPalette : public SidePalette {
   public:
-    virtual TateguChoice GetChoice() = 0;
+    virtual TateguChoice GetChoice() { return {}; }
     // Each takes True to lock or set, False to release.
-    virtual void LockSize(bool locked) = 0;
-    virtual void LockPanel(bool locked) = 0;
-    virtual void SetModifyMode(bool on) = 0;
+    virtual void LockSize(bool locked) { Record("LockSize", locked); }
+    virtual void LockPanel(bool locked) { Record("LockPanel", locked); }
+    virtual void SetModifyMode(bool on) { Record("SetModifyMode", on); }
     // Adapts the width list to fitting input mode 0 or 1.
-    virtual void InputMode(int16_t mode) = 0;
+    virtual void InputMode(int16_t mode) { Record("InputMode", mode); }
     // Shows the height; 0 shows the palette's default.
-    virtual void SetHight(int32_t height) = 0;
+    virtual void SetHight(int32_t height) { Record("SetHight", height); }
     // Shows the current fitting's settings for its modification.
-    virtual void SetupModifyTategu() = 0;
+    virtual void SetupModifyTategu() { Record("SetupModifyTategu"); }
     // Presses the type's button; no rule runs.
-    virtual void SetTateguButton(int16_t type) = 0;
+    virtual void SetTateguButton(int16_t type) { Record("SetTateguButton", type); }
     // "input" or "select": which command the fitting tool key starts.
-    virtual std::string GetMode() = 0;
+    virtual std::string GetMode() { return "input"; }
     // Draws the picture list again, as the environment settings may have changed.
-    virtual void ReLoad() = 0;
+    virtual void ReLoad() { Record("ReLoad"); }
 };
 
 inline TateguPalette& TateguPaletteOf(SideWindows& windows) {

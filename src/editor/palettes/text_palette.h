@@ -20,7 +20,7 @@ struct TextInfo {
 class TextPalette : public SidePalette {
   public:
     // Shows the font, size, style, alignment, fill and colours of a text element.
-    virtual void SetText(model::ElementIndex element) = 0;
+    virtual void SetText(model::ElementIndex element) { Record("SetText", element); }
     // The settings a new text takes. Defaults: 9 points, left, black on white, filled.
     virtual float GetFontSize() { return 9.0f; }
     // 0 left, 1 right, 2 centre.
@@ -31,7 +31,7 @@ class TextPalette : public SidePalette {
     virtual platform::CanvasFont GetFont() { return {}; }
     // The no-fill check box.
     virtual bool GetNoFill() { return false; }
-    virtual void SetTextInfo(const TextInfo&) {}
+    virtual void SetTextInfo(const TextInfo&) { Record("SetTextInfo"); }
 };
 
 inline TextPalette& TextPaletteOf(SideWindows& windows) {

@@ -10,19 +10,19 @@ namespace editor {
 class YanePalette : public SidePalette {
   public:
     // Re-reads the values of the current floor.
-    virtual void ChangeKai() = 0;
+    virtual void ChangeKai() { Record("ChangeKai"); }
     // 0 input, 1 eaves change, 2 roof-face change.
-    virtual int16_t GetChangeMode() const = 0;
+    virtual int16_t GetChangeMode() const { return 0; }
     // The eaves values of the panel in use (the single-face panel while a single face is drawn).
-    virtual double GetNokiHeight() const = 0;
-    virtual double GetNokiKoubai() const = 0;
-    virtual double GetNokinode() const = 0;        // the eaves overhang
-    virtual bool GetMakeYaneFlag() const = 0;      // roofs are generated over the eaves
-    virtual int16_t GetSuiheiNokiUra() const = 0;  // 1 level soffit, 0 sloped
+    virtual double GetNokiHeight() const { return 0; }
+    virtual double GetNokiKoubai() const { return 0; }
+    virtual double GetNokinode() const { return 0; }        // the eaves overhang
+    virtual bool GetMakeYaneFlag() const { return false; }  // roofs are generated over the eaves
+    virtual int16_t GetSuiheiNokiUra() const { return 0; }  // 1 level soffit, 0 sloped
     // The slope of a single face.
-    virtual double GetKoubai() const = 0;
+    virtual double GetKoubai() const { return 0; }
     // Lights the step of a single face: 0 outline, 1 first slope point, 2 second; negative none.
-    virtual void YaneInputState(int16_t step) = 0;
+    virtual void YaneInputState(int16_t step) { Record("YaneInputState", step); }
 
     // The key of the first pressed button of the command bar; "" when none is pressed.
     virtual std::string GetMode() const { return ""; }
@@ -37,13 +37,13 @@ class YanePalette : public SidePalette {
     virtual double GetRoofWindHeight() const { return 1820; }
     virtual double GetKerabanode() const { return 0; }
     // The eaves values of a change loaded into the panels; the mode 1 (eaves) or 2 (roof face) shows them.
-    virtual void SetNokiHeight(int32_t) {}
-    virtual void SetNokiKoubai(float) {}
-    virtual void SetNokiNode(int32_t) {}
-    virtual void SetSuiheiNokiUra(int16_t) {}
-    virtual void SetMakeYaneFlag(int16_t) {}
-    virtual void SetNokiChangeMode(bool) {}
-    virtual void SetYaneChangeMode(bool) {}
+    virtual void SetNokiHeight(int32_t v) { Record("SetNokiHeight", v); }
+    virtual void SetNokiKoubai(float v) { Record("SetNokiKoubai", v); }
+    virtual void SetNokiNode(int32_t v) { Record("SetNokiNode", v); }
+    virtual void SetSuiheiNokiUra(int16_t v) { Record("SetSuiheiNokiUra", v); }
+    virtual void SetMakeYaneFlag(int16_t v) { Record("SetMakeYaneFlag", v); }
+    virtual void SetNokiChangeMode(bool on) { Record("SetNokiChangeMode", on); }
+    virtual void SetYaneChangeMode(bool on) { Record("SetYaneChangeMode", on); }
     // The eaves height and slope make a roof: 0 < height < 100000 and slope <= 100, both numbers.
     virtual bool IsAcceptable() const { return true; }
 };

@@ -89,11 +89,11 @@ void MakeGhostLines(Editor& e, model::ElementIndex element, GhostOutline outline
     }
 }
 
-void MakeHojyoGhostLine(Editor& e, int16_t line) {
+void MakeHojyoGhostLine(Editor& e, model::HojyoLineIndex line) {
     const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
     planview::OverlayLine& ghost = NextGhostLine(e.view.Overlay());
-    if (line >= 0 && static_cast<size_t>(line) < lines.size()) {
-        const model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
+    if (line.value() >= 0 && line.slot() < lines.size()) {
+        const model::HojyoLineRecord& r = lines[line.slot()];
         SetEnds(ghost, {{r.X1, r.Y1}, {r.X2, r.Y2}});
     }
     Dress(ghost);
@@ -123,10 +123,10 @@ void MoveGhostLines(Editor& e, int16_t firstLine, model::ElementIndex element) {
     }
 }
 
-void MoveHojyoGhostLine(Editor& e, int16_t line) {
+void MoveHojyoGhostLine(Editor& e, model::HojyoLineIndex line) {
     const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return;
-    const model::HojyoLineRecord& r = lines[static_cast<size_t>(line)];
+    if (line.value() < 0 || line.slot() >= lines.size()) return;
+    const model::HojyoLineRecord& r = lines[line.slot()];
     SetEnds(e.view.Overlay().LineShape[0], {{r.X1, r.Y1}, {r.X2, r.Y2}});
 }
 

@@ -20,12 +20,12 @@ enum class GhostOutline { Points, Box };
 // line), Count for any other element (a closed outline), 4 for a box.
 void MakeGhostLines(Editor& e, model::ElementIndex element, GhostOutline outline = GhostOutline::Points);
 // Appends one line along an auxiliary line.
-void MakeHojyoGhostLine(Editor& e, int16_t line);
+void MakeHojyoGhostLine(Editor& e, model::HojyoLineIndex line);
 // Moves the element's lines, from LineShape(firstLine) on, to its current points; while a size handle
 // is dragged, to its box made again from its current size.
 void MoveGhostLines(Editor& e, int16_t firstLine, model::ElementIndex element);
 // LineShape(0) to the auxiliary line's ends: its handle drag has one line.
-void MoveHojyoGhostLine(Editor& e, int16_t line);
+void MoveHojyoGhostLine(Editor& e, model::HojyoLineIndex line);
 
 // How many lines MakeGhostLines gives the element.
 int16_t GhostLinesOf(const model::Plan& plan, model::ElementIndex element,

@@ -23,6 +23,7 @@ using enum EditorState;
 constexpr int16_t kFittingNearEdge = 100;     // ten pixels
 constexpr int16_t kFarEdge = 300;             // thirty pixels, for the second width point
 constexpr double kFittingAxisLimit = 0.0001;  // a direction component below this counts as none
+constexpr double kOnLine = 0.5;               // an end this near a line lies on it
 
 using platform::Round32;
 
@@ -103,14 +104,26 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
 }
 
 void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
-    MarkFirstPointOnEdge(e,
-                         NearestRoomEdge(e, r, event.x, event.y, kFittingNearEdge, EdgeKinds::RoomsAndWalls));
+    const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFittingNearEdge, EdgeKinds::RoomsAndWalls);
+    if (foot.element != model::kNoElement) e.WidthEdge = {foot.a, foot.b};
+    MarkFirstPointOnEdge(e, foot);
 }
 
-// Without an edge in reach the width shown last stays.
+// An edge on the line of the first width point's edge: another room's side of the same wall counts.
+bool OnWidthEdgeLine(const Editor& e, const EdgeFoot& foot) {
+    const auto [p, q] = e.WidthEdge;
+    if (p == q) return false;
+    const auto off = [&](model::Point r) {
+        return model::PointLineDistance(static_cast<float>(r.x), static_cast<float>(r.y), p, q);
+    };
+    return off(foot.a) <= kOnLine && off(foot.b) <= kOnLine;
+}
+
+// The second point stays on the first point's edge, so the fitting stands in one wall; away from
+// that edge the width shown last stays.
 void SecondWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
     const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFarEdge, EdgeKinds::RoomsAndWalls);
-    if (foot.element == model::kNoElement) return;
+    if (foot.element == model::kNoElement || !OnWidthEdgeLine(e, foot)) return;
     e.SecondPoint = SnapPoint(e, foot.x, foot.y);
     SetLineEnd(e, 0, e.SecondPoint);
     ShowPointMark(e, e.SecondPoint);

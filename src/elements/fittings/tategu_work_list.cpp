@@ -10,15 +10,6 @@ namespace {
 constexpr std::string_view kTateguListTable = "建具リスト";
 constexpr std::string_view kTateguWorkTable = "Temp建具リスト";
 
-std::string QuotedName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 Result<std::unique_ptr<TateguWorkList>> TateguWorkList::Open(const std::filesystem::path& engineDbPath) {
@@ -37,14 +28,16 @@ Status TateguWorkList::MakeTempList() {
     if (exists.value()) {
         if (Status s = db_.Exec("DELETE FROM Temp建具リスト"); !s) return s;
     } else {
-        // The copy keeps the declared types of the catalogue's columns, without its key.
+        // The copy keeps the declared types of the catalogue's columns, without its key; a type that is
+        // no plain type name stays out, as it could carry more columns or clauses into the statement.
         Result<std::vector<platform::SqliteColumn>> columns = db_.Columns(kTateguListTable);
         if (!columns) return columns.error();
         if (columns.value().empty()) return platform::Error{"建具リスト がありません。"};
         std::string sql = "CREATE TABLE Temp建具リスト (";
         for (size_t i = 0; i < columns.value().size(); ++i) {
             const platform::SqliteColumn& c = columns.value()[i];
-            sql += (i ? ", " : "") + QuotedName(c.name) + " " + c.declaredType;
+            sql += (i ? ", " : "") + platform::QuoteIdentifier(c.name);
+            if (platform::IsPlainTypeName(c.declaredType)) sql += " " + c.declaredType;
         }
         if (Status s = db_.Exec(sql + ")"); !s) return s;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "editor/selection/nearest_search.h"
@@ -9,6 +10,7 @@
 #include "elements/roofs/roof_face_plane.h"
 #include "elements/roofs/roof_faces.h"
 #include "elements/roofs/roof_shrink.h"
+#include "elements/roofs/roof_store_rollback.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_arith.h"
@@ -173,12 +175,6 @@ bool PulledYaneFacesSound(const model::Plan& plan, std::span<const Point> offset
     return CheckYaneFaces(offset, faces, YaneCover::Part).ok();
 }
 
-void RemoveYaneFaces(model::Plan& plan, const std::vector<ElementIndex>& faces) {
-    model::NoSheetRows rows;
-    for (const ElementIndex e : faces)
-        platform::Discard(model::DeleteElement(plan, rows, e), "roof faces keep no estimation rows");
-}
-
 int32_t YaneThicknessOf(const model::Plan& plan, ElementIndex nokiElement) {
     if (nokiElement != model::kNoElement && plan.elements.Holds(nokiElement)) {
         const model::RecordIndex r = plan.elements.At(nokiElement).KindIndex;
@@ -195,8 +191,8 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
     const float s = static_cast<float>(std::abs(in.koubai));
     std::vector<YaneFaceMade> made;
     std::vector<ElementIndex> stored;
-    // The floor's earlier faces as they were, for the way back when the edge pull fails.
-    std::vector<std::pair<ElementIndex, model::PointList>> before;
+    // The plan as it was before the faces were stored, for the way back when a later step fails.
+    std::optional<YaneStoreRollback> rollback;
     try {
         std::vector<Point> outline(in.outline.begin(), in.outline.end());
         const int16_t n = model::CleanupPolygon(outline);
@@ -220,6 +216,7 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
             m.koubai = 0;
             m.flat = true;
             made.push_back(std::move(m));
+            rollback.emplace(plan);
             return StoreYaneFaces(plan, in, made, thickness, stored);
         }
 
@@ -256,15 +253,18 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         }
         MakeYaneFacesFromStrips(plan, work, in, offset, made);
 
+        // A roof that came out wrong is refused whole rather than stored in part.
+        const platform::Status sound = CheckYaneMade(offset, made, in);
+        if (!sound.ok()) return platform::Error("the roof could not be made: " + sound.error().message);
+        // The floor's earlier faces as they were, for taking back an unsound edge pull.
+        std::vector<std::pair<ElementIndex, model::PointList>> before;
         for (ElementIndex f = plan.elements.LayerHeads[model::LayerYane].Head; f != model::kNoElement;
              f = plan.elements.At(f).LayerNext) {
             const model::PlanElement& e = plan.elements.At(f);
             if (e.Kind() == model::KindYaneFace && e.SubTypeFloor() == in.kai)
                 before.emplace_back(f, e.Points.List());
         }
-        // A roof that came out wrong is refused whole rather than stored in part.
-        const platform::Status sound = CheckYaneMade(offset, made, in);
-        if (!sound.ok()) return platform::Error("the roof could not be made: " + sound.error().message);
+        rollback.emplace(plan);
         KEST_TRY(StoreYaneFaces(plan, in, made, thickness, stored));
         ExtendYaneFaceEdges(plan, in.kai, false);
         // A pull that would make a new face cross itself or leave the outline is not made.
@@ -274,8 +274,7 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         }
         return {};
     } catch (const platform::RunTimeError& failure) {
-        RemoveYaneFaces(plan, stored);
-        for (auto& [face, points] : before) plan.elements.WritePoints(face) = std::move(points);
+        if (rollback) rollback->Restore(plan);
         return platform::Error(std::string("the roof could not be made: ") + failure.what());
     }
 }

@@ -226,9 +226,11 @@ platform::Status MakeAutoNokiOfKai(model::Plan& plan, model::FloorIndex floor, E
 }
 
 platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows) {
-    KEST_TRY(model::PickKind(plan, model::LayerYane, model::KindNokiLine));
-    KEST_TRY(model::PickGeneratedKind(plan, model::LayerYane, model::KindNokiBase));
-    KEST_TRY(model::DeletePickList(plan, rows, model::LayerYane));
+    KEST_TRY(model::DeleteGathered(plan, rows, model::LayerYane, [&] {
+        platform::Status s = model::PickKind(plan, model::LayerYane, model::KindNokiLine);
+        s.Join(model::PickGeneratedKind(plan, model::LayerYane, model::KindNokiBase));
+        return s;
+    }));
     model::FloorTable<bool> userBase;
     for (ElementIndex i = plan.elements.LayerHeads[model::LayerYane].Head; i != model::kNoElement;
          i = plan.elements.At(i).LayerNext) {
@@ -258,8 +260,9 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
         const ElementIndex line =
             editor::FindKindElement(plan, model::LayerYane, model::KindNokiLine, floor.value());
         if (userBase.At(floor) || line == model::kNoElement) continue;
-        KEST_TRY(model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindKeraba, floor.value()));
-        KEST_TRY(model::DeletePickList(plan, rows, model::LayerYane));
+        KEST_TRY(model::DeleteGathered(plan, rows, model::LayerYane, [&] {
+            return model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindKeraba, floor.value());
+        }));
         status.Note(MakeAutoNokiOfKai(plan, floor, line));
         switch (static_cast<AutoYaneMode>(plan.wide.AutoYaneType)) {
             case AutoYaneMode::AutoYaneKerabaX:
@@ -284,7 +287,11 @@ platform::Status MakeAutoNokiBase(model::Plan& plan, model::SheetRowStore& rows)
         const auto v = model::ElementVertices(e);
         if (v.size() < 2 || !IsNokiBaseEdge(plan, e.SubTypeFloor(), v[0], v[1])) stale.push_back(i);
     }
-    for (const ElementIndex e : stale) status.Note(model::DeleteElement(plan, rows, e));
+    status.Note(model::DeleteGathered(plan, rows, model::LayerYane, [&] {
+        platform::Status s;
+        for (const ElementIndex e : stale) s.Join(model::AddToPickList(plan, e));
+        return s;
+    }));
     return status.first;
 }
 

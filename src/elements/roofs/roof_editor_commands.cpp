@@ -113,11 +113,12 @@ void TellYaneFailures(editor::Editor& e, const YaneRebuildLog& log) {
 
 void ResetYaneLayer(editor::Editor& e) {
     model::Plan& plan = e.plan;
-    platform::Status s = model::PickGeneratedKind(plan, model::LayerYane, model::KindNokiBase);
-    s.Join(model::PickKind(plan, model::LayerYane, model::KindNokiLine));
-    s.Join(model::PickGeneratedKind(plan, model::LayerYane, model::KindYaneFace));
-    s.Join(model::DeletePickList(plan, e.rows, model::LayerYane));
-    LogNokiFailure(s);
+    LogNokiFailure(model::DeleteGathered(plan, e.rows, model::LayerYane, [&] {
+        platform::Status s = model::PickGeneratedKind(plan, model::LayerYane, model::KindNokiBase);
+        s.Join(model::PickKind(plan, model::LayerYane, model::KindNokiLine));
+        s.Join(model::PickGeneratedKind(plan, model::LayerYane, model::KindYaneFace));
+        return s;
+    }));
 }
 
 void CmdYaneSelect(editor::Editor& e) {
@@ -210,10 +211,10 @@ void CmdAutoNokiToNoki(editor::Editor& e) {
             rec.NokiNode = PlanNokiNode(plan);
             plan.elements.At(base).KindIndex = r;
         }
-        platform::Status s =
-            model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindYaneFace, e.CurKai.value());
-        s.Join(model::DeletePickList(plan, e.rows, model::LayerYane));
-        LogNokiFailure(s);
+        LogNokiFailure(model::DeleteGathered(plan, e.rows, model::LayerYane, [&] {
+            return model::PickGeneratedKindSubType(plan, model::LayerYane, model::KindYaneFace,
+                                                   e.CurKai.value());
+        }));
         editor::DrawZumen(e);
     }
 }

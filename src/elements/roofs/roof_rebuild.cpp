@@ -190,11 +190,13 @@ void YaneRebuildLog::Note(const platform::Status& s, const std::string& what) {
 
 void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorIndex floor,
                     YaneRebuildLog& log) {
-    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneFace, floor.value()),
-             "roof faces");
-    log.Note(model::PickKindSubType(plan, model::LayerYane, model::KindYaneKabe, floor.value()),
-             "roof-side walls");
-    log.Note(model::DeletePickList(plan, rows, model::LayerYane), "roof faces");
+    const auto facesAndWalls = [&] {
+        platform::Status s =
+            model::PickKindSubType(plan, model::LayerYane, model::KindYaneFace, floor.value());
+        s.Join(model::PickKindSubType(plan, model::LayerYane, model::KindYaneKabe, floor.value()));
+        return s;
+    };
+    log.Note(model::DeleteGathered(plan, rows, model::LayerYane, facesAndWalls), "roof faces");
     std::vector<ElementIndex> bases;
     for (ElementIndex i = editor::FindKindElement(plan, model::LayerYane, model::KindNokiBase, floor.value());
          i != model::kNoElement; i = editor::FindNextKindElement(plan, plan.elements.At(i).LayerNext,
@@ -226,8 +228,9 @@ void MakeYaneForKai(model::Plan& plan, model::SheetRowStore& rows, model::FloorI
 }
 
 void MakeYaneModel(model::Plan& plan, model::SheetRowStore& rows, YaneRebuildLog& log) {
-    log.Note(model::PickGenerated(plan, model::LayerYaneModel), "model roof");
-    log.Note(model::DeletePickList(plan, rows, model::LayerYaneModel), "model roof");
+    log.Note(model::DeleteGathered(plan, rows, model::LayerYaneModel,
+                                   [&] { return model::PickGenerated(plan, model::LayerYaneModel); }),
+             "model roof");
     for (model::FloorIndex floor : model::kStoreys) {
         const std::vector<Point> upper = UpperOutline(plan, floor, log);
         for (const ElementIndex face : FacesOfFloor(plan, model::LayerYane, floor))
@@ -301,8 +304,9 @@ void MakeYaneKabe(model::Plan& plan, model::FloorIndex floor, int16_t kabeHalfWi
 void RemakeAllYane(model::Plan& plan, model::SheetRowStore& rows, editor::GaisyuStamps& stamps,
                    int16_t kabeHalfWidth, YaneRebuildLog& log) {
     log.Note(editor::UpdateGaisyuIfChanged(plan, rows, stamps), "floor outlines");
-    log.Note(model::PickGenerated(plan, model::LayerYane), "roof layer");
-    log.Note(model::DeletePickList(plan, rows, model::LayerYane), "roof layer");
+    log.Note(model::DeleteGathered(plan, rows, model::LayerYane,
+                                   [&] { return model::PickGenerated(plan, model::LayerYane); }),
+             "roof layer");
     log.Note(MakeAutoNokiBase(plan, rows), "eaves outlines");
     for (model::FloorIndex floor : model::kStoreys)
         if (editor::FindKindElement(plan, model::LayerYane, model::KindYaneFace, floor.value()) ==

@@ -87,7 +87,7 @@ void Register(editor::Plugins& plugins) {
         {"LoadRoofWindSize", LoadRoofWindSize},
         {"mnuNokiChange_Click", roofs::mnuNokiChange_Click},
     };
-    // Not a structured binding: clang 14, which builds the fuzz targets, cannot capture one.
+    // clang 14 (the fuzz build) captures no structured binding.
     for (const auto& command : commands)
         plugins.AddCommand(command.first, [step = command.second](editor::Editor& e) { step(e); });
     // The steps of the 3-D build: the roof first, the roof parts once its faces are built.

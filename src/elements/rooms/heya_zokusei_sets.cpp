@@ -34,9 +34,11 @@ std::string_view SourceOf(std::string_view setTable, SetSource source) {
     return setTable;
 }
 
-// Runs work on db with the file attached, and detaches it whatever happened.
+// Runs work on db with the file attached, and detaches it whatever happened. A set file may come from
+// anyone, so the connection keeps to the defensive settings meanwhile.
 template <typename Work>
 Status WithAttached(platform::SqliteDb& db, const fs::path& file, Work work) {
+    const platform::SqliteDefensive defensive(db);
     if (Status s = db.Attach(file, kSetAlias); !s) return s;
     Status done = work();
     Status detached = db.Detach(kSetAlias);
@@ -86,15 +88,7 @@ Status WriteHeyaZokuseiSet(platform::SqliteDb& db, const fs::path& path, SetSour
     fs::path work = platform::MakeTempFile(folder, "." + path.filename().string());
     if (work.empty()) return Error{path.string() + ": no temporary file can be made"};
     Status s = WithAttached(db, work, [&] { return CopyIntoSet(db, source); });
-    if (s) {
-        std::error_code ec;
-        // Readable like the other files of the program folder (the temporary file was made private).
-        fs::permissions(
-            work,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-            ec);
-        s = platform::ReplaceFile(work, path);
-    }
+    if (s) s = platform::ReplaceFile(work, path);
     std::error_code ec;
     if (!s) fs::remove(work, ec);
     fs::remove(work.string() + "-journal", ec);

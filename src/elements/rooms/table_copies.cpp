@@ -19,24 +19,6 @@ std::string Qualified(TableName t) {
     return QuoteIdentifier(t.schema) + "." + QuoteIdentifier(t.table);
 }
 
-// A declared type enters the statement as written only when it is a plain type name with an optional
-// size; anything else is left out (the field then takes whatever it is given).
-bool IsPlainTypeName(std::string_view type) {
-    std::size_t open = type.find('(');
-    std::string_view name = type.substr(0, open);
-    if (!std::all_of(name.begin(), name.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ' ';
-        }))
-        return false;
-    if (open == std::string_view::npos) return true;
-    std::string_view size = type.substr(open + 1);
-    if (size.empty() || size.back() != ')') return false;
-    size.remove_suffix(1);
-    return std::all_of(size.begin(), size.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == ' ';
-    });
-}
-
 // Field names compare as the database compares them: ASCII letters without regard to case.
 bool SameFieldName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -67,7 +49,7 @@ Status CopyTable(platform::SqliteDb& db, TableName from, TableName to) {
     bool first = true;
     for (const SqliteColumn& c : columns.value()) {
         create += (first ? "" : ", ") + QuoteIdentifier(c.name);
-        if (IsPlainTypeName(c.declaredType)) create += " " + c.declaredType;
+        if (platform::IsPlainTypeName(c.declaredType)) create += " " + c.declaredType;
         first = false;
     }
     create += ")";

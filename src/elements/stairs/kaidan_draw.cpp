@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/element_chain.h"
@@ -20,6 +21,9 @@ constexpr double kStairsTreadStep = 300.0;  // the tread of automatic runs, mm
 constexpr int32_t kStairsHeadLength = 250;
 constexpr int32_t kStairsHeadHalfWidth = 100;
 constexpr int16_t kStairsFlatLanding = -2;
+// A run's or turn's tread count is its 16-bit step value: however long a run a file holds, its
+// automatic count stays within what the value can hold, and no loop draws more lines than that.
+constexpr int32_t kStairsMostTreads = INT16_MAX;
 
 int32_t StairsDrawRound(double v) {
     return platform::Round32(v);
@@ -56,7 +60,8 @@ void DrawStartTurn(const StairsPen& pen, const SegmentCorners& c, int16_t& value
     const float step = static_cast<float>(lx / (value / 2.0));
     if (!(step > 0)) return;
     const model::Point innerPlan = model::FromLocalFrame(inner, c.frame);
-    for (float t = step; t <= lx - 1; t += step)
+    int32_t drawn = 0;
+    for (float t = step; t <= lx - 1 && drawn++ < kStairsMostTreads; t += step)
         pen.Line(model::FromLocalFrame({StairsDrawRound(-(t + o.x)), o.y}, c.frame), innerPlan);
 }
 
@@ -73,7 +78,8 @@ void DrawEndTurn(const StairsPen& pen, const SegmentCorners& c, model::Point r, 
     const float step = static_cast<float>(lx / (m / 2.0));
     if (!(step > 0)) return;
     const model::Point innerPlan = model::FromLocalFrame(inner, c.frame);
-    for (float t = step; t <= lx - 1; t += step)
+    int32_t drawn = 0;
+    for (float t = step; t <= lx - 1 && drawn++ < kStairsMostTreads; t += step)
         pen.Line(model::FromLocalFrame({StairsDrawRound(t + inner.x), o.y}, c.frame), innerPlan);
 }
 
@@ -85,8 +91,10 @@ void DrawRun(const StairsPen& pen, const SegmentCorners& c, int16_t& value, int1
     float step = 0;
     float offset = 0;
     if (value < 0 && straight > kStairsTreadStep) {
-        const int32_t k = static_cast<int32_t>(std::floor(straight / kStairsTreadStep));
-        step = static_cast<float>(std::floor(double(straight) / k));
+        const double k = std::floor(straight / kStairsTreadStep);
+        // Beyond the most treads a value holds, the step grows so that the run takes that many.
+        step = static_cast<float>(k <= kStairsMostTreads ? std::floor(straight / k)
+                                                         : std::ceil(double(straight) / kStairsMostTreads));
         value = static_cast<int16_t>(-StairsDrawRound(straight / double(step)));
     } else if (value <= 0 || straight <= kStairsTreadStep) {
         step = static_cast<float>(kStairsTreadStep);
@@ -96,7 +104,8 @@ void DrawRun(const StairsPen& pen, const SegmentCorners& c, int16_t& value, int1
     }
     if (value == 0 || !(step > 0)) return;
     const double end = c.length - e + 1;
-    for (float t = static_cast<float>(x0) + offset; t <= end; t += step) {
+    int32_t drawn = 0;
+    for (float t = static_cast<float>(x0) + offset; t <= end && drawn++ <= kStairsMostTreads; t += step) {
         const int32_t along = StairsDrawRound(t);
         pen.Line(model::FromLocalFrame({along, c.r0.y}, c.frame),
                  model::FromLocalFrame({along, c.l0.y}, c.frame));

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "platform/forms/form_font.h"
+
 namespace launcher {
 
 namespace {
@@ -47,8 +49,7 @@ ChoicePage::ChoicePage(const PageLook& look, const std::vector<PageChoice>& choi
     layout->setSpacing(0);
     auto* header = new QLabel(look.header, this);
     header->setFixedHeight(49);  // 735 twips
-    QFont headerFont = header->font();
-    headerFont.setPointSizeF(20.25);
+    QFont headerFont = platform::FormFont("ＭＳ ゴシック", 20.25);
     headerFont.setItalic(true);
     header->setFont(headerFont);
     header->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(ColourCss(look.headerBack)));
@@ -59,10 +60,7 @@ ChoicePage::ChoicePage(const PageLook& look, const std::vector<PageChoice>& choi
     layout->addWidget(bar);
     if (!look.welcome.isEmpty()) {
         auto* welcome = new QLabel(look.welcome, this);
-        QFont font = welcome->font();
-        font.setPointSizeF(14.25);
-        font.setBold(true);
-        welcome->setFont(font);
+        welcome->setFont(platform::FormFont("ＭＳ Ｐゴシック", 14.25, true));
         welcome->setStyleSheet(QStringLiteral("color: %1; margin: 12px 16px;").arg(ColourCss(kChoiceText)));
         layout->addWidget(welcome);
     }
@@ -83,14 +81,9 @@ ChoicePage::ChoicePage(const PageLook& look, const std::vector<PageChoice>& choi
         row->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         auto* caption = new QLabel(choice.caption, area);
-        QFont captionFont = caption->font();
-        captionFont.setPointSizeF(18);
-        captionFont.setBold(true);
-        caption->setFont(captionFont);
+        caption->setFont(platform::FormFont("ＭＳ ゴシック", 18, true));
         auto* description = new QLabel(choice.description, area);
-        QFont descriptionFont = description->font();
-        descriptionFont.setPointSizeF(14.25);
-        description->setFont(descriptionFont);
+        description->setFont(platform::FormFont("ＭＳ Ｐゴシック", 14.25));
         description->setWordWrap(true);
         for (QLabel* label : {caption, description}) {
             label->setAttribute(Qt::WA_TransparentForMouseEvents);

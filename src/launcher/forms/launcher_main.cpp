@@ -17,15 +17,16 @@
 
 namespace launcher {
 
-int LauncherMain(int argc, char** argv) {
+int LauncherMain(char** argv) {
     platform::SetCheckFailure(platform::CheckFailure::Raise);
     static_cast<void>(platform::StartLogFile(platform::LogFolder()));
     platform::QtPrompt prompt;
-    platform::GuardedApplication application(argc, argv, prompt);
+    platform::GuardedApplication application(argv, prompt);
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
 
     // The launcher's own lock beside the editor's: the two run one after the other, never twice each.
-    platform::SingleInstance instance(platform::SingleInstance::DefaultFolder() / "kestmenu");
+    const std::filesystem::path instances = platform::SingleInstance::DefaultFolder();
+    platform::SingleInstance instance(instances.empty() ? instances : instances / "kestmenu");
     if (instance.TryClaim() == platform::SingleInstance::Claim::AnotherRuns) {
         instance.RequestRaise();
         return 0;
@@ -35,7 +36,7 @@ int LauncherMain(int argc, char** argv) {
                        kApplicationTitle);
         const std::filesystem::path help = SetupHelpPage(programFolder);
         std::error_code ec;
-        if (std::filesystem::exists(help, ec)) platform::OpenDocument(help.string());
+        if (std::filesystem::exists(help, ec)) platform::OpenLocalFile(help);
         return 0;
     }
     if (!IsJapaneseUserLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))) {

@@ -3,6 +3,7 @@
 // rescue of a plan the editor left behind, then the launcher window until 終了.
 namespace launcher {
 
-int LauncherMain(int argc, char** argv);
+// kestmenu takes no arguments; argv gives the program name.
+int LauncherMain(char** argv);
 
 }  // namespace launcher

@@ -12,6 +12,7 @@
 #include "launcher/forms/sitae_dialog.h"
 #include "launcher/launcher_files.h"
 #include "launcher/launcher_start.h"
+#include "platform/forms/form_font.h"
 
 namespace launcher {
 
@@ -120,10 +121,7 @@ mdiMainForm::mdiMainForm(const LauncherContext& context, QWidget* parent)
     convert_->setVisible(IsReinsConvertOffered(context_.settings));
     connect(convert_, &QPushButton::clicked, this, [this] { RunChainLine(std::string(kConverterLine)); });
 
-    QFont topFont = lblTop_->font();
-    topFont.setPointSizeF(12);
-    topFont.setBold(true);
-    lblTop_->setFont(topFont);
+    lblTop_->setFont(platform::FormFont("ＭＳ Ｐゴシック", 12, true));
     lblTop_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblTop_->setAlignment(Qt::AlignCenter);
     lblTop_->setGeometry(40, 195, 100, 24);

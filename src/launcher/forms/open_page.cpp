@@ -17,6 +17,7 @@
 #include "launcher/plan_preview.h"
 #include "model/file_utils.h"
 #include "platform/desktop.h"
+#include "platform/forms/form_font.h"
 
 namespace launcher {
 
@@ -64,8 +65,7 @@ frmOpen::frmOpen(mdiMainForm& window, QWidget* parent)
     layout->setSpacing(0);
     auto* header = new QLabel(QStringLiteral(" 開く"), this);
     header->setFixedHeight(49);
-    QFont headerFont = header->font();
-    headerFont.setPointSizeF(20.25);
+    QFont headerFont = platform::FormFont("ＭＳ ゴシック", 20.25);
     headerFont.setItalic(true);
     header->setFont(headerFont);
     header->setStyleSheet(QStringLiteral("color: white; background: #008000;"));
@@ -84,6 +84,7 @@ frmOpen::frmOpen(mdiMainForm& window, QWidget* parent)
     delete_->setEnabled(false);
     tools->addSpacing(24);
     tools->addWidget(new QLabel(QStringLiteral("表示方法"), this));
+    viewChoice_->setFont(platform::FormFont("ＭＳ Ｐゴシック", 12));
     viewChoice_->addItem(QStringLiteral("一覧形式"), 0);
     viewChoice_->addItem(QStringLiteral("詳細形式"), 3);
     tools->addWidget(viewChoice_);
@@ -292,7 +293,7 @@ void frmOpen::OpenBrowserItem(int list) {
         return;
     }
     window_.RunChainLine(EditorLine(path.string()));
-    DrawPlanPreview(preview_, path, model::kFloor1);
+    DrawPlanPreview(preview_, window_.ProgramFolder(), path, model::kFloor1);
     MakeFolderList(currentFolder_);
     SelectByText(1, name);
     window_.AfterEditorRun();
@@ -330,8 +331,8 @@ void frmOpen::PressAt(int list, const QPoint& at) {
     }
     if (tag == kTagHeimen) {
         const std::filesystem::path path = PathOf(tag, text);
-        DrawPlanPreview(preview_, path, model::kFloor1);
-        remarks_ = ListText(ReadPlanRemarks(path));
+        DrawPlanPreview(preview_, window_.ProgramFolder(), path, model::kFloor1);
+        remarks_ = ListText(ReadPlanRemarks(window_.ProgramFolder(), path));
     } else {
         ClearPreview();
     }
@@ -405,20 +406,25 @@ void frmOpen::DeleteCurrent() {
     const platform::PromptAnswer answer = window_.Prompt().Message(
         "'" + currentText_.toStdString() + "' をごみ箱に移動しますか？", platform::PromptIcon::Question,
         platform::PromptButtons::YesNo, kApplicationTitle);
-    std::error_code ec;
-    if (answer != platform::PromptAnswer::Yes || !model::DeleteToRecycleBin(path.string()) ||
-        std::filesystem::exists(path, ec))
+    if (answer != platform::PromptAnswer::Yes) return;
+    if (const platform::Status trashed = model::DeleteToRecycleBin(path.string()); !trashed) {
+        window_.Prompt().MessageWithDetail(
+            "「" + currentText_.toStdString() + "」をごみ箱に移動できませんでした。", trashed.error().message,
+            platform::PromptIcon::Error);
         return;
-    if (currentList_ == 1) {
-        for (int i = 0; i < planList_->topLevelItemCount(); ++i)
-            if (planList_->topLevelItem(i)->text(0) == currentText_) delete planList_->takeTopLevelItem(i);
-    } else {
-        for (int i = 0; i < bukkenList_->count(); ++i)
-            if (bukkenList_->item(i)->text() == currentText_) delete bukkenList_->takeItem(i);
-        planList_->clear();
     }
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return;
+    const int list = currentList_;
     currentList_ = -1;
     delete_->setEnabled(false);
+    if (list == 1) {
+        for (int i = 0; i < planList_->topLevelItemCount(); ++i)
+            if (planList_->topLevelItem(i)->text(0) == currentText_) delete planList_->takeTopLevelItem(i);
+        return;
+    }
+    // Listed again, with the root chosen and its plans shown: nothing names the folder that went.
+    MakeBukkenList();
 }
 
 void frmOpen::PrepareMenu(int list) {
@@ -449,7 +455,7 @@ void frmOpen::RunPopup(Popup entry) {
             if (list == 0 && !bukkenList_->selectedItems().isEmpty() &&
                 bukkenList_->selectedItems().front()->data(kTagRole).toString() != kTagBukken)
                 folder = currentFolder_;
-            platform::OpenDocument(folder.string());
+            platform::OpenLocalFile(folder);
             break;
         }
         case Popup::Refresh:

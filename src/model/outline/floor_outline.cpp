@@ -152,9 +152,7 @@ platform::Status UpdateGaisyuElement(Plan& plan, SheetRowStore& rows, LayerIndex
         return SetFailure(e);
     }
     if (!anyEdges) {
-        KEST_TRY(PickGenerated(plan, wallsLayer));
-        KEST_TRY(DeletePickList(plan, rows, wallsLayer));
-        return {};
+        return DeleteGathered(plan, rows, wallsLayer, [&] { return PickGenerated(plan, wallsLayer); });
     }
     return StoreOutline(plan, wallsLayer, set);
 }

@@ -49,13 +49,15 @@ struct PlanFileRead {
 // The one message that tells the user what a damaged file left out.
 std::string DamagedPlanMessage(const PlanFileDamage& damage);
 // The refusal of bytes that hold no block of a plan file (an empty file, a text file): the user hears
-// the damaged-plan message, and the plan that was open stays.
+// the damaged-plan message, and the plan is left empty, as a new one.
 bool HoldsNoPlan(const platform::Error& e);
 
-// Reads the file into the plan. On failure the plan is as it was and the error says why: an Access
-// error when the file could not be opened or read, else where the file is damaged (block, field,
-// offset), or that it holds no plan at all (HoldsNoPlan). With ErrorDisplay::Show the user is told, the
-// reason as the message's detail, and of a damaged file that opened; reasons are logged either way.
+// Empties the plan and reads the file into it. On failure the error says why: an Access error when the
+// file could not be opened or read, and a Limit error when it is larger than a plan file may be
+// (platform::kPlanFileCap), and the plan is as it was; else where the file is damaged (block, field,
+// offset), or that it holds no plan at all (HoldsNoPlan), and the plan is left empty. With
+// ErrorDisplay::Show the user is told, the reason as the message's detail, and of a damaged file that
+// opened; reasons are logged either way.
 platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::filesystem::path& path,
                                             SheetServices& sheet, SheetRowStore& rows,
                                             ErrorDisplay display = ErrorDisplay::Show);

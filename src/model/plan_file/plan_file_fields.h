@@ -7,6 +7,7 @@
 // calls inline for the large tables of elements and kind records.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -100,6 +101,13 @@ class FieldCursor {
         failField_ = field;
         failWhat_ = what;
     }
+    // A failure inside a run taken with TakeRun, at the place in it where it happened.
+    void FailInRun(const char* at, std::string_view field, std::string_view what) {
+        if (!ok_) return;
+        KEST_CHECK(at >= begin_ && at <= at_);
+        at_ = at;
+        Fail(field, what);
+    }
     void FailAtEnd(std::string_view field, std::string_view what) {
         if (!ok_) return;
         Fail(field, what);
@@ -161,6 +169,18 @@ class FieldRun {
   public:
     explicit FieldRun(const char* at) : at_(at) {}
 
+    // A value the format does not allow; the first is kept for the cursor to report.
+    void Fail(std::string_view field, std::string_view what) {
+        if (failAt_ != nullptr) return;
+        failAt_ = at_;
+        failField_ = field;
+        failWhat_ = what;
+    }
+    // Hands the first failure, if any, to the cursor the run was taken from.
+    void FailInto(FieldCursor& in) const {
+        if (failAt_ != nullptr) in.FailInRun(failAt_, failField_, failWhat_);
+    }
+
     int16_t ReadInt16(std::string_view) { return static_cast<int16_t>(Get<uint16_t>()); }
     int32_t ReadInt32(std::string_view) { return static_cast<int32_t>(Get<uint32_t>()); }
     float ReadFloat(std::string_view) { return std::bit_cast<float>(Get<uint32_t>()); }
@@ -181,6 +201,9 @@ class FieldRun {
     }
 
     const char* at_;
+    const char* failAt_ = nullptr;
+    std::string_view failField_;
+    std::string_view failWhat_;
 };
 
 // Fields stored into bytes reserved in one piece, without a check each; it offers the writer's calls,
@@ -227,6 +250,27 @@ void ReadFixedFields(FieldCursor& in, size_t n, ReadFields read) {
     FieldRun run(at);
     read(run);
     KEST_CHECK(run.At() == at + n);
+    run.FailInto(in);
+}
+
+// A number stored in a file is finite: anything else is damage, as a count past its bound is, and
+// never reaches the arithmetic that turns it into coordinates.
+inline constexpr std::string_view kNotFiniteNumber = "a number that is not finite";
+
+template <typename Reader>
+float ReadFiniteFloat(Reader& in, std::string_view field) {
+    const float v = in.ReadFloat(field);
+    if (!std::isfinite(v)) [[unlikely]]
+        in.Fail(field, kNotFiniteNumber);
+    return v;
+}
+
+template <typename Reader>
+double ReadFiniteDouble(Reader& in, std::string_view field) {
+    const double v = in.ReadDouble(field);
+    if (!std::isfinite(v)) [[unlikely]]
+        in.Fail(field, kNotFiniteNumber);
+    return v;
 }
 
 // Fails the reader unless count more items of at least minBytes each fit in the bytes left.

@@ -23,6 +23,7 @@
 #include "model/upgrade/plan_file_old_gaibu.h"
 #include "model/upgrade/plan_upgrade_rows.h"
 #include "model/upgrade/plan_upgrade_steps.h"
+#include "platform/capped_file.h"
 #include "platform/log.h"
 
 namespace model {
@@ -195,7 +196,7 @@ std::optional<Step> PlanFileReader::ReadWideBlock(int16_t tag) {
             facts_.hadVersion = true;
             return Step::Continue;
         case TagHoui:
-            w.NorthAngle = in_.ReadFloat("compass angle");
+            w.NorthAngle = ReadFiniteFloat(in_, "compass angle");
             return Step::Continue;
         case TagUpgradeFlags:
             w.UpgradeFlags = in_.ReadInt16("upgrade flags");
@@ -389,23 +390,30 @@ std::unique_ptr<Plan> FreshPlanFor(const Plan& current) {
     return fresh;
 }
 
-// The whole file in one read, into memory not cleared first; empty when it is no file or cannot be read.
+// The whole file in one read, into memory not cleared first.
 struct FileBytes {
     std::unique_ptr<char[]> data;
     size_t size = 0;
     std::string_view view() const { return {data.get(), size}; }
 };
 
-std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
+// Fails with an Access error when it is no file or cannot be read, and with a Limit error when it holds
+// more than a plan file may.
+platform::Result<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
+    const platform::Error unreadable(path.string() + ": the file cannot be opened or read",
+                                     platform::ErrorKind::Access);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ec)) return unreadable;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return unreadable;
+    if (size > platform::kPlanFileCap.bytes)
+        return platform::TooLargeFile(path, size, platform::kPlanFileCap);
     std::ifstream in(path, std::ios::binary);
-    if (ec || !in) return std::nullopt;
+    if (!in) return unreadable;
     FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size)),
                     static_cast<size_t>(size)};
     in.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) return unreadable;
     return bytes;
 }
 
@@ -504,6 +512,15 @@ platform::Error Refused(platform::Error e) {
     return e;
 }
 
+// Bytes that were read and refused leave the plan empty: the file was to take the open plan's place,
+// and the user is told it is taken as a new one.
+platform::Error RefusedIntoEmpty(App& app, Plan& plan, SheetServices& sheet, platform::Error e) {
+    std::unique_ptr<Plan> empty = FreshPlanFor(plan);
+    ResetPlanData(app, *empty, sheet);
+    plan = std::move(*empty);
+    return Refused(std::move(e));
+}
+
 }  // namespace
 
 bool HoldsNoPlan(const platform::Error& e) {
@@ -528,7 +545,7 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     PlanPass pass = ReadFreshPlan(app, plan, bytes, sheet, rows, upgradeRows, MissingVersion::Oldest);
     std::vector<DamageNote> damage = pass.damage;
     // A file cut inside its first block is a damaged plan; one with no block at all is none.
-    if (!pass.metBlock && !pass.cut) return Refused(NoPlanError(bytes));
+    if (!pass.metBlock && !pass.cut) return RefusedIntoEmpty(app, plan, sheet, NoPlanError(bytes));
     if (pass.cut) {
         // The file again up to the block it ends in: every block before it whole, nothing of that one.
         // The first pass stopped before any upgrade step.
@@ -542,9 +559,9 @@ platform::Result<PlanFileRead> ReadPlanBytes(App& app, Plan& plan, std::string_v
     }
     Status s = pass.status;
     if (s) s = loadedRows.Apply(pass.plan->wide.FileVersion);
-    if (!s) return Refused(s.error());
+    if (!s) return RefusedIntoEmpty(app, plan, sheet, s.error());
     s = upgradeRows.ReplayOnto(rows);
-    if (!s) return Refused(s.error());
+    if (!s) return RefusedIntoEmpty(app, plan, sheet, s.error());
     PlanFileRead read;
     if (!damage.empty()) {
         // The plan is shown as a new one, as unchanged as the reading left it unless its links were
@@ -575,15 +592,19 @@ platform::Result<PlanFileRead> ReadPlanFile(App& app, Plan& plan, const std::fil
                 break;
         }
     };
-    std::optional<FileBytes> bytes = ReadFileBytes(path);
+    platform::Result<FileBytes> bytes = ReadFileBytes(path);
     if (!bytes) {
-        platform::Error e(path.string() + ": the file cannot be opened or read", platform::ErrorKind::Access);
+        platform::Error e = bytes.error();
         e.format = "plan file";
         platform::LogRefusal(LogCategory(), "plan file", e);
-        tell("「" + path.string() + "」を開くことができません", e.message, platform::PromptIcon::Error);
+        if (e.kind == platform::ErrorKind::Limit)
+            tell("「" + path.string() + "」は図面ファイルとしては大きすぎるため、開くことができません。",
+                 e.message, platform::PromptIcon::Error);
+        else
+            tell("「" + path.string() + "」を開くことができません", e.message, platform::PromptIcon::Error);
         return e;
     }
-    platform::Result<PlanFileRead> read = ReadPlanBytes(app, plan, bytes->view(), sheet, rows);
+    platform::Result<PlanFileRead> read = ReadPlanBytes(app, plan, bytes.value().view(), sheet, rows);
     if (!read) {
         platform::Error e = read.error();
         e.message = path.string() + ": " + e.message;

@@ -100,7 +100,7 @@ struct FieldCodec<float> {
     }
     template <typename R>
     static void Read(R& in, float& v, std::string_view name) {
-        v = in.ReadFloat(name);
+        v = ReadFiniteFloat(in, name);
     }
 };
 
@@ -114,7 +114,7 @@ struct FieldCodec<double> {
     }
     template <typename R>
     static void Read(R& in, double& v, std::string_view name) {
-        v = in.ReadDouble(name);
+        v = ReadFiniteDouble(in, name);
     }
 };
 

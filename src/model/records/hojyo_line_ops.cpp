@@ -44,8 +44,9 @@ int16_t HojyoDirection(const HojyoLineRecord& r) {
 
 }  // namespace
 
-platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorIndex floor, int16_t type) {
-    platform::Result<int16_t> index = AllocHojyoLine(t);
+platform::Result<HojyoLineIndex> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorIndex floor,
+                                              int16_t type) {
+    platform::Result<HojyoLineIndex> index = AllocHojyoLine(t);
     if (!index) return index;
     HojyoLineRecord& r = HojyoLineAt(t, index.value());
     r.X1 = p1.x;
@@ -56,7 +57,7 @@ platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorI
     r.Floor = floor;
     r.TypeOrNextFree = type;
     r.Label.clear();
-    r.NextSelected = -1;
+    r.NextSelected = kNoHojyoLine;
     if (r.X1 != r.X2 && r.Y1 != r.Y2) {
         r.TypeOrNextFree = LineTypeHojyo;
         return index;
@@ -70,16 +71,16 @@ void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, FloorIndex f
     const int32_t top = std::min(corner1.y, corner2.y), bottom = std::max(corner1.y, corner2.y);
     if (left == right || top == bottom) return;
     auto inside = [&](int32_t x, int32_t y) { return left <= x && x < right && top <= y && y < bottom; };
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const HojyoLineRecord& r = HojyoLineAt(t, i);
         if (HojyoOnFloor(r, floor) && inside(r.X1, r.Y1) && inside(r.X2, r.Y2)) SelectHojyoLine(t, i);
     }
 }
 
-int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double zoomX) {
+HojyoLineIndex FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double zoomX) {
     double best = zoomX * kHojyoPickPixels;
-    int16_t found = -1;
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    HojyoLineIndex found = kNoHojyoLine;
+    for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const HojyoLineRecord& r = HojyoLineAt(t, i);
         if (!HojyoOnFloor(r, floor)) continue;
         const int64_t dx = int64_t{r.X1} - r.X2, dy = int64_t{r.Y1} - r.Y2;
@@ -99,9 +100,9 @@ int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double z
 std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius,
                                  double zoomX) {
     const double tolerance = platform::RoundHalfEven(zoomX / 10 * radius);
-    std::vector<int16_t> near;
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
-        const HojyoLineRecord& r = t.HojyoLines[static_cast<size_t>(i)];
+    std::vector<HojyoLineIndex> near;
+    for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
+        const HojyoLineRecord& r = t.HojyoLines[i.slot()];
         if (!HojyoOnFloor(r, floor)) continue;
         double d;
         if (HojyoVertical(r))
@@ -116,9 +117,9 @@ std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor,
     double best = platform::RoundHalfEven(tolerance * tolerance);
     std::optional<Point> snapped;
     for (size_t j = 0; j < near.size(); ++j) {
-        const HojyoLineRecord& a = t.HojyoLines[static_cast<size_t>(near[j])];
+        const HojyoLineRecord& a = t.HojyoLines[near[j].slot()];
         for (size_t k = j + 1; k < near.size(); ++k) {
-            const HojyoLineRecord& b = t.HojyoLines[static_cast<size_t>(near[k])];
+            const HojyoLineRecord& b = t.HojyoLines[near[k].slot()];
             Point x;
             if (!IntersectLines({a.X1, a.Y1}, {a.X2, a.Y2}, {b.X1, b.Y1}, {b.X2, b.Y2}, x)) continue;
             const double ex = double(x.x) - p.x, ey = double(x.y) - p.y;
@@ -134,7 +135,7 @@ std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor,
 
 std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, FloorIndex floor, float x, float y,
                                                 float distance) {
-    if (t.HojyoHead < 0 || t.HojyoHead >= t.HojyoLineCount) return std::nullopt;
+    if (t.HojyoHead.value() < 0 || t.HojyoHead.value() >= t.HojyoLineCount) return std::nullopt;
     const HojyoLineRecord& r = HojyoLineAt(t, t.HojyoHead);
     if (r.Floor != floor && r.Floor != kHojyoFloorCommon) return std::nullopt;
     const DirectionAndLength u = UnitVectorAndLength({r.X1, r.Y1}, {r.X2, r.Y2});
@@ -149,7 +150,7 @@ std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, FloorIndex 
     return HojyoSegment{{*x1, *y1}, {*x2, *y2}};
 }
 
-void TransformHojyoLine(HojyoTable& t, int16_t index, const HojyoMatrix& m) {
+void TransformHojyoLine(HojyoTable& t, HojyoLineIndex index, const HojyoMatrix& m) {
     HojyoLineRecord& r = HojyoLineAt(t, index);
     const std::optional<Point> a = HojyoTransformed(m, r.X1, r.Y1);
     const std::optional<Point> b = HojyoTransformed(m, r.X2, r.Y2);
@@ -163,7 +164,8 @@ void TransformHojyoLine(HojyoTable& t, int16_t index, const HojyoMatrix& m) {
 
 void MoveAllHojyo(HojyoTable& t, const HojyoMatrix& m) {
     size_t steps = 0;
-    for (int16_t at = t.HojyoHead; at >= 0 && at < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
+    for (HojyoLineIndex at = t.HojyoHead;
+         at.value() >= 0 && at.value() < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
         TransformHojyoLine(t, at, m);
         at = HojyoLineAt(t, at).NextSelected;
     }
@@ -171,7 +173,8 @@ void MoveAllHojyo(HojyoTable& t, const HojyoMatrix& m) {
 
 void ToggleHojyoTouri(HojyoTable& t, FloorIndex floor) {
     size_t steps = 0;
-    for (int16_t at = t.HojyoHead; at >= 0 && at < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
+    for (HojyoLineIndex at = t.HojyoHead;
+         at.value() >= 0 && at.value() < t.HojyoLineCount && steps < t.HojyoLines.size(); ++steps) {
         HojyoLineRecord& r = HojyoLineAt(t, at);
         at = r.NextSelected;
         if (r.TypeOrNextFree == LineTypeHojyo) {
@@ -187,12 +190,12 @@ void ToggleHojyoTouri(HojyoTable& t, FloorIndex floor) {
 }
 
 int16_t GetSelHojyoType(const HojyoTable& t) {
-    if (t.HojyoHead < 0 || t.HojyoHead >= t.HojyoLineCount) return LineTypeHojyo;
+    if (t.HojyoHead.value() < 0 || t.HojyoHead.value() >= t.HojyoLineCount) return LineTypeHojyo;
     return HojyoLineAt(t, t.HojyoHead).TypeOrNextFree;
 }
 
 void GetHojyoExtents(const HojyoTable& t, FloorIndex floor, Point& min, Point& max) {
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const HojyoLineRecord& r = HojyoLineAt(t, i);
         if (!HojyoOnFloor(r, floor)) continue;
         min.x = std::min({min.x, r.X1, r.X2});
@@ -222,7 +225,8 @@ platform::Status MakeHojyoFromGaisyu(Plan& plan, FloorIndex floor) {
         return platform::Error{std::string("the room edges could not be traced: ") + error.what()};
     }
     for (const HojyoSegment& s : edges) {
-        platform::Result<int16_t> added = AddHojyoLine(plan.hojyo, s.first, s.second, floor, LineTypeHojyo);
+        platform::Result<HojyoLineIndex> added =
+            AddHojyoLine(plan.hojyo, s.first, s.second, floor, LineTypeHojyo);
         if (!added) return added.error();
     }
     return {};

@@ -16,13 +16,14 @@ struct Plan;
 
 // A new line of the floor; an oblique line is never a grid axis. Grid axes of its direction are
 // relabelled. Refused when the table is full.
-platform::Result<int16_t> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorIndex floor, int16_t type);
+platform::Result<HojyoLineIndex> AddHojyoLine(HojyoTable& t, Point p1, Point p2, FloorIndex floor,
+                                              int16_t type);
 
 // Adds to the selection every line of the floor with both ends in [left, right) x [top, bottom).
 void SelectHojyoInRect(HojyoTable& t, Point corner1, Point corner2, FloorIndex floor);
 
-// The nearest line within ten pixels whose span holds p; -1 when none.
-int16_t FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double zoomX);
+// The nearest line within ten pixels whose span holds p; kNoHojyoLine when none.
+HojyoLineIndex FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, double zoomX);
 
 // The nearest crossing of two lines that pass within radius tenths of a pixel of p; none when no two
 // such lines cross.
@@ -41,7 +42,7 @@ std::optional<HojyoSegment> MakeHojyoOffsetLine(const HojyoTable& t, FloorIndex 
 
 // Row-major 3 x 3; the third row is not used.
 using HojyoMatrix = std::array<float, 9>;
-void TransformHojyoLine(HojyoTable& t, int16_t index, const HojyoMatrix& m);
+void TransformHojyoLine(HojyoTable& t, HojyoLineIndex index, const HojyoMatrix& m);
 // Every selected line, the head first.
 void MoveAllHojyo(HojyoTable& t, const HojyoMatrix& m);
 

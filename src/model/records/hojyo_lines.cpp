@@ -35,17 +35,18 @@ constexpr int16_t kHojyoSelectedBit = 2;
 // Counts that later allocation would index with must lie inside the table.
 bool HeaderFits(const HojyoTable& t) {
     if (t.HojyoCapacity < 0 || t.HojyoLineCount < 0 || t.HojyoLineCount > t.HojyoCapacity) return false;
-    return t.HojyoFreeHead >= -1 && t.HojyoFreeHead < t.HojyoLineCount;
+    return t.HojyoFreeHead >= kNoHojyoLine && t.HojyoFreeHead.value() < t.HojyoLineCount;
 }
 
 // The free list must stay among the records handed out and end.
 std::string FreeListFault(const HojyoTable& t) {
     std::vector<bool> seen(t.HojyoLines.size());
-    for (int16_t at = t.HojyoFreeHead; at != -1; at = t.HojyoLines[static_cast<size_t>(at)].TypeOrNextFree) {
-        if (at < 0 || at >= t.HojyoLineCount)
-            return "leads to " + std::to_string(at) + ", no record handed out";
-        if (seen[static_cast<size_t>(at)]) return "loops back to " + std::to_string(at);
-        seen[static_cast<size_t>(at)] = true;
+    for (HojyoLineIndex at = t.HojyoFreeHead; at != kNoHojyoLine;
+         at = NextFreeHojyo(t.HojyoLines[at.slot()])) {
+        if (at.value() < 0 || at.value() >= t.HojyoLineCount)
+            return "leads to " + std::to_string(at.value()) + ", no record handed out";
+        if (seen[at.slot()]) return "loops back to " + std::to_string(at.value());
+        seen[at.slot()] = true;
     }
     return {};
 }
@@ -61,7 +62,7 @@ void WriteHojyoBlock(const Plan& plan, platform::ByteWriter& writer) {
     const HojyoTable& t = plan.hojyo;
     out.WriteInt16(t.HojyoLineCount);
     out.WriteInt16(t.HojyoCapacity);
-    out.WriteInt16(t.HojyoFreeHead);
+    out.WriteInt16(t.HojyoFreeHead.value());
     // As the reader: a table of capacity 0 stores no record.
     if (t.HojyoCapacity == 0) return;
     for (int i = 0; i <= t.HojyoCapacity; ++i) {
@@ -75,11 +76,11 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& reader) {
     HojyoTable t;
     t.HojyoLineCount = in.ReadInt16("auxiliary line count");
     t.HojyoCapacity = in.ReadInt16("auxiliary line capacity");
-    t.HojyoFreeHead = in.ReadInt16("auxiliary line free head");
+    t.HojyoFreeHead = HojyoLineIndex{in.ReadInt16("auxiliary line free head")};
     if (in.ok() && !HeaderFits(t)) {
         in.Fail("auxiliary line table", "count " + std::to_string(t.HojyoLineCount) + ", capacity " +
                                             std::to_string(t.HojyoCapacity) + ", free head " +
-                                            std::to_string(t.HojyoFreeHead) + " do not fit");
+                                            std::to_string(t.HojyoFreeHead.value()) + " do not fit");
     }
     if (in.ok() && t.HojyoCapacity != 0 &&
         (static_cast<size_t>(t.HojyoCapacity) + 1) * kHojyoRecordMinBytes > in.Remaining())
@@ -93,13 +94,13 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& reader) {
     for (HojyoLineRecord& r : t.HojyoLines) {
         if ((r.Flags & kHojyoSelectedBit) == 0) continue;
         r.Flags = static_cast<int16_t>(r.Flags & ~kHojyoSelectedBit);
-        r.NextSelected = -1;
+        r.NextSelected = kNoHojyoLine;
     }
     if (std::string fault = FreeListFault(t); !fault.empty()) {
         reader.Fail("auxiliary line free list", fault);
         return reader.status();
     }
-    t.HojyoHead = -1;
+    t.HojyoHead = kNoHojyoLine;
     plan.hojyo = std::move(t);
     return {};
 }

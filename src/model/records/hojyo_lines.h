@@ -20,8 +20,10 @@ struct HojyoLineRecord {
     int32_t X2 = 0;
     int32_t Y2 = 0;
     std::string Label;
-    int16_t TypeOrNextFree = 0;  // 1 auxiliary line, 2 grid axis; the next free record while free
-    int16_t NextSelected = 0;
+    // 1 auxiliary line, 2 grid axis; the next free record while free (NextFreeHojyo reads it so). The
+    // line type is what every reader of a line in use sees, so the field keeps the type's Integer.
+    int16_t TypeOrNextFree = 0;
+    HojyoLineIndex NextSelected{0};
     FloorIndex Floor{0};  // 1-3, 0 all floors, -1 free
 };
 
@@ -31,9 +33,14 @@ struct HojyoTable {
     std::vector<HojyoLineRecord> HojyoLines = std::vector<HojyoLineRecord>(kHojyoInitialCapacity + 1);
     int16_t HojyoCapacity = kHojyoInitialCapacity;
     int16_t HojyoLineCount = 0;
-    int16_t HojyoFreeHead = -1;
-    int16_t HojyoHead = -1;
+    HojyoLineIndex HojyoFreeHead = kNoHojyoLine;
+    HojyoLineIndex HojyoHead = kNoHojyoLine;  // the last line selected
 };
+
+// The next record of the free list, for a record on it.
+constexpr HojyoLineIndex NextFreeHojyo(const HojyoLineRecord& r) noexcept {
+    return HojyoLineIndex{r.TypeOrNextFree};
+}
 
 void InitHojyoTable(Plan& plan);
 

@@ -11,19 +11,20 @@ namespace {
 
 constexpr std::string_view kTooriLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-bool HojyoIndexInUse(const HojyoTable& t, int16_t index) {
-    return index >= 0 && index < t.HojyoLineCount && static_cast<size_t>(index) < t.HojyoLines.size();
+bool HojyoIndexInUse(const HojyoTable& t, HojyoLineIndex index) {
+    return index.value() >= 0 && index.value() < t.HojyoLineCount && index.slot() < t.HojyoLines.size();
 }
 
 // Takes the line off the selection list wherever it stands in it.
-void UnlinkHojyoSelected(HojyoTable& t, int16_t index) {
+void UnlinkHojyoSelected(HojyoTable& t, HojyoLineIndex index) {
     HojyoLineRecord& r = HojyoLineAt(t, index);
     if ((r.Flags & kHojyoFlagSelected) == 0) return;
     if (t.HojyoHead == index) {
         t.HojyoHead = r.NextSelected;
     } else {
         size_t steps = 0;
-        for (int16_t at = t.HojyoHead; HojyoIndexInUse(t, at) && steps < t.HojyoLines.size(); ++steps) {
+        for (HojyoLineIndex at = t.HojyoHead; HojyoIndexInUse(t, at) && steps < t.HojyoLines.size();
+             ++steps) {
             HojyoLineRecord& before = HojyoLineAt(t, at);
             if (before.NextSelected == index) {
                 before.NextSelected = r.NextSelected;
@@ -33,16 +34,16 @@ void UnlinkHojyoSelected(HojyoTable& t, int16_t index) {
         }
     }
     r.Flags = static_cast<int16_t>(r.Flags & ~kHojyoFlagSelected);
-    r.NextSelected = -1;
+    r.NextSelected = kNoHojyoLine;
 }
 
 // Insertion sort: a key equal to keys already placed goes before them.
-void SortTooriLines(const HojyoTable& t, std::vector<int16_t>& lines, bool vertical) {
-    std::vector<int16_t> placed;
+void SortTooriLines(const HojyoTable& t, std::vector<HojyoLineIndex>& lines, bool vertical) {
+    std::vector<HojyoLineIndex> placed;
     placed.reserve(lines.size());
-    for (int16_t i : lines) {
+    for (HojyoLineIndex i : lines) {
         const HojyoLineRecord& r = HojyoLineAt(t, i);
-        auto at = std::find_if(placed.begin(), placed.end(), [&](int16_t j) {
+        auto at = std::find_if(placed.begin(), placed.end(), [&](HojyoLineIndex j) {
             const HojyoLineRecord& s = HojyoLineAt(t, j);
             return vertical ? s.X1 >= r.X1 : s.Y1 <= r.Y1;
         });
@@ -53,14 +54,14 @@ void SortTooriLines(const HojyoTable& t, std::vector<int16_t>& lines, bool verti
 
 }  // namespace
 
-HojyoLineRecord& HojyoLineAt(HojyoTable& t, int16_t index) {
+HojyoLineRecord& HojyoLineAt(HojyoTable& t, HojyoLineIndex index) {
     KEST_CHECK(HojyoIndexInUse(t, index));
-    return t.HojyoLines[static_cast<size_t>(index)];
+    return t.HojyoLines[index.slot()];
 }
 
-const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, int16_t index) {
+const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, HojyoLineIndex index) {
     KEST_CHECK(HojyoIndexInUse(t, index));
-    return t.HojyoLines[static_cast<size_t>(index)];
+    return t.HojyoLines[index.slot()];
 }
 
 bool HojyoOnFloor(const HojyoLineRecord& r, FloorIndex floor) {
@@ -75,9 +76,9 @@ bool HojyoHorizontal(const HojyoLineRecord& r) {
     return r.Y1 == r.Y2;
 }
 
-platform::Result<int16_t> AllocHojyoLine(HojyoTable& t) {
-    int16_t index = t.HojyoFreeHead;
-    if (index == -1) {
+platform::Result<HojyoLineIndex> AllocHojyoLine(HojyoTable& t) {
+    HojyoLineIndex index = t.HojyoFreeHead;
+    if (index == kNoHojyoLine) {
         if (t.HojyoLineCount >= kHojyoIndexLimit)
             return platform::Error{"the auxiliary-line table holds " + std::to_string(kHojyoIndexLimit) +
                                        " lines, no more can be added",
@@ -86,22 +87,24 @@ platform::Result<int16_t> AllocHojyoLine(HojyoTable& t) {
             t.HojyoCapacity = static_cast<int16_t>(std::min<int>(t.HojyoCapacity + 10, kHojyoIndexLimit));
             t.HojyoLines.resize(static_cast<size_t>(t.HojyoCapacity) + 1);
         }
-        index = t.HojyoLineCount++;
+        index = HojyoLineIndex{t.HojyoLineCount++};
     } else {
-        t.HojyoFreeHead = HojyoLineAt(t, index).TypeOrNextFree;
+        t.HojyoFreeHead = NextFreeHojyo(HojyoLineAt(t, index));
     }
-    HojyoLineAt(t, index).NextSelected = -1;
+    HojyoLineAt(t, index).NextSelected = kNoHojyoLine;
     return index;
 }
 
-void FreeHojyoLine(HojyoTable& t, int16_t index) {
+void FreeHojyoLine(HojyoTable& t, HojyoLineIndex index) {
     HojyoLineRecord& r = HojyoLineAt(t, index);
-    KEST_CHECK_MSG(r.Floor != kHojyoFloorFree, "auxiliary line " + std::to_string(index) + " freed twice");
+    KEST_CHECK_MSG(r.Floor != kHojyoFloorFree,
+                   "auxiliary line " + std::to_string(index.value()) + " freed twice");
     UnlinkHojyoSelected(t, index);
     const FloorIndex floor = r.Floor;
     // Free before relabelling, so that the record takes no part in it.
     r.Floor = kHojyoFloorFree;
-    r.TypeOrNextFree = t.HojyoFreeHead;
+    // The record's type gives way to the free-list link.
+    r.TypeOrNextFree = t.HojyoFreeHead.value();
     t.HojyoFreeHead = index;
     if (r.Y1 != r.Y2 && r.X1 == r.X2)
         LabelTooriLines(t, floor, kTooriVertical);
@@ -111,16 +114,16 @@ void FreeHojyoLine(HojyoTable& t, int16_t index) {
 
 void ClearHojyoSelect(HojyoTable& t) {
     size_t steps = 0;
-    for (int16_t at = t.HojyoHead; HojyoIndexInUse(t, at) && steps < t.HojyoLines.size(); ++steps) {
+    for (HojyoLineIndex at = t.HojyoHead; HojyoIndexInUse(t, at) && steps < t.HojyoLines.size(); ++steps) {
         HojyoLineRecord& r = HojyoLineAt(t, at);
         at = r.NextSelected;
         r.Flags = static_cast<int16_t>(r.Flags & ~kHojyoFlagSelected);
-        r.NextSelected = -1;
+        r.NextSelected = kNoHojyoLine;
     }
-    t.HojyoHead = -1;
+    t.HojyoHead = kNoHojyoLine;
 }
 
-void SelectHojyoLine(HojyoTable& t, int16_t index) {
+void SelectHojyoLine(HojyoTable& t, HojyoLineIndex index) {
     HojyoLineRecord& r = HojyoLineAt(t, index);
     if ((r.Flags & kHojyoFlagSelected) != 0) return;
     r.NextSelected = t.HojyoHead;
@@ -128,24 +131,24 @@ void SelectHojyoLine(HojyoTable& t, int16_t index) {
     t.HojyoHead = index;
 }
 
-bool IsHojyoSelected(const HojyoTable& t, int16_t index) {
+bool IsHojyoSelected(const HojyoTable& t, HojyoLineIndex index) {
     return (HojyoLineAt(t, index).Flags & kHojyoFlagSelected) != 0;
 }
 
 bool HasHojyoSelection(const HojyoTable& t) {
-    return t.HojyoHead != -1;
+    return t.HojyoHead != kNoHojyoLine;
 }
 
 void DeleteSelectedHojyo(HojyoTable& t) {
     size_t steps = 0;
     while (HojyoIndexInUse(t, t.HojyoHead) && steps++ < t.HojyoLines.size()) FreeHojyoLine(t, t.HojyoHead);
-    t.HojyoHead = -1;
+    t.HojyoHead = kNoHojyoLine;
 }
 
 void LabelTooriLines(HojyoTable& t, FloorIndex floor, int16_t direction) {
     const bool vertical = direction != kTooriHorizontal;
-    std::vector<int16_t> axes;
-    for (int16_t i = 0; i < t.HojyoLineCount; ++i) {
+    std::vector<HojyoLineIndex> axes;
+    for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         HojyoLineRecord& r = HojyoLineAt(t, i);
         if (!HojyoOnFloor(r, floor) || r.TypeOrNextFree != LineTypeTouri) continue;
         if (vertical ? !HojyoVertical(r) : !HojyoHorizontal(r)) continue;
@@ -171,12 +174,13 @@ platform::Status CheckHojyoTable(const HojyoTable& t) {
                      " records"};
     std::vector<bool> seen(t.HojyoLines.size());
     size_t freeCount = 0;
-    for (int16_t at = t.HojyoFreeHead; at != -1; at = t.HojyoLines[static_cast<size_t>(at)].TypeOrNextFree) {
-        if (!HojyoIndexInUse(t, at)) return Error{"free list leads to " + std::to_string(at)};
-        if (seen[static_cast<size_t>(at)]) return Error{"free list loops back to " + std::to_string(at)};
-        if (t.HojyoLines[static_cast<size_t>(at)].Floor != kHojyoFloorFree)
-            return Error{"free list holds line " + std::to_string(at) + " in use"};
-        seen[static_cast<size_t>(at)] = true;
+    for (HojyoLineIndex at = t.HojyoFreeHead; at != kNoHojyoLine;
+         at = NextFreeHojyo(t.HojyoLines[at.slot()])) {
+        if (!HojyoIndexInUse(t, at)) return Error{"free list leads to " + std::to_string(at.value())};
+        if (seen[at.slot()]) return Error{"free list loops back to " + std::to_string(at.value())};
+        if (t.HojyoLines[at.slot()].Floor != kHojyoFloorFree)
+            return Error{"free list holds line " + std::to_string(at.value()) + " in use"};
+        seen[at.slot()] = true;
         ++freeCount;
     }
     size_t selectedBits = 0;
@@ -188,14 +192,15 @@ platform::Status CheckHojyoTable(const HojyoTable& t) {
     }
     std::fill(seen.begin(), seen.end(), false);
     size_t listed = 0;
-    for (int16_t at = t.HojyoHead; at != -1; at = t.HojyoLines[static_cast<size_t>(at)].NextSelected) {
-        if (!HojyoIndexInUse(t, at)) return Error{"selection list leads to " + std::to_string(at)};
-        const HojyoLineRecord& r = t.HojyoLines[static_cast<size_t>(at)];
-        if (seen[static_cast<size_t>(at)]) return Error{"selection list loops back to " + std::to_string(at)};
-        if (r.Floor == kHojyoFloorFree) return Error{"selection list holds free line " + std::to_string(at)};
+    for (HojyoLineIndex at = t.HojyoHead; at != kNoHojyoLine; at = t.HojyoLines[at.slot()].NextSelected) {
+        const std::string line = std::to_string(at.value());
+        if (!HojyoIndexInUse(t, at)) return Error{"selection list leads to " + line};
+        const HojyoLineRecord& r = t.HojyoLines[at.slot()];
+        if (seen[at.slot()]) return Error{"selection list loops back to " + line};
+        if (r.Floor == kHojyoFloorFree) return Error{"selection list holds free line " + line};
         if ((r.Flags & kHojyoFlagSelected) == 0)
-            return Error{"selection list holds line " + std::to_string(at) + " without its selected bit"};
-        seen[static_cast<size_t>(at)] = true;
+            return Error{"selection list holds line " + line + " without its selected bit"};
+        seen[at.slot()] = true;
         ++listed;
     }
     if (listed != selectedBits)

@@ -19,8 +19,8 @@ inline constexpr FloorIndex kHojyoFloorCommon{0};
 inline constexpr int16_t kHojyoIndexLimit = 32767;
 
 // The record behind an index in use (0 .. HojyoLineCount - 1); any other index is a program fault.
-HojyoLineRecord& HojyoLineAt(HojyoTable& t, int16_t index);
-const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, int16_t index);
+HojyoLineRecord& HojyoLineAt(HojyoTable& t, HojyoLineIndex index);
+const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, HojyoLineIndex index);
 
 // Whether the line belongs to floor f: its own floor or common to all floors; a free record never does.
 bool HojyoOnFloor(const HojyoLineRecord& r, FloorIndex floor);
@@ -28,14 +28,14 @@ bool HojyoVertical(const HojyoLineRecord& r);    // X1 = X2
 bool HojyoHorizontal(const HojyoLineRecord& r);  // Y1 = Y2
 
 // A record to use, its NextSelected cleared; refused once every 16-bit index is taken.
-platform::Result<int16_t> AllocHojyoLine(HojyoTable& t);
+platform::Result<HojyoLineIndex> AllocHojyoLine(HojyoTable& t);
 // Unlinks the line from the selection list, returns it to the free list and relabels the grid axes of
 // its direction.
-void FreeHojyoLine(HojyoTable& t, int16_t index);
+void FreeHojyoLine(HojyoTable& t, HojyoLineIndex index);
 
 void ClearHojyoSelect(HojyoTable& t);
-void SelectHojyoLine(HojyoTable& t, int16_t index);
-bool IsHojyoSelected(const HojyoTable& t, int16_t index);
+void SelectHojyoLine(HojyoTable& t, HojyoLineIndex index);
+bool IsHojyoSelected(const HojyoTable& t, HojyoLineIndex index);
 bool HasHojyoSelection(const HojyoTable& t);
 void DeleteSelectedHojyo(HojyoTable& t);
 

@@ -4,9 +4,18 @@
 #include "platform/forms/qt_translations.h"
 
 namespace platform {
+namespace {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv, Prompt& prompt)
-    : QApplication(argc, argv), prompt_(prompt) {
+// Qt keeps a reference to the count for the application's life.
+int& ProgramNameOnly() {
+    static int count = 1;
+    return count;
+}
+
+}  // namespace
+
+GuardedApplication::GuardedApplication(char** argv, Prompt& prompt)
+    : QApplication(ProgramNameOnly(), argv), prompt_(prompt) {
     // Without Qt's own translations its dialogs would mix English into the program's Japanese.
     static_cast<void>(InstallQtTranslations(*this, QLocale()));
 }

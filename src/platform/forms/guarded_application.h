@@ -10,8 +10,10 @@ namespace platform {
 
 class GuardedApplication : public QApplication {
   public:
-    // The prompt tells the user of a fault; it must outlive the application object.
-    GuardedApplication(int& argc, char** argv, Prompt& prompt);
+    // The prompt tells the user of a fault; it must outlive the application object. Qt sees the
+    // program's name alone: a plan path or a chained line that begins with '-' is the program's own
+    // argument, never one of Qt's options (-stylesheet=..., -platform ...), and argv stays as it came.
+    GuardedApplication(char** argv, Prompt& prompt);
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/forms/filter_file_types.h"
 #include "platform/qt_string.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ QString FirstExtension(std::string_view filter) {
 void ApplyCommon(QFileDialog& dialog, std::string_view folder, std::string_view filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(QtFilter(filter).split(";;"));
+    dialog.setIconProvider(&FilterFileTypesOf(filter));
     if (!folder.empty()) dialog.setDirectory(ToQString(folder));
 }
 
@@ -72,6 +74,8 @@ PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, Prom
     QMessageBox box(owner_);
     if (!detail.empty()) box.setDetailedText(ToQString(detail));
     box.setWindowTitle(ToQString(title.empty() ? kProductTitle : title));
+    // Texts name plans, files and fields read from files: none may render as rich text.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
     switch (icon) {
         case PromptIcon::None:

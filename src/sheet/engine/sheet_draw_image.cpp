@@ -52,12 +52,12 @@ void Stretch(platform::Canvas& target, const model::SheetImage& r) {
 
 }  // namespace
 
-void DrawSheetImage(platform::Canvas& target, model::SheetStore& store,
-                    const std::filesystem::path& dataFolder, int32_t image) {
+void DrawSheetImage(platform::Canvas& target, model::SheetStore& store, const PictureFolders& folders,
+                    int32_t image) {
     const model::SheetImage* r = SheetRecordAt(store.SheetImages, image);
     if (!r) return;
     // A picture that cannot be loaded leaves the record without pixels: its placeholder is drawn.
-    if (r->Pixels.size() <= 1) ReloadSheetImage(store, image, dataFolder);
+    if (r->Pixels.size() <= 1) ReloadSheetImage(store, image, folders);
     if (HasPixels(*r)) {
         Stretch(target, *r);
     } else {

@@ -11,6 +11,7 @@
 #include "model/point.h"
 #include "model/sheet_store.h"
 #include "platform/canvas.h"
+#include "sheet/engine/sheet_images.h"
 #include "sheet/engine/sheet_matrix.h"
 #include "sheet/engine/sheet_text_fit.h"
 
@@ -54,8 +55,8 @@ void DrawLineDC(platform::Canvas& dc, model::Point p, model::Point q);
 // The image stretched over its rectangle (in the canvas's scale units); its pixels are loaded again
 // from its file when it has none. Without pixels a red dotted box with its diagonals stands in.
 // Never fails.
-void DrawSheetImage(platform::Canvas& target, model::SheetStore& store,
-                    const std::filesystem::path& dataFolder, int32_t image);
+void DrawSheetImage(platform::Canvas& target, model::SheetStore& store, const PictureFolders& folders,
+                    int32_t image);
 
 // Lines (CR LF) of text in the canvas's current font placed in the box p-q of device pixels by the
 // alignment code (bits 0-1 across: left, right, centre; align / 8 down: middle, top, bottom). A font

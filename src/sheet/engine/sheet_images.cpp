@@ -1,12 +1,14 @@
 #include "sheet/engine/sheet_images.h"
 
-#include <QImageReader>
-#include <QString>
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "model/ini_helpers.h"
+#include "platform/capped_image.h"
 #include "platform/paths.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_tables.h"
@@ -28,29 +30,68 @@ std::string StoredImagePath(const fs::path& dataFolder, const fs::path& file) {
     return file.string();
 }
 
-std::optional<QImage> LoadPicture(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;  // no devices, pipes or folders
-    QImageReader reader(QString::fromStdString(file.string()));
-    QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    return image;
+// The links live in the per-user settings under a digest of the file's name (any name fits a key);
+// the value names the file for whoever reads the settings.
+constexpr std::string_view kLinkStore = "kestrum";
+constexpr std::string_view kLinkSection = "PictureLinks";
+
+std::string LinkKey(const fs::path& file) {
+    const std::string name = file.lexically_normal().string();
+    return QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
-// The data folder first; a path that is not relative to it only as a local file on a fixed drive,
-// since stored paths come from files of unknown origin.
-std::optional<std::pair<QImage, fs::path>> LoadStoredPicture(const fs::path& dataFolder,
+void KeepLinkMadeHere(platform::SettingsStore& settings, const fs::path& file) {
+    // The value is one line of the settings, whatever the name holds.
+    std::string shown = file.lexically_normal().string();
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    // A link that cannot be kept only shows as missing once the plan is opened again.
+    static_cast<void>(settings.Save(kLinkStore, kLinkSection, LinkKey(file), shown));
+}
+
+// An absolute name from a file: the user's own link, or a file under one of the run's folders.
+bool MayReadAbsolute(const PictureFolders& folders, const fs::path& file) {
+    if (folders.links != nullptr && IsPictureLinkedHere(*folders.links, file)) return true;
+    for (const fs::path* root : {&folders.data, &folders.program, &folders.property})
+        if (!root->empty() && platform::IsInside(*root, file)) return true;
+    return false;
+}
+
+// The data folder first; an absolute name only as a local file on a fixed drive that the folders allow,
+// since stored names come from files of unknown origin.
+std::optional<std::pair<QImage, fs::path>> LoadStoredPicture(const PictureFolders& folders,
                                                              const std::string& path) {
-    if (std::optional<fs::path> under = platform::ResolveUnder(dataFolder, path)) {
-        if (std::optional<QImage> image = LoadPicture(*under)) return std::pair{*image, *under};
+    if (!folders.data.empty()) {
+        if (std::optional<fs::path> under = platform::ResolveUnder(folders.data, path)) {
+            if (std::optional<QImage> image = platform::ReadCappedImage(*under))
+                return std::pair{*image, *under};
+        }
     }
     fs::path asWritten(path);
-    if (!asWritten.is_absolute() || !model::IsFixedDrive(path)) return std::nullopt;
-    if (std::optional<QImage> image = LoadPicture(asWritten)) return std::pair{*image, asWritten};
+    if (!asWritten.is_absolute() || !model::IsFixedDrive(path) || !MayReadAbsolute(folders, asWritten))
+        return std::nullopt;
+    if (std::optional<QImage> image = platform::ReadCappedImage(asWritten))
+        return std::pair{*image, asWritten};
     return std::nullopt;
 }
 
 }  // namespace
+
+PictureFolders PictureFoldersOf(const model::App& app) {
+    return {app.dataFolder, app.programFolder, app.env.BukkenRoot, &app.settings};
+}
+
+PictureFolders DataFolderOnly(std::filesystem::path data) {
+    PictureFolders folders;
+    folders.data = std::move(data);
+    return folders;
+}
+
+bool IsPictureLinkedHere(const platform::SettingsStore& settings, const std::filesystem::path& file) {
+    return !settings.Get(kLinkStore, kLinkSection, LinkKey(file), "").empty();
+}
 
 void ReadPictureBits(const QImage& picture, std::vector<int32_t>& pixels, int32_t& pixelWidth,
                      int32_t& pixelHeight) {
@@ -66,15 +107,18 @@ void ReadPictureBits(const QImage& picture, std::vector<int32_t>& pixels, int32_
     }
 }
 
-model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const std::filesystem::path& dataFolder,
+model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const PictureFolders& folders,
                                      model::Point pos, int32_t width, int32_t height,
                                      std::string_view filePath, const QImage& picture) {
     if (width <= 0 || height <= 0) return model::kNoSheetEntry;
     int32_t slot = AllocSheetImage(store);
     model::SheetImage& r = store.SheetImages.Records[static_cast<size_t>(slot)];
     r.Path.clear();
-    if (!filePath.empty() && model::IsFixedDrive(filePath))
-        r.Path = StoredImagePath(dataFolder, fs::path(filePath));
+    if (!filePath.empty() && model::IsFixedDrive(filePath)) {
+        r.Path = StoredImagePath(folders.data, fs::path(filePath));
+        if (fs::path(r.Path).is_absolute() && folders.links != nullptr)
+            KeepLinkMadeHere(*folders.links, r.Path);
+    }
     r.Pos = pos;
     r.Width = width;
     r.Height = height;
@@ -82,12 +126,12 @@ model::SheetEntryIndex AddSheetImage(model::SheetStore& store, const std::filesy
     return AppendSheetOp(store, model::SheetOpImage, slot);
 }
 
-void ReloadSheetImage(model::SheetStore& store, int32_t image, const std::filesystem::path& dataFolder) {
+void ReloadSheetImage(model::SheetStore& store, int32_t image, const PictureFolders& folders) {
     if (image < 0 || image >= store.SheetImages.Count) return;
     model::SheetImage& r = store.SheetImages.Records[static_cast<size_t>(image)];
     if (r.Pixels.size() > 1) return;
     if (r.Path.empty()) return;
-    std::optional<std::pair<QImage, fs::path>> loaded = LoadStoredPicture(dataFolder, r.Path);
+    std::optional<std::pair<QImage, fs::path>> loaded = LoadStoredPicture(folders, r.Path);
     if (!loaded) return;
     if (!model::IsFixedDrive(loaded->second.string())) r.Path.clear();
     ReadPictureBits(loaded->first, r.Pixels, r.PixelWidth, r.PixelHeight);

@@ -77,7 +77,7 @@ platform::Status DrawEntry(PageRenderCall& call, const model::SheetOp& entry) {
             return {};
         }
         case model::SheetOpImage:
-            DrawSheetImage(call.target, plan.sheet, call.context.options.dataFolder, entry.EntityIndex);
+            DrawSheetImage(call.target, plan.sheet, call.context.options.pictures, entry.EntityIndex);
             return {};
         case model::SheetOpSunpou:
             DrawSheetSunpou(call.target, plan.sheet, entry.EntityIndex, call.ratioX, SunpouHighlight::Off);

@@ -13,6 +13,7 @@
 #include "platform/result.h"
 #include "sheet/engine/sheet_company_info.h"
 #include "sheet/engine/sheet_figure_frames.h"
+#include "sheet/engine/sheet_images.h"
 #include "sheet/engine/sheet_text_fit.h"
 
 namespace sheet {
@@ -22,9 +23,9 @@ inline constexpr int16_t kShowInputFieldBoxes = 1;
 
 // Switches of the run that the renderer reads.
 struct SheetRenderOptions {
-    std::filesystem::path dataFolder;  // the logo is 用紙枠/ロゴ.bmp in it; images resolve under it
-    bool debugMode = false;            // outlines every text box on screen
-    int16_t showInputFields = 0;       // set by the sheet editor
+    PictureFolders pictures;      // the logo is 用紙枠/ロゴ.bmp in its data folder
+    bool debugMode = false;       // outlines every text box on screen
+    int16_t showInputFields = 0;  // set by the sheet editor
     bool envDispYokaWhite = false;
     bool figYokaWhite = false;
 };

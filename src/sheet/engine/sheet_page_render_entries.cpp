@@ -98,7 +98,7 @@ void SetTextFont(PageRenderCall& call, int32_t index, const model::SheetText& te
 
 // The company logo over the box's width, centred down it; an empty box when the page is dimmed.
 platform::Status DrawLogo(PageRenderCall& call, const model::SheetText& text) {
-    const std::filesystem::path file = call.context.options.dataFolder / "用紙枠" / "ロゴ.bmp";
+    const std::filesystem::path file = call.context.options.pictures.data / "用紙枠" / "ロゴ.bmp";
     const QImage picture(QString::fromStdString(file.string()));
     if (picture.isNull() || picture.width() <= 0) return Failure("the company logo cannot be read");
     const double width = static_cast<double>(text.P2.x) - text.P1.x;

@@ -8,6 +8,7 @@
 
 #include "model/sheet_store.h"
 #include "platform/result.h"
+#include "sheet/engine/sheet_images.h"
 #include "sheet/engine/sheet_text_file_fields.h"
 
 namespace sheet {
@@ -33,11 +34,11 @@ platform::Status SaveBuhinFile(const model::SheetStore& store, const std::filesy
 platform::Status WriteSheetEntities(const model::SheetStore& store, model::SheetLayerIndex layer,
                                     SequentialWriter& out);
 
-// Appends the file's entities and entries to the layer; images are loaded from their files under the
-// data folder (an image whose file is missing stays, without pixels). On any error the layer and the
-// tables are as they were after the compaction the load begins with; only font names it added remain.
+// Appends the file's entities and entries to the layer; images are loaded from their files as the
+// folders allow (an image whose file is missing or not allowed stays, without pixels). On any error the layer
+// and the tables are as they were after the compaction the load begins with; only font names it added remain.
 platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path,
-                               model::SheetLayerIndex layer, const std::filesystem::path& dataFolder,
+                               model::SheetLayerIndex layer, const PictureFolders& folders,
                                PartSettings& part);
 
 }  // namespace sheet

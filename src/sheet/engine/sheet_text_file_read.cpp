@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/atomic_file.h"
+#include "platform/capped_file.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
@@ -30,9 +31,9 @@ struct Bases {
 
 class SheetFileLoad {
   public:
-    SheetFileLoad(model::SheetStore& store, model::SheetLayerIndex layer,
-                  const std::filesystem::path& dataFolder, PartSettings& part, SequentialReader& in)
-        : s_(store), layer_(layer), dataFolder_(dataFolder), part_(part), in_(in) {}
+    SheetFileLoad(model::SheetStore& store, model::SheetLayerIndex layer, const PictureFolders& folders,
+                  PartSettings& part, SequentialReader& in)
+        : s_(store), layer_(layer), folders_(folders), part_(part), in_(in) {}
 
     void Begin();
     void ReadSections();
@@ -52,7 +53,7 @@ class SheetFileLoad {
 
     model::SheetStore& s_;
     model::SheetLayerIndex layer_;
-    const std::filesystem::path& dataFolder_;
+    const PictureFolders& folders_;
     PartSettings& part_;
     SequentialReader& in_;
     Bases bases_;
@@ -159,7 +160,7 @@ void SheetFileLoad::ReadPolygons(int32_t n, JxpForm form) {
 void SheetFileLoad::ReadImages(int32_t n) {
     const int32_t first = s_.SheetImages.Count;
     ReadEntities(s_.SheetImages, n, [&](model::SheetImage& r) { ReadJxpRecord(in_, r); });
-    for (int32_t i = first; i < s_.SheetImages.Count; ++i) ReloadSheetImage(s_, i, dataFolder_);
+    for (int32_t i = first; i < s_.SheetImages.Count; ++i) ReloadSheetImage(s_, i, folders_);
 }
 
 int32_t SheetFileLoad::BaseOf(int16_t op) const {
@@ -267,17 +268,20 @@ void SheetFileLoad::CheckEntries() {
 }  // namespace
 
 platform::Status LoadSheetFile(model::SheetStore& store, const std::filesystem::path& path,
-                               model::SheetLayerIndex layer, const std::filesystem::path& dataFolder,
+                               model::SheetLayerIndex layer, const PictureFolders& folders,
                                PartSettings& part) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return platform::Error{path.string() + ": no such file"};
     if (layer.value() >= store.LayerTable.Count || !store.LayerTable.Holds(layer))
         return platform::Error{"no such sheet layer"};
-    platform::Result<std::string> bytes = platform::ReadWholeFile(path);
-    if (!bytes) return bytes.error();
+    platform::Result<std::string> bytes = platform::ReadCappedFile(path, platform::kSheetFileCap);
+    if (!bytes) {
+        platform::LogRefusal(LogCategory(), "sheet file", bytes.error());
+        return bytes.error();
+    }
     const std::string text = platform::FromCp932(bytes.value());
     SequentialReader in(text);
-    SheetFileLoad load(store, layer, dataFolder, part, in);
+    SheetFileLoad load(store, layer, folders, part, in);
     load.Begin();
     platform::Status read;
     try {

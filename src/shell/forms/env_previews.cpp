@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "platform/number_text.h"
+#include "platform/font_faces.h"
 
 namespace shell {
 namespace {
@@ -85,12 +85,11 @@ platform::Color EnvColourOf(const QColor& colour) {
 QImage FontSampleImage(QSize size, const EnvFontControls& font, bool withBack) {
     QImage image = BlankPreview(size);
     QPainter p(&image);
-    QFont face(QString::fromStdString(font.face));
+    QFont face(QString::fromStdString(platform::SystemFamilyFor(font.face)));
     face.setBold(font.style == 2 || font.style == 3);
     face.setItalic(font.style == 1 || font.style == 3);
     // A size the box does not hold as a number, or one the font refuses, keeps the face's own.
-    if (const std::optional<double> points = platform::WholeNumberText(font.size);
-        points && *points > 0 && *points < 1000)
+    if (const std::optional<double> points = EnvBoxNumber(font.size); points && *points > 0 && *points < 1000)
         face.setPointSizeF(*points);
     face.setUnderline(font.under);
     face.setStrikeOut(font.strike);

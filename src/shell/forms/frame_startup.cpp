@@ -22,6 +22,8 @@ void FrameStartup::LoadPlanWindow() {
     auto* zumen = new ZumenForm;
     frame_.SetPlanWindow(zumen);
     host_ = std::make_unique<PlanWindowHost>(run_, *zumen, &frame_);
+    // The window goes with its sub-window when that closes, before the frame and this object go.
+    zumen->SetUnloadHook([this] { host_.reset(); });
 }
 
 void FrameStartup::SetupStartMenus(const CommandLine& commandLine) {

@@ -13,6 +13,7 @@
 #include "editor/input/grid_base_mode.h"
 #include "editor/services/grid_window.h"
 #include "planview/snap_step_text.h"
+#include "platform/forms/form_font.h"
 #include "shell/forms/twips.h"
 
 namespace shell {
@@ -59,7 +60,7 @@ GridForm::GridForm(PlanWindow& window, QWidget* owner)
     divisions_ = new QListWidget(this);
     divisions_->setObjectName("List1");
     divisions_->setGeometry(6, 102, width - 12, 62);
-    divisions_->setFont(QFont("ＭＳ ゴシック", 9));
+    divisions_->setFont(platform::FormFont("ＭＳ ゴシック", 9));
     confirm_ = new QPushButton("確定", this);
     confirm_->setObjectName("Command1");
     confirm_->setGeometry(width - 80, 168, 74, 26);

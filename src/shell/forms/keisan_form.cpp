@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "platform/forms/form_font.h"
 #include "shell/forms/twips.h"
 #include "shell/keisan_command.h"
 #include "summary/formula_symbols.h"
@@ -52,7 +53,7 @@ KeisanForm::KeisanForm(const summary::FormulaTables& tables, QWidget* parent)
     PlaceTwips(signature_, 3450, 150, 3165, 255);
     description_ = new QPlainTextEdit(frame);
     description_->setReadOnly(true);
-    description_->setFont(QFont("ＭＳ ゴシック", 9));
+    description_->setFont(platform::FormFont("ＭＳ ゴシック", 9));
     PlaceTwips(description_, 3450, 420, 3165, 2325);
     constexpr std::array<int, 12> lefts = {390,  750,  1110, 1470, 1830, 2190,
                                            2550, 2910, 3270, 3630, 3990, 4350};

@@ -1,8 +1,9 @@
 #pragma once
 // The side windows of the plan window: each the palette a subsystem registered for it, docked into the
-// frame's palette pane; the windows of subsystems still to come are stand-ins.
+// frame's palette pane; the windows of subsystems still to come are recording palettes.
+#include "editor/palettes/recording_palettes.h"
 #include "editor/plugins.h"
-#include "shell/unbuilt_palettes.h"
+#include "model/env_settings.h"
 
 namespace shell {
 
@@ -13,7 +14,8 @@ class PlanSideWindows final : public editor::SideWindows {
     // env: the run's settings, whose text style the stand-in text palette answers.
     explicit PlanSideWindows(const editor::Plugins& plugins, const model::EnvSettings* env = nullptr)
         : plugins_(plugins) {
-        others_.SetEnvironment(env);
+        others_.text.env = env;
+        others_.log.sink = [](const std::string&) {};  // the program keeps no list of the calls
     }
 
     void Dock(editor::SideWindow window) override;
@@ -21,7 +23,7 @@ class PlanSideWindows final : public editor::SideWindows {
 
   private:
     const editor::Plugins& plugins_;
-    UnbuiltSideWindows others_;
+    editor::RecordingSideWindows others_;
 };
 
 }  // namespace shell

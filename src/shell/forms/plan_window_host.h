@@ -64,7 +64,7 @@ class PlanWindowHost : public QObject, public editor::EnvironmentWindow {
     ZumenEditorView editorView_;
     PlanSideWindows palettes_;
     // The room modes while no subsystem lends the window its room palette.
-    UnbuiltRoomPalette unbuiltRoomPalette_;
+    editor::RoomPaletteModes unbuiltRoomPalette_;  // while no room palette is lent
     PlanCatalogueLookups catalogues_;
     editor::WindowParts parts_;
     std::unique_ptr<PlanWindow> window_;

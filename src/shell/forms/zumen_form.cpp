@@ -40,7 +40,9 @@ ZumenForm::ZumenForm(QWidget* parent)
     layout->addWidget(MakeStatusArea());
 }
 
-ZumenForm::~ZumenForm() = default;
+ZumenForm::~ZumenForm() {
+    if (const std::function<void()> hook = std::move(unloadHook_)) hook();
+}
 
 QWidget* ZumenForm::MakeTopStrip() {
     Picture1 = new QWidget(this);

@@ -48,6 +48,9 @@ class ZumenForm : public QWidget {
 
     // Asked before the window closes; false keeps it open (and with it the frame).
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    // Run first when the window is destroyed, while its controls are still there: what works on them
+    // (the commands behind the window) goes then.
+    void SetUnloadHook(std::function<void()> hook) { unloadHook_ = std::move(hook); }
 
     // The top strip: snap-step label and buttons, the auxiliary-line snap toggle, the settings button.
     QWidget* Picture1 = nullptr;
@@ -99,6 +102,7 @@ class ZumenForm : public QWidget {
     std::unique_ptr<PlanMenus> menus_;
     QHBoxLayout* strip_ = nullptr;
     std::function<bool()> closeGuard_;
+    std::function<void()> unloadHook_;
 };
 
 }  // namespace shell

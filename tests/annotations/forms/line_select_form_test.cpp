@@ -34,32 +34,34 @@ struct LineForm {
     annotations::LineSelectForm form;
 };
 
-TEST(LineSelectForm, OpensWithNothingMarkedSolidThinnestAndTheCallersArrows) {
+// The options marked on opening show the solid thinnest line without arrows, the look of a line drawn
+// with none marked.
+TEST(LineSelectForm, OpensShowingTheSolidThinnestLineWithoutArrows) {
     LineForm f;
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(f.form.Ribbon(i)->isChecked());
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.form.KindOption(i)->isChecked());
-    for (int i = 0; i < 9; ++i) EXPECT_FALSE(f.form.ArrowOption(i)->isChecked());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(f.form.KindOption(i)->isChecked(), i == 0) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.form.ArrowOption(i)->isChecked(), i == 0) << i;
     EXPECT_EQ(f.form.GetMode(), 0);
     LineStyleChoice style{7, 4, 2, 3};
     f.form.GetStyle(style);
     EXPECT_EQ(style.LineWidth, 0);
     EXPECT_EQ(style.DashStyle, 0);
-    EXPECT_EQ(style.StartArrow, 2);
-    EXPECT_EQ(style.EndArrow, 3);
+    EXPECT_EQ(style.StartArrow, 0);
+    EXPECT_EQ(style.EndArrow, 0);
     EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
                                                 "annotations/forms/pictures/line_select_form.png", {16, 8}));
 }
 
 TEST(LineSelectForm, TheMarkedOptionsGiveWidthDashAndArrows) {
     struct Case {
-        int kind;   // -1 none
-        int arrow;  // -1 none
+        int kind;   // -1 the one marked on opening
+        int arrow;  // -1 the one marked on opening
         LineStyleChoice expected;
     };
     const std::vector<Case> cases{
-        {7, -1, {3, 0, 2, 2}},  // a solid line of 3 points
-        {3, -1, {0, 3, 2, 2}},  // dash-dot at the thinnest width
-        {0, -1, {0, 0, 2, 2}}, {5, -1, {1, 0, 2, 2}}, {9, -1, {5, 0, 2, 2}},
+        {7, -1, {3, 0, 0, 0}},  // a solid line of 3 points
+        {3, -1, {0, 3, 0, 0}},  // dash-dot at the thinnest width
+        {0, -1, {0, 0, 0, 0}}, {5, -1, {1, 0, 0, 0}}, {9, -1, {5, 0, 0, 0}},
         {-1, 5, {0, 0, 1, 3}},  // "13": a dot at the first point, a filled triangle at the second
         {-1, 0, {0, 0, 0, 0}}, {2, 8, {0, 2, 1, 1}},  {6, 1, {2, 0, 0, 2}},
     };

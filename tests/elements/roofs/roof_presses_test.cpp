@@ -37,7 +37,7 @@ struct RoofPressFixture : editor_testing::PointerFixture {
         ASSERT_TRUE(log.ok());
     }
     void Run(std::string_view key) { ASSERT_TRUE(editor::RunPlugged(editor, key)); }
-    editor_testing::FakeYanePalette& Palette() { return windows.yane; }
+    editor::RecordingYanePalette& Palette() { return windows.yane; }
     std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind,
                                         model::FloorIndex floor = model::kFoundation) {
         std::vector<model::ElementIndex> out;

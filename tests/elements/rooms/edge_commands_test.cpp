@@ -245,4 +245,28 @@ TEST(CommandBoundary, ARunTimeErrorPutsThePlanBack) {
     EXPECT_NE(log.Text().find("command kTest"), std::string::npos) << log.Text();
 }
 
+// Each editor's boundary keeps its own copy: a command of one plan window that runs a command of another
+// which fails puts back only the other's plan, and the outer command still completes.
+TEST(CommandBoundary, AnotherEditorsCommandInsideKeepsItsOwnPlan) {
+    EdgeEditor outer;
+    EdgeEditor inner;
+    const model::ElementIndex outerRoom = outer.AddRoom(Box(0, 0, 2730, 2730));
+    const model::ElementIndex innerRoom = inner.AddRoom(Box(0, 0, 1820, 1820));
+    const std::string innerBefore = inner.Bytes();
+
+    for (int round = 0; round < 2; ++round) {
+        editor::RunUserCommand(outer.editor, "kOuter", [&] {
+            outer.plan.elements.WritePoints(outerRoom)[0] = {5 + round, 5};
+            editor::RunUserCommand(inner.editor, "kInner", [&] {
+                inner.plan.elements.WritePoints(innerRoom)[0] = {7, 7};
+                platform::ThrowTableFull("a table that cannot grow");
+            });
+        });
+        EXPECT_EQ(inner.Bytes(), innerBefore);
+        EXPECT_EQ(outer.plan.elements.At(outerRoom).Points[0].x, 5 + round);
+        EXPECT_TRUE(outer.prompt.shown.empty());
+        EXPECT_EQ(inner.prompt.shown.size(), static_cast<size_t>(round + 1));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "elements/rooms/heya_zokusei_sets.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <deque>
 
@@ -167,6 +168,66 @@ TEST(HeyaZokuseiSets, ABadSetLeavesTheEngineTablesAsTheyWere) {
         EXPECT_TRUE(f.sql().Attach(f.dataFolder() / "jx_Engine3.ebf", "hzf"));
         EXPECT_TRUE(f.sql().Detach("hzf"));
     }
+}
+
+// What a connection's settings were at each statement it ran while a set file was attached.
+class AttachedSettings {
+  public:
+    explicit AttachedSettings(platform::SqliteDb& db) : db_(db.handle()) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &AttachedSettings::Statement, this);
+    }
+    ~AttachedSettings() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    int seen = 0;
+    int unguarded = 0;
+    // The connection's own settings now.
+    bool Defensive() const { return Setting(SQLITE_DBCONFIG_DEFENSIVE); }
+    bool TrustsSchemas() const { return Setting(SQLITE_DBCONFIG_TRUSTED_SCHEMA); }
+
+  private:
+    static int Statement(unsigned, void* context, void* statement, void*) {
+        auto* self = static_cast<AttachedSettings*>(context);
+        const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql.starts_with("ATTACH")) self->attached_ = true;
+        if (self->attached_) {
+            ++self->seen;
+            if (!self->Defensive() || self->TrustsSchemas()) ++self->unguarded;
+        }
+        if (sql.starts_with("DETACH")) self->attached_ = false;
+        return 0;
+    }
+    bool Setting(int option) const {
+        int on = -1;
+        sqlite3_db_config(db_, option, -1, &on);
+        return on == 1;
+    }
+    sqlite3* db_;
+    bool attached_ = false;
+};
+
+// A set file may come from anyone: while it is attached, on export and on import, the connection
+// keeps to SQLite's defensive settings and trusts no schema; afterwards its own settings are back.
+TEST(HeyaZokuseiSets, ASetFileIsAttachedOnlyUnderTheDefensiveSettings) {
+    RoomFixture f;
+    auto edit = rooms::HeyaZokuseiEdit::Open(f.db.EngineDbPath);
+    ASSERT_TRUE(edit);
+    const fs::path file = SetFolder(f) / "試験.hzf";
+    {
+        AttachedSettings exported(edit.value()->HeyaDb());
+        const bool wasDefensive = exported.Defensive(), trusted = exported.TrustsSchemas();
+        ASSERT_TRUE(rooms::ExportHeyaZokuseiSet(edit.value()->HeyaDb(), file, f.prompt));
+        EXPECT_GT(exported.seen, 2);
+        EXPECT_EQ(exported.unguarded, 0);
+        EXPECT_EQ(exported.Defensive(), wasDefensive);
+        EXPECT_EQ(exported.TrustsSchemas(), trusted);
+    }
+    AttachedSettings imported(f.sql());
+    const bool wasDefensive = imported.Defensive(), trusted = imported.TrustsSchemas();
+    ASSERT_TRUE(rooms::ImportHeyaZokuseiSet(f.sql(), f.programFolder(), "試験.hzf", f.prompt));
+    EXPECT_GT(imported.seen, 2);
+    EXPECT_EQ(imported.unguarded, 0);
+    EXPECT_EQ(imported.Defensive(), wasDefensive);
+    EXPECT_EQ(imported.TrustsSchemas(), trusted);
+    EXPECT_TRUE(f.prompt.shown.empty());
 }
 
 TEST(HeyaZokuseiSets, SaveAsProposesTheCurrentSetAndRenamesItOnSuccess) {

@@ -236,6 +236,86 @@ TEST_F(LauncherFixture, ThePopupMenuActsOnTheSelectedItemOfItsList) {
     EXPECT_TRUE(fs::exists(samplePlan));
 }
 
+// A property folder deleted by the button or by the popup menu: the list is made again with the root
+// chosen and the root's plans listed, so that no folder of the page names the one that went.
+TEST_F(LauncherFixture, ADeletedPropertyFolderLeavesTheRootChosenWithItsPlans) {
+    const fs::path root = programFolder / "物件";
+    fs::copy_file(samplePlan, root / "直下.jxz");
+    launcher::mdiMainForm& w = Show();
+    QTest::mouseClick(w.SSRibbon1(1), Qt::LeftButton);
+    frmOpen& page = *w.Open();
+    for (const bool byPopup : {false, true}) {
+        SCOPED_TRACE(byPopup ? "popup" : "button");
+        fs::create_directories(root / "C 邸");
+        fs::copy_file(samplePlan, root / "C 邸" / "c.jxz");
+        page.gViewIndex = 0;
+        page.mnuUpdate_Click();
+        const QList<QListWidgetItem*> folder = page.BukkenList()->findItems("C 邸", Qt::MatchExactly);
+        ASSERT_EQ(folder.size(), 1);
+        QTest::mouseClick(page.BukkenList()->viewport(), Qt::LeftButton, {},
+                          page.BukkenList()->visualItemRect(folder[0]).center());
+        ASSERT_EQ(page.CurrentFolder(), root / "C 邸");
+        ASSERT_EQ(page.PlanList()->topLevelItemCount(), 1);
+
+        prompt.answers = {platform::PromptAnswer::Yes};
+        if (byPopup) {
+            page.gViewIndex = 0;
+            page.PopupAction(frmOpen::Popup::Delete)->trigger();
+        } else {
+            QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+        }
+        EXPECT_FALSE(fs::exists(root / "C 邸"));
+        EXPECT_TRUE(page.BukkenList()->findItems("C 邸", Qt::MatchExactly).isEmpty());
+        ASSERT_EQ(page.BukkenList()->selectedItems().size(), 1);
+        EXPECT_EQ(page.BukkenList()->selectedItems()[0], page.BukkenList()->item(0));  // the root
+        EXPECT_EQ(page.CurrentFolder(), root);
+        ASSERT_EQ(page.PlanList()->topLevelItemCount(), 1);
+        EXPECT_EQ(page.PlanList()->topLevelItem(0)->text(0), "直下.jxz");
+        EXPECT_FALSE(page.DeleteButton()->isEnabled());
+    }
+}
+
+// The trash lies in the user's data folder, made when the home has none; never in the program's or the
+// current folder. When it cannot be made the plan stays, in the folder and in the list, and the user
+// hears why.
+TEST_F(LauncherFixture, ADeletedPlanGoesToTheUsersTrashOrStaysWithTheReason) {
+    fs::copy_file(samplePlan, sampleFolder / "コピー.jxz");
+    const fs::path data = dir / "新しい家" / ".local" / "share";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.string()));
+    launcher::mdiMainForm& w = Show();
+    frmOpen& page = OpenSample(w);
+    const auto press = [&](const char* name) {
+        const QList<QTreeWidgetItem*> item = page.PlanList()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(item.size(), 1);
+        QTest::mouseClick(page.PlanList()->viewport(), Qt::LeftButton, {},
+                          CentreOf(page.PlanList(), page.PlanList()->indexOfTopLevelItem(item[0])));
+    };
+    press("コピー.jxz");
+    prompt.answers = {platform::PromptAnswer::Yes};
+    QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(fs::exists(sampleFolder / "コピー.jxz"));
+    EXPECT_TRUE(fs::exists(data / "Trash" / "files" / "コピー.jxz"));
+    EXPECT_TRUE(fs::exists(data / "Trash" / "info" / "コピー.jxz.trashinfo"));
+    for (const fs::path& folder : {programFolder, sampleFolder, fs::current_path()})
+        for (const char* stray : {"files", "info"})
+            EXPECT_FALSE(fs::exists(folder / stray)) << folder / stray;
+    EXPECT_EQ(prompt.shown.size(), 1u);  // the question alone
+
+    // A data folder under a file cannot be made, even by root.
+    testing_support::WriteFile(dir / "ファイル", "x");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "ファイル" / "share").string()));
+    press("サンプル住宅.jxz");
+    prompt.answers = {platform::PromptAnswer::Yes};
+    QTest::mouseClick(page.DeleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(fs::exists(samplePlan));
+    EXPECT_EQ(page.PlanList()->findItems("サンプル住宅.jxz", Qt::MatchExactly).size(), 1);
+    ASSERT_EQ(prompt.shown.size(), 3u);  // the question, then the refusal
+    EXPECT_EQ(prompt.shown[2].text, "「サンプル住宅.jxz」をごみ箱に移動できませんでした。");
+    EXPECT_EQ(prompt.shown[2].icon, platform::PromptIcon::Error);
+    EXPECT_NE(prompt.shown[2].detail.find((dir / "ファイル").string()), std::string::npos)
+        << prompt.shown[2].detail;
+}
+
 TEST_F(LauncherFixture, ANewPropertyFolderTakesTheNameGivenAndIsChosen) {
     launcher::mdiMainForm& w = Show();
     QTest::mouseClick(w.SSRibbon1(1), Qt::LeftButton);

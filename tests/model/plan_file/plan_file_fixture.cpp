@@ -296,8 +296,10 @@ void AddTablesOfOtherSubsystems(Plan& plan) {
     c.BihinCapacity = 10;
     plan.bihinKinds.LegacyBihinKinds[0].Name = "住設";
 
-    plan.hojyo.HojyoLines[0] = model::HojyoLineRecord{1, 0, -1500, 0, 7000, "X1", 2, -1, model::kFoundation};
-    plan.hojyo.HojyoLines[1] = model::HojyoLineRecord{1, -1500, 0, 10000, 0, "Y1", 2, -1, model::kFoundation};
+    plan.hojyo.HojyoLines[0] =
+        model::HojyoLineRecord{1, 0, -1500, 0, 7000, "X1", 2, model::kNoHojyoLine, model::kFoundation};
+    plan.hojyo.HojyoLines[1] =
+        model::HojyoLineRecord{1, -1500, 0, 10000, 0, "Y1", 2, model::kNoHojyoLine, model::kFoundation};
     plan.hojyo.HojyoLineCount = 2;
 
     model::TextureTable& t = plan.textures;

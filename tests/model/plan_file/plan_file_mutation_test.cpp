@@ -51,8 +51,9 @@ std::string Damage(const std::string& bytes, std::mt19937& random) {
 }
 
 // Thousands of damaged copies of the sample plan: each read ends, one that opens saves to a file that
-// reads back to the same bytes, and a failed one leaves the plan that was open exactly as it was.
-TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrTouchTheOpenPlan) {
+// reads back to the same bytes, and a failed one leaves an empty plan with nothing of the plan that
+// was open or of the damaged file.
+TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrLeaveAHalfPlan) {
     TestRun run;
     sheet::SheetEngineServices sheet;
     model::NoSheetRows rows;
@@ -61,6 +62,13 @@ TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrTouchTheOpenPlan) {
     ASSERT_TRUE(model::ReadPlanBytes(run.app, open, sample, sheet, rows));
     const platform::Result<std::string> openBytes = model::MakePlanFileBytes(open, sheet, rows);
     ASSERT_TRUE(openBytes);
+    // What a refusal leaves: the empty plan, over the run's grid table and fixture catalogue.
+    Plan empty = open;
+    ASSERT_FALSE(model::ReadPlanBytes(run.app, empty, "", sheet, rows));
+    ASSERT_EQ(empty.BukkenData, model::BukkenRecord{});
+    ASSERT_EQ(empty.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
+    const platform::Result<std::string> emptyBytes = model::MakePlanFileBytes(empty, sheet, rows);
+    ASSERT_TRUE(emptyBytes);
 
     std::mt19937 random(20240611);
     Plan target = open;
@@ -81,13 +89,14 @@ TEST(PlanFileMutation, DamagedCopiesNeverCrashHangOrTouchTheOpenPlan) {
             continue;
         }
         ++failures;
-        ASSERT_EQ(target.BukkenData, open.BukkenData) << i;
-        ASSERT_EQ(target.sheet, open.sheet) << i;
-        ASSERT_EQ(target.elements.ElementPool.size(), open.elements.ElementPool.size()) << i;
+        ASSERT_EQ(target.BukkenData, empty.BukkenData) << i;
+        ASSERT_EQ(target.sheet, empty.sheet) << i;
+        ASSERT_EQ(target.elements.ElementPool.size(), empty.elements.ElementPool.size()) << i;
         if (i % 300 == 0) {
             platform::Result<std::string> now = model::MakePlanFileBytes(target, sheet, rows);
-            ASSERT_TRUE(now && now.value() == openBytes.value()) << i;
+            ASSERT_TRUE(now && now.value() == emptyBytes.value()) << i;
         }
+        target = open;
     }
     EXPECT_GT(failures, 200);  // the damage reaches the checks, not only the padding
 }

@@ -134,7 +134,7 @@ TEST(PlanFileOldVersions, FittingWidthsFollowTheUpgradeWordAndTheWallThickness) 
 }
 
 // A file whose links or record indices lead outside the plan fails in the step that meets them, and
-// the plan that was open stays.
+// leaves an empty plan.
 TEST(PlanFileOldVersions, ADamagedOldFileFailsInItsUpgradeSteps) {
     struct Case {
         std::string name;
@@ -167,7 +167,8 @@ TEST(PlanFileOldVersions, ADamagedOldFileFailsInItsUpgradeSteps) {
         Plan p;
         p.BukkenData.Texts[0] = "開いていた図面";
         EXPECT_FALSE(r.Read(p, OldHouseFile(r.house, c.version)));
-        EXPECT_EQ(p.BukkenData.Texts[0], "開いていた図面");
+        EXPECT_EQ(p.BukkenData.Texts[0], "");  // an empty plan: neither the one open nor half the file
+        EXPECT_EQ(p.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
     }
 }
 

@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "model/new_plan.h"
 #include "model/plan_file/block_tags.h"
 #include "model/plan_file/plan_file.h"
 #include "model/plan_file/plan_file_kind_records.h"
 #include "model/plan_file/plan_file_layout.h"
 #include "plan_file_fixture.h"
+#include "platform/capped_file.h"
 #include "support/temp_dir.h"
 
 namespace plan_file_test {
@@ -27,6 +29,16 @@ struct Reading {
         return static_cast<bool>(model::ReadPlanBytes(run.app, plan, bytes, sheet, rows));
     }
     std::string Upto(int16_t tag) const { return sample.substr(0, BlockOffset(sample, tag)); }
+    // The plan is a new one: nothing of the plan that was open, nothing of the refused file.
+    void ExpectEmpty(const Plan& plan) {
+        Plan fresh;
+        model::ResetPlanData(run.app, fresh, sheet);
+        EXPECT_EQ(plan.BukkenData, model::BukkenRecord{});
+        EXPECT_EQ(plan.elements.ElementCapacity, fresh.elements.ElementCapacity);
+        EXPECT_EQ(plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
+        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, fresh.records.RoomRecords.Header.Capacity);
+        EXPECT_FALSE(model::IsPlanModified(plan));
+    }
 };
 
 std::string Tag(int16_t tag) {
@@ -126,8 +138,9 @@ TEST(PlanFileStops, AFileOfOneBlockReadsAsAnEmptyPlanFromTheDefaults) {
     EXPECT_EQ(plan.grid.GridTypeCount[0], 2);  // the grid table is the run's, not the plan's
 }
 
-// A file damaged beyond reading fails; the plan stays as it was.
-TEST(PlanFileStops, ADamagedFileFailsAndLeavesThePlan) {
+// A file damaged beyond reading fails and leaves the plan empty, as a new one: the file was to take the
+// open plan's place.
+TEST(PlanFileStops, ADamagedFileFailsAndLeavesAnEmptyPlan) {
     Reading r;
     std::vector<std::pair<std::string, std::string>> cases;
     std::string negative = r.sample;
@@ -145,8 +158,7 @@ TEST(PlanFileStops, ADamagedFileFailsAndLeavesThePlan) {
         plan.BukkenData.Texts[0] = "開いていた図面";
         plan.elements.ElementCapacity = 1100;
         EXPECT_FALSE(r.Read(plan, bytes));
-        EXPECT_EQ(plan.BukkenData.Texts[0], "開いていた図面");
-        EXPECT_EQ(plan.elements.ElementCapacity, 1100);
+        r.ExpectEmpty(plan);
     }
 
     const std::filesystem::path file = r.run.dir / "negative.jxz";
@@ -159,9 +171,9 @@ TEST(PlanFileStops, ADamagedFileFailsAndLeavesThePlan) {
 }
 
 // Bytes that hold no block of a plan file are no plan: an empty file, a stray byte, any text, a lone
-// end tag or a tag without meaning first. They are refused, the plan stays, and the user hears that the
-// file is damaged; a save can then not go over the file unasked.
-TEST(PlanFileStops, BytesWithNoBlockAreRefusedAndThePlanStays) {
+// end tag or a tag without meaning first. They are refused, the plan is left empty, and the user hears
+// that the file is damaged; a save can then not go over the file unasked.
+TEST(PlanFileStops, BytesWithNoBlockAreRefusedAndThePlanIsEmptied) {
     Reading r;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"empty", ""},
@@ -181,7 +193,7 @@ TEST(PlanFileStops, BytesWithNoBlockAreRefusedAndThePlanStays) {
         ASSERT_FALSE(read);
         EXPECT_TRUE(model::HoldsNoPlan(read.error()));
         EXPECT_EQ(read.error().kind, platform::ErrorKind::Damaged);
-        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);  // the sample, as it was
+        r.ExpectEmpty(plan);
     }
     // A file cut inside its first block is a damaged plan, not bytes without one.
     Plan plan;
@@ -198,7 +210,7 @@ TEST(PlanFileStops, BytesWithNoBlockAreRefusedAndThePlanStays) {
         const platform::Result<model::PlanFileRead> read =
             model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows);
         ASSERT_FALSE(read);
-        EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
+        r.ExpectEmpty(plan);
         ASSERT_EQ(r.run.prompt.shown.size(), 1u);
         EXPECT_EQ(r.run.prompt.shown[0].text,
                   "図面ファイルが壊れています。\r\n「ファイルの見出し」以降を読み込めませんでした。\r\n"
@@ -207,16 +219,40 @@ TEST(PlanFileStops, BytesWithNoBlockAreRefusedAndThePlanStays) {
     }
 }
 
+// A file that cannot be opened leaves the plan as it was.
 TEST(PlanFileStops, AFileThatCannotBeOpenedIsNamedUnlessSilent) {
     Reading r;
     const std::filesystem::path missing = r.run.dir / "無い.jxz";
     Plan plan;
+    ASSERT_TRUE(r.Read(plan, r.sample));
     EXPECT_FALSE(model::ReadPlanFile(r.run.app, plan, missing, r.sheet, r.rows, model::ErrorDisplay::Silent));
     EXPECT_TRUE(r.run.prompt.shown.empty());
     EXPECT_FALSE(model::ReadPlanFile(r.run.app, plan, r.run.dir.path(), r.sheet, r.rows));
     EXPECT_FALSE(model::ReadPlanFile(r.run.app, plan, missing, r.sheet, r.rows));
     ASSERT_EQ(r.run.prompt.shown.size(), 2u);
     EXPECT_EQ(r.run.prompt.shown[1].text, "「" + missing.string() + "」を開くことができません");
+    EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);  // the sample's 14 rooms
+}
+
+// A file larger than a plan file may be is refused before it is read, and the user is told why.
+TEST(PlanFileStops, AFileLargerThanThePlanCapIsRefusedUnread) {
+    Reading r;
+    const std::filesystem::path file = r.run.dir / "大きい.jxz";
+    testing_support::WriteFile(file, r.sample);
+    std::filesystem::resize_file(file, platform::kPlanFileCap.bytes + 1);  // sparse: no disk is used
+    Plan plan;
+    ASSERT_TRUE(r.Read(plan, r.sample));
+    const platform::Result<model::PlanFileRead> read =
+        model::ReadPlanFile(r.run.app, plan, file, r.sheet, r.rows);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().kind, platform::ErrorKind::Limit);
+    EXPECT_EQ(plan.records.RoomRecords.Header.Capacity, 20);
+    ASSERT_EQ(r.run.prompt.shown.size(), 1u);
+    EXPECT_EQ(r.run.prompt.shown[0].text,
+              "「" + file.string() + "」は図面ファイルとしては大きすぎるため、開くことができません。");
+    EXPECT_NE(
+        r.run.prompt.shown[0].detail.find("268435457 bytes, more than the plan file cap of 268435456 bytes"),
+        std::string::npos);
 }
 
 // A damaged sheet block leaves the plan without sheets and reading goes on at the next block the

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QThread>
+#include <filesystem>
 
+#include "platform/forms/filter_file_types.h"
 #include "platform/forms/qt_prompt.h"
 #include "support/temp_dir.h"
 #include "support/widget_app.h"
@@ -39,6 +44,39 @@ TEST(FileChoosers, TheSaveChooserProposesTheNameAndAddsTheFiltersExtension) {
     const auto open = platform::MakeOpenDialog(nullptr, "開く", folder, "図面データ (*.jxz)|*.jxz");
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+}
+
+// A plan file begins as a Windows icon does (a 16-bit 0, then 1): the chooser's type column names it by
+// the filter that lists it, not by a guess from its first bytes. Other files keep the desktop's type.
+TEST(FileChoosers, AFileTheFilterNamesCarriesTheFiltersTypeName) {
+    testing_support::WidgetApp gui;
+    testing_support::TempDir dir;
+    const std::filesystem::path plan = dir / "邸.jxz";
+    std::filesystem::copy_file(
+        std::filesystem::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz", plan);
+    const auto open =
+        platform::MakeOpenDialog(nullptr, "開く", dir.path().string(), "図面データ (*.jxz)|*.jxz");
+    open->setViewMode(QFileDialog::Detail);
+    open->show();
+    auto* model = open->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex file = model->index(QString::fromStdString(plan.string()));
+    // The model learns the types on a thread of its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (model->type(file) != "図面データ" && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(model->type(file).toStdString(), "図面データ");
+
+    const platform::FilterFileTypes types("図面データ (*.jxz)|*.jxz|部品|*.jxp;*.JXB|全て|*.*");
+    EXPECT_EQ(types.TypeOf("邸.JXZ"), "図面データ");
+    EXPECT_EQ(types.TypeOf("棚.jxb"), "部品");
+    EXPECT_EQ(types.TypeOf("棚.jxp"), "部品");
+    EXPECT_EQ(types.TypeOf(".jxz"), "");      // no name before the extension
+    EXPECT_EQ(types.TypeOf("メモ.txt"), "");  // "*.*" names no type
+    EXPECT_EQ(types.TypeOf("邸.jxz.bak"), "");
 }
 
 }  // namespace

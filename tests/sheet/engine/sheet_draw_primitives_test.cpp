@@ -238,7 +238,7 @@ TEST(SheetDrawImage, WithoutPixelsShowsARedDottedCross) {
         RecordingCanvas canvas;
         canvas.Scale(0, 0, 12000, 9000);  // 15 twips a pixel
         canvas.ClearLog();
-        sheet::DrawSheetImage(canvas, h.store, "/nonexistent-data", h.index);
+        sheet::DrawSheetImage(canvas, h.store, sheet::DataFolderOnly("/nonexistent-data"), h.index);
         EXPECT_EQ(canvas.Lines(),
                   (std::vector<std::string>{
                       "DrawStyle 2", "DrawWidth 1", "Line (1500,3000) (3000,3750) 0x0000FF B",
@@ -255,11 +255,11 @@ TEST(SheetDrawImage, PixelsStretchOverTheRectangleInDevicePixels) {
     RecordingCanvas canvas;
     canvas.Scale(750, 0, 12750, 9000);
     canvas.ClearLog();
-    sheet::DrawSheetImage(canvas, h.store, "", h.index);
+    sheet::DrawSheetImage(canvas, h.store, {}, h.index);
     EXPECT_EQ(canvas.Lines(),
               (std::vector<std::string>{"SetStretchBltMode 3",
                                         "StretchDIBits (50,200) (100,50) (0,0) (3,2) (3,2) 0"}));
-    sheet::DrawSheetImage(canvas, h.store, "", 7);  // an index outside the table draws nothing
+    sheet::DrawSheetImage(canvas, h.store, {}, 7);  // an index outside the table draws nothing
     EXPECT_EQ(canvas.Lines().size(), 2u);
 }
 

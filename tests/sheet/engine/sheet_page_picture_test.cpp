@@ -108,7 +108,7 @@ void AddImages(DrawHarness& h) {
     picture.fill(Qt::red);
     for (int y = 0; y < 30; ++y)
         for (int x = 20; x < 40; ++x) picture.setPixel(x, y, qRgb(0, 180, 0));
-    sheet::AddSheetImage(s, h.options.dataFolder, {15000, 3500}, 3000, 2250, "", picture);
+    sheet::AddSheetImage(s, h.options.pictures, {15000, 3500}, 3000, 2250, "", picture);
     int32_t gone = sheet::AllocSheetImage(s);
     model::SheetImage& r = s.SheetImages.Records[static_cast<size_t>(gone)];
     r.Pos = {15000, 6200};

@@ -298,7 +298,7 @@ struct LogoFolder {
 TEST(SheetPageRender, LogoKeepsItsAspectCentredDownTheBox) {
     DrawHarness h;
     LogoFolder folder(QSize(200, 100));
-    h.options.dataFolder = folder.dir.path();
+    h.options.pictures.data = folder.dir.path();
     sheet::AddSheetText(h.plan.sheet, {1000, 1000}, {5000, 4000}, "Logo", Gothic(), 0, 0);
     RecordingCanvas printer(QSize(800, 600), DeviceKind::Printer);
     ASSERT_TRUE(h.Draw(printer));
@@ -330,7 +330,7 @@ TEST(SheetPageRender, FailuresEndTheCallUntilALogoThenSkipOneEntry) {
     for (const Case& c : cases) {
         DrawHarness h;
         h.company.broken = true;
-        h.options.dataFolder = "/nonexistent-data";
+        h.options.pictures.data = "/nonexistent-data";
         for (const char* t : c.texts) {
             if (*t) {
                 sheet::AddSheetText(h.plan.sheet, {0, 0}, {3000, 600}, t, Gothic(), 0, 0);

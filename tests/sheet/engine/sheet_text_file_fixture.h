@@ -42,13 +42,14 @@ inline model::SheetPolygonExtra& ExtraOf(model::SheetStore& s, model::SheetLayer
     return s.SheetPolygonExtras.at(static_cast<size_t>(polygon));
 }
 
-// Images: one under the data folder, one elsewhere on the disk by its full path.
-inline void AddImages(model::SheetStore& s, const fs::path& data, const fs::path& elsewhere) {
+// Images: one under the data folder, one elsewhere on the disk by its full path, linked here.
+inline void AddImages(model::SheetStore& s, const sheet::PictureFolders& folders, const fs::path& elsewhere) {
+    const fs::path& data = folders.data;
     SavePicture(data / "画像" / "a.png");
     SavePicture(elsewhere);
     for (const fs::path& file : {data / "画像" / "a.png", elsewhere}) {
         QImage picture(QString::fromStdString(file.string()));
-        sheet::AddSheetImage(s, data, {100, 200}, 300, 600, file.string(), picture);
+        sheet::AddSheetImage(s, folders, {100, 200}, 300, 600, file.string(), picture);
     }
 }
 
@@ -56,7 +57,7 @@ inline void AddImages(model::SheetStore& s, const fs::path& data, const fs::path
 // comma; a group with a polygon (arrows, dashes, strings with a comma and a quote), an inner group
 // with an area and a segment, and a deleted member; a reference; a deleted line; images; an object;
 // a dimension.
-inline model::SheetLayerIndex EveryKindPage(model::SheetStore& s, const fs::path& data,
+inline model::SheetLayerIndex EveryKindPage(model::SheetStore& s, const sheet::PictureFolders& folders,
                                             const fs::path& elsewhere) {
     const auto page = model::NewSheetLayer(s, "平面図:ページ1");
     model::SetCurSheetLayer(s, page);
@@ -88,7 +89,7 @@ inline model::SheetLayerIndex EveryKindPage(model::SheetStore& s, const fs::path
     sheet::AddSheetReference(s, model::SheetEntryIndex{0});
     const model::SheetEntryIndex gone = sheet::AddSheetLine(s, {5, 5}, {6, 6}, 1, 0, 0);
     sheet::SheetLayerAt(s, page).Ops.at(gone.slot()).OpCode |= model::kSheetOpDeleted;
-    AddImages(s, data, elsewhere);
+    AddImages(s, folders, elsewhere);
     const model::SheetEntryIndex object = sheet::AddSheetObject(s, {50, 60}, 700, 80, "欄");
     const int32_t objectIndex = sheet::SheetLayerAt(s, page).Ops.at(object.slot()).EntityIndex;
     model::SheetObject& o = s.SheetObjects.Records.at(static_cast<size_t>(objectIndex));

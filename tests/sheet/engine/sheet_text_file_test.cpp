@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/capped_file.h"
 #include "sheet_fixture.h"
 #include "sheet_text_file_fixture.h"
 
@@ -17,13 +18,15 @@ struct JxpTest : ::testing::Test {
     testing_support::TempDir dir;
     fs::path data = dir / "data";
     fs::path elsewhere = dir / "other" / "b.png";
+    platform::SettingsStore links{dir / "settings.ini"};
+    PictureFolders folders{data, {}, {}, &links};
     PartSettings part;
 
     // Loads a file into a fresh layer of a fresh store.
     platform::Status Load(model::SheetStore& s, const fs::path& file, model::SheetLayerIndex& layer,
                           std::string_view name = "copy") {
         layer = model::NewSheetLayer(s, name);
-        return LoadSheetFile(s, file, layer, data, part);
+        return LoadSheetFile(s, file, layer, folders, part);
     }
     fs::path WriteText(std::string_view name, std::string_view utf8) {
         const fs::path file = dir / name;
@@ -89,7 +92,7 @@ void ExpectSameEntity(const model::SheetStore& a, const model::SheetOp& ea, cons
 
 TEST_F(JxpTest, EveryEntityKindRoundTripsAndASecondWriteIsIdentical) {
     model::SheetStore s;
-    const model::SheetLayerIndex page = EveryKindPage(s, data, elsewhere);
+    const model::SheetLayerIndex page = EveryKindPage(s, folders, elsewhere);
     ASSERT_TRUE(SaveSheetFile(s, dir / "a.jxp", page));
 
     model::SheetStore t;
@@ -126,7 +129,7 @@ TEST_F(JxpTest, EveryEntityKindRoundTripsAndASecondWriteIsIdentical) {
 
 TEST_F(JxpTest, TheFileIsShiftJisWithCrLfInTheSequentialConventions) {
     model::SheetStore s;
-    const model::SheetLayerIndex page = EveryKindPage(s, data, elsewhere);
+    const model::SheetLayerIndex page = EveryKindPage(s, folders, elsewhere);
     ASSERT_TRUE(SaveSheetFile(s, dir / "a.jxp", page));
     const std::string raw = testing_support::ReadFile(dir / "a.jxp");
     EXPECT_NE(raw.find(platform::ToCp932("\"name\",\"平面図:ページ1\"\r\n")), std::string::npos);
@@ -249,14 +252,31 @@ TEST_F(JxpTest, AFailedLoadLeavesTheLayerAndTablesAsAfterItsCompaction) {
         AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
         AddSheetText(s, {0, 0}, {9, 9}, "既存", {"ＭＳ ゴシック", 9}, 0, 0);
         const fs::path file = WriteText("bad.jxp", c.text);
-        EXPECT_FALSE(LoadSheetFile(s, file, model::SheetLayerIndex{0}, data, part));
+        EXPECT_FALSE(LoadSheetFile(s, file, model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part));
         EXPECT_EQ(SheetLayerAt(s, model::SheetLayerIndex{0}).Count, 2);
         EXPECT_EQ(s.SheetLines.Count, 1);
         EXPECT_EQ(s.SheetTexts.Count, 1);
         EXPECT_EQ(s.SheetPolygons.Count, 0);
     }
     model::SheetStore s = sheet_testing::StoreWithPage();
-    EXPECT_FALSE(LoadSheetFile(s, dir / "none.jxp", model::SheetLayerIndex{0}, data, part));
+    EXPECT_FALSE(
+        LoadSheetFile(s, dir / "none.jxp", model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part));
+}
+
+// A file larger than a sheet file may be is refused unread; the layer is as it was.
+TEST_F(JxpTest, AFileLargerThanTheSheetCapIsRefusedUnread) {
+    const fs::path file = WriteText("big.jxp", "\"xline\",1\r\n0,0,10,10,1,0,0\r\n");
+    fs::resize_file(file, platform::kSheetFileCap.bytes + 1);  // sparse: no disk is used
+    model::SheetStore s = sheet_testing::StoreWithPage();
+    AddSheetLine(s, {0, 0}, {9, 9}, 1, 0, 0);
+    const platform::Status read =
+        LoadSheetFile(s, file, model::SheetLayerIndex{0}, sheet::DataFolderOnly(data), part);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().kind, platform::ErrorKind::Limit);
+    EXPECT_NE(read.error().message.find("67108865 bytes, more than the sheet file cap of 67108864 bytes"),
+              std::string::npos);
+    EXPECT_EQ(SheetLayerAt(s, model::SheetLayerIndex{0}).Count, 1);
+    EXPECT_EQ(s.SheetLines.Count, 1);
 }
 
 TEST_F(JxpTest, APolygonCountNotAMultipleOfFiveReadsTheWholePolygons) {
@@ -318,8 +338,8 @@ TEST_F(JxpTest, EveryFieldOfEveryRecordHasItsPlaceInTheText) {
     for (int16_t* v : {&x.Spare2, &x.DashStyle, &x.Spare7, &x.Spare3}) *v = static_cast<int16_t>(next++);
     SavePicture(data / "画像" / "a.png");
     const QImage picture(QString::fromStdString((data / "画像" / "a.png").string()));
-    const model::SheetEntryIndex image =
-        AddSheetImage(s, data, {501, 502}, 503, 504, (data / "画像" / "a.png").string(), picture);
+    const model::SheetEntryIndex image = AddSheetImage(s, sheet::DataFolderOnly(data), {501, 502}, 503, 504,
+                                                       (data / "画像" / "a.png").string(), picture);
     model::SheetImage& i = s.SheetImages.Records.at(entity(image));
     i.Reserved = 5.5f;
     i.Reserved2 = 505;

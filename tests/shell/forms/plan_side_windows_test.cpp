@@ -2,11 +2,11 @@
 // row; a window nobody registered, or whose palette was withdrawn, gets its typed stand-in.
 #include <gtest/gtest.h>
 
+#include "editor/palettes/recording_palettes.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/plugins.h"
 #include "shell/forms/plan_palettes.h"
-#include "shell/unbuilt_palettes.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ using editor::SideWindow;
 TEST(PlanSideWindows, AnswerTheRegisteredPaletteAndTheStandInOfOthers) {
     editor::Plugins plugins;
     shell::PlanSideWindows windows(plugins);
-    shell::UnbuiltRoomInfoPalette room;
+    editor::PaletteCallLog log;
+    editor::RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
     int docked = 0;
     plugins.AddSidePalette({SideWindow::RoomSelectForm, &room, [&docked] { ++docked; }});
 

@@ -59,7 +59,7 @@ TEST(PlanWindowHojyoPalette, OpensOverTheCanvasAndItsChoicesReachTheEditor) {
     EXPECT_TRUE(form->Button("point2")->isChecked());
     EXPECT_TRUE(form->Panel(1)->isVisible());
     EXPECT_TRUE(testing_support::MatchesPicture(w.FrameWithPalette(),
-                                                "shell/forms/pictures/hojyo_palette_beside.png", {400, 16}));
+                                                "shell/forms/pictures/hojyo_palette_beside.png"));
 
     form->Option1(0)->click();
     const int16_t before = w.run.plan.hojyo.HojyoLineCount;
@@ -67,7 +67,8 @@ TEST(PlanWindowHojyoPalette, OpensOverTheCanvasAndItsChoicesReachTheEditor) {
     w.Click(a);
     w.Click({a.x, a.y + 3640});
     ASSERT_EQ(w.run.plan.hojyo.HojyoLineCount, before + 1);
-    EXPECT_EQ(model::HojyoLineAt(w.run.plan.hojyo, before).TypeOrNextFree, 2) << "a grid axis";
+    EXPECT_EQ(model::HojyoLineAt(w.run.plan.hojyo, model::HojyoLineIndex{before}).TypeOrNextFree, 2)
+        << "a grid axis";
 
     form->Button("para")->trigger();
     EXPECT_EQ(e.CurState, editor::EditorState::StateHojyoOffset);

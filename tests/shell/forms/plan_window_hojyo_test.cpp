@@ -43,7 +43,7 @@ TEST(PlanWindowHojyo, TheToolbarKeyAndTwoClicksMakeALineOnAWhiteCanvas) {
     w.Click(a);
     w.Click({a.x + 3640, a.y});
     ASSERT_EQ(w.run.plan.hojyo.HojyoLineCount, before + 1);
-    const model::HojyoLineRecord& r = model::HojyoLineAt(w.run.plan.hojyo, before);
+    const model::HojyoLineRecord& r = model::HojyoLineAt(w.run.plan.hojyo, model::HojyoLineIndex{before});
     EXPECT_EQ(r.Y1, r.Y2);
     EXPECT_GT(r.X2 - r.X1, 0);
     EXPECT_EQ(r.Floor, e.CurKai);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "annotations/forms/text_select_form_window.h"
 #include "annotations/text_sheet.h"
@@ -146,6 +147,54 @@ TEST(PlanWindowTextPalette, ADoubleClickedTextTakesSizeColourAndAlignmentAndUndo
     EXPECT_EQ(undone.text->Align, stored.Align);
     ASSERT_NE(undone.back, nullptr);
     EXPECT_EQ(undone.back->FillColor, storedBack.FillColor);
+}
+
+}  // namespace
+
+namespace {
+
+// The palette's B reaches the open editor at once, as the user sees it, and the text committed keeps
+// it; the press shows only the point mark where the text starts, never a band from an older point.
+TEST(PlanWindowTextPalette, TheOpenEditorTakesBoldAtOnceAndThePressShowsNoBand) {
+    App();
+    TextPaletteWindow w;
+    ASSERT_TRUE(w.Start());
+    editor::Editor& e = w.Editor();
+    w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kText"));
+    ASSERT_EQ(e.CurState, editor::EditorState::StateText);
+    const model::Point at = w.Middle();
+    e.SecondPoint = {at.x - 5460, at.y - 5460};  // left by an earlier input
+    w.Click(at);
+    ASSERT_TRUE(e.view.Overlay().txtInput.Visible);
+    const planview::OverlayShape& mark = e.view.Overlay().rectShape;
+    EXPECT_LT(mark.Width * 1.0, 20 * w.run.editor->view.PlanContext().ZoomX) << mark.Width;
+    QPlainTextEdit* edit = w.zumen().findChild<QPlainTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->insertPlainText("見本");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(edit->font().bold());
+    annotations::TextSelectForm* form = w.Palette().LoadedForm();
+    ASSERT_NE(form, nullptr);
+    // Clicked as the user clicks it, on its button in the palette's tool bar.
+    QAction* b = form->Button("kBold");
+    QWidget* button = nullptr;
+    for (QToolBar* bar : form->findChildren<QToolBar*>())
+        if (bar->actions().contains(b)) button = bar->widgetForAction(b);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_TRUE(edit->font().bold());
+
+    const size_t before = w.Texts().size();
+    w.Click({at.x + 5460, at.y + 2730});
+    w.Click({at.x + 5460, at.y + 2730}, Qt::RightButton);
+    ASSERT_EQ(w.Texts().size(), before + 1);
+    bool bold = false;
+    for (model::ElementIndex el : w.Texts())
+        if (w.Entries(el).text != nullptr && w.Entries(el).text->Text == "見本")
+            bold = w.Entries(el).text->Bold != 0;
+    EXPECT_TRUE(bold);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void Focus(QWidget* w, QEvent::Type type) {
 }
 
 TEST(DlgSetEnv, OpensOnTheRoomPageAndShowsEveryPage) {
-    EnvFolder f("[EnvSave]\r\nBukkenPath=C:\\物件\r\n");
+    EnvFolder f("[EnvSave]\r\nBukkenPath=\\home\\sato\\物件\r\n");
     shell::dlgSetEnv dialog(f.dir.path(), kFonts, f.prompt);
     EXPECT_EQ(dialog.windowTitle(), "環境設定");
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 6);
@@ -80,6 +80,7 @@ TEST(DlgSetEnv, OpensOnTheRoomPageAndShowsEveryPage) {
     EXPECT_EQ(dialog.Font(0).faceLabel->text(), "ＭＳ Ｐゴシック");
     EXPECT_EQ(dialog.Font(0).sizeBox->text(), "10");
     EXPECT_FALSE(dialog.Font(1).strike->isEnabled());
+    EXPECT_EQ(dialog.BukkenLabel()->text(), "/home/sato/物件");  // a Linux path, with '/'
     dialog.SunpouOption(6)->setChecked(true);
     dialog.show();
     const std::vector<std::string> names = {"font_room", "font_text", "grid", "tategu",
@@ -90,6 +91,19 @@ TEST(DlgSetEnv, OpensOnTheRoomPageAndShowsEveryPage) {
             MatchesPicture(dialog, "set_env_" + std::to_string(page + 1) + "_" + names[page] + ".png"))
             << names[page];
     }
+}
+
+// The chosen property folder is shown as it is and stored with '\\', as the file keeps paths.
+TEST(DlgSetEnv, TheChosenPropertyFolderIsShownWithSlashesAndStoredWithBackslashes) {
+    EnvFolder f("");
+    EXPECT_EQ(shell::dlgSetEnv(f.dir.path(), kFonts, f.prompt).BukkenLabel()->text().toStdString(),
+              (f.dir / "物件").string());
+    shell::dlgSetEnv dialog(f.dir.path(), kFonts, f.prompt);
+    f.prompt.chosenPaths.push_back("/home/sato/新しい物件");
+    dialog.BukkenButton()->click();
+    EXPECT_EQ(dialog.BukkenLabel()->text(), "/home/sato/新しい物件");
+    dialog.OkButton()->click();
+    EXPECT_EQ(platform::IniGet(f.Ini(), "EnvSave", "BukkenPath", ""), "\\home\\sato\\新しい物件");
 }
 
 TEST(DlgSetEnv, TheMinutesBoxRestoresItsLastAcceptedText) {
@@ -105,6 +119,8 @@ TEST(DlgSetEnv, TheMinutesBoxRestoresItsLastAcceptedText) {
                                      {"60.5", "7", "60以下の実数で入力して下さい"},
                                      {"-1", "7", "実数で入力して下さい"},
                                      {"abc", "7", "数字で入力して下さい"},
+                                     {"0x10", "7", "数字で入力して下さい"},
+                                     {"1e1", "7", "数字で入力して下さい"},
                                      {"0", "0", nullptr},
                                      {"60", "60", nullptr}};
     for (const Case& c : cases) {

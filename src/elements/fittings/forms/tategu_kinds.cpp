@@ -106,17 +106,17 @@ int16_t TateguTypeOfKey(std::string_view key) {
 
 const std::array<TateguCategory, kTateguCategories>& TateguCategories() {
     static const std::array<TateguCategory, kTateguCategories> categories{{
-        {kCategory0, 1},
-        {kCategory1, 1},
-        {kCategory2, 1},
-        {kCategory3, 1},
-        {kCategory4, 0},
-        {kCategory5, 1},
-        {kCategory6, 1},
-        {kCategory7, 0},
-        {kCategory8, 1},
-        {kCategory9, 0},
-        {kCategory10, 0},
+        {"引違い窓", kCategory0, 1},
+        {"引違い障子", kCategory1, 1},
+        {"出窓", kCategory2, 1},
+        {"玄関ドア", kCategory3, 1},
+        {"ドア", kCategory4, 0},
+        {"開口", kCategory5, 1},
+        {"引戸", kCategory6, 1},
+        {"折戸・アコーディオン", kCategory7, 0},
+        {"玄関引戸", kCategory8, 1},
+        {"シャッター", kCategory9, 0},
+        {"FIX・上げ下げ・ジャロジー", kCategory10, 0},
     }};
     return categories;
 }

@@ -36,6 +36,7 @@ struct PictureListEntry {
 };
 
 struct TateguCategory {
+    std::string_view name;  // the caption of its ribbon
     std::span<const PictureListEntry> entries;
     int16_t picked;  // the entry picked when the category is built
 };

@@ -147,9 +147,7 @@ void TateguSelectForm::BuildFace() {
         ribbon->setObjectName(QString("SSRibbon3_%1").arg(i));
         ribbon->setCheckable(true);
         ribbon->setFixedHeight(kCategoryHeightPx);
-        const PictureListEntry first = TateguCategories()[size_t(i)].entries.front();
-        const std::string_view caption =
-            TateguKinds()[size_t(first.type)].captions[size_t(first.variant - 1)];
+        const std::string_view caption = TateguCategories()[size_t(i)].name;
         ribbon->setText(QString::fromUtf8(caption.data(), int(caption.size())));
         categories->addButton(ribbon, i);
         categoryRibbons_[size_t(i)] = ribbon;

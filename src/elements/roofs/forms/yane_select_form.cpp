@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/form_font.h"
 #include "platform/numbers.h"
 
 namespace roofs {
@@ -68,10 +69,7 @@ YaneSelectForm::YaneSelectForm(YaneFormHost host, YaneFormStart start, int32_t& 
                                QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(std::move(host)) {
     setWindowTitle("屋根");
-    QFont font("Arial");
-    font.setPointSize(6);
-    font.setWeight(QFont::Normal);
-    setFont(font);
+    setFont(platform::FormFont("Arial", 6));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

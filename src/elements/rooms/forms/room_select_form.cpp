@@ -14,6 +14,7 @@
 #include "elements/rooms/forms/room_entry_list.h"
 #include "platform/font_faces.h"
 #include "platform/forms/canvas_widget.h"
+#include "platform/forms/form_font.h"
 #include "summary/catalogue_lookups.h"
 
 namespace rooms {
@@ -163,7 +164,7 @@ void RoomSelectForm::BuildControls() {
     preview_->setGeometry(kLeft, kPreviewTop, kWidth, kPreviewHeight);
 
     // The form's own font; the controls keep theirs.
-    setFont(QFont("Arial", 6));
+    setFont(platform::FormFont("Arial", 6));
     background_ = QImage(QString::fromStdString((programFolder_ / "picture" / "背景.bmp").string()));
 }
 
@@ -338,9 +339,11 @@ QImage RoomSelectForm::PreviewImage() const {
 
 void RoomSelectForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    int top = height() - kPreviewHeight - 5;
+    // The mode bar is shown under the preview: the two keep their distance from the bottom together.
+    int top = height() - (kFormHeight - kPreviewTop);
     if (panel_->y() >= top) top = panel_->y() + 100;
     preview_->move(list_->x(), top);
+    toolbar_->move(list_->x(), top + (kToolbarTop - kPreviewTop));
     ShowCategoryView();
 }
 

@@ -210,10 +210,21 @@ bool KaidanEditForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == text1_) {
         if (event->type() == QEvent::FocusIn) focusText_ = text1_->text();
-        if (event->type() == QEvent::FocusOut && edit_ && edit_->selected >= 0) CommitText();
+        if (event->type() == QEvent::FocusOut && edit_ && edit_->selected >= 0) {
+            CommitText();
+            RedrawPreview();
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
+            // Enter shows the typed count at once; it presses no button and makes no sound.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (edit_ && edit_->selected >= 0) {
+                    CommitText();
+                    RedrawPreview();
+                    text1_->selectAll();
+                }
+                return true;
+            }
             const QString text = key->text();
             if (text.isEmpty() || text[0].unicode() <= 32) return false;
             if (text[0].isDigit() && text[0].unicode() < 128) return false;

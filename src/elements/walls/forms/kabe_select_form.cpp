@@ -73,7 +73,8 @@ KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions,
         r->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
         ribbons_[i] = r;
         column->addWidget(r);
-        connect(r, &QAbstractButton::clicked, this, [this, i] { RibbonClicked(static_cast<int>(i)); });
+        connect(r, &QAbstractButton::clicked, this,
+                [this, i](bool pressed) { RibbonClicked(static_cast<int>(i), pressed); });
         connect(r, &platform::RibbonButton::PointerMoved, this,
                 [this, r] { platform::HighlightPaletteButton(*this, r); });
     }
@@ -110,7 +111,7 @@ KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions,
 void KabeSelectForm::PressStartRibbon(int16_t tag) {
     if (tag != 1 && tag != 3) return;
     ribbons_[static_cast<std::size_t>(tag)]->setChecked(true);
-    RibbonClicked(tag);
+    RibbonClicked(tag, true);
 }
 
 std::string KabeSelectForm::GetMode() const {
@@ -140,8 +141,10 @@ model::FloorIndex KabeSelectForm::GetHasiraKai(model::FloorIndex floor) const {
     return floor;
 }
 
-// Ribbons 0, 1 and 3 press their mode; ribbon 2 goes to the wall-thickness command.
-void KabeSelectForm::RibbonClicked(int index) {
+// Ribbons 0, 1 and 3 press their mode; ribbon 2 goes to the wall-thickness command. A ribbon
+// released by its click only takes its released colour: the input in progress goes on.
+void KabeSelectForm::RibbonClicked(int index, bool pressed) {
+    if (!pressed) return;
     for (std::size_t i = 0; i < ribbons_.size(); ++i) ribbons_[i]->setChecked(static_cast<int>(i) == index);
     if (index == 2) {
         if (actions_.kabeatu) actions_.kabeatu();

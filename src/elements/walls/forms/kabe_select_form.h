@@ -60,7 +60,7 @@ class KabeSelectForm : public QWidget {
     QWidget* ModeBar() const { return modeBar_; }
 
   private:
-    void RibbonClicked(int index);
+    void RibbonClicked(int index, bool pressed);
     void PressMode(const char* key);
     void ModeChanged(const std::string& mode);
     void Publish();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "elements/fittings/forms/tategu_kinds.h"
 #include "elements/fittings/forms/tategu_palette_fixture.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/palette_background.h"
@@ -53,6 +54,26 @@ TEST(TateguPaletteFace, ThePaletteOnCategoryZeroMatchesItsPicture) {
     platform::HighlightPaletteButton(form, &form);
     EXPECT_TRUE(testing_support::MatchesPicture(form.grab().toImage(),
                                                 "elements/fittings/pictures/tategu_palette.png", {16, 8}));
+}
+
+// Each category ribbon names its category: captions taken from a category's first entry read "一枚"
+// three times and "片開き" twice.
+TEST(TateguPaletteFace, EachCategoryRibbonShowsItsCategorysOwnName) {
+    PaletteFixture f;
+    TateguSelectForm& form = f.Form();
+    QStringList captions;
+    for (int i = 0; i < fittings::kTateguCategories; ++i) {
+        SCOPED_TRACE(i);
+        auto* ribbon = form.findChild<platform::RibbonButton*>(QString("SSRibbon3_%1").arg(i));
+        ASSERT_NE(ribbon, nullptr);
+        const std::string_view name = fittings::TateguCategories()[size_t(i)].name;
+        EXPECT_EQ(ribbon->text(), QString::fromUtf8(name.data(), int(name.size())));
+        EXPECT_FALSE(ribbon->text().isEmpty());
+        EXPECT_FALSE(captions.contains(ribbon->text())) << ribbon->text().toStdString();
+        captions << ribbon->text();
+    }
+    EXPECT_EQ(captions.front(), QStringLiteral("引違い窓"));
+    EXPECT_EQ(captions[4], QStringLiteral("ドア"));
 }
 
 // A symbol is 1000 twips long (900 for entrance and swing doors), centred in the row, and stands above

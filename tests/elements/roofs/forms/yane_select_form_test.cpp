@@ -1,11 +1,11 @@
 // The roof window offscreen: what it starts with on a floor, the panel and command of each button, the
-// change modes, the checks of its values, and the key rules of its boxes.
+// change modes, the checks of its values, the key rules of its boxes, and the dormer panel against
+// pictures/yane_select_form_douma.png.
 #include "elements/roofs/forms/yane_select_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/picture_check.h"
 #include "support/widget_app.h"
 
 namespace {
@@ -160,8 +161,8 @@ TEST(YaneSelectForm, TheDormerPanelShowsTheFrontOfTheDormer) {
     for (int x = 0; x < preview.width(); ++x)
         apexAbove |= qGray(preview.pixel(x, preview.height() / 4)) < 128;
     EXPECT_TRUE(apexAbove);
-    const QString out = QDir::temp().filePath("yane_select_form_douma.png");
-    f.form.grab().save(out);
+    EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
+                                                "elements/roofs/pictures/yane_select_form_douma.png"));
 }
 
 }  // namespace

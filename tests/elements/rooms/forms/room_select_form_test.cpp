@@ -91,6 +91,23 @@ TEST(RoomSelectForm, RibbonsFillTheListAndPlaceIt) {
     EXPECT_TRUE(p.commands.calls.empty());
 }
 
+// Docked, the palette takes the pane's height: the mode bar stays under the preview, clear of it and of
+// the list.
+TEST(RoomSelectForm, TheModeBarStaysUnderThePreviewAtAnyHeight) {
+    rooms_testing::WidgetsApp app;
+    RoomFixture f;
+    Palette p(f);
+    for (const int height : {486, 700}) {
+        SCOPED_TRACE(height);
+        p.form.resize(182, height);
+        const QRect bar = p.form.ModeToolbar()->geometry();
+        const QRect preview(p.form.RoomList()->x(), bar.top() - 111, 169, 109);
+        EXPECT_FALSE(bar.intersects(p.form.RoomList()->geometry()));
+        EXPECT_EQ(p.form.findChild<QWidget*>("picPrev")->geometry(), preview);
+        EXPECT_LE(bar.bottom(), height - 1);
+    }
+}
+
 TEST(RoomSelectForm, WithoutEntriesInItsCategoriesItShowsEverything) {
     rooms_testing::WidgetsApp app;
     RoomFixture f;

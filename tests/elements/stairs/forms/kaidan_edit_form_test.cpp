@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +31,12 @@ struct DialogFixture : stairs_testing::StairsFixture {
     explicit DialogFixture(std::vector<model::Point> line = kElbow, int16_t width = 910) {
         element = Stairs(std::move(line), width);
         dialog.SetCurData(element);
+        // The picture is the dialog as the user sees it: active, its count box focused, the caret
+        // steady. Grabbed before the activation arrived, or a blink later, it would depend on timing.
+        QApplication::setCursorFlashTime(0);
         dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
     void ClickPlan(model::Point p) {
         QTest::mouseClick(dialog.Picture1(), Qt::LeftButton, {}, dialog.PixelOf(p));
@@ -71,6 +77,20 @@ struct NoUndoLayers final : model::UndoSheetLayers {
     void CopyLayerEntities(model::SheetStore&, model::SheetLayerIndex, model::SheetLayerIndex) override {}
     void ReclaimEntities(model::SheetStore&) override {}
 };
+
+TEST(KaidanEditForm, EnterShowsTheTypedCountAtOnceAndKeepsThePartAndTheDialog) {
+    DialogFixture f;
+    f.ClickPlan({2000, 0});
+    const QImage before = f.dialog.Picture1()->Canvas().Image().copy();
+    f.Type("4");
+    QTest::keyClick(f.dialog.Text1(), Qt::Key_Return);
+    EXPECT_EQ(f.dialog.Working()->steps[2], 4);
+    EXPECT_EQ(f.dialog.Working()->selected, 2);
+    EXPECT_NE(f.dialog.Picture1()->Canvas().Image(), before);
+    EXPECT_TRUE(f.dialog.isVisible());
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_EQ(f.undoPoints, 0);
+}
 
 TEST(KaidanEditForm, OneUndoAfterTheConfirmRestoresTheStairs) {
     DialogFixture f;
@@ -162,8 +182,8 @@ TEST(KaidanEditForm, PicturesOfTheDialogAndOfStraightLUAndCutStairs) {
     {
         DialogFixture f;
         f.ClickPlan({2000, 0});
-        EXPECT_TRUE(testing_support::MatchesPicture(
-            f.dialog.grab().toImage(), "elements/stairs/pictures/kaidan_edit_form.png", {400, 64}));
+        EXPECT_TRUE(testing_support::MatchesPicture(f.dialog.grab().toImage(),
+                                                    "elements/stairs/pictures/kaidan_edit_form.png"));
     }
     struct Figure {
         const char* name;

@@ -1,5 +1,6 @@
 // The wall palette and the wall-thickness palette driven offscreen: the mode ribbons and the choice
-// the inputs read, automatic placement, the change-all question, and pictures of both for a look.
+// the inputs read, automatic placement, the change-all question, and the pictures of both against
+// pictures/kabe_select_form.png and pictures/kabe_atu_form.png.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include "elements/walls/forms/kabe_select_form.h"
 #include "platform/forms/palette_background.h"
 #include "platform/forms/ribbon_button.h"
+#include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 #include "support/widget_app.h"
@@ -53,9 +55,28 @@ TEST(KabeSelectForm, GreyLinesAreLowWallsColumnsShowTheirFrameAndAutoPlacementRu
     EXPECT_EQ(f.autoPlace, 1);
     QTest::mouseClick(f.form.Ribbon(2), Qt::LeftButton);
     EXPECT_EQ(f.kabeatu, 1);
+    EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
+                                                "elements/walls/pictures/kabe_select_form.png"));
+}
+
+// A click on the pressed ribbon releases it and leaves the wall being drawn alone.
+TEST(KabeSelectForm, APressedRibbonClickedAgainIsReleasedAndRestartsNothing) {
+    SelectFixture f;
+    f.form.resize(182, 400);
+    f.form.show();
+    QTest::mouseClick(f.form.Ribbon(1), Qt::LeftButton);
+    ASSERT_EQ(f.kabe, 1);
+    QTest::mouseClick(f.form.Ribbon(1), Qt::LeftButton);
+    EXPECT_EQ(f.kabe, 1);
+    EXPECT_EQ(f.hasira + f.kabeatu, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(f.form.Ribbon(i)->isChecked()) << i;
+    EXPECT_EQ(f.form.GetMode(), "kKabeL");
+    EXPECT_EQ(f.choice.height, 1000);
+    const QImage picture = f.form.Ribbon(1)->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 2), platform::RibbonButton::kReleasedColor);
     const std::filesystem::path out = std::filesystem::current_path() / "walls_pictures";
     std::filesystem::create_directories(out);
-    f.form.grab().save(QString::fromStdString((out / "kabe_select_form.png").string()));
+    f.form.grab().save(QString::fromStdString((out / "kabe_select_form_released.png").string()));
 }
 
 TEST(KabeSelectForm, TheHiddenModeBarHoldsTheModeAndTheStartRibbonRunsItsClick) {
@@ -125,9 +146,8 @@ TEST(KabeAtuForm, ChangeAllWithYesMagnifiesEveryWallAndDesignatedMovesOffStandar
     EXPECT_GE(f.redraws, 3);
     QTest::mouseClick(f.form.Ribbon1(3), Qt::LeftButton);
     EXPECT_EQ(f.back, 3);
-    const std::filesystem::path out = std::filesystem::current_path() / "walls_pictures";
-    std::filesystem::create_directories(out);
-    f.form.grab().save(QString::fromStdString((out / "kabe_atu_form.png").string()));
+    EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
+                                                "elements/walls/pictures/kabe_atu_form.png"));
 }
 
 TEST(WallPalettes, BothPaintTheBackgroundPictureBelowTheModePalette) {

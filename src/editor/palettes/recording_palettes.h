@@ -1,0 +1,249 @@
+#pragma once
+// The side windows of a plan window without the palettes' subsystems: each palette keeps whether it is
+// shown, answers what its interface answers without its subsystem (or what its caller set here), and
+// logs every call into one shared log. The plan window's stand-ins, the tests and the fuzz harness
+// share them; the real palettes are their subsystems' forms.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/palettes/bihin_palette.h"
+#include "editor/palettes/gaikou_palette.h"
+#include "editor/palettes/hojyo_palette.h"
+#include "editor/palettes/kabe_palette.h"
+#include "editor/palettes/line_palette.h"
+#include "editor/palettes/room_palette.h"
+#include "editor/palettes/tategu_palette.h"
+#include "editor/palettes/text_palette.h"
+#include "editor/palettes/yane_palette.h"
+#include "model/env_settings.h"
+
+namespace editor {
+
+template <typename Base>
+class RecordingPalette : public Base {
+  public:
+    RecordingPalette(SideWindow window, PaletteCallLog& log) { this->RecordInto(window, &log); }
+    void Show() override {
+        visible = true;
+        this->Record("Show");
+    }
+    void Hide() override {
+        visible = false;
+        this->Record("Hide");
+    }
+    void Unload() override {
+        visible = false;
+        this->Record("Unload");
+    }
+    bool IsVisible() const override { return visible; }
+
+    bool visible = false;
+};
+
+// The answers below start as the interface's own; a caller sets what it wants answered.
+
+class RecordingTateguPalette : public RecordingPalette<TateguPalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    TateguChoice GetChoice() override { return choice; }
+    std::string GetMode() override { return mode; }
+
+    TateguChoice choice;
+    std::string mode = TateguPalette::GetMode();
+};
+
+class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    RoomInfo GetRoomInfo() override { return roomInfo; }
+
+    RoomInfo roomInfo;
+};
+
+// The fixture it was last given stays chosen, with its sizes.
+class RecordingBihinPalette : public RecordingPalette<BihinPalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    void SetBihin(int16_t code) override {
+        BihinPalette::SetBihin(code);
+        type = code;
+    }
+    int16_t GetBihinType() const override { return type; }
+    BihinSize GetBihinSize() const override { return size; }
+    void SetBihinSize(const BihinSize& s) override {
+        BihinPalette::SetBihinSize(s);
+        size = s;
+    }
+
+    int16_t type = BihinPalette::GetBihinType();
+    BihinSize size;
+};
+
+class RecordingYanePalette : public RecordingPalette<YanePalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    int16_t GetChangeMode() const override { return changeMode; }
+    double GetNokiHeight() const override { return nokiHeight; }
+    double GetNokiKoubai() const override { return nokiKoubai; }
+    double GetNokinode() const override { return nokinode; }
+    bool GetMakeYaneFlag() const override { return makeYane; }
+    int16_t GetSuiheiNokiUra() const override { return suiheiNokiUra; }
+    double GetKoubai() const override { return koubai; }
+    std::string GetMode() const override { return mode; }
+    double GetDoumaKoubai() const override { return doumaKoubai; }
+    double GetDoumaHigh() const override { return doumaHigh; }
+    double GetDoumaWidth() const override { return doumaWidth; }
+    double GetEntotuSize() const override { return entotuSize; }
+    double GetEntotuHeight() const override { return entotuHeight; }
+    double GetRoofWindWidth() const override { return roofWindWidth; }
+    double GetRoofWindHeight() const override { return roofWindHeight; }
+    double GetKerabanode() const override { return kerabanode; }
+    // The change modes stay as set, as the panels would show them.
+    void SetNokiChangeMode(bool on) override {
+        YanePalette::SetNokiChangeMode(on);
+        changeMode = on ? 1 : 0;
+    }
+    void SetYaneChangeMode(bool on) override {
+        YanePalette::SetYaneChangeMode(on);
+        changeMode = on ? 2 : 0;
+    }
+    // The palette's own rule over the values set here.
+    bool IsAcceptable() const override { return nokiHeight > 0 && nokiHeight < 100000 && nokiKoubai <= 100; }
+
+    int16_t changeMode = YanePalette::GetChangeMode();
+    double nokiHeight = YanePalette::GetNokiHeight();
+    double nokiKoubai = YanePalette::GetNokiKoubai();
+    double nokinode = YanePalette::GetNokinode();
+    bool makeYane = YanePalette::GetMakeYaneFlag();
+    int16_t suiheiNokiUra = YanePalette::GetSuiheiNokiUra();
+    double koubai = YanePalette::GetKoubai();
+    std::string mode = YanePalette::GetMode();
+    double doumaKoubai = YanePalette::GetDoumaKoubai();
+    double doumaHigh = YanePalette::GetDoumaHigh();
+    double doumaWidth = YanePalette::GetDoumaWidth();
+    double entotuSize = YanePalette::GetEntotuSize();
+    double entotuHeight = YanePalette::GetEntotuHeight();
+    double roofWindWidth = YanePalette::GetRoofWindWidth();
+    double roofWindHeight = YanePalette::GetRoofWindHeight();
+    double kerabanode = YanePalette::GetKerabanode();
+};
+
+// The heights shown stay as set.
+class RecordingGaikouPalette : public RecordingPalette<GaikouPalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    int32_t GetHeight() const override { return height; }
+    int32_t GetGLHeight() const override { return glHeight; }
+    void SetGLHeight(int32_t level) override {
+        GaikouPalette::SetGLHeight(level);
+        glHeight = level;
+    }
+
+    int32_t height = GaikouPalette::GetHeight();
+    int32_t glHeight = GaikouPalette::GetGLHeight();
+};
+
+class RecordingHojyoPalette : public RecordingPalette<HojyoPalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    std::optional<int32_t> GetOffset() override { return offset; }
+    int16_t GetLineType() override { return lineType; }
+
+    std::optional<int32_t> offset = HojyoPalette::GetOffset();
+    int16_t lineType = HojyoPalette::GetLineType();
+};
+
+// A new text takes the environment's text style ([EnvFontString]) when one is given, else what is set
+// here; the text last shown is kept.
+class RecordingTextPalette : public RecordingPalette<TextPalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    float GetFontSize() override { return env != nullptr ? env->EnvTextFont.font.size : fontSize; }
+    int16_t GetAlign() override { return align; }
+    platform::Color GetForeColor() override { return env != nullptr ? env->EnvTextFontColor : foreColor; }
+    platform::Color GetBackColor() override { return env != nullptr ? env->EnvTextBackColor : backColor; }
+    platform::CanvasFont GetFont() override { return env != nullptr ? env->EnvTextFont.font : font; }
+    bool GetNoFill() override { return noFill; }
+    void SetTextInfo(const TextInfo& info) override {
+        TextPalette::SetTextInfo(info);
+        shown = info;
+    }
+
+    const model::EnvSettings* env = nullptr;
+    float fontSize = TextPalette::GetFontSize();
+    int16_t align = TextPalette::GetAlign();
+    platform::Color foreColor = TextPalette::GetForeColor();
+    platform::Color backColor = TextPalette::GetBackColor();
+    platform::CanvasFont font = TextPalette::GetFont();
+    bool noFill = TextPalette::GetNoFill();
+    TextInfo shown;
+};
+
+// The look it gives is set by its caller; arrows without a value keep the caller's. A press that does
+// not take (pressable false) leaves the mode.
+class RecordingLinePalette : public RecordingPalette<LinePalette> {
+  public:
+    using RecordingPalette::RecordingPalette;
+    int16_t GetMode() override { return mode; }
+    void GetStyle(LineStyleChoice& style) override {
+        style.LineWidth = width;
+        style.DashStyle = dash;
+        if (arrows) {
+            style.StartArrow = arrows->first;
+            style.EndArrow = arrows->second;
+        }
+    }
+    bool PressModeButton(int16_t m) override {
+        if (!pressable) {
+            Record("PressModeButton", m);
+            return false;
+        }
+        const bool taken = LinePalette::PressModeButton(m);
+        if (taken) mode = m;
+        return taken;
+    }
+
+    int16_t mode = 0;
+    int32_t width = 0;
+    int16_t dash = 0;
+    std::optional<std::pair<int16_t, int16_t>> arrows;
+    bool pressable = true;
+};
+
+class RecordingSideWindows : public SideWindows {
+  public:
+    void Dock(SideWindow w) override {
+        log.Add(w, "Dock");
+        docked = w;
+    }
+    SidePalette& Palette(SideWindow w) override;
+
+    // The palettes shown at the moment.
+    std::vector<std::string> Visible();
+
+    static constexpr SideWindow kAll[] = {SideWindow::RoomSelectForm,    SideWindow::TateguSelectForm,
+                                          SideWindow::YaneSelectForm,    SideWindow::KabeSelectForm,
+                                          SideWindow::BihinSelectForm,   SideWindow::GaikouSelectForm,
+                                          SideWindow::HojyoForm,         SideWindow::TextSelectForm,
+                                          SideWindow::PatternSelectForm, SideWindow::LineSelectForm};
+
+    PaletteCallLog log;
+    std::optional<SideWindow> docked;
+    RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
+    RecordingTateguPalette tategu{SideWindow::TateguSelectForm, log};
+    RecordingYanePalette yane{SideWindow::YaneSelectForm, log};
+    RecordingPalette<KabePalette> kabe{SideWindow::KabeSelectForm, log};
+    RecordingBihinPalette bihin{SideWindow::BihinSelectForm, log};
+    RecordingGaikouPalette gaikou{SideWindow::GaikouSelectForm, log};
+    RecordingHojyoPalette hojyo{SideWindow::HojyoForm, log};
+    RecordingTextPalette text{SideWindow::TextSelectForm, log};
+    RecordingPalette<SidePalette> pattern{SideWindow::PatternSelectForm, log};
+    RecordingLinePalette line{SideWindow::LineSelectForm, log};
+    // A palette in place of a window's recording one; none keeps the recording one.
+    std::function<SidePalette*(SideWindow)> real;
+};
+
+}  // namespace editor
