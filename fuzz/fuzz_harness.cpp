@@ -12,6 +12,7 @@ Harness HarnessOf(std::string_view target) {
     if (target == "label_font_fuzz") return LabelFont;
     if (target == "plan_editor_fuzz") return PlanEditor;
     if (target == "plan_redraw_fuzz") return PlanRedraw;
+    if (target == "auto_roof_fuzz") return AutoRoof;
     return nullptr;
 }
 

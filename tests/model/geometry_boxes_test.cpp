@@ -93,8 +93,11 @@ TEST(FacePlanes, HeightIsTruncatedTowardZero) {
 
     const model::Vertex3 collinear[] = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}};
     EXPECT_THROW(model::MakePlaneEquation(collinear), GeometryError);
+    // Products past 32 bits: a roof over 100 m wide still gets its plane.
     const model::Vertex3 huge[] = {{0, 0, 0}, {100'000, 0, 100'000}, {100'000, 100, 0}};
-    EXPECT_THROW(model::MakePlaneEquation(huge), GeometryError);
+    const model::FacePlane wide = model::MakePlaneEquation(huge);
+    for (const model::Vertex3& v : huge)
+        EXPECT_NEAR(-(wide.a * v.x + wide.c * v.z + wide.d) / wide.b, v.height, 1e-6);
     const model::FacePlane wall{1, 0, 0, 0};
     EXPECT_THROW(model::PlaneZAt(wall, {1, 1}), GeometryError);
 }

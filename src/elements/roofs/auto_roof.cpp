@@ -1,10 +1,12 @@
 #include "elements/roofs/auto_roof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "editor/selection/nearest_search.h"
+#include "elements/roofs/roof_face_check.h"
 #include "elements/roofs/roof_face_plane.h"
 #include "elements/roofs/roof_faces.h"
 #include "elements/roofs/roof_shrink.h"
@@ -74,8 +76,20 @@ YaneEdgeValues MatchYaneVerges(const model::Plan& plan, std::span<const Point> o
     return values;
 }
 
+// Reverses the outline and its per-edge values: edge i of the reversed outline is edge n - 2 - i run
+// backwards.
+void ReverseYaneOutline(std::vector<Point>& outline, YaneEdgeValues& edges) {
+    model::ReversePoints(outline);
+    const auto turn = [](auto& perEdge) {
+        std::reverse(perEdge.begin(), perEdge.end());
+        std::rotate(perEdge.begin(), perEdge.begin() + 1, perEdge.end());
+    };
+    turn(edges.slopes);
+    turn(edges.overhangs);
+}
+
 void MakeYaneFacesFromStrips(const model::Plan& plan, YaneWork& work, const AutoYaneInput& in,
-                             std::vector<YaneFaceMade>& made) {
+                             std::span<const Point> offset, std::vector<YaneFaceMade>& made) {
     YaneFaceDraft face;
     const double sign = in.koubai > 0 ? 1.0 : (in.koubai < 0 ? -1.0 : 0.0);
     const auto makeFrom = [&](size_t t, int16_t generation) -> platform::Status {
@@ -87,7 +101,7 @@ void MakeYaneFacesFromStrips(const model::Plan& plan, YaneWork& work, const Auto
                model::PointsEqual(face.points[static_cast<size_t>(face.count - 1)], face.points[0]))
             --face.count;
         model::ReversePoints(face.Vertices());
-        CleanYaneFacePolygon(face);
+        CleanYaneFacePolygon(face, offset);
         if (in.baseHeight < 0)
             KEST_TRY(CutYaneFaceByHigherNoki(plan, face, in.kai, in.nokiElement, work.segments));
         if (face.count == 0) return {};
@@ -143,6 +157,24 @@ platform::Status StoreYaneFaces(model::Plan& plan, const AutoYaneInput& in,
     return {};
 }
 
+platform::Status CheckYaneMade(std::span<const Point> offset, const std::vector<YaneFaceMade>& made,
+                               const AutoYaneInput& in) {
+    std::vector<std::vector<Point>> faces;
+    faces.reserve(made.size());
+    for (const YaneFaceMade& m : made) faces.push_back(m.points);
+    return CheckYaneFaces(offset, faces, in.baseHeight < 0 ? YaneCover::Part : YaneCover::Whole);
+}
+
+bool PulledYaneFacesSound(const model::Plan& plan, std::span<const Point> offset,
+                          const std::vector<ElementIndex>& stored) {
+    std::vector<std::vector<Point>> faces;
+    for (const ElementIndex e : stored) {
+        const std::span<const Point> v = model::ElementVertices(plan.elements.At(e));
+        faces.emplace_back(v.begin(), v.end());
+    }
+    return CheckYaneFaces(offset, faces, YaneCover::Part).ok();
+}
+
 int32_t YaneThicknessOf(const model::Plan& plan, ElementIndex nokiElement) {
     if (nokiElement != model::kNoElement && plan.elements.Holds(nokiElement)) {
         const model::RecordIndex r = plan.elements.At(nokiElement).KindIndex;
@@ -166,10 +198,10 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
         const int16_t n = model::CleanupPolygon(outline);
         if (n < 3) return platform::Error("the eaves outline has fewer than three corners");
         outline.resize(static_cast<size_t>(n));
-        // A file may hold an outline running the other way.
-        if (model::TwicePolygonArea(outline) < 0) model::ReversePoints(outline);
-
-        const YaneEdgeValues edges = MatchYaneVerges(plan, outline, in, s);
+        // A file may hold an outline running the other way; its verge edges run its way, so they are
+        // matched before the outline turns round, and turn with it.
+        YaneEdgeValues edges = MatchYaneVerges(plan, outline, in, s);
+        if (model::TwicePolygonArea(outline) < 0) ReverseYaneOutline(outline, edges);
         std::vector<Point> offset = outline;
         std::vector<int32_t> moves(edges.overhangs.size());
         for (size_t i = 0; i < moves.size(); ++i) moves[i] = -edges.overhangs[i];
@@ -219,11 +251,27 @@ platform::Status MakeAutoYane(model::Plan& plan, const AutoYaneInput& in) {
             const Point top = strip.Top[0];
             if (std::abs(line.a * top.x + line.b * top.y + line.c) / norm < 1) strip.Used = true;
         }
-        MakeYaneFacesFromStrips(plan, work, in, made);
+        MakeYaneFacesFromStrips(plan, work, in, offset, made);
 
+        // A roof that came out wrong is refused whole rather than stored in part.
+        const platform::Status sound = CheckYaneMade(offset, made, in);
+        if (!sound.ok()) return platform::Error("the roof could not be made: " + sound.error().message);
+        // The floor's earlier faces as they were, for taking back an unsound edge pull.
+        std::vector<std::pair<ElementIndex, model::PointList>> before;
+        for (ElementIndex f = plan.elements.LayerHeads[model::LayerYane].Head; f != model::kNoElement;
+             f = plan.elements.At(f).LayerNext) {
+            const model::PlanElement& e = plan.elements.At(f);
+            if (e.Kind() == model::KindYaneFace && e.SubTypeFloor() == in.kai)
+                before.emplace_back(f, e.Points.List());
+        }
         rollback.emplace(plan);
         KEST_TRY(StoreYaneFaces(plan, in, made, thickness, stored));
         ExtendYaneFaceEdges(plan, in.kai, false);
+        // A pull that would make a new face cross itself or leave the outline is not made.
+        if (!PulledYaneFacesSound(plan, offset, stored)) {
+            for (const auto& [face, points] : before) plan.elements.WritePoints(face) = points;
+            for (size_t i = 0; i < stored.size(); ++i) plan.elements.WritePoints(stored[i]) = made[i].points;
+        }
         return {};
     } catch (const platform::RunTimeError& failure) {
         if (rollback) rollback->Restore(plan);

@@ -1,5 +1,6 @@
 #include "elements/roofs/roof_faces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/selection/hit_tests.h"
@@ -120,7 +121,12 @@ void ChainYaneStrips(YaneWork& work, YaneFaceDraft& face, int16_t c, size_t firs
 
 namespace {
 
-int16_t CleanYaneFacePass(YaneFaceDraft& face) {
+// A corner of the eaves outline turns less than a ridge may before it is dropped: the outline keeps it,
+// and a face cut straight across it would run over the outline.
+constexpr double kYaneFaceTurn = 0.01;
+constexpr double kYaneOutlineTurn = 0.001;
+
+int16_t CleanYaneFacePass(YaneFaceDraft& face, std::span<const Point> outline) {
     const int16_t n = face.count;
     if (n == 0) return 0;
     std::vector<Point>& v = face.points;
@@ -131,7 +137,10 @@ int16_t CleanYaneFacePass(YaneFaceDraft& face) {
         const Point from = v[static_cast<size_t>(k)], to = v[static_cast<size_t>(i % n)];
         model::Vector dout;
         const bool apart = model::UnitDirection(from, to, dout);
-        if (apart && std::abs(model::CrossProduct(din, dout)) > 0.01) {
+        const double turn = std::abs(model::CrossProduct(din, dout));
+        const Point at = v[static_cast<size_t>(k)];
+        const auto onOutline = [&] { return std::find(outline.begin(), outline.end(), at) != outline.end(); };
+        if (apart && (turn > kYaneFaceTurn || (turn > kYaneOutlineTurn && onOutline()))) {
             ++k;
             din = dout;
         }
@@ -143,9 +152,9 @@ int16_t CleanYaneFacePass(YaneFaceDraft& face) {
 
 }  // namespace
 
-void CleanYaneFacePolygon(YaneFaceDraft& face) {
+void CleanYaneFacePolygon(YaneFaceDraft& face, std::span<const Point> outline) {
     // A spike dropped in one pass leaves its two ends as one repeated vertex; the next pass takes it out.
-    while (CleanYaneFacePass(face) > 0) {
+    while (CleanYaneFacePass(face, outline) > 0) {
     }
 }
 

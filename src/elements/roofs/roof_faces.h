@@ -35,8 +35,9 @@ struct YaneFaceDraft {
 // in direction s, and of everything above it; count 0 when the face must not start here.
 void ChainYaneStrips(YaneWork& work, YaneFaceDraft& face, int16_t c, size_t first, model::Point r,
                      model::Vector s);
-// Drops the vertices that do not turn the outline; an outline on one line keeps none.
-void CleanYaneFacePolygon(YaneFaceDraft& face);
+// Drops the vertices that do not turn the outline; an outline on one line keeps none. A corner of the
+// eaves outline (pushed out) is kept while it turns at all.
+void CleanYaneFacePolygon(YaneFaceDraft& face, std::span<const model::Point> outline = {});
 // The face less every eaves base of the floor higher than its own; count 0 when the face lies under one.
 platform::Status CutYaneFaceByHigherNoki(const model::Plan& plan, YaneFaceDraft& face, model::FloorIndex kai,
                                          model::ElementIndex nokiElement, model::GaisyuSet& set);

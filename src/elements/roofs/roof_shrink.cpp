@@ -1,5 +1,6 @@
 #include "elements/roofs/roof_shrink.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,23 @@ using model::Point;
 constexpr int kYaneMergeReach = 5;
 constexpr int16_t kYaneSplitReach = 3;
 constexpr int kYaneInheritReach = 3;
+
+// Newell's normal of the triangle over (x, height, y), unit length, and the plane through its first point.
+YaneEdgePlane YanePlaneThrough(const std::array<std::array<double, 3>, 3>& p) {
+    double n[3] = {0, 0, 0};
+    for (size_t k = 0; k < 3; ++k) {
+        const std::array<double, 3>& i = p[(k + 2) % 3];
+        const std::array<double, 3>& j = p[k];
+        n[0] += (i[1] - j[1]) * (i[2] + j[2]);
+        n[1] += (i[2] - j[2]) * (i[0] + j[0]);
+        n[2] += (i[0] - j[0]) * (i[1] + j[1]);
+    }
+    const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(l > 0)) throw YaneGenerationError("an eaves edge has no length");
+    YaneEdgePlane f{n[0] / l, n[1] / l, n[2] / l, 0};
+    f.d = -(f.a * p[0][0] + f.b * p[0][1] + f.c * p[0][2]);
+    return f;
+}
 
 double RunPer100(double koubai) {
     return koubai == 0 ? 0.0 : 1000.0 / koubai;
@@ -257,13 +275,15 @@ void MakeYaneEdgePlanes(YaneWork& work) {
     for (size_t b = 0; b < n; ++b) {
         const YaneWorkVertex& vb = v[b];
         const YaneWorkVertex& ve = v[(b + 1) % n];
-        const model::Vertex3 points[3] = {
-            {ve.X, model::RoundLong(ve.Z), ve.Y},
-            {vb.X, model::RoundLong(vb.Z), vb.Y},
-            {model::RoundLong(vb.X + 10000 * vb.DirX), model::RoundLong(vb.Z + 10000 * vb.DirZ),
-             model::RoundLong(vb.Y + 10000 * vb.DirY)}};
-        const model::FacePlane f = model::MakePlaneEquation(points);
-        work.planes.push_back({f.a, f.b, f.c, f.d});
+        // The third point is not rounded to whole millimetres: for a vertex that rises nearly level (a
+        // low slope, or edges nearly in line at different slopes) rounding its 10 m reach would tilt
+        // the plane by far more than the merge reach, or stand it upright.
+        const std::array<std::array<double, 3>, 3> points{{
+            {double(ve.X), ve.Z, double(ve.Y)},
+            {double(vb.X), vb.Z, double(vb.Y)},
+            {vb.X + 10000 * vb.DirX, vb.Z + 10000 * vb.DirZ, vb.Y + 10000 * vb.DirY},
+        }};
+        work.planes.push_back(YanePlaneThrough(points));
     }
 }
 
@@ -271,11 +291,18 @@ double NextYaneEventHeight(const YaneWork& work, int32_t polygon) {
     const YaneWorkPolygon& p = work.polygons[static_cast<size_t>(polygon)];
     const double h0 = p.Height;
     double best = kYaneNoEvent;
+    // Whether a vertex approaches a plane is judged with heights scaled as if the working slope were
+    // 4: at a low slope every vertex rises nearly level and the plain cosine stays below the bar even
+    // for a vertex running straight at an edge.
+    const double scale = work.workingSlope > 0 ? 4.0 / work.workingSlope : 1.0;
     for (int32_t i = 0; i < p.Count; ++i) {
         const YaneWorkVertex& v = work.vertices[static_cast<size_t>(p.First + i)];
+        const double dirLength =
+            std::sqrt(v.DirX * v.DirX + v.DirY * v.DirY + scale * scale * v.DirZ * v.DirZ);
         for (const YaneEdgePlane& e : work.planes) {
             const double k = e.a * v.DirX + e.b * v.DirZ + e.c * v.DirY;
-            if (!(k > 0.01)) continue;
+            const double normalLength = std::sqrt(e.a * e.a + e.c * e.c + e.b * e.b / (scale * scale));
+            if (!(k > 0.01 * dirLength * normalLength)) continue;
             const double t = -(e.a * v.X + e.b * v.Z + e.c * v.Y + e.d) / k;
             const double f = v.Z + v.DirZ * t;
             if (f - h0 > 0.001 && f < best) best = f;

@@ -8,17 +8,21 @@
 
 namespace model {
 
-// Each product is a 32-bit one, scaled down before it is summed, as the stored planes were made.
+// Each product is scaled down before it is summed, as the stored planes were made. The products are
+// taken in doubles (exact below 2^53): in 32-bit integers an outline past about 100 m overflowed.
 FacePlane MakePlaneEquation(std::span<const Vertex3> vertices) {
     KEST_CHECK(vertices.size() >= 3);
     FacePlane f;
     constexpr int kEdges[3][2] = {{2, 0}, {0, 1}, {1, 2}};
+    const auto product = [](int64_t difference, int64_t sum) {
+        return static_cast<double>(difference) * static_cast<double>(sum) / 10000.0;
+    };
     for (const auto& edge : kEdges) {
         const Vertex3& i = vertices[edge[0]];
         const Vertex3& j = vertices[edge[1]];
-        f.a += MulLong(SubLong(i.height, j.height), AddLong(i.z, j.z)) / 10000.0;
-        f.b += MulLong(SubLong(i.z, j.z), AddLong(i.x, j.x)) / 10000.0;
-        f.c += MulLong(SubLong(i.x, j.x), AddLong(i.height, j.height)) / 10000.0;
+        f.a += product(int64_t{i.height} - j.height, int64_t{i.z} + j.z);
+        f.b += product(int64_t{i.z} - j.z, int64_t{i.x} + j.x);
+        f.c += product(int64_t{i.x} - j.x, int64_t{i.height} + j.height);
     }
     const double l = std::sqrt(f.a * f.a + f.b * f.b + f.c * f.c);
     f.a = DivideChecked(f.a, l);

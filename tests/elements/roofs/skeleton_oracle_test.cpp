@@ -8,6 +8,8 @@
 #include <CGAL/create_straight_skeleton_2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "elements/roofs/auto_roof.h"
@@ -217,6 +219,107 @@ TEST_P(SkeletonOracle, SharedEdgesAndHeightsAreTheSkeletons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlines, SkeletonOracle, ::testing::ValuesIn(OracleCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Off the grid, with no two edges in one line, every eaves edge has its own face: as many faces as the
+// skeleton has, each of its skeleton face's area, at any equal slope.
+struct SkeletonFace {
+    Point a, b;  // the contour edge
+    double area;
+};
+
+std::vector<SkeletonFace> SkeletonFacesOf(const std::vector<Point>& outline) {
+    CGAL::Polygon_2<SkeletonKernel> polygon;
+    for (const Point p : outline) polygon.push_back(SkeletonKernel::Point_2(p.x, p.y));
+    const auto ss =
+        CGAL::create_interior_straight_skeleton_2(polygon.vertices_begin(), polygon.vertices_end());
+    std::vector<SkeletonFace> faces;
+    for (auto f = ss->faces_begin(); f != ss->faces_end(); ++f) {
+        CGAL::Polygon_2<SkeletonKernel> face;
+        SkeletonFace out{};
+        auto h = f->halfedge();
+        do {
+            face.push_back(h->vertex()->point());
+            if (!h->is_bisector()) {
+                const auto p = h->opposite()->vertex()->point(), q = h->vertex()->point();
+                out.a = {static_cast<int32_t>(std::lround(CGAL::to_double(p.x()))),
+                         static_cast<int32_t>(std::lround(CGAL::to_double(p.y())))};
+                out.b = {static_cast<int32_t>(std::lround(CGAL::to_double(q.x()))),
+                         static_cast<int32_t>(std::lround(CGAL::to_double(q.y())))};
+            }
+            h = h->next();
+        } while (h != f->halfedge());
+        out.area = std::abs(CGAL::to_double(face.area()));
+        faces.push_back(out);
+    }
+    return faces;
+}
+
+std::vector<Point> Turned(const std::vector<Point>& outline, double degrees) {
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    std::vector<Point> out;
+    for (const Point p : outline)
+        out.push_back({static_cast<int32_t>(std::lround(p.x * std::cos(r) - p.y * std::sin(r))) + 20000,
+                       static_cast<int32_t>(std::lround(p.x * std::sin(r) + p.y * std::cos(r))) + 20000});
+    return out;
+}
+
+struct OffGridCase {
+    std::string name;
+    std::vector<Point> outline;
+    double slope;
+    int16_t overhang;
+};
+
+std::vector<OffGridCase> OffGridCases() {
+    const std::vector<std::pair<std::string, std::vector<Point>>> shapes{
+        {"RTurned17", Turned(roofs_testing::RectR(), 17)},
+        {"LTurned20", Turned(roofs_testing::ShapeL(), 20)},
+        {"TTurned33", Turned(roofs_testing::ShapeT(), 33)},
+        {"Pentagon", {{1000, 1200}, {8300, 400}, {10100, 5200}, {6100, 9300}, {800, 7700}}},
+        {"Trapezoid", {{0, 0}, {11300, 0}, {8700, 4900}, {2100, 4900}}},
+        {"HexagonNotched", {{0, 0}, {9400, 700}, {10300, 6100}, {5300, 3900}, {2900, 7700}, {-600, 5200}}},
+    };
+    std::vector<OffGridCase> cases;
+    for (const auto& [name, outline] : shapes)
+        for (const auto& [slopeName, slope] :
+             {std::pair<std::string, double>{"Slope05", 0.5}, {"Slope4", 4}, {"Slope6", 6}})
+            for (const int16_t overhang : {0, 455})
+                cases.push_back(
+                    {name + slopeName + "Overhang" + std::to_string(overhang), outline, slope, overhang});
+    return cases;
+}
+
+class SkeletonFaces : public ::testing::TestWithParam<OffGridCase> {};
+
+TEST_P(SkeletonFaces, OneFacePerEdgeOfItsSkeletonFacesArea) {
+    const OffGridCase& c = GetParam();
+    roofs_testing::RoofsFixture f;
+    roofs::AutoYaneInput in;
+    in.outline = c.outline;
+    in.koubai = c.slope;
+    in.nokiNode = c.overhang;
+    const platform::Status made = roofs::MakeAutoYane(f.plan, in);
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    const std::vector<RoofFace> faces = f.Faces();
+
+    std::vector<Point> covered = c.outline;
+    std::vector<int32_t> moves(covered.size(), -c.overhang);
+    model::OffsetPolygonEdges(covered, moves);
+    const std::vector<SkeletonFace> skeleton = SkeletonFacesOf(covered);
+    ASSERT_EQ(faces.size(), skeleton.size());
+    for (const SkeletonFace& s : skeleton) {
+        const auto over = std::find_if(faces.begin(), faces.end(), [&](const RoofFace& face) {
+            return model::ManhattanDistance(face.record.BaseLine[0], s.a) <= 2 &&
+                   model::ManhattanDistance(face.record.BaseLine[1], s.b) <= 2;
+        });
+        ASSERT_NE(over, faces.end()) << "no face over the edge " << s.a.x << "," << s.a.y;
+        EXPECT_NEAR(roofs_testing::Area(over->points), s.area, s.area * 0.005 + 2000.0)
+            << "face over the edge " << s.a.x << "," << s.a.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OffGrid, SkeletonFaces, ::testing::ValuesIn(OffGridCases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
