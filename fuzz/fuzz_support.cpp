@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/check.h"
+#include "platform/settings_store.h"
 
 namespace fuzz_support {
 
@@ -25,7 +28,26 @@ struct Folder {
     std::filesystem::path path;
 };
 
+struct HarnessProgram {
+    explicit HarnessProgram(const std::string& settingsFile)
+        : settings(RunFolder() / settingsFile), app(prompt, settings) {
+        app.programFolder = RunFolder();
+        app.dataFolder = RunFolder() / "data";
+        std::filesystem::create_directories(app.dataFolder);
+    }
+    SilentPrompt prompt;
+    platform::SettingsStore settings;
+    model::App app;
+};
+
 }  // namespace
+
+model::App& RunApp(const std::string& settingsFile) {
+    static std::map<std::string, std::unique_ptr<HarnessProgram>> programs;
+    std::unique_ptr<HarnessProgram>& program = programs[settingsFile];
+    if (!program) program = std::make_unique<HarnessProgram>(settingsFile);
+    return program->app;
+}
 
 const std::filesystem::path& RunFolder() {
     static const Folder folder;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/app.h"
 #include "platform/prompt.h"
 
 namespace fuzz_support {
@@ -14,6 +15,10 @@ using SilentPrompt = platform::SilentPrompt;
 
 // A folder made once per process under the temporary folder; the fuzzer's files go there.
 const std::filesystem::path& RunFolder();
+
+// The program of a harness: its folders in the run folder, its settings in the file of that name
+// there, a silent prompt; made on first use and kept for the process.
+model::App& RunApp(const std::string& settingsFile);
 
 // Writes the input to a file of the run folder and returns its path.
 std::filesystem::path InputFile(std::string_view name, const uint8_t* data, size_t size);

@@ -112,23 +112,10 @@ class NoQuantities final : public rooms::RoomQuantities {
     void UpdateRoomSekisan(model::Plan&, model::ElementIndex) override {}
 };
 
-model::App& ScriptApp() {
-    static fuzz_support::SilentPrompt prompt;
-    static platform::SettingsStore settings(fuzz_support::RunFolder() / "editor-settings.ini");
-    static model::App app = [] {
-        model::App a(prompt, settings);
-        a.programFolder = fuzz_support::RunFolder();
-        a.dataFolder = fuzz_support::RunFolder() / "data";
-        std::filesystem::create_directories(a.dataFolder);
-        return a;
-    }();
-    return app;
-}
-
 }  // namespace
 
 int PlanEditor(const uint8_t* data, size_t size) {
-    model::App& app = ScriptApp();
+    model::App& app = fuzz_support::RunApp("editor-settings.ini");
     sheet::SheetEngineServices sheet;
     model::NoSheetRows rows;
     model::Plan plan;

@@ -21,19 +21,6 @@ namespace fuzz_harness {
 
 namespace {
 
-model::App& FuzzApp() {
-    static fuzz_support::SilentPrompt prompt;
-    static platform::SettingsStore settings(fuzz_support::RunFolder() / "settings.ini");
-    static model::App app = [] {
-        model::App a(prompt, settings);
-        a.programFolder = fuzz_support::RunFolder();
-        a.dataFolder = fuzz_support::RunFolder() / "data";
-        std::filesystem::create_directories(a.dataFolder);
-        return a;
-    }();
-    return app;
-}
-
 std::string FirstDifference(const std::string& a, const std::string& b) {
     const auto [at, other] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     return "the second save differs from offset " + std::to_string(at - a.begin()) + " (" +
@@ -43,7 +30,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 }  // namespace
 
 int PlanReader(const uint8_t* data, size_t size) {
-    model::App& app = FuzzApp();
+    model::App& app = fuzz_support::RunApp("settings.ini");
     sheet::SheetEngineServices sheet;
     model::NoSheetRows rows;
     model::Plan plan;

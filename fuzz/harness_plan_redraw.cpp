@@ -39,19 +39,6 @@ namespace fuzz_harness {
 
 namespace {
 
-model::App& RedrawApp() {
-    static fuzz_support::SilentPrompt prompt;
-    static platform::SettingsStore settings(fuzz_support::RunFolder() / "redraw-settings.ini");
-    static model::App app = [] {
-        model::App a(prompt, settings);
-        a.programFolder = fuzz_support::RunFolder();
-        a.dataFolder = fuzz_support::RunFolder() / "data";
-        std::filesystem::create_directories(a.dataFolder);
-        return a;
-    }();
-    return app;
-}
-
 // Text is measured with the platform's fonts, which need a GUI application; offscreen unless the run
 // names a platform.
 void EnsureGuiApplication() {
@@ -169,7 +156,7 @@ std::string RedrawDifference(const std::string& a, const std::string& b) {
 
 int PlanRedraw(const uint8_t* data, size_t size) {
     EnsureGuiApplication();
-    model::App& app = RedrawApp();
+    model::App& app = fuzz_support::RunApp("redraw-settings.ini");
     sheet::SheetEngineServices sheet;
     model::NoSheetRows rows;
     model::Plan plan;
