@@ -127,8 +127,6 @@ struct Editor {
     int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
     bool CornerHalfPending = false;
     CornerHalfRecord CornerHalf;
-    // The edge under a fitting's first width point, which holds the second one too.
-    std::array<model::Point, 2> WidthEdge{};
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
     bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
     bool HojyoSnapped = false;  // the last snap came from an auxiliary line

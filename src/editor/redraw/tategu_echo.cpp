@@ -9,6 +9,7 @@
 #include "editor/input/pointer_picks.h"
 #include "editor/input/snapping.h"
 #include "editor/input/tategu_side.h"
+#include "editor/plugins.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "model/geometry/geometry.h"
@@ -103,16 +104,25 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
     e.view.Refresh();
 }
 
+// The fitting input's own state, kept in the registry: the edge under the first width point, which holds
+// the second one too.
+struct WidthEdgeGesture {
+    std::array<model::Point, 2> edge{};
+};
+std::array<model::Point, 2>& WidthEdge(Editor& e) {
+    return e.plugins->Keep<WidthEdgeGesture>().edge;
+}
+
 void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
     const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFittingNearEdge, EdgeKinds::RoomsAndWalls);
-    if (foot.element != model::kNoElement) e.WidthEdge = {foot.a, foot.b};
+    if (foot.element != model::kNoElement) WidthEdge(e) = {foot.a, foot.b};
     MarkFirstPointOnEdge(e, foot);
 }
 
 // An edge on the line of the first width point's edge: another room's side of the same wall counts.
-bool OnWidthEdgeLine(const Editor& e, const EdgeFoot& foot) {
-    const model::Point p = e.WidthEdge[0];
-    const model::Point q = e.WidthEdge[1];
+bool OnWidthEdgeLine(Editor& e, const EdgeFoot& foot) {
+    const model::Point p = WidthEdge(e)[0];
+    const model::Point q = WidthEdge(e)[1];
     if (p == q) return false;
     const auto off = [&](model::Point r) {
         return model::PointLineDistance(static_cast<float>(r.x), static_cast<float>(r.y), p, q);
