@@ -58,6 +58,10 @@ platform::Status AddToPickList(Plan& plan, ElementIndex index) {
     return {};
 }
 
+platform::Status PickAll(Plan& plan, LayerIndex layer) {
+    return PickMatching(plan, layer, [](const PlanElement&) { return true; });
+}
+
 platform::Status PickGenerated(Plan& plan, LayerIndex layer) {
     return PickMatching(plan, layer, [](const PlanElement& e) { return e.Generated != 0; });
 }

@@ -17,6 +17,8 @@ class SheetRowStore;
 // Every operation refuses a layer outside the pick lists (for AddToPickList, the element's own layer,
 // -1 for an element made outside every layer) and then changes nothing.
 platform::Status AddToPickList(Plan& plan, ElementIndex index);
+// Every element of the layer, in its order; those already listed stay where they are.
+platform::Status PickAll(Plan& plan, LayerIndex layer);
 platform::Status PickGenerated(Plan& plan, LayerIndex layer);
 platform::Status PickKind(Plan& plan, LayerIndex layer, ElementKind kind);
 platform::Status PickKindSubType(Plan& plan, LayerIndex layer, ElementKind kind, int16_t subType);

@@ -17,12 +17,8 @@ void ZenKaiten(model::Plan& plan, WholePlanCommands& commands, editor::AngleDial
     // Ending the command clears the selection in the select states only; an element listed twice
     // would make its pick list a cycle.
     editor::ClearSelectionLists(plan);
-    for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer) {
-        std::vector<model::ElementIndex> members;
-        for (model::ElementIndex e : model::LayerElements(plan, layer)) members.push_back(e);
-        for (model::ElementIndex e : members)
-            platform::Discard(model::AddToPickList(plan, e), "an element of layers 1 to 14 has a pick list");
-    }
+    for (model::LayerIndex layer = editor::kFirstPickLayer; layer <= editor::kLastPickLayer; ++layer)
+        platform::Discard(model::PickAll(plan, layer), "layers 1 to 14 have pick lists");
     dialog.SetKakudo(0);
     if (dialog.ShowModal()) {
         const double r = dialog.GetRad();

@@ -164,13 +164,8 @@ void CmdExchangeKai(Editor& e, model::FloorIndex a, model::FloorIndex b) {
 platform::Status CmdAllMove(Editor& e, AllMoveMode mode) {
     // An element already listed would be linked twice, and its list would become a loop.
     ClearAllSelect(e);
-    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
-        std::vector<model::ElementIndex> members;
-        for (model::ElementIndex i : model::LayerElements(e.plan, layer)) members.push_back(i);
-        for (model::ElementIndex i : members)
-            platform::Discard(model::AddToPickList(e.plan, i),
-                              "an element of layers 1 to 14 has a pick list");
-    }
+    for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
+        platform::Discard(model::PickAll(e.plan, layer), "layers 1 to 14 have pick lists");
     const model::BoundingBox box = MeasureSelectRange(e.plan);
     int64_t dx = 0;
     int64_t dy = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "editor/side_windows.h"
+#include "model/indices.h"
 
 namespace editor {
 
