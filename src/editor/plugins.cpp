@@ -122,6 +122,10 @@ void Plugins::AddSidePalette(SidePaletteRow row) {
     sidePalettes_.push_back(std::move(row));
 }
 
+void Plugins::AddRecordingPalette(RecordingPaletteRow row) {
+    recordingPalettes_.push_back(std::move(row));
+}
+
 const SidePaletteRow* Plugins::FindSidePalette(SideWindow window) const {
     const auto found = std::find_if(sidePalettes_.rbegin(), sidePalettes_.rend(),
                                     [window](const SidePaletteRow& row) { return row.window == window; });

@@ -21,6 +21,7 @@
 
 namespace model {
 struct App;
+struct EnvSettings;
 struct Plan;
 }  // namespace model
 
@@ -75,6 +76,20 @@ struct SidePaletteRow {
     std::function<void()> dock;
 };
 
+// What a subsystem's recording palette is made with: the log every call goes to, and the run's
+// settings (none in a test that gives none).
+struct RecordingPaletteContext {
+    PaletteCallLog& log;
+    const model::EnvSettings* env = nullptr;
+};
+
+// A family's palette without its window: it answers as its interface does and logs its calls. The
+// frame's side windows, the tests and the fuzz harness make one for each window a subsystem serves.
+struct RecordingPaletteRow {
+    SideWindow window;
+    std::function<std::unique_ptr<SidePalette>(const RecordingPaletteContext& context)> make;
+};
+
 // What the environment dialog's OK compares with the settings read after it.
 struct EnvironmentBefore {
     std::string HeyaZokuseiFile;
@@ -123,6 +138,7 @@ class Plugins {
     void AddPlanStep(std::string key, PlanStep step);
     void AddPalette(PaletteRow row);
     void AddSidePalette(SidePaletteRow row);
+    void AddRecordingPalette(RecordingPaletteRow row);
     planview::KindPainters& Painters() { return painters_; }
     void AddPlanPainters(PainterLayer layer);
     void AddRedrawServices(RedrawLayer layer);
@@ -148,6 +164,7 @@ class Plugins {
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
     // The palette registered for the window; none when nobody registered one.
     const SidePaletteRow* FindSidePalette(SideWindow window) const;
+    const std::vector<RecordingPaletteRow>& RecordingPalettes() const { return recordingPalettes_; }
     const planview::KindPainters& Painters() const { return painters_; }
     const SubsystemServices& Services() const { return services_; }
     // The program's plan painters, made from the registered families on the first call, once the run's
@@ -192,6 +209,7 @@ class Plugins {
     std::map<std::string, PlanStep, std::less<>> planSteps_;
     std::vector<PaletteRow> palettes_;
     std::vector<SidePaletteRow> sidePalettes_;
+    std::vector<RecordingPaletteRow> recordingPalettes_;
     planview::KindPainters painters_;
     std::vector<PainterLayer> painterLayers_;
     std::vector<std::unique_ptr<planview::PlanPainters>> planPainters_;

@@ -1,10 +1,15 @@
 #include "editor/palettes/recording_palettes.h"
 
+#include <utility>
+
+#include "platform/check.h"
+
 namespace editor {
 
 SidePalette& RecordingSideWindows::Palette(SideWindow w) {
     if (real)
         if (SidePalette* p = real(w)) return *p;
+    if (const auto found = used_.find(w); found != used_.end()) return *found->second;
     using enum SideWindow;
     switch (w) {
         case TateguSelectForm:
@@ -29,6 +34,15 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
             return line;
     }
     return room;
+}
+
+void RecordingSideWindows::Use(SideWindow w, std::unique_ptr<SidePalette> palette) {
+    KEST_CHECK(palette != nullptr);
+    used_[w] = std::move(palette);
+}
+
+void RecordingSideWindows::UseRegistered(const Plugins& plugins, const model::EnvSettings* env) {
+    for (const RecordingPaletteRow& row : plugins.RecordingPalettes()) Use(row.window, row.make({log, env}));
 }
 
 std::vector<std::string> RecordingSideWindows::Visible() {

@@ -5,6 +5,8 @@
 // share them; the real palettes are their subsystems' forms.
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "editor/palettes/tategu_palette.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/palettes/yane_palette.h"
+#include "editor/plugins.h"
 #include "model/env_settings.h"
 
 namespace editor {
@@ -224,6 +227,16 @@ class RecordingSideWindows : public SideWindows {
     // The palettes shown at the moment.
     std::vector<std::string> Visible();
 
+    // The window answers with the subsystem's recording palette in place of its own.
+    void Use(SideWindow w, std::unique_ptr<SidePalette> palette);
+    // Every recording palette the registry's subsystems make, each for its window.
+    void UseRegistered(const Plugins& plugins, const model::EnvSettings* env = nullptr);
+    // The window's palette as the recording palette its subsystem made.
+    template <typename Typed>
+    Typed& As(SideWindow w) {
+        return PaletteAs<Typed>(*this, w);
+    }
+
     static constexpr SideWindow kAll[] = {SideWindow::RoomSelectForm,    SideWindow::TateguSelectForm,
                                           SideWindow::YaneSelectForm,    SideWindow::KabeSelectForm,
                                           SideWindow::BihinSelectForm,   SideWindow::GaikouSelectForm,
@@ -244,6 +257,9 @@ class RecordingSideWindows : public SideWindows {
     RecordingLinePalette line{SideWindow::LineSelectForm, log};
     // A palette in place of a window's recording one; none keeps the recording one.
     std::function<SidePalette*(SideWindow)> real;
+
+  private:
+    std::map<SideWindow, std::unique_ptr<SidePalette>> used_;
 };
 
 }  // namespace editor

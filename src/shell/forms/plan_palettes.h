@@ -16,6 +16,7 @@ class PlanSideWindows final : public editor::SideWindows {
         : plugins_(plugins) {
         others_.text.env = env;
         others_.log.sink = [](const std::string&) {};  // the program keeps no list of the calls
+        others_.UseRegistered(plugins, env);
     }
 
     void Dock(editor::SideWindow window) override;
