@@ -9,6 +9,7 @@
 #include "editor/commands/backup_file.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/floor_switch.h"
+#include "editor/plugins.h"
 #include "editor/services/grid_window.h"
 #include "editor/services/underlay_window.h"
 #include "model/change_stamps.h"
@@ -82,7 +83,7 @@ void ApplyDefaultSheetTable(PlanWindow& w) {
 void AfterRead(PlanWindow& w) {
     CheckVersion(w);
     ApplyDefaultSheetTable(w);
-    CalcZumenExtents(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "CalcZumenExtents"));
 }
 
 // A damaged file opened with what it held: the plan goes on as a new one, so that no save overwrites
@@ -91,12 +92,12 @@ void AfterDamagedRead(PlanWindow& w) {
     w.view.SetCaption("新規（" + FileNameAsStored(w.planPath) + "）");
     w.planPath.clear();
     ApplyDefaultSheetTable(w);
-    CalcZumenExtents(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "CalcZumenExtents"));
 }
 
 void AfterFailedRead(PlanWindow& w) {
     w.planPath.clear();
-    ResetDesignSummary(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "ResetDesignSummary"));
     w.view.SetCaption("新規");
 }
 
@@ -165,10 +166,10 @@ void CmdNewFile(PlanWindow& w) {
     DrawZumen(w);
     w.view.SetCaption("新規");
     w.planPath.clear();
-    ResetDesignSummary(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "ResetDesignSummary"));
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
-    WriteMensekiTable(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "WriteMensekiTable"));
     editor::UnderlayWindowOf(w.run.plugins).ClearShitaePictures();
     ShowGridChooser(w, 1000);
     DrawZumen(w);
@@ -207,7 +208,7 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
     w.gDispChangeFlag = -1;
     w.view.CmdDispFit();
     NoUndoPoint(w);
-    WriteMensekiTable(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "WriteMensekiTable"));
 }
 
 void CmdOpenFileByName(PlanWindow& w, std::string_view path) {
@@ -225,7 +226,7 @@ bool CmdFileSave(PlanWindow& w) {
     if (written) {
         NoteSavedPlan(w, w.planPath);
         // The link image shows what was saved: nothing new when the write failed.
-        ExportLinkImage(w);
+        static_cast<void>(editor::RunPlugged(w.editor, "ExportLinkImage"));
     }
     NoUndoPoint(w);
     DrawZumen(w);

@@ -6,10 +6,12 @@
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/operation_commands.h"
 #include "editor/commands/simple_commands.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
 #include "platform/desktop.h"
 #include "shell/file_commands.h"
 #include "shell/lumber_handover.h"
+#include "shell/plugged_commands.h"
 #include "shell/room_input.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
@@ -94,30 +96,21 @@ DispatchEnd EndEditor(PlanWindow& w) {
     return DispatchEnd::WindowClosed;
 }
 
-// Keys without a command run nothing: kPreview and kBitmap wait for printing and picture export;
-// kInputKiso's command is empty; kDummy, kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou,
-// kDispRoomSpec, kAllDelete, kAllMove, kMainMenu, kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
+// The subsystems' keys are not here: the fittings, walls, fixtures, roofs, exterior, texts, compass,
+// auxiliary lines, the wall change, the design summary, printing and pictures run what their subsystem
+// registered (RunPluggedKey), and nothing while none did. kInputKiso's command is empty; kDummy,
+// kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou, kDispRoomSpec, kAllDelete, kAllMove, kMainMenu,
+// kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
 constexpr KeyCommand kKeyCommands[] = {
     {"kNewFile", Plan<CmdNewFile>},
     {"kOpenFile", OpenWithChooser},
     {"kSaveFile", Save},
-    {"kPreview", Plan<mnuPrintHeimen_Click>},
-    {"kBitmap", Plan<mnuBMPWrite_Click>},
     {"kSelect", Edit<editor::cmdSelect>},
     {"kInputRoom", Plan<CmdInputRoom>},
-    {"kInputTategu", Plan<CmdInputTategu>},
-    {"kInputKabe", Plan<CmdInputKabe>},
     {"kInputKaidan", Edit<editor::CmdInputKaidanPattern>},
-    {"kInputBihin", Plan<cmdInputBihin>},
-    {"kInputYane", Plan<CmdInputYane>},
-    {"kKabeChange", Plan<CmdChangeKabeAttr>},
-    {"kGaikou", Plan<CmdGaikouInput>},
     {"kLine", Edit<editor::CmdInputLine>},
     {"kRect", Edit<editor::CmdInputRect>},
-    {"kText", Plan<CmdInputText>},
-    {"kInputHoui", Plan<CmdHoui>},
     {"kPointMove", Plan<CmdPointMove>},
-    {"kHojyosen", Plan<CmdHojyoInput2>},
     {"kKabeatu", Edit<editor::CmdKabeatu>},
     {"kSunpou", Edit<editor::CmdInputSunpou>},
     {"kDelete", Plan<CmdDeleteSelected>},
@@ -130,7 +123,6 @@ constexpr KeyCommand kKeyCommands[] = {
     {"kZoomDown", View<&PlanWindowView::CmdZoomOut>},
     {"kAreaZoom", AreaZoom},
     {"kRedraw", Redraw},
-    {"kGaiyou", Plan<ShowDesignSummary>},
     {"kPers", Plan<PersShow>},
     {"kNaikan", Plan<NaikanShow>},
     {"kPTool", StartPresentationTool},
@@ -143,6 +135,7 @@ constexpr KeyCommand kKeyCommands[] = {
 DispatchEnd RunKeyCommand(PlanWindow& w, std::string_view key) {
     for (const KeyCommand& command : kKeyCommands)
         if (command.key == key) return command.run(w);
+    RunPluggedKey(w, key);
     return DispatchEnd::Normal;
 }
 
@@ -152,8 +145,8 @@ void PersShow(PlanWindow& w) {
     DrawZumen(w);
     editor::ClearAllSelect(w.editor);
     w.view.ProcessEvents();
-    CalcZumenExtents(w);
-    Make3DScene(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "CalcZumenExtents"));
+    static_cast<void>(editor::RunPlugged(w.editor, "Make3DScene"));
 }
 
 void NaikanShow(PlanWindow& w) {

@@ -2,9 +2,9 @@
 
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/editing_helpers.h"
+#include "editor/plugins.h"
 #include "shell/file_commands.h"
 #include "shell/launcher_files.h"
-#include "shell/waiting_commands.h"
 
 namespace shell {
 namespace {
@@ -23,7 +23,7 @@ DispatchEnd HandOverToLumberTakeOff(PlanWindow& w) {
         "「木拾い」を行うためにために図面を保存する必要があります。\r\n保存しますか?",
         platform::PromptIcon::Question, platform::PromptButtons::OkCancel);
     if (answer != platform::PromptAnswer::Ok) return DispatchEnd::Normal;
-    RemakeAllYane(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "RemakeAllYane"));
     editor::CancelCommand(w.editor, w.editor.CurState);
     DrawZumen(w);
     w.gDispChangeFlag = -1;

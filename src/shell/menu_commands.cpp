@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/commands/simple_commands.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection.h"
 #include "shell/display_menu.h"
 #include "shell/edit_menus.h"
@@ -85,10 +86,6 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuFile_Refer", mnuFile_Refer_Click},
     {"mnuFileSave", Save},
     {"mnuFileSaveAs", SaveAs},
-    {"mnuSaveBukkenSheet", ShowDesignSummary},
-    {"mnuBMPWrite", mnuBMPWrite_Click},
-    {"mnuPrinterConf", mnuPrinterConf_Click},
-    {"mnuPrintHeimen", mnuPrintHeimen_Click},
     {"mnuNetwork", Nothing},
     {"mnuDataIn", Nothing},
     {"mnuDataout", Nothing},
@@ -97,14 +94,12 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuExit", Exit},
 
     {"mnuUndo1", mnuUndo1_Click},
-    {"mnuCopytoWMF", mnuCopytoWMF_Click},
     {"mnuSelect", Select},
     {"mnuAllSelect", AllSelect},
     {"mnuCopy1", CmdCopy},
     {"mnuGroup", CmdGroup},
     {"mnuUnGroup", CmdUnGroup},
     {"mnuDelete1", CmdDeleteSelected},
-    {"mnuSikichiEdit", mnuSikichiEdit_Click},
     {"mnuHaichiEdit", Nothing},
     {"mnuGaikouPattern", Nothing},
     {"mnuEdit_Shitaes_0", SiteUnderlay},
@@ -121,9 +116,7 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuRoomIchiran", Nothing},
     {"mnuDispSunpou", mnuDispSunpou_Click},
     {"mnuTateguKosyou", mnuTateguKosyou_Click},
-    {"mnuInitTateguSheet", InitTateguSheets},
     {"mnuDispKonkyo", Nothing},
-    {"mnuDebugCad", mnuDebugCad_Click},
     {"mnuDisp_Shitae", mnuDisp_Shitae_Click},
 
     {"mnuInputGaikou", ExteriorRibbon},
@@ -133,6 +126,20 @@ constexpr MenuItemHandler kHandlers[] = {
     {"mnuUndo", mnuUndo1_Click},
 
     {"mnuTateguProp", mnuTateguProp_Click},
+};
+
+// Items whose command a subsystem registers, by the name it registers it under; nothing runs while
+// none did. An item the window holds no row for at all runs the command registered under its own name.
+struct PluggedItem {
+    std::string_view item;
+    std::string_view command;
+};
+
+constexpr PluggedItem kPluggedItems[] = {
+    {"mnuSaveBukkenSheet", "ShowDesignSummary"}, {"mnuBMPWrite", "kBitmap"},
+    {"mnuPrinterConf", "mnuPrinterConf_Click"},  {"mnuPrintHeimen", "kPreview"},
+    {"mnuCopytoWMF", "mnuCopytoWMF_Click"},      {"mnuSikichiEdit", "mnuSikichiEdit_Click"},
+    {"mnuInitTateguSheet", "InitTateguSheets"},  {"mnuDebugCad", "mnuDebugCad_Click"},
 };
 
 }  // namespace menu_rows
@@ -146,6 +153,11 @@ bool RunMenuItem(PlanWindow& w, std::string_view item) {
     for (const menu_rows::MenuItemHandler& h : menu_rows::kHandlers)
         if (h.item == item) {
             h.run(w);
+            return true;
+        }
+    for (const menu_rows::PluggedItem& plugged : menu_rows::kPluggedItems)
+        if (plugged.item == item) {
+            static_cast<void>(editor::RunPlugged(w.editor, plugged.command));
             return true;
         }
     return false;

@@ -1,5 +1,7 @@
 #include "shell/plan_popups.h"
 
+#include <string>
+
 #include "editor/commands/kaikou_connect.h"
 #include "editor/commands/tategu_modify.h"
 #include "editor/palettes/gaikou_palette.h"
@@ -73,15 +75,15 @@ void PlanPopupCommands::CmdDeleteSelected() {
 }
 
 void PlanPopupCommands::CmdRoomConnect() {
-    shell::CmdRoomConnect(w_);
+    static_cast<void>(editor::RunPlugged(w_.editor, "CmdRoomConnect"));
 }
 
 void PlanPopupCommands::SetRoomSizeDisp(int16_t mode) {
-    shell::SetRoomSizeDisp(w_, mode);
+    static_cast<void>(editor::RunPlugged(w_.editor, "SetRoomSizeDisp" + std::to_string(mode)));
 }
 
 void PlanPopupCommands::EditRoomName() {
-    shell::EditRoomName(w_);
+    static_cast<void>(editor::RunPlugged(w_.editor, "EditRoomName"));
 }
 
 // The room attribute change dialog is the rooms' own.

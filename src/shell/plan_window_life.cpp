@@ -6,6 +6,7 @@
 
 #include "editor/commands/backup_file.h"
 #include "editor/commands/floor_switch.h"
+#include "editor/plugins.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/services/grid_window.h"
 #include "model/floor_table.h"
@@ -16,7 +17,6 @@
 #include "shell/display_menu.h"
 #include "shell/file_commands.h"
 #include "shell/toolbar_dispatch.h"
-#include "shell/waiting_commands.h"
 
 namespace shell {
 namespace {
@@ -64,7 +64,7 @@ void Form_Load(PlanWindow& w) {
     model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers, run.sheetRows);
     w.view.ShowStartPanels();
     e.view.Overlay().NameLabel.Tag = "-1";
-    WriteMensekiTable(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "WriteMensekiTable"));
     w.view.SetItemVisible("mnuInputKabeBuhin", KabeBuhinMenuShown(run.app));
 }
 
@@ -136,7 +136,8 @@ void RunPlanKey(PlanWindow& w, PlanKey key) {
         case PlanKey::ZoomDown:
             return SSPanelTop_ButtonClick(w, "kZoomDown");
         case PlanKey::DesignSummary:
-            return ShowDesignSummary(w);
+            static_cast<void>(editor::RunPlugged(w.editor, "ShowDesignSummary"));
+            return;
     }
 }
 

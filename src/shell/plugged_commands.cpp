@@ -12,6 +12,59 @@ constexpr PluggedCommand kPluggedCommands[] = {
     {"kBitmap", "mnuBMPWrite"},
 };
 
+// Toolbar keys whose command its subsystem registers under another name.
+struct RenamedKey {
+    std::string_view key;
+    std::string_view command;
+};
+
+constexpr RenamedKey kRenamedKeys[] = {
+    {"kKabeChange", "CmdChangeKabeAttr"},
+    {"kGaiyou", "ShowDesignSummary"},
+};
+
+std::string_view CommandOf(std::string_view key) {
+    for (const RenamedKey& renamed : kRenamedKeys)
+        if (renamed.key == key) return renamed.command;
+    return key;
+}
+
+// The mode palette's ribbons of the fittings and the fixtures.
+constexpr int kTateguRibbon = 1;
+constexpr int kBihinRibbon = 2;
+
+// The mode palette shows the ribbon of the command that runs: the fitting ribbon, with the other
+// modes released, before its command; the fixture ribbon after its command, which releases the
+// other modes itself.
+void TateguRibbon(PlanWindow& w) {
+    w.editor.view.ResetPalette("kInputTategu");
+    w.view.ShowModeRibbonDown(kTateguRibbon);
+}
+
+void BihinRibbon(PlanWindow& w) {
+    w.view.ShowModeRibbonDown(kBihinRibbon);
+}
+
+using WindowStep = void (*)(PlanWindow&);
+
+// The plan window's own work around a plugged command; a key without a row has none.
+struct AroundCommand {
+    std::string_view key;
+    WindowStep before;  // nullptr none
+    WindowStep after;   // nullptr none
+};
+
+constexpr AroundCommand kAroundCommands[] = {
+    {"kInputTategu", TateguRibbon, nullptr},
+    {"kInputBihin", nullptr, BihinRibbon},
+};
+
+const AroundCommand* AroundOf(std::string_view key) {
+    for (const AroundCommand& around : kAroundCommands)
+        if (around.key == key) return &around;
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const PluggedCommand> PluggedCommands() {
@@ -24,6 +77,13 @@ void ApplyPluggedCommands(PlanWindow& w) {
         w.view.SetButtonEnabled(command.key, registered);
         if (!command.item.empty()) w.view.SetItemEnabled(command.item, registered);
     }
+}
+
+void RunPluggedKey(PlanWindow& w, std::string_view key) {
+    const AroundCommand* around = AroundOf(key);
+    if (around && around->before) around->before(w);
+    static_cast<void>(editor::RunPlugged(w.editor, CommandOf(key)));
+    if (around && around->after) around->after(w);
 }
 
 }  // namespace shell

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editor/commands/command_entry.h"
-#include "shell/waiting_commands.h"
 
 namespace shell {
 namespace {

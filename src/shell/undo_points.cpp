@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "editor/commands/backup_file.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
 #include "model/undo_ring.h"
-#include "shell/waiting_commands.h"
 
 namespace shell {
 
@@ -39,7 +39,7 @@ void UndoStepCommand(PlanWindow& w) {
     EditorRun& run = w.run;
     model::UndoStep(run.undo, run.plan, run.undoLayers, run.sheetRows);
     editor::ClearAllSelect(w.editor);
-    ClearHojyoSelect(w);
+    static_cast<void>(editor::RunPlugged(w.editor, "ClearHojyoSelect"));
     DrawZumen(w);
 }
 

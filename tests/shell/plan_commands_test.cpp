@@ -1,7 +1,9 @@
 // The plan window's commands without widgets: undo points and the timed backup, the toolbar dispatch
-// and what it releases, the snap-step buttons, the Edit menu's states and the lumber take-off hand-over.
+// and what it releases, the subsystems' keys, the snap-step buttons, the Edit menu's states and the
+// lumber take-off hand-over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -20,6 +22,7 @@
 #include "platform/paths.h"
 #include "shell/edit_menus.h"
 #include "shell/launcher_files.h"
+#include "shell/menu_commands.h"
 #include "shell/strip_controls.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
@@ -178,6 +181,51 @@ TEST(ToolbarDispatch, ADisabledButtonRunsNothingAndAnEnabledOneHoldsTheToolbar) 
 
     shell::SSPanelTop_ButtonClick(f.window, "kDispFit");
     EXPECT_EQ(f.planView.log, (std::vector<std::string>{"toolbar off", "fit", "toolbar on"}));
+}
+
+// The shell writes no command for a subsystem's key: toolbar and menus reach what the subsystem
+// registered, once, by the name it registered it under, with the mode ribbon the window shows around it.
+TEST(ToolbarDispatch, ASubsystemsKeyRunsItsRegisteredCommandOnceFromTheToolbarAndTheMenus) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        bool menu;  // a menu item's name, else a toolbar key
+        const char* name;
+        Log log;
+        bool palettesReset = false;
+    };
+    const Log tategu = {"toolbar off", "mode ribbon down 1", "run kInputTategu", "toolbar on",
+                        "area zoom off"};
+    const Case cases[] = {
+        {false, "kInputTategu", tategu, true},
+        {true, "mnuInputTategu", tategu, true},
+        {false,
+         "kInputBihin",
+         {"toolbar off", "run kInputBihin", "mode ribbon down 2", "toolbar on", "area zoom off"}},
+        {false, "kKabeChange", {"toolbar off", "run CmdChangeKabeAttr", "toolbar on", "area zoom off"}},
+        {false, "kGaiyou", {"toolbar off", "run ShowDesignSummary", "toolbar on"}},
+        {false, "kHojyosen", {"toolbar off", "run kHojyosen", "toolbar on", "area zoom off"}},
+        {true, "mnuPrintHeimen", {"run kPreview"}},
+        {true, "mnuSaveBukkenSheet", {"run ShowDesignSummary"}},
+        {true, "mnuInitTateguSheet", {"run InitTateguSheets"}},
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        f.editor.plugins = &f.run.plugins;
+        for (std::string key : {"kInputTategu", "kInputBihin", "CmdChangeKabeAttr", "ShowDesignSummary",
+                                "kHojyosen", "kPreview", "InitTateguSheets"})
+            f.run.plugins.AddCommand(key, [&f, key](editor::Editor&) { f.planView.Log("run " + key); });
+        for (std::string key : {"kInputTategu", "kInputBihin", "kKabeChange", "kGaiyou", "kHojyosen"})
+            f.planView.buttons[key] = {};
+        f.planView.log.clear();
+        if (c.menu)
+            EXPECT_TRUE(shell::RunMenuItem(f.window, c.name)) << c.name;
+        else
+            shell::SSPanelTop_ButtonClick(f.window, c.name);
+        EXPECT_EQ(f.planView.log, c.log) << c.name;
+        EXPECT_EQ(std::count(f.view.log.begin(), f.view.log.end(), "ResetPalette kInputTategu"),
+                  c.palettesReset ? 1 : 0)
+            << c.name;
+    }
 }
 
 TEST(SnapButtons, SetTheStepOfTheGridTypesSubdivisionAndItsLabel) {
