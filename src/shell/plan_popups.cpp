@@ -1,7 +1,6 @@
 #include "shell/plan_popups.h"
 
 #include "editor/commands/kaikou_connect.h"
-#include "editor/commands/tategu_modify.h"
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
@@ -95,7 +94,7 @@ void PlanPopupCommands::CmdKaikouConnect() {
 // Nothing reads the change mode of fittings.
 void PlanPopupCommands::SetTateguChangeMode(int16_t) {}
 void PlanPopupCommands::ModifyTategu() {
-    editor::ModifyTategu(w_.editor);
+    static_cast<void>(editor::RunPlugged(w_.editor, "ModifyTategu"));
 }
 
 // The fixture change waits for the fixtures.
