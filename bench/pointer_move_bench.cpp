@@ -16,6 +16,7 @@
 
 #include "editor/forms/overlay_paint.h"
 #include "editor/pointer_fixture.h"
+#include "elements/fittings/plugged_fittings.h"
 #include "model/floor_levels.h"
 #include "model/pick_lists.h"
 #include "plan_bench_setup.h"
@@ -102,8 +103,9 @@ void SelectHover(benchmark::State& state) {
 
 void TateguSeating(benchmark::State& state) {
     Floor floor(int(state.range(0)), state.range(1) != 0);
+    fittings_testing::PlugFittings(floor.f.plugins, floor.f.editor);
     floor.f.Enter(editor::EditorState::StateTateguInput);
-    floor.f.editor.CurTategu.Width = 600;
+    fittings::RunOf(floor.f.editor).CurTategu.Width = 600;
     Moves(state, floor);
 }
 

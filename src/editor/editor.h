@@ -32,14 +32,6 @@ namespace editor {
 class Plugins;
 Plugins& CorePlugins();
 
-// The first half of a corner bay window, waiting for its second half.
-struct CornerHalfRecord {
-    model::Point p1;
-    model::Point p2;
-    int16_t side = 0;
-    model::TateguRecord record;
-};
-
 // What a handle press sets up for the moves that follow: which points move and how.
 struct HandleDrag {
     char kind = 0;                      // the tag's letter: 'P' vertex, 'L' edge, 'W' width, 'H' depth
@@ -123,17 +115,12 @@ struct Editor {
     int16_t InputPointCapacity = 0;  // the upper index of InputPoints while a polygon is entered
     float ArcBulge = 0;              // signed bulge of the arc side of a room
     model::ElementIndex EditElement = model::kNoElement;  // the element under edit or highlighted
-    int16_t TateguInputMode = 0;  // fitting input: 0 click on a wall, 1 two width points
-    int16_t TateguSide = 0;       // opening side 0 to 3 of the fitting being entered or modified
-    bool CornerHalfPending = false;
-    CornerHalfRecord CornerHalf;
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
     bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
     bool HojyoSnapped = false;  // the last snap came from an auxiliary line
 
     // ---- What the inputs place ----
-    model::TateguRecord CurTategu;  // the fitting being entered, as the fitting palette sets it
-    int16_t CurBihinCode = -1;      // the fixture, compass or symbol being placed, -1 none
+    int16_t CurBihinCode = -1;  // the fixture, compass or symbol being placed, -1 none
     int32_t CurBihinWidth = 0;
     int32_t CurBihinDepth = 0;
     int32_t CurBihinHeight = 0;

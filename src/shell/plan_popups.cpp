@@ -3,7 +3,6 @@
 #include <string>
 
 #include "editor/commands/kaikou_connect.h"
-#include "editor/commands/tategu_modify.h"
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
@@ -97,7 +96,7 @@ void PlanPopupCommands::CmdKaikouConnect() {
 // Nothing reads the change mode of fittings.
 void PlanPopupCommands::SetTateguChangeMode(int16_t) {}
 void PlanPopupCommands::ModifyTategu() {
-    editor::ModifyTategu(w_.editor);
+    static_cast<void>(editor::RunPlugged(w_.editor, "ModifyTategu"));
 }
 
 // The fixture change waits for the fixtures.

@@ -7,6 +7,7 @@
 
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "elements/fittings/plugged_fittings.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
 #include "model/pick_lists.h"
@@ -59,11 +60,12 @@ TEST(CancelCommand, ClosesThePaletteOfTheOldStateUnlessTheNextSharesIt) {
     for (const PaletteCase& c : cases) {
         SCOPED_TRACE(std::string(editor::NameOf(c.old)) + " -> " + std::string(editor::NameOf(c.next)));
         EditorFixture f;
+        fittings_testing::PlugFittings(f.plugins, f.editor);
         for (editor::SideWindow w : TestSideWindows::kAll) f.windows.Palette(w).Show();
         f.windows.log.lines.clear();
         f.editor.CurState = c.old;
         f.editor.CurStep = 1;
-        f.editor.TateguInputMode = c.tateguInputMode;
+        fittings::RunOf(f.editor).TateguInputMode = c.tateguInputMode;
 
         editor::CancelCommand(f.editor, c.next);
 
@@ -76,8 +78,9 @@ TEST(CancelCommand, ClosesThePaletteOfTheOldStateUnlessTheNextSharesIt) {
 // Fitting input entered again starts with its palette shown, unlocked and out of modify mode.
 TEST(CancelCommand, FittingInputEnteredAgainResetsItsPalette) {
     EditorFixture f;
+    fittings_testing::PlugFittings(f.plugins, f.editor);
     f.editor.CurState = StateTateguSelect;
-    f.editor.TateguInputMode = 1;
+    fittings::RunOf(f.editor).TateguInputMode = 1;
     f.editor.ClearOnRedraw = false;
     editor::CancelCommand(f.editor, StateTateguInput);
     EXPECT_EQ(f.windows.log.lines,
@@ -260,6 +263,7 @@ TEST(GuideMessage, WritesTheHintOfEachStateVerbatim) {
         {StateRoomArc, "部屋入力：部屋名を選択して、２点を指定後、ふくらみを指定してください"},
     };
     EditorFixture f;
+    fittings_testing::PlugFittings(f.plugins, f.editor);
     for (const editor::StateFacts& s : editor::AllStates()) {
         SCOPED_TRACE(s.name);
         std::string expected;
@@ -271,7 +275,7 @@ TEST(GuideMessage, WritesTheHintOfEachStateVerbatim) {
         EXPECT_EQ(f.view.statusToolTip[editor::StatusPanel::CommandHint], expected);
         EXPECT_EQ(f.view.Status(editor::StatusPanel::ZoomHint), "<unset>");
     }
-    f.editor.TateguInputMode = 1;
+    fittings::RunOf(f.editor).TateguInputMode = 1;
     editor::GuideMessage(f.editor, StateTateguInput);
     EXPECT_EQ(f.view.Status(editor::StatusPanel::CommandHint),
               "建具：種類などを設定後、建具の幅と方向を指定してください");

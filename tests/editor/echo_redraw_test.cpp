@@ -12,6 +12,7 @@
 #include "editor/input/canvas_entry.h"
 #include "editor/redraw/roof_part_choice.h"
 #include "editor/selection/select_replace.h"
+#include "elements/fittings/plugged_fittings.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
@@ -138,12 +139,14 @@ void AddRoofFace(EchoPicture& f) {
 
 // A fitting of 1820 fixed on a level edge, whose side is pointed.
 void FixFitting(EchoPicture& f, int16_t step) {
+    fittings_testing::PlugFittings(f.plugins, f.editor);
     f.editor.CurStep = step;
     f.editor.FirstPoint = {1820, 2730};
     f.editor.SecondPoint = {3640, 2730};
-    f.editor.TateguSide = -1;  // no side shown yet
-    f.editor.CurTategu.Type = 1;
-    f.editor.CurTategu.Maisu = 2;
+    fittings::FittingsRun& run = fittings::RunOf(f.editor);
+    run.TateguSide = -1;  // no side shown yet
+    run.CurTategu.Type = 1;
+    run.CurTategu.Maisu = 2;
 }
 
 void FixBaseLineStart(EchoPicture& f) {

@@ -9,6 +9,7 @@
 #include "editor/redraw/roof_part_choice.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
+#include "elements/fittings/plugged_fittings.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -274,11 +275,12 @@ TEST(TateguSeating, AFittingOnALevelEdgeAnchorsTheNearerSnappedEnd) {
     for (const SeatCase& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        fittings_testing::PlugFittings(f.plugins, f.editor);
         f.SetGrid(910, 910);
         f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom,
               {{0, 0}, {3640, 0}, {3640, 3640}, {0, 3640}});
         f.Enter(StateTateguInput);
-        f.editor.CurTategu.Width = 600;
+        fittings::RunOf(f.editor).CurTategu.Width = 600;
         f.Move(c.footX, 40);
         EXPECT_EQ(f.editor.FirstPoint, c.first);
         EXPECT_EQ(f.editor.SecondPoint, c.second);
@@ -290,11 +292,12 @@ TEST(TateguSeating, AFittingOnALevelEdgeAnchorsTheNearerSnappedEnd) {
 
 TEST(TateguSeating, ADiagonalEdgeCentresTheFittingUnsnappedAndACornerBayNeedsAnEnd) {
     PointerFixture f;
+    fittings_testing::PlugFittings(f.plugins, f.editor);
     f.SetGrid(910, 910);
     // A 30 degree edge from the origin.
     f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom, {{0, 0}, {2598, 1500}, {0, 3000}});
     f.Enter(StateTateguInput);
-    f.editor.CurTategu.Width = 600;
+    fittings::RunOf(f.editor).CurTategu.Width = 600;
     f.Move(1299, 750);
     const double dx = 720 * std::cos(std::numbers::pi / 6) / 2, dy = 720 * 0.5 / 2;
     EXPECT_NEAR(f.editor.FirstPoint.x, 1299 + dx, 1.5);
@@ -304,7 +307,7 @@ TEST(TateguSeating, ADiagonalEdgeCentresTheFittingUnsnappedAndACornerBayNeedsAnE
     EXPECT_FALSE(f.Overlay().rectShape.Visible);
     EXPECT_TRUE(f.Overlay().LineShape[0].Visible);
 
-    f.editor.CurTategu.Type = 3;  // a corner bay window touching no end of the edge
+    fittings::RunOf(f.editor).CurTategu.Type = 3;  // a corner bay window touching no end of the edge
     f.Move(1299, 750);
     EXPECT_FALSE(f.Overlay().LineShape[0].Visible);
     EXPECT_FALSE(f.Label(0).Visible);

@@ -7,6 +7,7 @@
 
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
+#include "elements/fittings/plugged_fittings.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
@@ -205,6 +206,7 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        fittings_testing::PlugFittings(f.plugins, f.editor);
         const bool fitting = c.step == editor::StepTateguModify;
         const model::LayerIndex layer = fitting ? model::LayerTategu1 : model::LayerRoom1;
         const model::ElementKind kind = fitting ? model::KindTategu : model::KindBihin;

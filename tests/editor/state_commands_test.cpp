@@ -9,6 +9,7 @@
 #include "editor/input/canvas_entry.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "elements/fittings/plugged_fittings.h"
 #include "model/element_builders.h"
 #include "model/pick_lists.h"
 
@@ -96,8 +97,9 @@ TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
 // Fitting input aborted by a floor switch starts again in its input mode.
 TEST(CmdChangeKai, FittingInputStartsAgainOnTheNewFloor) {
     EditorFixture f;
+    fittings_testing::PlugFittings(f.plugins, f.editor);
     f.editor.CurState = StateTateguInput;
-    f.editor.TateguInputMode = 1;
+    fittings::RunOf(f.editor).TateguInputMode = 1;
     f.editor.CurStep = 1;
     editor::CmdChangeKai(f.editor, model::kFloor2);
     EXPECT_EQ(f.editor.CurState, StateTateguInput);

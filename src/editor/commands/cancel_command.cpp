@@ -42,7 +42,7 @@ void GuideMessage(Editor& e, EditorState state) {
         e.view.SetStatusText(StatusPanel::ZoomHint, kZoomHint);
         return;
     }
-    const std::string_view hint = HintOf(state, e.TateguInputMode);
+    const std::string_view hint = HintOf(state, e.services.fittingInputs->InputMode(e));
     e.view.SetStatusText(StatusPanel::CommandHint, hint);
     e.view.SetStatusToolTip(StatusPanel::CommandHint, hint);
 }

@@ -25,7 +25,8 @@ void LeaveSelect(Editor& e) {
 void LeaveTategu(Editor& e, EditorState next) {
     if (next == StateTateguSelect) return;
     if (next != StateTateguInput) return Unload(e, TateguSelectForm);
-    if (e.TateguInputMode == 1) e.CurStep = 2;
+    const int16_t mode = e.services.fittingInputs->InputMode(e);
+    if (mode == 1) e.CurStep = 2;
     e.CurState = StateTateguInput;
     e.ClearOnRedraw = true;
     TateguPalette& palette = TateguPaletteOf(e.windows);
@@ -33,7 +34,7 @@ void LeaveTategu(Editor& e, EditorState next) {
     palette.LockSize(false);
     palette.LockPanel(false);
     palette.SetModifyMode(false);
-    palette.InputMode(e.TateguInputMode);
+    palette.InputMode(mode);
 }
 
 // Inside the family points always snap to auxiliary lines and the toggle cannot be released; leaving

@@ -4,10 +4,10 @@
 
 #include "editor/commands/command_boundary.h"
 #include "editor/element_access.h"
-#include "editor/input/tategu_maker.h"
 #include "editor/redraw/ghost_lines.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/services/fitting_labels.h"
 #include "editor/transforms/transform_check.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"

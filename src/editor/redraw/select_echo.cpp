@@ -6,7 +6,6 @@
 #include "editor/handles/drag_move.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/pointer_picks.h"
-#include "editor/input/tategu_side.h"
 #include "editor/redraw/echo_hooks.h"
 #include "editor/redraw/name_label.h"
 #include "editor/redraw/rubber_band.h"
@@ -39,7 +38,7 @@ void MoveSelect(Editor& e, const PointerEvent& event, const PointerPoints& point
         case StepRectSelect:
             return StretchSelection(e, event, points.raw);
         case StepTateguModify:
-            return TrackTateguSide(e, points.raw);
+            return e.services.fittingInputs->TrackModifiedSide(e, points.raw);
         case StepDragMove:
             return TrackDragMove(e, event);
         case StepMirrorAxis1:

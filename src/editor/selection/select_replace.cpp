@@ -3,7 +3,6 @@
 #include <string>
 
 #include "editor/commands/element_delete.h"
-#include "editor/input/tategu_maker.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
@@ -11,7 +10,6 @@
 #include "model/records/bihin_table.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
-#include "planview/draw_element.h"
 
 namespace editor {
 namespace {
@@ -33,25 +31,9 @@ void RestoreEditElement(Editor& e) {
     DrawZumen(e);
 }
 
-int16_t ReplacedTateguFlag(const TateguChoice& c, const model::Plan& plan) {
-    const bool bukkenOption = plan.BukkenData.TateguOption[1] != 0;
-    return static_cast<int16_t>((c.amido ? 1 : 0) | (c.amado ? 2 : 0) | (c.hisashi ? 4 : 0) |
-                                (bukkenOption ? 8 : 0) | (c.amadoType ? 16 : 0) | (c.kousi ? 32 : 0));
-}
-
 void ReplaceTategu(Editor& e) {
     DeleteEditElement(e);
-    const TateguChoice choice = TateguPaletteOf(e.windows).GetChoice();
-    model::TateguRecord& cur = e.CurTategu;
-    cur.Kinzoku = choice.kinzoku;
-    cur.Flags = ReplacedTateguFlag(choice, e.plan);
-    cur.Height = choice.height;
-    cur.Uwaba = choice.uwaba;
-    const model::ElementIndex element = MakeTategu(e);
-    if (element == model::kNoElement) return;
-    planview::DrawElement(e.view.PlanContext(), e.plan, element, planview::GroupDraw::WholeGroup);
-    e.view.UndoPoint();
-    e.view.Refresh();
+    e.services.fittingInputs->RemakeModified(e);
 }
 
 bool IsGeneralBihin(const Editor& e, int16_t code) {

@@ -17,4 +17,8 @@ class FittingLabels {
 // Every call answers its default.
 FittingLabels& NoFittingLabels();
 
+// The per-user setting of designation labels: 0 (the default) places a label only on a fitting that
+// lies in exactly one room.
+bool PlaceKosyouInOneRoomOnly(const Editor& e);
+
 }  // namespace editor

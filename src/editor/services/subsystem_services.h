@@ -4,6 +4,7 @@
 // subsystem. Subsystems fill the registry's copy (Plugins::Services) as they register; the program
 // copies it into its editor and adds its own catalogue lookups. Tests fill the slots with doubles.
 #include "editor/services/catalogue_lookups.h"
+#include "editor/services/fitting_inputs.h"
 #include "editor/services/fitting_labels.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor/services/hojyo_snapping.h"
@@ -25,6 +26,7 @@ struct SubsystemServices {
     RoomHits* rooms = &NoRoomHits();
     WallInputs* walls = &NoWallInputs();
     TextInputs* texts = &NoTextInputs();
+    FittingInputs* fittingInputs = &NoFittingInputs();
 };
 
 }  // namespace editor

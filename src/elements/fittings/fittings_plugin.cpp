@@ -2,9 +2,13 @@
 
 #include <memory>
 
-#include "editor/commands/tategu_commands.h"
 #include "elements/fittings/fitting_painters.h"
+#include "elements/fittings/plan_fitting_inputs.h"
 #include "elements/fittings/plan_kosyou.h"
+#include "elements/fittings/tategu_commands.h"
+#include "elements/fittings/tategu_echo.h"
+#include "elements/fittings/tategu_modify.h"
+#include "elements/fittings/tategu_press.h"
 #include "elements/fittings/tategu_sheets.h"
 #include "model/app.h"
 
@@ -18,7 +22,11 @@ void Register(editor::Plugins& plugins) {
             inner, WallSettings{app.heimen.KabeWidth, app.heimen.TateguWidthModify, nullptr});
     });
     plugins.Services().fittings = &plugins.Keep<PlanTateguLabels>();
-    plugins.AddCommand("kInputTategu", editor::CmdInputTategu);
+    plugins.Services().fittingInputs = &plugins.Keep<PlanFittingInputs>();
+    for (const editor::PressArm& arm : TateguPresses()) plugins.AddPress(arm);
+    for (const editor::MoveEcho& echo : TateguEchoes()) plugins.AddEcho(echo);
+    plugins.AddCommand("kInputTategu", CmdInputTategu);
+    plugins.AddCommand("ModifyTategu", ModifyTategu);
     plugins.AddCommand("InitTateguSheets", InitTateguSheets);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editor/input/tategu_maker.h"
+#include "elements/fittings/tategu_maker.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/tategu_code.h"
@@ -20,7 +20,7 @@ void InitTateguSheets(editor::Editor& e) {
             const model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
             const int16_t sheet =
                 e.services.catalogues->FindTateguSheetID(model::GetTateguCode(r), r.Width, r.Height);
-            editor::SetTateguSheet(e, i, sheet);
+            SetTateguSheet(e, i, sheet);
         }
     }
 }

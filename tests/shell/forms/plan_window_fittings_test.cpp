@@ -15,6 +15,7 @@
 #include "dialogs_support.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/selection/selection.h"
+#include "elements/fittings/fittings_run.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
@@ -114,7 +115,7 @@ TEST(PlanWindowFittings, APlacedSlidingWindowTakesThePalettesChoiceAndItsLabelAn
     // "二枚" of the sliding windows, with a storm shutter.
     palette.CategoryRibbon(0)->click();
     w.ClickRow(0);
-    EXPECT_EQ(e.CurTategu.Maisu, 1);
+    EXPECT_EQ(fittings::RunOf(e).CurTategu.Maisu, 1);
     w.ClickRow(1);
     EXPECT_EQ(palette.SelectedEntry(), 1);
     palette.OptionRibbon(0)->click();
@@ -169,7 +170,7 @@ TEST(PlanWindowFittings, APlacedSlidingWindowTakesThePalettesChoiceAndItsLabelAn
     EXPECT_FALSE(modify.WidthBox()->isEnabled());
     modify.CategoryRibbon(4)->click();
     w.ClickRow(0);
-    EXPECT_EQ(e.CurTategu.Type, 6);
+    EXPECT_EQ(fittings::RunOf(e).CurTategu.Type, 6);
     w.Click({p1.x + 910, p1.y + 600});
     const std::vector<model::ElementIndex> changed = w.Fittings();
     ASSERT_EQ(changed.size(), before.size() + 1);

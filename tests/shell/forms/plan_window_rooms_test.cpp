@@ -18,8 +18,9 @@
 #include "dialogs_support.h"
 #include "editor/commands/element_delete.h"
 #include "editor/commands/simple_commands.h"
-#include "editor/input/tategu_maker.h"
 #include "editor/selection/selection.h"
+#include "elements/fittings/fittings_run.h"
+#include "elements/fittings/tategu_maker.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
@@ -346,22 +347,22 @@ TEST(PlanWindowRooms, NewFittingTakesTheSheetOfThePlansEdition) {
     ASSERT_TRUE(w.Start());
     editor::Editor& e = *w.run.editor;
     // A two-leaf metal sliding window, 1820 by 1170; the plan asks for the catalogue's second edition.
-    e.CurTategu.Type = 0;
-    e.CurTategu.Kinzoku = 1;
-    e.CurTategu.Maisu = 2;
-    e.CurTategu.Width = 1820;
-    e.CurTategu.Height = 1170;
+    fittings::RunOf(e).CurTategu.Type = 0;
+    fittings::RunOf(e).CurTategu.Kinzoku = 1;
+    fittings::RunOf(e).CurTategu.Maisu = 2;
+    fittings::RunOf(e).CurTategu.Width = 1820;
+    fittings::RunOf(e).CurTategu.Height = 1170;
     w.plan().wide.TateguKeyFilter = 2;
     e.FirstPoint = {0, 0};
     e.SecondPoint = {1820, 0};
-    const model::ElementIndex fitting = editor::MakeTategu(e);
+    const model::ElementIndex fitting = fittings::MakeTategu(e);
     ASSERT_NE(fitting, model::kNoElement);
     const model::TateguRecord& r = w.plan().records.TateguRecords[w.plan().elements.At(fitting).KindIndex];
     EXPECT_EQ(r.SheetID, 2 * 64 + 32 + 2 * 8 + 4);
     EXPECT_EQ(r.Width, 1820);
     EXPECT_EQ(r.Height, 1170);
     // Another sheet brings its catalogue size.
-    editor::SetTateguSheet(e, fitting, 2 * 64 + 1 * 8 + 4);
+    fittings::SetTateguSheet(e, fitting, 2 * 64 + 1 * 8 + 4);
     EXPECT_EQ(r.Width, 1365);
     EXPECT_EQ(r.Height, 1170);
     EXPECT_TRUE(w.prompt.shown.empty());

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "editor/input/tategu_maker.h"
 #include "editor/plugins.h"
 #include "elements/fittings/forms/tategu_set_dlg.h"
+#include "elements/fittings/tategu_maker.h"
 #include "elements/rooms/room_window_work.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
@@ -44,7 +44,7 @@ TEST(PlanWindowTateguSettings, AllFittingsChosenLabelsAnInnerDoor) {
         model_testing::AddElement(plan, model::LayerTategu3, model::KindTategu, {{3640, 900}, {3640, 1720}});
     plan.elements.At(door).KindIndex = model::NewTateguRecord(plan);
     plan.records.TateguRecords[plan.elements.At(door).KindIndex].Owner = door;
-    editor::SetTateguSheet(e, door, 2 * 64 + 1 * 8 + 4);
+    fittings::SetTateguSheet(e, door, 2 * 64 + 1 * 8 + 4);
     const model::TateguRecord& r = plan.records.TateguRecords[plan.elements.At(door).KindIndex];
     e.services.fittings->UpdateTateguKosyou(e, door, true);
     ASSERT_FALSE(r.Kosyou.empty());

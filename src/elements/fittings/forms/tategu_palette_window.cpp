@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "editor/commands/tategu_settings.h"
+#include "elements/fittings/tategu_settings.h"
 #include "model/ini_helpers.h"
 #include "platform/forms/palette_dock.h"
 #include "platform/numbers.h"
@@ -21,22 +21,22 @@ int TateguDockModeHeight(platform::PaletteDock* dock) {
 }  // namespace
 
 void EditorTateguLink::SetCurTateguType(int16_t type) {
-    editor::SetCurTateguType(e_, type);
+    fittings::SetCurTateguType(e_, type);
 }
 void EditorTateguLink::SetCurTateguMaisu(int16_t leaves) {
-    editor::SetCurTateguMaisu(e_, leaves);
+    fittings::SetCurTateguMaisu(e_, leaves);
 }
 void EditorTateguLink::SetCurTateguWidth(int16_t width) {
-    editor::SetCurTateguWidth(e_, width);
+    fittings::SetCurTateguWidth(e_, width);
 }
 void EditorTateguLink::SetCurTateguTukuri(std::string_view material) {
-    editor::SetCurTateguTukuri(e_, material);
+    fittings::SetCurTateguTukuri(e_, material);
 }
 void EditorTateguLink::SetCurTateguFlag(int16_t mask, int16_t bits) {
-    editor::SetCurTateguFlag(e_, mask, bits);
+    fittings::SetCurTateguFlag(e_, mask, bits);
 }
 void EditorTateguLink::SetTateguInputMode(int16_t mode) {
-    editor::SetTateguInputMode(e_, mode);
+    fittings::SetTateguInputMode(e_, mode);
 }
 
 std::optional<TateguListItem> EngineTateguCatalogue::GetTateguListItem(int16_t kind) {

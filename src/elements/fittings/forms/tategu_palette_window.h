@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/plugins.h"
+#include "elements/fittings/fittings_run.h"
 #include "elements/fittings/forms/tategu_select_form.h"
 #include "platform/forms/palette_dock.h"
 #include "summary/engine_db.h"
@@ -17,7 +18,7 @@ namespace fittings {
 class EditorTateguLink final : public TateguEditorLink {
   public:
     explicit EditorTateguLink(editor::Editor& e) : e_(e) {}
-    model::TateguRecord& CurTategu() override { return e_.CurTategu; }
+    model::TateguRecord& CurTategu() override { return RunOf(e_).CurTategu; }
     void SetCurTateguType(int16_t type) override;
     void SetCurTateguMaisu(int16_t leaves) override;
     void SetCurTateguWidth(int16_t width) override;

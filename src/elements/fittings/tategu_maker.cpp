@@ -1,10 +1,13 @@
-#include "editor/input/tategu_maker.h"
+#include "elements/fittings/tategu_maker.h"
 
 #include <string>
 
 #include "editor/editor_log.h"
 #include "editor/element_access.h"
 #include "editor/input/room_maker.h"
+#include "editor/palettes/tategu_palette.h"
+#include "editor/services/fitting_labels.h"
+#include "elements/fittings/fittings_run.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_record_types.h"
@@ -12,24 +15,35 @@
 #include "model/records/tategu_code.h"
 #include "model/sheet_row_store.h"
 #include "platform/log.h"
-#include "platform/numbers.h"
 
-namespace editor {
+namespace fittings {
 namespace {
 
+using editor::TateguChoice;
+
 // Catalogue rows name their picture; only a picture of the program folder is taken.
-std::string BarePicture(const Editor& e, std::string name) {
-    return ProgramFolderPicture(e, name) ? std::move(name) : std::string();
+std::string BarePicture(const editor::Editor& e, std::string name) {
+    return editor::ProgramFolderPicture(e, name) ? std::move(name) : std::string();
+}
+
+int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
+    const bool bukkenOption = plan.BukkenData.TateguOption[1] != 0;
+    return static_cast<int16_t>((c.amido ? 1 : 0) | (c.amado ? 2 : 0) | (c.hisashi ? 4 : 0) |
+                                (bukkenOption ? 8 : 0) | (c.amadoType ? 16 : 0) | (c.kousi ? 32 : 0));
 }
 
 }  // namespace
 
-bool PlaceKosyouInOneRoomOnly(const Editor& e) {
-    const std::string value = e.app.settings.Get("BRASKOPRO", "Heimen", "TateguKosyou", "0");
-    return platform::ParseNumberOr(value.c_str(), 0) == 0;
+void TakePaletteOptions(editor::Editor& e) {
+    const TateguChoice choice = editor::TateguPaletteOf(e.windows).GetChoice();
+    model::TateguRecord& cur = RunOf(e).CurTategu;
+    cur.Kinzoku = choice.kinzoku;
+    cur.Flags = TateguFlagOf(choice, e.plan);
+    cur.Height = choice.height;
+    cur.Uwaba = choice.uwaba;
 }
 
-model::ElementIndex MakeTategu(Editor& e) {
+model::ElementIndex MakeTategu(editor::Editor& e) {
     const model::ElementIndex element = model::NewElement(e.plan, model::KaiToTateguLayer(e.CurKai));
     if (element == model::kNoElement) return model::kNoElement;
     {
@@ -37,9 +51,9 @@ model::ElementIndex MakeTategu(Editor& e) {
         el.Flags = model::KindCode(model::KindTategu);
         el.Count = 2;
         e.plan.elements.WritePoints(element) = {e.FirstPoint, e.SecondPoint};
-        el.SubType = e.TateguSide;
+        el.SubType = RunOf(e).TateguSide;
     }
-    model::TateguRecord& cur = e.CurTategu;
+    model::TateguRecord& cur = RunOf(e).CurTategu;
     const int16_t code = model::GetTateguCode(cur);
     cur.Texture = BarePicture(e, e.services.catalogues->TateguListImage(code));
     const int16_t sheet = e.services.catalogues->FindTateguSheetID(code, cur.Width, cur.Height);
@@ -55,23 +69,24 @@ model::ElementIndex MakeTategu(Editor& e) {
     r.Owner = element;
     r.SheetID = sheet;
     r.HasSheet = 0;
-    e.services.fittings->UpdateTateguKosyou(e, element, PlaceKosyouInOneRoomOnly(e));
+    e.services.fittings->UpdateTateguKosyou(e, element, editor::PlaceKosyouInOneRoomOnly(e));
     return element;
 }
 
-void SetTateguSheet(Editor& e, model::ElementIndex element, int16_t sheet) {
+void SetTateguSheet(editor::Editor& e, model::ElementIndex element, int16_t sheet) {
     if (!model::IsElementSlot(e.plan, element)) return;
     const model::PlanElement& el = model::ElementAt(e.plan, element);
-    if (el.Kind() != model::KindTategu || KindRecordOf(e.plan.records.TateguRecords, el) == nullptr) return;
+    if (el.Kind() != model::KindTategu || editor::KindRecordOf(e.plan.records.TateguRecords, el) == nullptr)
+        return;
     model::TateguRecord& r = e.plan.records.TateguRecords[el.KindIndex];
     e.services.catalogues->TateguSheetName(sheet, r.Width, r.Height);
     // The fitting takes the new sheet either way; rows the old one leaves behind are for the log.
     if (r.HasSheet != 0)
         if (platform::Status s = model::DeleteTateguSheetRows(e.rows, element.value()); !s.ok())
-            platform::LogRefusal(LogCategory(), "fitting sheet change: the old sheet's estimation rows",
-                                 s.error());
+            platform::LogRefusal(editor::LogCategory(),
+                                 "fitting sheet change: the old sheet's estimation rows", s.error());
     r.SheetID = sheet;
     r.HasSheet = 0;
 }
 
-}  // namespace editor
+}  // namespace fittings

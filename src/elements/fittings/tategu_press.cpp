@@ -1,60 +1,73 @@
 // The presses of fitting input: the position on an edge (mode 0) or two width points (mode 1), then
 // the opening side, which makes the fitting. A corner bay window is made of two parts: the first
 // waits, drawn green, and the second part's side press makes both as a ring sharing one sheet.
+#include "elements/fittings/tategu_press.h"
+
 #include <array>
 #include <optional>
 
 #include "editor/editor_log.h"
 #include "editor/input/canvas_arms.h"
-#include "editor/input/corner_half.h"
-#include "editor/input/tategu_maker.h"
-#include "editor/input/tategu_side.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
+#include "elements/fittings/corner_half.h"
+#include "elements/fittings/fittings_run.h"
+#include "elements/fittings/tategu_maker.h"
+#include "elements/fittings/tategu_side.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/records/tategu_code.h"
 #include "model/sheet_row_store.h"
 #include "platform/log.h"
 
-namespace editor {
+namespace fittings {
 namespace {
 
-using enum EditorState;
+using enum editor::EditorState;
+using editor::DrawZumen;
+using editor::HidePreview;
+using editor::kRubberYellow;
+using editor::MouseButton;
+using editor::PointerEvent;
+using editor::PressArm;
+using editor::SetLineShape;
+using editor::ShowPointMark;
+using editor::TateguPalette;
+using editor::TateguPaletteOf;
 
 constexpr int32_t kLargestWidth = 32767;
 
-void HideWidthLine(Editor& e) {
+void HideWidthLine(editor::Editor& e) {
     planview::OverlayItems& overlay = e.view.Overlay();
     overlay.LineShape[0].Visible = false;
     overlay.SizeLabel[0].Visible = false;
 }
 
-void StartSideStep(Editor& e) {
+void StartSideStep(editor::Editor& e) {
     e.view.Overlay().LineShape[0].Visible = false;
     e.view.Overlay().rectShape.Visible = false;
     e.view.PlanCanvas().SetDrawWidth(1);
-    e.TateguSide = 0;
+    RunOf(e).TateguSide = 0;
     e.CurStep = 1;
     ShowTateguSidePreview(e);
     e.view.Refresh();
 }
 
 // The first part of a corner bay window comes back as the fitting being entered.
-void TakeBackCornerHalf(Editor& e) {
-    e.CurTategu = e.CornerHalf.record;
-    e.FirstPoint = e.CornerHalf.p1;
-    e.SecondPoint = e.CornerHalf.p2;
-    e.TateguSide = e.CornerHalf.side;
-    e.CornerHalfPending = false;
+void TakeBackCornerHalf(editor::Editor& e) {
+    RunOf(e).CurTategu = RunOf(e).CornerHalf.record;
+    e.FirstPoint = RunOf(e).CornerHalf.p1;
+    e.SecondPoint = RunOf(e).CornerHalf.p2;
+    RunOf(e).TateguSide = RunOf(e).CornerHalf.side;
+    RunOf(e).CornerHalfPending = false;
 }
 
-void PressOnEdge(Editor& e, const PointerEvent& event) {
+void PressOnEdge(editor::Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Left && e.view.Overlay().LineShape[0].Visible) {
         StartSideStep(e);
         TateguPaletteOf(e.windows).LockSize(true);
-    } else if (event.button == MouseButton::Right && e.CornerHalfPending) {
+    } else if (event.button == MouseButton::Right && RunOf(e).CornerHalfPending) {
         TakeBackCornerHalf(e);
         e.CurStep = 0;
         HidePreview(e);
@@ -63,7 +76,7 @@ void PressOnEdge(Editor& e, const PointerEvent& event) {
     HideWidthLine(e);
 }
 
-void PressFirstWidthPoint(Editor& e, const PointerEvent& event) {
+void PressFirstWidthPoint(editor::Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Left && e.view.Overlay().rectShape.Visible) {
         SetLineShape(e, 0, e.FirstPoint, e.FirstPoint);
         planview::OverlayLine& line = e.view.Overlay().LineShape[0];
@@ -74,7 +87,7 @@ void PressFirstWidthPoint(Editor& e, const PointerEvent& event) {
         e.CurStep = 3;
         return;
     }
-    if (event.button != MouseButton::Right || !e.CornerHalfPending) return;
+    if (event.button != MouseButton::Right || !RunOf(e).CornerHalfPending) return;
     TakeBackCornerHalf(e);
     e.CurStep = 1;
     planview::OverlayItems& overlay = e.view.Overlay();
@@ -86,9 +99,9 @@ void PressFirstWidthPoint(Editor& e, const PointerEvent& event) {
 }
 
 // The width a width line of the length gives; none when no fitting can hold it.
-std::optional<int16_t> TateguWidthFromLength(const Editor& e, int32_t length) {
+std::optional<int16_t> TateguWidthFromLength(const editor::Editor& e, int32_t length) {
     int32_t width = length;
-    if (e.CurTategu.Type == model::kTateguCornerDemado)
+    if (RunOf(e).CurTategu.Type == model::kTateguCornerDemado)
         width = length - e.app.heimen.KabeHalfWidth;
     else if (e.app.heimen.TateguWidthModify == 0)
         width = length - e.app.heimen.KabeWidth;
@@ -96,7 +109,7 @@ std::optional<int16_t> TateguWidthFromLength(const Editor& e, int32_t length) {
     return static_cast<int16_t>(width);
 }
 
-void PressSecondWidthPoint(Editor& e, const PointerEvent& event) {
+void PressSecondWidthPoint(editor::Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Left) {
         const int32_t length = model::Distance(e.FirstPoint, e.SecondPoint);
         // A line giving no width a fitting can hold is passed over like one of no length.
@@ -104,7 +117,7 @@ void PressSecondWidthPoint(Editor& e, const PointerEvent& event) {
         if (!width) return;
         e.view.Overlay().SizeLabel[0].Visible = false;
         StartSideStep(e);
-        e.CurTategu.Width = *width;
+        RunOf(e).CurTategu.Width = *width;
         return;
     }
     if (event.button != MouseButton::Right) return;
@@ -113,35 +126,20 @@ void PressSecondWidthPoint(Editor& e, const PointerEvent& event) {
     e.CurStep = 2;
 }
 
-int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
-    const bool bukkenOption = plan.BukkenData.TateguOption[1] != 0;
-    return static_cast<int16_t>((c.amido ? 1 : 0) | (c.amado ? 2 : 0) | (c.hisashi ? 4 : 0) |
-                                (bukkenOption ? 8 : 0) | (c.amadoType ? 16 : 0) | (c.kousi ? 32 : 0));
-}
-
-void TakePaletteOptions(Editor& e) {
-    const TateguChoice choice = TateguPaletteOf(e.windows).GetChoice();
-    model::TateguRecord& cur = e.CurTategu;
-    cur.Kinzoku = choice.kinzoku;
-    cur.Flags = TateguFlagOf(choice, e.plan);
-    cur.Height = choice.height;
-    cur.Uwaba = choice.uwaba;
-}
-
-model::TateguRecord& RecordOf(Editor& e, model::ElementIndex element) {
+model::TateguRecord& RecordOf(editor::Editor& e, model::ElementIndex element) {
     return e.plan.records.TateguRecords[model::ElementAt(e.plan, element).KindIndex];
 }
 
 // Rows of a fitting's own sheet; a fresh fitting owns none.
-void DropOwnSheetRows(Editor& e, model::ElementIndex element) {
+void DropOwnSheetRows(editor::Editor& e, model::ElementIndex element) {
     if (RecordOf(e, element).HasSheet == 0) return;
     if (platform::Status s = model::DeleteTateguSheetRows(e.rows, element.value()); !s.ok())
-        platform::LogRefusal(LogCategory(), "corner bay window: a part's estimation rows", s.error());
+        platform::LogRefusal(editor::LogCategory(), "corner bay window: a part's estimation rows", s.error());
 }
 
 // Both parts from the second part's settings and points and the first part's kept ones.
-void MakeCornerPair(Editor& e) {
-    e.CornerHalfPending = false;
+void MakeCornerPair(editor::Editor& e) {
+    RunOf(e).CornerHalfPending = false;
     const model::ElementIndex h = MakeTategu(e);
     if (h != model::kNoElement) {
         TakeBackCornerHalf(e);
@@ -168,17 +166,17 @@ void MakeCornerPair(Editor& e) {
     DrawZumen(e);
 }
 
-void MakeFitting(Editor& e) {
+void MakeFitting(editor::Editor& e) {
     TakePaletteOptions(e);
-    if (e.CurTategu.Type != model::kTateguCornerDemado) {
+    if (RunOf(e).CurTategu.Type != model::kTateguCornerDemado) {
         const model::ElementIndex element = MakeTategu(e);
         if (element == model::kNoElement) return;
         e.view.UndoPoint();
         model::RecordLastInput(e.LastInput, element);
         DrawZumen(e);
-    } else if (!e.CornerHalfPending) {
-        e.CornerHalf = {e.FirstPoint, e.SecondPoint, e.TateguSide, e.CurTategu};
-        e.CornerHalfPending = true;
+    } else if (!RunOf(e).CornerHalfPending) {
+        RunOf(e).CornerHalf = {e.FirstPoint, e.SecondPoint, RunOf(e).TateguSide, RunOf(e).CurTategu};
+        RunOf(e).CornerHalfPending = true;
         ShowCornerHalf(e);
         e.view.Refresh();
     } else {
@@ -186,7 +184,7 @@ void MakeFitting(Editor& e) {
     }
 }
 
-void PressSide(Editor& e, const PointerEvent& event) {
+void PressSide(editor::Editor& e, const PointerEvent& event) {
     e.view.Overlay().LineShape[0].Visible = false;
     e.CurStep = 0;
     HidePreview(e);
@@ -195,7 +193,7 @@ void PressSide(Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Right) {
         e.view.Refresh();
         palette.LockSize(false);
-        if (e.TateguInputMode == 1) {
+        if (RunOf(e).TateguInputMode == 1) {
             SetLineShape(e, 0, e.FirstPoint, e.SecondPoint);
             ShowPointMark(e, e.SecondPoint);
             e.CurStep = 3;
@@ -203,17 +201,17 @@ void PressSide(Editor& e, const PointerEvent& event) {
         }
     } else if (event.button == MouseButton::Left) {
         MakeFitting(e);
-        if (e.TateguInputMode == 1) {
+        if (RunOf(e).TateguInputMode == 1) {
             palette.InputMode(1);
             e.CurStep = 2;
         } else {
             palette.LockSize(false);
         }
     }
-    palette.SetHight(e.CurTategu.Height);
+    palette.SetHight(RunOf(e).CurTategu.Height);
 }
 
-void PressTategu(Editor& e, const PointerEvent& event) {
+void PressTategu(editor::Editor& e, const PointerEvent& event) {
     switch (e.CurStep) {
         case 0:
             return PressOnEdge(e, event);
@@ -234,8 +232,8 @@ constexpr std::array kTateguPresses{
 
 }  // namespace
 
-std::span<const PressArm> TateguPresses() {
+std::span<const editor::PressArm> TateguPresses() {
     return kTateguPresses;
 }
 
-}  // namespace editor
+}  // namespace fittings

@@ -2,24 +2,42 @@
 // wall line at its drawn length (mode 0), the two width points on an edge (mode 1), then its opening
 // side. On an axis-parallel edge the snapped end nearer to the pointer anchors the fitting and the
 // other end keeps the exact length; on a diagonal edge it is centred on the pointer's foot, unsnapped.
+#include "elements/fittings/tategu_echo.h"
+
 #include <array>
 #include <cmath>
 
 #include "editor/input/canvas_arms.h"
 #include "editor/input/pointer_picks.h"
 #include "editor/input/snapping.h"
-#include "editor/input/tategu_side.h"
 #include "editor/plugins.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
+#include "elements/fittings/fittings_run.h"
+#include "elements/fittings/tategu_side.h"
 #include "model/geometry/geometry.h"
 #include "model/records/tategu_code.h"
 #include "platform/numbers.h"
 
-namespace editor {
+namespace fittings {
 namespace {
 
-using enum EditorState;
+using enum editor::EditorState;
+using editor::EdgeFoot;
+using editor::EdgeKinds;
+using editor::GeneralNumber;
+using editor::HalfOfRounded;
+using editor::kRubberYellow;
+using editor::MarkFirstPointOnEdge;
+using editor::MoveEcho;
+using editor::NearestRoomEdge;
+using editor::PointerEvent;
+using editor::PointerPoints;
+using editor::SetLineEnd;
+using editor::SetLineShape;
+using editor::ShowMidpointLabel;
+using editor::ShowPointMark;
+using editor::SnapPoint;
 
 constexpr int16_t kFittingNearEdge = 100;     // ten pixels
 constexpr int16_t kFarEdge = 300;             // thirty pixels, for the second width point
@@ -30,9 +48,9 @@ using platform::Round32;
 
 // The fitting's length along its edge: the opening and the wall it stands in, unless the palette
 // takes widths as drawn; a corner bay window reaches half a wall past its opening.
-int32_t DrawnLength(const Editor& e) {
-    const int32_t width = e.CurTategu.Width;
-    if (e.CurTategu.Type == model::kTateguCornerDemado) return e.app.heimen.KabeHalfWidth + width;
+int32_t DrawnLength(const editor::Editor& e) {
+    const int32_t width = RunOf(e).CurTategu.Width;
+    if (RunOf(e).CurTategu.Type == model::kTateguCornerDemado) return e.app.heimen.KabeHalfWidth + width;
     return e.app.heimen.TateguWidthModify != 0 ? width : e.app.heimen.KabeWidth + width;
 }
 
@@ -47,14 +65,14 @@ AxisSeat Anchor(float f, int32_t a, int32_t b, double length) {
     return {b, Round32(b - length)};
 }
 
-void HideSeat(Editor& e) {
+void HideSeat(editor::Editor& e) {
     planview::OverlayItems& overlay = e.view.Overlay();
     overlay.LineShape[0].Visible = false;
     overlay.SizeLabel[0].Visible = false;
 }
 
 // Places FirstPoint and SecondPoint on the edge; false when the fitting may not stand there.
-bool Seat(Editor& e, const EdgeFoot& foot) {
+bool Seat(editor::Editor& e, const EdgeFoot& foot) {
     const model::DirectionAndLength u = model::UnitVectorAndLength(foot.a, foot.b);
     const double w = DrawnLength(e);
     const bool alongX = std::fabs(u.dx) >= kFittingAxisLimit;
@@ -82,12 +100,12 @@ bool Seat(Editor& e, const EdgeFoot& foot) {
         e.SecondPoint = {a.x, s.second};
         ShowPointMark(e, e.FirstPoint);
     }
-    if (e.CurTategu.Type != model::kTateguCornerDemado) return true;
+    if (RunOf(e).CurTategu.Type != model::kTateguCornerDemado) return true;
     const auto atCorner = [&](model::Point p) { return p == foot.a || p == foot.b; };
     return atCorner(e.FirstPoint) || atCorner(e.SecondPoint);
 }
 
-void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
+void FollowEdge(editor::Editor& e, const PointerEvent& event, model::Point r) {
     e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
     line.BorderColor = kRubberYellow;
@@ -100,7 +118,7 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
     if (!Seat(e, foot)) return HideSeat(e);
     SetLineShape(e, 0, e.FirstPoint, e.SecondPoint);
     e.view.Overlay().LineShape[0].BorderColor = kRubberYellow;
-    ShowMidpointLabel(e, std::to_string(e.CurTategu.Width));
+    ShowMidpointLabel(e, std::to_string(RunOf(e).CurTategu.Width));
     e.view.Refresh();
 }
 
@@ -109,18 +127,18 @@ void FollowEdge(Editor& e, const PointerEvent& event, model::Point r) {
 struct WidthEdgeGesture {
     std::array<model::Point, 2> edge{};
 };
-std::array<model::Point, 2>& WidthEdge(Editor& e) {
+std::array<model::Point, 2>& WidthEdge(editor::Editor& e) {
     return e.plugins->Keep<WidthEdgeGesture>().edge;
 }
 
-void FirstWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
+void FirstWidthPoint(editor::Editor& e, const PointerEvent& event, model::Point r) {
     const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFittingNearEdge, EdgeKinds::RoomsAndWalls);
     if (foot.element != model::kNoElement) WidthEdge(e) = {foot.a, foot.b};
     MarkFirstPointOnEdge(e, foot);
 }
 
 // An edge on the line of the first width point's edge: another room's side of the same wall counts.
-bool OnWidthEdgeLine(Editor& e, const EdgeFoot& foot) {
+bool OnWidthEdgeLine(editor::Editor& e, const EdgeFoot& foot) {
     const model::Point p = WidthEdge(e)[0];
     const model::Point q = WidthEdge(e)[1];
     if (p == q) return false;
@@ -132,7 +150,7 @@ bool OnWidthEdgeLine(Editor& e, const EdgeFoot& foot) {
 
 // The second point stays on the first point's edge, so the fitting stands in one wall; away from
 // that edge the width shown last stays.
-void SecondWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
+void SecondWidthPoint(editor::Editor& e, const PointerEvent& event, model::Point r) {
     const EdgeFoot foot = NearestRoomEdge(e, r, event.x, event.y, kFarEdge, EdgeKinds::RoomsAndWalls);
     if (foot.element == model::kNoElement || !OnWidthEdgeLine(e, foot)) return;
     e.SecondPoint = SnapPoint(e, foot.x, foot.y);
@@ -142,7 +160,7 @@ void SecondWidthPoint(Editor& e, const PointerEvent& event, model::Point r) {
     ShowMidpointLabel(e, GeneralNumber(static_cast<float>(std::floor(d * 1000) / 1000)));
 }
 
-void MoveTategu(Editor& e, const PointerEvent& event, const PointerPoints& points) {
+void MoveTategu(editor::Editor& e, const PointerEvent& event, const PointerPoints& points) {
     switch (e.CurStep) {
         case 0:
             return FollowEdge(e, event, points.raw);
@@ -163,8 +181,8 @@ constexpr std::array kTateguEchoes{
 
 }  // namespace
 
-std::span<const MoveEcho> TateguEchoes() {
+std::span<const editor::MoveEcho> TateguEchoes() {
     return kTateguEchoes;
 }
 
-}  // namespace editor
+}  // namespace fittings

@@ -1,14 +1,23 @@
-#include "editor/commands/tategu_modify.h"
+#include "elements/fittings/tategu_modify.h"
 
-#include "editor/input/tategu_side.h"
 #include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
+#include "elements/fittings/fittings_run.h"
+#include "elements/fittings/tategu_maker.h"
+#include "elements/fittings/tategu_side.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "planview/draw_element.h"
 
-namespace editor {
+namespace fittings {
 
-void ModifyTategu(Editor& e) {
+using editor::DisposeHandleMark;
+using editor::DrawZumen;
+using editor::SideWindow;
+using editor::TateguPalette;
+using editor::TateguPaletteOf;
+
+void ModifyTategu(editor::Editor& e) {
     const model::ElementIndex f = e.plan.elements.PickHeads[model::KaiToTateguLayer(e.CurKai)].Head;
     if (!e.plan.elements.Holds(f)) return;
     model::PlanElement& el = e.plan.elements.At(f);
@@ -20,17 +29,26 @@ void ModifyTategu(Editor& e) {
     e.windows.Dock(SideWindow::TateguSelectForm);
     TateguPalette& palette = TateguPaletteOf(e.windows);
     palette.Show();
-    e.TateguSide = el.SubType;
-    e.CurTategu = e.plan.records.TateguRecords[el.KindIndex];
+    RunOf(e).TateguSide = el.SubType;
+    RunOf(e).CurTategu = e.plan.records.TateguRecords[el.KindIndex];
     e.EditElement = f;
     el.Flags = static_cast<int16_t>(el.Flags | model::FlagHidden);
     palette.SetupModifyTategu();
     DisposeHandleMark(e.view.Overlay());
     DrawZumen(e);
-    e.CurStep = StepTateguModify;
+    e.CurStep = editor::StepTateguModify;
     e.view.PlanCanvas().SetDrawWidth(1);
     ShowTateguSidePreview(e);
     e.view.Refresh();
 }
 
-}  // namespace editor
+void RemakeTategu(editor::Editor& e) {
+    TakePaletteOptions(e);
+    const model::ElementIndex element = MakeTategu(e);
+    if (element == model::kNoElement) return;
+    planview::DrawElement(e.view.PlanContext(), e.plan, element, planview::GroupDraw::WholeGroup);
+    e.view.UndoPoint();
+    e.view.Refresh();
+}
+
+}  // namespace fittings

@@ -1,6 +1,6 @@
 // The fitting commands: the setters while a fitting waits for its side, the input mode, the change of
 // a placed fitting and the check of openings for joining.
-#include "editor/commands/tategu_commands.h"
+#include "elements/fittings/tategu_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,23 @@
 
 #include "editor/commands/kaikou_connect.h"
 #include "editor/commands/simple_commands.h"
-#include "editor/commands/tategu_modify.h"
-#include "editor/commands/tategu_settings.h"
-#include "editor/input/tategu_side.h"
+#include "editor/pointer_fixture.h"
+#include "elements/fittings/plugged_fittings.h"
+#include "elements/fittings/tategu_modify.h"
+#include "elements/fittings/tategu_settings.h"
+#include "elements/fittings/tategu_side.h"
 #include "model/floor_levels.h"
 #include "model/pick_lists.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
 #include "platform/canvas_painter.h"
-#include "pointer_fixture.h"
 #include "support/gui_app.h"
 
 namespace editor_testing {
 namespace {
 
 using enum editor::EditorState;
+using fittings_testing::PluggedFixture;
 using model::Point;
 
 model::ElementIndex AddFitting(PointerFixture& f, int16_t type, Point a, Point b, int16_t side = 0) {
@@ -72,7 +74,7 @@ class StrokePainters final : public planview::PlanPainters {
 };
 
 // A fitting seated on a wall and waiting for its side, drawn on a picture of 200 x 150 pixels.
-struct SidePicture : PointerFixture {
+struct SidePicture : PluggedFixture {
     SidePicture() {
         canvas.Scale(-500, -1500, 3500, 1500);
         ctx.ZoomX = 20;
@@ -82,10 +84,10 @@ struct SidePicture : PointerFixture {
         editor.CurStep = 1;
         editor.FirstPoint = {0, 0};
         editor.SecondPoint = {1820, 0};
-        editor.TateguSide = 1;
-        editor.CurTategu.Type = 0;
-        editor.CurTategu.Maisu = 2;
-        editor.CurTategu.Width = 1700;
+        fittings::RunOf(editor).TateguSide = 1;
+        fittings::RunOf(editor).CurTategu.Type = 0;
+        fittings::RunOf(editor).CurTategu.Maisu = 2;
+        fittings::RunOf(editor).CurTategu.Width = 1700;
         app.heimen.KabeWidth = 120;
     }
     testing_support::GuiApp gui;
@@ -101,15 +103,15 @@ TEST(TateguSetters, ASetterAtTheSideStepLeavesThePictureAsOneDrawOfTheNewFitting
         void (*expected)(editor::Editor& e);
     };
     const Case cases[] = {
-        {"leaves", [](editor::Editor& e) { editor::SetCurTateguMaisu(e, 4); },
-         [](editor::Editor& e) { e.CurTategu.Maisu = 4; }},
-        {"type", [](editor::Editor& e) { editor::SetCurTateguType(e, 6); },
-         [](editor::Editor& e) { e.CurTategu.Type = 6; }},
-        {"options", [](editor::Editor& e) { editor::SetCurTateguFlag(e, 34, 32); },
-         [](editor::Editor& e) { e.CurTategu.Flags = 32; }},
-        {"width, about the midpoint", [](editor::Editor& e) { editor::SetCurTateguWidth(e, 1000); },
+        {"leaves", [](editor::Editor& e) { fittings::SetCurTateguMaisu(e, 4); },
+         [](editor::Editor& e) { fittings::RunOf(e).CurTategu.Maisu = 4; }},
+        {"type", [](editor::Editor& e) { fittings::SetCurTateguType(e, 6); },
+         [](editor::Editor& e) { fittings::RunOf(e).CurTategu.Type = 6; }},
+        {"options", [](editor::Editor& e) { fittings::SetCurTateguFlag(e, 34, 32); },
+         [](editor::Editor& e) { fittings::RunOf(e).CurTategu.Flags = 32; }},
+        {"width, about the midpoint", [](editor::Editor& e) { fittings::SetCurTateguWidth(e, 1000); },
          [](editor::Editor& e) {
-             e.CurTategu.Width = 1000;
+             fittings::RunOf(e).CurTategu.Width = 1000;
              e.FirstPoint = {350, 0};
              e.SecondPoint = {1470, 0};
          }},
@@ -117,37 +119,38 @@ TEST(TateguSetters, ASetterAtTheSideStepLeavesThePictureAsOneDrawOfTheNewFitting
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SidePicture changed;
-        changed.editor.CurTategu.Flags = 2;
-        editor::ShowTateguSidePreview(changed.editor);
+        fittings::RunOf(changed.editor).CurTategu.Flags = 2;
+        fittings::ShowTateguSidePreview(changed.editor);
         c.change(changed.editor);
 
         SidePicture fresh;
-        fresh.editor.CurTategu.Flags = 2;
+        fittings::RunOf(fresh.editor).CurTategu.Flags = 2;
         c.expected(fresh.editor);
-        editor::ShowTateguSidePreview(fresh.editor);
+        fittings::ShowTateguSidePreview(fresh.editor);
         EXPECT_EQ(changed.editor.FirstPoint, fresh.editor.FirstPoint);
         EXPECT_EQ(changed.editor.SecondPoint, fresh.editor.SecondPoint);
-        EXPECT_EQ(changed.editor.CurTategu.Width, fresh.editor.CurTategu.Width);
+        EXPECT_EQ(fittings::RunOf(changed.editor).CurTategu.Width,
+                  fittings::RunOf(fresh.editor).CurTategu.Width);
         EXPECT_TRUE(changed.canvas.Image() == fresh.canvas.Image());
     }
 }
 
 TEST(TateguSetters, OutsideTheSideStepASetterOnlyChangesTheRecord) {
-    PointerFixture f;
+    PluggedFixture f;
     f.Enter(StateTateguInput);
     f.editor.CurStep = 2;
     f.editor.FirstPoint = {0, 0};
     f.editor.SecondPoint = {1820, 0};
-    editor::SetCurTateguWidth(f.editor, 1000);
-    editor::SetCurTateguMaisu(f.editor, 3);
-    editor::SetCurTateguTukuri(f.editor, "kinzoku");
-    EXPECT_EQ(f.editor.CurTategu.Width, 1000);
-    EXPECT_EQ(f.editor.CurTategu.Maisu, 3);
-    EXPECT_EQ(f.editor.CurTategu.Kinzoku, 1);
+    fittings::SetCurTateguWidth(f.editor, 1000);
+    fittings::SetCurTateguMaisu(f.editor, 3);
+    fittings::SetCurTateguTukuri(f.editor, "kinzoku");
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Width, 1000);
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Maisu, 3);
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Kinzoku, 1);
     EXPECT_EQ(f.editor.SecondPoint, (Point{1820, 0}));
     EXPECT_TRUE(f.view.canvas.Lines().empty());
-    editor::SetCurTateguTukuri(f.editor, "moku");
-    EXPECT_EQ(f.editor.CurTategu.Kinzoku, 0);
+    fittings::SetCurTateguTukuri(f.editor, "moku");
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Kinzoku, 0);
 }
 
 TEST(TateguInputMode, IsIgnoredAtTheSideStepAndDropsAWaitingCornerPartUnlessTheTypeIsItsOwn) {
@@ -167,26 +170,26 @@ TEST(TateguInputMode, IsIgnoredAtTheSideStepAndDropsAWaitingCornerPartUnlessTheT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PointerFixture f;
+        PluggedFixture f;
         f.Enter(StateTateguInput);
         f.editor.CurStep = c.step;
-        f.editor.TateguInputMode = c.mode == 0 ? 1 : 0;
-        f.editor.CurTategu.Type = c.type;
-        f.editor.CornerHalfPending = true;
-        editor::SetTateguInputMode(f.editor, c.mode);
+        fittings::RunOf(f.editor).TateguInputMode = c.mode == 0 ? 1 : 0;
+        fittings::RunOf(f.editor).CurTategu.Type = c.type;
+        fittings::RunOf(f.editor).CornerHalfPending = true;
+        fittings::SetTateguInputMode(f.editor, c.mode);
         EXPECT_EQ(f.editor.CurStep, c.stepAfter);
-        EXPECT_EQ(f.editor.CornerHalfPending, c.pendingAfter);
-        EXPECT_EQ(editor::GetTateguInputMode(f.editor), c.step == 1 ? (c.mode == 0 ? 1 : 0) : c.mode);
+        EXPECT_EQ(fittings::RunOf(f.editor).CornerHalfPending, c.pendingAfter);
+        EXPECT_EQ(fittings::GetTateguInputMode(f.editor), c.step == 1 ? (c.mode == 0 ? 1 : 0) : c.mode);
     }
 }
 
 TEST(CmdInputTategu, EntersFittingInputAtTheFirstWidthPointOrRunsSelectByThePalettesMode) {
-    PointerFixture f;
-    f.editor.CurTategu.Type = 5;
-    editor::CmdInputTategu(f.editor);
+    PluggedFixture f;
+    fittings::RunOf(f.editor).CurTategu.Type = 5;
+    fittings::CmdInputTategu(f.editor);
     EXPECT_EQ(f.editor.CurState, StateTateguInput);
     EXPECT_EQ(f.editor.CurStep, 2);
-    EXPECT_EQ(f.editor.TateguInputMode, 1);
+    EXPECT_EQ(fittings::RunOf(f.editor).TateguInputMode, 1);
     const std::vector<std::string>& calls = f.windows.log.lines;
     for (const char* call :
          {"TateguSelectForm Show", "TateguSelectForm LockPanel 0", "TateguSelectForm SetModifyMode 0",
@@ -194,22 +197,22 @@ TEST(CmdInputTategu, EntersFittingInputAtTheFirstWidthPointOrRunsSelectByThePale
         EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
 
     f.windows.tategu.mode = "select";
-    editor::CmdInputTategu(f.editor);
+    fittings::CmdInputTategu(f.editor);
     EXPECT_EQ(f.editor.CurState, StateTateguSelect);
     EXPECT_EQ(calls.back(), "TateguSelectForm LockPanel 1");
 }
 
 TEST(ModifyTategu, HidesThePickedFittingUntilACommandChangeShowsItAgainUnchanged) {
-    PointerFixture f;
+    PluggedFixture f;
     f.Enter(StateSelect);
     const model::ElementIndex e = AddFitting(f, 6, {0, 0}, {1820, 0}, 2);
     ASSERT_TRUE(model::AddToPickList(f.plan, e));
-    editor::ModifyTategu(f.editor);
+    fittings::ModifyTategu(f.editor);
     EXPECT_NE(f.El(e).Flags & model::FlagHidden, 0);
     EXPECT_EQ(f.editor.EditElement, e);
     EXPECT_EQ(f.editor.CurStep, editor::StepTateguModify);
-    EXPECT_EQ(f.editor.CurTategu.Type, 6);
-    EXPECT_EQ(f.editor.TateguSide, 2);
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Type, 6);
+    EXPECT_EQ(fittings::RunOf(f.editor).TateguSide, 2);
     EXPECT_EQ(f.editor.SecondPoint, (Point{1820, 0}));
     EXPECT_EQ(f.windows.log.lines.back(), "TateguSelectForm SetupModifyTategu");
 
@@ -219,10 +222,10 @@ TEST(ModifyTategu, HidesThePickedFittingUntilACommandChangeShowsItAgainUnchanged
 }
 
 TEST(ModifyTategu, WithNoFittingPickedDoesNothing) {
-    PointerFixture f;
+    PluggedFixture f;
     f.Enter(StateSelect);
     const model::ElementIndex e = AddFitting(f, 6, {0, 0}, {1820, 0});
-    editor::ModifyTategu(f.editor);
+    fittings::ModifyTategu(f.editor);
     EXPECT_EQ(f.El(e).Flags & model::FlagHidden, 0);
     EXPECT_EQ(f.editor.CurStep, editor::StepIdle);
     EXPECT_TRUE(f.windows.log.lines.empty());
@@ -241,7 +244,7 @@ TEST(KaikouConnect, NeedsTwoPickedOpeningsAndMarksThemOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PointerFixture f;
+        PluggedFixture f;
         std::vector<model::ElementIndex> picked;
         for (int16_t type : c.pickedTypes) {
             picked.push_back(AddFitting(f, type, {0, int32_t(picked.size()) * 1000}, {910, 0}));

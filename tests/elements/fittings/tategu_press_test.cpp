@@ -8,20 +8,22 @@
 
 #include "editor/commands/kaikou_connect.h"
 #include "editor/commands/simple_commands.h"
-#include "editor/commands/tategu_modify.h"
-#include "editor/commands/tategu_settings.h"
+#include "editor/pointer_fixture.h"
+#include "elements/fittings/plugged_fittings.h"
+#include "elements/fittings/tategu_modify.h"
+#include "elements/fittings/tategu_settings.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/pick_lists.h"
 #include "model/recording_sheet_rows.h"
 #include "model/records/kind_records.h"
-#include "pointer_fixture.h"
 
 namespace editor_testing {
 namespace {
 
 using editor::MouseButton;
 using enum editor::EditorState;
+using fittings_testing::PluggedFixture;
 using model::Point;
 
 model::LayerIndex TateguLayer(const PointerFixture& f) {
@@ -33,10 +35,10 @@ void AtSecondWidthPoint(PointerFixture& f, int32_t length, int16_t type = 0) {
     f.Enter(StateTateguInput);
     f.app.heimen.KabeWidth = 120;
     f.app.heimen.KabeHalfWidth = 60;
-    f.editor.TateguInputMode = 1;
+    fittings::RunOf(f.editor).TateguInputMode = 1;
     f.editor.CurStep = 3;
-    f.editor.CurTategu.Type = type;
-    f.editor.CurTategu.Width = 600;
+    fittings::RunOf(f.editor).CurTategu.Type = type;
+    fittings::RunOf(f.editor).CurTategu.Width = 600;
     f.editor.FirstPoint = {0, 0};
     f.editor.SecondPoint = {length, 0};
 }
@@ -61,13 +63,14 @@ TEST(TateguPress, AWidthLineGivesTheWidthLessTheWallUnlessWidthsAreTakenAsDrawn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PointerFixture f;
+        PluggedFixture f;
         AtSecondWidthPoint(f, c.length, c.type);
         f.app.heimen.TateguWidthModify = c.modify;
         f.Press(5, 5);
         EXPECT_EQ(f.editor.CurStep, c.step);
-        EXPECT_EQ(f.editor.CurTategu.Width, c.width);
-        EXPECT_EQ(f.editor.TateguSide, c.step == 1 ? 0 : f.editor.TateguSide);
+        EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Width, c.width);
+        EXPECT_EQ(fittings::RunOf(f.editor).TateguSide,
+                  c.step == 1 ? 0 : fittings::RunOf(f.editor).TateguSide);
     }
 }
 
@@ -90,7 +93,7 @@ TEST(TateguPress, TheSecondWidthPointStaysOnTheFirstPointsEdge) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PointerFixture f;
+        PluggedFixture f;
         f.SetGrid(910, 910);
         f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom,
               {{0, 0}, {3640, 0}, {3640, 3640}, {0, 3640}});
@@ -104,17 +107,17 @@ TEST(TateguPress, TheSecondWidthPointStaysOnTheFirstPointsEdge) {
         EXPECT_EQ(f.editor.CurStep, c.step);
         EXPECT_EQ(f.editor.SecondPoint, c.second);
         if (c.step == 1) {
-            EXPECT_EQ(f.editor.CurTategu.Width, model::Distance({910, 0}, c.second) - 120);
+            EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Width, model::Distance({910, 0}, c.second) - 120);
         }
     }
 }
 
 TEST(TateguPress, TheSidePressMakesTheFittingWithThePalettesOptionsAndOneSnapshot) {
-    PointerFixture f;
+    PluggedFixture f;
     AtSecondWidthPoint(f, 1820);
     f.Press(5, 5);
-    f.editor.TateguSide = 2;
-    f.editor.CurTategu.Flags = 0x7F;  // rebuilt from the palette whatever it held
+    fittings::RunOf(f.editor).TateguSide = 2;
+    fittings::RunOf(f.editor).CurTategu.Flags = 0x7F;  // rebuilt from the palette whatever it held
     f.windows.tategu.choice.amado = true;
     f.windows.tategu.choice.kousi = true;
     f.windows.tategu.choice.height = 2000;
@@ -148,19 +151,19 @@ int XorSymbols(const PointerFixture& f, const std::string& colour) {
 }
 
 TEST(TateguPress, ACornerBayWindowWaitsGreenForItsSecondPartThenMakesARingSharingOneSheet) {
-    PointerFixture f;
+    PluggedFixture f;
     // Each part takes the catalogue sheet of its own size first.
     f.services.tateguSheet = 5;
     f.services.sheetWidth = 900;
     f.services.sheetHeight = 2000;
     AtSecondWidthPoint(f, 970, 3);
     f.Press(5, 5);
-    EXPECT_EQ(f.editor.CurTategu.Width, 910);
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Width, 910);
     ASSERT_EQ(f.editor.CurStep, 1);
-    f.editor.TateguSide = 1;
+    fittings::RunOf(f.editor).TateguSide = 1;
     f.view.canvas.ClearLog();
     f.Press(5, 5);
-    EXPECT_TRUE(f.editor.CornerHalfPending);
+    EXPECT_TRUE(fittings::RunOf(f.editor).CornerHalfPending);
     EXPECT_EQ(XorSymbols(f, "0x00FF00"), 1);
     EXPECT_TRUE(f.Layer(TateguLayer(f)).empty());
     EXPECT_EQ(f.view.undoPoints, 0);
@@ -171,11 +174,11 @@ TEST(TateguPress, ACornerBayWindowWaitsGreenForItsSecondPartThenMakesARingSharin
     f.editor.FirstPoint = {0, 0};
     f.editor.SecondPoint = {0, 670};
     f.Press(5, 5);
-    EXPECT_EQ(f.editor.CurTategu.Width, 610);
-    f.editor.TateguSide = 3;
+    EXPECT_EQ(fittings::RunOf(f.editor).CurTategu.Width, 610);
+    fittings::RunOf(f.editor).TateguSide = 3;
     f.services.sheetWidths.clear();
     f.Press(5, 5);
-    EXPECT_FALSE(f.editor.CornerHalfPending);
+    EXPECT_FALSE(fittings::RunOf(f.editor).CornerHalfPending);
     const std::vector<model::ElementIndex> made = f.Layer(TateguLayer(f));
     ASSERT_EQ(made.size(), 2u);
     const model::ElementIndex d = made[0];  // the first part, made last

@@ -6,21 +6,21 @@
 
 #include "editor/editor.h"
 
-namespace editor {
+namespace fittings {
 
-void SetCurTateguMaisu(Editor& e, int16_t n);
+void SetCurTateguMaisu(editor::Editor& e, int16_t n);
 // While a fitting waits for its side its length follows the width, about its midpoint.
-void SetCurTateguWidth(Editor& e, int16_t n);
+void SetCurTateguWidth(editor::Editor& e, int16_t n);
 // Also drops a waiting first part of a corner bay window.
-void SetCurTateguType(Editor& e, int16_t n);
+void SetCurTateguType(editor::Editor& e, int16_t n);
 // "kinzoku" makes the fitting metal, anything else wooden.
-void SetCurTateguTukuri(Editor& e, std::string_view material);
+void SetCurTateguTukuri(editor::Editor& e, std::string_view material);
 // The option bits of mask take those of bits; also drops a waiting corner part.
-void SetCurTateguFlag(Editor& e, int16_t mask, int16_t bits);
+void SetCurTateguFlag(editor::Editor& e, int16_t mask, int16_t bits);
 
 // 0 a click on an edge, 1 the width by two points. Ignored outside fitting input and while a fitting
 // waits for its side.
-void SetTateguInputMode(Editor& e, int16_t mode);
-int16_t GetTateguInputMode(const Editor& e);
+void SetTateguInputMode(editor::Editor& e, int16_t mode);
+int16_t GetTateguInputMode(const editor::Editor& e);
 
-}  // namespace editor
+}  // namespace fittings

@@ -2,13 +2,13 @@
 // The two commands of the fitting palette's family: fitting input and fitting select.
 #include "editor/editor.h"
 
-namespace editor {
+namespace fittings {
 
 // By the palette's mode: "input" enters fitting input with the width by two points, "select" runs
 // CmdTateguSelect, anything else does nothing. The caller releases the other ribbons first.
-void CmdInputTategu(Editor& e);
+void CmdInputTategu(editor::Editor& e);
 
 // Fitting select, the palette docked and its panels locked: settings change only with a pick.
-void CmdTateguSelect(Editor& e);
+void CmdTateguSelect(editor::Editor& e);
 
-}  // namespace editor
+}  // namespace fittings

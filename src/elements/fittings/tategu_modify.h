@@ -3,9 +3,13 @@
 // its symbol follows the palette and the pointer until a press places or restores it.
 #include "editor/editor.h"
 
-namespace editor {
+namespace fittings {
 
 // The fitting at the head of the current floor's fitting pick list; nothing when none is picked.
-void ModifyTategu(Editor& e);
+void ModifyTategu(editor::Editor& e);
 
-}  // namespace editor
+// The fitting under change, its element already gone, made again at FirstPoint-SecondPoint with the
+// palette's settings; nothing more for a full element pool.
+void RemakeTategu(editor::Editor& e);
+
+}  // namespace fittings

@@ -4,13 +4,13 @@
 #include "editor/editor.h"
 #include "model/point.h"
 
-namespace editor {
+namespace fittings {
 
 // Shows the fitting being entered or modified on FirstPoint-SecondPoint with TateguSide in XOR, as the
 // preview of the current step.
-void ShowTateguSidePreview(Editor& e);
+void ShowTateguSidePreview(editor::Editor& e);
 
 // The side of the pointer r: the symbol of the old side taken off and that of the new one shown.
-void TrackTateguSide(Editor& e, model::Point r);
+void TrackTateguSide(editor::Editor& e, model::Point r);
 
-}  // namespace editor
+}  // namespace fittings

@@ -1,13 +1,19 @@
-#include "editor/commands/tategu_commands.h"
+#include "elements/fittings/tategu_commands.h"
 
 #include "editor/commands/cancel_command.h"
 #include "editor/palettes/tategu_palette.h"
+#include "elements/fittings/fittings_run.h"
 
-namespace editor {
+namespace fittings {
 
-using enum EditorState;
+using enum editor::EditorState;
+using editor::CancelCommand;
+using editor::DrawZumen;
+using editor::SideWindow;
+using editor::TateguPalette;
+using editor::TateguPaletteOf;
 
-void CmdTateguSelect(Editor& e) {
+void CmdTateguSelect(editor::Editor& e) {
     TateguPalette& palette = TateguPaletteOf(e.windows);
     palette.Hide();
     e.windows.Dock(SideWindow::TateguSelectForm);
@@ -21,12 +27,12 @@ void CmdTateguSelect(Editor& e) {
     DrawZumen(e);
 }
 
-void CmdInputTategu(Editor& e) {
+void CmdInputTategu(editor::Editor& e) {
     const std::string mode = TateguPaletteOf(e.windows).GetMode();
     if (mode == "select") return CmdTateguSelect(e);
     if (mode != "input") return;
     CancelCommand(e, StateTateguInput);
-    e.TateguInputMode = 1;
+    RunOf(e).TateguInputMode = 1;
     e.CurStep = 2;
     e.CurState = StateTateguInput;
     e.ClearOnRedraw = true;
@@ -36,9 +42,9 @@ void CmdInputTategu(Editor& e) {
     palette.Show();
     palette.LockPanel(false);
     palette.SetModifyMode(false);
-    palette.SetTateguButton(e.CurTategu.Type);
-    palette.InputMode(e.TateguInputMode);
+    palette.SetTateguButton(RunOf(e).CurTategu.Type);
+    palette.InputMode(RunOf(e).TateguInputMode);
     DrawZumen(e);
 }
 
-}  // namespace editor
+}  // namespace fittings

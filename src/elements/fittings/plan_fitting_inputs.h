@@ -1,0 +1,14 @@
+#pragma once
+// The fitting input as the command change and the select states reach it through the registry.
+#include "editor/services/fitting_inputs.h"
+
+namespace fittings {
+
+class PlanFittingInputs final : public editor::FittingInputs {
+  public:
+    int16_t InputMode(const editor::Editor& e) override;
+    void TrackModifiedSide(editor::Editor& e, model::Point r) override;
+    void RemakeModified(editor::Editor& e) override;
+};
+
+}  // namespace fittings

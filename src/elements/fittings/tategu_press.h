@@ -1,0 +1,11 @@
+#pragma once
+// The presses of fitting input, which the fittings register for its state.
+#include <span>
+
+#include "editor/input/canvas_arms.h"
+
+namespace fittings {
+
+std::span<const editor::PressArm> TateguPresses();
+
+}  // namespace fittings
