@@ -128,8 +128,6 @@ struct Editor {
     bool CornerHalfPending = false;
     CornerHalfRecord CornerHalf;
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
-    bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
-    bool HojyoSnapped = false;  // the last snap came from an auxiliary line
 
     // ---- What the inputs place ----
     model::TateguRecord CurTategu;  // the fitting being entered, as the fitting palette sets it

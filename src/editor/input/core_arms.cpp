@@ -8,13 +8,12 @@ namespace {
 using PressTable = std::span<const PressArm> (*)();
 using EchoTable = std::span<const MoveEcho> (*)();
 
-constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
-                                       RoomDividePresses, RoomArcPresses,      PointMovePresses,
-                                       GridBasePresses,   TateguPresses,       HojyoPresses,
-                                       BihinPresses,      GaikouPartPresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
-                                     BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
-                                     RoofPartEchoes, GridBaseEchoes};
+constexpr PressTable kPressTables[] = {
+    BoxInputPresses,  PolygonInputPresses, SelectPresses, RoomDividePresses, RoomArcPresses,
+    PointMovePresses, GridBasePresses,     TateguPresses, BihinPresses,      GaikouPartPresses};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
+                                     LineInputEchoes, BaseLineEchoes,     TateguEchoes,
+                                     EdgeEchoes,      RoofPartEchoes,     GridBaseEchoes};
 
 }  // namespace
 
