@@ -5,11 +5,15 @@
 #include "annotations/annotation_operations.h"
 #include "annotations/annotation_painters.h"
 #include "annotations/annotation_redraw.h"
+#include "annotations/hojyo_commands.h"
+#include "annotations/hojyo_echo.h"
+#include "annotations/hojyo_press.h"
+#include "annotations/hojyo_run.h"
+#include "annotations/hojyo_snapping.h"
 #include "annotations/hojyo_transforms.h"
 #include "annotations/plan_texts.h"
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
-#include "editor/commands/hojyo_commands.h"
 #include "editor/plugins.h"
 
 namespace annotations {
@@ -31,8 +35,18 @@ void Register(editor::Plugins& plugins) {
     for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
     plugins.AddCommand("kText", CmdInputText);
 
-    plugins.AddCommand("kHojyosen", editor::CmdHojyoInput2);
-    plugins.AddCommand("ClearHojyoSelect", editor::CmdClearHojyoSelect);
+    // The auxiliary lines: their states' presses and echoes, the snap toggle kept in their run state.
+    PlanHojyoSnapping& snapping = plugins.Keep<PlanHojyoSnapping>();
+    snapping.Attach(&plugins.Keep<HojyoRun>());
+    plugins.Services().hojyo = &snapping;
+    for (const editor::PressArm& arm : HojyoPresses()) plugins.AddPress(arm);
+    for (const editor::MoveEcho& echo : HojyoEchoes()) plugins.AddEcho(echo);
+    for (const editor::EditorState state :
+         {editor::EditorState::StateHojyoSelect, editor::EditorState::StateHojyoInput,
+          editor::EditorState::StateHojyoOffset})
+        plugins.AddCancel({state, LeaveHojyoState});
+    plugins.AddCommand("kHojyosen", CmdHojyoInput2);
+    plugins.AddCommand("ClearHojyoSelect", CmdClearHojyoSelect);
     editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
     auto& transforms = plugins.Keep<std::unique_ptr<HojyoTransforms>>();
     transforms = std::make_unique<HojyoTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());

@@ -116,8 +116,6 @@ struct Editor {
     float ArcBulge = 0;              // signed bulge of the arc side of a room
     model::ElementIndex EditElement = model::kNoElement;  // the element under edit or highlighted
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
-    bool HojyoSnapOn = false;   // points snap to auxiliary lines instead of the grid
-    bool HojyoSnapped = false;  // the last snap came from an auxiliary line
 
     // ---- What the inputs place ----
     int16_t CurBihinCode = -1;  // the fixture, compass or symbol being placed, -1 none

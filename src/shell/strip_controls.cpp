@@ -21,7 +21,7 @@ void SSRibbon3_Click(PlanWindow& w, int16_t index, bool pressed) {
 }
 
 void SSRibbon1_Click(PlanWindow& w, bool pressed) {
-    w.editor.HojyoSnapOn = pressed;
+    w.editor.services.hojyo->SetSnapOn(pressed);
     w.gDispChangeFlag = -1;
     DrawZumen(w);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotations/annotation_operations.h"
+#include "annotations/annotations_plugin.h"
 #include "annotations/op_text_class.h"
 #include "editor/editor_fixture.h"
 #include "model/element_chain.h"
@@ -29,7 +30,9 @@ struct LineToolFixture : LineToolGuiApp, editor_testing::EditorFixture {
         plan.grid.GridModule = 910;
         plan.grid.SnapStep = 455;
         // Auxiliary-line snapping without lines leaves every point where the pointer is.
-        editor.HojyoSnapOn = true;
+        annotations::Register(plugins);
+        editor.services.hojyo = plugins.Services().hojyo;
+        editor.services.hojyo->SetSnapOn(true);
         editor.CurKai = model::kFloor1;
         op.InitCommand(mode);
     }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "annotations/annotations_plugin.h"
 #include "editor/editor_fixture.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
@@ -26,7 +27,9 @@ struct SunpouFixture : WithGuiApp, editor_testing::EditorFixture {
         plan.grid.GridModule = 910;
         plan.grid.SnapStep = 455;
         // Auxiliary-line snapping without lines leaves every point where the pointer is.
-        editor.HojyoSnapOn = true;
+        annotations::Register(plugins);
+        editor.services.hojyo = plugins.Services().hojyo;
+        editor.services.hojyo->SetSnapOn(true);
         editor.CurKai = model::kFloor1;
         op.InitCommand(0);
     }

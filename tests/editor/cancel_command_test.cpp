@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annotations/annotations_plugin.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"
@@ -112,16 +113,18 @@ TEST(CancelCommand, AuxiliaryLineFamilyLocksSnappingUntilLeft) {
     for (const bool toggle : {false, true}) {
         SCOPED_TRACE(toggle);
         EditorFixture f;
+        annotations::Register(f.plugins);
+        f.editor.services.hojyo = f.plugins.Services().hojyo;
         f.view.snapToggleValue = toggle;
         f.editor.CurState = StateHojyoInput;
         editor::CancelCommand(f.editor, StateHojyoSelect);
-        EXPECT_TRUE(f.editor.HojyoSnapOn);
+        EXPECT_TRUE(f.editor.services.hojyo->SnapOn());
         EXPECT_FALSE(f.view.snapToggleEnabled);
         EXPECT_EQ(f.windows.log.Called("Unload"), (Names{}));
 
         f.editor.CurState = StateHojyoSelect;
         editor::CancelCommand(f.editor, StateRoomBox);
-        EXPECT_EQ(f.editor.HojyoSnapOn, toggle);
+        EXPECT_EQ(f.editor.services.hojyo->SnapOn(), toggle);
         EXPECT_TRUE(f.view.snapToggleEnabled);
         EXPECT_EQ(f.windows.log.Called("Unload"), (Names{"HojyoForm"}));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annotations/annotations_plugin.h"
 #include "editor/input/snapping.h"
 #include "editor/redraw/roof_part_choice.h"
 #include "editor/redraw/rubber_band.h"
@@ -42,7 +43,7 @@ TEST(PointerMove, TheMarkerIsGreenOnAFreePointAndYellowOnASnappedOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
-        f.editor.HojyoSnapOn = c.hojyoOn;
+        f.services.snapOn = c.hojyoOn;
         if (c.lineNear) f.services.hojyoCrossing = [](model::Point) { return model::Point{320, 480}; };
         f.Enter(StateRoomBox);
         f.Move(300.4f, 499.6f);
@@ -51,7 +52,7 @@ TEST(PointerMove, TheMarkerIsGreenOnAFreePointAndYellowOnASnappedOne) {
         EXPECT_EQ(s.Left, static_cast<float>(c.marker.x - 15));
         EXPECT_EQ(s.Top, static_cast<float>(c.marker.y - 15));
         EXPECT_EQ(s.BorderColor, c.colour);
-        EXPECT_EQ(f.editor.HojyoSnapped, c.lineNear);
+        EXPECT_EQ(f.services.snapped, c.lineNear);
     }
 }
 
@@ -77,6 +78,7 @@ TEST(PointerMove, AMoveThatKeepsTheSnappedPointMovesNoOverlayAndDrawsNothing) {
     for (EditorState state : {StateRoomBox, StateRoomPolygon, StateKabeInput, StateHojyoInput}) {
         SCOPED_TRACE(std::to_string(editor::Value(state)));
         PointerFixture f;
+        annotations::Register(f.plugins);
         f.Enter(state);
         f.Click(455, 455);
         // The auxiliary line's diagonal end follows the unsnapped pointer; Shift holds it to the grid.
@@ -208,8 +210,9 @@ TEST(HojyoInput, TheLineKeepsToZeroFortyFiveOrNinetyDegreesUnlessShiftIsHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        annotations::Register(f.plugins);
         f.SetGrid(0, 0);
-        f.editor.HojyoSnapOn = true;
+        f.services.snapOn = true;
         f.services.hojyoCrossing = [](model::Point p) { return p.y > 100 ? model::Point{40, 333} : p; };
         f.Enter(StateHojyoInput);
         f.Move(0, 0);
@@ -224,6 +227,7 @@ TEST(HojyoInput, TheLineKeepsToZeroFortyFiveOrNinetyDegreesUnlessShiftIsHeld) {
 
 TEST(HojyoOffset, TheOffsetLineFollowsThePointerAtThePalettesDistance) {
     PointerFixture f;
+    annotations::Register(f.plugins);
     f.Enter(StateHojyoOffset);
     f.editor.CurStep = 1;
     f.windows.hojyo.offset = 100000;  // beyond 16 bits

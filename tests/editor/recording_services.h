@@ -44,6 +44,10 @@ class RecordingServices : public editor::RoofInputs,
         ++faceSearches;
         return faceAt ? faceAt(p) : model::kNoElement;
     }
+    bool SnapOn() const override { return snapOn; }
+    void SetSnapOn(bool on) override { snapOn = on; }
+    bool Snapped() const override { return snapped; }
+    void SetSnapped(bool s) override { snapped = s; }
     std::optional<model::Point> SnapToHojyo(const editor::Editor&, model::Point p, model::FloorIndex,
                                             int16_t) override {
         return hojyoCrossing ? hojyoCrossing(p) : std::nullopt;
@@ -78,7 +82,9 @@ class RecordingServices : public editor::RoofInputs,
     }
     std::string TateguTexture(int16_t) override { return sheetTexture; }
 
-    // Answers.
+    // Answers, and the auxiliary-line snap the editor sets.
+    bool snapOn = false;
+    bool snapped = false;
     std::function<model::ElementIndex(model::Point)> faceAt;
     std::function<std::optional<model::Point>(model::Point)> hojyoCrossing;
     std::optional<editor::HojyoOffsetLine> offsetLine;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "annotations/annotations_plugin.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "model/grid_pitch.h"
@@ -105,7 +106,9 @@ TEST(ScreenRedraw, RequestCarriesTheStateGroupsAndSwitches) {
     }
     f.editor.CurKai = model::kFloor3;
     f.editor.ClearOnRedraw = false;
-    f.editor.HojyoSnapOn = true;
+    annotations::Register(f.plugins);
+    f.editor.services.hojyo = f.plugins.Services().hojyo;
+    f.editor.services.hojyo->SetSnapOn(true);
     const planview::RedrawRequest r = editor::RedrawRequestOf(f.editor, {true, true, true});
     EXPECT_EQ(r.floor, model::kFloor3);
     EXPECT_FALSE(r.GridDispOn);

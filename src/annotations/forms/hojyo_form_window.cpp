@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "editor/commands/hojyo_commands.h"
+#include "annotations/hojyo_commands.h"
 #include "editor/editor.h"
 
 namespace annotations {
@@ -34,10 +34,10 @@ HojyoForm& HojyoPaletteWindow::Form() {
     host.run = [editorOf](std::string_view key) {
         editor::Editor* e = editorOf();
         if (e == nullptr) return;
-        if (key == "select") editor::CmdHojyoSelect(*e);
-        if (key == "point2") editor::CmdHojyoInput2(*e);
-        if (key == "para") editor::CmdHojyoOffset(*e);
-        if (key == "auto") editor::CmdHojyoAuto(*e);
+        if (key == "select") CmdHojyoSelect(*e);
+        if (key == "point2") CmdHojyoInput2(*e);
+        if (key == "para") CmdHojyoOffset(*e);
+        if (key == "auto") CmdHojyoAuto(*e);
     };
     host.gridModule = [editorOf]() -> int32_t {
         editor::Editor* e = editorOf();

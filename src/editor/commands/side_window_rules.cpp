@@ -37,19 +37,6 @@ void LeaveTategu(Editor& e, EditorState next) {
     palette.InputMode(mode);
 }
 
-// Inside the family points always snap to auxiliary lines and the toggle cannot be released; leaving
-// it gives snapping back to the toggle, which the commands pressed when they started.
-void LeaveHojyo(Editor& e, bool staysInFamily) {
-    if (staysInFamily) {
-        e.view.SetSnapToggleEnabled(false);
-        e.HojyoSnapOn = true;
-        return;
-    }
-    e.view.SetSnapToggleEnabled(true);
-    e.HojyoSnapOn = e.view.SnapToggleValue();
-    Unload(e, HojyoForm);
-}
-
 void LeaveOperation(Editor& e, EditorState next) {
     if (e.CurOperation) e.CurOperation->CancelCommand();
     // Kept while the next command is a delegated input too: it decides whether to reuse the object.
@@ -79,7 +66,7 @@ void LeaveSideWindow(Editor& e, EditorState next) {
         case TateguSelectForm:
             return LeaveTategu(e, next);
         case HojyoForm:
-            return LeaveHojyo(e, staysInFamily);
+            return;  // the auxiliary lines' cancel row keeps or closes their palette
         case TextSelectForm:
             if (staysInFamily) return;
             CloseInPlaceText(e);

@@ -10,7 +10,6 @@
 #include "editor/selection/pending_yane.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_store.h"
-#include "model/records/hojyo_table_ops.h"
 
 namespace editor {
 namespace {
@@ -94,11 +93,6 @@ void ForgetMoveVertices(Editor& e, EditorState) {
     e.MoveVertexCount = 0;
 }
 
-void CleanUpHojyo(Editor& e, EditorState) {
-    e.view.SetSnapToggleEnabled(true);
-    model::ClearHojyoSelect(e.plan.hojyo);
-}
-
 void CleanUpText(Editor& e, EditorState) {
     e.windows.Palette(SideWindow::TextSelectForm).Unload();
     if (CloseInPlaceText(e)) DrawZumen(e);
@@ -138,9 +132,6 @@ constexpr std::array kCleanUps{
     CleanUpRow{StateGaikouInput, CleanUpGaikouInput},
     CleanUpRow{StateGaikouSelect, CleanUpGaikouSelect},
     CleanUpRow{StatePointMove, ForgetMoveVertices},
-    CleanUpRow{StateHojyoSelect, CleanUpHojyo},
-    CleanUpRow{StateHojyoInput, CleanUpHojyo},
-    CleanUpRow{StateHojyoOffset, CleanUpHojyo},
     CleanUpRow{StateText, CleanUpText},
 };
 

@@ -68,7 +68,7 @@ void mainCanvas_MouseMove(Editor& e, const PointerEvent& event) {
     if (e.AreaZoomStep == 2) return AreaZoomBand(e, event);
     const PointerPoints points{RoundedPoint(event.x, event.y), SnapPoint(e, event.x, event.y)};
     e.view.Overlay().rectShape.BorderColor =
-        e.HojyoSnapOn && !e.HojyoSnapped ? kFreePointGreen : kRubberYellow;
+        e.services.hojyo->SnapOn() && !e.services.hojyo->Snapped() ? kFreePointGreen : kRubberYellow;
     if (IsDelegated(e.CurState)) {
         if (e.CurOperation) e.CurOperation->MouseMove(event);
         return;

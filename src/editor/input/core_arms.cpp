@@ -8,12 +8,11 @@ namespace {
 using PressTable = std::span<const PressArm> (*)();
 using EchoTable = std::span<const MoveEcho> (*)();
 
-constexpr PressTable kPressTables[] = {
-    BoxInputPresses,  PolygonInputPresses, SelectPresses, RoomDividePresses, RoomArcPresses,
-    PointMovePresses, GridBasePresses,     HojyoPresses,  BihinPresses,      GaikouPartPresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
-                                     LineInputEchoes, BaseLineEchoes,     HojyoEchoes,
-                                     EdgeEchoes,      RoofPartEchoes,     GridBaseEchoes};
+constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
+                                       RoomDividePresses, RoomArcPresses,      PointMovePresses,
+                                       GridBasePresses,   BihinPresses,        GaikouPartPresses};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes,   LineInputEchoes,
+                                     BaseLineEchoes, EdgeEchoes,         RoofPartEchoes, GridBaseEchoes};
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "editor/services/auxiliary_snapping.h"
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
 
@@ -29,12 +31,12 @@ float HalfOfRounded(double length) {
 }
 
 model::Point SnapPoint(Editor& e, float x, float y) {
-    e.HojyoSnapped = false;
-    if (e.HojyoSnapOn) {
+    HojyoSnapping& hojyo = *e.services.hojyo;
+    hojyo.SetSnapped(false);
+    if (hojyo.SnapOn()) {
         const model::Point p = RoundedPoint(x, y);
-        if (std::optional<model::Point> crossing =
-                e.services.hojyo->SnapToHojyo(e, p, e.CurKai, kHojyoSnapTolerance)) {
-            e.HojyoSnapped = true;
+        if (std::optional<model::Point> crossing = hojyo.SnapToHojyo(e, p, e.CurKai, kHojyoSnapTolerance)) {
+            hojyo.SetSnapped(true);
             return *crossing;
         }
         return p;

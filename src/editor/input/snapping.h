@@ -10,7 +10,8 @@ namespace editor {
 
 // The pointer as a plan point: while auxiliary-line snapping is on, the nearest crossing of two
 // auxiliary lines of the floor within ten pixels, else the rounded pointer itself (there is no grid
-// fallback then); otherwise the grid point of the current grid type. Sets HojyoSnapped.
+// fallback then); otherwise the grid point of the current grid type. Tells the auxiliary lines
+// whether they gave the point.
 model::Point SnapPoint(Editor& e, float x, float y);
 
 // SnapPoint into (nx, ny); despite the name it snaps to auxiliary lines too.

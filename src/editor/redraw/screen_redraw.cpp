@@ -93,7 +93,7 @@ planview::RedrawRequest RedrawRequestOf(const Editor& e, const ScreenSwitches& s
     r.floor = e.CurKai;
     r.GridDispOn = e.ClearOnRedraw;
     r.ShitaeDispOn = switches.ShitaeDispOn;
-    r.HojyoSnapOn = e.HojyoSnapOn;
+    r.HojyoSnapOn = e.services.hojyo->SnapOn();
     r.gDispSunpouFlag = switches.gDispSunpouFlag;
     r.DebugMode = switches.DebugMode;
     r.ExteriorArea = IsExteriorArea(e.CurState);
@@ -106,7 +106,7 @@ planview::RedrawRequest RedrawRequestOf(const Editor& e, const ScreenSwitches& s
 planview::FitRequest FitRequestOf(const Editor& e) {
     const bool exterior = IsExteriorArea(e.CurState) || IsExteriorPart(e.CurState);
     return {e.CurKai, exterior ? planview::FitLayers::ExteriorLayers : planview::FitLayers::PlanLayers,
-            e.HojyoSnapOn};
+            e.services.hojyo->SnapOn()};
 }
 
 void RedrawPlanScreen(Editor& e, ScreenRedraw& r, UndoState undo) {

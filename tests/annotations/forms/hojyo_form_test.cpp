@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "annotations/forms/hojyo_form_window.h"
-#include "editor/commands/hojyo_commands.h"
+#include "annotations/hojyo_commands.h"
 #include "editor/editor_fixture.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"

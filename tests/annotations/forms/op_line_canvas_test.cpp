@@ -10,6 +10,7 @@
 
 #include "annotations/annotation_operations.h"
 #include "annotations/annotation_painters.h"
+#include "annotations/annotations_plugin.h"
 #include "annotations/forms/line_select_form_palette.h"
 #include "annotations/op_line_class.h"
 #include "editor/commands/operation_commands.h"
@@ -125,7 +126,9 @@ TEST(LineToolCanvas, ABoxFromTheLowerRightIsStoredFromItsTopLeftWithItsLabels) {
         ASSERT_TRUE(model::AddHojyoLine(w.plan.hojyo, {x, -500}, {x, 3500}, model::kFloor1, 1));
     for (int32_t y : {1000, 1500})
         ASSERT_TRUE(model::AddHojyoLine(w.plan.hojyo, {-500, y}, {4500, y}, model::kFloor1, 1));
-    w.editor.HojyoSnapOn = true;
+    annotations::Register(w.plugins);
+    w.editor.services.hojyo = w.plugins.Services().hojyo;
+    w.editor.services.hojyo->SetSnapOn(true);
     w.view.DrawZumen();
     w.Click({2000, 1500});
     w.Move({1500, 1250});

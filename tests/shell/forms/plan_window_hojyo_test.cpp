@@ -35,7 +35,7 @@ TEST(PlanWindowHojyo, TheToolbarKeyAndTwoClicksMakeALineOnAWhiteCanvas) {
     editor::Editor& e = *w.run.editor;
     w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kHojyosen"));
     ASSERT_EQ(e.CurState, editor::EditorState::StateHojyoInput);
-    EXPECT_TRUE(e.HojyoSnapOn);
+    EXPECT_TRUE(e.services.hojyo->SnapOn());
     EXPECT_FALSE(e.ClearOnRedraw);
     const int16_t before = w.run.plan.hojyo.HojyoLineCount;
     const model::Point m = w.Middle();

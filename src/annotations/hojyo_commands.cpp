@@ -1,4 +1,4 @@
-#include "editor/commands/hojyo_commands.h"
+#include "annotations/hojyo_commands.h"
 
 #include <cmath>
 #include <string_view>
@@ -8,6 +8,7 @@
 #include "editor/input/snapping.h"
 #include "editor/palettes/hojyo_palette.h"
 #include "editor/redraw/view_scale.h"
+#include "editor/state_table.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/grid_pitch.h"
@@ -15,63 +16,77 @@
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 
-namespace editor {
+namespace annotations {
 namespace {
 
-using enum EditorState;
+using editor::EditorState;
+using enum editor::EditorState;
 
 constexpr int16_t kHojyoOffsetSnapTenths = 100;
 constexpr double kHojyoFlatCoefficient = 0.000001;
 
 // Inside the auxiliary-line states points always snap to the lines: the toggle is pressed and locked
 // until the family is left.
-void EnterHojyoState(Editor& e, EditorState state, std::string_view resetKey, std::string_view tool) {
-    EnterState(e, {state, resetKey, RedrawBackground::White});
+void EnterHojyoState(editor::Editor& e, EditorState state, std::string_view resetKey, std::string_view tool) {
+    editor::EnterState(e, {state, resetKey, editor::RedrawBackground::White});
     e.view.SetSnapToggleValue(true);
-    e.HojyoSnapOn = true;
+    e.services.hojyo->SetSnapOn(true);
     e.view.SetSnapToggleEnabled(false);
-    HojyoPalette& palette = HojyoPaletteOf(e.windows);
+    editor::HojyoPalette& palette = editor::HojyoPaletteOf(e.windows);
     if (!palette.ToolPressed(tool)) palette.SetToolPressed(tool, true);
-    e.windows.Dock(SideWindow::HojyoForm);
+    e.windows.Dock(editor::SideWindow::HojyoForm);
     palette.Show();
-    DrawZumen(e);
+    editor::DrawZumen(e);
 }
 
 }  // namespace
 
-void CmdHojyoSelect(Editor& e) {
+void CmdHojyoSelect(editor::Editor& e) {
     EnterHojyoState(e, StateHojyoSelect, "", "select");
 }
 
-void CmdHojyoInput2(Editor& e) {
+void CmdHojyoInput2(editor::Editor& e) {
     EnterHojyoState(e, StateHojyoInput, "kHojyosen", "point2");
 }
 
-void CmdHojyoOffset(Editor& e) {
+void CmdHojyoOffset(editor::Editor& e) {
     EnterHojyoState(e, StateHojyoOffset, "", "para");
 }
 
-void CmdHojyoAuto(Editor& e) {
-    const PointerShape saved = e.view.Pointer();
-    e.view.SetPointer(PointerShape::Wait);
-    CancelCommand(e, e.CurState);
+void CmdHojyoAuto(editor::Editor& e) {
+    const editor::PointerShape saved = e.view.Pointer();
+    e.view.SetPointer(editor::PointerShape::Wait);
+    editor::CancelCommand(e, e.CurState);
     const platform::Status made = model::MakeHojyoFromGaisyu(e.plan, e.CurKai);
-    DrawZumen(e);
+    editor::DrawZumen(e);
     e.view.SetPointer(saved);
     if (!made)
         e.app.prompt.MessageWithDetail("補助線を作成できませんでした。", made.error().message,
                                        platform::PromptIcon::Warning);
-    HojyoPalette& palette = HojyoPaletteOf(e.windows);
+    editor::HojyoPalette& palette = editor::HojyoPaletteOf(e.windows);
     if (palette.ToolPressed("auto")) palette.SetToolPressed("auto", false);
 }
 
-void CmdMoveHojyosen(Editor&) {}
+void CmdMoveHojyosen(editor::Editor&) {}
 
-void CmdClearHojyoSelect(Editor& e) {
+void LeaveHojyoState(editor::Editor& e, EditorState next) {
+    e.view.SetSnapToggleEnabled(true);
+    model::ClearHojyoSelect(e.plan.hojyo);
+    if (editor::FamilyOf(next) == editor::SideWindow::HojyoForm) {
+        e.view.SetSnapToggleEnabled(false);
+        e.services.hojyo->SetSnapOn(true);
+        return;
+    }
+    e.view.SetSnapToggleEnabled(true);
+    e.services.hojyo->SetSnapOn(e.view.SnapToggleValue());
+    e.windows.Palette(editor::SideWindow::HojyoForm).Unload();
+}
+
+void CmdClearHojyoSelect(editor::Editor& e) {
     model::ClearHojyoSelect(e.plan.hojyo);
 }
 
-std::optional<model::HojyoLineIndex> AddHojyoLineOrSay(Editor& e, model::Point p1, model::Point p2,
+std::optional<model::HojyoLineIndex> AddHojyoLineOrSay(editor::Editor& e, model::Point p1, model::Point p2,
                                                        int16_t type) {
     platform::Result<model::HojyoLineIndex> added = model::AddHojyoLine(e.plan.hojyo, p1, p2, e.CurKai, type);
     if (added) return added.value();
@@ -80,18 +95,19 @@ std::optional<model::HojyoLineIndex> AddHojyoLineOrSay(Editor& e, model::Point p
     return std::nullopt;
 }
 
-std::optional<model::Point> SnapForHojyoOffset(Editor& e, model::ElementIndex element, float x, float y) {
+std::optional<model::Point> SnapForHojyoOffset(editor::Editor& e, model::ElementIndex element, float x,
+                                               float y) {
     if (!model::IsElementSlot(e.plan, element)) return std::nullopt;
     const std::span<const model::Point> points = model::ElementVertices(model::ElementAt(e.plan, element));
     if (points.size() < 2) return std::nullopt;
     const model::Point p0 = points[0], p1 = points[1];
     const model::LineEquation l = model::LineCoefficients(p0, p1);
-    if (e.HojyoSnapOn) {
+    if (e.services.hojyo->SnapOn()) {
         platform::Result<model::HojyoLineIndex> temporary =
             model::AddHojyoLine(e.plan.hojyo, p0, p1, e.CurKai, model::LineTypeHojyo);
         if (!temporary) return std::nullopt;
         const std::optional<model::Point> snapped = model::SnapToHojyo(
-            e.plan.hojyo, RoundedPoint(x, y), e.CurKai, kHojyoOffsetSnapTenths, ViewZoomX(e));
+            e.plan.hojyo, editor::RoundedPoint(x, y), e.CurKai, kHojyoOffsetSnapTenths, editor::ViewZoomX(e));
         model::FreeHojyoLine(e.plan.hojyo, temporary.value());
         return snapped;
     }
@@ -114,4 +130,4 @@ std::optional<model::Point> SnapForHojyoOffset(Editor& e, model::ElementIndex el
     return r;
 }
 
-}  // namespace editor
+}  // namespace annotations

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/hojyo_commands.h"
+#include "annotations/annotations_plugin.h"
+#include "annotations/hojyo_commands.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/handles/handle_drag.h"
+#include "editor/pointer_fixture.h"
 #include "model/records/hojyo_line_ops.h"
-#include "pointer_fixture.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ using enum editor::EditorState;
 
 struct HojyoFixture : PointerFixture {
     HojyoFixture() {
-        editor.services.hojyo = &editor::PlanHojyoSnapping();
+        annotations::Register(plugins);
+        editor.services.hojyo = plugins.Services().hojyo;
         editor.CurKai = model::kFloor1;
     }
     model::HojyoLineIndex Line(model::Point a, model::Point b, int16_t type = model::LineTypeHojyo) {
@@ -145,17 +147,17 @@ TEST(HojyoOffsetPress, RepeatedPressesLayParallelLinesFromTheLastOne) {
 
 TEST(HojyoCommands, TheToolbarKeySwitchesThePaletteAndTheSnapStaysLockedUntilSelect) {
     HojyoFixture f;
-    editor::CmdHojyoSelect(f.editor);
+    annotations::CmdHojyoSelect(f.editor);
     EXPECT_TRUE(f.windows.hojyo.ToolPressed("select"));
     EXPECT_EQ(f.editor.CurState, StateHojyoSelect);
-    editor::CmdHojyoInput2(f.editor);
+    annotations::CmdHojyoInput2(f.editor);
     EXPECT_TRUE(f.windows.hojyo.ToolPressed("point2"));
     EXPECT_EQ(f.editor.CurState, StateHojyoInput);
     EXPECT_FALSE(f.editor.ClearOnRedraw);
-    EXPECT_TRUE(f.editor.HojyoSnapOn);
+    EXPECT_TRUE(f.editor.services.hojyo->SnapOn());
     EXPECT_FALSE(f.view.snapToggleEnabled);
     EXPECT_TRUE(f.windows.hojyo.IsVisible());
-    editor::CmdHojyoOffset(f.editor);
+    annotations::CmdHojyoOffset(f.editor);
     EXPECT_TRUE(f.windows.hojyo.ToolPressed("para"));
     EXPECT_FALSE(f.view.snapToggleEnabled);
     editor::cmdSelect(f.editor);
@@ -164,7 +166,7 @@ TEST(HojyoCommands, TheToolbarKeySwitchesThePaletteAndTheSnapStaysLockedUntilSel
 
 TEST(HojyoCommands, LeavingTheStatesClearsTheSelection) {
     HojyoFixture f;
-    editor::CmdHojyoSelect(f.editor);
+    annotations::CmdHojyoSelect(f.editor);
     model::SelectHojyoLine(f.plan.hojyo, f.Line({0, 0}, {0, 900}));
     editor::cmdSelect(f.editor);
     EXPECT_TRUE(f.Selected().empty());
@@ -174,9 +176,9 @@ TEST(HojyoCommands, LeavingTheStatesClearsTheSelection) {
 TEST(HojyoCommands, AutoLaysFourOrdinaryLinesAroundOneRoomAndKeepsTheState) {
     HojyoFixture f;
     f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
-    editor::CmdHojyoInput2(f.editor);
+    annotations::CmdHojyoInput2(f.editor);
     f.windows.hojyo.SetToolPressed("auto", true);
-    editor::CmdHojyoAuto(f.editor);
+    annotations::CmdHojyoAuto(f.editor);
     EXPECT_EQ(f.plan.hojyo.HojyoLineCount, 4);
     for (int16_t i = 0; i < 4; ++i)
         EXPECT_EQ(model::HojyoLineAt(f.plan.hojyo, model::HojyoLineIndex{i}).TypeOrNextFree, 1);
@@ -204,15 +206,17 @@ TEST(HojyoHandles, AnEndDroppedOnTheOtherEndFreesTheLine) {
 TEST(HojyoSnapForOffset, OnTheLineThroughTheElementsFirstTwoPoints) {
     HojyoFixture f;
     const model::ElementIndex e = f.Add(model::LayerRoom1, model::KindLine, {{0, 0}, {910, 1820}});
-    f.editor.HojyoSnapOn = false;
-    EXPECT_EQ(editor::SnapForHojyoOffset(f.editor, e, 300, 1000), (std::optional<model::Point>{{455, 910}}));
+    f.editor.services.hojyo->SetSnapOn(false);
+    EXPECT_EQ(annotations::SnapForHojyoOffset(f.editor, e, 300, 1000),
+              (std::optional<model::Point>{{455, 910}}));
     const model::ElementIndex flat = f.Add(model::LayerRoom1, model::KindLine, {{0, 100}, {910, 100}});
-    EXPECT_EQ(editor::SnapForHojyoOffset(f.editor, flat, 500, 999),
+    EXPECT_EQ(annotations::SnapForHojyoOffset(f.editor, flat, 500, 999),
               (std::optional<model::Point>{{455, 100}}));
     // With the auxiliary-line snap, the crossing of the element's line with an auxiliary line.
-    f.editor.HojyoSnapOn = true;
+    f.editor.services.hojyo->SetSnapOn(true);
     f.Line({455, -5000}, {455, 5000});
-    EXPECT_EQ(editor::SnapForHojyoOffset(f.editor, e, 460, 900), (std::optional<model::Point>{{455, 910}}));
+    EXPECT_EQ(annotations::SnapForHojyoOffset(f.editor, e, 460, 900),
+              (std::optional<model::Point>{{455, 910}}));
     EXPECT_EQ(f.plan.hojyo.HojyoLineCount, 2);
     f.ExpectSound();
 }

@@ -1,6 +1,8 @@
 // What the pointer shows while auxiliary lines are entered: the line held to 0, 45 or 90 degrees unless
 // Shift frees it, on grid points unless Ctrl lets the auxiliary lines attract; and the offset copy of a
 // picked line on the pointer's side.
+#include "annotations/hojyo_echo.h"
+
 #include <array>
 #include <cmath>
 
@@ -11,10 +13,10 @@
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
 
-namespace editor {
+namespace annotations {
 namespace {
 
-using enum EditorState;
+using enum editor::EditorState;
 
 // Between these ratios of the pointer's run across and down from the first point the line is diagonal.
 bool IsDiagonal(double dx, double dy) {
@@ -23,7 +25,7 @@ bool IsDiagonal(double dx, double dy) {
     return (ax + ay) / 4 > std::fabs(ax - ay);
 }
 
-model::Point HeldEnd(const Editor& e, const PointerEvent& event, model::Point p) {
+model::Point HeldEnd(const editor::Editor& e, const editor::PointerEvent& event, model::Point p) {
     const double dx = static_cast<double>(event.x) - e.FirstPoint.x;
     const double dy = static_cast<double>(event.y) - e.FirstPoint.y;
     if (IsDiagonal(dx, dy)) {
@@ -36,31 +38,32 @@ model::Point HeldEnd(const Editor& e, const PointerEvent& event, model::Point p)
     return {p.x, e.FirstPoint.y};
 }
 
-void MoveHojyoInput(Editor& e, const PointerEvent& event, const PointerPoints& points) {
+void MoveHojyoInput(editor::Editor& e, const editor::PointerEvent& event,
+                    const editor::PointerPoints& points) {
     const model::Point p = event.modifiers.ctrl ? points.snapped
                                                 : model::Point{model::OnXGrid(e.plan.grid, event.x),
                                                                model::OnYGrid(e.plan.grid, event.y)};
     switch (e.CurStep) {
-        case StepIdle:
+        case editor::StepIdle:
             e.FirstPoint = p;
-            ShowPointMark(e, e.FirstPoint);
+            editor::ShowPointMark(e, e.FirstPoint);
             return;
         case 1:
             e.SecondPoint = event.modifiers.shift ? p : HeldEnd(e, event, p);
-            if (LineEnd(e, 0) == e.SecondPoint) return;
-            SetLineEnd(e, 0, e.SecondPoint);
-            ShowPointMark(e, e.SecondPoint);
+            if (editor::LineEnd(e, 0) == e.SecondPoint) return;
+            editor::SetLineEnd(e, 0, e.SecondPoint);
+            editor::ShowPointMark(e, e.SecondPoint);
             return;
         default:
             return;
     }
 }
 
-void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&) {
+void MoveHojyoOffset(editor::Editor& e, const editor::PointerEvent& event, const editor::PointerPoints&) {
     if (e.CurStep != 1) return;
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
-    const std::optional<int32_t> distance = HojyoPaletteOf(e.windows).GetOffset();
-    const std::optional<HojyoOffsetLine> offset =
+    const std::optional<int32_t> distance = editor::HojyoPaletteOf(e.windows).GetOffset();
+    const std::optional<editor::HojyoOffsetLine> offset =
         distance ? e.services.hojyo->MakeHojyoOffsetLine(e, event.x, event.y, *distance) : std::nullopt;
     if (!offset) {
         line.Visible = false;
@@ -68,7 +71,7 @@ void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&)
     }
     e.FirstPoint = offset->first;
     e.SecondPoint = offset->second;
-    line.BorderColor = kRubberYellow;
+    line.BorderColor = editor::kRubberYellow;
     line.BorderWidth = 1;
     line.BorderStyle = platform::LineStyle::DashDot;
     line.X1 = static_cast<float>(e.FirstPoint.x);
@@ -79,14 +82,14 @@ void MoveHojyoOffset(Editor& e, const PointerEvent& event, const PointerPoints&)
 }
 
 constexpr std::array kHojyoEchoes{
-    MoveEcho{StateHojyoInput, MoveHojyoInput},
-    MoveEcho{StateHojyoOffset, MoveHojyoOffset},
+    editor::MoveEcho{StateHojyoInput, MoveHojyoInput},
+    editor::MoveEcho{StateHojyoOffset, MoveHojyoOffset},
 };
 
 }  // namespace
 
-std::span<const MoveEcho> HojyoEchoes() {
+std::span<const editor::MoveEcho> HojyoEchoes() {
     return kHojyoEchoes;
 }
 
-}  // namespace editor
+}  // namespace annotations

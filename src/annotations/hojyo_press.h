@@ -1,0 +1,11 @@
+#pragma once
+// The press arms of the three auxiliary-line states, which the annotations register.
+#include <span>
+
+#include "editor/input/canvas_arms.h"
+
+namespace annotations {
+
+std::span<const editor::PressArm> HojyoPresses();
+
+}  // namespace annotations
