@@ -37,7 +37,6 @@ std::span<const PressArm> RoomArcPresses();
 std::span<const PressArm> PointMovePresses();
 std::span<const MoveEcho> SelectEchoes();
 std::span<const MoveEcho> LineInputEchoes();
-std::span<const MoveEcho> BaseLineEchoes();
 std::span<const MoveEcho> HojyoEchoes();
 std::span<const MoveEcho> TateguEchoes();
 std::span<const MoveEcho> EdgeEchoes();
@@ -45,8 +44,6 @@ std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
 std::span<const PressArm> TateguPresses();
 std::span<const PressArm> HojyoPresses();
-std::span<const PressArm> BihinPresses();
-std::span<const PressArm> GaikouPartPresses();
 std::span<const MoveEcho> GridBaseEchoes();
 
 }  // namespace editor

@@ -10,11 +10,10 @@ using EchoTable = std::span<const MoveEcho> (*)();
 
 constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
                                        RoomDividePresses, RoomArcPresses,      PointMovePresses,
-                                       GridBasePresses,   TateguPresses,       HojyoPresses,
-                                       BihinPresses,      GaikouPartPresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
-                                     BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
-                                     RoofPartEchoes, GridBaseEchoes};
+                                       GridBasePresses,   TateguPresses,       HojyoPresses};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
+                                     LineInputEchoes, HojyoEchoes,        TateguEchoes,
+                                     EdgeEchoes,      RoofPartEchoes,     GridBaseEchoes};
 
 }  // namespace
 
