@@ -118,14 +118,6 @@ struct Editor {
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
 
     // ---- What the inputs place ----
-    int16_t CurBihinCode = -1;  // the fixture, compass or symbol being placed, -1 none
-    int32_t CurBihinWidth = 0;
-    int32_t CurBihinDepth = 0;
-    int32_t CurBihinHeight = 0;
-    bool BihinHMode = false;  // the fixture height mode; stored, read by no input
-    // The exterior part chosen in the exterior palette, copied into each part placed; no model file
-    // while none is chosen.
-    model::GaikouPartRecord CurGaikouPart;
     int16_t KisoType = 0;  // the foundation type of foundation lines; stored only
 
     // ---- Area zoom, drags and vertex marks ----

@@ -13,6 +13,9 @@
 #include "editor/redraw/roof_part_choice.h"
 #include "editor/selection/select_replace.h"
 #include "elements/fittings/plugged_fittings.h"
+#include "fixtures/bihin_preview.h"
+#include "fixtures/fixtures_plugin.h"
+#include "fixtures/fixtures_run.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
@@ -97,6 +100,7 @@ struct EchoPicture : PointerFixture {
         view.planCanvas = &canvas;
         view.planContext = &ctx;
         editor.services = pictures.All();
+        fixtures::Register(plugins);
         view.afterDraw = [this] {
             DrawGrid();
             editor::AfterPlanDrawn(editor);
@@ -168,7 +172,7 @@ const std::vector<EchoCase>& EchoCases() {
         {"fixture",
          StateBihinInput,
          [](EchoPicture& f) {
-             f.editor.CurBihinCode = 1;
+             fixtures::RunOf(f.editor).CurBihinCode = 1;
              FixBaseLineStart(f);
          },
          {3640, 910},
@@ -301,14 +305,15 @@ TEST(EchoRedraw, TheFixtureChangePreviewLastsUntilThePressThatEndsIt) {
     for (const editor::MouseButton ending : {editor::MouseButton::Left, editor::MouseButton::Right}) {
         SCOPED_TRACE(ending == editor::MouseButton::Left ? "replaced" : "restored");
         EchoPicture f(kZoom);
+        f.editor.services.fixtures = f.plugins.Services().fixtures;
         f.Enter(StateSelect);
-        f.editor.CurBihinCode = 1;
+        fixtures::RunOf(f.editor).CurBihinCode = 1;
         f.editor.FirstPoint = {910, 910};
         f.editor.SecondPoint = {3640, 910};
         f.Redraw();
         const QImage blank = f.canvas.Image().copy();
         f.editor.CurStep = editor::StepBihinChange;
-        editor::ShowBihinChangePreview(f.editor);
+        fixtures::ShowBihinChangePreview(f.editor);
         const QImage echo = f.canvas.Image().copy();
         ASSERT_NE(echo, blank) << "the change shows no preview";
         f.Redraw();

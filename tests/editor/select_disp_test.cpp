@@ -10,6 +10,8 @@
 
 #include "editor/selection/selection.h"
 #include "editor_fixture.h"
+#include "fixtures/fixtures_plugin.h"
+#include "fixtures/fixtures_run.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "selection_fixture.h"
@@ -22,12 +24,15 @@ using Lines = std::vector<std::string>;
 
 struct SelectDispFixture : editor_testing::EditorFixture {
     SelectDispFixture() {
+        fixtures::Register(plugins);
+        editor.services.fixtures = plugins.Services().fixtures;
         const int16_t r = model::AllocBihin(plan);
         plan.bihin.BihinTable[size_t(r)].Code = 205;
         plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;
-        editor.CurBihinWidth = 900;
-        editor.CurBihinDepth = 600;
-        editor.CurBihinHeight = 800;
+        fixtures::FixturesRun& run = fixtures::RunOf(editor);
+        run.CurBihinWidth = 900;
+        run.CurBihinDepth = 600;
+        run.CurBihinHeight = 800;
     }
     model::ElementIndex Text(model::LayerIndex layer) {
         const model::ElementIndex t =

@@ -8,6 +8,8 @@
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
 #include "elements/fittings/plugged_fittings.h"
+#include "fixtures/fixtures_plugin.h"
+#include "fixtures/fixtures_run.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
@@ -207,6 +209,8 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
         SCOPED_TRACE(c.name);
         PointerFixture f;
         fittings_testing::PlugFittings(f.plugins, f.editor);
+        fixtures::Register(f.plugins);
+        f.editor.services.fixtures = f.plugins.Services().fixtures;
         const bool fitting = c.step == editor::StepTateguModify;
         const model::LayerIndex layer = fitting ? model::LayerTategu1 : model::LayerRoom1;
         const model::ElementKind kind = fitting ? model::KindTategu : model::KindBihin;
@@ -221,7 +225,7 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
         f.editor.CurStep = c.step;
         f.editor.FirstPoint = {500, 2730};
         f.editor.SecondPoint = {1000, 2730};
-        f.editor.CurBihinCode = 300;
+        fixtures::RunOf(f.editor).CurBihinCode = 300;
         f.view.undoPoints = 0;
 
         f.Press(700, 2000, c.button);

@@ -37,12 +37,9 @@ std::span<const PressArm> RoomArcPresses();
 std::span<const PressArm> PointMovePresses();
 std::span<const MoveEcho> SelectEchoes();
 std::span<const MoveEcho> LineInputEchoes();
-std::span<const MoveEcho> BaseLineEchoes();
 std::span<const MoveEcho> EdgeEchoes();
 std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
-std::span<const PressArm> BihinPresses();
-std::span<const PressArm> GaikouPartPresses();
 std::span<const MoveEcho> GridBaseEchoes();
 
 }  // namespace editor

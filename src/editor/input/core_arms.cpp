@@ -10,9 +10,9 @@ using EchoTable = std::span<const MoveEcho> (*)();
 
 constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
                                        RoomDividePresses, RoomArcPresses,      PointMovePresses,
-                                       GridBasePresses,   BihinPresses,        GaikouPartPresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes,   LineInputEchoes,
-                                     BaseLineEchoes, EdgeEchoes,         RoofPartEchoes, GridBaseEchoes};
+                                       GridBasePresses};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes,  LineInputEchoes,
+                                     EdgeEchoes,     RoofPartEchoes,     GridBaseEchoes};
 
 }  // namespace
 

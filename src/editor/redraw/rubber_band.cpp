@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 
 #include "model/geometry/bulge_arc.h"
-#include "model/geometry/geometry.h"
-#include "model/records/bihin_table.h"
-#include "planview/plan_painters.h"
+#include "planview/draw_context.h"
 #include "platform/canvas_state.h"
 
 namespace editor {
@@ -34,24 +31,6 @@ const OverlayLine* LineIfLoaded(Editor& e, int16_t n) {
     const std::vector<OverlayLine>& lines = e.view.Overlay().LineShape;
     if (n < 0 || static_cast<size_t>(n) >= lines.size()) return nullptr;
     return &lines[static_cast<size_t>(n)];
-}
-
-// Fixtures whose name begins so may take any size; others keep the catalogue's unless every fixture may.
-constexpr std::string_view kGeneralBihinPrefix = "汎用";
-
-model::BihinPlacedSize PreviewSize(const Editor& e) {
-    const bool resizable = model::GetBihinName(e.plan, e.CurBihinCode).starts_with(kGeneralBihinPrefix) ||
-                           e.app.heimen.BihinSizeModify != 0;
-    if (!resizable) return {};
-    return {e.CurBihinWidth, e.CurBihinDepth};
-}
-
-// The footprint's width; the anchor shift of the footprint does not change it.
-int32_t FootprintWidth(const Editor& e) {
-    const int16_t i = model::FindBihinByCode(e.plan, e.CurBihinCode);
-    if (i < 0) return 0;
-    const model::BihinRecord& r = e.plan.bihin.BihinTable[static_cast<size_t>(i)];
-    return r.Right - r.Left;
 }
 
 }  // namespace
@@ -149,23 +128,6 @@ model::Point LineEnd(Editor& e, int16_t n) {
 
 void HideSizeLabels(Editor& e) {
     for (planview::OverlayLabel& label : e.view.Overlay().SizeLabel) label.Visible = false;
-}
-
-PreviewDrawing BihinPreviewDrawing(Editor& e, model::Point p, model::Point q) {
-    if (e.CurBihinCode == -1) return {};
-    const model::Point end = model::DistanceDouble(p, q) >= 0.01
-                                 ? q
-                                 : model::Point{p.x + FootprintWidth(e) + e.app.heimen.KabeWidth, p.y};
-    return
-        [&plan = e.plan, code = e.CurBihinCode, p, end, size = PreviewSize(e)](planview::DrawContext& ctx) {
-            platform::CanvasState keep(ctx.target);
-            ctx.target.SetDrawMode(platform::RasterOp::XorPen);
-            ctx.painters->DrawBihin(ctx, plan, code, p, end, kPreviewBlue, size);
-        };
-}
-
-PreviewDrawing GaikouPreviewDrawing(Editor& e, model::Point p, model::Point q) {
-    return [&e, p, q](planview::DrawContext&) { e.services.fixtures->DrawGaikouPreview(e, p, q, false); };
 }
 
 void ShowArcPreview(Editor& e) {

@@ -1,6 +1,6 @@
 #pragma once
 // The feedback of the point inputs on the overlay items: the point marker, the rubber-band rectangle
-// and lines, and the XOR preview of the fixture about to be placed. Positions are plan units.
+// and lines, and the arc of a room's arc side. Positions are plan units.
 #include <cstdint>
 
 #include "editor/editor.h"
@@ -50,11 +50,5 @@ void ShowArcPreview(Editor& e);
 
 // The three size labels hidden.
 void HideSizeLabels(Editor& e);
-
-// The fixture of CurBihinCode along the base line p-q in XOR, drawn a second time to take it away;
-// along +x from p, as long as the fixture plus a wall, when p and q coincide. Empty without a fixture.
-PreviewDrawing BihinPreviewDrawing(Editor& e, model::Point p, model::Point q);
-// The exterior part chosen (CurGaikouPart) along p-q in XOR, as the exterior work draws it.
-PreviewDrawing GaikouPreviewDrawing(Editor& e, model::Point p, model::Point q);
 
 }  // namespace editor

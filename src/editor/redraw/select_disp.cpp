@@ -51,25 +51,13 @@ void ShowSelectedText(Editor& e, model::ElementIndex text) {
     TextPaletteOf(e.windows).SetText(text);
 }
 
-// The palette shows the current fixture sizes, not the placed ones.
-void ShowSelectedBihin(Editor& e, model::ElementIndex fixture) {
-    BihinPalette& palette = BihinPaletteOf(e.windows);
-    ShowSidePalette(e, SideWindow::BihinSelectForm);
-    const int16_t code = model::ElementAt(e.plan, fixture).SubType;
-    palette.SetBihin(code);
-    e.CurBihinCode = code;
-    palette.SetMode("kSelect");
-    palette.SetBihin(e.CurBihinCode);
-    palette.SetBihinSize({e.CurBihinWidth, e.CurBihinDepth, e.CurBihinHeight});
-}
-
 void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
     const model::ElementIndex fixture = SoleSelected(e, rooms, model::KindBihin);
     if (fixture != model::kNoElement) {
         if (model::IsTextBihin(e.plan, fixture))
             ShowSelectedText(e, fixture);
         else
-            ShowSelectedBihin(e, fixture);
+            e.services.fixtures->ShowSelectedBihin(e, fixture);
         return;
     }
     const model::ElementLayerHead& exterior = e.plan.elements.PickHeads[model::LayerGaikou];

@@ -174,7 +174,7 @@ void PressSelect(Editor& e, const PointerEvent& event) {
             PressTateguModify(e, event);
             return SelectDisp(e);
         case StepBihinChange:
-            PressBihinChange(e, event);
+            e.services.fixtures->EndBihinChange(e, event.button == MouseButton::Left);
             return SelectDisp(e);
         default:
             return;  // a press while dragging changes nothing

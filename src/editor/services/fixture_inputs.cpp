@@ -1,14 +1,8 @@
 #include "editor/services/fixture_inputs.h"
 
-#include "editor/commands/gaikou_commands.h"
-#include "editor/editor.h"
-#include "editor/input/room_bihin.h"
-
 namespace editor {
 
-void FixtureInputs::AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room) {
-    (void)editor::AddRoomBihin(e.plan, e.CurKai, code, room, BihinDefaultSheet(code));
-}
+void FixtureInputs::AddRoomBihin(Editor&, int16_t, model::ElementIndex) {}
 
 void FixtureInputs::DrawGaikouPreview(Editor&, model::Point, model::Point, bool) {}
 
@@ -24,13 +18,13 @@ int16_t FixtureInputs::BihinDefaultSheet(int16_t) {
     return -1;
 }
 
-void FixtureInputs::ChangeGaikouInfo(Editor& e) {
-    editor::ChangeGaikouInfo(e);
-}
+void FixtureInputs::ChangeGaikouInfo(Editor&) {}
 
-void FixtureInputs::CmdChangeGaikou(Editor& e) {
-    editor::CmdChangeGaikou(e);
-}
+void FixtureInputs::CmdChangeGaikou(Editor&) {}
+
+void FixtureInputs::ShowSelectedBihin(Editor&, model::ElementIndex) {}
+
+void FixtureInputs::EndBihinChange(Editor&, bool) {}
 
 FixtureInputs& NoFixtureInputs() {
     static FixtureInputs none;

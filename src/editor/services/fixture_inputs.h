@@ -13,7 +13,7 @@ struct Editor;
 class FixtureInputs {
   public:
     virtual ~FixtureInputs() = default;
-    // Adds the fixture a room kind brings to the new room, on its first edge (room_bihin).
+    // Adds the fixture a room kind brings to the new room, on its first edge. Default: none is added.
     virtual void AddRoomBihin(Editor& e, int16_t code, model::ElementIndex room);
     // The XOR preview of the exterior part about to be placed along p-q. Default: nothing is drawn.
     virtual void DrawGaikouPreview(Editor& e, model::Point p, model::Point q, bool noRefresh);
@@ -24,9 +24,14 @@ class FixtureInputs {
     // The default finish sheet of a fixture code; -1 for none, the default.
     virtual int16_t BihinDefaultSheet(int16_t code);
     // The exterior window's heights applied to the element under change; the one selected exterior
-    // element loaded into it. Default: the exterior commands (gaikou_commands).
+    // element loaded into it. Default: nothing changes.
     virtual void ChangeGaikouInfo(Editor& e);
     virtual void CmdChangeGaikou(Editor& e);
+    // The fixture window shows the one selected fixture of the rooms layer. Default: nothing is shown.
+    virtual void ShowSelectedBihin(Editor& e, model::ElementIndex fixture);
+    // The press that ends a fixture's change: kept puts the palette's fixture in its place, else the
+    // one under change comes back. Default: nothing, as no fixture change can start without them.
+    virtual void EndBihinChange(Editor& e, bool kept);
 };
 
 // Every call answers its default.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "canvas_window.h"
+#include "fixtures/fixtures_plugin.h"
+#include "fixtures/fixtures_run.h"
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
 #include "planview/view_zoom.h"
@@ -20,6 +22,7 @@ constexpr int16_t kCompass = 202;
 // Step 455; the view shows (-500, -500) to (4500, 3500).
 struct FixtureCanvas : editor_testing::CanvasWindow {
     FixtureCanvas() : CanvasWindow(2) {
+        fixtures::Register(plugins);
         planview::ZoomToRect(area->Screen(), {-500, -500}, {4500, 3500});
         Entry(kBed, "ベッド");
         Entry(kCompass, "方位マーク");
@@ -56,11 +59,11 @@ struct FixtureCanvas : editor_testing::CanvasWindow {
 TEST(CanvasFixturePresses, AFixtureByTwoClicksAndARightClickThatDropsTheBaseLine) {
     FixtureCanvas w;
     w.editor.CurState = EditorState::StateBihinInput;
-    w.editor.CurBihinCode = kBed;
+    fixtures::RunOf(w.editor).CurBihinCode = kBed;
     w.Click({455, 455});
     w.Click({2730, 455}, Qt::RightButton);
     EXPECT_TRUE(w.Fixtures(model::KaiToRoomLayer(model::kFloor1), kBed).empty());
-    EXPECT_EQ(w.editor.CurBihinCode, kBed);
+    EXPECT_EQ(fixtures::RunOf(w.editor).CurBihinCode, kBed);
     w.Click({455, 455});
     w.Click({2730, 460});
     const std::vector<model::ElementIndex> made = w.Fixtures(model::KaiToRoomLayer(model::kFloor1), kBed);
@@ -68,13 +71,13 @@ TEST(CanvasFixturePresses, AFixtureByTwoClicksAndARightClickThatDropsTheBaseLine
     const model::PlanElement& el = w.plan.elements.At(made[0]);
     EXPECT_EQ(el.Points[0], (model::Point{455, 455}));
     EXPECT_EQ(el.Points[1], (model::Point{2730, 455}));
-    EXPECT_EQ(w.editor.CurBihinCode, -1);
+    EXPECT_EQ(fixtures::RunOf(w.editor).CurBihinCode, -1);
 }
 
 TEST(CanvasFixturePresses, ASecondCompassReplacesTheFirst) {
     FixtureCanvas w;
     w.editor.CurState = EditorState::StateHoui;
-    w.editor.CurBihinCode = kCompass;
+    fixtures::RunOf(w.editor).CurBihinCode = kCompass;
     for (const model::Point p : {model::Point{910, 910}, model::Point{2730, 1820}}) {
         w.Click(p);
         w.Click({p.x, p.y + 910});
@@ -82,7 +85,7 @@ TEST(CanvasFixturePresses, ASecondCompassReplacesTheFirst) {
     const std::vector<model::ElementIndex> compasses = w.Fixtures(model::LayerGaikou, kCompass);
     ASSERT_EQ(compasses.size(), 1u);
     EXPECT_EQ(w.plan.elements.At(compasses[0]).Points[0], (model::Point{2730, 1820}));
-    EXPECT_EQ(w.editor.CurBihinCode, kCompass);
+    EXPECT_EQ(fixtures::RunOf(w.editor).CurBihinCode, kCompass);
 }
 
 }  // namespace

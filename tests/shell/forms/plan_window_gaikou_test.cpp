@@ -11,6 +11,7 @@
 
 #include "editor/palettes/gaikou_palette.h"
 #include "editor/selection/selection.h"
+#include "fixtures/fixtures_run.h"
 #include "fixtures/forms/gaikou_select_form.h"
 #include "fixtures/forms/thumbnail_control.h"
 #include "fixtures/forms/thumbnail_test_files.h"
@@ -107,9 +108,9 @@ TEST(PlanWindowGaikou, APartsThumbnailArmsItsModelAndAClickBesideThemDisarms) {
     const fixtures::SumbnailGrid& grid = thumbnails->Grid();
     QTest::mouseClick(thumbnails->PictureArea(), Qt::LeftButton, {},
                       fixtures::CellOrigin(grid, 0) + QPoint(grid.CellWidth / 2, grid.ImageSize / 2));
-    EXPECT_EQ(e.CurGaikouPart.ModelFile, "外構部品\\gate.jx3");
+    EXPECT_EQ(fixtures::RunOf(e).CurGaikouPart.ModelFile, "外構部品\\gate.jx3");
     QTest::mouseClick(thumbnails->PictureArea(), Qt::LeftButton, {}, QPoint(0, 5));
-    EXPECT_TRUE(e.CurGaikouPart.ModelFile.empty());
+    EXPECT_TRUE(fixtures::RunOf(e).CurGaikouPart.ModelFile.empty());
     EXPECT_TRUE(w.prompt.shown.empty());
 }
 

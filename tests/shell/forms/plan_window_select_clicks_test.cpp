@@ -27,6 +27,7 @@
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "fixtures/bihin_placement.h"
 #include "fixtures/fixture_state.h"
+#include "fixtures/fixtures_run.h"
 #include "fixtures/forms/bihin_select_form.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
@@ -108,9 +109,9 @@ TEST(PlanWindowSelectClicks, AClickOnAFixtureShowsItInTheFixturePaletteInSelectM
     ASSERT_TRUE(w.Shown(form));
     EXPECT_TRUE(form->SelectMode());
     EXPECT_EQ(form->GetBihinType(), code);
-    EXPECT_EQ(w.Editor().CurBihinCode, code);
+    EXPECT_EQ(fixtures::RunOf(w.Editor()).CurBihinCode, code);
     // The current sizes, not the placed ones.
-    EXPECT_EQ(form->WidthField()->text(), QString::number(w.Editor().CurBihinWidth));
+    EXPECT_EQ(form->WidthField()->text(), QString::number(fixtures::RunOf(w.Editor()).CurBihinWidth));
 }
 
 TEST(PlanWindowSelectClicks, AClickOnATextOpensTheTextPaletteOnIt) {
