@@ -141,7 +141,6 @@ struct Editor {
     // The exterior part chosen in the exterior palette, copied into each part placed; no model file
     // while none is chosen.
     model::GaikouPartRecord CurGaikouPart;
-    int16_t KisoType = 0;  // the foundation type of foundation lines; stored only
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second

@@ -178,14 +178,4 @@ TEST(SelectClear, AlwaysRedraws) {
     EXPECT_EQ(f.view.redraws, 2);
 }
 
-TEST(KisoCommands, TheInputDoesNothingAndTheTypeIsOnlyStored) {
-    GaikouFixture f;
-    f.editor.CurState = EditorState::StateSelect;
-    editor::CmdKisoInput(f.editor);
-    EXPECT_EQ(f.editor.CurState, EditorState::StateSelect);
-    EXPECT_EQ(f.view.redraws, 0);
-    editor::CmdSetKisoType(f.editor, 3);
-    EXPECT_EQ(f.editor.KisoType, 3);
-}
-
 }  // namespace

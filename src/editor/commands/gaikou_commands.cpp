@@ -99,10 +99,4 @@ void SelectClear(Editor& e) {
     DrawZumen(e);
 }
 
-void CmdKisoInput(Editor&) {}
-
-void CmdSetKisoType(Editor& e, int16_t type) {
-    e.KisoType = type;
-}
-
 }  // namespace editor

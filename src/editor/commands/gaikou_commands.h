@@ -1,8 +1,7 @@
 #pragma once
 // The commands of the exterior layer that need no catalogue: entering the exterior states, the height
-// change of one selected part or area through the exterior palette, and three small commands.
-#include <cstdint>
-
+// change of one selected part or area through the exterior palette, and the clearing of the element
+// under edit.
 #include "editor/editor.h"
 
 namespace editor {
@@ -22,8 +21,5 @@ void ChangeGaikouInfo(Editor& e);
 
 // Forgets the element under edit and redraws.
 void SelectClear(Editor& e);
-// No foundation-line input exists: the key does nothing.
-void CmdKisoInput(Editor& e);
-void CmdSetKisoType(Editor& e, int16_t type);
 
 }  // namespace editor

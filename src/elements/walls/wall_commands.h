@@ -3,11 +3,11 @@
 // where it has one, and redraws.
 #include "editor/editor.h"
 
-namespace editor {
+namespace walls {
 
-void CmdInputKabe(Editor& e);
-void CmdInputHasira(Editor& e);
+void CmdInputKabe(editor::Editor& e);
+void CmdInputHasira(editor::Editor& e);
 // The wall-finish pick works on the floor outlines, brought up to date first.
-void CmdChangeKabeAttr(Editor& e);
+void CmdChangeKabeAttr(editor::Editor& e);
 
-}  // namespace editor
+}  // namespace walls

@@ -5,10 +5,10 @@
 
 #include "editor/input/canvas_arms.h"
 
-namespace editor {
+namespace walls {
 
-std::span<const PressArm> KabeInputPresses();
-std::span<const PressArm> KabeAttrPresses();
-std::span<const PressArm> HasiraPresses();
+std::span<const editor::PressArm> KabeInputPresses();
+std::span<const editor::PressArm> KabeAttrPresses();
+std::span<const editor::PressArm> HasiraPresses();
 
-}  // namespace editor
+}  // namespace walls

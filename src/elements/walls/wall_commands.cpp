@@ -1,12 +1,13 @@
-#include "editor/commands/wall_commands.h"
+#include "elements/walls/wall_commands.h"
 
 #include "editor/commands/command_entry.h"
 #include "editor/commands/gaisyu_refresh.h"
 #include "editor/plugins.h"
 
-namespace editor {
+namespace walls {
 
-using enum EditorState;
+using editor::Editor;
+using enum editor::EditorState;
 
 void CmdInputKabe(Editor& e) {
     EnterState(e, {StateKabeInput, "kInputKabe"});
@@ -27,4 +28,4 @@ void CmdChangeKabeAttr(Editor& e) {
     DrawZumen(e);
 }
 
-}  // namespace editor
+}  // namespace walls
