@@ -6,6 +6,7 @@
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/operation_commands.h"
 #include "editor/commands/simple_commands.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
 #include "platform/desktop.h"
 #include "shell/file_commands.h"
@@ -39,6 +40,12 @@ DispatchEnd Edit(PlanWindow& w) {
 template <void (PlanWindowView::*F)()>
 DispatchEnd View(PlanWindow& w) {
     (w.view.*F)();
+    return DispatchEnd::Normal;
+}
+
+// The command the key's subsystem registered; nothing while none is registered.
+DispatchEnd Registered(PlanWindow& w, std::string_view key) {
+    static_cast<void>(editor::RunPlugged(w.editor, key));
     return DispatchEnd::Normal;
 }
 
@@ -107,7 +114,7 @@ constexpr KeyCommand kKeyCommands[] = {
     {"kInputRoom", Plan<CmdInputRoom>},
     {"kInputTategu", Plan<CmdInputTategu>},
     {"kInputKabe", Plan<CmdInputKabe>},
-    {"kInputKaidan", Edit<editor::CmdInputKaidanPattern>},
+    {"kInputKaidan", [](PlanWindow& w) { return Registered(w, "kInputKaidan"); }},
     {"kInputBihin", Plan<cmdInputBihin>},
     {"kInputYane", Plan<CmdInputYane>},
     {"kKabeChange", Plan<CmdChangeKabeAttr>},
@@ -118,7 +125,7 @@ constexpr KeyCommand kKeyCommands[] = {
     {"kInputHoui", Plan<CmdHoui>},
     {"kPointMove", Plan<CmdPointMove>},
     {"kHojyosen", Plan<CmdHojyoInput2>},
-    {"kKabeatu", Edit<editor::CmdKabeatu>},
+    {"kKabeatu", [](PlanWindow& w) { return Registered(w, "kKabeatu"); }},
     {"kSunpou", Edit<editor::CmdInputSunpou>},
     {"kDelete", Plan<CmdDeleteSelected>},
     {"kUndo", Plan<UndoStepCommand>},

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "editor/input/canvas_entry.h"
-#include "editor/redraw/roof_part_choice.h"
 #include "editor/selection/select_replace.h"
+#include "elements/roofs/roof_part_choice.h"
+#include "elements/roofs/roof_part_echo.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
@@ -90,9 +91,11 @@ class PictureServices final : public RecordingServices {
     }
 };
 
-// A view of 400 x 300 pixels; the redraw paints a grid of 910 and ends as the plan window's does.
+// A view of 400 x 300 pixels; the redraw paints a grid of 910 and ends as the plan window's does. The
+// roof parts' echoes are the roofs', registered in the fixture's own registry.
 struct EchoPicture : PointerFixture {
     explicit EchoPicture(double zoom) {
+        roofs::AddRoofPartEchoes(plugins);
         view.planCanvas = &canvas;
         view.planContext = &ctx;
         editor.services = pictures.All();
@@ -175,7 +178,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateDouma,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             editor::RoofPartOf(f.editor).douma.Width = 1820;
+             roofs::RoofPartOf(f.editor).douma.Width = 1820;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -183,7 +186,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateEntotu,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             editor::RoofPartOf(f.editor).entotu.Size = 910;
+             roofs::RoofPartOf(f.editor).entotu.Size = 910;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -191,7 +194,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateRoofWindow,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             editor::RoofPartOf(f.editor).window.Width = 1365;
+             roofs::RoofPartOf(f.editor).window.Width = 1365;
          },
          {2000, 1500},
          {4000, 3000}},

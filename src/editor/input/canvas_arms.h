@@ -41,7 +41,6 @@ std::span<const MoveEcho> BaseLineEchoes();
 std::span<const MoveEcho> HojyoEchoes();
 std::span<const MoveEcho> TateguEchoes();
 std::span<const MoveEcho> EdgeEchoes();
-std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
 std::span<const PressArm> TateguPresses();
 std::span<const PressArm> HojyoPresses();

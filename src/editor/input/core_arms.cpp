@@ -12,9 +12,9 @@ constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, S
                                        RoomDividePresses, RoomArcPresses,      PointMovePresses,
                                        GridBasePresses,   TateguPresses,       HojyoPresses,
                                        BihinPresses,      GaikouPartPresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes, LineInputEchoes,
-                                     BaseLineEchoes, HojyoEchoes,        TateguEchoes, EdgeEchoes,
-                                     RoofPartEchoes, GridBaseEchoes};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
+                                     LineInputEchoes, BaseLineEchoes,     HojyoEchoes,
+                                     TateguEchoes,    EdgeEchoes,         GridBaseEchoes};
 
 }  // namespace
 

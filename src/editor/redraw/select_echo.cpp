@@ -7,7 +7,6 @@
 #include "editor/input/canvas_arms.h"
 #include "editor/input/pointer_picks.h"
 #include "editor/input/tategu_side.h"
-#include "editor/redraw/echo_hooks.h"
 #include "editor/redraw/name_label.h"
 #include "editor/redraw/rubber_band.h"
 #include "platform/numbers.h"

@@ -1,7 +1,10 @@
 #include "elements/walls/wall_commands.h"
 
+#include <optional>
+
 #include "editor/commands/command_entry.h"
 #include "editor/commands/gaisyu_refresh.h"
+#include "editor/commands/operation_commands.h"
 #include "editor/plugins.h"
 
 namespace walls {
@@ -25,6 +28,12 @@ void CmdChangeKabeAttr(Editor& e) {
     EnterState(e, {StateKabeAttr});
     // An outline that cannot be rebuilt leaves the old one to pick from; the next change tries again.
     (void)UpdateGaisyuIfChanged(e.plan, e.rows, e.gaisyuStamps);
+    DrawZumen(e);
+}
+
+void CmdKabeatu(Editor& e) {
+    EnterOperation(e, {"kKabeatu", editor::OperationClass::OpKabeatuClass, std::nullopt,
+                       editor::RedrawBackground::Keep});
     DrawZumen(e);
 }
 

@@ -33,9 +33,11 @@ void Register(editor::Plugins& plugins) {
 
     for (const auto table : {KabeInputPresses, KabeAttrPresses, HasiraPresses})
         for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
+    AddKabeAttrEcho(plugins);
     plugins.AddCommand("kInputKabe", CmdInputKabe);
     plugins.AddCommand("CmdChangeKabeAttr", CmdChangeKabeAttr);
     plugins.AddCommand("kHasira", CmdInputHasira);
+    plugins.AddCommand("kKabeatu", CmdKabeatu);
     plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
 }
 

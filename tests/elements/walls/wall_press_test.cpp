@@ -41,6 +41,7 @@ struct WallPressFixture : PointerFixture {
         editor::AddCoreArms(plugins);
         for (const auto table : {walls::KabeInputPresses, walls::KabeAttrPresses, walls::HasiraPresses})
             for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
+        walls::AddKabeAttrEcho(plugins);
         editor.services.walls = &inputs;
         editor.plugins = &plugins;
         inputs.sheets = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};
