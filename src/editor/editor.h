@@ -118,7 +118,6 @@ struct Editor {
     bool ClearOnRedraw = true;  // the redraw starts with background, underlay and grid; else plain white
 
     // ---- What the inputs place ----
-    int16_t KisoType = 0;  // the foundation type of foundation lines; stored only
 
     // ---- Area zoom, drags and vertex marks ----
     int16_t AreaZoomStep = 0;  // 0 off, 1 waiting for the first corner, 2 for the second

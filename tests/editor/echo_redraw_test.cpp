@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "editor/input/canvas_entry.h"
-#include "editor/redraw/roof_part_choice.h"
 #include "editor/selection/select_replace.h"
 #include "elements/fittings/plugged_fittings.h"
+#include "elements/roofs/roof_part_choice.h"
+#include "elements/roofs/roof_part_echo.h"
 #include "fixtures/bihin_preview.h"
 #include "fixtures/fixtures_plugin.h"
 #include "fixtures/fixtures_run.h"
@@ -94,9 +95,11 @@ class PictureServices final : public RecordingServices {
     }
 };
 
-// A view of 400 x 300 pixels; the redraw paints a grid of 910 and ends as the plan window's does.
+// A view of 400 x 300 pixels; the redraw paints a grid of 910 and ends as the plan window's does. The
+// roof parts' echoes are the roofs', registered in the fixture's own registry.
 struct EchoPicture : PointerFixture {
     explicit EchoPicture(double zoom) {
+        roofs::AddRoofPartEchoes(plugins);
         view.planCanvas = &canvas;
         view.planContext = &ctx;
         editor.services = pictures.All();
@@ -182,7 +185,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateDouma,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             editor::RoofPartOf(f.editor).douma.Width = 1820;
+             roofs::RoofPartOf(f.editor).douma.Width = 1820;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -190,7 +193,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateEntotu,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             editor::RoofPartOf(f.editor).entotu.Size = 910;
+             roofs::RoofPartOf(f.editor).entotu.Size = 910;
          },
          {2000, 1500},
          {4000, 3000}},
@@ -198,7 +201,7 @@ const std::vector<EchoCase>& EchoCases() {
          StateRoofWindow,
          [](EchoPicture& f) {
              AddRoofFace(f);
-             editor::RoofPartOf(f.editor).window.Width = 1365;
+             roofs::RoofPartOf(f.editor).window.Width = 1365;
          },
          {2000, 1500},
          {4000, 3000}},

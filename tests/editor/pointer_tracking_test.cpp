@@ -7,7 +7,6 @@
 
 #include "annotations/annotations_plugin.h"
 #include "editor/input/snapping.h"
-#include "editor/redraw/roof_part_choice.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "elements/fittings/plugged_fittings.h"
@@ -317,25 +316,6 @@ TEST(TateguSeating, ADiagonalEdgeCentresTheFittingUnsnappedAndACornerBayNeedsAnE
     EXPECT_FALSE(f.Label(0).Visible);
 }
 
-TEST(KabeAttr, APointerNearTheEndOfAWallFinishPicksNoWall) {
-    struct Case {
-        float x;
-        int16_t picked;  // 0 the wall, -1 none
-    };
-    const Case cases[] = {{50, -1}, {1770, -1}, {200, 0}, {910, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.x);
-        PointerFixture f;
-        f.SetGrid(910, 910);
-        const model::ElementIndex wall =
-            f.Add(model::KaiToGaisyuLayer(f.editor.CurKai), model::KindKabe, {{0, 0}, {1820, 0}}, 1);
-        f.Enter(StateKabeAttr);
-        f.editor.EditElement = model::ElementIndex{-2};
-        f.Move(c.x, 10);
-        EXPECT_EQ(f.editor.EditElement, c.picked == -1 ? model::kNoElement : wall);
-    }
-}
-
 TEST(RoomDivide, TheDividingLineKeepsToARoomEdgeNearThePointer) {
     PointerFixture f;
     f.Add(model::KaiToRoomLayer(f.editor.CurKai), model::KindRoom,
@@ -354,80 +334,6 @@ TEST(RoomDivide, TheDividingLineKeepsToARoomEdgeNearThePointer) {
     f.Move(1400, 2000);  // away from edges the snapped pointer
     EXPECT_EQ(f.editor.SecondPoint, (model::Point{1365, 1820}));
     EXPECT_EQ(editor::LineEnd(f.editor, 0), (model::Point{1365, 1820}));
-}
-
-// ---- Roof parts ----
-
-std::vector<std::string> Drawn(const PointerFixture& f, const std::string& word) {
-    std::vector<std::string> out;
-    for (const std::string& line : f.view.canvas.Lines())
-        if (line.starts_with(word)) out.push_back(line);
-    return out;
-}
-
-struct RoofFace {
-    model::ElementIndex element;
-};
-
-RoofFace AddFace(PointerFixture& f, std::vector<model::Point> outline, model::Point eavesA,
-                 model::Point eavesB) {
-    const model::ElementIndex face = f.Add(model::LayerYane, model::KindYaneFace, std::move(outline));
-    const model::RecordIndex index = model::NewYaneFaceRecord(f.plan);
-    f.El(face).KindIndex = index;
-    model::YaneFaceRecord& r = f.plan.records.YaneFaceRecords[index];
-    r.Owner = face;
-    r.BaseLine = {eavesA, eavesB};
-    r.Koubai = 0.5;
-    f.services.faceAt = [face](model::Point) { return face; };
-    return {face};
-}
-
-TEST(RoofPartEcho, ADormerIsCentredOnThePointerOnADiagonalEavesLineAndSnappedOnALevelOne) {
-    {
-        PointerFixture f;
-        const RoofFace face = AddFace(f, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}}, {0, 0}, {4000, 4000});
-        f.Enter(StateDouma);
-        editor::RoofPartOf(f.editor).douma.Width = 1000;
-        f.Move(2000.3f, 1000.6f);
-        const double h = 1000 / std::sqrt(2.0) / 2;
-        EXPECT_EQ(f.editor.FirstPoint, (model::Point{static_cast<int32_t>(std::lround(2000.3 - h)),
-                                                     static_cast<int32_t>(std::lround(1000.6 - h))}));
-        EXPECT_EQ(f.editor.SecondPoint, (model::Point{static_cast<int32_t>(std::lround(2000.3 + h)),
-                                                      static_cast<int32_t>(std::lround(1000.6 + h))}));
-        EXPECT_EQ(editor::RoofPartOf(f.editor).face, face.element);
-        EXPECT_EQ(editor::RoofPartOf(f.editor).douma.YaneFace, face.element.value());
-        EXPECT_FLOAT_EQ(editor::RoofPartOf(f.editor).douma.YaneKoubai, 0.5f);
-        EXPECT_EQ(f.editor.CurStep, 1);
-        // The face stays cached while the pointer stays on it.
-        f.Move(2100, 1100);
-        EXPECT_EQ(f.services.faceSearches, 1);
-    }
-    {
-        PointerFixture f;
-        AddFace(f, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}}, {0, 4000}, {4000, 4000});
-        f.Enter(StateDouma);
-        editor::RoofPartOf(f.editor).douma.Width = 1000;
-        f.Move(2000, 1000);
-        EXPECT_EQ(f.editor.FirstPoint, (model::Point{1365, 910}));
-        EXPECT_EQ(f.editor.SecondPoint, (model::Point{2275, 910}));
-    }
-}
-
-TEST(RoofPartEcho, LeavingTheRoofTakesThePreviewAwayAndTheCanvasIsAsBefore) {
-    PointerFixture f;
-    AddFace(f, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}}, {0, 4000}, {4000, 4000});
-    f.Enter(StateEntotu);
-    editor::RoofPartOf(f.editor).entotu.Size = 600;
-    f.Move(2000, 1000);
-    EXPECT_EQ(Drawn(f, "DrawEntotu").size(), 1u);
-    f.services.faceAt = [](model::Point) { return model::kNoElement; };
-    f.Move(9000, 9000);
-    EXPECT_EQ(editor::RoofPartOf(f.editor).face, model::kNoElement);
-    EXPECT_EQ(f.editor.CurStep, 0);
-    // Drawn once more in XOR, the symbol is gone.
-    const std::vector<std::string> symbols = Drawn(f, "DrawEntotu");
-    ASSERT_EQ(symbols.size(), 2u);
-    EXPECT_EQ(symbols[0], symbols[1]);
 }
 
 }  // namespace

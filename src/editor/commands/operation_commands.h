@@ -1,21 +1,31 @@
 #pragma once
-// The commands that delegate their input to an InputOperation, and the completion call of the stairs
-// pattern palette.
+// The commands that delegate their input to an InputOperation, and the entry into StateOperation that
+// the subsystems' such commands share.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
+#include "editor/commands/command_entry.h"
 #include "editor/editor.h"
+#include "editor/input/input_operation.h"
 
 namespace editor {
 
-void CmdInputKaidanPattern(Editor& e);  // stairs along a walking line
-void CmdInputSunpou(Editor& e);         // dimensions
+struct OperationEntry {
+    std::string_view resetKey;
+    OperationClass kind;
+    std::optional<int16_t> mode;
+    RedrawBackground background = RedrawBackground::Grid;
+};
+
+// Enters StateOperation with an object of the entry's class. An object is reused while the next
+// command wants its class (line, rectangle and polyline share one); InitCommand restarts it with the
+// new mode.
+void EnterOperation(Editor& e, const OperationEntry& entry);
+
+void CmdInputSunpou(Editor& e);  // dimensions
 void CmdInputLine(Editor& e);
 void CmdInputLineC(Editor& e);  // the polyline of the line palette
 void CmdInputRect(Editor& e);
-void CmdKabeatu(Editor& e);  // wall-thickness marks
-
-// The stairs pattern palette's build button: the option chosen, the width and "壁に沿って配置する".
-// In StateOperation the walking line is the stairs object's, so this only ends the rubber band.
-void PatternEnd(Editor& e, bool leftSide, int16_t width, bool alongWall);
 
 }  // namespace editor

@@ -4,10 +4,8 @@
 
 #include "editor/commands/cancel_steps.h"
 #include "editor/palettes/gaikou_palette.h"
-#include "editor/redraw/echo_hooks.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/preview_drawing.h"
-#include "editor/selection/pending_yane.h"
 #include "editor/selection/selection_clear.h"
 #include "model/element_store.h"
 
@@ -45,7 +43,7 @@ void ClearSelectionQuietly(Editor& e, EditorState) {
 }
 
 void CleanUpYaneSelect(Editor& e, EditorState) {
-    ApplyPendingYane(e);
+    e.services.roofs->ApplyPendingYane(e);
     ClearAllSelect(e);
 }
 
@@ -74,15 +72,6 @@ void HideWidthLabel(Editor& e, EditorState) {
 void CleanUpGaikouInput(Editor& e, EditorState next) {
     HideWidthLabel(e, next);
     e.EditElement = model::kNoElement;
-}
-
-void CleanUpKabeAttr(Editor& e, EditorState) {
-    DrawKabesiyouHenkouSelect(e, model::kNoElement);
-}
-
-// The XOR part of step 1 goes with the state; the next redraw does not bring it back.
-void EraseRoofAttachmentEcho(Editor& e, EditorState) {
-    if (e.CurStep == 1) HidePreview(e);
 }
 
 void EraseBihinPreview(Editor& e, EditorState) {
@@ -120,12 +109,8 @@ constexpr std::array kCleanUps{
     CleanUpRow{StateYaneBox, UnloadRubberBand},
     CleanUpRow{StateYanePolygon, UnloadRubberBand},
     CleanUpRow{StateGaikouPolygon, UnloadRubberBand},
-    CleanUpRow{StateKabeAttr, CleanUpKabeAttr},
     CleanUpRow{StateYaneSelect, CleanUpYaneSelect},
     CleanUpRow{StateKabeSelect, ClearSelection},
-    CleanUpRow{StateDouma, EraseRoofAttachmentEcho},
-    CleanUpRow{StateEntotu, EraseRoofAttachmentEcho},
-    CleanUpRow{StateRoofWindow, EraseRoofAttachmentEcho},
     CleanUpRow{StateBihinInput, EraseBihinPreview},
     CleanUpRow{StateHoui, EraseBihinPreview},
     CleanUpRow{StateSymbol, EraseBihinPreview},

@@ -38,7 +38,6 @@ std::span<const PressArm> PointMovePresses();
 std::span<const MoveEcho> SelectEchoes();
 std::span<const MoveEcho> LineInputEchoes();
 std::span<const MoveEcho> EdgeEchoes();
-std::span<const MoveEcho> RoofPartEchoes();
 std::span<const PressArm> GridBasePresses();
 std::span<const MoveEcho> GridBaseEchoes();
 

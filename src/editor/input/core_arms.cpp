@@ -11,8 +11,8 @@ using EchoTable = std::span<const MoveEcho> (*)();
 constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
                                        RoomDividePresses, RoomArcPresses,      PointMovePresses,
                                        GridBasePresses};
-constexpr EchoTable kEchoTables[] = {BoxInputEchoes, PolygonInputEchoes, SelectEchoes,  LineInputEchoes,
-                                     EdgeEchoes,     RoofPartEchoes,     GridBaseEchoes};
+constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
+                                     LineInputEchoes, EdgeEchoes,         GridBaseEchoes};
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "editor/handles/drag_move.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/pointer_picks.h"
-#include "editor/redraw/echo_hooks.h"
 #include "editor/redraw/name_label.h"
 #include "editor/redraw/rubber_band.h"
 #include "platform/numbers.h"

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <span>
 
-#include "editor/palettes/yane_palette.h"
 #include "editor/selection/column_search.h"
 #include "editor/selection/hit_tests.h"
-#include "editor/selection/pending_yane.h"
 #include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -130,7 +128,7 @@ model::ElementIndex PickSelect(Hit& h, bool alt) {
 
 model::ElementIndex PickYane(Hit& h, bool alt) {
     if (alt) return PickEdgeForVertex(h, model::LayerYane, model::KindYaneFace, h.e.CurKai.value());
-    ApplyPendingYane(h.e);
+    h.e.services.roofs->ApplyPendingYane(h.e);
     return FirstFound(h, kYaneSearches);
 }
 
@@ -165,14 +163,6 @@ constexpr std::array kStatePicks{
 };
 
 }  // namespace
-
-void ApplyPendingYane(Editor& e) {
-    if (e.EditElement == model::kNoElement) return;
-    const int16_t mode = YanePaletteOf(e.windows).GetChangeMode();
-    if (mode == 1) e.services.roofs->ChangeNokiBaseInfo(e);
-    if (mode == 2) e.services.roofs->ChangeYaneInfo(e);
-    e.EditElement = model::kNoElement;
-}
 
 model::ElementIndex PickOfSelectState(Editor& e, model::Point p, bool alt) {
     Hit h{e,

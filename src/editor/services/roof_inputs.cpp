@@ -1,5 +1,7 @@
 #include "editor/services/roof_inputs.h"
 
+#include "editor/editor.h"
+
 namespace editor {
 
 void RoofInputs::MakeYaneOneFace(Editor&, const YaneOneFace&) {}
@@ -8,8 +10,9 @@ model::ElementIndex RoofInputs::FindYaneFaceAt(const Editor&, model::Point, mode
     return model::kNoElement;
 }
 
-void RoofInputs::ChangeNokiBaseInfo(Editor&) {}
-void RoofInputs::ChangeYaneInfo(Editor&) {}
+void RoofInputs::ApplyPendingYane(Editor& e) {
+    e.EditElement = model::kNoElement;
+}
 void RoofInputs::mnuNokiChange_Click(Editor&) {}
 void RoofInputs::CmdChangeYane(Editor&) {}
 

@@ -30,9 +30,10 @@ class RoofInputs {
     virtual void MakeYaneOneFace(Editor& e, const YaneOneFace& face);
     // The highest roof face of the floor containing the point. Default: none (kNoElement).
     virtual model::ElementIndex FindYaneFaceAt(const Editor& e, model::Point p, model::FloorIndex floor);
-    // The roof window's pending eaves or roof values applied to the selection. Default: nothing.
-    virtual void ChangeNokiBaseInfo(Editor& e);
-    virtual void ChangeYaneInfo(Editor& e);
+    // The roof window's values wait for the next press in roof selection, or for the state's end, to
+    // be applied once to the eaves base or roof face it loaded (EditElement), which is then forgotten.
+    // Default: the element is forgotten.
+    virtual void ApplyPendingYane(Editor& e);
     // The one selected eaves base or roof face loaded into the roof window. Default: nothing.
     virtual void mnuNokiChange_Click(Editor& e);
     virtual void CmdChangeYane(Editor& e);

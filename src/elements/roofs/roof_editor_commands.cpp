@@ -13,11 +13,11 @@
 #include "editor/editor_log.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/redraw/preview_drawing.h"
-#include "editor/redraw/roof_part_choice.h"
 #include "editor/selection/selection_clear.h"
 #include "elements/roofs/noki_base.h"
 #include "elements/roofs/roof_attachments.h"
 #include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_part_choice.h"
 #include "elements/roofs/roof_rebuild.h"
 #include "model/change_stamps.h"
 #include "model/element_store.h"
@@ -69,7 +69,7 @@ void EnterYaneOutline(editor::Editor& e, EditorState state) {
 }
 
 void EnterYanePart(editor::Editor& e, EditorState state, void (*load)(editor::Editor&), bool showWindow) {
-    editor::RoofPartOf(e).face = model::kNoElement;
+    RoofPartOf(e).face = model::kNoElement;
     EnterYaneState(e, state);
     RemakeNoki(e);
     load(e);
@@ -82,15 +82,15 @@ template <typename Load, typename Draw>
 void ReloadYanePart(editor::Editor& e, EditorState state, Load load, Draw draw) {
     const bool shown = e.CurState == state && e.CurStep == 1;
     if (shown) editor::HidePreview(e);
-    load(editor::RoofPartOf(e));
+    load(RoofPartOf(e));
     if (!shown) return;
-    editor::ShowPreview(e, editor::StepBit(1),
-                        [draw, p = e.FirstPoint, q = e.SecondPoint,
-                         part = editor::RoofPartOf(e)](planview::DrawContext& ctx) {
-                            platform::CanvasState keep(ctx.target);
-                            ctx.target.SetDrawMode(platform::RasterOp::XorPen);
-                            draw(ctx, p, q, part);
-                        });
+    editor::ShowPreview(
+        e, editor::StepBit(1),
+        [draw, p = e.FirstPoint, q = e.SecondPoint, part = RoofPartOf(e)](planview::DrawContext& ctx) {
+            platform::CanvasState keep(ctx.target);
+            ctx.target.SetDrawMode(platform::RasterOp::XorPen);
+            draw(ctx, p, q, part);
+        });
 }
 
 void RefuseYaneValues(editor::Editor& e) {
@@ -223,12 +223,12 @@ void LoadDoumaSize(editor::Editor& e) {
     const editor::YanePalette& w = YaneWindow(e);
     ReloadYanePart(
         e, EditorState::StateDouma,
-        [&](editor::RoofPartChoice& part) {
+        [&](RoofPartChoice& part) {
             part.douma.Height = platform::Round32(w.GetDoumaHigh());
             part.douma.Koubai = static_cast<float>(w.GetDoumaKoubai());
             part.douma.Width = platform::Round32(w.GetDoumaWidth());
         },
-        [](planview::DrawContext& ctx, model::Point p, model::Point q, const editor::RoofPartChoice& part) {
+        [](planview::DrawContext& ctx, model::Point p, model::Point q, const RoofPartChoice& part) {
             ctx.painters->DrawDouma(ctx, p, q, part.douma, kYanePartWhite);
         });
 }
@@ -237,11 +237,11 @@ void LoadEntotuSize(editor::Editor& e) {
     const editor::YanePalette& w = YaneWindow(e);
     ReloadYanePart(
         e, EditorState::StateEntotu,
-        [&](editor::RoofPartChoice& part) {
+        [&](RoofPartChoice& part) {
             part.entotu.Size = platform::Round32(w.GetEntotuSize());
             part.entotu.Height = platform::Round32(w.GetEntotuHeight());
         },
-        [](planview::DrawContext& ctx, model::Point p, model::Point q, const editor::RoofPartChoice& part) {
+        [](planview::DrawContext& ctx, model::Point p, model::Point q, const RoofPartChoice& part) {
             ctx.painters->DrawEntotu(ctx, p, q, part.entotu, kYanePartWhite);
         });
 }
@@ -250,11 +250,11 @@ void LoadRoofWindSize(editor::Editor& e) {
     const editor::YanePalette& w = YaneWindow(e);
     ReloadYanePart(
         e, EditorState::StateRoofWindow,
-        [&](editor::RoofPartChoice& part) {
+        [&](RoofPartChoice& part) {
             part.window.Width = platform::Round32(w.GetRoofWindWidth());
             part.window.Height = platform::Round32(w.GetRoofWindHeight());
         },
-        [](planview::DrawContext& ctx, model::Point p, model::Point q, const editor::RoofPartChoice& part) {
+        [](planview::DrawContext& ctx, model::Point p, model::Point q, const RoofPartChoice& part) {
             ctx.painters->DrawRoofWind(ctx, p, q, part.window, kYanePartWhite);
         });
 }
@@ -347,6 +347,14 @@ void ChangeYaneInfo(editor::Editor& e) {
         RefuseYaneValues(e);
     }
     w.SetNokiChangeMode(false);
+}
+
+void ApplyPendingYane(editor::Editor& e) {
+    if (e.EditElement == model::kNoElement) return;
+    const int16_t mode = editor::YanePaletteOf(e.windows).GetChangeMode();
+    if (mode == 1) ChangeNokiBaseInfo(e);
+    if (mode == 2) ChangeYaneInfo(e);
+    e.EditElement = model::kNoElement;
 }
 
 int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, model::FloorIndex floor) {

@@ -41,6 +41,9 @@ void mnuNokiChange_Click(editor::Editor& e);
 void CmdChangeYane(editor::Editor& e);
 void ChangeNokiBaseInfo(editor::Editor& e);
 void ChangeYaneInfo(editor::Editor& e);
+// The roof window's values wait for the next press in roof selection, or for the state's end: applied
+// by the window's change mode (1 eaves base, 2 roof face) once, and the element under change forgotten.
+void ApplyPendingYane(editor::Editor& e);
 
 // The lower of the roof heights of the floor at two points; the floor's eaves level where no face is.
 int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, model::FloorIndex floor);

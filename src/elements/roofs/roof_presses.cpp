@@ -8,9 +8,9 @@
 #include "editor/editor.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/redraw/preview_drawing.h"
-#include "editor/redraw/roof_part_choice.h"
 #include "editor/selection/nearest_search.h"
 #include "elements/roofs/noki_base.h"
+#include "elements/roofs/roof_part_choice.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
@@ -62,7 +62,7 @@ void PressDouma(editor::Editor& e, const editor::PointerEvent& event) {
     if (i == model::kNoElement) return;
     const model::RecordIndex r = model::NewDoumaRecord(e.plan);
     e.plan.elements.At(i).KindIndex = r;
-    model::DoumaRecord& part = editor::RoofPartOf(e).douma;
+    model::DoumaRecord& part = RoofPartOf(e).douma;
     part.Owner = i;
     e.plan.records.DoumaRecords[r] = part;
     e.plan.records.DoumaRecords[r].Sheet = e.services.fixtures->BihinDefaultSheet(kDoumaSheetCode);
@@ -71,7 +71,7 @@ void PressDouma(editor::Editor& e, const editor::PointerEvent& event) {
 
 void PressEntotu(editor::Editor& e, const editor::PointerEvent& event) {
     if (!TakeYanePartPreview(e, event)) return;
-    model::EntotuRecord& part = editor::RoofPartOf(e).entotu;
+    model::EntotuRecord& part = RoofPartOf(e).entotu;
     part.Height = platform::Round32(editor::YanePaletteOf(e.windows).GetEntotuHeight());
     const ElementIndex i = NewYanePart(e, model::KindEntotu);
     if (i == model::kNoElement) return;
@@ -89,7 +89,7 @@ void PressRoofWindow(editor::Editor& e, const editor::PointerEvent& event) {
     if (i == model::kNoElement) return;
     const model::RecordIndex r = model::NewRoofWindowRecord(e.plan);
     e.plan.elements.At(i).KindIndex = r;
-    model::RoofWindowRecord& part = editor::RoofPartOf(e).window;
+    model::RoofWindowRecord& part = RoofPartOf(e).window;
     part.Owner = i;
     e.plan.records.RoofWindowRecords[r] = part;
     e.plan.records.RoofWindowRecords[r].Sheet = e.services.fixtures->BihinDefaultSheet(kRoofWindSheetCode);

@@ -8,6 +8,7 @@
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_part_echo.h"
 #include "elements/roofs/roof_presses.h"
 #include "elements/roofs/roof_symbols.h"
 #include "model/element_store.h"
@@ -33,12 +34,8 @@ model::ElementIndex PlanRoofInputs::FindYaneFaceAt(const editor::Editor& e, mode
     return roofs::FindYaneFaceAt(e.plan, p, floor);
 }
 
-void PlanRoofInputs::ChangeNokiBaseInfo(editor::Editor& e) {
-    roofs::ChangeNokiBaseInfo(e);
-}
-
-void PlanRoofInputs::ChangeYaneInfo(editor::Editor& e) {
-    roofs::ChangeYaneInfo(e);
+void PlanRoofInputs::ApplyPendingYane(editor::Editor& e) {
+    roofs::ApplyPendingYane(e);
 }
 
 void PlanRoofInputs::mnuNokiChange_Click(editor::Editor& e) {
@@ -67,6 +64,7 @@ void Register(editor::Plugins& plugins) {
     });
     plugins.AddCommand("RemakeAllYane", [](editor::Editor& e) { roofs::RemakeAllYane(e); });
     AddRoofPresses(plugins);
+    AddRoofPartEchoes(plugins);
     // The toolbar's roof key, the roof window's buttons and its size boxes.
     using Step = void (*)(editor::Editor&);
     const std::pair<const char*, Step> commands[] = {

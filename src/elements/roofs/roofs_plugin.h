@@ -12,8 +12,7 @@ class PlanRoofInputs final : public editor::RoofInputs {
     void MakeYaneOneFace(editor::Editor& e, const editor::YaneOneFace& face) override;
     model::ElementIndex FindYaneFaceAt(const editor::Editor& e, model::Point p,
                                        model::FloorIndex floor) override;
-    void ChangeNokiBaseInfo(editor::Editor& e) override;
-    void ChangeYaneInfo(editor::Editor& e) override;
+    void ApplyPendingYane(editor::Editor& e) override;
     void mnuNokiChange_Click(editor::Editor& e) override;
     void CmdChangeYane(editor::Editor& e) override;
 };

@@ -1,7 +1,6 @@
 #include "elements/rooms/room_palette_commands.h"
 
 #include "editor/commands/command_entry.h"
-#include "editor/commands/operation_commands.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/plugins.h"
 #include "elements/rooms/rooms_plugin.h"
@@ -25,8 +24,9 @@ void EditorRoomCommands::cmdSelect() {
 }
 // The wall deletion of the room palette has no command.
 void EditorRoomCommands::CmdDelKabe() {}
+// The stairs' command, registered by the stairs.
 void EditorRoomCommands::CmdInputKaidanPattern() {
-    editor::CmdInputKaidanPattern(e_);
+    static_cast<void>(editor::RunPlugged(e_, "kInputKaidan"));
 }
 void EditorRoomCommands::ChangeRoomName() {
     static_cast<void>(editor::RunPlugged(e_, kChangeRoomName));

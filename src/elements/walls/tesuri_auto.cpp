@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "editor/input/kabe_line.h"
 #include "editor/selection/nearest_search.h"
+#include "elements/walls/kabe_line.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry_types.h"
@@ -81,7 +81,7 @@ int32_t AutoTesuriAroundRoom(model::Plan& plan, editor::WallInputs& inputs, mode
         if (editor::PickNearestEdge(plan, m, model::KaiToGaisyuLayer(floor), model::KindKabe, 0, near, 0,
                                     kDuplicateZoom) != model::kNoElement)
             continue;
-        if (editor::AddKabeLine(plan, inputs, {floor, c.a, c.b, model::KabeTypeTesuri, kTesuriHeight}) !=
+        if (AddKabeLine(plan, inputs, {floor, c.a, c.b, model::KabeTypeTesuri, kTesuriHeight}) !=
             model::kNoElement)
             ++made;
     }

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "editor/commands/wall_commands.h"
-#include "editor/input/wall_presses.h"
 #include "elements/walls/tesuri_auto.h"
+#include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"
 #include "elements/walls/wall_operations.h"
 #include "elements/walls/wall_painters.h"
+#include "elements/walls/wall_presses.h"
 #include "elements/walls/walls_run.h"
 #include "model/app.h"
 
@@ -31,11 +31,13 @@ void Register(editor::Plugins& plugins) {
     operations.Attach(&run);
     plugins.Lend<editor::OperationFactory>(&operations);
 
-    for (const auto table : {editor::KabeInputPresses, editor::KabeAttrPresses, editor::HasiraPresses})
+    for (const auto table : {KabeInputPresses, KabeAttrPresses, HasiraPresses})
         for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
-    plugins.AddCommand("kInputKabe", editor::CmdInputKabe);
-    plugins.AddCommand("CmdChangeKabeAttr", editor::CmdChangeKabeAttr);
-    plugins.AddCommand("kHasira", editor::CmdInputHasira);
+    AddKabeAttrEcho(plugins);
+    plugins.AddCommand("kInputKabe", CmdInputKabe);
+    plugins.AddCommand("CmdChangeKabeAttr", CmdChangeKabeAttr);
+    plugins.AddCommand("kHasira", CmdInputHasira);
+    plugins.AddCommand("kKabeatu", CmdKabeatu);
     plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
 }
 

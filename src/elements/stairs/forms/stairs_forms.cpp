@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "editor/commands/operation_commands.h"
 #include "editor/editor.h"
 #include "elements/stairs/forms/kaidan_edit_form.h"
 #include "elements/stairs/forms/pattern_select_form.h"
+#include "elements/stairs/stairs_commands.h"
 #include "elements/stairs/stairs_run.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -52,7 +52,7 @@ class PatternPalette final : public editor::SidePalette {
             if (editor::Editor* shown = editorOf()) shown->view.Beep();
         };
         actions.patternEnd = [editorOf](bool leftSide, int16_t width, bool alongWall) {
-            if (editor::Editor* shown = editorOf()) editor::PatternEnd(*shown, leftSide, width, alongWall);
+            if (editor::Editor* shown = editorOf()) PatternEnd(*shown, leftSide, width, alongWall);
         };
         form_ = new PatternSelectForm(e->plan.grid.GridModule, std::move(actions));
     }

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "editor/commands/wall_commands.h"
 #include "editor/editor.h"
 #include "elements/walls/forms/kabe_atu_form.h"
 #include "elements/walls/forms/kabe_select_form.h"
 #include "elements/walls/hasira_auto.h"
+#include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"
 #include "elements/walls/wall_operations.h"
 #include "elements/walls/walls_run.h"
@@ -72,8 +72,8 @@ void RegisterPalettes(editor::Plugins& plugins, platform::PaletteDock* dock,
         [&choice, editorOf, withEditor]() -> KabeSelectForm* {
             editor::Editor* shown = editorOf();
             KabeSelectActions actions{
-                withEditor([](editor::Editor& e) { editor::CmdInputKabe(e); }),
-                withEditor([](editor::Editor& e) { editor::CmdInputHasira(e); }),
+                withEditor([](editor::Editor& e) { walls::CmdInputKabe(e); }),
+                withEditor([](editor::Editor& e) { walls::CmdInputHasira(e); }),
                 withEditor([](editor::Editor& e) { e.view.ClickToolbarButton("kKabeatu"); }),
                 withEditor([](editor::Editor& e) {
                     AutoPlaceHasira(e, e.CurKai);

@@ -7,7 +7,7 @@
 #include "editor/services/wall_inputs.h"
 #include "model/point.h"
 
-namespace editor {
+namespace walls {
 
 struct KabeLine {
     model::FloorIndex floor = model::kFloor1;
@@ -20,9 +20,9 @@ struct KabeLine {
 // The element on walls layer 7, 8 or 9 (Flags 3, SubType 0) and its record with the type, the height
 // and, for a wall, handrail or hanging wall, the default sheet of its item of the other-items list; -1
 // (nothing made) for a floor outside 1-3 or a full pool.
-model::ElementIndex AddKabeLine(model::Plan& plan, WallInputs& inputs, const KabeLine& line);
+model::ElementIndex AddKabeLine(model::Plan& plan, editor::WallInputs& inputs, const KabeLine& line);
 
 // The item of the other-items list that holds the default finish of a wall-line type; 0 for none.
 int16_t KabeSheetItem(int16_t type);
 
-}  // namespace editor
+}  // namespace walls

@@ -1,12 +1,16 @@
-#include "editor/commands/wall_commands.h"
+#include "elements/walls/wall_commands.h"
+
+#include <optional>
 
 #include "editor/commands/command_entry.h"
 #include "editor/commands/gaisyu_refresh.h"
+#include "editor/commands/operation_commands.h"
 #include "editor/plugins.h"
 
-namespace editor {
+namespace walls {
 
-using enum EditorState;
+using editor::Editor;
+using enum editor::EditorState;
 
 void CmdInputKabe(Editor& e) {
     EnterState(e, {StateKabeInput, "kInputKabe"});
@@ -27,4 +31,10 @@ void CmdChangeKabeAttr(Editor& e) {
     DrawZumen(e);
 }
 
-}  // namespace editor
+void CmdKabeatu(Editor& e) {
+    EnterOperation(e, {"kKabeatu", editor::OperationClass::OpKabeatuClass, std::nullopt,
+                       editor::RedrawBackground::Keep});
+    DrawZumen(e);
+}
+
+}  // namespace walls

@@ -3,17 +3,24 @@
 // reached. Walls are not chained: every segment takes two presses.
 #include <array>
 
-#include "editor/input/kabe_line.h"
 #include "editor/input/snapping.h"
-#include "editor/input/wall_presses.h"
 #include "editor/redraw/rubber_band.h"
+#include "elements/walls/kabe_line.h"
+#include "elements/walls/wall_presses.h"
 #include "model/geometry/geometry.h"
 #include "model/last_input.h"
 
-namespace editor {
+namespace walls {
 namespace {
 
-using enum EditorState;
+using editor::Editor;
+using editor::kRubberYellow;
+using editor::MouseButton;
+using editor::PointerEvent;
+using editor::PressArm;
+using editor::StepIdle;
+using editor::WallInputs;
+using enum editor::EditorState;
 
 constexpr int16_t kRubberWidth = 3;
 
@@ -55,8 +62,8 @@ constexpr std::array kKabeInputPresses{PressArm{StateKabeInput, PressKabe}};
 
 }  // namespace
 
-std::span<const PressArm> KabeInputPresses() {
+std::span<const editor::PressArm> KabeInputPresses() {
     return kKabeInputPresses;
 }
 
-}  // namespace editor
+}  // namespace walls

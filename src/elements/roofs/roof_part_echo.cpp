@@ -1,6 +1,8 @@
 // What the pointer shows while a dormer, chimney or roof window is placed: the part centred on the
 // pointer and turned along the eaves line of the roof face under it, in XOR, gone as soon as the
 // pointer leaves the roof. The face stays cached while the pointer stays on it.
+#include "elements/roofs/roof_part_echo.h"
+
 #include <array>
 #include <cmath>
 
@@ -8,19 +10,30 @@
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
 #include "editor/redraw/preview_drawing.h"
-#include "editor/redraw/roof_part_choice.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
+#include "elements/roofs/roof_part_choice.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "planview/plan_painters.h"
 #include "platform/canvas_state.h"
 #include "platform/numbers.h"
 
-namespace editor {
+namespace roofs {
 namespace {
+namespace part_echo {  // apart from the namesakes of the roof presses
 
-using enum EditorState;
+using editor::Editor;
+using editor::EditorState;
+using editor::HalfOfRounded;
+using editor::IsPointInElement;
+using editor::KindRecordOf;
+using editor::MoveEcho;
+using editor::PointerEvent;
+using editor::PointerPoints;
+using editor::StepBit;
+using editor::StepIdle;
+using enum editor::EditorState;
 
 constexpr platform::Color kPartWhite = platform::Rgb(255, 255, 255);
 constexpr double kAxisLimit = 0.0001;
@@ -139,16 +152,25 @@ void MoveRoofPart(Editor& e, const PointerEvent& event, const PointerPoints& poi
     e.CurStep = 1;
 }
 
+// The XOR part of step 1 goes with the state; the next redraw does not bring it back.
+void EraseRoofPartEcho(Editor& e, EditorState) {
+    if (e.CurStep == 1) HidePreview(e);
+}
+
 constexpr std::array kRoofPartEchoes{
     MoveEcho{StateDouma, MoveRoofPart},
     MoveEcho{StateEntotu, MoveRoofPart},
     MoveEcho{StateRoofWindow, MoveRoofPart},
 };
 
+}  // namespace part_echo
 }  // namespace
 
-std::span<const MoveEcho> RoofPartEchoes() {
-    return kRoofPartEchoes;
+void AddRoofPartEchoes(editor::Plugins& plugins) {
+    for (const editor::MoveEcho& echo : part_echo::kRoofPartEchoes) {
+        plugins.AddEcho(echo);
+        plugins.AddCancel({echo.state, part_echo::EraseRoofPartEcho});
+    }
 }
 
-}  // namespace editor
+}  // namespace roofs

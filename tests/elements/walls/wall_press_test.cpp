@@ -4,16 +4,16 @@
 
 #include <map>
 
-#include "editor/input/hasira_press.h"
-#include "editor/input/wall_presses.h"
 #include "editor/plugins.h"
+#include "editor/pointer_fixture.h"
 #include "editor/services/wall_inputs.h"
+#include "editor/undo_fixture.h"
+#include "elements/walls/hasira_press.h"
+#include "elements/walls/wall_presses.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
-#include "pointer_fixture.h"
-#include "undo_fixture.h"
 
 namespace editor_testing {
 namespace {
@@ -39,8 +39,9 @@ struct ScriptedWallInputs final : editor::WallInputs {
 struct WallPressFixture : PointerFixture {
     WallPressFixture() {
         editor::AddCoreArms(plugins);
-        for (const auto table : {editor::KabeInputPresses, editor::KabeAttrPresses, editor::HasiraPresses})
+        for (const auto table : {walls::KabeInputPresses, walls::KabeAttrPresses, walls::HasiraPresses})
             for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
+        walls::AddKabeAttrEcho(plugins);
         editor.services.walls = &inputs;
         editor.plugins = &plugins;
         inputs.sheets = {{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}};

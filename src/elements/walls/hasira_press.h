@@ -4,15 +4,15 @@
 
 #include "editor/editor.h"
 
-namespace editor {
+namespace walls {
 
 // A column of the kind on the walls layer of the floor from FirstPoint towards SecondPoint, with an
 // undo snapshot; a porch column takes the default sheet of item 6 of the other-items list. Nothing for
 // a full pool.
-model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, model::FloorIndex floor);
+model::ElementIndex MakeHasiraData(editor::Editor& e, int16_t kind, model::FloorIndex floor);
 
 // Deletes the first column within KabeHalfWidth of p on the floors the palette's kind reaches: the
 // start floor and the next for kind 5, floors 1-3 for kind 9, else the current floor.
-void RemoveHasiraAt(Editor& e, model::Point p, model::FloorIndex floor);
+void RemoveHasiraAt(editor::Editor& e, model::Point p, model::FloorIndex floor);
 
-}  // namespace editor
+}  // namespace walls

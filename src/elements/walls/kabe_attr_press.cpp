@@ -7,9 +7,9 @@
 #include "editor/element_access.h"
 #include "editor/input/pointer_picks.h"
 #include "editor/input/snapping.h"
-#include "editor/input/wall_presses.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/services/wall_inputs.h"
+#include "elements/walls/wall_presses.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
@@ -19,10 +19,19 @@
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
 
-namespace editor {
+namespace walls {
 namespace {
 
-using enum EditorState;
+using editor::DeleteElementOutOfGroup;
+using editor::EdgeFoot;
+using editor::Editor;
+using editor::kRubberYellow;
+using editor::MouseButton;
+using editor::PointerEvent;
+using editor::PressArm;
+using editor::StepIdle;
+using editor::WallInputs;
+using enum editor::EditorState;
 
 constexpr int16_t kSegmentSubType = 1;
 constexpr int16_t kSheetItem = 3;
@@ -127,8 +136,8 @@ constexpr std::array kKabeAttrPresses{PressArm{StateKabeAttr, PressKabeAttr}};
 
 }  // namespace
 
-std::span<const PressArm> KabeAttrPresses() {
+std::span<const editor::PressArm> KabeAttrPresses() {
     return kKabeAttrPresses;
 }
 
-}  // namespace editor
+}  // namespace walls

@@ -1,10 +1,10 @@
-#include "editor/input/kabe_line.h"
+#include "elements/walls/kabe_line.h"
 
 #include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 
-namespace editor {
+namespace walls {
 
 int16_t KabeSheetItem(int16_t type) {
     switch (type) {
@@ -19,7 +19,7 @@ int16_t KabeSheetItem(int16_t type) {
     }
 }
 
-model::ElementIndex AddKabeLine(model::Plan& plan, WallInputs& inputs, const KabeLine& line) {
+model::ElementIndex AddKabeLine(model::Plan& plan, editor::WallInputs& inputs, const KabeLine& line) {
     if (!model::IsStorey(line.floor)) return model::kNoElement;
     const model::ElementIndex w = model::NewElement(plan, model::KaiToGaisyuLayer(line.floor));
     if (w == model::kNoElement) return w;
@@ -37,4 +37,4 @@ model::ElementIndex AddKabeLine(model::Plan& plan, WallInputs& inputs, const Kab
     return w;
 }
 
-}  // namespace editor
+}  // namespace walls

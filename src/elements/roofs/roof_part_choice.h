@@ -1,11 +1,11 @@
 #pragma once
 // The roof part being placed (dormer, chimney or roof window) and the roof face under the pointer: the
-// part echo's own state, kept in the registry; the roof palette sets the part's sizes.
+// part echo's own state, kept in the registry; the roof window sets the part's sizes.
 #include "editor/editor.h"
 #include "editor/plugins.h"
 #include "model/records/kind_record_types.h"
 
-namespace editor {
+namespace roofs {
 
 struct RoofPartChoice {
     model::DoumaRecord douma;
@@ -15,8 +15,8 @@ struct RoofPartChoice {
     model::ElementIndex face = model::kNoElement;
 };
 
-inline RoofPartChoice& RoofPartOf(const Editor& e) {
+inline RoofPartChoice& RoofPartOf(const editor::Editor& e) {
     return e.plugins->Keep<RoofPartChoice>();
 }
 
-}  // namespace editor
+}  // namespace roofs

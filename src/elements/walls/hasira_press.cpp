@@ -1,23 +1,33 @@
 // The press of the column input: a column of the palette's kind at the snapped point, replacing the
 // column within a wall thickness of it.
-#include "editor/input/hasira_press.h"
+#include "elements/walls/hasira_press.h"
 
 #include <array>
 
 #include "editor/commands/element_delete.h"
 #include "editor/input/snapping.h"
-#include "editor/input/wall_presses.h"
 #include "editor/selection/column_search.h"
 #include "editor/services/wall_inputs.h"
+#include "elements/walls/wall_presses.h"
 #include "model/floor_levels.h"
 #include "model/last_input.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 
-namespace editor {
-namespace {
+namespace walls {
 
-using enum EditorState;
+using editor::Editor;
+
+namespace {
+namespace column_press {  // apart from the namesakes of the columns placed automatically
+
+using editor::DeleteElementOutOfGroup;
+using editor::MouseButton;
+using editor::PickHasiraWithin;
+using editor::PointerEvent;
+using editor::PressArm;
+using editor::WallInputs;
+using enum editor::EditorState;
 
 constexpr int32_t kDirectionStep = 10;
 constexpr int16_t kPorchSheetItem = 6;
@@ -43,6 +53,7 @@ void PressHasira(Editor& e, const PointerEvent& event) {
 
 constexpr std::array kPresses{PressArm{StateHasira, PressHasira}};
 
+}  // namespace column_press
 }  // namespace
 
 model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, model::FloorIndex floor) {
@@ -59,7 +70,9 @@ model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, model::FloorIndex fl
     r.Type = kind;
     r.Height = 0;
     r.HasSheet = 0;
-    r.Sheet = kind == model::KabeTypePorchHasira ? WallInputsOf(e).OtherDefaultSheet(kPorchSheetItem) : 0;
+    r.Sheet = kind == model::KabeTypePorchHasira
+                  ? WallInputsOf(e).OtherDefaultSheet(column_press::kPorchSheetItem)
+                  : 0;
     e.view.UndoPoint();
     model::RecordLastInput(e.LastInput, w);
     return w;
@@ -69,24 +82,20 @@ void RemoveHasiraAt(Editor& e, model::Point p, model::FloorIndex floor) {
     const int32_t half = e.app.heimen.KabeHalfWidth;
     switch (WallInputsOf(e).GetHasiraType()) {
         case model::KabeTypeToosiHasira2:
-            DeleteColumnNear(e, p, floor, half);
-            DeleteColumnNear(e, p, model::FloorAbove(floor), half);
+            column_press::DeleteColumnNear(e, p, floor, half);
+            column_press::DeleteColumnNear(e, p, model::FloorAbove(floor), half);
             return;
         case model::KabeTypeToosiHasira3:
-            for (model::FloorIndex f : model::kStoreys) DeleteColumnNear(e, p, f, half);
+            for (model::FloorIndex f : model::kStoreys) column_press::DeleteColumnNear(e, p, f, half);
             return;
         default:
-            DeleteColumnNear(e, p, e.CurKai, half);
+            column_press::DeleteColumnNear(e, p, e.CurKai, half);
             return;
     }
 }
 
-}  // namespace editor
-
-namespace editor {
-
-std::span<const PressArm> HasiraPresses() {
-    return kPresses;
+std::span<const editor::PressArm> HasiraPresses() {
+    return column_press::kPresses;
 }
 
-}  // namespace editor
+}  // namespace walls
