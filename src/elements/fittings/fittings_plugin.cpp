@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "editor/commands/tategu_commands.h"
+#include "elements/fittings/fitting_kind_rows.h"
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/plan_kosyou.h"
 #include "elements/fittings/tategu_sheets.h"
@@ -11,6 +12,7 @@
 namespace fittings {
 
 void Register(editor::Plugins& plugins) {
+    AddFittingKindRows(plugins);
     // The wall thickness and the width setting are read once at start-up; the pairs of wall
     // thicknesses a redraw makes reach the drawing through its context, not the point list.
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {

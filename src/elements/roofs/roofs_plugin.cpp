@@ -8,6 +8,7 @@
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_kind_rows.h"
 #include "elements/roofs/roof_presses.h"
 #include "elements/roofs/roof_symbols.h"
 #include "model/element_store.h"
@@ -57,6 +58,7 @@ void RoofTransforms::CalcYaneFacePlane(model::Plan& plan, model::ElementIndex fa
 }
 
 void Register(editor::Plugins& plugins) {
+    AddRoofKindRows(plugins);
     plugins.Services().roofs = &plugins.Keep<PlanRoofInputs>();
     editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
     auto& transforms = plugins.Keep<std::unique_ptr<RoofTransforms>>();

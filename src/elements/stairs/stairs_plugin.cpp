@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_inputs.h"
+#include "elements/stairs/stairs_kind_rows.h"
 #include "elements/stairs/stairs_operations.h"
 #include "elements/stairs/stairs_painters.h"
 #include "elements/stairs/stairs_run.h"
@@ -13,6 +14,7 @@
 namespace stairs {
 
 void Register(editor::Plugins& plugins) {
+    AddStairsKindRows(plugins);
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {
         return std::make_unique<StairsPainters>(inner, app.env.EnvNoKaidanArrow);
     });
