@@ -14,6 +14,7 @@
 #include "editor/commands/simple_commands.h"
 #include "editor/editor.h"
 #include "editor/palettes/recording_palettes.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/transforms/mirror_rotate.h"
@@ -34,6 +35,7 @@
 #include "platform/settings_store.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "sheet/engine/undo_sheet_layers.h"
+#include "shell/subsystems.h"
 
 namespace fuzz_harness {
 
@@ -128,7 +130,11 @@ int PlanEditor(const uint8_t* data, size_t size) {
     ScriptView view([&] { model::TakeUndoSnapshot(ring, plan, layers, rows); });
     editor::RecordingSideWindows windows;
     NoOperations operations;
+    // The rotation and the mirror copy repair each kind as the program's subsystems register it.
+    editor::Plugins plugins;
+    shell::RegisterSubsystems(plugins);
     editor::Editor e(app, plan, view, windows, operations, sheet, rows);
+    e.plugins = &plugins;
     rooms::RoomEnvSettings env;
     TenUnitsAChar metrics;
     NoQuantities quantities;

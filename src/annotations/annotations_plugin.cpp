@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "annotations/annotation_kind_rows.h"
 #include "annotations/annotation_operations.h"
 #include "annotations/annotation_painters.h"
 #include "annotations/annotation_redraw.h"
@@ -19,6 +20,7 @@
 namespace annotations {
 
 void Register(editor::Plugins& plugins) {
+    AddAnnotationKindRows(plugins);
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {
         return std::make_unique<AnnotationPainters>(inner, app);
     });

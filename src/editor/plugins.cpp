@@ -138,6 +138,16 @@ const PaletteRow* Plugins::FindPalette(std::string_view name) const {
     return found == palettes_.rend() ? nullptr : &*found;
 }
 
+void Plugins::SetKindBehaviour(model::ElementKind kind, KindBehaviour row) {
+    kindBehaviours_[kind] = row;
+}
+
+const KindBehaviour& Plugins::BehaviourOf(model::ElementKind kind) const {
+    static const KindBehaviour defaults;
+    const auto found = kindBehaviours_.find(kind);
+    return found == kindBehaviours_.end() ? defaults : found->second;
+}
+
 void Plugins::AddPlanPainters(PainterLayer layer) {
     KEST_CHECK(planPainters_.empty());
     painterLayers_.push_back(std::move(layer));

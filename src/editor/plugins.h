@@ -13,8 +13,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/input/canvas_arms.h"
+#include "editor/kind_behaviour.h"
 #include "editor/services/subsystem_services.h"
 #include "editor/side_windows.h"
+#include "model/element_kind.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_redraw.h"
@@ -145,6 +147,8 @@ class Plugins {
     // The services the editor's inputs call: a subsystem sets the slot of its own interface to an
     // object it keeps (Keep<T>()); the program copies them into its editor.
     SubsystemServices& Services() { return services_; }
+    // The row of what the kind does in the editor's walks, filled by the subsystem owning the kind.
+    void SetKindBehaviour(model::ElementKind kind, KindBehaviour row);
 
     const PressArm* FindPress(EditorState state) const;
     const MoveEcho* FindEcho(EditorState state) const;
@@ -167,6 +171,8 @@ class Plugins {
     const std::vector<RecordingPaletteRow>& RecordingPalettes() const { return recordingPalettes_; }
     const planview::KindPainters& Painters() const { return painters_; }
     const SubsystemServices& Services() const { return services_; }
+    // The kind's row; for a kind nobody filled, the row of defaults.
+    const KindBehaviour& BehaviourOf(model::ElementKind kind) const;
     // The program's plan painters, made from the registered families on the first call, once the run's
     // settings are read; a member no family draws draws nothing.
     planview::PlanPainters& PlanPainters(const model::App& app);
@@ -216,6 +222,7 @@ class Plugins {
     std::vector<RedrawLayer> redrawLayers_;
     std::vector<std::unique_ptr<planview::RedrawServices>> redrawServices_;
     SubsystemServices services_;
+    std::map<model::ElementKind, KindBehaviour> kindBehaviours_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
 };
 

@@ -10,6 +10,7 @@
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
 #include "selection_fixture.h"
+#include "subsystem_kind_rows.h"
 #include "support/gui_app.h"
 #include "undo_fixture.h"
 
@@ -25,6 +26,7 @@ using Points = std::vector<model::Point>;
 struct DragFloor : PointerFixture {
     testing_support::GuiApp gui;  // the redraw lays the room-name handle, measured in the name's font
     DragFloor() {
+        AddSubsystemKindRows(plugins);
         roomB = AddRoom(Box(3640, 0, 1820, 2730));
         roomA = AddRoom(Box(0, 0, 3640, 2730));
         fitting = Add(model::LayerTategu1, model::KindTategu, {{500, 2730}, {1000, 2730}});

@@ -9,6 +9,7 @@
 #include "editor/redraw/screen_redraw.h"
 #include "editor_fixture.h"
 #include "selection_fixture.h"
+#include "subsystem_kind_rows.h"
 
 namespace editor_testing {
 
@@ -16,6 +17,7 @@ struct HandleFixture : EditorFixture {
     HandleFixture() {
         view.canvas.Scale(0, 0, 800 * 27.0f, 600 * 27.0f);
         editor.CurState = editor::EditorState::StateSelect;
+        AddSubsystemKindRows(plugins);
         view.afterDraw = [this] {
             editor::AfterPlanDrawn(editor);
             if (view.overlay.MarkCount != 0) editor::DefaultRedrawRenewals().RemakeHandleMarks(editor);

@@ -15,6 +15,7 @@
 #include "model/geometry/geometry.h"
 #include "model/records/kind_records.h"
 #include "selection_fixture.h"
+#include "subsystem_kind_rows.h"
 
 namespace editor_testing {
 
@@ -36,6 +37,7 @@ struct TransformFixture : EditorFixture {
         editor.roomServices = &rooms;
         editor.transformServices = &services;
         editor.CurState = editor::EditorState::StateSelect;
+        AddSubsystemKindRows(plugins);
     }
 
     model::ElementIndex AddRoom(std::vector<model::Point> outline,

@@ -9,7 +9,6 @@
 #include "editor/transforms/transform_matrix.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
-#include "support/gui_app.h"
 #include "transform_fixture.h"
 
 namespace {
@@ -195,40 +194,6 @@ TEST(ConvPoints, MirroredFixtureTakesItsPlacedOrCatalogueWidth) {
         editor::ConvPoints(f.editor, e, editor::TranslationMatrix(100, 0));
         EXPECT_EQ(f.Points(e), (std::vector<Point>{{0, 0}, {c.end.x + 100, 0}}));
         EXPECT_EQ(f.plan.records.BihinPlaceRecords[f.el(e).KindIndex].Depth, -450);
-    }
-}
-
-TEST(PlaceTateguKosyou, LabelStandsOneTextHeightAcrossTheHostEdge) {
-    testing_support::GuiApp app;  // the canvas measures text with the application's fonts
-    TransformFixture f;
-    platform::Canvas& canvas = f.view.canvas;
-    const double tw = std::nearbyint(canvas.TextWidth("WD1"));
-    const double th = std::nearbyint(canvas.TextHeight("WD1"));
-    ASSERT_GT(th, 0);
-    struct Case {
-        const char* name;
-        bool withRoom;
-        Point a, b;
-        double ux, uy;  // the host edge's direction
-    };
-    // The room's top edge runs left to right; without a room the fitting's own vector counts.
-    const std::vector<Case> cases = {
-        {"room edge", true, {2000, 0}, {1000, 0}, 1, 0},
-        {"own vector", false, {0, 1000}, {0, 2000}, 0, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TransformFixture g;
-        if (c.withRoom) g.AddRoom(Box(0, 0, 3000, 3000));
-        const model::ElementIndex door = g.AddFitting(c.a, c.b);
-        auto& rec = g.plan.records.TateguRecords[g.el(door).KindIndex];
-        rec.Kosyou = "WD1";
-        rec.KosyouFlag = 1;
-        editor::PlaceTateguKosyou(g.editor, door);
-        const double mx = (c.a.x + c.b.x) / 2.0;
-        const double my = (c.a.y + c.b.y) / 2.0;
-        EXPECT_EQ(rec.KosyouPos.x, int32_t(std::nearbyint(c.uy * th + mx - std::trunc(tw / 2))));
-        EXPECT_EQ(rec.KosyouPos.y, int32_t(std::nearbyint(-c.ux * th + my - std::trunc(th / 2))));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/commands/command_boundary.h"
 #include "editor/element_access.h"
+#include "editor/plugins.h"
 #include "editor/redraw/ghost_lines.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/selection/selection_lists.h"
@@ -13,51 +14,9 @@
 #include "model/element_chain.h"
 #include "model/grid_pitch.h"
 #include "model/plan_file/block_tags.h"
-#include "model/records/kind_table.h"
-#include "platform/check.h"
 
 namespace editor {
 namespace {
-
-void BumpKindStamp(model::Plan& plan, model::ElementKind kind) {
-    const model::KindRow* row = model::KindRowOf(kind);
-    KEST_CHECK(row != nullptr);
-    model::BumpChangeStamp(plan, row->stamp);
-}
-
-// Only the kinds whose records hold positions count a drag on their table's stamp.
-void BumpMoved(Editor& e, model::ElementIndex element, bool kosyouInOneRoom) {
-    const model::ElementKind kind = model::ElementAt(e.plan, element).Kind();
-    switch (kind) {
-        case model::KindRoom:
-        case model::KindKabe:
-            return BumpKindStamp(e.plan, kind);
-        case model::KindTategu:
-            e.services.fittings->UpdateTateguKosyou(e, element, kosyouInOneRoom);
-            return BumpKindStamp(e.plan, kind);
-        case model::KindYaneOutline:
-        case model::KindYaneFace:
-        case model::KindBihin:
-        case model::KindDouma:
-        case model::KindNokiBase:
-        case model::KindNokiLine:
-        case model::KindKeraba:
-        case model::KindYaneKabe:
-        case model::KindGaisyu:
-        case model::KindEntotu:
-        case model::KindRoofWindow:
-        case model::KindKiso:
-        case model::KindYaneLine:
-        case model::KindKaidan:
-        case model::KindGaikouPart:
-        case model::KindGaikouArea:
-        case model::KindLine:
-        case model::KindSunpou:
-        case model::KindKabeatu:
-        case model::KindGroup:
-            return;
-    }
-}
 
 platform::Error OutOfRange() {
     return platform::Error("the drag would take the selection out of the editable range of coordinates");
@@ -143,10 +102,11 @@ void TrackDragMove(Editor& e, const PointerEvent& event) {
 void EndDragMove(Editor& e) {
     e.CurStep = StepIdle;
     if (e.DragElement == model::kNoElement) return;
-    const bool kosyouInOneRoom = PlaceKosyouInOneRoomOnly(e);
+    // Only the kinds whose records hold positions have a row that counts the move.
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex element : model::PickedElements(e.plan, layer))
-            BumpMoved(e, element, kosyouInOneRoom);
+            if (auto moved = e.plugins->BehaviourOf(model::ElementAt(e.plan, element).Kind()).moved)
+                moved(e, element);
     model::BumpChangeStamp(e.plan, model::TagElements);
     e.plan.wide.Model3DReady = 0;
     e.DragElement = model::kNoElement;

@@ -7,6 +7,7 @@
 
 #include "editor/commands/editing_helpers.h"
 #include "editor/element_access.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/transforms/copy_commands.h"
 #include "editor/transforms/transform_check.h"
@@ -68,18 +69,7 @@ void RotateElement(Editor& e, model::ElementIndex element, const Rotation& turn)
     model::PlanElement& el = model::ElementAt(e.plan, element);
     for (model::Point& p : e.plan.elements.WriteVertices(element)) p = turn(p);
     MarkLayerEdited(e.plan, el.Layer);
-    const model::ElementKind kind = el.Kind();
-    if (kind == model::KindYaneFace) {
-        auto& faces = e.plan.records.YaneFaceRecords;
-        if (!faces.Holds(el.KindIndex)) return;
-        for (model::Point& p : faces[el.KindIndex].BaseLine) p = turn(p);
-        e.transformServices->CalcYaneFacePlane(e.plan, element);
-    } else if (kind == model::KindRoom) {
-        e.roomServices->UpdateRoomInfo(element);
-    } else if (kind == model::KindTategu) {
-        const model::TateguRecord* r = KindRecordOf(e.plan.records.TateguRecords, el);
-        if (r != nullptr && (r->KosyouFlag & 1)) PlaceTateguKosyou(e, element);
-    }
+    if (auto turned = e.plugins->BehaviourOf(el.Kind()).turned) turned(e, element, turn);
 }
 
 }  // namespace

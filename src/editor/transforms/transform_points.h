@@ -1,7 +1,7 @@
 #pragma once
 // Moving, mirroring and rotating elements in place: the points of one element through a matrix, then
-// what its kind keeps beside them (polygon order, room area and label, fitting side and designation,
-// roof base line and plane, fixture mirroring).
+// what its kind keeps beside them, its row's repair (KindBehaviour::transformed; by default the polygon
+// order).
 #include <cstdint>
 
 #include "editor/editor.h"
@@ -9,15 +9,12 @@
 
 namespace editor {
 
-// Every vertex floored through the matrix, then the kind's repair.
+// Every vertex floored through the matrix, then the kind's repair; a kind without one has its vertex
+// order normalised.
 void ConvPoints(Editor& e, model::ElementIndex element, const TransformMatrix& t);
 
 // Every element on the pick lists of layers 1 to 14 through ConvPoints, layer by layer in list order.
 void ConvSelectData(Editor& e, const TransformMatrix& t);
-
-// The fitting's designation label placed one text height across its host edge from the midpoint of
-// its first two vertices, measured in the plan canvas's current font.
-void PlaceTateguKosyou(Editor& e, model::ElementIndex element);
 
 // Reverses the element's vertex order when its signed area is negative.
 void NormalizeOrder(model::Plan& plan, model::ElementIndex element);

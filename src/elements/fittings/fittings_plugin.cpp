@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "elements/fittings/fitting_kind_rows.h"
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/plan_fitting_inputs.h"
 #include "elements/fittings/plan_kosyou.h"
@@ -15,6 +16,7 @@
 namespace fittings {
 
 void Register(editor::Plugins& plugins) {
+    AddFittingKindRows(plugins);
     // The wall thickness and the width setting are read once at start-up; the pairs of wall
     // thicknesses a redraw makes reach the drawing through its context, not the point list.
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {

@@ -99,7 +99,7 @@ void DrawSingle(SymbolDraw& d) {
     SymbolTable t;
     BuildSingle(d.s, t);
     FrameToPlan(d.frame, t.All());
-    const double r = Distance(t[kSingleHinge], t[kSingleClosed]);
+    const double r = fittings::Distance(t[kSingleHinge], t[kSingleClosed]);
     d.CounterClockwise();
     if (d.whitePass) {
         d.WhitePassPen(0);
@@ -131,14 +131,14 @@ void DrawDouble(SymbolDraw& d) {
     }
     d.CounterClockwise();
     const Sweep sweep = d.whitePass ? Sweep::Pie : Sweep::Arc;
-    const double r = std::floor(Distance(t[kHinge], t[kOpen]));
+    const double r = std::floor(fittings::Distance(t[kHinge], t[kOpen]));
     DrawSwing(d.dc, d.frame, sweep, t[kHinge], r, t[kClosed], t[kOpen]);
     if (v >= 4) {
         if (!d.whitePass) d.Line(t[kLeft], t[kLeft + 1]);
         return;
     }
     const model::Point hinge = t[kLeft], open = t[kLeft + 1], closed = t[kLeft + 2];
-    DrawSwing(d.dc, d.frame, sweep, hinge, std::floor(Distance(hinge, closed)), open, closed);
+    DrawSwing(d.dc, d.frame, sweep, hinge, std::floor(fittings::Distance(hinge, closed)), open, closed);
     if (!d.whitePass) d.Line(hinge, open);
 }
 

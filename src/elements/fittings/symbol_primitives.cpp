@@ -110,7 +110,7 @@ void DrawSwingArc(platform::Canvas& dc, const SymbolFrame& frame, int32_t a, int
         model::Point{b, c}};
     FrameToPlan(frame, pts);
     const auto& [h, o, closed] = pts;
-    DrawSwing(dc, frame, Sweep::Arc, h, Nint(Distance(h, o)), o, closed);
+    DrawSwing(dc, frame, Sweep::Arc, h, Nint(fittings::Distance(h, o)), o, closed);
     sheet::DrawLineDC(dc, h, o);
 }
 
@@ -122,7 +122,7 @@ void DrawSwingArcBack(platform::Canvas& dc, const SymbolFrame& frame, int32_t a,
         model::Point{b + Nint(-std::cos(angle) * len), c + Nint(len * std::sin(angle))}};
     FrameToPlan(frame, pts);
     const auto& [h, closed, o] = pts;
-    DrawSwing(dc, frame, Sweep::Arc, h, Nint(Distance(h, closed)), closed, o);
+    DrawSwing(dc, frame, Sweep::Arc, h, Nint(fittings::Distance(h, closed)), closed, o);
     sheet::DrawLineDC(dc, h, o);
 }
 

@@ -8,6 +8,7 @@
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
+#include "elements/roofs/roof_kind_rows.h"
 #include "elements/roofs/roof_part_echo.h"
 #include "elements/roofs/roof_presses.h"
 #include "elements/roofs/roof_symbols.h"
@@ -54,6 +55,7 @@ void RoofTransforms::CalcYaneFacePlane(model::Plan& plan, model::ElementIndex fa
 }
 
 void Register(editor::Plugins& plugins) {
+    AddRoofKindRows(plugins);
     plugins.Services().roofs = &plugins.Keep<PlanRoofInputs>();
     editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
     auto& transforms = plugins.Keep<std::unique_ptr<RoofTransforms>>();

@@ -8,6 +8,7 @@
 #include "editor/input/room_maker.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
+#include "elements/rooms/room_kind_rows.h"
 #include "elements/rooms/room_popup_commands.h"
 #include "elements/rooms/room_window_work.h"
 #include "elements/rooms/rooms_log.h"
@@ -82,6 +83,7 @@ void FollowEnvironment(editor::Editor& e, const editor::EnvironmentBefore& befor
 }
 
 void Register(editor::Plugins& plugins) {
+    AddRoomKindRows(plugins);
     plugins.AddEnvironmentStep(
         [](model::App& app, const editor::Plugins& lent) { ImportHeyaZokuseiSet(app, lent); });
     plugins.AddSettingsStep(FollowEnvironment);

@@ -6,6 +6,7 @@
 #include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_commands.h"
 #include "elements/stairs/stairs_inputs.h"
+#include "elements/stairs/stairs_kind_rows.h"
 #include "elements/stairs/stairs_operations.h"
 #include "elements/stairs/stairs_painters.h"
 #include "elements/stairs/stairs_run.h"
@@ -14,6 +15,7 @@
 namespace stairs {
 
 void Register(editor::Plugins& plugins) {
+    AddStairsKindRows(plugins);
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App& app) {
         return std::make_unique<StairsPainters>(inner, app.env.EnvNoKaidanArrow);
     });

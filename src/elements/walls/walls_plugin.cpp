@@ -5,6 +5,7 @@
 #include "elements/walls/tesuri_auto.h"
 #include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"
+#include "elements/walls/wall_kind_rows.h"
 #include "elements/walls/wall_operations.h"
 #include "elements/walls/wall_painters.h"
 #include "elements/walls/wall_presses.h"
@@ -13,6 +14,7 @@
 
 namespace walls {
 void Register(editor::Plugins& plugins) {
+    AddWallKindRows(plugins);
     WallsRun& run = plugins.Keep<WallsRun>();
     // The painters are made once the settings are read: the standard thickness is the start-up one.
     plugins.AddPlanPainters([&run](planview::PlanPainters& inner, const model::App& app) {

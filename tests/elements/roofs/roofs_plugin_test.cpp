@@ -36,7 +36,6 @@ struct RoofsPluginFixture : editor_testing::EditorFixture {
         std::sort(heights.begin(), heights.end());
         return heights;
     }
-    editor::Plugins plugins;
 };
 
 TEST(RoofsPlugin, AFaceDrawnAndRotatedKeepsItsPlaneThroughItsBaseLine) {

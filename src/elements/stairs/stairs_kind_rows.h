@@ -1,0 +1,10 @@
+#pragma once
+// The stairs' row of the editor's per-kind table: a stairs part's vertex order carries its meaning, so
+// a transform keeps it.
+#include "editor/plugins.h"
+
+namespace stairs {
+
+void AddStairsKindRows(editor::Plugins& plugins);
+
+}  // namespace stairs

@@ -1,0 +1,10 @@
+#pragma once
+// The walls' rows of the editor's per-kind table: walls, handrails and columns, and the wall-thickness
+// marks.
+#include "editor/plugins.h"
+
+namespace walls {
+
+void AddWallKindRows(editor::Plugins& plugins);
+
+}  // namespace walls
