@@ -72,7 +72,7 @@ void SetBlack(platform::Canvas& t) {
     if (t.ForeColor() != kBlack) t.SetForeColor(kBlack);
 }
 
-// The label size of the room names and fitting designations; beyond 32 bits the step fails.
+// The size of the fitting designations, whole; beyond 32 bits their step fails.
 int32_t LabelZoom(const StepDraw& d) {
     const std::optional<int32_t> z = platform::ToInt32(d.s);
     if (!z) throw platform::RunTimeError(platform::RunTimeCode::Overflow, "label scale beyond 32 bits");
@@ -214,7 +214,6 @@ void LabelFont(StepDraw& d) {
 }
 
 void RoomNames(StepDraw& d) {
-    static_cast<void>(LabelZoom(d));
     planview::DrawRoomNames(d.ctx, d.in.plan, d.rooms, kBlack);
 }
 

@@ -52,10 +52,11 @@ std::optional<int16_t> QtPrinterAccess::PaperOrientation() const {
 
 std::optional<PaperTwips> QtPrinterAccess::PaperSizeTwips() const {
     if (!HasPrinter()) return std::nullopt;
-    const QRectF points = Printer().pageLayout().fullRect(QPageLayout::Point);
-    if (points.isEmpty()) return std::nullopt;
-    return PaperTwips{static_cast<int32_t>(std::lround(points.width() * 20)),
-                      static_cast<int32_t>(std::lround(points.height() * 20))};
+    // Millimetres, which the page sizes are defined in; their points are rounded.
+    const QRectF mm = Printer().pageLayout().fullRect(QPageLayout::Millimeter);
+    if (mm.isEmpty()) return std::nullopt;
+    return PaperTwips{static_cast<int32_t>(std::lround(mm.width() * 1440 / 25.4)),
+                      static_cast<int32_t>(std::lround(mm.height() * 1440 / 25.4))};
 }
 
 std::optional<PrinterPixels> QtPrinterAccess::Pixels() const {
