@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRect>
 #include <algorithm>
 #include <vector>
 
@@ -37,10 +38,13 @@ class CaptureDevice final : public platform::CanvasDevice {
         QBrush brush;
         bool clear = false;
     };
-    explicit CaptureDevice(QSize size) : size_(size) {}
-    platform::DeviceKind Kind() const override { return platform::DeviceKind::Picture; }
+    // A picture of the size at 96 dpi, or a device of the kind and resolution being stood for.
+    explicit CaptureDevice(QSize size, double dpi = 96,
+                           platform::DeviceKind kind = platform::DeviceKind::Picture)
+        : size_(size), dpi_(dpi), kind_(kind) {}
+    platform::DeviceKind Kind() const override { return kind_; }
     QSize PixelSize() const override { return size_; }
-    QPointF Dpi() const override { return {96, 96}; }
+    QPointF Dpi() const override { return {dpi_, dpi_}; }
     void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
         const QPen q = CapturedPen(pen);
         calls.push_back({path, true, q, {}});
@@ -68,9 +72,13 @@ class CaptureDevice final : public platform::CanvasDevice {
     // Draws every kept call on the image.
     void Replay(QImage& image) const {
         QPainter p(&image);
+        Replay(p, image.rect());
+    }
+    // Draws every kept call with the painter; a clear fills the area.
+    void Replay(QPainter& p, QRect area) const {
         for (const Call& call : calls) {
             if (call.clear)
-                p.fillRect(image.rect(), call.brush);
+                p.fillRect(area, call.brush);
             else if (call.stroke)
                 p.strokePath(call.path, call.pen);
             else
@@ -82,6 +90,8 @@ class CaptureDevice final : public platform::CanvasDevice {
 
   private:
     QSize size_;
+    double dpi_;
+    platform::DeviceKind kind_;
 };
 
 }  // namespace bench_support

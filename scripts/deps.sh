@@ -12,7 +12,7 @@ packages=(
   libboost-dev
   libcgal-dev
   libmuparser-dev
-  imagemagick
+  imagemagick poppler-utils
   python3 locales
   clang-14 clang-format-14 libclang-rt-14-dev
 )

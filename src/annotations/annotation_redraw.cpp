@@ -24,8 +24,8 @@ void AnnotationRedraw::DrawHojyoSunpou(planview::DrawContext& ctx, const model::
 }
 
 void AnnotationRedraw::DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan,
-                                      model::FloorIndex floor, int16_t fontSize) {
-    annotations::DrawHojyoLines(ctx, plan, floor, fontSize);
+                                      model::FloorIndex floor, double scale) {
+    annotations::DrawHojyoLines(ctx, plan, floor, scale);
 }
 
 void AnnotationRedraw::DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan,

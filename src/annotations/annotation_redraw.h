@@ -16,7 +16,7 @@ class AnnotationRedraw final : public planview::RedrawLayer {
     void DrawHojyoSunpou(planview::DrawContext& ctx, const model::Plan& plan,
                          model::FloorIndex floor) override;
     void DrawHojyoLines(planview::DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
-                        int16_t fontSize) override;
+                        double scale) override;
     void DrawSelectedHojyo(planview::DrawContext& ctx, const model::Plan& plan,
                            model::FloorIndex floor) override;
     void GetHojyoExtents(const model::Plan& plan, model::FloorIndex floor, model::Point& min,

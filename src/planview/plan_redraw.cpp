@@ -139,7 +139,7 @@ void RedrawServices::DrawHasiraOfKai(DrawContext&, const model::Plan&, model::Fl
 void RedrawServices::MakeKabeatuJoints(DrawContext&, const model::Plan&, model::FloorIndex) {}
 void RedrawServices::DrawKabeatuJoints(DrawContext&, const model::Plan&, int16_t) {}
 void RedrawServices::DrawKabeatuOpenings(DrawContext&, const model::Plan&, model::FloorIndex) {}
-void RedrawServices::DrawHojyoLines(DrawContext&, const model::Plan&, model::FloorIndex, int16_t) {}
+void RedrawServices::DrawHojyoLines(DrawContext&, const model::Plan&, model::FloorIndex, double) {}
 void RedrawServices::DrawSelectedHojyo(DrawContext&, const model::Plan&, model::FloorIndex) {}
 void RedrawServices::DrawOuterSunpou(DrawContext&, const model::Plan&, model::FloorIndex) {}
 void RedrawServices::DrawHojyoSunpou(DrawContext&, const model::Plan&, model::FloorIndex) {}

@@ -49,9 +49,10 @@ class RedrawServices {
     virtual void MakeKabeatuJoints(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawKabeatuJoints(DrawContext& ctx, const model::Plan& plan, int16_t mode);
     virtual void DrawKabeatuOpenings(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
-    // Auxiliary lines and the automatic dimension chains.
+    // Auxiliary lines and the automatic dimension chains. A scale of 0 keeps the target's font;
+    // otherwise the labels are scale / ZoomX * 10 points, so a print sizes them to its figure scale.
     virtual void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
-                                int16_t fontSize);
+                                double scale);
     virtual void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawOuterSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);
     virtual void DrawHojyoSunpou(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor);

@@ -24,8 +24,8 @@ class RedrawLayer : public RedrawServices {
         below_.DrawKabeatuOpenings(ctx, plan, floor);
     }
     void DrawHojyoLines(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor,
-                        int16_t fontSize) override {
-        below_.DrawHojyoLines(ctx, plan, floor, fontSize);
+                        double scale) override {
+        below_.DrawHojyoLines(ctx, plan, floor, scale);
     }
     void DrawSelectedHojyo(DrawContext& ctx, const model::Plan& plan, model::FloorIndex floor) override {
         below_.DrawSelectedHojyo(ctx, plan, floor);

@@ -7,6 +7,7 @@
 #include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
 #include "fixtures/fixtures_plugin.h"
+#include "print/print_plugin.h"
 
 namespace shell {
 
@@ -19,6 +20,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     roofs::Register(plugins);
     annotations::Register(plugins);
     fixtures::Register(plugins);
+    print::Register(plugins);
 }
 
 }  // namespace shell

@@ -105,7 +105,7 @@ class TraceServices final : public planview::RedrawServices {
     void DrawKabeatuOpenings(Ctx& c, const Plan&, model::FloorIndex floor) override {
         Trace(c, "DrawKabeatuOpenings " + N(floor));
     }
-    void DrawHojyoLines(Ctx& c, const Plan&, model::FloorIndex floor, int16_t) override {
+    void DrawHojyoLines(Ctx& c, const Plan&, model::FloorIndex floor, double) override {
         Trace(c, "HojyoLines " + N(floor));
     }
     void DrawSelectedHojyo(Ctx& c, const Plan&, model::FloorIndex floor) override {

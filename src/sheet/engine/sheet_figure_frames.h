@@ -44,7 +44,8 @@ struct FloorExtent {
 
 // The figure settings of the run that the plan and elevation drawing read: the scales of plan and
 // elevation figures, the display switches, the plan drawing's millimetres per pixel and the extents
-// of the floors' drawings. A frame sets what its figure needs and puts it all back afterwards.
+// of the floors' drawings with the floors that hold one. A frame sets what its figure needs and puts it all
+// back afterwards.
 struct FigureSettings {
     int32_t FigHeimenScale10 = 1000;
     int32_t FigRitumenScale10 = 1000;
@@ -52,9 +53,12 @@ struct FigureSettings {
     bool FigDispToorisin = false;
     bool FigDispGaikou = false;
     bool FigDispHasira = false;
+    bool FigYanesen = false;  // the roof lines of the floor below, and its outline
     double ZoomX = 27;
     double ZoomY = 27;
     std::array<FloorExtent, 3> FloorExtents{};
+    // Bit 0, 1, 2: floor 1, 2, 3 holds a drawing.
+    int16_t FloorMask = 0;
 };
 
 // The live figures: the floor plan and the elevations of the current plan, drawn by the printing

@@ -13,6 +13,7 @@
 #include "fixtures/forms/bihin_palette_window.h"
 #include "fixtures/forms/gaikou_palette_window.h"
 #include "fixtures/forms/texture_select_form.h"
+#include "print/forms/print_forms_plugin.h"
 
 namespace shell {
 
@@ -36,6 +37,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     };
     annotations::RegisterLineSelectForm(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
+    print::RegisterPrinter(plugins);
 }
 
 }  // namespace shell

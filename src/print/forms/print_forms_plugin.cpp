@@ -1,0 +1,11 @@
+#include "print/forms/print_forms_plugin.h"
+
+#include "print/forms/qt_printer_access.h"
+
+namespace print {
+
+void RegisterPrinter(editor::Plugins& plugins) {
+    plugins.Lend<PrinterAccess>(&plugins.Keep<QtPrinterAccess>());
+}
+
+}  // namespace print

@@ -1,0 +1,9 @@
+#pragma once
+// The printer printing's logic asks, lent to the registry: the Qt printer of the run.
+#include "editor/plugins.h"
+
+namespace print {
+
+void RegisterPrinter(editor::Plugins& plugins);
+
+}  // namespace print

@@ -1,0 +1,39 @@
+#include "print/print_plugin.h"
+
+#include <memory>
+
+#include "editor/editor.h"
+#include "print/floor_extents.h"
+#include "print/print_figure_source.h"
+#include "print/print_run.h"
+
+namespace print {
+namespace {
+
+// The plan window lends its plan to the figures while it lives.
+class LentPlan {
+  public:
+    LentPlan(PrintFigureSource& source, editor::Editor& e) : source_(source) { source.Lend(&e.plan, &e.app); }
+    ~LentPlan() { source_.Lend(nullptr, nullptr); }
+    LentPlan(const LentPlan&) = delete;
+    LentPlan& operator=(const LentPlan&) = delete;
+
+  private:
+    PrintFigureSource& source_;
+};
+
+}  // namespace
+
+void Register(editor::Plugins& plugins) {
+    PrintRun& run = plugins.Keep<PrintRun>();
+    PrintFigureSource& source = plugins.Keep<PrintFigureSource>();
+    source.Attach(&plugins, &run);
+    plugins.Lend<sheet::FigureSource>(&source);
+    plugins.AddWindowStep([&source](editor::Editor& e) { return std::make_shared<LentPlan>(source, e); });
+    // After reads and before the 3-D views, which build the model only when a floor holds a drawing.
+    plugins.AddCommand("CalcZumenExtents", [&plugins, &run](editor::Editor& e) {
+        CalcZumenExtents(e.plan, plugins.PlanPainters(e.app), run.FigureSettings);
+    });
+}
+
+}  // namespace print

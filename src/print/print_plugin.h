@@ -1,0 +1,10 @@
+#pragma once
+// Printing's entry point: its run state, the figure source of sheet pages and the command
+// "CalcZumenExtents".
+#include "editor/plugins.h"
+
+namespace print {
+
+void Register(editor::Plugins& plugins);
+
+}  // namespace print
