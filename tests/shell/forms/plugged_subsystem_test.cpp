@@ -1,8 +1,8 @@
 // A subsystem plugged in from outside the program's folders: its rows registered beside the real
 // ones before the plan window loads, then driven through the real window offscreen: its toolbar
-// command, its palette, its echo (through a zoom), its press arm, its painter for an element kind and
-// its popup item. Without it its toolbar button and menu item are disabled. Also what the rooms
-// register: the area table written as the plan is read.
+// command, its palette and the palette's own method, its echo (through a zoom), its press arm, its
+// painter and its transform row for an element kind, and its popup item. Without it its toolbar button and
+// menu item are disabled. Also what the rooms register: the area table written as the plan is read.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <memory>
+#include <optional>
 
 #include "editor/commands/cancel_command.h"
+#include "editor/kind_behaviour.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/preview_drawing.h"
@@ -24,6 +26,7 @@
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "platform/canvas_state.h"
+#include "platform/check.h"
 #include "platform/sqlite_db.h"
 #include "started_editor.h"
 #include "summary/engine_db.h"
@@ -39,7 +42,10 @@ struct FakePalette final : editor::PluggedPalette {
     void Show() override { visible = true; }
     void Hide() override { visible = false; }
     bool IsVisible() const override { return visible; }
+    // The palette's own call: it shows where its state was last pressed.
+    void ShowPressed(model::Point p) { pressed = p; }
     bool visible = false;
+    std::optional<model::Point> pressed;
 };
 
 // The fake's own gesture state, kept in the registry.
@@ -47,7 +53,15 @@ struct FakeGesture {
     std::vector<model::Point> presses;
     model::Point echoAt{};
     int popupRuns = 0;
+    int transformed = 0;
 };
+
+// The fake's palette as its own commands reach it: through the row it registered.
+FakePalette& FakePaletteOf(const editor::Editor& e) {
+    const editor::PaletteRow* row = e.plugins->FindPalette("FakePalette");
+    KEST_CHECK(row != nullptr);
+    return dynamic_cast<FakePalette&>(*row->palette);
+}
 
 // A key that no subsystem serves yet (the print preview) and a state whose popup is the plugged one.
 constexpr std::string_view kFakeKey = "kPreview";
@@ -73,14 +87,21 @@ void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette
              });
          }});
     plugins.AddPress({kFakeState, [](editor::Editor& e, const editor::PointerEvent& event) {
-                          e.plugins->Keep<FakeGesture>().presses.push_back(
-                              {static_cast<int32_t>(event.x), static_cast<int32_t>(event.y)});
+                          const model::Point p{static_cast<int32_t>(event.x), static_cast<int32_t>(event.y)};
+                          e.plugins->Keep<FakeGesture>().presses.push_back(p);
+                          FakePaletteOf(e).ShowPressed(p);
                       }});
     // Wall-thickness marks become magenta boxes over their first point.
     plugins.Painters().Add(model::KindKabeatu, [](const planview::ElementDraw& d) {
         const model::Point p = d.element.Points[0];
         d.Target().Box(p.x - 300, p.y - 300, p.x + 300, p.y + 300, kFakeMagenta, platform::BoxFill::Filled);
     });
+    // Its kind's row of the editor's walks: a mirror copy keeps the mark's order and is counted.
+    editor::KindBehaviour marks;
+    marks.transformed = [](editor::Editor& e, model::ElementIndex, const editor::TransformMatrix&) {
+        ++e.plugins->Keep<FakeGesture>().transformed;
+    };
+    plugins.SetKindBehaviour(model::KindKabeatu, marks);
     plugins.AddPopupItem({kFakeState, "mnuFakeItem", "偽の項目",
                           [](editor::Editor& e) { ++e.plugins->Keep<FakeGesture>().popupRuns; }});
     plugins.AddPalette({"FakePalette", std::move(palette), {kFakeState}});
@@ -126,6 +147,7 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     QTest::mousePress(w.zumen().mainCanvas, Qt::LeftButton, {}, at);
     QTest::mouseRelease(w.zumen().mainCanvas, Qt::LeftButton, {}, at);
     EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().presses.size(), 1u);
+    EXPECT_EQ(palette->pressed, w.run.plugins.Keep<FakeGesture>().presses.front());
 
     // Its echo follows the pointer and survives a zoom: the redraw puts it back where the plan point
     // now lies, and taking it off leaves the picture a fresh redraw makes.
@@ -161,6 +183,11 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     w.zumen().Button("kSelect")->trigger();
     ASSERT_EQ(e.CurState, EditorState::StateSelect);
     EXPECT_FALSE(palette->visible);
+
+    // A mirror copy of everything passes the mark's copy through the kind's row.
+    w.zumen().MenuItem("mnuAllSelect")->trigger();
+    w.zumen().MenuItem("mnuRevCopyRight")->trigger();
+    EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().transformed, 1);
 }
 
 TEST(PluggedSubsystem, WithoutItItsButtonAndItemAreDisabled) {
