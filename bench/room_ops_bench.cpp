@@ -5,8 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
+#include <vector>
 
 #include "editor/selection/selection_lists.h"
 #include "elements/rooms/room_refresh.h"
@@ -18,6 +17,7 @@
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "platform/canvas_painter.h"
+#include "qt_bench_main.h"
 #include "room_floors.h"
 #include "room_refresh_setup.h"
 
@@ -48,14 +48,6 @@ std::vector<Point> Shaped(std::vector<Point> box, size_t i) {
 }
 
 void BM_RelabelAllRooms(benchmark::State& state) {
-    int argc = 1;
-    char name[] = "room_ops_bench";
-    char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
     model::Plan plan;
     plan.grid.GridModule = 910;
     std::vector<model::ElementIndex> all;
@@ -143,3 +135,8 @@ void BM_BoostWithinPeer(benchmark::State& state) {
 BENCHMARK(BM_BoostWithinPeer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The labels are measured with fonts: the application runs for the whole program.
+int main(int argc, char** argv) {
+    return bench_support::RunWithApplication<QGuiApplication>(argc, argv);
+}

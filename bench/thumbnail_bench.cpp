@@ -24,6 +24,7 @@
 #include "model/sheet_layer_slots.h"
 #include "model/sheet_store.h"
 #include "platform/canvas_painter.h"
+#include "qt_bench_main.h"
 #include "sheet/engine/sheet_company_info.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_extents.h"
@@ -40,15 +41,6 @@ namespace fs = std::filesystem;
 constexpr int kBenchColumns = 5;
 constexpr int kBenchRows = 6;                                // 30 cells visible
 constexpr int kBenchFiles = 2 * kBenchColumns * kBenchRows;  // the first grid and one page down
-
-QApplication& WidgetApp() {
-    static int argc = 1;
-    static char name[] = "kest_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A photograph-like picture: gradients under noise, so that JPEG has detail to code.
 void WriteJpeg(const fs::path& file, std::mt19937& random) {
@@ -82,7 +74,6 @@ void WritePartFile(const fs::path& file, std::mt19937& random) {
 
 struct Folders {
     Folders() {
-        WidgetApp();
         std::string pattern = (fs::temp_directory_path() / "kest-sumbnail-bench.XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         root = pattern;
@@ -216,3 +207,8 @@ BENCHMARK(PartsPlainRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartsScrollBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The browser is a widget: the application runs for the whole program.
+int main(int argc, char** argv) {
+    return bench_support::RunWithApplication<QApplication>(argc, argv);
+}

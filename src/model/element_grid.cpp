@@ -157,12 +157,44 @@ void ElementGrid::Refile(const ElementStore& store) const {
         if (f.layer < 0) continue;
         Layer& l = layers_[static_cast<size_t>(f.layer)];
         if (!l.filed) continue;
+        Box box;
+        const bool hasBox =
+            store.Holds(i) && ElementPointBox(store.At(i), box.minX, box.minY, box.maxX, box.maxY);
+        // A small move mostly stays within the cells it was filed in: only the box changes, and
+        // otherwise only the cells it leaves and enters are touched.
+        if (hasBox && f.hasBox && !f.wide) {
+            const CellRange was = CellsOf(l, f.box.minX, f.box.minY, f.box.maxX, f.box.maxY);
+            const CellRange is = CellsOf(l, box.minX, box.minY, box.maxX, box.maxY);
+            if (int64_t{is.x1 - is.x0 + 1} * (is.y1 - is.y0 + 1) <= kGridWideCells) {
+                f.box = box;
+                MoveCells(l, i, was, is);
+                continue;
+            }
+        }
         Remove(l, i, f);
-        f.hasBox =
-            store.Holds(i) && ElementPointBox(store.At(i), f.box.minX, f.box.minY, f.box.maxX, f.box.maxY);
+        f.hasBox = hasBox;
+        f.box = box;
         Insert(l, i, f);
     }
     moved_.clear();
+}
+
+void ElementGrid::MoveCells(Layer& l, ElementIndex i, const CellRange& was, const CellRange& is) const {
+    auto inside = [](const CellRange& r, int32_t x, int32_t y) {
+        return r.x0 <= x && x <= r.x1 && r.y0 <= y && y <= r.y1;
+    };
+    for (int32_t y = was.y0; y <= was.y1; ++y)
+        for (int32_t x = was.x0; x <= was.x1; ++x) {
+            if (inside(is, x, y)) continue;
+            std::vector<ElementIndex>& list = l.cells[static_cast<size_t>(y) * l.cols + x];
+            const auto at = std::find(list.begin(), list.end(), i);
+            if (at == list.end()) continue;
+            *at = list.back();
+            list.pop_back();
+        }
+    for (int32_t y = is.y0; y <= is.y1; ++y)
+        for (int32_t x = is.x0; x <= is.x1; ++x)
+            if (!inside(was, x, y)) l.cells[static_cast<size_t>(y) * l.cols + x].push_back(i);
 }
 
 bool ElementGrid::Near(const ElementStore& store, LayerIndex layer, Point p, int64_t reach,

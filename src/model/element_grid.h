@@ -79,6 +79,9 @@ class ElementGrid {
     CellRange CellsOf(const Layer& l, int64_t minX, int64_t minY, int64_t maxX, int64_t maxY) const;
     void Insert(Layer& l, ElementIndex i, Filed& f) const;
     void Remove(Layer& l, ElementIndex i, const Filed& f) const;
+    // Moves a filed element from the cells of one range to those of another, touching only the cells
+    // that are in one of them alone.
+    void MoveCells(Layer& l, ElementIndex i, const CellRange& was, const CellRange& is) const;
 
     bool enabled_ = false;
     mutable bool damaged_ = false;

@@ -150,9 +150,10 @@ inline int16_t FormulaMachine::ClauseValue(int16_t element) const {
     return nodes_[nodes_[nodes_[element].A].B].A;
 }
 
-// The value of an operator from its operands' values; b is unused by one-operand operators. Inline,
-// so that the recursive walk, which names the operator in its own case, needs no second dispatch.
-inline double FormulaMachine::Operate(FormulaNodeType type, double a, double b) {
+// The value of an operator from its operands' values; b is unused by one-operand operators. Always
+// inline, so that the recursive walk, which names the operator in its own case, needs no second
+// dispatch: left to itself the compiler keeps one out-of-line copy of the whole switch.
+[[gnu::always_inline]] inline double FormulaMachine::Operate(FormulaNodeType type, double a, double b) {
     switch (type) {
         case FormulaNodeType::Add:
             return Checked(a + b);
@@ -201,7 +202,7 @@ inline double FormulaMachine::Operate(FormulaNodeType type, double a, double b) 
 }
 
 // Numbers and system values are most operands; reading them here saves a call.
-inline double FormulaMachine::EvalOperand(int16_t node, int depth) {
+[[gnu::always_inline]] inline double FormulaMachine::EvalOperand(int16_t node, int depth) {
     if (node != -1) {
         const FormulaNode& x = nodes_[node];
         if (x.type == FormulaNodeType::Const) return x.value;

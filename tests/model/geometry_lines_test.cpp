@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <random>
 
 #include "model/geometry/geometry.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -71,6 +75,62 @@ TEST(PointOnSegment, ToleranceRangeAndDegenerateSegments) {
     for (const auto& c : cases)
         EXPECT_EQ(model::PointOnSegment(c.x, c.p, c.q, c.tol), c.on)
             << c.x.x << "," << c.x.y << " tol " << c.tol;
+}
+
+// The line tests worked wholly in 128 bits and with the division always made, as the oracle of the
+// shortcuts taken near the origin: points on, beside and just off the tolerance of each segment.
+bool WideIntersect(Point p1, Point p2, Point p3, Point p4, Point& x) {
+    using Wide = __int128;
+    const int64_t ax = int64_t{p2.x} - p1.x, ay = int64_t{p2.y} - p1.y;
+    const int64_t bx = int64_t{p3.x} - p4.x, by = int64_t{p3.y} - p4.y;
+    const Wide d = Wide{ax} * by - Wide{bx} * ay;
+    if (d == 0) return false;
+    const Wide n = Wide{int64_t{p1.x} - p3.x} * p4.y + Wide{int64_t{p4.x} - p1.x} * p3.y + Wide{bx} * p1.y;
+    const double t = double(n) / double(d);
+    const double rx = platform::RoundHalfEven(double(ax) * t + p1.x);
+    const double ry = platform::RoundHalfEven(t * double(ay) + p1.y);
+    if (rx < INT32_MIN || rx > INT32_MAX || ry < INT32_MIN || ry > INT32_MAX) return false;
+    x = {static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
+    return true;
+}
+
+bool WideOnSegment(Point x, Point p, Point q, int16_t tolerance) {
+    using Wide = __int128;
+    const int64_t dx = int64_t{q.x} - p.x, dy = int64_t{q.y} - p.y;
+    const bool onY = std::abs(dy) > std::abs(dx);
+    const int64_t v = onY ? x.y : x.x, a = onY ? p.y : p.x, b = onY ? q.y : q.x;
+    auto sign = [](int64_t w) { return (w > 0) - (w < 0); };
+    if (sign(v - a) == sign(v - b) && std::abs(v - a) >= tolerance && std::abs(v - b) >= tolerance)
+        return false;
+    const Wide s = Wide{dy} * x.x - Wide{dx} * x.y + (Wide{p.y} * q.x - Wide{q.y} * p.x);
+    const double length2 = double(dx) * double(dx) + double(dy) * double(dy);
+    if (length2 == 0) return false;
+    const double sd = double(s);
+    const float d2 = static_cast<float>(sd * sd / length2);
+    const float t = tolerance;
+    return t * t >= d2;
+}
+
+TEST(LineTests, AnswerAsTheirWideForms) {
+    std::mt19937 random(17);
+    for (const int32_t span : {50, 30000, 1 << 28, 1 << 30, INT32_MAX / 2}) {
+        std::uniform_int_distribution<int32_t> at(-span, span);
+        std::uniform_int_distribution<int32_t> off(-12, 12);
+        for (int n = 0; n < 20000; ++n) {
+            const Point p{at(random), at(random)}, q{at(random), at(random)};
+            // A point on the segment's line, moved by a few units.
+            const double f = std::uniform_real_distribution<double>(-0.2, 1.2)(random);
+            const Point x{int32_t(std::clamp(p.x + f * (double(q.x) - p.x) + off(random), -2e9, 2e9)),
+                          int32_t(std::clamp(p.y + f * (double(q.y) - p.y) + off(random), -2e9, 2e9))};
+            for (int16_t tolerance : {int16_t{0}, int16_t{1}, int16_t{3}, int16_t{6}, int16_t{300}})
+                ASSERT_EQ(model::PointOnSegment(x, p, q, tolerance), WideOnSegment(x, p, q, tolerance))
+                    << p.x << "," << p.y << " " << q.x << "," << q.y << " " << x.x << "," << x.y;
+            const Point r{at(random), at(random)};
+            Point ours{7, 7}, wide{7, 7};
+            ASSERT_EQ(model::IntersectLines(p, q, x, r, ours), WideIntersect(p, q, x, r, wide));
+            ASSERT_EQ(ours, wide);
+        }
+    }
 }
 
 TEST(PointFunctions, RoundHalvesToEvenAndOverflowIsAnError) {

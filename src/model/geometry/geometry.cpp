@@ -16,6 +16,14 @@ using Wide = __int128;
 
 constexpr double kPi = std::numbers::pi;
 
+// Within this of the origin every product and sum below fits 64 bits exactly, and so converts to
+// double as the 128-bit value does: the 128-bit work is kept for plans far out.
+constexpr int64_t kNarrow = int64_t{1} << 29;
+
+bool Narrow(Point p) {
+    return p.x > -kNarrow && p.x < kNarrow && p.y > -kNarrow && p.y < kNarrow;
+}
+
 // Fits a fraction to a Long, or reports that it does not.
 bool FitsLong(double v) {
     return v >= INT32_MIN && v <= INT32_MAX;
@@ -158,10 +166,19 @@ int PointSideOfLine(Point p, Point q, Point r) {
 bool IntersectLines(Point p1, Point p2, Point p3, Point p4, Point& x) {
     const int64_t ax = int64_t{p2.x} - p1.x, ay = int64_t{p2.y} - p1.y;
     const int64_t bx = int64_t{p3.x} - p4.x, by = int64_t{p3.y} - p4.y;
-    const Wide d = Wide{ax} * by - Wide{bx} * ay;
-    if (d == 0) return false;
-    const Wide n = Wide{int64_t{p1.x} - p3.x} * p4.y + Wide{int64_t{p4.x} - p1.x} * p3.y + Wide{bx} * p1.y;
-    const double t = double(n) / double(d);
+    double t;
+    if (Narrow(p1) && Narrow(p2) && Narrow(p3) && Narrow(p4)) {
+        const int64_t d = ax * by - bx * ay;
+        if (d == 0) return false;
+        const int64_t n = (int64_t{p1.x} - p3.x) * p4.y + (int64_t{p4.x} - p1.x) * p3.y + bx * p1.y;
+        t = double(n) / double(d);
+    } else {
+        const Wide d = Wide{ax} * by - Wide{bx} * ay;
+        if (d == 0) return false;
+        const Wide n =
+            Wide{int64_t{p1.x} - p3.x} * p4.y + Wide{int64_t{p4.x} - p1.x} * p3.y + Wide{bx} * p1.y;
+        t = double(n) / double(d);
+    }
     const double rx = platform::RoundHalfEven(double(ax) * t + p1.x);
     const double ry = platform::RoundHalfEven(t * double(ay) + p1.y);
     if (!FitsLong(rx) || !FitsLong(ry)) return false;
@@ -169,7 +186,7 @@ bool IntersectLines(Point p1, Point p2, Point p3, Point p4, Point& x) {
     return true;
 }
 
-// Products in 128 bits for the same reason as IntersectLines: the two are used together.
+// Products exact, in 128 bits far out, for the same reason as IntersectLines: the two are used together.
 bool PointOnSegment(Point x, Point p, Point q, int16_t tolerance) {
     const int64_t dx = int64_t{q.x} - p.x, dy = int64_t{q.y} - p.y;
     const bool onY = Abs64(dy) > Abs64(dx);
@@ -177,11 +194,19 @@ bool PointOnSegment(Point x, Point p, Point q, int16_t tolerance) {
     const bool inRange =
         SignOf(v - a) != SignOf(v - b) || Abs64(v - a) < tolerance || Abs64(v - b) < tolerance;
     if (!inRange) return false;
-    const Wide s = Wide{dy} * x.x - Wide{dx} * x.y + (Wide{p.y} * q.x - Wide{q.y} * p.x);
+    const double sd = Narrow(x) && Narrow(p) && Narrow(q)
+                          ? double(dy * x.x - dx * x.y + (int64_t{p.y} * q.x - int64_t{q.y} * p.x))
+                          : double(Wide{dy} * x.x - Wide{dx} * x.y + (Wide{p.y} * q.x - Wide{q.y} * p.x));
     const double length2 = double(dx) * double(dx) + double(dy) * double(dy);
     if (length2 == 0) return false;
-    const double sd = double(s);
-    const float d2 = static_cast<float>(sd * sd / length2);
+    // Clearly off or clearly on the segment's line, by a factor no rounding comes near, needs no
+    // division.
+    const double sd2 = sd * sd, tt = double(tolerance) * tolerance;
+    if (tolerance >= 1) {
+        if (sd2 > 2 * tt * length2) return false;
+        if (2 * sd2 < tt * length2) return true;
+    }
+    const float d2 = static_cast<float>(sd2 / length2);
     const float t = tolerance;
     return t * t >= d2;
 }

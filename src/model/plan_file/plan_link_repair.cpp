@@ -7,16 +7,12 @@
 
 #include "model/plan_file/block_names.h"
 #include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_link_check.h"
 #include "model/records/kind_table.h"
 
 namespace model {
 
 namespace {
-
-// The layers whose lists hold the plan's elements once the roof model and the unused entry are cleared.
-constexpr bool ListedLayer(int16_t layer) {
-    return layer > LayerFree && layer < kLayerHeadCount - 1 && layer != LayerYaneModel;
-}
 
 // A long list of one kind of repair names its first few.
 constexpr size_t kNamedRepairs = 5;
@@ -66,7 +62,7 @@ class LinkRepairer {
 
     PlanLinkRepairs Run() {
         for (int16_t layer = 0; layer < kLayerHeadCount; ++layer)
-            if (ListedLayer(layer)) WalkLayer(LayerIndex{layer});
+            if (LinkListedLayer(layer)) WalkLayer(LayerIndex{layer});
         RaiseHighWater();
         CheckFreeList();
         CheckKindRecords();
@@ -191,7 +187,7 @@ class LinkRepairer {
     void CheckKindRecords() {
         std::vector<ElementIndex> listed;
         for (int16_t layer = 0; layer < kLayerHeadCount; ++layer) {
-            if (!ListedLayer(layer)) continue;
+            if (!LinkListedLayer(layer)) continue;
             for (ElementIndex i = s_.LayerHeads[LayerIndex{layer}].Head; i != kNoElement;
                  i = s_.At(i).LayerNext)
                 listed.push_back(i);
@@ -338,7 +334,8 @@ class LinkRepairer {
 }  // namespace
 
 PlanLinkRepairs RepairPlanLinks(Plan& plan) {
-    PlanLinkRepairs repairs = LinkRepairer(plan).Run();
+    // Most plans are sound: one look over them, and the repair pass runs only where that look saw damage.
+    PlanLinkRepairs repairs = PlanLinksSound(plan) ? PlanLinkRepairs{} : LinkRepairer(plan).Run();
     plan.elements.Grid.Reset();
     return repairs;
 }
