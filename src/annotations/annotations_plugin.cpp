@@ -13,6 +13,7 @@
 #include "annotations/hojyo_snapping.h"
 #include "annotations/hojyo_transforms.h"
 #include "annotations/plan_texts.h"
+#include "annotations/recording_hojyo_palette.h"
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
 #include "editor/plugins.h"
@@ -49,6 +50,10 @@ void Register(editor::Plugins& plugins) {
         plugins.AddCancel({state, LeaveHojyoState});
     plugins.AddCommand("kHojyosen", CmdHojyoInput2);
     plugins.AddCommand("ClearHojyoSelect", CmdClearHojyoSelect);
+    plugins.AddRecordingPalette(
+        {editor::SideWindow::HojyoForm, [](const editor::RecordingPaletteContext& context) {
+             return std::make_unique<RecordingHojyoPalette>(editor::SideWindow::HojyoForm, context.log);
+         }});
     editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
     auto& transforms = plugins.Keep<std::unique_ptr<HojyoTransforms>>();
     transforms = std::make_unique<HojyoTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "annotations/hojyo_palette.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/command_entry.h"
 #include "editor/input/snapping.h"
-#include "editor/palettes/hojyo_palette.h"
 #include "editor/redraw/view_scale.h"
 #include "editor/state_table.h"
 #include "model/element_chain.h"
@@ -32,7 +32,7 @@ void EnterHojyoState(editor::Editor& e, EditorState state, std::string_view rese
     e.view.SetSnapToggleValue(true);
     e.services.hojyo->SetSnapOn(true);
     e.view.SetSnapToggleEnabled(false);
-    editor::HojyoPalette& palette = editor::HojyoPaletteOf(e.windows);
+    HojyoPalette& palette = HojyoPaletteOf(e.windows);
     if (!palette.ToolPressed(tool)) palette.SetToolPressed(tool, true);
     e.windows.Dock(editor::SideWindow::HojyoForm);
     palette.Show();
@@ -63,7 +63,7 @@ void CmdHojyoAuto(editor::Editor& e) {
     if (!made)
         e.app.prompt.MessageWithDetail("補助線を作成できませんでした。", made.error().message,
                                        platform::PromptIcon::Warning);
-    editor::HojyoPalette& palette = editor::HojyoPaletteOf(e.windows);
+    HojyoPalette& palette = HojyoPaletteOf(e.windows);
     if (palette.ToolPressed("auto")) palette.SetToolPressed("auto", false);
 }
 

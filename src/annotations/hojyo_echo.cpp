@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 
+#include "annotations/hojyo_palette.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
-#include "editor/palettes/hojyo_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
@@ -62,7 +62,7 @@ void MoveHojyoInput(editor::Editor& e, const editor::PointerEvent& event,
 void MoveHojyoOffset(editor::Editor& e, const editor::PointerEvent& event, const editor::PointerPoints&) {
     if (e.CurStep != 1) return;
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
-    const std::optional<int32_t> distance = editor::HojyoPaletteOf(e.windows).GetOffset();
+    const std::optional<int32_t> distance = HojyoPaletteOf(e.windows).GetOffset();
     const std::optional<editor::HojyoOffsetLine> offset =
         distance ? e.services.hojyo->MakeHojyoOffsetLine(e, event.x, event.y, *distance) : std::nullopt;
     if (!offset) {

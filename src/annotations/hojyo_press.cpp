@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "annotations/hojyo_commands.h"
+#include "annotations/hojyo_palette.h"
 #include "editor/handles/handle_marks.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
-#include "editor/palettes/hojyo_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/view_scale.h"
 #include "model/geometry/geometry.h"
@@ -80,7 +80,7 @@ void PressHojyoInput(editor::Editor& e, const editor::PointerEvent& event) {
         if (!event.modifiers.ctrl)
             e.FirstPoint = {model::OnXGrid(e.plan.grid, event.x), model::OnYGrid(e.plan.grid, event.y)};
         e.SecondPoint = e.FirstPoint;
-        const bool axis = editor::HojyoPaletteOf(e.windows).GetLineType() == model::LineTypeTouri;
+        const bool axis = HojyoPaletteOf(e.windows).GetLineType() == model::LineTypeTouri;
         editor::LoadLineShape(e, 0, 1, axis ? platform::LineStyle::DashDot : platform::LineStyle::Dot,
                               platform::RasterOp::XorPen, editor::kRubberYellow);
         planview::OverlayLine& line = overlay.LineShape[0];
@@ -97,7 +97,7 @@ void PressHojyoInput(editor::Editor& e, const editor::PointerEvent& event) {
     if (event.button != editor::MouseButton::Left ||
         model::DistanceDouble(e.FirstPoint, e.SecondPoint) <= 0.001)
         return;
-    AddHojyoLineOrSay(e, e.FirstPoint, e.SecondPoint, editor::HojyoPaletteOf(e.windows).GetLineType());
+    AddHojyoLineOrSay(e, e.FirstPoint, e.SecondPoint, HojyoPaletteOf(e.windows).GetLineType());
     editor::DrawZumen(e);
 }
 
@@ -113,7 +113,7 @@ void PressHojyoOffset(editor::Editor& e, const editor::PointerEvent& event) {
         if (line != model::kNoHojyoLine) {
             model::SelectHojyoLine(t, line);
             e.CurStep = 1;
-            editor::HojyoPaletteOf(e.windows).NextOffset();
+            HojyoPaletteOf(e.windows).NextOffset();
         }
         editor::DrawZumen(e);
         return;
@@ -125,7 +125,7 @@ void PressHojyoOffset(editor::Editor& e, const editor::PointerEvent& event) {
             model::ClearHojyoSelect(t);
             model::SelectHojyoLine(t, *added);
         }
-        editor::HojyoPaletteOf(e.windows).NextOffset();
+        HojyoPaletteOf(e.windows).NextOffset();
     } else if (event.button == editor::MouseButton::Right) {
         model::ClearHojyoSelect(t);
         e.CurStep = editor::StepIdle;

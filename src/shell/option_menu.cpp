@@ -1,6 +1,5 @@
 #include "shell/option_menu.h"
 
-#include "editor/palettes/tategu_palette.h"
 #include "editor/plugins.h"
 #include "model/env_settings.h"
 
@@ -15,7 +14,6 @@ void mnuOption_Env_Click(PlanWindow& w, const EnvironmentDialogRun& showDialog) 
     if (read) {
         for (const editor::Plugins::SettingsStep& step : w.run.plugins.SettingsSteps())
             step(w.editor, before);
-        editor::TateguPaletteOf(w.editor.windows).ReLoad();
     }
     w.view.SetWaitPointer(false);
     DrawZumen(w);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "annotations/annotations_plugin.h"
 #include "annotations/hojyo_commands.h"
+#include "annotations/plugged_annotations.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/handles/handle_drag.h"
 #include "editor/pointer_fixture.h"
@@ -23,7 +23,7 @@ using enum editor::EditorState;
 
 struct HojyoFixture : PointerFixture {
     HojyoFixture() {
-        annotations::Register(plugins);
+        annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.hojyo = plugins.Services().hojyo;
         editor.CurKai = model::kFloor1;
     }
@@ -41,6 +41,7 @@ struct HojyoFixture : PointerFixture {
             out.insert(at.value());
         return out;
     }
+    annotations::RecordingHojyoPalette& Hojyo() { return annotations_testing::HojyoOf(windows); }
     void ExpectSound() {
         const platform::Status s = model::CheckHojyoTable(plan.hojyo);
         EXPECT_TRUE(s.ok()) << (s.ok() ? "" : s.error().message);
@@ -99,7 +100,7 @@ TEST(HojyoSelectPress, TheRectangleAddsTheLinesWhollyInsideAndTheRightButtonOpen
 
 TEST(HojyoInputPress, TwoPressesMakeALineOfThePalettesTypeAndARightPressMakesNone) {
     HojyoFixture f;
-    f.windows.hojyo.lineType = model::LineTypeTouri;
+    f.Hojyo().lineType = model::LineTypeTouri;
     f.Enter(StateHojyoInput);
     f.Click(0, 0);
     ASSERT_EQ(f.editor.CurStep, 1);
@@ -148,17 +149,17 @@ TEST(HojyoOffsetPress, RepeatedPressesLayParallelLinesFromTheLastOne) {
 TEST(HojyoCommands, TheToolbarKeySwitchesThePaletteAndTheSnapStaysLockedUntilSelect) {
     HojyoFixture f;
     annotations::CmdHojyoSelect(f.editor);
-    EXPECT_TRUE(f.windows.hojyo.ToolPressed("select"));
+    EXPECT_TRUE(f.Hojyo().ToolPressed("select"));
     EXPECT_EQ(f.editor.CurState, StateHojyoSelect);
     annotations::CmdHojyoInput2(f.editor);
-    EXPECT_TRUE(f.windows.hojyo.ToolPressed("point2"));
+    EXPECT_TRUE(f.Hojyo().ToolPressed("point2"));
     EXPECT_EQ(f.editor.CurState, StateHojyoInput);
     EXPECT_FALSE(f.editor.ClearOnRedraw);
     EXPECT_TRUE(f.editor.services.hojyo->SnapOn());
     EXPECT_FALSE(f.view.snapToggleEnabled);
-    EXPECT_TRUE(f.windows.hojyo.IsVisible());
+    EXPECT_TRUE(f.Hojyo().IsVisible());
     annotations::CmdHojyoOffset(f.editor);
-    EXPECT_TRUE(f.windows.hojyo.ToolPressed("para"));
+    EXPECT_TRUE(f.Hojyo().ToolPressed("para"));
     EXPECT_FALSE(f.view.snapToggleEnabled);
     editor::cmdSelect(f.editor);
     EXPECT_TRUE(f.view.snapToggleEnabled);
@@ -177,13 +178,13 @@ TEST(HojyoCommands, AutoLaysFourOrdinaryLinesAroundOneRoomAndKeepsTheState) {
     HojyoFixture f;
     f.Add(model::LayerRoom1, model::KindRoom, {{0, 0}, {3640, 0}, {3640, 2730}, {0, 2730}});
     annotations::CmdHojyoInput2(f.editor);
-    f.windows.hojyo.SetToolPressed("auto", true);
+    f.Hojyo().SetToolPressed("auto", true);
     annotations::CmdHojyoAuto(f.editor);
     EXPECT_EQ(f.plan.hojyo.HojyoLineCount, 4);
     for (int16_t i = 0; i < 4; ++i)
         EXPECT_EQ(model::HojyoLineAt(f.plan.hojyo, model::HojyoLineIndex{i}).TypeOrNextFree, 1);
     EXPECT_EQ(f.editor.CurState, StateHojyoInput);
-    EXPECT_FALSE(f.windows.hojyo.ToolPressed("auto"));
+    EXPECT_FALSE(f.Hojyo().ToolPressed("auto"));
     EXPECT_FALSE(f.view.snapToggleEnabled);
 }
 

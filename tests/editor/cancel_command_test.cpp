@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "annotations/annotations_plugin.h"
+#include "annotations/plugged_annotations.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"
@@ -113,7 +113,7 @@ TEST(CancelCommand, AuxiliaryLineFamilyLocksSnappingUntilLeft) {
     for (const bool toggle : {false, true}) {
         SCOPED_TRACE(toggle);
         EditorFixture f;
-        annotations::Register(f.plugins);
+        annotations_testing::PlugAnnotations(f.plugins, f.windows);
         f.editor.services.hojyo = f.plugins.Services().hojyo;
         f.view.snapToggleValue = toggle;
         f.editor.CurState = StateHojyoInput;

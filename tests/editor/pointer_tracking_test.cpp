@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "annotations/annotations_plugin.h"
+#include "annotations/plugged_annotations.h"
 #include "editor/input/snapping.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
@@ -77,7 +77,7 @@ TEST(PointerMove, AMoveThatKeepsTheSnappedPointMovesNoOverlayAndDrawsNothing) {
     for (EditorState state : {StateRoomBox, StateRoomPolygon, StateKabeInput, StateHojyoInput}) {
         SCOPED_TRACE(std::to_string(editor::Value(state)));
         PointerFixture f;
-        annotations::Register(f.plugins);
+        annotations_testing::PlugAnnotations(f.plugins, f.windows);
         f.Enter(state);
         f.Click(455, 455);
         // The auxiliary line's diagonal end follows the unsnapped pointer; Shift holds it to the grid.
@@ -209,7 +209,7 @@ TEST(HojyoInput, TheLineKeepsToZeroFortyFiveOrNinetyDegreesUnlessShiftIsHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
-        annotations::Register(f.plugins);
+        annotations_testing::PlugAnnotations(f.plugins, f.windows);
         f.SetGrid(0, 0);
         f.services.snapOn = true;
         f.services.hojyoCrossing = [](model::Point p) { return p.y > 100 ? model::Point{40, 333} : p; };
@@ -226,16 +226,16 @@ TEST(HojyoInput, TheLineKeepsToZeroFortyFiveOrNinetyDegreesUnlessShiftIsHeld) {
 
 TEST(HojyoOffset, TheOffsetLineFollowsThePointerAtThePalettesDistance) {
     PointerFixture f;
-    annotations::Register(f.plugins);
+    annotations_testing::PlugAnnotations(f.plugins, f.windows);
     f.Enter(StateHojyoOffset);
     f.editor.CurStep = 1;
-    f.windows.hojyo.offset = 100000;  // beyond 16 bits
+    annotations_testing::HojyoOf(f.windows).offset = 100000;  // beyond 16 bits
     f.services.offsetLine = editor::HojyoOffsetLine{{0, 100000}, {910, 100000}};
     f.Move(10, 20);
     EXPECT_EQ(f.services.offsetDistances, std::vector<int32_t>{100000});
     EXPECT_TRUE(f.Overlay().LineShape[0].Visible);
     EXPECT_EQ(f.editor.SecondPoint, (model::Point{910, 100000}));
-    f.windows.hojyo.offset.reset();  // a number out of range shows no line
+    annotations_testing::HojyoOf(f.windows).offset.reset();  // a number out of range shows no line
     f.Move(30, 40);
     EXPECT_EQ(f.services.offsetDistances.size(), 1u);
     EXPECT_FALSE(f.Overlay().LineShape[0].Visible);

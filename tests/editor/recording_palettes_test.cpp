@@ -45,7 +45,7 @@ TEST(RecordingPalettes, RegisteredPaletteAnswersForItsWindow) {
     auto& palette = editor::PaletteAs<CountPalette>(windows, SideWindow::PatternSelectForm);
     EXPECT_EQ(palette.Count(), 7);
     palette.Show();
-    windows.tategu.Show();
+    windows.Palette(SideWindow::TateguSelectForm).Show();
     EXPECT_EQ(windows.log.lines,
               (std::vector<std::string>{"PatternSelectForm Count", "PatternSelectForm Show",
                                         "TateguSelectForm Show"}));

@@ -15,7 +15,6 @@ struct TestSideWindows : editor::RecordingSideWindows {
         yane.entotuHeight = 7700;
         yane.kerabanode = 450;
         gaikou.height = 100;
-        hojyo.offset = 910;
     }
 };
 

@@ -42,6 +42,17 @@ TEST(OptionEnvironment, OkReadsTheSettingsAndHandsTheStepsWhatTheyWere) {
     EXPECT_GT(f.view.redraws, redraws);
 }
 
+// The fittings' settings step: the fitting palette draws its pictures again after OK only.
+TEST(OptionEnvironment, OkHasTheFittingPaletteDrawItsPicturesAgain) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        shell_test::PlanWindowFixture f;
+        shell::mnuOption_Env_Click(f.window, [ok] { return ok; });
+        EXPECT_EQ(f.windows.log.Called("ReLoad"),
+                  ok ? std::vector<std::string>{"TateguSelectForm"} : std::vector<std::string>{});
+    }
+}
+
 TEST(OptionEnvironment, CancelOnlyRedraws) {
     shell_test::PlanWindowFixture f;
     std::vector<SeenStep>& seen = RecordSettingsSteps(f);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "annotations/forms/hojyo_form.h"
-#include "editor/palettes/hojyo_palette.h"
+#include "annotations/hojyo_palette.h"
 #include "editor/plugins.h"
 
 namespace annotations {
 
-class HojyoPaletteWindow final : public editor::HojyoPalette {
+class HojyoPaletteWindow final : public HojyoPalette {
   public:
     HojyoPaletteWindow(std::function<editor::Editor*()> editorOf, QWidget* owner);
     ~HojyoPaletteWindow() override;

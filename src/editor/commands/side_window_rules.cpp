@@ -1,7 +1,6 @@
 // CancelCommand's rule for the palette of the state being left: a palette stays open while the next
 // state belongs to its family.
 #include "editor/commands/cancel_steps.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/state_table.h"
 #include "planview/overlay_items.h"
 
@@ -29,12 +28,7 @@ void LeaveTategu(Editor& e, EditorState next) {
     if (mode == 1) e.CurStep = 2;
     e.CurState = StateTateguInput;
     e.ClearOnRedraw = true;
-    TateguPalette& palette = TateguPaletteOf(e.windows);
-    palette.Show();
-    palette.LockSize(false);
-    palette.LockPanel(false);
-    palette.SetModifyMode(false);
-    palette.InputMode(mode);
+    e.services.fittingInputs->ReopenInputPalette(e);
 }
 
 void LeaveOperation(Editor& e, EditorState next) {

@@ -1,5 +1,6 @@
 #include "editor/palettes/recording_palettes.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/check.h"
@@ -13,7 +14,8 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
     using enum SideWindow;
     switch (w) {
         case TateguSelectForm:
-            return tategu;
+        case HojyoForm:
+            return Unregistered(w);
         case YaneSelectForm:
             return yane;
         case KabeSelectForm:
@@ -26,14 +28,18 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
             return room;
         case BihinSelectForm:
             return bihin;
-        case HojyoForm:
-            return hojyo;
         case PatternSelectForm:
             return pattern;
         case LineSelectForm:
             return line;
     }
     return room;
+}
+
+SidePalette& RecordingSideWindows::Unregistered(SideWindow w) {
+    std::unique_ptr<SidePalette>& palette = unregistered_[w];
+    if (!palette) palette = std::make_unique<RecordingPalette<SidePalette>>(w, log);
+    return *palette;
 }
 
 void RecordingSideWindows::Use(SideWindow w, std::unique_ptr<SidePalette> palette) {

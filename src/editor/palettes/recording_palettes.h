@@ -2,7 +2,9 @@
 // The side windows of a plan window without the palettes' subsystems: each palette keeps whether it is
 // shown, answers what its interface answers without its subsystem (or what its caller set here), and
 // logs every call into one shared log. The plan window's stand-ins, the tests and the fuzz harness
-// share them; the real palettes are their subsystems' forms.
+// share them; the real palettes are their subsystems' forms. A subsystem whose palette interface is
+// its own registers its recording palette beside that interface (UseRegistered installs it); until
+// then its window only keeps whether it is shown and logs.
 #include <array>
 #include <functional>
 #include <map>
@@ -13,11 +15,9 @@
 
 #include "editor/palettes/bihin_palette.h"
 #include "editor/palettes/gaikou_palette.h"
-#include "editor/palettes/hojyo_palette.h"
 #include "editor/palettes/kabe_palette.h"
 #include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
@@ -47,16 +47,6 @@ class RecordingPalette : public Base {
 };
 
 // The answers below start as the interface's own; a caller sets what it wants answered.
-
-class RecordingTateguPalette : public RecordingPalette<TateguPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    TateguChoice GetChoice() override { return choice; }
-    std::string GetMode() override { return mode; }
-
-    TateguChoice choice;
-    std::string mode = TateguPalette::GetMode();
-};
 
 class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
   public:
@@ -149,16 +139,6 @@ class RecordingGaikouPalette : public RecordingPalette<GaikouPalette> {
     int32_t glHeight = GaikouPalette::GetGLHeight();
 };
 
-class RecordingHojyoPalette : public RecordingPalette<HojyoPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    std::optional<int32_t> GetOffset() override { return offset; }
-    int16_t GetLineType() override { return lineType; }
-
-    std::optional<int32_t> offset = HojyoPalette::GetOffset();
-    int16_t lineType = HojyoPalette::GetLineType();
-};
-
 // A new text takes the environment's text style ([EnvFontString]) when one is given, else what is set
 // here; the text last shown is kept.
 class RecordingTextPalette : public RecordingPalette<TextPalette> {
@@ -246,12 +226,10 @@ class RecordingSideWindows : public SideWindows {
     PaletteCallLog log;
     std::optional<SideWindow> docked;
     RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
-    RecordingTateguPalette tategu{SideWindow::TateguSelectForm, log};
     RecordingYanePalette yane{SideWindow::YaneSelectForm, log};
     RecordingPalette<KabePalette> kabe{SideWindow::KabeSelectForm, log};
     RecordingBihinPalette bihin{SideWindow::BihinSelectForm, log};
     RecordingGaikouPalette gaikou{SideWindow::GaikouSelectForm, log};
-    RecordingHojyoPalette hojyo{SideWindow::HojyoForm, log};
     RecordingTextPalette text{SideWindow::TextSelectForm, log};
     RecordingPalette<SidePalette> pattern{SideWindow::PatternSelectForm, log};
     RecordingLinePalette line{SideWindow::LineSelectForm, log};
@@ -259,7 +237,12 @@ class RecordingSideWindows : public SideWindows {
     std::function<SidePalette*(SideWindow)> real;
 
   private:
+    SidePalette& Unregistered(SideWindow w);
+
     std::map<SideWindow, std::unique_ptr<SidePalette>> used_;
+    // The windows whose palette interface is their subsystem's own, while nobody registered its
+    // recording palette: they keep their visibility and log.
+    std::map<SideWindow, std::unique_ptr<SidePalette>> unregistered_;
 };
 
 }  // namespace editor

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "editor/commands/element_delete.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "model/element_chain.h"
 #include "model/records/kind_record_types.h"
@@ -37,12 +36,9 @@ void RestoreEditElement(Editor& e) {
 void PressTateguModify(Editor& e, const PointerEvent& event) {
     e.view.Overlay().LineShape[0].Visible = false;
     e.CurStep = StepIdle;
-    TateguPalette& palette = TateguPaletteOf(e.windows);
-    palette.Hide();
+    e.services.fittingInputs->CloseModifyPalette(e);
     HidePreview(e);
     e.view.PlanCanvas().SetDrawMode(platform::RasterOp::CopyPen);
-    palette.LockSize(false);
-    palette.LockPanel(false);
     if (event.button == MouseButton::Left) return ReplaceTategu(e);
     RestoreEditElement(e);
 }

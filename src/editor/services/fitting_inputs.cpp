@@ -7,6 +7,8 @@ int16_t FittingInputs::InputMode(const Editor&) {
 }
 void FittingInputs::TrackModifiedSide(Editor&, model::Point) {}
 void FittingInputs::RemakeModified(Editor&) {}
+void FittingInputs::ReopenInputPalette(Editor&) {}
+void FittingInputs::CloseModifyPalette(Editor&) {}
 
 FittingInputs& NoFittingInputs() {
     static FittingInputs none;

@@ -1,7 +1,8 @@
 #pragma once
 // What the command change and the select states ask of the fitting input: the mode its width is
-// entered in, and the fitting under change. Until the fittings register their own
-// (Plugins::Services), fitting input takes a click on an edge and no fitting is under change.
+// entered in, the fitting under change and the fitting palette around them. Until the fittings
+// register their own (Plugins::Services), fitting input takes a click on an edge, no fitting is under
+// change and there is no palette to call.
 #include <cstdint>
 
 #include "model/point.h"
@@ -20,6 +21,11 @@ class FittingInputs {
     // The fitting under change, its element already gone, made again where it was with the palette's
     // settings. Default: nothing.
     virtual void RemakeModified(Editor& e);
+    // Fitting input entered again from its own family: the palette shown, unlocked and out of modify
+    // mode, in the input mode in force. Default: nothing.
+    virtual void ReopenInputPalette(Editor& e);
+    // The change of a fitting ends at a press: the palette hidden and unlocked. Default: nothing.
+    virtual void CloseModifyPalette(Editor& e);
 };
 
 // Every call answers its default.

@@ -6,9 +6,11 @@
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/plan_fitting_inputs.h"
 #include "elements/fittings/plan_kosyou.h"
+#include "elements/fittings/recording_tategu_palette.h"
 #include "elements/fittings/tategu_commands.h"
 #include "elements/fittings/tategu_echo.h"
 #include "elements/fittings/tategu_modify.h"
+#include "elements/fittings/tategu_palette.h"
 #include "elements/fittings/tategu_press.h"
 #include "elements/fittings/tategu_sheets.h"
 #include "model/app.h"
@@ -30,6 +32,14 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand("kInputTategu", CmdInputTategu);
     plugins.AddCommand("ModifyTategu", ModifyTategu);
     plugins.AddCommand("InitTateguSheets", InitTateguSheets);
+    plugins.AddRecordingPalette(
+        {editor::SideWindow::TateguSelectForm, [](const editor::RecordingPaletteContext& context) {
+             return std::make_unique<RecordingTateguPalette>(editor::SideWindow::TateguSelectForm,
+                                                             context.log);
+         }});
+    // The picture list follows the environment settings read again.
+    plugins.AddSettingsStep(
+        [](editor::Editor& e, const editor::EnvironmentBefore&) { TateguPaletteOf(e.windows).ReLoad(); });
 }
 
 }  // namespace fittings

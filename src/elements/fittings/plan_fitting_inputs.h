@@ -1,5 +1,6 @@
 #pragma once
-// The fitting input as the command change and the select states reach it through the registry.
+// The fitting input and its palette as the command change and the select states reach them through
+// the registry.
 #include "editor/services/fitting_inputs.h"
 
 namespace fittings {
@@ -9,6 +10,8 @@ class PlanFittingInputs final : public editor::FittingInputs {
     int16_t InputMode(const editor::Editor& e) override;
     void TrackModifiedSide(editor::Editor& e, model::Point r) override;
     void RemakeModified(editor::Editor& e) override;
+    void ReopenInputPalette(editor::Editor& e) override;
+    void CloseModifyPalette(editor::Editor& e) override;
 };
 
 }  // namespace fittings

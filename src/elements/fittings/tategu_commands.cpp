@@ -1,8 +1,8 @@
 #include "elements/fittings/tategu_commands.h"
 
 #include "editor/commands/cancel_command.h"
-#include "editor/palettes/tategu_palette.h"
 #include "elements/fittings/fittings_run.h"
+#include "elements/fittings/tategu_palette.h"
 
 namespace fittings {
 
@@ -10,8 +10,6 @@ using enum editor::EditorState;
 using editor::CancelCommand;
 using editor::DrawZumen;
 using editor::SideWindow;
-using editor::TateguPalette;
-using editor::TateguPaletteOf;
 
 void CmdTateguSelect(editor::Editor& e) {
     TateguPalette& palette = TateguPaletteOf(e.windows);

@@ -5,9 +5,9 @@
 #include "editor/editor_log.h"
 #include "editor/element_access.h"
 #include "editor/input/room_maker.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/services/fitting_labels.h"
 #include "elements/fittings/fittings_run.h"
+#include "elements/fittings/tategu_palette.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_record_types.h"
@@ -18,8 +18,6 @@
 
 namespace fittings {
 namespace {
-
-using editor::TateguChoice;
 
 // Catalogue rows name their picture; only a picture of the program folder is taken.
 std::string BarePicture(const editor::Editor& e, std::string name) {
@@ -35,7 +33,7 @@ int16_t TateguFlagOf(const TateguChoice& c, const model::Plan& plan) {
 }  // namespace
 
 void TakePaletteOptions(editor::Editor& e) {
-    const TateguChoice choice = editor::TateguPaletteOf(e.windows).GetChoice();
+    const TateguChoice choice = TateguPaletteOf(e.windows).GetChoice();
     model::TateguRecord& cur = RunOf(e).CurTategu;
     cur.Kinzoku = choice.kinzoku;
     cur.Flags = TateguFlagOf(choice, e.plan);

@@ -1,9 +1,9 @@
 #include "elements/fittings/tategu_modify.h"
 
-#include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
+#include "elements/fittings/tategu_palette.h"
 #include "elements/fittings/tategu_side.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -14,8 +14,6 @@ namespace fittings {
 using editor::DisposeHandleMark;
 using editor::DrawZumen;
 using editor::SideWindow;
-using editor::TateguPalette;
-using editor::TateguPaletteOf;
 
 void ModifyTategu(editor::Editor& e) {
     const model::ElementIndex f = e.plan.elements.PickHeads[model::KaiToTateguLayer(e.CurKai)].Head;

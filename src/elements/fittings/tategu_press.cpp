@@ -8,12 +8,12 @@
 
 #include "editor/editor_log.h"
 #include "editor/input/canvas_arms.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "elements/fittings/corner_half.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
+#include "elements/fittings/tategu_palette.h"
 #include "elements/fittings/tategu_side.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
@@ -33,8 +33,6 @@ using editor::PointerEvent;
 using editor::PressArm;
 using editor::SetLineShape;
 using editor::ShowPointMark;
-using editor::TateguPalette;
-using editor::TateguPaletteOf;
 
 constexpr int32_t kLargestWidth = 32767;
 

@@ -196,7 +196,7 @@ TEST(CmdInputTategu, EntersFittingInputAtTheFirstWidthPointOrRunsSelectByThePale
           "TateguSelectForm SetTateguButton 5", "TateguSelectForm InputMode 1"})
         EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
 
-    f.windows.tategu.mode = "select";
+    f.Tategu().mode = "select";
     fittings::CmdInputTategu(f.editor);
     EXPECT_EQ(f.editor.CurState, StateTateguSelect);
     EXPECT_EQ(calls.back(), "TateguSelectForm LockPanel 1");

@@ -118,11 +118,11 @@ TEST(TateguPress, TheSidePressMakesTheFittingWithThePalettesOptionsAndOneSnapsho
     f.Press(5, 5);
     fittings::RunOf(f.editor).TateguSide = 2;
     fittings::RunOf(f.editor).CurTategu.Flags = 0x7F;  // rebuilt from the palette whatever it held
-    f.windows.tategu.choice.amado = true;
-    f.windows.tategu.choice.kousi = true;
-    f.windows.tategu.choice.height = 2000;
-    f.windows.tategu.choice.uwaba = 2100;
-    f.windows.tategu.choice.kinzoku = 1;
+    f.Tategu().choice.amado = true;
+    f.Tategu().choice.kousi = true;
+    f.Tategu().choice.height = 2000;
+    f.Tategu().choice.uwaba = 2100;
+    f.Tategu().choice.kinzoku = 1;
     f.Press(5, 5);
     const std::vector<model::ElementIndex> made = f.Layer(TateguLayer(f));
     ASSERT_EQ(made.size(), 1u);

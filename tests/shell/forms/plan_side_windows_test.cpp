@@ -4,8 +4,9 @@
 
 #include "editor/palettes/recording_palettes.h"
 #include "editor/palettes/room_palette.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/plugins.h"
+#include "elements/fittings/fittings_plugin.h"
+#include "elements/fittings/tategu_palette.h"
 #include "shell/forms/plan_palettes.h"
 
 namespace {
@@ -14,6 +15,7 @@ using editor::SideWindow;
 
 TEST(PlanSideWindows, AnswerTheRegisteredPaletteAndTheStandInOfOthers) {
     editor::Plugins plugins;
+    fittings::Register(plugins);  // the fitting palette's stand-in is the fittings' recording one
     shell::PlanSideWindows windows(plugins);
     editor::PaletteCallLog log;
     editor::RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
@@ -25,7 +27,7 @@ TEST(PlanSideWindows, AnswerTheRegisteredPaletteAndTheStandInOfOthers) {
     EXPECT_EQ(docked, 1);
 
     editor::SidePalette& tategu = windows.Palette(SideWindow::TateguSelectForm);
-    EXPECT_NE(dynamic_cast<editor::TateguPalette*>(&tategu), nullptr);
+    EXPECT_NE(dynamic_cast<fittings::TateguPalette*>(&tategu), nullptr);
     windows.Dock(SideWindow::TateguSelectForm);
     EXPECT_EQ(docked, 1);
 

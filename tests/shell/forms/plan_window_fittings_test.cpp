@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "dialogs_support.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/selection/selection.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
+#include "elements/fittings/tategu_palette.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -46,7 +46,8 @@ struct FittingsWindow : StartedEditor {
 
     editor::Editor& Editor() { return *run.editor; }
     fittings::TateguSelectForm& Palette() {
-        return dynamic_cast<fittings::TateguPaletteWindow&>(editor::TateguPaletteOf(Editor().windows)).Form();
+        return dynamic_cast<fittings::TateguPaletteWindow&>(fittings::TateguPaletteOf(Editor().windows))
+            .Form();
     }
     void Move(model::Point at) {
         const QPoint p = Pixel(at);

@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "annotations/forms/hojyo_form_window.h"
+#include "annotations/hojyo_palette.h"
 #include "editor/editor.h"
-#include "editor/palettes/hojyo_palette.h"
 #include "forms_fixture.h"
 #include "model/records/hojyo_line_ops.h"
 #include "started_editor.h"
@@ -26,7 +26,7 @@ using namespace shell_forms_test;
 struct HojyoPaletteWindow : StartedEditor {
     editor::Editor& Editor() { return *run.editor; }
     annotations::HojyoPaletteWindow& Palette() {
-        return dynamic_cast<annotations::HojyoPaletteWindow&>(editor::HojyoPaletteOf(Editor().windows));
+        return dynamic_cast<annotations::HojyoPaletteWindow&>(annotations::HojyoPaletteOf(Editor().windows));
     }
     void Click(model::Point at) {
         const QPoint p = Pixel(at);

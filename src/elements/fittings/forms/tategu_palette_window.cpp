@@ -107,9 +107,9 @@ bool TateguPaletteWindow::IsVisible() const {
     return form_ && form_->isVisible();
 }
 
-editor::TateguChoice TateguPaletteWindow::GetChoice() {
+TateguChoice TateguPaletteWindow::GetChoice() {
     TateguSelectForm& f = Form();
-    editor::TateguChoice c;
+    TateguChoice c;
     c.kinzoku = f.GetKinzoku();
     c.amido = f.GetAmido();
     c.amado = f.GetAmado();

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "editor/palettes/tategu_palette.h"
 #include "editor/plugins.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/forms/tategu_select_form.h"
+#include "elements/fittings/tategu_palette.h"
 #include "platform/forms/palette_dock.h"
 #include "summary/engine_db.h"
 
@@ -44,7 +44,7 @@ class EngineTateguCatalogue final : public TateguCatalogue {
     const editor::Editor& e_;
 };
 
-class TateguPaletteWindow final : public editor::TateguPalette {
+class TateguPaletteWindow final : public TateguPalette {
   public:
     TateguPaletteWindow(editor::Editor& e, summary::EngineDatabase* db, platform::PaletteDock* dock);
     ~TateguPaletteWindow() override;
@@ -58,7 +58,7 @@ class TateguPaletteWindow final : public editor::TateguPalette {
     void Hide() override;
     void Unload() override;
     bool IsVisible() const override;
-    editor::TateguChoice GetChoice() override;
+    TateguChoice GetChoice() override;
     void LockSize(bool locked) override { Form().LockSize(locked); }
     void LockPanel(bool locked) override { Form().LockPanel(locked); }
     void SetModifyMode(bool on) override { Form().SetModifyMode(on); }

@@ -8,9 +8,9 @@
 
 #include "editor/side_windows.h"
 
-namespace editor {
+namespace annotations {
 
-class HojyoPalette : public SidePalette {
+class HojyoPalette : public editor::SidePalette {
   public:
     // The offset distance in mm (a box without a number reads as the grid module); none when the
     // number does not fit 32 bits.
@@ -35,8 +35,8 @@ class HojyoPalette : public SidePalette {
     std::string pressedTool_;
 };
 
-inline HojyoPalette& HojyoPaletteOf(SideWindows& windows) {
-    return PaletteAs<HojyoPalette>(windows, SideWindow::HojyoForm);
+inline HojyoPalette& HojyoPaletteOf(editor::SideWindows& windows) {
+    return editor::PaletteAs<HojyoPalette>(windows, editor::SideWindow::HojyoForm);
 }
 
-}  // namespace editor
+}  // namespace annotations

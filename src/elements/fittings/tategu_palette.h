@@ -5,7 +5,7 @@
 
 #include "editor/side_windows.h"
 
-namespace editor {
+namespace fittings {
 
 // The options of the fitting palette that a fitting takes.
 struct TateguChoice {
@@ -19,7 +19,7 @@ struct TateguChoice {
     int32_t uwaba = 0;  // head height
 };
 
-class TateguPalette : public SidePalette {
+class TateguPalette : public editor::SidePalette {
   public:
     virtual TateguChoice GetChoice() { return {}; }
     // Each takes True to lock or set, False to release.
@@ -40,8 +40,8 @@ class TateguPalette : public SidePalette {
     virtual void ReLoad() { Record("ReLoad"); }
 };
 
-inline TateguPalette& TateguPaletteOf(SideWindows& windows) {
-    return PaletteAs<TateguPalette>(windows, SideWindow::TateguSelectForm);
+inline TateguPalette& TateguPaletteOf(editor::SideWindows& windows) {
+    return editor::PaletteAs<TateguPalette>(windows, editor::SideWindow::TateguSelectForm);
 }
 
-}  // namespace editor
+}  // namespace fittings
