@@ -15,7 +15,7 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
         case TateguSelectForm:
             return tategu;
         case YaneSelectForm:
-            return yane;
+            return plain_.try_emplace(w, w, log).first->second;
         case KabeSelectForm:
             return kabe;
         case GaikouSelectForm:
