@@ -3,7 +3,8 @@
 // docks and shows the palette of its family; CancelCommand closes it when the next command belongs to
 // another family. The frame implements SideWindows over the real palettes, and the recording palettes
 // where none is. The typed palette of a family, with what the commands call of it, is declared in its
-// own header under editor/palettes/ and reached by that header's accessor (YanePaletteOf...).
+// own header, under editor/palettes/ or in the family's folder, and reached by that header's accessor
+// (roofs::YanePaletteOf...).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,7 +4,6 @@
 
 #include "editor/commands/kaikou_connect.h"
 #include "editor/palettes/gaikou_palette.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
 #include "model/floor_levels.h"
@@ -135,7 +134,7 @@ void PlanPopupCommands::NokiChange() {
 // The deleted eaves base is no longer under change.
 void PlanPopupCommands::EndNokiChange() {
     w_.editor.EditElement = model::kNoElement;
-    editor::YanePaletteOf(w_.editor.windows).SetNokiChangeMode(false);
+    w_.editor.services.roofs->EndNokiChange(w_.editor);
 }
 
 // After a deletion in exterior select nothing is selected: the palette goes back to its compact layout.

@@ -12,6 +12,7 @@
 #include "editor/redraw/rubber_band.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
+#include "elements/roofs/roofs_plugin.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/bulge_arc.h"
@@ -190,6 +191,7 @@ TEST(BoxInput, ASecondCornerOnTheFirstsRowOrColumnMakesNothingInEveryBoxState) {
         for (model::Point second : {model::Point{2275, 455}, model::Point{455, 3185}}) {
             SCOPED_TRACE(std::to_string(editor::Value(state)));
             PointerFixture f;
+            roofs::Register(f.plugins);
             f.Enter(state);
             f.Click(455, 455);
             f.Click(static_cast<float>(second.x), static_cast<float>(second.y));
@@ -216,6 +218,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(editor::Value(c.state)));
         PointerFixture f;
+        roofs::Register(f.plugins);
         editor::GaikouAreaType(f.editor) = 3;
         f.windows.gaikou.height = 150;
         f.windows.gaikou.glHeight = -20;
@@ -245,6 +248,7 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
 
 TEST(BoxInput, ASingleRoofFaceWaitsForBothSlopePoints) {
     PointerFixture f;
+    roofs::Register(f.plugins);
     f.Enter(StateYaneBox);
     f.Click(455, 455);
     f.Click(2275, 3185);
@@ -295,6 +299,7 @@ TEST(PolygonInput, VerticesAreCheckedAsTheyComeAndTheFirstOneClosesTheOutline) {
     for (const PolygonCase& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        roofs::Register(f.plugins);
         f.Enter(c.state);
         for (model::Point p : c.clicks) f.Click(static_cast<float>(p.x), static_cast<float>(p.y));
         EXPECT_EQ(f.view.beeps, c.beeps);
@@ -362,6 +367,7 @@ TEST(PolygonInput, TwelveVerticesGrowTheBufferAndRightPressesTakeThemBackToNone)
 
 TEST(PolygonInput, ASingleRoofFaceIsMadeOnlyAfterBothSlopePresses) {
     PointerFixture f;
+    roofs::Register(f.plugins);
     f.Enter(StateYanePolygon);
     const Points outline{{0, 0}, {1820, 0}, {1820, 1820}, {0, 1820}};
     for (model::Point p : outline) f.Click(static_cast<float>(p.x), static_cast<float>(p.y));

@@ -2,7 +2,6 @@
 
 #include "editor/commands/cancel_command.h"
 #include "editor/palettes/kabe_palette.h"
-#include "editor/palettes/yane_palette.h"
 #include "model/floor_table.h"
 
 namespace editor {
@@ -10,14 +9,10 @@ namespace {
 
 using enum EditorState;
 
-// The commands whose palette holds values of the floor.
+// The commands whose palette holds values of the floor; the roofs know theirs.
 void RereadFloorValues(Editor& e, model::FloorIndex k) {
-    const EditorState s = e.CurState;
-    if (s == StateEntotu || s == StateNokiBox || s == StateNokiPolygon || s == StateYaneBox ||
-        s == StateYanePolygon)
-        YanePaletteOf(e.windows).ChangeKai();
-    else if (s == StateHasira)
-        KabePaletteOf(e.windows).ChangeKai(k);
+    e.services.roofs->RereadFloorValues(e);
+    if (e.CurState == StateHasira) KabePaletteOf(e.windows).ChangeKai(k);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "editor/palettes/gaikou_palette.h"
-#include "editor/palettes/yane_palette.h"
 #include "model/element_chain.h"
 #include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
@@ -15,13 +14,9 @@
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
-#include "platform/prompt.h"
 
 namespace editor {
 
-namespace {
-constexpr std::string_view kNokiValuesRefused = "不正な値が入力された為、軒情報は変更されません。";
-}  // namespace
 namespace {
 
 // The step of the arc's points: a twentieth of the sweep, halved while above 0.3 radians.
@@ -110,46 +105,6 @@ double PolygonNormalize(model::Plan& plan, model::ElementIndex element) {
     const double area2 = model::TwicePolygonArea(model::ElementVertices(model::ElementAt(plan, element)));
     if (area2 < 0) model::ReversePoints(plan.elements.WriteVertices(element));
     return area2;
-}
-
-void MakeYaneOneFaceOfInput(Editor& e) {
-    const YanePalette& palette = YanePaletteOf(e.windows);
-    const size_t n =
-        std::min(static_cast<size_t>(std::max<int16_t>(e.InputPointCount, 0)), e.InputPoints.size());
-    YaneOneFace face;
-    face.floor = e.CurKai;
-    face.outline = std::span<const model::Point>(e.InputPoints.data(), n);
-    face.eavesHeight = Rounded32(palette.GetNokiHeight());
-    face.slope = static_cast<float>(palette.GetKoubai());
-    face.levelSoffit = palette.GetSuiheiNokiUra();
-    face.slopeStart = SlopeStartPoint(e);
-    face.slopeEnd = e.SecondPoint;
-    e.services.roofs->MakeYaneOneFace(e, face);
-}
-
-bool SetupNokiBase(Editor& e, model::ElementIndex element) {
-    const YanePalette& palette = YanePaletteOf(e.windows);
-    if (!palette.IsAcceptable()) {
-        // The outline drawn with values the roof window refuses makes no eaves base.
-        e.app.prompt.Message(kNokiValuesRefused, platform::PromptIcon::Warning);
-        platform::Discard(model::DeleteElement(e.plan, e.rows, element),
-                          "a new outline keeps no estimation rows");
-        return false;
-    }
-    const model::RecordIndex index = model::NewNokiBaseRecord(e.plan);
-    model::PlanElement& el = model::ElementAt(e.plan, element);
-    el.Flags = model::KindCode(model::KindNokiBase);
-    el.SetSubTypeFloor(e.CurKai);
-    el.KindIndex = index;
-    model::NokiBaseRecord& r = e.plan.records.NokiBaseRecords[index];
-    r.Owner = element;
-    r.NokiHeight = Rounded32(palette.GetNokiHeight());
-    r.NokiKoubai = static_cast<float>(palette.GetNokiKoubai());
-    // A negative overhang marks an eaves base that makes no roof.
-    const int32_t overhang = Rounded32(palette.GetNokinode());
-    r.NokiNode = palette.GetMakeYaneFlag() ? overhang : -overhang;
-    r.SuiheiNokiUra = palette.GetSuiheiNokiUra();
-    return true;
 }
 
 void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {

@@ -1,6 +1,6 @@
 #pragma once
 // The elements of completed inputs: the rectangle of two corners, the polygon of a point input, the
-// outline with an arc side, and the eaves base. They allocate through the plan model and fill the
+// outline with an arc side, and the exterior area. They allocate through the plan model and fill the
 // points; the arm that calls them sets the kind, unless the maker says it does.
 #include <cstdint>
 #include <span>
@@ -27,22 +27,6 @@ model::ElementIndex MakeArcRoom(Editor& e, model::LayerIndex layer);
 
 // Reverses the element's points when their signed area is negative; twice the area as it was before.
 double PolygonNormalize(model::Plan& plan, model::ElementIndex element);
-
-// The single roof face's own state, kept in the registry: its first slope point.
-struct YaneFaceGesture {
-    model::Point slopeStart;
-};
-inline model::Point& SlopeStartPoint(Editor& e) {
-    return e.plugins->Keep<YaneFaceGesture>().slopeStart;
-}
-
-// The roof face of a single-face input: the outline in InputPoints (InputPointCount of them), sloping
-// from SlopeStartPoint towards SecondPoint, with the roof palette's eaves height, slope and soffit.
-void MakeYaneOneFaceOfInput(Editor& e);
-
-// Makes the element an eaves base of the current floor with the roof palette's eaves values; when the
-// roof window refuses its values, tells the user and deletes the element (false).
-bool SetupNokiBase(Editor& e, model::ElementIndex element);
 
 // Makes the element an exterior area of the area type with the exterior palette's heights.
 void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType);

@@ -1,14 +1,14 @@
-// The inputs of a closed polygon, vertex by vertex: rooms, roof outlines, eaves bases, single roof
-// faces (which take two slope points after the outline) and exterior areas. Every new vertex is tested
-// so that the outline never crosses itself and never doubles back on its last edge.
+// The inputs of a closed polygon, vertex by vertex: rooms and exterior areas here; the roofs' states
+// press the same vertices with completions (and slope points after them) of their own. Every new vertex
+// is tested so that the outline never crosses itself and never doubles back on its last edge.
 #include <array>
 #include <cmath>
 
 #include "editor/input/canvas_arms.h"
 #include "editor/input/element_makers.h"
 #include "editor/input/shape_completion.h"
+#include "editor/input/shape_presses.h"
 #include "editor/input/snapping.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
@@ -38,7 +38,7 @@ int CrossingsWithEarlierEdges(const Editor& e, model::Point last, model::Point p
                                          model::PolylineShape::Open, last, p);
 }
 
-// Eaves bases and exterior areas keep their points in the order of a positive area.
+// Exterior areas keep their points in the order of a positive area.
 model::ElementIndex MakeNormalizedPolygon(Editor& e, model::LayerIndex layer) {
     const model::ElementIndex element = MakePolygonElement(e, layer, e.InputPoints);
     if (element != model::kNoElement) PolygonNormalize(e.plan, element);
@@ -49,25 +49,6 @@ void CompleteRoom(Editor& e) {
     FinishRoom(e, MakePolygonElement(e, model::KaiToRoomLayer(e.CurKai), e.InputPoints));
 }
 
-void CompleteYaneOutline(Editor& e) {
-    FinishYaneOutline(e, MakePolygonElement(e, model::LayerYane, e.InputPoints));
-}
-
-void CompleteNokiBase(Editor& e) {
-    FinishNokiBase(e, MakeNormalizedPolygon(e, model::LayerYane));
-}
-
-// The closed outline waits for the two slope points of its face; the first vertex is kept once more
-// after the last, as the closing edge's end.
-void CompleteYaneOutlineOfFace(Editor& e) {
-    const size_t n = static_cast<size_t>(e.CurStep);
-    if (e.InputPoints.size() <= n) e.InputPoints.resize(n + 1);
-    e.InputPoints[n] = e.SecondPoint;
-    e.CurStep = -1;
-    HideSizeLabels(e);
-    YanePaletteOf(e.windows).YaneInputState(1);
-}
-
 void CompleteGaikouArea(Editor& e) {
     FinishGaikouArea(e, MakeNormalizedPolygon(e, model::LayerGaikou), GaikouAreaType(e));
 }
@@ -75,9 +56,6 @@ void CompleteGaikouArea(Editor& e) {
 // What a closed polygon makes in each state; rooms and exterior areas take an undo snapshot.
 constexpr std::array kCompletions{
     Completion{StateRoomPolygon, CompleteRoom},
-    Completion{StateYaneOutlinePolygon, CompleteYaneOutline},
-    Completion{StateNokiPolygon, CompleteNokiBase},
-    Completion{StateYanePolygon, CompleteYaneOutlineOfFace},
     Completion{StateGaikouPolygon, CompleteGaikouArea},
 };
 
@@ -116,7 +94,7 @@ void AddVertex(Editor& e, int16_t n) {
     e.CurStep = static_cast<int16_t>(n + 1);
 }
 
-void ClosePolygon(Editor& e, int16_t n) {
+void ClosePolygon(Editor& e, int16_t n, ShapeCompletion complete) {
     const model::Point last = LineStart(e, static_cast<int16_t>(n - 1));
     // The closing edge meets the first vertex once; a second meeting is a crossing.
     if (!(std::fabs(model::TwicePolygonArea(Vertices(e, n))) > 1.0) ||
@@ -124,8 +102,9 @@ void ClosePolygon(Editor& e, int16_t n) {
         e.view.Beep();
         return;
     }
-    Complete(kCompletions, e);
-    if (e.CurState == StateYanePolygon) return;
+    complete(e);
+    // A completion gone on to steps of its own (negative) keeps the outline's lines for them.
+    if (e.CurStep < 0) return;
     // The sizes belonged to the last segment; the finished outline has none.
     ClearRubberBand(e);
     HideSizeLabels(e);
@@ -146,7 +125,7 @@ void TakeBackVertex(Editor& e, int16_t n) {
     HideSizeLabels(e);
 }
 
-void PressNextVertex(Editor& e, const PointerEvent& event, int16_t n) {
+void PressNextVertex(Editor& e, const PointerEvent& event, int16_t n, ShapeCompletion complete) {
     e.SecondPoint = SnapPoint(e, event.x, event.y);
     switch (event.button) {
         case MouseButton::Left:
@@ -156,7 +135,7 @@ void PressNextVertex(Editor& e, const PointerEvent& event, int16_t n) {
             if (e.SecondPoint != e.FirstPoint || n < 3)
                 AddVertex(e, n);
             else
-                ClosePolygon(e, n);
+                ClosePolygon(e, n, complete);
             return;
         case MouseButton::Right:
             return TakeBackVertex(e, n);
@@ -166,52 +145,8 @@ void PressNextVertex(Editor& e, const PointerEvent& event, int16_t n) {
     }
 }
 
-void PressFirstSlopePoint(Editor& e, const PointerEvent& event) {
-    switch (event.button) {
-        case MouseButton::Left:
-            e.SecondPoint = SnapPoint(e, event.x, event.y);
-            SlopeStartPoint(e) = e.SecondPoint;
-            e.CurStep = -2;
-            YanePaletteOf(e.windows).YaneInputState(2);
-            return;
-        case MouseButton::Right:
-            // The outline opens again, its closing edge following the pointer.
-            e.CurStep = e.InputPointCount;
-            e.SecondPoint = SnapPoint(e, event.x, event.y);
-            SetLineEnd(e, static_cast<int16_t>(e.CurStep - 1), e.SecondPoint);
-            YanePaletteOf(e.windows).YaneInputState(0);
-            return;
-        case MouseButton::None:
-        case MouseButton::Middle:
-            return;
-    }
-}
-
-void PressSecondSlopePoint(Editor& e, const PointerEvent& event) {
-    switch (event.button) {
-        case MouseButton::Left:
-            e.SecondPoint = SnapPoint(e, event.x, event.y);
-            if (e.SecondPoint == SlopeStartPoint(e)) {
-                e.view.Beep();
-                return;
-            }
-            return FinishYaneFace(e);
-        case MouseButton::Right:
-            e.CurStep = -1;
-            YanePaletteOf(e.windows).YaneInputState(1);
-            return;
-        case MouseButton::None:
-        case MouseButton::Middle:
-            return;
-    }
-}
-
 void PressPolygon(Editor& e, const PointerEvent& event) {
-    const int16_t n = e.CurStep;
-    if (n == 0) return PressFirstVertex(e, event);
-    if (n > 0) return PressNextVertex(e, event, n);
-    if (n == -1) return PressFirstSlopePoint(e, event);
-    if (n == -2) return PressSecondSlopePoint(e, event);
+    PressPolygonShape(e, event, [](Editor& ed) { Complete(kCompletions, ed); });
 }
 
 void MovePolygon(Editor& e, const PointerEvent&, const PointerPoints& points) {
@@ -235,8 +170,7 @@ void MovePolygon(Editor& e, const PointerEvent&, const PointerPoints& points) {
 }
 
 constexpr std::array kPolygonInputPresses{
-    PressArm{StateRoomPolygon, PressPolygon},   PressArm{StateYaneOutlinePolygon, PressPolygon},
-    PressArm{StateNokiPolygon, PressPolygon},   PressArm{StateYanePolygon, PressPolygon},
+    PressArm{StateRoomPolygon, PressPolygon},
     PressArm{StateGaikouPolygon, PressPolygon},
 };
 
@@ -249,6 +183,18 @@ constexpr std::array kPolygonInputEchoes{
 
 }  // namespace polygon_steps
 }  // namespace
+
+void PressPolygonShape(Editor& e, const PointerEvent& event, ShapeCompletion complete) {
+    const int16_t n = e.CurStep;
+    if (n == 0) return polygon_steps::PressFirstVertex(e, event);
+    if (n > 0) return polygon_steps::PressNextVertex(e, event, n, complete);
+}
+
+void ReopenPolygonShape(Editor& e, const PointerEvent& event) {
+    e.CurStep = e.InputPointCount;
+    e.SecondPoint = SnapPoint(e, event.x, event.y);
+    SetLineEnd(e, static_cast<int16_t>(e.CurStep - 1), e.SecondPoint);
+}
 
 std::span<const PressArm> PolygonInputPresses() {
     return polygon_steps::kPolygonInputPresses;

@@ -2,7 +2,6 @@
 
 #include "editor/input/element_makers.h"
 #include "editor/input/room_maker.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
@@ -17,32 +16,11 @@ void FinishRoom(Editor& e, model::ElementIndex element) {
     e.view.Refresh();
 }
 
-void FinishYaneOutline(Editor& e, model::ElementIndex element) {
-    if (element == model::kNoElement) return;
-    model::ElementAt(e.plan, element).Flags = model::KindCode(model::KindYaneOutline);
-    DrawZumen(e);
-}
-
-void FinishNokiBase(Editor& e, model::ElementIndex element) {
-    if (element == model::kNoElement) return;
-    static_cast<void>(SetupNokiBase(e, element));
-    DrawZumen(e);
-}
-
 void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     if (element == model::kNoElement) return;
     SetupGaikouArea(e, element, areaType);
     e.view.UndoPoint();
     DrawZumen(e);
-}
-
-void FinishYaneFace(Editor& e) {
-    MakeYaneOneFaceOfInput(e);
-    e.CurStep = e.InputPointCount;
-    ClearRubberBand(e);
-    DrawZumen(e);
-    e.CurStep = StepIdle;
-    YanePaletteOf(e.windows).YaneInputState(0);
 }
 
 void Complete(std::span<const Completion> completions, Editor& e) {

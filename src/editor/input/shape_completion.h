@@ -11,10 +11,6 @@ namespace editor {
 
 // A room of the room palette's entry with its fixture; an undo snapshot and a full redraw.
 void FinishRoom(Editor& e, model::ElementIndex element);
-// A roof outline; no undo snapshot, as the roofs made from it are rebuilt anyway.
-void FinishYaneOutline(Editor& e, model::ElementIndex element);
-// An eaves base from the roof palette; no undo snapshot, as for the outline.
-void FinishNokiBase(Editor& e, model::ElementIndex element);
 // The exterior palette's area type for exterior polygons, kept in the registry.
 struct GaikouAreaChoice {
     int16_t type = 0;
@@ -24,10 +20,6 @@ inline int16_t& GaikouAreaType(Editor& e) {
 }
 // An exterior area of the area type; an undo snapshot.
 void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType);
-
-// The second slope point taken: makes the face of the outline in InputPoints, ends the rubber band
-// and returns the roof palette to its first state.
-void FinishYaneFace(Editor& e);
 
 // What the closing press makes in one state of an input.
 struct Completion {

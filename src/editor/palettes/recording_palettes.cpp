@@ -15,9 +15,8 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
     switch (w) {
         case TateguSelectForm:
         case HojyoForm:
-            return Unregistered(w);
         case YaneSelectForm:
-            return yane;
+            return Unregistered(w);
         case KabeSelectForm:
             return kabe;
         case GaikouSelectForm:

@@ -19,7 +19,6 @@
 #include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/text_palette.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
 #include "model/env_settings.h"
 
@@ -73,55 +72,6 @@ class RecordingBihinPalette : public RecordingPalette<BihinPalette> {
 
     int16_t type = BihinPalette::GetBihinType();
     BihinSize size;
-};
-
-class RecordingYanePalette : public RecordingPalette<YanePalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    int16_t GetChangeMode() const override { return changeMode; }
-    double GetNokiHeight() const override { return nokiHeight; }
-    double GetNokiKoubai() const override { return nokiKoubai; }
-    double GetNokinode() const override { return nokinode; }
-    bool GetMakeYaneFlag() const override { return makeYane; }
-    int16_t GetSuiheiNokiUra() const override { return suiheiNokiUra; }
-    double GetKoubai() const override { return koubai; }
-    std::string GetMode() const override { return mode; }
-    double GetDoumaKoubai() const override { return doumaKoubai; }
-    double GetDoumaHigh() const override { return doumaHigh; }
-    double GetDoumaWidth() const override { return doumaWidth; }
-    double GetEntotuSize() const override { return entotuSize; }
-    double GetEntotuHeight() const override { return entotuHeight; }
-    double GetRoofWindWidth() const override { return roofWindWidth; }
-    double GetRoofWindHeight() const override { return roofWindHeight; }
-    double GetKerabanode() const override { return kerabanode; }
-    // The change modes stay as set, as the panels would show them.
-    void SetNokiChangeMode(bool on) override {
-        YanePalette::SetNokiChangeMode(on);
-        changeMode = on ? 1 : 0;
-    }
-    void SetYaneChangeMode(bool on) override {
-        YanePalette::SetYaneChangeMode(on);
-        changeMode = on ? 2 : 0;
-    }
-    // The palette's own rule over the values set here.
-    bool IsAcceptable() const override { return nokiHeight > 0 && nokiHeight < 100000 && nokiKoubai <= 100; }
-
-    int16_t changeMode = YanePalette::GetChangeMode();
-    double nokiHeight = YanePalette::GetNokiHeight();
-    double nokiKoubai = YanePalette::GetNokiKoubai();
-    double nokinode = YanePalette::GetNokinode();
-    bool makeYane = YanePalette::GetMakeYaneFlag();
-    int16_t suiheiNokiUra = YanePalette::GetSuiheiNokiUra();
-    double koubai = YanePalette::GetKoubai();
-    std::string mode = YanePalette::GetMode();
-    double doumaKoubai = YanePalette::GetDoumaKoubai();
-    double doumaHigh = YanePalette::GetDoumaHigh();
-    double doumaWidth = YanePalette::GetDoumaWidth();
-    double entotuSize = YanePalette::GetEntotuSize();
-    double entotuHeight = YanePalette::GetEntotuHeight();
-    double roofWindWidth = YanePalette::GetRoofWindWidth();
-    double roofWindHeight = YanePalette::GetRoofWindHeight();
-    double kerabanode = YanePalette::GetKerabanode();
 };
 
 // The heights shown stay as set.
@@ -226,7 +176,6 @@ class RecordingSideWindows : public SideWindows {
     PaletteCallLog log;
     std::optional<SideWindow> docked;
     RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
-    RecordingYanePalette yane{SideWindow::YaneSelectForm, log};
     RecordingPalette<KabePalette> kabe{SideWindow::KabeSelectForm, log};
     RecordingBihinPalette bihin{SideWindow::BihinSelectForm, log};
     RecordingGaikouPalette gaikou{SideWindow::GaikouSelectForm, log};

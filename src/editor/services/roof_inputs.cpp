@@ -15,6 +15,8 @@ void RoofInputs::ApplyPendingYane(Editor& e) {
 }
 void RoofInputs::mnuNokiChange_Click(Editor&) {}
 void RoofInputs::CmdChangeYane(Editor&) {}
+void RoofInputs::RereadFloorValues(Editor&) {}
+void RoofInputs::EndNokiChange(Editor&) {}
 
 RoofInputs& NoRoofInputs() {
     static RoofInputs none;

@@ -37,6 +37,11 @@ class RoofInputs {
     // The one selected eaves base or roof face loaded into the roof window. Default: nothing.
     virtual void mnuNokiChange_Click(Editor& e);
     virtual void CmdChangeYane(Editor& e);
+    // The floor changed: a roof state whose palette shows values of the floor reads them again.
+    // Default: nothing.
+    virtual void RereadFloorValues(Editor& e);
+    // The eaves base under change was deleted: the roof window leaves its change mode. Default: nothing.
+    virtual void EndNokiChange(Editor& e);
 };
 
 // Every call answers its default.

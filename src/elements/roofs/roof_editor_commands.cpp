@@ -11,7 +11,6 @@
 #include "editor/commands/command_entry.h"
 #include "editor/editor.h"
 #include "editor/editor_log.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection_clear.h"
 #include "elements/roofs/noki_base.h"
@@ -19,6 +18,7 @@
 #include "elements/roofs/roof_face_plane.h"
 #include "elements/roofs/roof_part_choice.h"
 #include "elements/roofs/roof_rebuild.h"
+#include "elements/roofs/yane_palette.h"
 #include "model/change_stamps.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
@@ -41,8 +41,8 @@ namespace {
 constexpr std::string_view kYaneValuesRefused = "不正な値が入力された為、軒情報は変更されません。";
 constexpr platform::Color kYanePartWhite = platform::Rgb(255, 255, 255);
 
-editor::YanePalette& YaneWindow(editor::Editor& e) {
-    return editor::YanePaletteOf(e.windows);
+YanePalette& YaneWindow(editor::Editor& e) {
+    return YanePaletteOf(e.windows);
 }
 
 void ShowYaneWindow(editor::Editor& e) {
@@ -220,7 +220,7 @@ void CmdAutoNokiToNoki(editor::Editor& e) {
 }
 
 void LoadDoumaSize(editor::Editor& e) {
-    const editor::YanePalette& w = YaneWindow(e);
+    const YanePalette& w = YaneWindow(e);
     ReloadYanePart(
         e, EditorState::StateDouma,
         [&](RoofPartChoice& part) {
@@ -234,7 +234,7 @@ void LoadDoumaSize(editor::Editor& e) {
 }
 
 void LoadEntotuSize(editor::Editor& e) {
-    const editor::YanePalette& w = YaneWindow(e);
+    const YanePalette& w = YaneWindow(e);
     ReloadYanePart(
         e, EditorState::StateEntotu,
         [&](RoofPartChoice& part) {
@@ -247,7 +247,7 @@ void LoadEntotuSize(editor::Editor& e) {
 }
 
 void LoadRoofWindSize(editor::Editor& e) {
-    const editor::YanePalette& w = YaneWindow(e);
+    const YanePalette& w = YaneWindow(e);
     ReloadYanePart(
         e, EditorState::StateRoofWindow,
         [&](RoofPartChoice& part) {
@@ -272,7 +272,7 @@ void mnuNokiChange_Click(editor::Editor& e) {
         r.NokiKoubai = e.plan.BukkenData.Koubai;
         r.NokiNode = PlanNokiNode(e.plan);
     }
-    editor::YanePalette& w = YaneWindow(e);
+    YanePalette& w = YaneWindow(e);
     w.SetNokiHeight(r.NokiHeight);
     w.SetNokiKoubai(r.NokiKoubai);
     w.SetNokiNode(std::abs(r.NokiNode));
@@ -293,7 +293,7 @@ void CmdChangeYane(editor::Editor& e) {
         return;
     }
     const model::YaneFaceRecord& f = e.plan.records.YaneFaceRecords[el.KindIndex];
-    editor::YanePalette& w = YaneWindow(e);
+    YanePalette& w = YaneWindow(e);
     w.SetYaneChangeMode(true);
     w.SetNokiHeight(model::GetKaiLevel(e.plan, e.CurKai) + f.BaseHeight);
     w.SetNokiKoubai(static_cast<float>(f.Koubai * 10));
@@ -303,7 +303,7 @@ void CmdChangeYane(editor::Editor& e) {
 
 void ChangeNokiBaseInfo(editor::Editor& e) {
     if (e.EditElement == model::kNoElement) return;
-    editor::YanePalette& w = YaneWindow(e);
+    YanePalette& w = YaneWindow(e);
     if (w.IsAcceptable() && e.plan.elements.Holds(e.EditElement)) {
         model::Plan& plan = e.plan;
         model::PlanElement& el = plan.elements.At(e.EditElement);
@@ -328,7 +328,7 @@ void ChangeNokiBaseInfo(editor::Editor& e) {
 
 void ChangeYaneInfo(editor::Editor& e) {
     if (e.EditElement == model::kNoElement) return;
-    editor::YanePalette& w = YaneWindow(e);
+    YanePalette& w = YaneWindow(e);
     if (w.IsAcceptable()) {
         model::Plan& plan = e.plan;
         if (plan.elements.Holds(e.EditElement) &&
@@ -351,7 +351,7 @@ void ChangeYaneInfo(editor::Editor& e) {
 
 void ApplyPendingYane(editor::Editor& e) {
     if (e.EditElement == model::kNoElement) return;
-    const int16_t mode = editor::YanePaletteOf(e.windows).GetChangeMode();
+    const int16_t mode = YanePaletteOf(e.windows).GetChangeMode();
     if (mode == 1) ChangeNokiBaseInfo(e);
     if (mode == 2) ChangeYaneInfo(e);
     e.EditElement = model::kNoElement;

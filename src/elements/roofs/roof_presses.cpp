@@ -6,11 +6,11 @@
 
 #include "editor/commands/command_boundary.h"
 #include "editor/editor.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/nearest_search.h"
 #include "elements/roofs/noki_base.h"
 #include "elements/roofs/roof_part_choice.h"
+#include "elements/roofs/yane_palette.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
@@ -72,7 +72,7 @@ void PressDouma(editor::Editor& e, const editor::PointerEvent& event) {
 void PressEntotu(editor::Editor& e, const editor::PointerEvent& event) {
     if (!TakeYanePartPreview(e, event)) return;
     model::EntotuRecord& part = RoofPartOf(e).entotu;
-    part.Height = platform::Round32(editor::YanePaletteOf(e.windows).GetEntotuHeight());
+    part.Height = platform::Round32(YanePaletteOf(e.windows).GetEntotuHeight());
     const ElementIndex i = NewYanePart(e, model::KindEntotu);
     if (i == model::kNoElement) return;
     const model::RecordIndex r = model::NewEntotuRecord(e.plan);
@@ -166,7 +166,7 @@ void PressKeraba(editor::Editor& e, const editor::PointerEvent& event) {
                verge != model::kNoElement) {
         DeleteKeraba(e, verge);
     } else {
-        const double node = editor::YanePaletteOf(e.windows).GetKerabanode();
+        const double node = YanePaletteOf(e.windows).GetKerabanode();
         if (!std::isfinite(node)) return;
         const platform::Result<ElementIndex> made = NewKerabaEdge(e.plan, e.CurKai, edge->a, edge->b, 0);
         if (made.ok())

@@ -5,13 +5,16 @@
 
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "elements/roofs/recording_yane_palette.h"
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
 #include "elements/roofs/roof_kind_rows.h"
 #include "elements/roofs/roof_part_echo.h"
 #include "elements/roofs/roof_presses.h"
+#include "elements/roofs/roof_shape_inputs.h"
 #include "elements/roofs/roof_symbols.h"
+#include "elements/roofs/yane_palette.h"
 #include "model/element_store.h"
 #include "model/plan.h"
 
@@ -47,6 +50,19 @@ void PlanRoofInputs::CmdChangeYane(editor::Editor& e) {
     roofs::CmdChangeYane(e);
 }
 
+// The roof states whose palette holds values of the floor.
+void PlanRoofInputs::RereadFloorValues(editor::Editor& e) {
+    using enum editor::EditorState;
+    const editor::EditorState s = e.CurState;
+    if (s == StateEntotu || s == StateNokiBox || s == StateNokiPolygon || s == StateYaneBox ||
+        s == StateYanePolygon)
+        YanePaletteOf(e.windows).ChangeKai();
+}
+
+void PlanRoofInputs::EndNokiChange(editor::Editor& e) {
+    YanePaletteOf(e.windows).SetNokiChangeMode(false);
+}
+
 void RoofTransforms::CalcYaneFacePlane(model::Plan& plan, model::ElementIndex face) {
     if (!plan.elements.Holds(face)) return;
     const model::PlanElement& e = plan.elements.At(face);
@@ -65,6 +81,8 @@ void Register(editor::Plugins& plugins) {
         return std::make_unique<RoofPainters>(inner);
     });
     plugins.AddCommand("RemakeAllYane", [](editor::Editor& e) { roofs::RemakeAllYane(e); });
+    AddRecordingYanePalette(plugins);
+    AddRoofShapeInputs(plugins);
     AddRoofPresses(plugins);
     AddRoofPartEchoes(plugins);
     // The toolbar's roof key, the roof window's buttons and its size boxes.

@@ -1,6 +1,7 @@
 #pragma once
 // The roofs plugged into the editor: the single roof face and the face under the pointer of the canvas
-// inputs, and a face's plane after a transform moved its base line.
+// inputs, the roof window's floor values and change mode, and a face's plane after a transform moved
+// its base line.
 #include "editor/plugins.h"
 #include "editor/services/roof_inputs.h"
 #include "editor/transforms/transform_services.h"
@@ -15,6 +16,8 @@ class PlanRoofInputs final : public editor::RoofInputs {
     void ApplyPendingYane(editor::Editor& e) override;
     void mnuNokiChange_Click(editor::Editor& e) override;
     void CmdChangeYane(editor::Editor& e) override;
+    void RereadFloorValues(editor::Editor& e) override;
+    void EndNokiChange(editor::Editor& e) override;
 };
 
 // The roofs' member of the program's transform services; the others are the inner object's.

@@ -3,15 +3,16 @@
 // window with its values checked.
 #include <gtest/gtest.h>
 
-#include "editor/input/shape_completion.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/plugins.h"
 #include "editor/pointer_fixture.h"
 #include "elements/roofs/noki_base.h"
+#include "elements/roofs/recording_yane_palette.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
 #include "elements/roofs/roof_rebuild.h"
+#include "elements/roofs/roof_shape_inputs.h"
 #include "elements/roofs/roofs_plugin.h"
+#include "elements/roofs/yane_palette.h"
 #include "model/floor_levels.h"
 #include "model/pick_lists.h"
 #include "model/records/kind_records.h"
@@ -37,7 +38,9 @@ struct RoofPressFixture : editor_testing::PointerFixture {
         ASSERT_TRUE(log.ok());
     }
     void Run(std::string_view key) { ASSERT_TRUE(editor::RunPlugged(editor, key)); }
-    editor::RecordingYanePalette& Palette() { return windows.yane; }
+    roofs::RecordingYanePalette& Palette() {
+        return windows.As<roofs::RecordingYanePalette>(editor::SideWindow::YaneSelectForm);
+    }
     std::vector<model::ElementIndex> Of(model::LayerIndex layer, model::ElementKind kind,
                                         model::FloorIndex floor = model::kFoundation) {
         std::vector<model::ElementIndex> out;
@@ -220,7 +223,7 @@ TEST(RoofPresses, AnEavesOutlineWithRefusedValuesMakesNoEavesBase) {
         f.Palette().nokiHeight = height;
         const auto drawn = model_testing::AddElement(f.plan, model::LayerYane, model::KindYaneOutline,
                                                      area_test::Box(0, 0, 910, 910), 1);
-        editor::FinishNokiBase(f.editor, drawn);
+        roofs::FinishNokiBase(f.editor, drawn);
         const bool made = height > 0;
         EXPECT_EQ(f.Of(model::LayerYane, model::KindNokiBase).size(), made ? 1u : 0u);
         EXPECT_EQ(f.prompt.shown.size(), made ? 0u : 1u);

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "editor/palettes/yane_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "elements/roofs/forms/yane_select_form.h"
+#include "elements/roofs/yane_palette.h"
 #include "model/plan.h"
 
 namespace roofs {
 namespace {
 
-class YanePaletteWindow final : public editor::YanePalette {
+class YanePaletteWindow final : public YanePalette {
   public:
     YanePaletteWindow(std::function<editor::Editor*()> editorOf, QWidget* owner,
                       std::function<model::Point()> canvasScreenPos)

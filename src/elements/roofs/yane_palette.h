@@ -5,9 +5,9 @@
 
 #include "editor/side_windows.h"
 
-namespace editor {
+namespace roofs {
 
-class YanePalette : public SidePalette {
+class YanePalette : public editor::SidePalette {
   public:
     // Re-reads the values of the current floor.
     virtual void ChangeKai() { Record("ChangeKai"); }
@@ -48,8 +48,8 @@ class YanePalette : public SidePalette {
     virtual bool IsAcceptable() const { return true; }
 };
 
-inline YanePalette& YanePaletteOf(SideWindows& windows) {
-    return PaletteAs<YanePalette>(windows, SideWindow::YaneSelectForm);
+inline YanePalette& YanePaletteOf(editor::SideWindows& windows) {
+    return editor::PaletteAs<YanePalette>(windows, editor::SideWindow::YaneSelectForm);
 }
 
-}  // namespace editor
+}  // namespace roofs
