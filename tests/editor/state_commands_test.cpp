@@ -10,6 +10,7 @@
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"
+#include "elements/walls/plugged_walls.h"
 #include "model/element_builders.h"
 #include "model/pick_lists.h"
 
@@ -82,6 +83,7 @@ TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
     for (const FloorCase& c : cases) {
         SCOPED_TRACE(editor::NameOf(c.state));
         EditorFixture f;
+        walls_testing::PlugWalls(f.plugins, f.editor, f.windows);
         f.editor.CurState = c.state;
         f.editor.CurStep = 2;
         editor::CmdChangeKai(f.editor, model::kFloor3);

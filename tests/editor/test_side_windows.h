@@ -14,7 +14,6 @@ struct TestSideWindows : editor::RecordingSideWindows {
         yane.koubai = 5;
         yane.entotuHeight = 7700;
         yane.kerabanode = 450;
-        gaikou.height = 100;
         hojyo.offset = 910;
     }
 };

@@ -220,6 +220,7 @@ struct PlanWindowFixture {
                                      "kKibiroi", "kPTool", "kDispFit", "kZoomUp", "kAreaZoom"})
             planView.buttons[std::string(key)] = {};
         planView.LendTo(run.plugins);
+        windows.UseRegistered(run.plugins);
     }
 
     // The plan as edited by the user: one more snapshot and modified.

@@ -58,6 +58,7 @@ struct ProgramFolder {
         testing_support::WriteFile(dir / "data" / "jx_Engine3.mfl", "");
         run.app.programFolder = dir.path();
         planView.LendTo(run.plugins);
+        sideWindows.UseRegistered(run.plugins);
     }
     shell::StartOutcome Start(const std::string& line) {
         platform::SingleInstance instance(dir / "instance");

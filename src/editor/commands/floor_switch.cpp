@@ -1,8 +1,8 @@
 #include "editor/commands/floor_switch.h"
 
 #include "editor/commands/cancel_command.h"
-#include "editor/palettes/kabe_palette.h"
 #include "editor/palettes/yane_palette.h"
+#include "editor/services/wall_inputs.h"
 #include "model/floor_table.h"
 
 namespace editor {
@@ -17,7 +17,7 @@ void RereadFloorValues(Editor& e, model::FloorIndex k) {
         s == StateYanePolygon)
         YanePaletteOf(e.windows).ChangeKai();
     else if (s == StateHasira)
-        KabePaletteOf(e.windows).ChangeKai(k);
+        e.services.walls->ChangeKai(e, k);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "editor/palettes/recording_palettes.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/check.h"
@@ -17,15 +18,13 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
         case YaneSelectForm:
             return yane;
         case KabeSelectForm:
-            return kabe;
         case GaikouSelectForm:
-            return gaikou;
+        case BihinSelectForm:
+            return Unregistered(w);
         case TextSelectForm:
             return text;
         case RoomSelectForm:
             return room;
-        case BihinSelectForm:
-            return bihin;
         case HojyoForm:
             return hojyo;
         case PatternSelectForm:
@@ -34,6 +33,12 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
             return line;
     }
     return room;
+}
+
+SidePalette& RecordingSideWindows::Unregistered(SideWindow w) {
+    std::unique_ptr<SidePalette>& palette = unregistered_[w];
+    if (!palette) palette = std::make_unique<RecordingPalette<SidePalette>>(w, log);
+    return *palette;
 }
 
 void RecordingSideWindows::Use(SideWindow w, std::unique_ptr<SidePalette> palette) {

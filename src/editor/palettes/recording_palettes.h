@@ -2,7 +2,9 @@
 // The side windows of a plan window without the palettes' subsystems: each palette keeps whether it is
 // shown, answers what its interface answers without its subsystem (or what its caller set here), and
 // logs every call into one shared log. The plan window's stand-ins, the tests and the fuzz harness
-// share them; the real palettes are their subsystems' forms.
+// share them; the real palettes are their subsystems' forms. A subsystem whose palette interface is
+// its own registers its recording palette beside that interface (UseRegistered installs it); until
+// then its window only keeps whether it is shown and logs.
 #include <array>
 #include <functional>
 #include <map>
@@ -11,10 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/palettes/bihin_palette.h"
-#include "editor/palettes/gaikou_palette.h"
 #include "editor/palettes/hojyo_palette.h"
-#include "editor/palettes/kabe_palette.h"
 #include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/tategu_palette.h"
@@ -66,25 +65,6 @@ class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
     RoomInfo roomInfo;
 };
 
-// The fixture it was last given stays chosen, with its sizes.
-class RecordingBihinPalette : public RecordingPalette<BihinPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    void SetBihin(int16_t code) override {
-        BihinPalette::SetBihin(code);
-        type = code;
-    }
-    int16_t GetBihinType() const override { return type; }
-    BihinSize GetBihinSize() const override { return size; }
-    void SetBihinSize(const BihinSize& s) override {
-        BihinPalette::SetBihinSize(s);
-        size = s;
-    }
-
-    int16_t type = BihinPalette::GetBihinType();
-    BihinSize size;
-};
-
 class RecordingYanePalette : public RecordingPalette<YanePalette> {
   public:
     using RecordingPalette::RecordingPalette;
@@ -132,21 +112,6 @@ class RecordingYanePalette : public RecordingPalette<YanePalette> {
     double roofWindWidth = YanePalette::GetRoofWindWidth();
     double roofWindHeight = YanePalette::GetRoofWindHeight();
     double kerabanode = YanePalette::GetKerabanode();
-};
-
-// The heights shown stay as set.
-class RecordingGaikouPalette : public RecordingPalette<GaikouPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    int32_t GetHeight() const override { return height; }
-    int32_t GetGLHeight() const override { return glHeight; }
-    void SetGLHeight(int32_t level) override {
-        GaikouPalette::SetGLHeight(level);
-        glHeight = level;
-    }
-
-    int32_t height = GaikouPalette::GetHeight();
-    int32_t glHeight = GaikouPalette::GetGLHeight();
 };
 
 class RecordingHojyoPalette : public RecordingPalette<HojyoPalette> {
@@ -248,9 +213,6 @@ class RecordingSideWindows : public SideWindows {
     RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
     RecordingTateguPalette tategu{SideWindow::TateguSelectForm, log};
     RecordingYanePalette yane{SideWindow::YaneSelectForm, log};
-    RecordingPalette<KabePalette> kabe{SideWindow::KabeSelectForm, log};
-    RecordingBihinPalette bihin{SideWindow::BihinSelectForm, log};
-    RecordingGaikouPalette gaikou{SideWindow::GaikouSelectForm, log};
     RecordingHojyoPalette hojyo{SideWindow::HojyoForm, log};
     RecordingTextPalette text{SideWindow::TextSelectForm, log};
     RecordingPalette<SidePalette> pattern{SideWindow::PatternSelectForm, log};
@@ -259,7 +221,12 @@ class RecordingSideWindows : public SideWindows {
     std::function<SidePalette*(SideWindow)> real;
 
   private:
+    SidePalette& Unregistered(SideWindow w);
+
     std::map<SideWindow, std::unique_ptr<SidePalette>> used_;
+    // The windows whose palette interface is their subsystem's own, while nobody registered its
+    // recording palette: they keep their visibility and log.
+    std::map<SideWindow, std::unique_ptr<SidePalette>> unregistered_;
 };
 
 }  // namespace editor
