@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editor/commands/kaikou_connect.h"
-#include "editor/palettes/gaikou_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
+#include "editor/services/fixture_inputs.h"
 #include "model/floor_levels.h"
 #include "model/records/hojyo_line_ops.h"
 #include "model/undo_ring.h"
@@ -140,7 +140,7 @@ void PlanPopupCommands::EndNokiChange() {
 // After a deletion in exterior select nothing is selected: the palette goes back to its compact layout.
 void PlanPopupCommands::CompactGaikouPalette() {
     if (w_.editor.CurState == editor::EditorState::StateGaikouSelect)
-        editor::GaikouPaletteOf(w_.editor.windows).SetMode(0);
+        w_.editor.services.fixtures->CompactGaikouPalette(w_.editor);
 }
 
 void PlanPopupCommands::DeleteSelectedHojyo() {

@@ -9,6 +9,7 @@
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"
+#include "fixtures/plugged_fixtures.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
 #include "model/pick_lists.h"
@@ -94,6 +95,8 @@ TEST(CancelCommand, FittingInputEnteredAgainResetsItsPalette) {
 
 TEST(CancelCommand, LeavingTheExteriorFamilyShowsTheMiniTool) {
     EditorFixture f;
+    fixtures_testing::PlugFixtures(f.plugins, f.windows);
+    f.editor.services.fixtures = f.plugins.Services().fixtures;
     f.editor.CurState = StateGaikouSelect;
     editor::CancelCommand(f.editor, StateGaikouBox);
     EXPECT_FALSE(f.view.miniToolVisible);

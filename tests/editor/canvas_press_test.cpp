@@ -13,6 +13,7 @@
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
 #include "elements/roofs/roofs_plugin.h"
+#include "fixtures/plugged_fixtures.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/bulge_arc.h"
@@ -219,9 +220,11 @@ TEST(BoxInput, RoofBoxesTakeNoSnapshotAndTheExteriorBoxTakesOne) {
         SCOPED_TRACE(std::to_string(editor::Value(c.state)));
         PointerFixture f;
         roofs::Register(f.plugins);
+        fixtures_testing::PlugFixtures(f.plugins, f.windows);
+        f.editor.services.fixtures = f.plugins.Services().fixtures;  // the exterior palette's heights
         editor::GaikouAreaType(f.editor) = 3;
-        f.windows.gaikou.height = 150;
-        f.windows.gaikou.glHeight = -20;
+        fixtures_testing::GaikouOf(f.windows).height = 150;
+        fixtures_testing::GaikouOf(f.windows).glHeight = -20;
         f.Enter(c.state);
         f.Click(455, 455);
         f.Click(2275, 3185);

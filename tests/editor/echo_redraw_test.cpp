@@ -15,8 +15,8 @@
 #include "elements/roofs/roof_part_choice.h"
 #include "elements/roofs/roof_part_echo.h"
 #include "fixtures/bihin_preview.h"
-#include "fixtures/fixtures_plugin.h"
 #include "fixtures/fixtures_run.h"
+#include "fixtures/plugged_fixtures.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
 #include "planview/plan_painters.h"
@@ -103,7 +103,7 @@ struct EchoPicture : PointerFixture {
         view.planCanvas = &canvas;
         view.planContext = &ctx;
         editor.services = pictures.All();
-        fixtures::Register(plugins);
+        fixtures_testing::PlugFixtures(plugins, windows);
         view.afterDraw = [this] {
             DrawGrid();
             editor::AfterPlanDrawn(editor);

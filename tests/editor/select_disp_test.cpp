@@ -10,8 +10,8 @@
 
 #include "editor/selection/selection.h"
 #include "editor_fixture.h"
-#include "fixtures/fixtures_plugin.h"
 #include "fixtures/fixtures_run.h"
+#include "fixtures/plugged_fixtures.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "selection_fixture.h"
@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 struct SelectDispFixture : editor_testing::EditorFixture {
     SelectDispFixture() {
-        fixtures::Register(plugins);
+        fixtures_testing::PlugFixtures(plugins, windows);
         editor.services.fixtures = plugins.Services().fixtures;
         const int16_t r = model::AllocBihin(plan);
         plan.bihin.BihinTable[size_t(r)].Code = 205;

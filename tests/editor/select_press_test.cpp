@@ -8,8 +8,8 @@
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
 #include "elements/fittings/plugged_fittings.h"
-#include "fixtures/fixtures_plugin.h"
 #include "fixtures/fixtures_run.h"
+#include "fixtures/plugged_fixtures.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "pointer_fixture.h"
@@ -209,7 +209,7 @@ TEST(SelectPress, AChangeReplacesOnlyTheEditedElementAndAnyOtherPressGivesItBack
         SCOPED_TRACE(c.name);
         PointerFixture f;
         fittings_testing::PlugFittings(f.plugins, f.editor);
-        fixtures::Register(f.plugins);
+        fixtures_testing::PlugFixtures(f.plugins, f.windows);
         f.editor.services.fixtures = f.plugins.Services().fixtures;
         const bool fitting = c.step == editor::StepTateguModify;
         const model::LayerIndex layer = fitting ? model::LayerTategu1 : model::LayerRoom1;

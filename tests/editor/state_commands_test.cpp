@@ -11,6 +11,7 @@
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"
 #include "elements/roofs/plugged_roofs.h"
+#include "elements/walls/plugged_walls.h"
 #include "model/element_builders.h"
 #include "model/pick_lists.h"
 
@@ -84,6 +85,7 @@ TEST(CmdChangeKai, AnotherFloorAbortsTheInputRestartsUndoAndRedraws) {
         SCOPED_TRACE(editor::NameOf(c.state));
         EditorFixture f;
         roofs_testing::PlugRoofs(f.plugins, f.editor);
+        walls_testing::PlugWalls(f.plugins, f.editor, f.windows);
         f.editor.CurState = c.state;
         f.editor.CurStep = 2;
         editor::CmdChangeKai(f.editor, model::kFloor3);

@@ -7,10 +7,7 @@
 namespace editor_testing {
 
 struct TestSideWindows : editor::RecordingSideWindows {
-    TestSideWindows() {
-        roofs_testing::UseYanePalette(*this);
-        gaikou.height = 100;
-    }
+    TestSideWindows() { roofs_testing::UseYanePalette(*this); }
 };
 
 }  // namespace editor_testing

@@ -1,7 +1,7 @@
 #include "editor/commands/floor_switch.h"
 
 #include "editor/commands/cancel_command.h"
-#include "editor/palettes/kabe_palette.h"
+#include "editor/services/wall_inputs.h"
 #include "model/floor_table.h"
 
 namespace editor {
@@ -12,7 +12,7 @@ using enum EditorState;
 // The commands whose palette holds values of the floor; the roofs know theirs.
 void RereadFloorValues(Editor& e, model::FloorIndex k) {
     e.services.roofs->RereadFloorValues(e);
-    if (e.CurState == StateHasira) KabePaletteOf(e.windows).ChangeKai(k);
+    if (e.CurState == StateHasira) e.services.walls->ChangeKai(e, k);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "editor/commands/cancel_steps.h"
-#include "editor/palettes/gaikou_palette.h"
 #include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection_clear.h"
+#include "editor/services/fixture_inputs.h"
 #include "model/element_store.h"
 
 namespace editor {
@@ -49,7 +49,7 @@ void CleanUpYaneSelect(Editor& e, EditorState) {
 
 void CleanUpGaikouSelect(Editor& e, EditorState next) {
     if (e.EditElement != model::kNoElement) e.services.fixtures->ChangeGaikouInfo(e);
-    if (next == StateGaikouSelect) GaikouPaletteOf(e.windows).SetMode(0);
+    if (next == StateGaikouSelect) e.services.fixtures->CompactGaikouPalette(e);
     e.EditElement = model::kNoElement;
     ClearAllSelect(e);
 }

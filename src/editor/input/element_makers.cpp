@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/palettes/gaikou_palette.h"
+#include "editor/services/fixture_inputs.h"
 #include "model/element_chain.h"
 #include "model/geometry/bulge_arc.h"
 #include "model/geometry/geometry.h"
@@ -114,8 +114,9 @@ void SetupGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     const model::RecordIndex index = model::NewGaikouAreaRecord(e.plan, element);
     model::ElementAt(e.plan, element).KindIndex = index;
     model::GaikouAreaRecord& r = e.plan.records.GaikouAreaRecords[index];
-    r.Height = GaikouPaletteOf(e.windows).GetHeight();
-    r.GLHeight = GaikouPaletteOf(e.windows).GetGLHeight();
+    const GaikouHeights heights = e.services.fixtures->NewGaikouAreaHeights(e);
+    r.Height = heights.height;
+    r.GLHeight = heights.glHeight;
 }
 
 }  // namespace editor

@@ -16,17 +16,14 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
         case TateguSelectForm:
         case HojyoForm:
         case YaneSelectForm:
-            return Unregistered(w);
         case KabeSelectForm:
-            return kabe;
         case GaikouSelectForm:
-            return gaikou;
+        case BihinSelectForm:
+            return Unregistered(w);
         case TextSelectForm:
             return text;
         case RoomSelectForm:
             return room;
-        case BihinSelectForm:
-            return bihin;
         case PatternSelectForm:
             return pattern;
         case LineSelectForm:

@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/palettes/bihin_palette.h"
-#include "editor/palettes/gaikou_palette.h"
-#include "editor/palettes/kabe_palette.h"
 #include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/text_palette.h"
@@ -55,38 +52,6 @@ class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
     RoomInfo roomInfo;
 };
 
-// The fixture it was last given stays chosen, with its sizes.
-class RecordingBihinPalette : public RecordingPalette<BihinPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    void SetBihin(int16_t code) override {
-        BihinPalette::SetBihin(code);
-        type = code;
-    }
-    int16_t GetBihinType() const override { return type; }
-    BihinSize GetBihinSize() const override { return size; }
-    void SetBihinSize(const BihinSize& s) override {
-        BihinPalette::SetBihinSize(s);
-        size = s;
-    }
-
-    int16_t type = BihinPalette::GetBihinType();
-    BihinSize size;
-};
-
-// The heights shown stay as set.
-class RecordingGaikouPalette : public RecordingPalette<GaikouPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    int32_t GetHeight() const override { return height; }
-    int32_t GetGLHeight() const override { return glHeight; }
-    void SetGLHeight(int32_t level) override {
-        GaikouPalette::SetGLHeight(level);
-        glHeight = level;
-    }
-
-    int32_t height = GaikouPalette::GetHeight();
-    int32_t glHeight = GaikouPalette::GetGLHeight();
 };
 
 // A new text takes the environment's text style ([EnvFontString]) when one is given, else what is set
@@ -176,9 +141,6 @@ class RecordingSideWindows : public SideWindows {
     PaletteCallLog log;
     std::optional<SideWindow> docked;
     RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
-    RecordingPalette<KabePalette> kabe{SideWindow::KabeSelectForm, log};
-    RecordingBihinPalette bihin{SideWindow::BihinSelectForm, log};
-    RecordingGaikouPalette gaikou{SideWindow::GaikouSelectForm, log};
     RecordingTextPalette text{SideWindow::TextSelectForm, log};
     RecordingPalette<SidePalette> pattern{SideWindow::PatternSelectForm, log};
     RecordingLinePalette line{SideWindow::LineSelectForm, log};

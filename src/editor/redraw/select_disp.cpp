@@ -3,10 +3,11 @@
 // independent, so a room and a fixture selected together show the room and close the others.
 #include "editor/redraw/select_disp.h"
 
-#include "editor/palettes/bihin_palette.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
+#include "editor/services/fixture_inputs.h"
+#include "editor/side_windows.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 
@@ -63,14 +64,14 @@ void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
     const model::ElementLayerHead& exterior = e.plan.elements.PickHeads[model::LayerGaikou];
     if (exterior.Count == 1 && exterior.Head != model::kNoElement) {
         const model::PlanElement& el = model::ElementAt(e.plan, exterior.Head);
-        if (el.Kind() == model::KindBihin) BihinPaletteOf(e.windows).SetBihin(el.SubType);
+        if (el.Kind() == model::KindBihin) e.services.fixtures->ShowExteriorBihin(e, el.SubType);
         return;
     }
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     box.Tag.clear();
     box.Visible = false;
     TextPaletteOf(e.windows).Unload();
-    BihinPaletteOf(e.windows).Unload();
+    e.windows.Palette(SideWindow::BihinSelectForm).Unload();
 }
 
 void ShowRoom(Editor& e, model::LayerIndex rooms) {

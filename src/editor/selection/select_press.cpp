@@ -8,7 +8,6 @@
 #include "editor/handles/drag_move.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
-#include "editor/palettes/gaikou_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/select_disp.h"
 #include "editor/selection/select_hits.h"
@@ -16,6 +15,7 @@
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/services/fixture_inputs.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 
@@ -86,7 +86,7 @@ void LoadYane(Editor& e) {
 
 void LoadGaikou(Editor& e) {
     if (SelectedCount(e, model::LayerGaikou) == 1) return e.services.fixtures->CmdChangeGaikou(e);
-    GaikouPaletteOf(e.windows).SetMode(0);
+    e.services.fixtures->CompactGaikouPalette(e);
 }
 
 constexpr std::array kRows{

@@ -24,6 +24,14 @@ void FixtureInputs::CmdChangeGaikou(Editor&) {}
 
 void FixtureInputs::ShowSelectedBihin(Editor&, model::ElementIndex) {}
 
+void FixtureInputs::ShowExteriorBihin(Editor&, int16_t) {}
+
+GaikouHeights FixtureInputs::NewGaikouAreaHeights(Editor&) {
+    return {};
+}
+
+void FixtureInputs::CompactGaikouPalette(Editor&) {}
+
 void FixtureInputs::EndBihinChange(Editor&, bool) {}
 
 FixtureInputs& NoFixtureInputs() {

@@ -10,6 +10,12 @@ namespace editor {
 
 struct Editor;
 
+// The heights in mm a new exterior area takes.
+struct GaikouHeights {
+    int32_t height = 0;
+    int32_t glHeight = 0;  // above the ground
+};
+
 class FixtureInputs {
   public:
     virtual ~FixtureInputs() = default;
@@ -29,6 +35,13 @@ class FixtureInputs {
     virtual void CmdChangeGaikou(Editor& e);
     // The fixture window shows the one selected fixture of the rooms layer. Default: nothing is shown.
     virtual void ShowSelectedBihin(Editor& e, model::ElementIndex fixture);
+    // The fixture window shows the catalogue entry of the one selected fixture of the exterior layer.
+    // Default: nothing is shown.
+    virtual void ShowExteriorBihin(Editor& e, int16_t code);
+    // The exterior window's heights for a new exterior area. Default: 0 and 0.
+    virtual GaikouHeights NewGaikouAreaHeights(Editor& e);
+    // The exterior window back to its compact layout. Default: there is no window to lay out.
+    virtual void CompactGaikouPalette(Editor& e);
     // The press that ends a fixture's change: kept puts the palette's fixture in its place, else the
     // one under change comes back. Default: nothing, as no fixture change can start without them.
     virtual void EndBihinChange(Editor& e, bool kept);

@@ -1,7 +1,8 @@
 #pragma once
-// What the wall and column inputs ask of the walls subsystem: the wall palette's choice and the default
-// finish sheets of the other-items list. Until the walls register their own (Plugins::Services), a wall
-// is a full-height wall, a column a porch column on the current floor, and no sheet is found.
+// What the wall and column inputs ask of the walls subsystem: the wall palette's choice, the default
+// finish sheets of the other-items list and the column palette's floor. Until the walls register their
+// own (Plugins::Services), a wall is a full-height wall, a column a porch column on the current floor,
+// and no sheet is found.
 #include <cstdint>
 
 #include "model/indices.h"
@@ -23,6 +24,9 @@ class WallInputs {
     virtual model::FloorIndex GetHasiraKai(model::FloorIndex floor) { return floor; }
     // The default sheet of an item of the other-items list; -1 for none.
     virtual int16_t OtherDefaultSheet(int16_t /*item*/) { return -1; }
+    // A floor switch during column input: the column palette takes the values of the new floor.
+    // Default: there is no palette to tell.
+    virtual void ChangeKai(Editor& /*e*/, model::FloorIndex /*floor*/) {}
 };
 
 // Every call answers its default.

@@ -1,5 +1,7 @@
 #include "elements/walls/wall_inputs_impl.h"
 
+#include "editor/editor.h"
+#include "elements/walls/kabe_palette.h"
 #include "summary/catalogue_lookups.h"
 #include "summary/engine_db.h"
 
@@ -11,6 +13,10 @@ int16_t PlanWallInputs::OtherDefaultSheet(int16_t item) {
     int16_t sheet = -1;
     summary::GetOtherDefaultSheet(*db, item, sheet);
     return sheet;
+}
+
+void PlanWallInputs::ChangeKai(editor::Editor& e, model::FloorIndex floor) {
+    KabePaletteOf(e.windows).ChangeKai(floor);
 }
 
 }  // namespace walls

@@ -31,6 +31,7 @@ class PlanWallInputs final : public editor::WallInputs {
         return choice.hasiraKai == kCurrentFloor ? floor : choice.hasiraKai;
     }
     int16_t OtherDefaultSheet(int16_t item) override;
+    void ChangeKai(editor::Editor& e, model::FloorIndex floor) override;
 
   private:
     editor::Plugins* plugins_ = nullptr;

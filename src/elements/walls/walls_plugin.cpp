@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "editor/palettes/recording_palettes.h"
+#include "elements/walls/kabe_palette.h"
 #include "elements/walls/tesuri_auto.h"
 #include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"
@@ -41,6 +43,11 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand("kHasira", CmdInputHasira);
     plugins.AddCommand("kKabeatu", CmdKabeatu);
     plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
+    plugins.AddRecordingPalette(
+        {editor::SideWindow::KabeSelectForm, [](const editor::RecordingPaletteContext& context) {
+             return std::make_unique<editor::RecordingPalette<KabePalette>>(
+                 editor::SideWindow::KabeSelectForm, context.log);
+         }});
 }
 
 }  // namespace walls

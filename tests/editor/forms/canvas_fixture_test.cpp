@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas_window.h"
-#include "fixtures/fixtures_plugin.h"
 #include "fixtures/fixtures_run.h"
+#include "fixtures/plugged_fixtures.h"
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
 #include "planview/view_zoom.h"
@@ -22,7 +22,7 @@ constexpr int16_t kCompass = 202;
 // Step 455; the view shows (-500, -500) to (4500, 3500).
 struct FixtureCanvas : editor_testing::CanvasWindow {
     FixtureCanvas() : CanvasWindow(2) {
-        fixtures::Register(plugins);
+        fixtures_testing::PlugFixtures(plugins, windows);
         planview::ZoomToRect(area->Screen(), {-500, -500}, {4500, 3500});
         Entry(kBed, "ベッド");
         Entry(kCompass, "方位マーク");

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "editor/palettes/gaikou_palette.h"
 #include "editor/selection/selection.h"
 #include "fixtures/fixtures_run.h"
 #include "fixtures/forms/gaikou_select_form.h"
 #include "fixtures/forms/thumbnail_control.h"
 #include "fixtures/forms/thumbnail_test_files.h"
+#include "fixtures/gaikou_palette.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"
@@ -52,7 +52,7 @@ TEST(PlanWindowGaikou, ThePartListReplacesTheSelectedPartsAndOneUndoBringsThemBa
     }
     e.view.UndoPoint();
 
-    editor::GaikouPalette& palette = editor::GaikouPaletteOf(e.windows);
+    fixtures::GaikouPalette& palette = fixtures::GaikouPaletteOf(e.windows);
     palette.SetMode(1);
     palette.Show();
     auto* form = w.frame().findChild<fixtures::GaikouSelectForm*>();
@@ -98,7 +98,7 @@ TEST(PlanWindowGaikou, APartsThumbnailArmsItsModelAndAClickBesideThemDisarms) {
     ASSERT_TRUE(w.Start());
     editor::Editor& e = *w.run.editor;
 
-    editor::GaikouPalette& palette = editor::GaikouPaletteOf(e.windows);
+    fixtures::GaikouPalette& palette = fixtures::GaikouPaletteOf(e.windows);
     palette.Show();
     auto* form = w.frame().findChild<fixtures::GaikouSelectForm*>();
     ASSERT_NE(form, nullptr);
@@ -126,7 +126,7 @@ TEST(PlanWindowGaikou, ADeletionFromThePopupInExteriorSelectMakesThePaletteCompa
         model_testing::AddElement(plan, model::LayerGaikou, model::KindGaikouPart, {p, {p.x + 1000, p.y}});
     plan.elements.At(part).KindIndex = model::NewGaikouPartRecord(plan, part);
 
-    editor::GaikouPalette& palette = editor::GaikouPaletteOf(e.windows);
+    fixtures::GaikouPalette& palette = fixtures::GaikouPaletteOf(e.windows);
     palette.Show();
     auto* form = w.frame().findChild<fixtures::GaikouSelectForm*>();
     ASSERT_NE(form, nullptr);

@@ -8,7 +8,7 @@
 
 #include "annotations/forms/hojyo_form.h"
 #include "editor/editor.h"
-#include "editor/palettes/bihin_palette.h"
+#include "fixtures/bihin_palette.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -64,7 +64,7 @@ TEST(PlanWindowPaletteDelete, APlainClickOnAFixtureEnablesTheToolbarDeleteAtOnce
     w.Click(w.Centre(fixtures[0]));
     ASSERT_EQ(w.Picked().Count, 1);
     EXPECT_EQ(w.Picked().Head, fixtures[0]);
-    EXPECT_TRUE(editor::BihinPaletteOf(w.Editor().windows).IsVisible());
+    EXPECT_TRUE(fixtures::BihinPaletteOf(w.Editor().windows).IsVisible());
     EXPECT_TRUE(w.DeleteButton());
     // A click on nothing takes it back.
     const model::Point m = w.Middle();
