@@ -44,7 +44,9 @@ void RecordingSideWindows::Use(SideWindow w, std::unique_ptr<SidePalette> palett
 }
 
 void RecordingSideWindows::UseRegistered(const Plugins& plugins, const model::EnvSettings* env) {
-    for (const RecordingPaletteRow& row : plugins.RecordingPalettes()) Use(row.window, row.make({log, env}));
+    // A window already given its palette keeps it, with what its caller set there.
+    for (const RecordingPaletteRow& row : plugins.RecordingPalettes())
+        if (!used_.contains(row.window)) Use(row.window, row.make({log, env}));
 }
 
 std::vector<std::string> RecordingSideWindows::Visible() {

@@ -52,8 +52,6 @@ class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
     RoomInfo roomInfo;
 };
 
-};
-
 // A new text takes the environment's text style ([EnvFontString]) when one is given, else what is set
 // here; the text last shown is kept.
 class RecordingTextPalette : public RecordingPalette<TextPalette> {
@@ -124,7 +122,7 @@ class RecordingSideWindows : public SideWindows {
 
     // The window answers with the subsystem's recording palette in place of its own.
     void Use(SideWindow w, std::unique_ptr<SidePalette> palette);
-    // Every recording palette the registry's subsystems make, each for its window.
+    // Every recording palette the registry's subsystems make, each for its window that has none yet.
     void UseRegistered(const Plugins& plugins, const model::EnvSettings* env = nullptr);
     // The window's palette as the recording palette its subsystem made.
     template <typename Typed>
