@@ -114,6 +114,7 @@ TEST(CADForm, HasTheLayoutOfItsDesign) {
 TEST(CADForm, ShowsFitsZoomsScrollsAndFitsAgain) {
     PreviewWindow w;
     ASSERT_TRUE(w.read);
+    ASSERT_TRUE(w.plan.sheet.LayerTable.Holds(w.page));
     w.form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
     // The bars stand beside the drawing box, as thick as the style draws them.
