@@ -28,6 +28,7 @@
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 #include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_scale_list.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/editor/sheet_wait.h"
 
@@ -119,7 +120,11 @@ void CADForm::BuildTopBar(QWidget* central) {
     auto* combo2 = new QComboBox(ssPanel4);
     combo2->setObjectName("Combo2");
     combo2->setGeometry(Px(585), 0, Px(1125), combo2->sizeHint().height());
-    for (int n : {50, 75, 100, 150, 200, 250}) combo2->addItem(QStringLiteral("1/%1").arg(n), n);
+    for (int32_t n : kScaleEntries) combo2->addItem(QStringLiteral("1/%1").arg(n), n);
+    // Also when code selects an entry.
+    connect(combo2, &QComboBox::currentIndexChanged, this, [this, combo2](int index) {
+        if (index >= 0) Report(SelectScaleEntry(*window_, combo2->itemData(index).toInt()), "scale");
+    });
     Label(ssPanel1_, "Label1(1)", "グリッド")->move(Px(9810), Px(90));
     auto* text4 = new QLineEdit(QStringLiteral("1"), ssPanel1_);
     text4->setObjectName("Text4");

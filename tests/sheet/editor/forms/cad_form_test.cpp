@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -107,6 +108,9 @@ TEST(CADForm, HasTheLayoutOfItsDesign) {
         ASSERT_NE(bar, nullptr) << i + 1;
         EXPECT_EQ(bar->actions().size(), counts[i]) << i + 1;
     }
+    // Choosing a scale, also from code, makes it the page's.
+    w.form->findChild<QComboBox*>("Combo2")->setCurrentIndex(4);
+    EXPECT_EQ(w.plan.sheet.LayerTable.At(w.page).Scale, 1.0f / 200);
     EXPECT_EQ(w.Bar("HScroll1")->minimum(), -32768);
     EXPECT_EQ(w.Bar("VScroll1")->maximum(), 32767);
 }
