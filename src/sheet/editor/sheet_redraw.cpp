@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/sheet_layer_slots.h"
 #include "platform/numbers.h"
