@@ -36,6 +36,8 @@ struct EditorRun {
     EditorRun(platform::Prompt& prompt, platform::SettingsStore& settings) : app(prompt, settings) {
         RegisterSubsystems(plugins);
         plugins.Lend(&engine);
+        plugins.Lend(&formulas);
+        plugins.Lend<summary::FormulaValues>(&planValues);
     }
     ~EditorRun();
     EditorRun(const EditorRun&) = delete;

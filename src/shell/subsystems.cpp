@@ -8,6 +8,7 @@
 #include "elements/walls/walls_plugin.h"
 #include "fixtures/fixtures_plugin.h"
 #include "print/print_plugin.h"
+#include "sheet/editor/sheet_editor_plugin.h"
 
 namespace shell {
 
@@ -21,6 +22,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     annotations::Register(plugins);
     fixtures::Register(plugins);
     print::Register(plugins);
+    sheet_editor::Register(plugins);
 }
 
 }  // namespace shell

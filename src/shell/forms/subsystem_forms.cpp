@@ -14,6 +14,7 @@
 #include "fixtures/forms/gaikou_palette_window.h"
 #include "fixtures/forms/texture_select_form.h"
 #include "print/forms/print_forms_plugin.h"
+#include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 
 namespace shell {
 
@@ -38,6 +39,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     annotations::RegisterLineSelectForm(plugins, dock, editorOf);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
     print::RegisterPrinter(plugins);
+    sheet_editor::RegisterForms(plugins, owner);
 }
 
 }  // namespace shell

@@ -1,0 +1,572 @@
+#include "sheet/editor/forms/cad_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/forms/canvas_widget.h"
+#include "sheet/editor/forms/sheet_toolbars.h"
+#include "sheet/editor/sheet_editor_log.h"
+#include "sheet/editor/sheet_editor_plugin.h"
+#include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_scale_list.h"
+#include "sheet/editor/sheet_view_zoom.h"
+#include "sheet/editor/sheet_wait.h"
+
+namespace sheet_editor {
+namespace {
+
+// The design is in twips of a 96-dpi screen.
+constexpr double kTwipsPerPixel = 15.0;
+
+int Px(int twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QWidget* Panel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+void Report(const platform::Status& status, const char* what) {
+    if (!status) LogSheetEditorFailure(what, status.error());
+}
+
+}  // namespace
+
+CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName("CADForm");
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    resize(Px(12555), Px(9255));
+    menuBar()->addMenu(QString::fromUtf8("ファイル"))->setObjectName("mnuCADFile");
+    menuBar()->addMenu(QString::fromUtf8("ページ"))->setObjectName("mnuPage");
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setFixedHeight(Px(375));
+    statusBar()->addWidget(Label(statusBar(), "kMsg", ""), 1);
+
+    central_ = new QWidget(this);
+    central_->setObjectName("CADFormClient");
+    setCentralWidget(central_);
+    BuildTopBar(central_);
+    BuildSplitter(central_);
+    BuildModeBars();
+    BuildPalette();
+    BuildLibraryPane();
+
+    SheetEditorRun& run = plugins.Keep<SheetEditorRun>();
+    window_ = std::unique_ptr<SheetWindow>(
+        new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
+    // Keys come here before the control that has the focus.
+    qApp->installEventFilter(this);
+}
+
+CADForm::~CADForm() {
+    qApp->removeEventFilter(this);
+}
+
+void CADForm::BuildTopBar(QWidget* central) {
+    ssPanel1_ = Panel(central, "SSPanel1");
+    ssPanel1_->setGeometry(0, 0, Px(12555), Px(435));
+    auto* combo3 = new QComboBox(ssPanel1_);
+    combo3->setObjectName("Combo3");
+    combo3->setGeometry(Px(90), Px(75), Px(1410), combo3->sizeHint().height());
+    QWidget* lineType = nullptr;
+    toolbar1_ = BuildToolbar(ssPanel1_, "Toolbar1", Toolbar1Rows(), &lineType);
+    toolbar1_->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
+    auto* ssPanel2 = Panel(lineType, "SSPanel2");
+    ssPanel2->setGeometry(0, 0, Px(585), Px(345));
+    ssPanel2->setToolTip(QString::fromUtf8("線種設定"));
+    auto* line2 = new QFrame(ssPanel2);
+    line2->setObjectName("Line2");
+    line2->setFrameShape(QFrame::HLine);
+    line2->setGeometry(Px(90), Px(150), Px(375), 1);
+    ssPanel15_ = Panel(lineType, "SSPanel15");
+    ssPanel15_->setGeometry(Px(615), 0, Px(480), Px(345));
+    ssPanel15_->setToolTip(QString::fromUtf8("色設定"));
+    shape3_ = new QFrame(ssPanel15_);
+    shape3_->setObjectName("Shape3");
+    shape3_->setFrameShape(QFrame::Box);
+    shape3_->setGeometry(Px(90), Px(60), Px(300), Px(225));
+    auto* ssPanel4 = Panel(toolbar1_, "SSPanel4");
+    ssPanel4->setGeometry(Px(6390), 0, Px(1785), Px(375));
+    Label(ssPanel4, "Label1(0)", "縮尺");
+    auto* combo2 = new QComboBox(ssPanel4);
+    combo2->setObjectName("Combo2");
+    combo2->setGeometry(Px(585), 0, Px(1125), combo2->sizeHint().height());
+    for (int32_t n : kScaleEntries) combo2->addItem(QStringLiteral("1/%1").arg(n), n);
+    // Also when code selects an entry.
+    connect(combo2, &QComboBox::currentIndexChanged, this, [this, combo2](int index) {
+        if (index >= 0) Report(SelectScaleEntry(*window_, combo2->itemData(index).toInt()), "scale");
+    });
+    Label(ssPanel1_, "Label1(1)", "グリッド")->move(Px(9810), Px(90));
+    auto* text4 = new QLineEdit(QStringLiteral("1"), ssPanel1_);
+    text4->setObjectName("Text4");
+    text4->setAlignment(Qt::AlignRight);
+    text4->setGeometry(Px(10440), Px(60), Px(510), Px(300));
+    Label(ssPanel1_, "Label5", "mm")->move(Px(10980), Px(90));
+    auto* combo1 = new QComboBox(ssPanel1_);
+    combo1->setObjectName("Combo1");
+    combo1->hide();
+}
+
+void CADForm::BuildSplitter(QWidget* central) {
+    ssSplitter1_ = new QSplitter(Qt::Horizontal, central);
+    ssSplitter1_->setObjectName("SSSplitter1");
+    ssSplitter1_->setChildrenCollapsible(false);
+    auto* paneA = Panel(ssSplitter1_, "Pane A");
+    auto* ssPanel5 = Panel(paneA, "SSPanel5");
+    auto* paneALayout = new QVBoxLayout(paneA);
+    paneALayout->setContentsMargins(0, 0, 0, 0);
+    paneALayout->addWidget(ssPanel5);
+    toolbar2_ = BuildToolbar(ssPanel5, "Toolbar2", Toolbar2Rows());
+    toolbar2_->setOrientation(Qt::Vertical);
+    toolbar2_->setGeometry(Px(30), 0, Px(765), Px(1050) * 3);
+    paneA->setFixedWidth(Px(765));
+    paneColumn_ = new QSplitter(Qt::Vertical, ssSplitter1_);
+    paneColumn_->setObjectName("Pane C+D");
+    paneColumn_->setChildrenCollapsible(false);
+    auto* paneC = Panel(paneColumn_, "Pane C");
+    BuildSheetPanel();
+    ssPanel3_->setParent(paneC);
+    auto* paneCLayout = new QVBoxLayout(paneC);
+    paneCLayout->setContentsMargins(0, 0, 0, 0);
+    paneCLayout->addWidget(ssPanel3_);
+    auto* paneD = Panel(paneColumn_, "Pane D");
+    paneD->setFixedHeight(Px(435));
+    paneD->hide();
+    paneColumn_->setStretchFactor(0, 1);
+    ssSplitter1_->setStretchFactor(1, 1);
+}
+
+void CADForm::BuildSheetPanel() {
+    ssPanel3_ = Panel(nullptr, "SSPanel3");
+    picture1_ = new platform::CanvasWidget(ssPanel3_);
+    picture1_->setObjectName("Picture1");
+    picture1_->SetBorder(platform::BorderStyle::None, platform::Appearance::Flat);
+    picture1_->setAcceptDrops(true);
+    vScroll1_ = new QScrollBar(Qt::Vertical, ssPanel3_);
+    vScroll1_->setObjectName("VScroll1");
+    hScroll1_ = new QScrollBar(Qt::Horizontal, ssPanel3_);
+    hScroll1_->setObjectName("HScroll1");
+    for (QScrollBar* bar : {vScroll1_, hScroll1_}) {
+        bar->setRange(kScrollMin, kScrollMax);
+        bar->setSingleStep(50);
+        bar->setPageStep(200);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollMoved(); });
+    }
+    connect(picture1_, &platform::CanvasWidget::Resized, this, [this] { AllDraw(); });
+    ssPanel3_->installEventFilter(this);
+
+    waitPanel_ = new QFrame(ssPanel3_);
+    waitPanel_->setObjectName("WaitPanel");
+    waitPanel_->setFrameShape(QFrame::Panel);
+    waitPanel_->setAutoFillBackground(true);
+    waitPanel_->resize(Px(4755), Px(1365));
+    waitMsgPanel_ = Label(waitPanel_, "WaitMsgPanel", "");
+    waitMsgPanel_->setAlignment(Qt::AlignCenter);
+    waitMsgPanel_->setGeometry(Px(120), Px(90), Px(4515), Px(690));
+    waitBarPanel_ = new QProgressBar(waitPanel_);
+    waitBarPanel_->setObjectName("WaitBarPanel");
+    waitBarPanel_->setRange(0, 100);
+    waitBarPanel_->setGeometry(Px(120), Px(870), Px(4515), Px(345));
+    waitPanel_->hide();
+
+    for (int16_t k = 0; k < 3; ++k) {
+        text2_[static_cast<size_t>(k)] = new QLineEdit(picture1_);
+        text2_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("Text2(%1)").arg(k));
+        text2_[static_cast<size_t>(k)]->hide();
+    }
+    shape1_ = new QFrame(picture1_);
+    shape1_->setObjectName("Shape1");
+    shape1_->hide();
+    label2_[0] = Label(picture1_, "Label2(0)", "サイズｘ");
+    label2_[1] = Label(picture1_, "Label2(1)", "サイズｙ");
+    for (QLabel* l : label2_) l->hide();
+}
+
+void CADForm::BuildModeBars() {
+    ssPanel7_ = Panel(this, "SSPanel7");
+    auto* command2 = new QPushButton(QString::fromUtf8("3D描画"), ssPanel7_);
+    command2->setObjectName("Command2");
+    command2->setGeometry(0, 0, Px(1125), Px(345));
+    toolbar3_ = BuildToolbar(ssPanel7_, "Toolbar3", Toolbar3Rows());
+    toolbar3_->move(Px(1260), 0);
+    auto* ssPanel8 = Panel(this, "SSPanel8");
+    BuildToolbar(ssPanel8, "Toolbar4", Toolbar4Rows());
+    ssPanel10_ = Panel(this, "SSPanel10");
+    Label(ssPanel10_, "SSPanel11(0)", "")->move(Px(120), 0);
+    toolbar5_ = BuildToolbar(ssPanel10_, "Toolbar5", Toolbar5Rows());
+    toolbar5_->move(Px(795), 0);
+    const int lefts[] = {1410, 3450, 5490, 7485};
+    for (int i = 0; i < 4; ++i)
+        Label(toolbar5_, QStringLiteral("SSPanel11(%1)").arg(i + 1).toUtf8().constData(), "")
+            ->move(Px(lefts[i]), 0);
+    auto* ssPanel12 = Panel(this, "SSPanel12");
+    auto* reset = new QPushButton(QString::fromUtf8("全初期化"), ssPanel12);
+    reset->setObjectName("Command3(0)");
+    reset->setGeometry(Px(210), 0, Px(945), Px(285));
+    auto* settings = new QPushButton(QString::fromUtf8("設定"), ssPanel12);
+    settings->setObjectName("Command3(1)");
+    settings->setGeometry(Px(1440), 0, Px(945), Px(285));
+    auto* ssPanel13 = Panel(this, "SSPanel13");
+    BuildToolbar(ssPanel13, "Toolbar6", Toolbar6Rows());
+    auto* ssPanel6 = Panel(this, "SSPanel6");
+    Label(ssPanel6, "Label3", "開口幅")->hide();
+    auto* text3 = new QLineEdit(ssPanel6);
+    text3->setObjectName("Text3");
+    text3->hide();
+    Label(ssPanel6, "Label4", "モジュール")->hide();
+    auto* ssPanel9 = Panel(this, "SSPanel9");
+    (new QPushButton(ssPanel9))->setObjectName("SSCommand1");
+    Panel(this, "SSPanel14");
+    auto* ssPanel17 = Panel(this, "SSPanel17");
+    BuildToolbar(ssPanel17, "Toolbar7", Toolbar7Rows());
+    for (QWidget* bar : {ssPanel7_, ssPanel8, ssPanel10_, ssPanel12, ssPanel13, ssPanel6, ssPanel9,
+                         findChild<QWidget*>("SSPanel14"), ssPanel17})
+        bar->hide();
+}
+
+void CADForm::BuildPalette() {
+    picPalette_ = Panel(this, "picPalette");
+    picPalette_->resize(Px(2715), Px(10005));
+    picPalette_->setAutoFillBackground(true);
+    QPalette colours = picPalette_->palette();
+    colours.setColor(QPalette::Window, QColor(0x49, 0x66, 0xA6));
+    picPalette_->setPalette(colours);
+    auto* layout = new QVBoxLayout(picPalette_);
+    const char* frames[] = {"図形", "文字", "表示", "オプション"};
+    for (int i = 0; i < 4; ++i) {
+        auto* frame = new QGroupBox(QString::fromUtf8(frames[i]), picPalette_);
+        frame->setObjectName(QStringLiteral("fraPalette(%1)").arg(i));
+        layout->addWidget(frame);
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* ribbon = new QToolButton(picPalette_);
+        ribbon->setObjectName(QStringLiteral("SSRibbon1(%1)").arg(i));
+        ribbon->setCheckable(true);
+        ribbon->hide();
+    }
+    findChild<QToolButton*>("SSRibbon1(3)")->setToolTip(QString::fromUtf8("１階の間取り図を貼付"));
+    findChild<QToolButton*>("SSRibbon1(4)")->setToolTip(QString::fromUtf8("２階の間取り図を貼付"));
+    findChild<QToolButton*>("SSRibbon1(5)")->setToolTip(QString::fromUtf8("３階の間取り図を貼付"));
+    static constexpr ToolButtonRow kAlign[] = {{"kHidari", "左寄せ", ButtonKind::Pressed},
+                                               {"kCyuou", "中央", ButtonKind::Group},
+                                               {"kMigi", "右寄せ", ButtonKind::Group}};
+    static constexpr ToolButtonRow kView[] = {{"kFit", "全体表示"},
+                                              {"kZoomUp", "拡大"},
+                                              {"kZoomDown", "縮小"},
+                                              {"kAreaZoom", "範囲拡大", ButtonKind::Check}};
+    BuildToolbar(picPalette_, "tbrPalette(0)", kAlign);
+    BuildToolbar(picPalette_, "tbrPalette(1)", kView);
+    const char* labels[] = {"線種", "縮尺", "グリッド", "mm"};
+    for (int i = 0; i < 4; ++i)
+        Label(picPalette_, QStringLiteral("lblPalette(%1)").arg(i).toUtf8().constData(), labels[i]);
+    picPalette_->hide();
+}
+
+void CADForm::BuildLibraryPane() {
+    auto* picture2 = Panel(this, "Picture2");
+    picture2->resize(Px(3705), Px(5835));
+    auto* ssSplitter2 = new QSplitter(Qt::Vertical, picture2);
+    ssSplitter2->setObjectName("SSSplitter2");
+    auto* picture3 = Panel(ssSplitter2, "Picture3");
+    (new QTabBar(picture3))->setObjectName("TabStrip1");
+    Panel(ssSplitter2, "Picture4");
+    picture2->hide();
+    Panel(this, "SSPanel16")->hide();
+    auto* frame1 = Panel(this, "Frame1");
+    (new QPushButton(QString::fromUtf8("保存"), frame1))->setObjectName("Command1(0)");
+    (new QPushButton(QString::fromUtf8("読込"), frame1))->setObjectName("Command1(1)");
+    frame1->hide();
+}
+
+void CADForm::ResizeControls() {
+    const int vw = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vScroll1_);
+    const int hh = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, hScroll1_);
+    const int top = ssPanel1_->isVisibleTo(this) ? ssPanel1_->height() : 0;
+    const int width = central_->width();
+    // The status bar lies outside the client area.
+    const int height = central_->height() - top;
+    if (width > 0 && height > 0) ssSplitter1_->setGeometry(0, top, width, height);
+    const int w = ssPanel3_->width();
+    const int h = ssPanel3_->height();
+    if (w - vw > 0 && h - hh > 0) {
+        picture1_->setGeometry(0, 0, w - vw, h - hh);
+        vScroll1_->setGeometry(w - vw, 0, vw, h - hh);
+        hScroll1_->setGeometry(0, h - hh, w - vw, hh);
+    }
+}
+
+void CADForm::AllDraw() {
+    Report(sheet_editor::AllDraw(*window_), "redraw");
+}
+
+void CADForm::CadZoom(bool zoomIn) {
+    const model::Point centre = ViewCentre(*window_);
+    Report(
+        sheet_editor::CadZoom(*window_, zoomIn, static_cast<float>(centre.x), static_cast<float>(centre.y)),
+        "zoom");
+}
+
+void CADForm::CadFitDisp() {
+    Report(sheet_editor::CadFitDisp(*window_), "fit");
+}
+
+void CADForm::CadFitNoDisp() {
+    sheet_editor::CadFitNoDisp(*window_);
+}
+
+void CADForm::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void CADForm::closeEvent(QCloseEvent* event) {
+    if (modalLoop_ != nullptr) modalLoop_->quit();
+    QMainWindow::closeEvent(event);
+}
+
+void CADForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ResizeControls();
+}
+
+void CADForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ResizeControls();
+    if (activated_) return;
+    // The first activation: redraws may run from now on, and the view fits.
+    activated_ = true;
+    state_.DrawLock = 0;
+    const model::BoundingBox box = FitExtents(*window_);
+    Report(FitRectAndDraw(*window_, box.min, box.max), "first fit");
+}
+
+bool CADForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        switch (key) {
+            case Qt::Key_Escape:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                KeyDown(key);
+                return true;
+            default:
+                break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CADForm::KeyDown(int key) {
+    switch (key) {
+        case Qt::Key_Escape:
+            WaitStopRequest(*window_);
+            break;
+        case Qt::Key_PageUp:
+            CadZoom(true);
+            break;
+        case Qt::Key_PageDown:
+            CadZoom(false);
+            break;
+        case Qt::Key_Home:
+            CadFitDisp();
+            break;
+        case Qt::Key_Left:
+            hScroll1_->setValue(hScroll1_->value() - hScroll1_->singleStep());
+            break;
+        case Qt::Key_Right:
+            hScroll1_->setValue(hScroll1_->value() + hScroll1_->singleStep());
+            break;
+        case Qt::Key_Up:
+            vScroll1_->setValue(vScroll1_->value() - vScroll1_->singleStep());
+            break;
+        case Qt::Key_Down:
+            vScroll1_->setValue(vScroll1_->value() + vScroll1_->singleStep());
+            break;
+        default:
+            break;
+    }
+}
+
+void CADForm::ScrollMoved() {
+    Report(ScrollBarChange(*window_), "scroll");
+}
+
+// ---- SheetView ---------------------------------------------------------------------------------
+
+platform::Canvas& CADForm::Picture() {
+    return picture1_->Canvas();
+}
+
+double CADForm::TwipsPerPixelX() const {
+    return kTwipsPerPixel;
+}
+
+double CADForm::TwipsPerPixelY() const {
+    return kTwipsPerPixel;
+}
+
+int32_t CADForm::ScrollValue(ScrollAxis axis) const {
+    return (axis == ScrollAxis::Horizontal ? hScroll1_ : vScroll1_)->value();
+}
+
+void CADForm::SetScrollValue(ScrollAxis axis, int32_t value) {
+    (axis == ScrollAxis::Horizontal ? hScroll1_ : vScroll1_)->setValue(value);
+}
+
+void CADForm::SetScrollSteps(ScrollAxis axis, int32_t large, int32_t small) {
+    QScrollBar* bar = axis == ScrollAxis::Horizontal ? hScroll1_ : vScroll1_;
+    bar->setPageStep(large);
+    bar->setSingleStep(small);
+}
+
+bool CADForm::ValueBoxVisible(int16_t k) const {
+    return k >= 0 && k < 3 && text2_[static_cast<size_t>(k)]->isVisible();
+}
+
+void CADForm::MoveValueBox(int16_t k, model::Point at) {
+    platform::Canvas& box = picture1_->Canvas();
+    text2_[static_cast<size_t>(k)]->move(static_cast<int>(box.PixelX(at.x)),
+                                         static_cast<int>(box.PixelY(at.y)));
+}
+
+bool CADForm::HighlightVisible() const {
+    return shape1_->isVisible();
+}
+
+void CADForm::MoveHighlight(model::Point at) {
+    platform::Canvas& box = picture1_->Canvas();
+    shape1_->move(static_cast<int>(box.PixelX(at.x)), static_cast<int>(box.PixelY(at.y)));
+}
+
+void CADForm::HideSizeLabels() {
+    for (QLabel* l : label2_) l->hide();
+}
+
+QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
+    switch (toolbar) {
+        case SheetToolbar::Main:
+            return toolbar1_;
+        case SheetToolbar::Preview:
+            return toolbar3_;
+        case SheetToolbar::Performance:
+            return toolbar5_;
+        case SheetToolbar::Palette:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) {
+    const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    if (toolbar == SheetToolbar::Palette) {
+        if (auto* ribbon = picPalette_->findChild<QToolButton*>(name)) ribbon->setEnabled(enabled);
+        return;
+    }
+    for (QAction* action : ToolbarOf(toolbar)->actions())
+        if (action->objectName() == name) action->setEnabled(enabled);
+}
+
+bool CADForm::ButtonEnabled(SheetToolbar toolbar, std::string_view key) const {
+    const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    if (toolbar == SheetToolbar::Palette) {
+        auto* ribbon = picPalette_->findChild<QToolButton*>(name);
+        return ribbon != nullptr && ribbon->isEnabled();
+    }
+    for (QAction* action : ToolbarOf(toolbar)->actions())
+        if (action->objectName() == name) return action->isEnabled();
+    return false;
+}
+
+std::vector<std::string> CADForm::ButtonKeys(SheetToolbar toolbar) const {
+    std::vector<std::string> keys;
+    if (QToolBar* bar = ToolbarOf(toolbar))
+        for (QAction* action : bar->actions())
+            if (!action->objectName().isEmpty()) keys.push_back(action->objectName().toStdString());
+    return keys;
+}
+
+bool CADForm::PreviewBarVisible() const {
+    return ssPanel7_->isVisibleTo(this);
+}
+
+bool CADForm::PerformanceBarVisible() const {
+    return ssPanel10_->isVisibleTo(this);
+}
+
+void CADForm::SetFillSample(bool filled) {
+    shape3_->setAutoFillBackground(filled);
+}
+
+void CADForm::SetWaitMessage(const std::string& text) {
+    waitMsgPanel_->setText(QString::fromStdString(text));
+}
+
+void CADForm::SetWaitPercent(int16_t percent) {
+    waitBarPanel_->setValue(percent);
+}
+
+void CADForm::ShowWaitPanel(bool shown) {
+    if (!shown) {
+        waitPanel_->hide();
+        return;
+    }
+    waitPanel_->show();
+    // Centred in the window, in the sheet panel's coordinates.
+    const QPoint centre = ssPanel3_->mapFrom(
+        this, QPoint((width() - waitPanel_->width()) / 2, (height() - waitPanel_->height()) / 2));
+    waitPanel_->move(centre);
+    waitPanel_->raise();
+}
+
+void CADForm::SetBusy(bool busy) {
+    toolbar1_->setEnabled(!busy);
+    picture1_->setEnabled(!busy);
+    // The window stays able to take the Escape key that stops the operation.
+    central_->setEnabled(!busy);
+}
+
+void CADForm::LetEventsThrough() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace sheet_editor

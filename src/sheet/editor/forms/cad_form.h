@@ -1,0 +1,134 @@
+#pragma once
+// The sheet editor window: top bar, splitter with the tool palette, the sheet panel (drawing box,
+// scroll bars, wait panel) and the bottom mode bar, the status bar; keys are seen first. It is the
+// SheetView of its SheetWindow, whose logic draws, zooms and fits.
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/plugins.h"
+#include "model/app.h"
+#include "model/plan.h"
+#include "sheet/editor/sheet_view.h"
+#include "sheet/editor/sheet_window.h"
+
+class QComboBox;
+class QEventLoop;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QScrollBar;
+class QSplitter;
+class QToolBar;
+
+namespace platform {
+class CanvasWidget;
+}
+
+namespace sheet_editor {
+
+class CADForm final : public QMainWindow, private SheetView {
+    Q_OBJECT
+
+  public:
+    CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, QWidget* parent = nullptr);
+    ~CADForm() override;
+
+    SheetWindow& Window() { return *window_; }
+    SheetWindowState& State() { return state_; }
+    platform::CanvasWidget* Picture1() const { return picture1_; }
+
+    // Places the splitter under the top bar and above the status bar, and the drawing box and the
+    // scroll bars inside the sheet panel, the bars as thick as the style draws them.
+    void ResizeControls();
+    // The redraw; a failure is logged.
+    void AllDraw();
+    void CadZoom(bool zoomIn);
+    void CadFitDisp();
+    void CadFitNoDisp();
+    // Shown with a loop of its own until it is closed.
+    void ShowModal();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // SheetView.
+    platform::Canvas& Picture() override;
+    double TwipsPerPixelX() const override;
+    double TwipsPerPixelY() const override;
+    int32_t ScrollValue(ScrollAxis axis) const override;
+    void SetScrollValue(ScrollAxis axis, int32_t value) override;
+    void SetScrollSteps(ScrollAxis axis, int32_t large, int32_t small) override;
+    bool ValueBoxVisible(int16_t k) const override;
+    void MoveValueBox(int16_t k, model::Point at) override;
+    bool HighlightVisible() const override;
+    void MoveHighlight(model::Point at) override;
+    int16_t RubberLineCount() const override { return 0; }
+    bool RubberLineVisible(int16_t) const override { return false; }
+    void SetRubberLine(int16_t, model::Point, model::Point) override {}
+    void HideSizeLabels() override;
+    void AllHandleClear() override {}
+    void MakePickHandle() override {}
+    void RePosHandle() override {}
+    void MoveAllGuide(int32_t, int32_t) override {}
+    void RePlaceGuideEditor() override {}
+    void SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) override;
+    bool ButtonEnabled(SheetToolbar toolbar, std::string_view key) const override;
+    std::vector<std::string> ButtonKeys(SheetToolbar toolbar) const override;
+    bool PreviewBarVisible() const override;
+    bool PerformanceBarVisible() const override;
+    void SetFillSample(bool filled) override;
+    void SetWaitMessage(const std::string& text) override;
+    void SetWaitPercent(int16_t percent) override;
+    void ShowWaitPanel(bool shown) override;
+    void SetBusy(bool busy) override;
+    void LetEventsThrough() override;
+
+    void BuildTopBar(QWidget* central);
+    void BuildSplitter(QWidget* central);
+    void BuildSheetPanel();
+    void BuildModeBars();
+    void BuildPalette();
+    void BuildLibraryPane();
+    QToolBar* ToolbarOf(SheetToolbar toolbar) const;
+    void ScrollMoved();
+    void KeyDown(int key);
+
+    SheetWindowState state_;
+    std::unique_ptr<SheetWindow> window_;
+    bool activated_ = false;
+
+    QWidget* central_ = nullptr;
+    QWidget* ssPanel1_ = nullptr;
+    QToolBar* toolbar1_ = nullptr;
+    QToolBar* toolbar2_ = nullptr;
+    QToolBar* toolbar3_ = nullptr;
+    QToolBar* toolbar5_ = nullptr;
+    QWidget* ssPanel15_ = nullptr;
+    QFrame* shape3_ = nullptr;
+    QSplitter* ssSplitter1_ = nullptr;
+    QSplitter* paneColumn_ = nullptr;
+    QWidget* ssPanel3_ = nullptr;
+    platform::CanvasWidget* picture1_ = nullptr;
+    QScrollBar* vScroll1_ = nullptr;
+    QScrollBar* hScroll1_ = nullptr;
+    QFrame* waitPanel_ = nullptr;
+    QLabel* waitMsgPanel_ = nullptr;
+    QProgressBar* waitBarPanel_ = nullptr;
+    QWidget* ssPanel7_ = nullptr;
+    QWidget* ssPanel10_ = nullptr;
+    QWidget* picPalette_ = nullptr;
+    std::array<QLineEdit*, 3> text2_{};
+    QFrame* shape1_ = nullptr;
+    std::array<QLabel*, 2> label2_{};
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace sheet_editor

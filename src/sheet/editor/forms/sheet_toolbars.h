@@ -1,0 +1,31 @@
+#pragma once
+// The buttons of the sheet window's toolbars, in order: key, tip and kind. Commands find a button by
+// its key (the action's object name); separators and placeholders have no command.
+#include <QToolBar>
+#include <span>
+
+namespace sheet_editor {
+
+enum class ButtonKind { Default, Separator, Check, Group, Pressed, Placeholder };
+
+struct ToolButtonRow {
+    const char* key;  // "" for a key-less entry
+    const char* tip;
+    ButtonKind kind = ButtonKind::Default;
+    int widthTwips = 0;  // placeholders
+};
+
+std::span<const ToolButtonRow> Toolbar1Rows();
+std::span<const ToolButtonRow> Toolbar2Rows();
+std::span<const ToolButtonRow> Toolbar3Rows();
+std::span<const ToolButtonRow> Toolbar4Rows();
+std::span<const ToolButtonRow> Toolbar5Rows();
+std::span<const ToolButtonRow> Toolbar6Rows();
+std::span<const ToolButtonRow> Toolbar7Rows();
+
+// A toolbar of the rows; a placeholder is an empty widget of its width (twips at 15 a pixel),
+// returned through `placeholder` for the first one so that the caller can fill it.
+QToolBar* BuildToolbar(QWidget* parent, const char* name, std::span<const ToolButtonRow> rows,
+                       QWidget** placeholder = nullptr);
+
+}  // namespace sheet_editor

@@ -1,0 +1,38 @@
+#include "sheet/editor/sheet_editor_plugin.h"
+
+#include "print/print_run.h"
+#include "print/printer_access.h"
+#include "sheet/editor/sheet_editor_run.h"
+#include "sheet/engine/sheet_images.h"
+#include "summary/company_info.h"
+#include "summary/engine_db.h"
+#include "summary/formula_tables.h"
+#include "summary/formula_values.h"
+
+namespace sheet_editor {
+
+void Register(editor::Plugins& plugins) {
+    plugins.Keep<SheetEditorRun>();
+}
+
+SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::Plan& plan) {
+    sheet::FigureSource* figures = plugins.Lent<sheet::FigureSource>();
+    if (figures == nullptr) figures = &plugins.Keep<sheet::NoFigureSource>();
+    summary::EngineDatabase* engine = plugins.Lent<summary::EngineDatabase>();
+    sheet::CompanyInfoFunction company([engine, &plan](int16_t field) -> platform::Result<std::string> {
+        if (engine == nullptr) return platform::Error{"company information: no engine database"};
+        return summary::GetCompanyInfo(engine->EngineDbPath, plan.BukkenData, field);
+    });
+    return SheetServices{
+        plugins.Keep<print::PrintRun>(),
+        plugins.Lent<print::PrinterAccess>(),
+        app.prompt,
+        *figures,
+        std::move(company),
+        sheet::FormulaTextSource(plugins.Lent<summary::FormulaTables>(),
+                                 plugins.Lent<summary::FormulaValues>()),
+        sheet::SheetRenderOptions{sheet::PictureFoldersOf(app)},
+    };
+}
+
+}  // namespace sheet_editor

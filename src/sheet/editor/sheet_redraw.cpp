@@ -1,0 +1,217 @@
+#include "sheet/editor/sheet_redraw.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "model/sheet_layer_slots.h"
+#include "platform/numbers.h"
+#include "print/printer_info.h"
+#include "sheet/documents/rubber_polyline.h"
+#include "sheet/editor/sheet_editor_log.h"
+#include "sheet/engine/sheet_text_codes.h"
+#include "sheet/engine/sheet_undo.h"
+
+namespace sheet_editor {
+namespace {
+
+bool IsPaperMode(int16_t mode) {
+    switch (mode) {
+        case kModeHeimenPreview:
+        case kModeShikichi:
+        case kModeHaichi:
+        case kModePersPreview:
+        case kModeRitumenPreview:
+        case kModeSeinouDiag:
+        case kModePrintForm:
+        case kModeSeinouSheetRun:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsPlainMode(int16_t mode) {
+    switch (mode) {
+        case kModeBihinEdit:
+        case kModeTateguPattern:
+        case kModeBihinEdit2:
+        case kModePlain:
+        case kModeAsIs:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The modes whose paper shows the paper frame layer.
+bool ShowsPaperFrame(int16_t mode) {
+    switch (mode) {
+        case kModeHeimenPreview:
+        case kModeShikichi:
+        case kModeHaichi:
+        case kModePersPreview:
+        case kModeRitumenPreview:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Lines at trunc(v + 0.5) of a single-precision running sum from 0 while v <= end.
+template <typename DrawAt>
+void GridPass(float step, float end, DrawAt draw) {
+    for (float v = 0; v <= end; v += step) draw(std::trunc(v + 0.5f));
+}
+
+void DrawPaper(SheetWindow& w, platform::Canvas& box) {
+    box.SetBackColor(kDeskColour);
+    box.Cls();
+    float width = 0;
+    float height = 0;
+    static_cast<void>(print::GetPaperSize(w.services.printer, width, height));
+    const print::PrintableArea area =
+        print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
+    const double l = area.left;
+    const double t = area.top;
+    box.SetDrawWidth(1);
+    box.SetDrawStyle(platform::LineStyle::Solid);
+    box.SetFillStyle(platform::FillPattern::Transparent);
+    box.Box(-l, -t, width - l, height - t, kPaperColour, platform::BoxFill::Filled);
+    // The shadow is ten screen pixels whatever the zoom.
+    const double s = platform::RoundHalfEven(w.view.TwipsPerPixelX() * 10);
+    box.Box(width - l, s - t, width - l + s, height - t + s, kShadowColour, platform::BoxFill::Filled);
+    box.Box(s - l, height - t, width - l + s, height - t + s, kShadowColour, platform::BoxFill::Filled);
+
+    const float right = area.right - area.left;
+    const float bottom = area.bottom - area.top;
+    const double pixelsPerUnit =
+        box.ScaleWidth() != 0 ? box.PixelWidth() / std::fabs(double{box.ScaleWidth()}) : 0;
+    const float pitch = w.state.GridPitch;
+    for (const auto& [step, colour] :
+         {std::pair{pitch, kFineGridColour}, std::pair{pitch * 5, kCoarseGridColour}}) {
+        // A pitch too fine to see would draw lines without end.
+        if (!(step * pixelsPerUnit >= kMinGridPixels)) continue;
+        const platform::Color c = colour;
+        GridPass(step, bottom, [&box, right, c](float p) { box.Line(0, p, right, p, c); });
+        GridPass(step, right, [&box, bottom, c](float p) { box.Line(p, 0, p, bottom, c); });
+    }
+    box.Box(-l, -t, width - l, height - t, kPaperBorderColour);
+    box.Box(0, 0, right, bottom, kPrintableColour);
+}
+
+void SetViewOrigin(SheetWindow& w, platform::Canvas& box) {
+    box.SetScaleLeft(
+        static_cast<float>(std::trunc(w.view.ScrollValue(ScrollAxis::Horizontal) * w.view.TwipsPerPixelX())));
+    box.SetScaleTop(
+        static_cast<float>(std::trunc(w.view.ScrollValue(ScrollAxis::Vertical) * w.view.TwipsPerPixelY())));
+}
+
+// Steps that follow the drawing: a failure of one is logged and the next runs.
+void PlaceFloatingControls(SheetWindow& w) {
+    SheetView& view = w.view;
+    SheetWindowState& s = w.state;
+    for (int16_t k = 0; k < 2; ++k)
+        if (view.ValueBoxVisible(k)) view.MoveValueBox(k, s.ValueBoxPos[static_cast<size_t>(k)]);
+    if (view.HighlightVisible()) view.MoveHighlight(s.HighlightPos);
+    for (int16_t i = 0; i < view.RubberLineCount(); ++i) {
+        if (!view.RubberLineVisible(i)) continue;
+        // A line without its ends ends the re-placing; the rest goes on.
+        if (static_cast<size_t>(i) >= s.RubberLineEnds.size()) break;
+        const auto [a, b] = s.RubberLineEnds[static_cast<size_t>(i)];
+        if (a < 0 || b < 0 || static_cast<size_t>(a) >= s.RubberPoints.size() ||
+            static_cast<size_t>(b) >= s.RubberPoints.size())
+            break;
+        view.SetRubberLine(i, s.RubberPoints[static_cast<size_t>(a)], s.RubberPoints[static_cast<size_t>(b)]);
+    }
+    view.HideSizeLabels();
+    if (s.HandleCount != 0) view.RePosHandle();
+    if (s.GuideCount != 0) view.MoveAllGuide(0, 0);
+    view.RePlaceGuideEditor();
+}
+
+void UpdateButtons(SheetWindow& w) {
+    SheetView& view = w.view;
+    view.SetFillSample(w.state.CurFillOn);
+    view.SetButtonEnabled(SheetToolbar::Main, "kUndo", sheet::HasSheetUndo(w.plan.sheet));
+    const int16_t mask = w.services.print.FigureSettings.FloorMask;
+    if (view.PreviewBarVisible()) {
+        static constexpr const char* kFloors[] = {"k1F", "k2F", "k3F"};
+        static constexpr const char* kRibbons[] = {"SSRibbon1(3)", "SSRibbon1(4)", "SSRibbon1(5)"};
+        for (int bit = 0; bit < 3; ++bit)
+            view.SetButtonEnabled(SheetToolbar::Preview, kFloors[bit], (mask >> bit) & 1);
+        for (int bit = 0; bit < 3; ++bit)
+            view.SetButtonEnabled(SheetToolbar::Palette, kRibbons[bit],
+                                  view.ButtonEnabled(SheetToolbar::Preview, kFloors[bit]));
+    }
+    if (view.PerformanceBarVisible()) {
+        for (const std::string& key : view.ButtonKeys(SheetToolbar::Performance)) {
+            // "kT1F", "kK2F" ...: the letter names the figure, the digit the floor.
+            if (key.size() != 4 || key[0] != 'k' || key[3] != 'F' ||
+                std::string("TKSJC").find(key[1]) == std::string::npos)
+                continue;
+            const int floor = key[2] - '1';
+            if (floor < 0 || floor > 2) continue;
+            view.SetButtonEnabled(SheetToolbar::Performance, key, (mask >> floor) & 1);
+        }
+    }
+}
+
+}  // namespace
+
+platform::Status AllDraw(SheetWindow& w) {
+    SheetWindowState& s = w.state;
+    if (s.DrawLock != 0) return {};
+    w.run.ShowSysLayers = s.PointerState == kStateSelect || s.FormMode == kModePrintForm ? 1 : 0;
+    s.LastHoverEntry = 0;
+    DrawLockScope lock(s);
+
+    platform::Canvas& box = w.view.Picture();
+    const platform::RasterOp drawMode = box.DrawMode();
+    box.SetDrawMode(platform::RasterOp::CopyPen);
+    struct DrawModeBack {
+        platform::Canvas& box;
+        platform::RasterOp mode;
+        ~DrawModeBack() { box.SetDrawMode(mode); }
+    } modeBack{box, drawMode};
+
+    box.SetScaleWidth(static_cast<float>(std::trunc(box.Width() * s.ViewZoom)));
+    box.SetScaleHeight(static_cast<float>(std::trunc(box.Height() * s.ViewZoom)));
+    SetViewOrigin(w, box);
+
+    if (IsPaperMode(s.FormMode)) {
+        DrawPaper(w, box);
+    } else if (IsPlainMode(s.FormMode)) {
+        box.SetBackColor(w.run.DebugMode ? kDebugGround : kPlainGround);
+        box.Cls();
+    }
+
+    sheet::SheetRenderOptions options = w.services.options;
+    options.showInputFields = w.run.ShowSysLayers;
+    options.debugMode = w.run.DebugMode;
+    sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
+    const sheet::SheetRenderContext context{
+        w.plan, codes,  w.services.company, w.services.print.FigureSettings, w.services.figures,
+        w.pens, options};
+    // The 3-D builder of elevation frames is registered here once elevations are drawn for output.
+    if (ShowsPaperFrame(s.FormMode) && w.run.FigYoushiwaku)
+        KEST_TRY(sheet::DrawSheetLayer(box, context, model::FindSheetLayer(w.plan.sheet, "用紙枠")));
+    KEST_TRY(sheet::DrawSheetLayer(box, context, model::GetCurSheetLayer(w.plan.sheet)));
+    // Figure frames may have moved the origin.
+    SetViewOrigin(w, box);
+
+    PlaceFloatingControls(w);
+    box.SetDrawMode(drawMode);
+    if (s.PointerState == kStatePolygon ||
+        (s.PointerState == kStateAreaZoom && s.SavedPointerState == kStatePolygon)) {
+        box.SetDrawMode(platform::RasterOp::XorPen);
+        const platform::Status drawn =
+            sheet::DrawRubberPolyline(box, s.PolyPoints, static_cast<int16_t>(s.PolyPointCount + 1));
+        if (!drawn) LogSheetEditorFailure("rubber polyline", drawn.error());
+        box.SetDrawMode(drawMode);
+    }
+    UpdateButtons(w);
+    return {};
+}
+
+}  // namespace sheet_editor

@@ -1,0 +1,41 @@
+#pragma once
+// One sheet window's logic: the plan whose sheets it shows, its state, its view and what it draws
+// with (the printer's paper, the live figures, the title-block fields and formulas). The commands,
+// the redraw and the view operations are free functions over it.
+#include "model/pen_stack.h"
+#include "model/plan.h"
+#include "platform/prompt.h"
+#include "print/print_run.h"
+#include "print/printer_access.h"
+#include "sheet/documents/sheet_formula_source.h"
+#include "sheet/editor/sheet_editor_run.h"
+#include "sheet/editor/sheet_view.h"
+#include "sheet/editor/sheet_window_state.h"
+#include "sheet/engine/sheet_company_info.h"
+#include "sheet/engine/sheet_figure_frames.h"
+#include "sheet/engine/sheet_page_render.h"
+
+namespace sheet_editor {
+
+struct SheetServices {
+    print::PrintRun& print;
+    // None: the program has no printer, which reads as one that cannot be reached.
+    const print::PrinterAccess* printer;
+    platform::Prompt& prompt;
+    sheet::FigureSource& figures;
+    sheet::CompanyInfoFunction company;
+    sheet::FormulaTextSource formulas;
+    // The page renderer's switches; the redraw sets the input-field switch and the debug switch.
+    sheet::SheetRenderOptions options;
+};
+
+struct SheetWindow {
+    model::Plan& plan;
+    SheetWindowState& state;
+    SheetView& view;
+    SheetEditorRun& run;
+    SheetServices services;
+    model::PenStack pens;
+};
+
+}  // namespace sheet_editor

@@ -1,0 +1,88 @@
+#pragma once
+// What one sheet window keeps between its commands: the job it does, the pointer state, the view's
+// zoom and grid, the redraw lock, the places of the controls that float over the drawing and the
+// wait panel's stop request. The commands and the redraw read and write it; the window holds one.
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/point.h"
+#include "model/sheet_indices.h"
+
+namespace sheet_editor {
+
+// The jobs of the window (held in FormMode); other values draw over the old picture.
+enum SheetMode : int16_t {
+    kModeHeimenPreview = 0,
+    kModeBihinEdit = 1,
+    kModeShikichi = 2,
+    kModeHaichi = 3,
+    kModeTateguPattern = 4,
+    kModeBihinEdit2 = 5,
+    kModePersPreview = 6,
+    kModeRitumenPreview = 7,
+    kModeSeinouDiag = 8,
+    kModePrintForm = 9,
+    kModePlain = 10,
+    kModeAsIs = 11,
+    kModeSeinouSheetRun = 12,
+};
+
+// The pointer states the redraw and the fit look at.
+inline constexpr int16_t kStatePolygon = 4;
+inline constexpr int16_t kStateSelect = 11;
+inline constexpr int16_t kStateAreaZoom = 13;
+
+// 1 mm in twips, as the window starts.
+inline constexpr float kGridPitchOneMm = 1440.0f / 25.4f;
+
+struct SheetWindowState {
+    // Non-zero: no redraw, and the scroll bars' changes do nothing. Set from loading until the
+    // first activation.
+    int16_t DrawLock = -1;
+    int16_t FormMode = kModeAsIs;
+    int16_t PointerState = kStateSelect;
+    // The state an area zoom interrupted.
+    int16_t SavedPointerState = kStateSelect;
+    // Sheet twips per twip of the drawing box.
+    float ViewZoom = 1.5f;
+    // Sheet twips between grid lines.
+    float GridPitch = kGridPitchOneMm;
+    bool CurFillOn = false;
+    int16_t CurBook = -1;
+    model::SheetLayerIndex WorkLayer = model::kNoSheetLayer;
+    float SheetScale = 0.01f;
+
+    int16_t HandleCount = 0;
+    int16_t GuideCount = 0;
+    // Where the in-place boxes Text2(0..2) and the highlight rectangle stand, in sheet units.
+    std::array<model::Point, 3> ValueBoxPos{};
+    model::Point HighlightPos;
+    // The rubber lines of site input: line i joins the two points RubberLineEnds[i] names.
+    std::vector<model::Point> RubberPoints;
+    std::vector<std::pair<int16_t, int16_t>> RubberLineEnds;
+    // The polygon being entered; the entry after the last entered point is the pointer.
+    std::vector<model::Point> PolyPoints;
+    int16_t PolyPointCount = 0;
+    int32_t LastHoverEntry = 0;
+
+    // The wait panel: the user asked to stop, and the value that is 100 %.
+    bool WaitCancel = false;
+    int16_t WaitMaxValue = 0;
+};
+
+// Lowers DrawLock for a scope and puts it back on every way out: a redraw asked for meanwhile
+// returns at once.
+class DrawLockScope {
+  public:
+    explicit DrawLockScope(SheetWindowState& state) : state_(state) { --state_.DrawLock; }
+    ~DrawLockScope() { ++state_.DrawLock; }
+    DrawLockScope(const DrawLockScope&) = delete;
+    DrawLockScope& operator=(const DrawLockScope&) = delete;
+
+  private:
+    SheetWindowState& state_;
+};
+
+}  // namespace sheet_editor

@@ -1,0 +1,146 @@
+#pragma once
+// A sheet window over a fake view: the drawing box an RGB32 picture at 96 dpi (15 twips a pixel),
+// scroll bars that run the change handler when their value changes, and the buttons and panels as
+// values; an A4 printer of 600 dpi that reports no paper of its own.
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/plan.h"
+#include "model/sheet_layer_slots.h"
+#include "platform/canvas_painter.h"
+#include "print/fake_printer.h"
+#include "print/print_run.h"
+#include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_view_zoom.h"
+#include "sheet/editor/sheet_window.h"
+#include "sheet/engine/sheet_figure_frames.h"
+#include "support/gui_app.h"
+#include "support/scripted_prompt.h"
+
+namespace sheet_editor_testing {
+
+class FakeSheetView final : public sheet_editor::SheetView {
+  public:
+    explicit FakeSheetView(QSize pixels) : canvas(pixels) {
+        canvas.SetBorderStyle(platform::BorderStyle::None);
+    }
+
+    platform::Canvas& Picture() override { return canvas; }
+    double TwipsPerPixelX() const override { return 15; }
+    double TwipsPerPixelY() const override { return 15; }
+    int32_t ScrollValue(sheet_editor::ScrollAxis axis) const override { return bars.at(axis); }
+    void SetScrollValue(sheet_editor::ScrollAxis axis, int32_t value) override {
+        if (bars[axis] == value) return;
+        bars[axis] = value;
+        if (onScroll) onScroll();
+    }
+    void SetScrollSteps(sheet_editor::ScrollAxis axis, int32_t large, int32_t small) override {
+        steps[axis] = {large, small};
+    }
+    bool ValueBoxVisible(int16_t k) const override { return valueBoxes.count(k) != 0; }
+    void MoveValueBox(int16_t k, model::Point at) override { valueBoxes[k] = at; }
+    bool HighlightVisible() const override { return false; }
+    void MoveHighlight(model::Point) override {}
+    int16_t RubberLineCount() const override { return static_cast<int16_t>(rubberLines.size()); }
+    bool RubberLineVisible(int16_t) const override { return true; }
+    void SetRubberLine(int16_t i, model::Point a, model::Point b) override {
+        rubberLines[static_cast<size_t>(i)] = {a, b};
+    }
+    // Every redraw that gets past its lock hides the size labels once.
+    void HideSizeLabels() override { ++redraws; }
+    void AllHandleClear() override { ++handleClears; }
+    void MakePickHandle() override {}
+    void RePosHandle() override {}
+    void MoveAllGuide(int32_t, int32_t) override {}
+    void RePlaceGuideEditor() override {}
+    void SetButtonEnabled(sheet_editor::SheetToolbar toolbar, std::string_view key, bool enabled) override {
+        buttons[{toolbar, std::string(key)}] = enabled;
+    }
+    bool ButtonEnabled(sheet_editor::SheetToolbar toolbar, std::string_view key) const override {
+        const auto found = buttons.find({toolbar, std::string(key)});
+        return found != buttons.end() && found->second;
+    }
+    std::vector<std::string> ButtonKeys(sheet_editor::SheetToolbar toolbar) const override {
+        std::vector<std::string> keys;
+        for (const auto& [button, enabled] : buttons)
+            if (button.first == toolbar) keys.push_back(button.second);
+        return keys;
+    }
+    bool PreviewBarVisible() const override { return previewBar; }
+    bool PerformanceBarVisible() const override { return performanceBar; }
+    void SetFillSample(bool filled) override { fillSample = filled; }
+    void SetWaitMessage(const std::string& text) override { waitMessage = text; }
+    void SetWaitPercent(int16_t percent) override { waitPercent = percent; }
+    void ShowWaitPanel(bool shown) override {
+        waitShown = shown;
+        waitShows += shown;
+    }
+    void SetBusy(bool b) override { busy = b; }
+    void LetEventsThrough() override { ++eventPumps; }
+
+    platform::ImageCanvas canvas;
+    std::map<sheet_editor::ScrollAxis, int32_t> bars{{sheet_editor::ScrollAxis::Horizontal, 0},
+                                                     {sheet_editor::ScrollAxis::Vertical, 0}};
+    std::map<sheet_editor::ScrollAxis, std::pair<int32_t, int32_t>> steps;
+    std::function<void()> onScroll;
+    std::map<int16_t, model::Point> valueBoxes;
+    std::vector<std::pair<model::Point, model::Point>> rubberLines;
+    std::map<std::pair<sheet_editor::SheetToolbar, std::string>, bool> buttons;
+    bool previewBar = false;
+    bool performanceBar = false;
+    bool fillSample = false;
+    std::string waitMessage;
+    int16_t waitPercent = -1;
+    bool waitShown = false;
+    int waitShows = 0;
+    bool busy = false;
+    int eventPumps = 0;
+    int redraws = 0;
+    int handleClears = 0;
+};
+
+struct SheetWindowFixture {
+    explicit SheetWindowFixture(QSize pixels = QSize(368, 317)) : view(pixels) {
+        page = model::NewSheetLayer(plan.sheet, "平面図:ページ1");
+        model::SheetLayer& layer = plan.sheet.LayerTable.At(page);
+        layer.Flags = model::kSheetLayerVisible;
+        layer.Scale = 0.01f;
+        model::SetCurSheetLayer(plan.sheet, page);
+        state.WorkLayer = page;
+        state.FormMode = sheet_editor::kModeHeimenPreview;
+        // As after the first activation.
+        state.DrawLock = 0;
+        view.onScroll = [this] { static_cast<void>(sheet_editor::ScrollBarChange(w)); };
+    }
+
+    testing_support::GuiApp gui;
+    testing_support::ScriptedPrompt prompt;
+    print_testing::FakePrinter printer;
+    print::PrintRun print;
+    sheet::NoFigureSource figures;
+    model::Plan plan;
+    model::SheetLayerIndex page;
+    sheet_editor::SheetWindowState state;
+    FakeSheetView view;
+    sheet_editor::SheetEditorRun run;
+    sheet_editor::SheetWindow w{
+        plan,
+        state,
+        view,
+        run,
+        sheet_editor::SheetServices{
+            print,
+            &printer,
+            prompt,
+            figures,
+            sheet::CompanyInfoFunction([](int16_t) { return platform::Result<std::string>(std::string()); }),
+            sheet::FormulaTextSource(nullptr, nullptr),
+            {},
+        },
+        {}};
+};
+
+}  // namespace sheet_editor_testing
