@@ -15,6 +15,7 @@
 #include "annotations/plan_texts.h"
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
+#include "editor/command_keys.h"
 #include "editor/plugins.h"
 
 namespace annotations {
@@ -35,7 +36,7 @@ void Register(editor::Plugins& plugins) {
 
     plugins.Services().texts = &plugins.Keep<PlanTexts>();
     for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
-    plugins.AddCommand("kText", CmdInputText);
+    plugins.AddCommand(editor::keys::kText, CmdInputText);
 
     // The auxiliary lines: their states' presses and echoes, the snap toggle kept in their run state.
     PlanHojyoSnapping& snapping = plugins.Keep<PlanHojyoSnapping>();
@@ -47,8 +48,8 @@ void Register(editor::Plugins& plugins) {
          {editor::EditorState::StateHojyoSelect, editor::EditorState::StateHojyoInput,
           editor::EditorState::StateHojyoOffset})
         plugins.AddCancel({state, LeaveHojyoState});
-    plugins.AddCommand("kHojyosen", CmdHojyoInput2);
-    plugins.AddCommand("ClearHojyoSelect", CmdClearHojyoSelect);
+    plugins.AddCommand(editor::keys::kHojyosen, CmdHojyoInput2);
+    plugins.AddCommand(editor::keys::kClearHojyoSelect, CmdClearHojyoSelect);
     editor::TransformServices* inner = plugins.Lent<editor::TransformServices>();
     auto& transforms = plugins.Keep<std::unique_ptr<HojyoTransforms>>();
     transforms = std::make_unique<HojyoTransforms>(inner != nullptr ? *inner : editor::NoTransformServices());

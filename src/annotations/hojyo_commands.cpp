@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/command_entry.h"
 #include "editor/input/snapping.h"
@@ -46,7 +47,7 @@ void CmdHojyoSelect(editor::Editor& e) {
 }
 
 void CmdHojyoInput2(editor::Editor& e) {
-    EnterHojyoState(e, StateHojyoInput, "kHojyosen", "point2");
+    EnterHojyoState(e, StateHojyoInput, editor::keys::kHojyosen, "point2");
 }
 
 void CmdHojyoOffset(editor::Editor& e) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 
 namespace shell {
@@ -27,7 +28,7 @@ std::optional<editor::EditorState> RoomStateOf(const std::optional<std::string>&
 
 void CmdInputRoom(PlanWindow& w) {
     editor::Editor& e = w.editor;
-    e.view.ResetPalette("kInputRoom");
+    e.view.ResetPalette(editor::keys::kInputRoom);
     w.view.ShowModeRibbonDown(kRoomRibbon);
     const std::optional<editor::EditorState> state = RoomStateOf(w.roomPalette.GetMode());
     if (!state) return;

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "annotations/forms/palette_keys.h"
+
 namespace annotations {
 namespace {
 
@@ -30,14 +32,14 @@ enum HojyoPanel : size_t { kHojyoDistancePanel = 0, kHojyoTypePanel = 1, kHojyoE
 
 struct HojyoTool {
     const char* key;
-    const char* image;
+    std::string_view image;
     const char* tip;
 };
 constexpr std::array<HojyoTool, 4> kHojyoTools{{
-    {"select", "kPointer", "選択"},
-    {"point2", "kPoint2", "２点指定"},
-    {"para", "kOffset", "指定線からのオフセットで入力"},
-    {"auto", "kAuto", "自動補助線"},
+    {"select", keys::kPointer, "選択"},
+    {"point2", keys::kPoint2, "２点指定"},
+    {"para", keys::kOffset, "指定線からのオフセットで入力"},
+    {"auto", keys::kAuto, "自動補助線"},
 }};
 
 // The pictures of the four keys, drawn here: a pointer, a line between two points, a line with its
@@ -48,19 +50,19 @@ QIcon HojyoToolIcon(std::string_view image) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1));
-    if (image == "kPointer") {
+    if (image == keys::kPointer) {
         const QPolygon arrow({QPoint(3, 1), QPoint(3, 13), QPoint(6, 10), QPoint(9, 15), QPoint(11, 14),
                               QPoint(8, 9), QPoint(12, 9)});
         p.setBrush(Qt::white);
         p.drawPolygon(arrow);
-    } else if (image == "kPoint2") {
+    } else if (image == keys::kPoint2) {
         p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         p.drawLine(2, 13, 13, 2);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::red);
         p.drawRect(1, 12, 3, 3);
         p.drawRect(12, 1, 3, 3);
-    } else if (image == "kOffset") {
+    } else if (image == keys::kOffset) {
         p.drawLine(2, 4, 13, 4);
         p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         p.drawLine(2, 11, 13, 11);

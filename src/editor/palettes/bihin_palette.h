@@ -15,7 +15,7 @@ struct BihinSize {
 
 class BihinPalette : public SidePalette {
   public:
-    // "kSelect" while a placed fixture is shown, else the input mode's key.
+    // kSelect while a placed fixture is shown, else the input mode's key.
     virtual void SetMode(const std::string& mode) { Record("SetMode", mode); }
     // Shows the catalogue entry of that code.
     virtual void SetBihin(int16_t code) { Record("SetBihin", code); }

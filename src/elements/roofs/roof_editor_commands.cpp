@@ -14,6 +14,7 @@
 #include "editor/palettes/yane_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection_clear.h"
+#include "elements/roofs/command_keys.h"
 #include "elements/roofs/noki_base.h"
 #include "elements/roofs/roof_attachments.h"
 #include "elements/roofs/roof_face_plane.h"
@@ -167,8 +168,8 @@ void CmdInputYane(editor::Editor& e) {
     if (mode == "select") CmdYaneSelect(e);
     if (mode == "tuma") CmdNokiSet(e);
     if (mode == "douma") CmdDoumaInput(e);
-    if (mode == "kEntotu") CmdEntotuInput(e);
-    if (mode == "kMado") CmdRoofWindowInput(e);
+    if (mode == keys::kEntotu) CmdEntotuInput(e);
+    if (mode == keys::kMado) CmdRoofWindowInput(e);
     ShowYaneWindow(e);
     editor::DrawZumen(e);
 }

@@ -2,7 +2,10 @@
 
 #include <QLoggingCategory>
 #include <memory>
+#include <string_view>
+#include <utility>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/editor_log.h"
 #include "elements/roofs/roof_commands.h"
@@ -64,13 +67,13 @@ void Register(editor::Plugins& plugins) {
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App&) {
         return std::make_unique<RoofPainters>(inner);
     });
-    plugins.AddCommand("RemakeAllYane", [](editor::Editor& e) { roofs::RemakeAllYane(e); });
+    plugins.AddCommand(editor::keys::kRemakeAllYane, [](editor::Editor& e) { roofs::RemakeAllYane(e); });
     AddRoofPresses(plugins);
     AddRoofPartEchoes(plugins);
     // The toolbar's roof key, the roof window's buttons and its size boxes.
     using Step = void (*)(editor::Editor&);
-    const std::pair<const char*, Step> commands[] = {
-        {"kInputYane", CmdInputYane},
+    const std::pair<std::string_view, Step> commands[] = {
+        {editor::keys::kInputYane, CmdInputYane},
         {"CmdYaneSelect", CmdYaneSelect},
         {"CmdInputNokiBox", CmdInputNokiBox},
         {"CmdInputNokiPolygon", CmdInputNokiPolygon},

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "editor/command_keys.h"
+#include "elements/walls/command_keys.h"
 #include "elements/walls/tesuri_auto.h"
 #include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"
@@ -36,10 +38,10 @@ void Register(editor::Plugins& plugins) {
     for (const auto table : {KabeInputPresses, KabeAttrPresses, HasiraPresses})
         for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
     AddKabeAttrEcho(plugins);
-    plugins.AddCommand("kInputKabe", CmdInputKabe);
-    plugins.AddCommand("CmdChangeKabeAttr", CmdChangeKabeAttr);
-    plugins.AddCommand("kHasira", CmdInputHasira);
-    plugins.AddCommand("kKabeatu", CmdKabeatu);
+    plugins.AddCommand(editor::keys::kInputKabe, CmdInputKabe);
+    plugins.AddCommand(editor::keys::kCmdChangeKabeAttr, CmdChangeKabeAttr);
+    plugins.AddCommand(keys::kHasira, CmdInputHasira);
+    plugins.AddCommand(editor::keys::kKabeatu, CmdKabeatu);
     plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
 }
 

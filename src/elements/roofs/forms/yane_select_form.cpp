@@ -16,9 +16,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "elements/roofs/command_keys.h"
 #include "platform/forms/form_font.h"
 #include "platform/numbers.h"
+#include "platform/qt_string.h"
 
 namespace roofs {
 namespace {
@@ -32,7 +36,7 @@ constexpr int kYanePreviewHeight = 1365 / kYaneTwipsPerPixel;
 constexpr int kYaneChimneyAbove = 1500;
 
 struct YaneButton {
-    const char* key;
+    std::string_view key;
     const char* tip;
     bool checkable;
 };
@@ -40,8 +44,8 @@ constexpr std::array<YaneButton, 12> kYaneButtons{{{"select", "選択", true},
                                                    {"polygon", "多角", true},
                                                    {"box", "矩形", true},
                                                    {"douma", "ドーマ", true},
-                                                   {"kEntotu", "煙突", true},
-                                                   {"kMado", "天窓", true},
+                                                   {keys::kEntotu, "煙突", true},
+                                                   {keys::kMado, "天窓", true},
                                                    {"tuma", "妻設定", true},
                                                    {"nokiBox", "軒矩形", true},
                                                    {"nokiPolygon", "軒多角", true},
@@ -78,11 +82,11 @@ YaneSelectForm::YaneSelectForm(YaneFormHost host, YaneFormStart start, int32_t& 
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const YaneButton& b : kYaneButtons) {
         QAction* a = toolbar1_->addAction(QString::fromUtf8(b.tip));
-        a->setObjectName(b.key);
+        a->setObjectName(platform::ToQString(b.key));
         a->setToolTip(QString::fromUtf8(b.tip));
         a->setCheckable(b.checkable);
         if (b.checkable) group->addAction(a);
-        const std::string key = b.key;
+        const std::string key(b.key);
         connect(a, &QAction::triggered, this, [this, key] { Clicked(key); });
     }
     layout->addWidget(toolbar1_);
@@ -321,8 +325,8 @@ void YaneSelectForm::Clicked(const std::string& key) {
         host_.run("CmdDoumaInput");
         DrawDoumaPreview();
     }
-    if (key == "kEntotu") host_.run("CmdEntotuInput");
-    if (key == "kMado") host_.run("CmdRoofWindowInput");
+    if (key == keys::kEntotu) host_.run("CmdEntotuInput");
+    if (key == keys::kMado) host_.run("CmdRoofWindowInput");
     if (key == "tuma") host_.run("CmdNokiSet");
     if (key == "nokiBox" || key == "nokiPolygon") {
         const model::FloorIndex kai = host_.curKai ? host_.curKai() : model::kFoundation;
@@ -355,8 +359,8 @@ void YaneSelectForm::LayoutPanels() {
     }
     if (mode == "douma") return ShowPanel(1);
     if (mode == "tuma") return ShowPanel(2);
-    if (mode == "kEntotu") return ShowPanel(3);
-    if (mode == "kMado") return ShowPanel(4);
+    if (mode == keys::kEntotu) return ShowPanel(3);
+    if (mode == keys::kMado) return ShowPanel(4);
     if (mode == "nokiBox" || mode == "nokiPolygon") return ShowPanel(5);
     if (mode == "yaneOne") {
         ShowPanel(6);
