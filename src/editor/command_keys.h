@@ -37,6 +37,7 @@ inline constexpr std::string_view kText = "kText";
 
 // Registered or answered by elements/fittings/.
 inline constexpr std::string_view kInitTateguSheets = "InitTateguSheets";
+inline constexpr std::string_view kInputMode = "input";
 inline constexpr std::string_view kInputTategu = "kInputTategu";
 inline constexpr std::string_view kModifyTategu = "ModifyTategu";
 
@@ -45,10 +46,15 @@ inline constexpr std::string_view kInputYane = "kInputYane";
 inline constexpr std::string_view kRemakeAllYane = "RemakeAllYane";
 
 // Registered or answered by elements/rooms/.
+inline constexpr std::string_view kArcMode = "arc";
+inline constexpr std::string_view kBoxMode = "box";
 inline constexpr std::string_view kChangeRoomAttr = "ChangeRoomAttr";
 inline constexpr std::string_view kCmdRoomConnect = "CmdRoomConnect";
+inline constexpr std::string_view kDelkabeMode = "delkabe";
+inline constexpr std::string_view kDivideMode = "divide";
 inline constexpr std::string_view kEditRoomName = "EditRoomName";
 inline constexpr std::string_view kMnuHeyaZokusei = "mnuHeyaZokusei";
+inline constexpr std::string_view kPolygonMode = "polygon";
 inline constexpr std::string_view kSetRoomSizeDisp = "SetRoomSizeDisp";
 inline constexpr std::string_view kWriteMensekiTable = "WriteMensekiTable";
 
@@ -70,5 +76,8 @@ inline constexpr std::string_view kLoadBihinIni = "LoadBihinIni";
 
 // Registered or answered by print/.
 inline constexpr std::string_view kCalcZumenExtents = "CalcZumenExtents";
+
+// Named by the palettes of more than one subsystem.
+inline constexpr std::string_view kSelectMode = "select";
 
 }  // namespace editor::keys

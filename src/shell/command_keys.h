@@ -6,6 +6,8 @@
 
 namespace shell::keys {
 
+inline constexpr std::string_view k2F1F = "k2F1F";
+inline constexpr std::string_view k3F1F = "k3F1F";
 inline constexpr std::string_view kAllDelete = "kAllDelete";
 inline constexpr std::string_view kAllMove = "kAllMove";
 inline constexpr std::string_view kBitmap = "kBitmap";
@@ -25,6 +27,7 @@ inline constexpr std::string_view kKanniSekisan = "kKanniSekisan";
 inline constexpr std::string_view kKibiroi = "kKibiroi";
 inline constexpr std::string_view kMainMenu = "kMainMenu";
 inline constexpr std::string_view kMitumori = "kMitumori";
+inline constexpr std::string_view kMneHelpMokuji = "mneHelpMokuji";
 inline constexpr std::string_view kMnuAllMove = "mnuAllMove";
 inline constexpr std::string_view kMnuAllSelect = "mnuAllSelect";
 inline constexpr std::string_view kMnuBihinChange = "mnuBihinChange";

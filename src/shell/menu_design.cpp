@@ -135,7 +135,7 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuOption, keys::kMnuOption_Env, "環境設定..."},
 
     {"", keys::kMnuHelp, "ﾍﾙﾌﾟ(&H)"},
-    {keys::kMnuHelp, "mneHelpMokuji", "目次", "F1"},
+    {keys::kMnuHelp, keys::kMneHelpMokuji, "目次", "F1"},
     {keys::kMnuHelp, keys::kMnuHelpKeyword, "ｷｰﾜｰﾄﾞで検索"},
     {keys::kMnuHelp, keys::kMnuHelpCmd, "ヘルプ", {}, true},
     {keys::kMnuHelp, keys::kMnuDummy0000, "-"},

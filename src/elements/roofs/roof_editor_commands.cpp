@@ -165,9 +165,9 @@ void CmdRoofWindowInput(editor::Editor& e) {
 void CmdInputYane(editor::Editor& e) {
     RemakeNoki(e);
     const std::string mode = YaneWindow(e).GetMode();
-    if (mode == "select") CmdYaneSelect(e);
-    if (mode == "tuma") CmdNokiSet(e);
-    if (mode == "douma") CmdDoumaInput(e);
+    if (mode == keys::kSelectMode) CmdYaneSelect(e);
+    if (mode == keys::kTumaMode) CmdNokiSet(e);
+    if (mode == keys::kDoumaMode) CmdDoumaInput(e);
     if (mode == keys::kEntotu) CmdEntotuInput(e);
     if (mode == keys::kMado) CmdRoofWindowInput(e);
     ShowYaneWindow(e);

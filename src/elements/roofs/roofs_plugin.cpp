@@ -8,6 +8,7 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "elements/roofs/command_keys.h"
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"
@@ -74,21 +75,21 @@ void Register(editor::Plugins& plugins) {
     using Step = void (*)(editor::Editor&);
     const std::pair<std::string_view, Step> commands[] = {
         {editor::keys::kInputYane, CmdInputYane},
-        {"CmdYaneSelect", CmdYaneSelect},
-        {"CmdInputNokiBox", CmdInputNokiBox},
-        {"CmdInputNokiPolygon", CmdInputNokiPolygon},
-        {"CmdYaneBox", CmdYaneBox},
-        {"CmdYanePolygon", CmdYanePolygon},
-        {"CmdNokiSet", CmdNokiSet},
-        {"CmdDoumaInput", CmdDoumaInput},
-        {"CmdEntotuInput", CmdEntotuInput},
-        {"CmdRoofWindowInput", CmdRoofWindowInput},
-        {"CmdYaneYosemune", CmdYaneYosemune},
-        {"CmdAutoNokiToNoki", CmdAutoNokiToNoki},
-        {"LoadDoumaSize", LoadDoumaSize},
-        {"LoadEntotuSize", LoadEntotuSize},
-        {"LoadRoofWindSize", LoadRoofWindSize},
-        {"mnuNokiChange_Click", roofs::mnuNokiChange_Click},
+        {keys::kCmdYaneSelect, CmdYaneSelect},
+        {keys::kCmdInputNokiBox, CmdInputNokiBox},
+        {keys::kCmdInputNokiPolygon, CmdInputNokiPolygon},
+        {keys::kCmdYaneBox, CmdYaneBox},
+        {keys::kCmdYanePolygon, CmdYanePolygon},
+        {keys::kCmdNokiSet, CmdNokiSet},
+        {keys::kCmdDoumaInput, CmdDoumaInput},
+        {keys::kCmdEntotuInput, CmdEntotuInput},
+        {keys::kCmdRoofWindowInput, CmdRoofWindowInput},
+        {keys::kCmdYaneYosemune, CmdYaneYosemune},
+        {keys::kCmdAutoNokiToNoki, CmdAutoNokiToNoki},
+        {keys::kLoadDoumaSize, LoadDoumaSize},
+        {keys::kLoadEntotuSize, LoadEntotuSize},
+        {keys::kLoadRoofWindSize, LoadRoofWindSize},
+        {keys::kMnuNokiChange_Click, roofs::mnuNokiChange_Click},
     };
     // clang 14 (the fuzz build) captures no structured binding.
     for (const auto& command : commands)

@@ -62,8 +62,8 @@ void LayOutMenus(ZumenForm& zumen) {
     ShowItems(zumen, {keys::kMnuDummy01, keys::kMnuAllMove}, true);
     Caption(zumen, keys::kMnuInputKabe, "壁・柱");
     ShowItems(zumen, {keys::kMnuEnvSettei}, false);
-    ShowItems(zumen, {keys::kMnuUserBihinSet, "mneHelpMokuji"}, true);
-    Caption(zumen, "mneHelpMokuji", "マニュアル");
+    ShowItems(zumen, {keys::kMnuUserBihinSet, keys::kMneHelpMokuji}, true);
+    Caption(zumen, keys::kMneHelpMokuji, "マニュアル");
     ShowItems(zumen, {keys::kMnuHelpKeyword, keys::kMnuDummy0000, keys::kMnuUndo1}, false);
     ShowItems(zumen, {editor::keys::kMnuRedo, editor::keys::kMnuUndo2}, true);
     Caption(zumen, editor::keys::kMnuRedo, "やり直し");
@@ -79,8 +79,8 @@ void SetToolTips(ZumenForm& zumen) {
         {keys::kBitmap, "画像形式で保存"},  {editor::keys::kLine, "線・矢印"},
         {editor::keys::kKabeatu, "壁厚み"}, {editor::keys::kSunpou, "寸法"},
         {editor::keys::kDelete, "削除"},    {editor::keys::kUndo, "戻る"},
-        {editor::keys::kRedo, "進む"},      {"k2F1F", "２階を１階に複製"},
-        {"k3F1F", "３階を１階に複製"},      {editor::keys::kInputKabe, "壁・柱"},
+        {editor::keys::kRedo, "進む"},      {keys::k2F1F, "２階を１階に複製"},
+        {keys::k3F1F, "３階を１階に複製"},  {editor::keys::kInputKabe, "壁・柱"},
     };
     for (const auto& [key, tip] : tips) ButtonOf(zumen, key)->setToolTip(platform::ToQString(tip));
 }
@@ -154,8 +154,8 @@ void SetupMenuToolbar(ZumenForm& zumen) {
                 {{editor::keys::kKabeatu, ButtonStyle::Group}, {editor::keys::kSunpou, ButtonStyle::Group}},
                 images);
     InsertAfter(zumen, editor::keys::kUndo,
-                {{"k3F1F", ButtonStyle::Plain},
-                 {"k2F1F", ButtonStyle::Plain},
+                {{keys::k3F1F, ButtonStyle::Plain},
+                 {keys::k2F1F, ButtonStyle::Plain},
                  {"", ButtonStyle::Separator},
                  {editor::keys::kDelete, ButtonStyle::Plain},
                  {"", ButtonStyle::Separator},
@@ -166,7 +166,7 @@ void SetupMenuToolbar(ZumenForm& zumen) {
     ButtonOf(zumen, editor::keys::kDelete)->setEnabled(false);
     SetCaptions(zumen);
     ShowButtons(zumen,
-                {editor::keys::kKabeatu, "k3F1F", "k2F1F", keys::kRedraw, keys::kSep3, keys::kSep4,
+                {editor::keys::kKabeatu, keys::k3F1F, keys::k2F1F, keys::kRedraw, keys::kSep3, keys::kSep4,
                  keys::kSep5, keys::kSep6},
                 false);
     ShowItems(zumen, {keys::kMnuSikichiEdit, keys::kMnuDummy40}, true);
