@@ -16,6 +16,7 @@
 #include "annotations/recording_hojyo_palette.h"
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
+#include "editor/command_keys.h"
 #include "editor/plugins.h"
 
 namespace annotations {
@@ -36,7 +37,7 @@ void Register(editor::Plugins& plugins) {
 
     plugins.Services().texts = &plugins.Keep<PlanTexts>();
     for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
-    plugins.AddCommand("kText", CmdInputText);
+    plugins.AddCommand(editor::keys::kText, CmdInputText);
 
     // The auxiliary lines: their states' presses and echoes, the snap toggle kept in their run state.
     PlanHojyoSnapping& snapping = plugins.Keep<PlanHojyoSnapping>();
@@ -48,8 +49,8 @@ void Register(editor::Plugins& plugins) {
          {editor::EditorState::StateHojyoSelect, editor::EditorState::StateHojyoInput,
           editor::EditorState::StateHojyoOffset})
         plugins.AddCancel({state, LeaveHojyoState});
-    plugins.AddCommand("kHojyosen", CmdHojyoInput2);
-    plugins.AddCommand("ClearHojyoSelect", CmdClearHojyoSelect);
+    plugins.AddCommand(editor::keys::kHojyosen, CmdHojyoInput2);
+    plugins.AddCommand(editor::keys::kClearHojyoSelect, CmdClearHojyoSelect);
     plugins.AddRecordingPalette(
         {editor::SideWindow::HojyoForm, [](const editor::RecordingPaletteContext& context) {
              return std::make_unique<RecordingHojyoPalette>(editor::SideWindow::HojyoForm, context.log);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "annotations/command_keys.h"
 #include "annotations/hojyo_palette.h"
+#include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/command_entry.h"
 #include "editor/input/snapping.h"
@@ -42,15 +44,15 @@ void EnterHojyoState(editor::Editor& e, EditorState state, std::string_view rese
 }  // namespace
 
 void CmdHojyoSelect(editor::Editor& e) {
-    EnterHojyoState(e, StateHojyoSelect, "", "select");
+    EnterHojyoState(e, StateHojyoSelect, "", keys::kSelectMode);
 }
 
 void CmdHojyoInput2(editor::Editor& e) {
-    EnterHojyoState(e, StateHojyoInput, "kHojyosen", "point2");
+    EnterHojyoState(e, StateHojyoInput, editor::keys::kHojyosen, keys::kPoint2Mode);
 }
 
 void CmdHojyoOffset(editor::Editor& e) {
-    EnterHojyoState(e, StateHojyoOffset, "", "para");
+    EnterHojyoState(e, StateHojyoOffset, "", keys::kParaMode);
 }
 
 void CmdHojyoAuto(editor::Editor& e) {
@@ -64,7 +66,7 @@ void CmdHojyoAuto(editor::Editor& e) {
         e.app.prompt.MessageWithDetail("補助線を作成できませんでした。", made.error().message,
                                        platform::PromptIcon::Warning);
     HojyoPalette& palette = HojyoPaletteOf(e.windows);
-    if (palette.ToolPressed("auto")) palette.SetToolPressed("auto", false);
+    if (palette.ToolPressed(keys::kAutoMode)) palette.SetToolPressed(keys::kAutoMode, false);
 }
 
 void CmdMoveHojyosen(editor::Editor&) {}

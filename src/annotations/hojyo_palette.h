@@ -1,6 +1,6 @@
 #pragma once
 // The auxiliary-line palette of the side windows: the line type of new lines, the offset distance and
-// the tool bar of the auxiliary-line commands ("select", "point2", "para", "auto").
+// the tool bar of the auxiliary-line commands (kSelectMode, kPoint2Mode, kParaMode, kAutoMode).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "annotations/hojyo_commands.h"
 #include "annotations/hojyo_palette.h"
+#include "editor/command_keys.h"
 #include "editor/handles/handle_marks.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
@@ -23,7 +24,7 @@ namespace {
 
 using enum editor::EditorState;
 
-constexpr std::string_view kHojyoPopup = "mnuPopupHojyoEdit";
+constexpr std::string_view kHojyoPopup = editor::keys::kMnuPopupHojyoEdit;
 
 void ClearHojyoSelection(editor::Editor& e) {
     model::ClearHojyoSelect(e.plan.hojyo);

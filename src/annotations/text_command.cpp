@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/editor.h"
 #include "editor/input/snapping.h"
@@ -29,7 +30,7 @@ constexpr std::array kTextPresses{editor::PressArm{editor::EditorState::StateTex
 }  // namespace
 
 void CmdInputText(editor::Editor& e) {
-    editor::EnterState(e, {editor::EditorState::StateText, "kText"});
+    editor::EnterState(e, {editor::EditorState::StateText, editor::keys::kText});
     editor::TextPalette& palette = editor::TextPaletteOf(e.windows);
     palette.Hide();
     e.windows.Dock(editor::SideWindow::TextSelectForm);

@@ -49,7 +49,7 @@ class EditorView {
     // ---- The area zoom ----
     // Shows the rectangle from p to q (p the smaller corner) as large as the canvas allows, centred.
     virtual void ZoomToRect(model::Point p, model::Point q) = 0;
-    // The toolbar's area-zoom button "kAreaZoom" and the check of the menu item 範囲拡大.
+    // The toolbar's area-zoom button kAreaZoom and the check of the menu item 範囲拡大.
     virtual void SetAreaZoomButton(bool pressed) = 0;
 
     // ---- Feedback ----
@@ -59,7 +59,7 @@ class EditorView {
     virtual void SetPointer(PointerShape shape) = 0;
     virtual PointerShape Pointer() const = 0;
     virtual void Beep() = 0;
-    // One of the plan window's popup menus by its name ("mnuPopupEdit"...), at the pointer.
+    // One of the plan window's popup menus by its name (kMnuPopupEdit...), at the pointer.
     virtual void ShowPopupMenu(std::string_view menu) = 0;
     // Runs a menu item of the plan window by its name, as a click on it would.
     virtual void ClickMenuItem(std::string_view item) = 0;

@@ -63,12 +63,12 @@ void Plugins::AddPopupItem(PopupItemRow item) {
     popupItems_.push_back(std::move(item));
 }
 
-void Plugins::AddCommand(std::string key, Command command) {
-    commands_[std::move(key)] = std::move(command);
+void Plugins::AddCommand(std::string_view key, Command command) {
+    commands_[std::string(key)] = std::move(command);
 }
 
-void Plugins::AddPlanStep(std::string key, PlanStep step) {
-    planSteps_[std::move(key)] = std::move(step);
+void Plugins::AddPlanStep(std::string_view key, PlanStep step) {
+    planSteps_[std::string(key)] = std::move(step);
 }
 
 void Plugins::AddPalette(PaletteRow row) {

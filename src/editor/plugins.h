@@ -136,8 +136,8 @@ class Plugins {
     void AddWindowStep(WindowStep step);
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
-    void AddCommand(std::string key, Command command);
-    void AddPlanStep(std::string key, PlanStep step);
+    void AddCommand(std::string_view key, Command command);
+    void AddPlanStep(std::string_view key, PlanStep step);
     void AddPalette(PaletteRow row);
     void AddSidePalette(SidePaletteRow row);
     void AddRecordingPalette(RecordingPaletteRow row);

@@ -45,7 +45,7 @@ class ScreenHost {
     // The program set the scroll bars: the window shows their values without raising its own
     // change handling again.
     virtual void ShowScrollValues() = 0;
-    // "kZoomUp" and "kZoomDown" enabled or not.
+    // kZoomUp and kZoomDown enabled or not.
     virtual void SetZoomButtons(bool zoomUpEnabled, bool zoomDownEnabled) = 0;
     // The view origin moved from old to new (plan units): overlay items that are not kept in plan units
     // follow here.

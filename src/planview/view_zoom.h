@@ -41,7 +41,7 @@ void ZoomToRect(PlanScreen& screen, model::Point p, model::Point q);
 // One zoom step about the view centre ("拡大", "縮小").
 void CmdZoomIn(PlanScreen& screen);
 void CmdZoomOut(PlanScreen& screen);
-// "kZoomUp" and "kZoomDown" enabled by the same limits as the zoom steps.
+// kZoomUp and kZoomDown enabled by the same limits as the zoom steps.
 void SetEnabledZoomButton(PlanScreen& screen);
 
 enum class ScrollAxis : int8_t { Horizontal, Vertical };

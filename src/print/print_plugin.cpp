@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "print/floor_extents.h"
 #include "print/print_figure_source.h"
@@ -31,7 +32,7 @@ void Register(editor::Plugins& plugins) {
     plugins.Lend<sheet::FigureSource>(&source);
     plugins.AddWindowStep([&source](editor::Editor& e) { return std::make_shared<LentPlan>(source, e); });
     // After reads and before the 3-D views, which build the model only when a floor holds a drawing.
-    plugins.AddCommand("CalcZumenExtents", [&plugins, &run](editor::Editor& e) {
+    plugins.AddCommand(editor::keys::kCalcZumenExtents, [&plugins, &run](editor::Editor& e) {
         CalcZumenExtents(e.plan, plugins.PlanPainters(e.app), run.FigureSettings);
     });
 }

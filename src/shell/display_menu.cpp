@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "editor/command_keys.h"
 #include "model/ini_helpers.h"
+#include "shell/command_keys.h"
 #include "shell/edit_menus.h"
 #include "shell/toolbar_dispatch.h"
 
@@ -35,32 +37,32 @@ void Toggle(PlanWindow& w, bool& flag, std::string_view item, std::string_view k
 
 void mnuDisp_Click(PlanWindow& w) {
     const double zoom = w.view.ZoomX();
-    w.view.SetItemEnabled("mnuZoomOut", zoom < kZoomOutLimit);
-    w.view.SetItemEnabled("mnuZoomIn", zoom > kZoomInLimit);
+    w.view.SetItemEnabled(keys::kMnuZoomOut, zoom < kZoomOutLimit);
+    w.view.SetItemEnabled(keys::kMnuZoomIn, zoom > kZoomInLimit);
     mnuInput_Click(w);
-    w.view.SetItemChecked("mnuDispSunpou", w.gDispSunpouFlag);
-    w.view.SetItemChecked("mnuTateguKosyou", w.gDispTateguKosyouFlag);
+    w.view.SetItemChecked(keys::kMnuDispSunpou, w.gDispSunpouFlag);
+    w.view.SetItemChecked(keys::kMnuTateguKosyou, w.gDispTateguKosyouFlag);
 }
 
 void mnuDispSunpou_Click(PlanWindow& w) {
-    Toggle(w, w.gDispSunpouFlag, "mnuDispSunpou", kSunpouKey);
+    Toggle(w, w.gDispSunpouFlag, keys::kMnuDispSunpou, kSunpouKey);
 }
 
 void mnuTateguKosyou_Click(PlanWindow& w) {
-    Toggle(w, w.gDispTateguKosyouFlag, "mnuTateguKosyou", kKosyouKey);
+    Toggle(w, w.gDispTateguKosyouFlag, keys::kMnuTateguKosyou, kKosyouKey);
 }
 
 void mnuDisp_Shitae_Click(PlanWindow& w) {
     w.ShitaeDispFlag = !w.ShitaeDispFlag;
-    w.view.SetItemChecked("mnuDisp_Shitae", w.ShitaeDispFlag);
+    w.view.SetItemChecked(keys::kMnuDisp_Shitae, w.ShitaeDispFlag);
     DrawZumen(w);
 }
 
 void mnuDispAreaZooom_Click(PlanWindow& w) {
-    const bool on = !w.view.ButtonPressed("kAreaZoom");
-    w.view.SetButtonPressed("kAreaZoom", on);
-    w.view.SetItemChecked("mnuDispAreaZooom", on);
-    SSPanelTop_ButtonClick(w, "kAreaZoom");
+    const bool on = !w.view.ButtonPressed(editor::keys::kAreaZoom);
+    w.view.SetButtonPressed(editor::keys::kAreaZoom, on);
+    w.view.SetItemChecked(keys::kMnuDispAreaZooom, on);
+    SSPanelTop_ButtonClick(w, editor::keys::kAreaZoom);
 }
 
 void mnuRedraw_Click(PlanWindow& w) {
@@ -72,7 +74,7 @@ void ReadDisplaySwitches(PlanWindow& w) {
     w.gDispSunpouFlag = ReadSwitch(w, kSunpouKey, 0);
     w.gDispTateguKosyouFlag = ReadSwitch(w, kKosyouKey, -1);
     // While the item is offered, labels start hidden whatever was stored.
-    if (w.view.ItemVisible("mnuTateguKosyou")) w.gDispTateguKosyouFlag = false;
+    if (w.view.ItemVisible(keys::kMnuTateguKosyou)) w.gDispTateguKosyouFlag = false;
 }
 
 }  // namespace shell

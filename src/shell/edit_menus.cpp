@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/selection/hit_tests.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/last_input.h"
 #include "model/records/bihin_names.h"
+#include "shell/command_keys.h"
 
 namespace shell {
 namespace {
@@ -20,23 +22,23 @@ struct ForwardedItem {
 };
 
 constexpr ForwardedItem kForwardedItems[] = {
-    {"mnuInputRoom", "kInputRoom"},
-    {"mnuInputKabe", "kInputKabe"},
-    {"mnuInputTategu", "kInputTategu"},
-    {"mnuInputBihin", "kInputBihin"},
-    {"mnuInputKaidan", "kInputKaidan"},
-    {"mnuInputLine", "kLine"},
-    {"mnuInputSunpou", "kSunpou"},
-    {"mnuInputKiso", "kInputKiso"},
-    {"mnuInputYane", "kInputYane"},
-    {"mnuShikichi", "kGaikou"},
-    {"mnuPlusYouInput", "kInputPlusYou"},
-    {"mnuInputHojyosen", "kHojyosen"},
-    {"mnuHouiInput", "kInputHoui"},
-    {"mnuRoomSiyou", "kDispRoomInfo"},
-    {"mnuPointMove", "kPointMove"},
-    {"mnuUndo2", "kUndo"},
-    {"mnuRedo", "kRedo"},
+    {keys::kMnuInputRoom, editor::keys::kInputRoom},
+    {keys::kMnuInputKabe, editor::keys::kInputKabe},
+    {keys::kMnuInputTategu, editor::keys::kInputTategu},
+    {keys::kMnuInputBihin, editor::keys::kInputBihin},
+    {keys::kMnuInputKaidan, editor::keys::kInputKaidan},
+    {keys::kMnuInputLine, editor::keys::kLine},
+    {keys::kMnuInputSunpou, editor::keys::kSunpou},
+    {keys::kMnuInputKiso, keys::kInputKiso},
+    {keys::kMnuInputYane, editor::keys::kInputYane},
+    {keys::kMnuShikichi, editor::keys::kGaikou},
+    {keys::kMnuPlusYouInput, keys::kInputPlusYou},
+    {keys::kMnuInputHojyosen, editor::keys::kHojyosen},
+    {keys::kMnuHouiInput, editor::keys::kInputHoui},
+    {keys::kMnuRoomSiyou, keys::kDispRoomInfo},
+    {keys::kMnuPointMove, keys::kPointMove},
+    {editor::keys::kMnuUndo2, editor::keys::kUndo},
+    {editor::keys::kMnuRedo, editor::keys::kRedo},
 };
 
 // The states in which vertices may be moved.
@@ -100,13 +102,14 @@ void mnuEdit_Click(PlanWindow& w) {
                            count(model::KaiToTateguLayer(floor), model::KindTategu) != 0 ||
                            count(rooms, model::KindBihin) != 0 ||
                            walls + count(rooms, model::KindLine) + count(rooms, model::KindSunpou) != 0;
-    w.view.SetItemEnabled("mnuDelete1", deletable);
+    w.view.SetItemEnabled(keys::kMnuDelete1, deletable);
     const bool copyable = (deletable || count(rooms, model::KindKaidan) != 0) && !HasCompassMark(plan);
-    w.view.SetItemEnabled("mnuCopy1", copyable);
-    w.view.SetItemEnabled("mnuUndo1", model::IsLastInputRecorded(w.editor.LastInput));
+    w.view.SetItemEnabled(keys::kMnuCopy1, copyable);
+    w.view.SetItemEnabled(keys::kMnuUndo1, model::IsLastInputRecorded(w.editor.LastInput));
     const editor::EditorState state = w.editor.CurState;
-    w.view.SetItemEnabled("mnuPointMove", std::find(std::begin(kPointMoveStates), std::end(kPointMoveStates),
-                                                    state) != std::end(kPointMoveStates));
+    w.view.SetItemEnabled(keys::kMnuPointMove,
+                          std::find(std::begin(kPointMoveStates), std::end(kPointMoveStates), state) !=
+                              std::end(kPointMoveStates));
 }
 
 void mnuInput_Click(PlanWindow& w) {

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "editor/commands/backup_file.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/floor_switch.h"
@@ -20,6 +21,7 @@
 #include "model/records/plan_wide_records.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "shell/command_keys.h"
 #include "shell/launcher_files.h"
 #include "shell/plan_steps.h"
 #include "shell/shell_log.h"
@@ -83,7 +85,7 @@ void ApplyDefaultSheetTable(PlanWindow& w) {
 void AfterRead(PlanWindow& w) {
     CheckVersion(w);
     ApplyDefaultSheetTable(w);
-    static_cast<void>(editor::RunPlugged(w.editor, "CalcZumenExtents"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
 }
 
 // A damaged file opened with what it held: the plan goes on as a new one, so that no save overwrites
@@ -92,12 +94,12 @@ void AfterDamagedRead(PlanWindow& w) {
     w.view.SetCaption("新規（" + FileNameAsStored(w.planPath) + "）");
     w.planPath.clear();
     ApplyDefaultSheetTable(w);
-    static_cast<void>(editor::RunPlugged(w.editor, "CalcZumenExtents"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
 }
 
 void AfterFailedRead(PlanWindow& w) {
     w.planPath.clear();
-    static_cast<void>(editor::RunPlugged(w.editor, "ResetDesignSummary"));
+    static_cast<void>(editor::RunPlugged(w.editor, keys::kResetDesignSummary));
     w.view.SetCaption("新規");
 }
 
@@ -154,7 +156,7 @@ void CheckVersion(PlanWindow& w) {
 
 void CmdNewFile(PlanWindow& w) {
     if (SaveIfNeed(w, "")) return;
-    ClickToolbarButton(w, "kInputRoom");
+    ClickToolbarButton(w, editor::keys::kInputRoom);
     w.roomPalette.PressFirstShape();
     EditorRun& run = w.run;
     model::ResetPlanData(run.app, run.plan, run.sheetServices);
@@ -166,10 +168,10 @@ void CmdNewFile(PlanWindow& w) {
     DrawZumen(w);
     w.view.SetCaption("新規");
     w.planPath.clear();
-    static_cast<void>(editor::RunPlugged(w.editor, "ResetDesignSummary"));
+    static_cast<void>(editor::RunPlugged(w.editor, keys::kResetDesignSummary));
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
-    static_cast<void>(editor::RunPlugged(w.editor, "WriteMensekiTable"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kWriteMensekiTable));
     editor::UnderlayWindowOf(w.run.plugins).ClearShitaePictures();
     ShowGridChooser(w, 1000);
     DrawZumen(w);
@@ -192,11 +194,11 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
         w.planPath = chosen;
     }
     LeaveInput(w);
-    ClickToolbarButton(w, "kSelect");
+    ClickToolbarButton(w, editor::keys::kSelect);
     const platform::Result<model::PlanFileRead> read =
         model::ReadPlanFile(run.app, run.plan, w.planPath, run.sheetServices, run.sheetRows);
     // The plan's fixture table, read or left empty, takes in the installed catalogue.
-    RunPlanStep(run, "LoadBihinIni");
+    RunPlanStep(run, editor::keys::kLoadBihinIni);
     if (!read)
         AfterFailedRead(w);
     else if (read.value().damage)
@@ -208,7 +210,7 @@ void CmdOpenFile(PlanWindow& w, std::string_view path, std::string_view prefix) 
     w.gDispChangeFlag = -1;
     w.view.CmdDispFit();
     NoUndoPoint(w);
-    static_cast<void>(editor::RunPlugged(w.editor, "WriteMensekiTable"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kWriteMensekiTable));
 }
 
 void CmdOpenFileByName(PlanWindow& w, std::string_view path) {

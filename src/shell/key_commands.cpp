@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/operation_commands.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
 #include "platform/desktop.h"
+#include "shell/command_keys.h"
 #include "shell/file_commands.h"
 #include "shell/lumber_handover.h"
 #include "shell/plugged_commands.h"
@@ -55,12 +57,12 @@ DispatchEnd Save(PlanWindow& w) {
 }
 
 DispatchEnd AreaZoom(PlanWindow& w) {
-    const bool on = w.view.ButtonPressed("kAreaZoom");
+    const bool on = w.view.ButtonPressed(editor::keys::kAreaZoom);
     if (on)
         w.view.BeginAreaZoom();
     else
         w.view.TermAreaZoom();
-    w.view.SetItemChecked("mnuDispAreaZooom", on);
+    w.view.SetItemChecked(keys::kMnuDispAreaZooom, on);
     return DispatchEnd::Normal;
 }
 
@@ -102,30 +104,30 @@ DispatchEnd EndEditor(PlanWindow& w) {
 // kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou, kDispRoomSpec, kAllDelete, kAllMove, kMainMenu,
 // kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
 constexpr KeyCommand kKeyCommands[] = {
-    {"kNewFile", Plan<CmdNewFile>},
-    {"kOpenFile", OpenWithChooser},
-    {"kSaveFile", Save},
-    {"kSelect", Edit<editor::cmdSelect>},
-    {"kInputRoom", Plan<CmdInputRoom>},
-    {"kLine", Edit<editor::CmdInputLine>},
-    {"kRect", Edit<editor::CmdInputRect>},
-    {"kPointMove", Plan<CmdPointMove>},
-    {"kSunpou", Edit<editor::CmdInputSunpou>},
-    {"kDelete", Plan<CmdDeleteSelected>},
-    {"kUndo", Plan<UndoStepCommand>},
-    {"kRedo", Plan<RedoStepCommand>},
-    {"k2F1F", CopyFloorToFirst<2>},
-    {"k3F1F", CopyFloorToFirst<3>},
-    {"kDispFit", View<&PlanWindowView::CmdDispFit>},
-    {"kZoomUp", View<&PlanWindowView::CmdZoomIn>},
-    {"kZoomDown", View<&PlanWindowView::CmdZoomOut>},
-    {"kAreaZoom", AreaZoom},
-    {"kRedraw", Redraw},
-    {"kPers", Plan<PersShow>},
-    {"kNaikan", Plan<NaikanShow>},
-    {"kPTool", StartPresentationTool},
-    {"kKibiroi", HandOverToLumberTakeOff},
-    {"kEnd", EndEditor},
+    {keys::kNewFile, Plan<CmdNewFile>},
+    {keys::kOpenFile, OpenWithChooser},
+    {keys::kSaveFile, Save},
+    {editor::keys::kSelect, Edit<editor::cmdSelect>},
+    {editor::keys::kInputRoom, Plan<CmdInputRoom>},
+    {editor::keys::kLine, Edit<editor::CmdInputLine>},
+    {keys::kRect, Edit<editor::CmdInputRect>},
+    {keys::kPointMove, Plan<CmdPointMove>},
+    {editor::keys::kSunpou, Edit<editor::CmdInputSunpou>},
+    {editor::keys::kDelete, Plan<CmdDeleteSelected>},
+    {editor::keys::kUndo, Plan<UndoStepCommand>},
+    {editor::keys::kRedo, Plan<RedoStepCommand>},
+    {keys::k2F1F, CopyFloorToFirst<2>},
+    {keys::k3F1F, CopyFloorToFirst<3>},
+    {keys::kDispFit, View<&PlanWindowView::CmdDispFit>},
+    {editor::keys::kZoomUp, View<&PlanWindowView::CmdZoomIn>},
+    {editor::keys::kZoomDown, View<&PlanWindowView::CmdZoomOut>},
+    {editor::keys::kAreaZoom, AreaZoom},
+    {keys::kRedraw, Redraw},
+    {keys::kPers, Plan<PersShow>},
+    {keys::kNaikan, Plan<NaikanShow>},
+    {keys::kPTool, StartPresentationTool},
+    {keys::kKibiroi, HandOverToLumberTakeOff},
+    {keys::kEnd, EndEditor},
 };
 
 }  // namespace
@@ -143,7 +145,7 @@ void PersShow(PlanWindow& w) {
     DrawZumen(w);
     editor::ClearAllSelect(w.editor);
     w.view.ProcessEvents();
-    static_cast<void>(editor::RunPlugged(w.editor, "CalcZumenExtents"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
     static_cast<void>(editor::RunPlugged(w.editor, "Make3DScene"));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/lumber_handover.h"
 
+#include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/editing_helpers.h"
 #include "editor/plugins.h"
@@ -23,7 +24,7 @@ DispatchEnd HandOverToLumberTakeOff(PlanWindow& w) {
         "「木拾い」を行うためにために図面を保存する必要があります。\r\n保存しますか?",
         platform::PromptIcon::Question, platform::PromptButtons::OkCancel);
     if (answer != platform::PromptAnswer::Ok) return DispatchEnd::Normal;
-    static_cast<void>(editor::RunPlugged(w.editor, "RemakeAllYane"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kRemakeAllYane));
     editor::CancelCommand(w.editor, w.editor.CurState);
     DrawZumen(w);
     w.gDispChangeFlag = -1;

@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "editor/command_keys.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection.h"
+#include "shell/command_keys.h"
 #include "shell/display_menu.h"
 #include "shell/edit_menus.h"
 #include "shell/file_commands.h"
@@ -44,7 +46,7 @@ void Exit(PlanWindow& w) {
     w.view.CloseFrame();
 }
 void Select(PlanWindow& w) {
-    w.view.SetButtonPressed("kSelect", true);
+    w.view.SetButtonPressed(editor::keys::kSelect, true);
     editor::cmdSelect(w.editor);
 }
 void AllSelect(PlanWindow& w) {
@@ -81,51 +83,51 @@ void Nothing(PlanWindow&) {}
 // wall-quantity items, the layout and exterior-pattern editors and the exterior-wall parts have none,
 // and the debug list items show nothing.
 constexpr MenuItemHandler kHandlers[] = {
-    {"mnuNewFile", CmdNewFile},
-    {"mnuOpenFile", OpenWithChooser},
-    {"mnuFile_Refer", mnuFile_Refer_Click},
-    {"mnuFileSave", Save},
-    {"mnuFileSaveAs", SaveAs},
-    {"mnuNetwork", Nothing},
-    {"mnuDataIn", Nothing},
-    {"mnuDataout", Nothing},
-    {"mnuDXFOut", Nothing},
-    {"mnuHekiryouKonkyo", Nothing},
-    {"mnuExit", Exit},
+    {keys::kMnuNewFile, CmdNewFile},
+    {keys::kMnuOpenFile, OpenWithChooser},
+    {keys::kMnuFile_Refer, mnuFile_Refer_Click},
+    {keys::kMnuFileSave, Save},
+    {keys::kMnuFileSaveAs, SaveAs},
+    {keys::kMnuNetwork, Nothing},
+    {keys::kMnuDataIn, Nothing},
+    {keys::kMnuDataout, Nothing},
+    {keys::kMnuDXFOut, Nothing},
+    {keys::kMnuHekiryouKonkyo, Nothing},
+    {keys::kMnuExit, Exit},
 
-    {"mnuUndo1", mnuUndo1_Click},
-    {"mnuSelect", Select},
-    {"mnuAllSelect", AllSelect},
-    {"mnuCopy1", CmdCopy},
-    {"mnuGroup", CmdGroup},
-    {"mnuUnGroup", CmdUnGroup},
-    {"mnuDelete1", CmdDeleteSelected},
-    {"mnuHaichiEdit", Nothing},
-    {"mnuGaikouPattern", Nothing},
-    {"mnuEdit_Shitaes_0", SiteUnderlay},
-    {"mnuEdit_Shitaes_1", FloorUnderlay},
+    {keys::kMnuUndo1, mnuUndo1_Click},
+    {keys::kMnuSelect, Select},
+    {keys::kMnuAllSelect, AllSelect},
+    {keys::kMnuCopy1, CmdCopy},
+    {keys::kMnuGroup, CmdGroup},
+    {keys::kMnuUnGroup, CmdUnGroup},
+    {keys::kMnuDelete1, CmdDeleteSelected},
+    {keys::kMnuHaichiEdit, Nothing},
+    {keys::kMnuGaikouPattern, Nothing},
+    {keys::kMnuEdit_Shitaes_0, SiteUnderlay},
+    {keys::kMnuEdit_Shitaes_1, FloorUnderlay},
 
-    {"mnuDispFit", Fit},
-    {"mnuRedraw", mnuRedraw_Click},
-    {"mnuZoomIn", ZoomIn},
-    {"mnuZoomOut", ZoomOut},
-    {"mnuDispAreaZooom", mnuDispAreaZooom_Click},
-    {"mnuInputKai_1", Floor<1>},
-    {"mnuInputKai_2", Floor<2>},
-    {"mnuInputKai_3", Floor<3>},
-    {"mnuRoomIchiran", Nothing},
-    {"mnuDispSunpou", mnuDispSunpou_Click},
-    {"mnuTateguKosyou", mnuTateguKosyou_Click},
-    {"mnuDispKonkyo", Nothing},
-    {"mnuDisp_Shitae", mnuDisp_Shitae_Click},
+    {keys::kMnuDispFit, Fit},
+    {keys::kMnuRedraw, mnuRedraw_Click},
+    {keys::kMnuZoomIn, ZoomIn},
+    {keys::kMnuZoomOut, ZoomOut},
+    {keys::kMnuDispAreaZooom, mnuDispAreaZooom_Click},
+    {keys::kMnuInputKai_1, Floor<1>},
+    {keys::kMnuInputKai_2, Floor<2>},
+    {keys::kMnuInputKai_3, Floor<3>},
+    {keys::kMnuRoomIchiran, Nothing},
+    {keys::kMnuDispSunpou, mnuDispSunpou_Click},
+    {keys::kMnuTateguKosyou, mnuTateguKosyou_Click},
+    {keys::kMnuDispKonkyo, Nothing},
+    {keys::kMnuDisp_Shitae, mnuDisp_Shitae_Click},
 
-    {"mnuInputGaikou", ExteriorRibbon},
-    {"mnuInputText", TextRibbon},
-    {"mnuInputKabeBuhin", Nothing},
+    {keys::kMnuInputGaikou, ExteriorRibbon},
+    {keys::kMnuInputText, TextRibbon},
+    {keys::kMnuInputKabeBuhin, Nothing},
 
-    {"mnuUndo", mnuUndo1_Click},
+    {keys::kMnuUndo, mnuUndo1_Click},
 
-    {"mnuTateguProp", mnuTateguProp_Click},
+    {keys::kMnuTateguProp, mnuTateguProp_Click},
 };
 
 // Items whose command a subsystem registers, by the name it registers it under; nothing runs while
@@ -136,10 +138,14 @@ struct PluggedItem {
 };
 
 constexpr PluggedItem kPluggedItems[] = {
-    {"mnuSaveBukkenSheet", "ShowDesignSummary"}, {"mnuBMPWrite", "kBitmap"},
-    {"mnuPrinterConf", "mnuPrinterConf_Click"},  {"mnuPrintHeimen", "kPreview"},
-    {"mnuCopytoWMF", "mnuCopytoWMF_Click"},      {"mnuSikichiEdit", "mnuSikichiEdit_Click"},
-    {"mnuInitTateguSheet", "InitTateguSheets"},  {"mnuDebugCad", "mnuDebugCad_Click"},
+    {keys::kMnuSaveBukkenSheet, keys::kShowDesignSummary},
+    {keys::kMnuBMPWrite, keys::kBitmap},
+    {keys::kMnuPrinterConf, keys::kMnuPrinterConf_Click},
+    {keys::kMnuPrintHeimen, keys::kPreview},
+    {keys::kMnuCopytoWMF, keys::kMnuCopytoWMF_Click},
+    {keys::kMnuSikichiEdit, keys::kMnuSikichiEdit_Click},
+    {keys::kMnuInitTateguSheet, editor::keys::kInitTateguSheets},
+    {keys::kMnuDebugCad, keys::kMnuDebugCad_Click},
 };
 
 }  // namespace menu_rows
@@ -164,11 +170,11 @@ bool RunMenuItem(PlanWindow& w, std::string_view item) {
 }
 
 void MenuOpening(PlanWindow& w, std::string_view menu) {
-    if (menu == "mnuEdit")
+    if (menu == keys::kMnuEdit)
         mnuEdit_Click(w);
-    else if (menu == "mnuInput")
+    else if (menu == keys::kMnuInput)
         mnuInput_Click(w);
-    else if (menu == "mnuDisp")
+    else if (menu == keys::kMnuDisp)
         mnuDisp_Click(w);
 }
 

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "editor/command_keys.h"
+#include "shell/command_keys.h"
+
 namespace shell {
 namespace {
 
 // The toolbar buttons a mode change releases, in this order; the others keep their state.
 constexpr std::string_view kReleasedButtons[] = {
-    "kSelect", "kInputRoom", "kInputTategu", "kInputKaidan", "kInputKabe", "kInputBihin", "kGaikou",
-    "kLine",   "kRect",      "kDelete",      "kKabeatu",     "kSunpou",    "kText"};
+    editor::keys::kSelect,      editor::keys::kInputRoom, editor::keys::kInputTategu,
+    editor::keys::kInputKaidan, editor::keys::kInputKabe, editor::keys::kInputBihin,
+    editor::keys::kGaikou,      editor::keys::kLine,      keys::kRect,
+    editor::keys::kDelete,      editor::keys::kKabeatu,   editor::keys::kSunpou,
+    editor::keys::kText};
 
 }  // namespace
 

@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/command_keys.h"
+
 namespace shell {
 
 // Ribbon index to the toolbar key it starts.
-inline constexpr std::array<std::string_view, 5> kRibbonKeys = {"kInputRoom", "kInputTategu", "kInputBihin",
-                                                                "kGaikou", "kText"};
+inline constexpr std::array<std::string_view, 5> kRibbonKeys = {
+    editor::keys::kInputRoom, editor::keys::kInputTategu, editor::keys::kInputBihin, editor::keys::kGaikou,
+    editor::keys::kText};
 inline constexpr int kRibbonRoom = 0;
 inline constexpr int kRibbonGaikou = 3;
 inline constexpr int kRibbonNone = 5;

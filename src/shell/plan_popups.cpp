@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/commands/kaikou_connect.h"
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
@@ -9,6 +10,7 @@
 #include "model/floor_levels.h"
 #include "model/records/hojyo_line_ops.h"
 #include "model/undo_ring.h"
+#include "shell/command_keys.h"
 #include "shell/edit_menus.h"
 #include "shell/selection_transforms.h"
 #include "shell/undo_points.h"
@@ -17,7 +19,7 @@
 namespace shell {
 namespace {
 
-constexpr std::string_view kEditPopup = "mnuPopupEdit";
+constexpr std::string_view kEditPopup = editor::keys::kMnuPopupEdit;
 
 }  // namespace
 
@@ -35,13 +37,14 @@ PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup) {
         EditPopupInputs in = GatherEditPopupInputs(plan, floor, -1);
         in.compassMark = HasCompassMark(plan);
         in.canUndo = model::CanUndo(w.run.undo);
-        in.sunpouValueShown = w.view.ItemVisible("mnuSunpouValue");
+        in.sunpouValueShown = w.view.ItemVisible(keys::kMnuSunpouValue);
         in.kaikouConnectable = editor::CheckKaikouSelect(w.editor);
         return EditPopupStates(in);
     }
-    if (popup == "mnuPopupYaneEdit") return YanePopupStates(plan);
-    if (popup == "mnuPopupBihinEdit") return BihinPopupStates(plan, floor);
-    if (popup == "mnuPopupHojyoEdit") return HojyoPopupStates(model::HasHojyoSelection(plan.hojyo));
+    if (popup == editor::keys::kMnuPopupYaneEdit) return YanePopupStates(plan);
+    if (popup == keys::kMnuPopupBihinEdit) return BihinPopupStates(plan, floor);
+    if (popup == editor::keys::kMnuPopupHojyoEdit)
+        return HojyoPopupStates(model::HasHojyoSelection(plan.hojyo));
     return {};
 }
 
@@ -73,20 +76,21 @@ void PlanPopupCommands::CmdDeleteSelected() {
 }
 
 void PlanPopupCommands::CmdRoomConnect() {
-    static_cast<void>(editor::RunPlugged(w_.editor, "CmdRoomConnect"));
+    static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kCmdRoomConnect));
 }
 
 void PlanPopupCommands::SetRoomSizeDisp(int16_t mode) {
-    static_cast<void>(editor::RunPlugged(w_.editor, "SetRoomSizeDisp" + std::to_string(mode)));
+    static_cast<void>(
+        editor::RunPlugged(w_.editor, std::string(editor::keys::kSetRoomSizeDisp) + std::to_string(mode)));
 }
 
 void PlanPopupCommands::EditRoomName() {
-    static_cast<void>(editor::RunPlugged(w_.editor, "EditRoomName"));
+    static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kEditRoomName));
 }
 
 // The room attribute change dialog is the rooms' own.
 void PlanPopupCommands::ChangeRoomAttr() {
-    static_cast<void>(editor::RunPlugged(w_.editor, "ChangeRoomAttr"));
+    static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kChangeRoomAttr));
 }
 
 void PlanPopupCommands::CmdKaikouConnect() {
@@ -95,14 +99,14 @@ void PlanPopupCommands::CmdKaikouConnect() {
 // Nothing reads the change mode of fittings.
 void PlanPopupCommands::SetTateguChangeMode(int16_t) {}
 void PlanPopupCommands::ModifyTategu() {
-    static_cast<void>(editor::RunPlugged(w_.editor, "ModifyTategu"));
+    static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kModifyTategu));
 }
 
 // The fixture change waits for the fixtures.
 void PlanPopupCommands::CmdChangeBihin() {}
 // The stairs dialog is the stairs subsystem's; it edits the one stairs selected on the floor.
 void PlanPopupCommands::EditKaidan(int16_t stairs) {
-    if (stairs >= 0) static_cast<void>(editor::RunPlugged(w_.editor, "EditKaidan"));
+    if (stairs >= 0) static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kEditKaidan));
 }
 
 void PlanPopupCommands::ChangeSunpouValue() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/plan_dialogs.h"
+#include "shell/command_keys.h"
 #include "shell/plan_window.h"
 #include "shell/popup_items.h"
 #include "shell/popup_rules.h"
@@ -27,7 +28,7 @@ void ApplyPopupStates(PlanWindow& w, const PopupStates& states);
 PopupStates PopupOpeningStates(PlanWindow& w, std::string_view popup);
 // The popup of a state that opens none of its own but has items registered by a subsystem; the window
 // makes it on demand. Registered items are added to whichever popup the state opens.
-inline constexpr std::string_view kPluggedPopup = "mnuPopupPlugged";
+inline constexpr std::string_view kPluggedPopup = keys::kMnuPopupPlugged;
 
 // The right press: the popup of the state opened at the pointer (the window applies its states as it
 // opens). False when the state opens none, and the press is the editor's.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/commands/backup_file.h"
 #include "editor/commands/floor_switch.h"
 #include "editor/plugins.h"
@@ -14,6 +15,7 @@
 #include "model/ini_helpers.h"
 #include "model/textures/exterior_textures.h"
 #include "model/undo_ring.h"
+#include "shell/command_keys.h"
 #include "shell/display_menu.h"
 #include "shell/file_commands.h"
 #include "shell/toolbar_dispatch.h"
@@ -59,21 +61,21 @@ void Form_Load(PlanWindow& w) {
     w.ChosenBihinKind = -1;
     ReadDisplaySwitches(w);
     w.view.SetCaption("平面図");
-    w.view.SetButtonVisible("kPers", true);
+    w.view.SetButtonVisible(keys::kPers, true);
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers, run.sheetRows);
     w.view.ShowStartPanels();
     e.view.Overlay().NameLabel.Tag = "-1";
-    static_cast<void>(editor::RunPlugged(w.editor, "WriteMensekiTable"));
-    w.view.SetItemVisible("mnuInputKabeBuhin", KabeBuhinMenuShown(run.app));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kWriteMensekiTable));
+    w.view.SetItemVisible(keys::kMnuInputKabeBuhin, KabeBuhinMenuShown(run.app));
 }
 
 void Form_Activate(PlanWindow& w) {
-    w.view.SetItemVisible("mnuDataIn", false);
-    w.view.SetItemVisible("mnuDataout", false);
-    w.view.SetItemVisible("mnuKaidanChange", true);
-    w.view.SetItemVisible("mnuPlusYouInput", false);
-    w.view.SetButtonVisible("kInputPlusYou", false);
+    w.view.SetItemVisible(keys::kMnuDataIn, false);
+    w.view.SetItemVisible(keys::kMnuDataout, false);
+    w.view.SetItemVisible(keys::kMnuKaidanChange, true);
+    w.view.SetItemVisible(keys::kMnuPlusYouInput, false);
+    w.view.SetButtonVisible(keys::kInputPlusYou, false);
     w.view.ShowScrollBars();
     w.view.RepaintToolbar();
 }
@@ -128,15 +130,15 @@ void RunPlanKey(PlanWindow& w, PlanKey key) {
         case PlanKey::None:
             return;
         case PlanKey::Delete:
-            return SSPanelTop_ButtonClick(w, "kDelete");
+            return SSPanelTop_ButtonClick(w, editor::keys::kDelete);
         case PlanKey::NextSnap:
             return editor::GridWindowOf(w.run.plugins).NextSnapButton();
         case PlanKey::ZoomUp:
-            return SSPanelTop_ButtonClick(w, "kZoomUp");
+            return SSPanelTop_ButtonClick(w, editor::keys::kZoomUp);
         case PlanKey::ZoomDown:
-            return SSPanelTop_ButtonClick(w, "kZoomDown");
+            return SSPanelTop_ButtonClick(w, editor::keys::kZoomDown);
         case PlanKey::DesignSummary:
-            static_cast<void>(editor::RunPlugged(w.editor, "ShowDesignSummary"));
+            static_cast<void>(editor::RunPlugged(w.editor, keys::kShowDesignSummary));
             return;
     }
 }

@@ -1,15 +1,23 @@
 #include "shell/plugged_commands.h"
 
+#include "editor/command_keys.h"
 #include "editor/plugins.h"
+#include "shell/command_keys.h"
 
 namespace shell {
 namespace {
 
 constexpr PluggedCommand kPluggedCommands[] = {
-    {"kInputTategu", "mnuInputTategu"}, {"kInputKabe", "mnuInputKabe"},    {"kInputBihin", "mnuInputBihin"},
-    {"kInputYane", "mnuInputYane"},     {"kGaikou", "mnuShikichi"},        {"kText", ""},
-    {"kInputHoui", "mnuHouiInput"},     {"kHojyosen", "mnuInputHojyosen"}, {"kPreview", "mnuPrintHeimen"},
-    {"kBitmap", "mnuBMPWrite"},
+    {editor::keys::kInputTategu, keys::kMnuInputTategu},
+    {editor::keys::kInputKabe, keys::kMnuInputKabe},
+    {editor::keys::kInputBihin, keys::kMnuInputBihin},
+    {editor::keys::kInputYane, keys::kMnuInputYane},
+    {editor::keys::kGaikou, keys::kMnuShikichi},
+    {editor::keys::kText, ""},
+    {editor::keys::kInputHoui, keys::kMnuHouiInput},
+    {editor::keys::kHojyosen, keys::kMnuInputHojyosen},
+    {keys::kPreview, keys::kMnuPrintHeimen},
+    {keys::kBitmap, keys::kMnuBMPWrite},
 };
 
 // Toolbar keys whose command its subsystem registers under another name.
@@ -19,8 +27,8 @@ struct RenamedKey {
 };
 
 constexpr RenamedKey kRenamedKeys[] = {
-    {"kKabeChange", "CmdChangeKabeAttr"},
-    {"kGaiyou", "ShowDesignSummary"},
+    {keys::kKabeChange, editor::keys::kCmdChangeKabeAttr},
+    {keys::kGaiyou, keys::kShowDesignSummary},
 };
 
 std::string_view CommandOf(std::string_view key) {
@@ -37,7 +45,7 @@ constexpr int kBihinRibbon = 2;
 // modes released, before its command; the fixture ribbon after its command, which releases the
 // other modes itself.
 void TateguRibbon(PlanWindow& w) {
-    w.editor.view.ResetPalette("kInputTategu");
+    w.editor.view.ResetPalette(editor::keys::kInputTategu);
     w.view.ShowModeRibbonDown(kTateguRibbon);
 }
 
@@ -55,8 +63,8 @@ struct AroundCommand {
 };
 
 constexpr AroundCommand kAroundCommands[] = {
-    {"kInputTategu", TateguRibbon, nullptr},
-    {"kInputBihin", nullptr, BihinRibbon},
+    {editor::keys::kInputTategu, TateguRibbon, nullptr},
+    {editor::keys::kInputBihin, nullptr, BihinRibbon},
 };
 
 const AroundCommand* AroundOf(std::string_view key) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "editor/command_keys.h"
+#include "shell/command_keys.h"
 #include "shell/popup_rules.h"
 
 namespace shell {
@@ -19,72 +21,72 @@ using F = model::FloorIndex;
 
 const std::array<Item, 29>& Items() {
     static const std::array<Item, 29> items = {{
-        {"mnuUndo", [](P, F, C c) { c.Undo(); }},
-        {"mnuCopy", [](P, F, C c) { c.CmdCopy(); }},
-        {"mnuRevCopyUp", [](P, F, C c) { c.RevCopyToSide(0); }},
-        {"mnuRevCopyRight", [](P, F, C c) { c.RevCopyToSide(1); }},
-        {"mnuRevCopyDown", [](P, F, C c) { c.RevCopyToSide(2); }},
-        {"mnuRevCopyLeft", [](P, F, C c) { c.RevCopyToSide(3); }},
-        {"mnuKaiten", [](P, F, C c) { c.CmdKaiten(); }},
-        {"mnuDelete", [](P, F, C c) { c.CmdDeleteSelected(); }},
-        {"mnuRoomConnect", [](P, F, C c) { c.CmdRoomConnect(); }},
-        {"mnuRoomNameOnly", [](P, F, C c) { c.SetRoomSizeDisp(0); }},
-        {"mnuRoomNameSize", [](P, F, C c) { c.SetRoomSizeDisp(1); }},
-        {"mnuRoomNameSizeOnly", [](P, F, C c) { c.SetRoomSizeDisp(2); }},
-        {"mnuRoomNameHide", [](P, F, C c) { c.SetRoomSizeDisp(3); }},
-        {"mnuEditRoomName", [](P, F, C c) { c.EditRoomName(); }},
-        {"mnuRoomAttrChange", [](P, F, C c) { c.ChangeRoomAttr(); }},
-        {"mnuKaikouConnect", [](P, F, C c) { c.CmdKaikouConnect(); }},
-        {"mnuTateguChange",
+        {keys::kMnuUndo, [](P, F, C c) { c.Undo(); }},
+        {keys::kMnuCopy, [](P, F, C c) { c.CmdCopy(); }},
+        {keys::kMnuRevCopyUp, [](P, F, C c) { c.RevCopyToSide(0); }},
+        {keys::kMnuRevCopyRight, [](P, F, C c) { c.RevCopyToSide(1); }},
+        {keys::kMnuRevCopyDown, [](P, F, C c) { c.RevCopyToSide(2); }},
+        {keys::kMnuRevCopyLeft, [](P, F, C c) { c.RevCopyToSide(3); }},
+        {keys::kMnuKaiten, [](P, F, C c) { c.CmdKaiten(); }},
+        {keys::kMnuDelete, [](P, F, C c) { c.CmdDeleteSelected(); }},
+        {keys::kMnuRoomConnect, [](P, F, C c) { c.CmdRoomConnect(); }},
+        {keys::kMnuRoomNameOnly, [](P, F, C c) { c.SetRoomSizeDisp(0); }},
+        {keys::kMnuRoomNameSize, [](P, F, C c) { c.SetRoomSizeDisp(1); }},
+        {keys::kMnuRoomNameSizeOnly, [](P, F, C c) { c.SetRoomSizeDisp(2); }},
+        {keys::kMnuRoomNameHide, [](P, F, C c) { c.SetRoomSizeDisp(3); }},
+        {editor::keys::kMnuEditRoomName, [](P, F, C c) { c.EditRoomName(); }},
+        {keys::kMnuRoomAttrChange, [](P, F, C c) { c.ChangeRoomAttr(); }},
+        {keys::kMnuKaikouConnect, [](P, F, C c) { c.CmdKaikouConnect(); }},
+        {keys::kMnuTateguChange,
          [](P, F, C c) {
              c.SetTateguChangeMode(1);
              c.ModifyTategu();
          }},
-        {"mnuBihinChange", [](P, F, C c) { c.CmdChangeBihin(); }},
-        {"mnuKaidanChange",
+        {keys::kMnuBihinChange, [](P, F, C c) { c.CmdChangeBihin(); }},
+        {keys::kMnuKaidanChange,
          [](P p, F floor, C c) {
              c.EditKaidan(SelectedKaidan(p, floor));
              c.DrawZumen();
          }},
-        {"mnuSunpouValue", [](P, F, C c) { c.ChangeSunpouValue(); }},
-        {"mnuMoveTop",
+        {keys::kMnuSunpouValue, [](P, F, C c) { c.ChangeSunpouValue(); }},
+        {keys::kMnuMoveTop,
          [](P p, F floor, C c) {
              const int16_t e = StackingTarget(p, floor);
              if (e == -1) return;
              c.MoveTop(e);
              c.DrawZumen();
          }},
-        {"mnuMoveBottom",
+        {keys::kMnuMoveBottom,
          [](P p, F floor, C c) {
              const int16_t e = StackingTarget(p, floor);
              if (e == -1) return;
              c.MoveBottom(e);
              c.DrawZumen();
          }},
-        {"mnuYaneKaiten", [](P, F, C c) { c.YaneKaiten(); }},
-        {"mnuNokiChange", [](P, F, C c) { c.NokiChange(); }},
-        {"mnuDeleteYane",
+        {keys::kMnuYaneKaiten, [](P, F, C c) { c.YaneKaiten(); }},
+        {keys::kMnuNokiChange, [](P, F, C c) { c.NokiChange(); }},
+        {keys::kMnuDeleteYane,
          [](P, F, C c) {
              c.CmdDeleteSelected();
              c.EndNokiChange();
          }},
-        {"mnuDeleteGaikou",
+        {keys::kMnuDeleteGaikou,
          [](P, F, C c) {
              c.CmdDeleteSelected();
              c.CompactGaikouPalette();
          }},
         // No undo point: auxiliary lines are not part of the snapshots.
-        {"mnuDeleteHojyo",
+        {keys::kMnuDeleteHojyo,
          [](P, F, C c) {
              c.DeleteSelectedHojyo();
              c.DrawZumen();
          }},
-        {"mnuHojyoTouriChange",
+        {keys::kMnuHojyoTouriChange,
          [](P, F, C c) {
              c.ToggleHojyoTouri();
              c.DrawZumen();
          }},
-        {"mnuMoveHojyo", [](P, F, C) {}},
+        {keys::kMnuMoveHojyo, [](P, F, C) {}},
     }};
     return items;
 }
@@ -94,7 +96,8 @@ const std::array<Item, 29>& Items() {
 bool RunPopupItem(std::string_view item, const model::Plan& plan, model::FloorIndex floor,
                   PopupCommands& commands) {
     // The deletes of the fitting, fixture and wall popups are the edit popup's.
-    if (item == "mnuDeleteTategu" || item == "mnuDeleteBihin" || item == "mnuDeleteKabe") item = "mnuDelete";
+    if (item == keys::kMnuDeleteTategu || item == keys::kMnuDeleteBihin || item == keys::kMnuDeleteKabe)
+        item = keys::kMnuDelete;
     for (const Item& i : Items()) {
         if (i.name != item) continue;
         i.run(plan, floor, commands);

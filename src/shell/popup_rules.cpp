@@ -1,34 +1,38 @@
 #include "shell/popup_rules.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "editor/command_keys.h"
 #include "editor/redraw/screen_redraw.h"
 #include "editor/selection/group_rings.h"
 #include "editor/selection/hit_tests.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
+#include "shell/command_keys.h"
 
 namespace shell {
 namespace {
 
 struct PopupRow {
     int16_t state;
-    const char* popup;
+    std::string_view popup;
     bool canvas;
     bool handle;
 };
 // States 10 roof, 11 fitting, 18 fixture, 20 and 43 wall, 51 wall (handles only), 33 exterior and 35
 // auxiliary-line selection; 0 is the select state.
 constexpr std::array<PopupRow, 9> kPopups = {{
-    {0, "mnuPopupEdit", true, true},
-    {10, "mnuPopupYaneEdit", true, true},
-    {11, "mnuPopupTateguEdit", true, true},
-    {18, "mnuPopupBihinEdit", true, true},
-    {20, "mnuPopupKabeEdit", true, true},
-    {43, "mnuPopupKabeEdit", true, true},
-    {51, "mnuPopupKabeEdit", false, true},
-    {33, "mnuPopupGaikouEdit", true, true},
-    {35, "mnuPopupHojyoEdit", true, false},
+    {0, editor::keys::kMnuPopupEdit, true, true},
+    {10, editor::keys::kMnuPopupYaneEdit, true, true},
+    {11, editor::keys::kMnuPopupTateguEdit, true, true},
+    {18, keys::kMnuPopupBihinEdit, true, true},
+    {20, editor::keys::kMnuPopupKabeEdit, true, true},
+    {43, editor::keys::kMnuPopupKabeEdit, true, true},
+    {51, editor::keys::kMnuPopupKabeEdit, false, true},
+    {33, editor::keys::kMnuPopupGaikouEdit, true, true},
+    {35, editor::keys::kMnuPopupHojyoEdit, true, false},
 }};
 
 model::ElementKind KindOf(const model::Plan& plan, model::ElementIndex e) {
@@ -49,9 +53,10 @@ ItemState Enabled(bool on) {
 }  // namespace
 
 std::string PopupForState(int16_t state, PopupSource source) {
-    if (source == PopupSource::NameLabel) return "mnuPopupEdit";
+    if (source == PopupSource::NameLabel) return std::string(editor::keys::kMnuPopupEdit);
     for (const PopupRow& row : kPopups)
-        if (row.state == state && (source == PopupSource::Canvas ? row.canvas : row.handle)) return row.popup;
+        if (row.state == state && (source == PopupSource::Canvas ? row.canvas : row.handle))
+            return std::string(row.popup);
     return "";
 }
 
@@ -96,26 +101,29 @@ PopupStates EditPopupStates(const EditPopupInputs& in) {
     const bool any = c.Any();
     const bool copy = any && !in.compassMark;
     PopupStates s;
-    if (in.sunpouValueShown) s["mnuSunpouValue"] = Enabled(c.D == 1);
-    s["mnuDelete"] = Enabled(any);
-    s["mnuKaiten"] = Enabled(any);
-    s["mnuCopy"] = Enabled(copy);
-    s["mnuRevCopy"] = Enabled(copy);
-    s["mnuRoomConnect"] = Enabled(c.R >= 1 && !in.selectedRoomInGroup);
-    s["mnuTateguChange"] = Enabled(c.T == 1);
-    s["mnuBihinChange"] = Enabled(c.R == 0 && c.B == 1);
-    for (const char* item : {"mnuRoomAttrChange", "mnuEditRoomName", "mnuHabakiMawaribuchi"})
-        s[item] = Enabled(c.R == 1);
-    s["mnuUndo"] = Enabled(in.canUndo);
-    s["mnuKaidanChange"] = Enabled(c.S == 1);
-    s["mnuKaikouConnect"] = Enabled(in.kaikouConnectable);
-    s["mnuDispRoomName"] = Enabled(c.R == 1);
+    auto at = [&s](std::string_view item) -> ItemState& { return s[std::string(item)]; };
+    if (in.sunpouValueShown) at(keys::kMnuSunpouValue) = Enabled(c.D == 1);
+    at(keys::kMnuDelete) = Enabled(any);
+    at(keys::kMnuKaiten) = Enabled(any);
+    at(keys::kMnuCopy) = Enabled(copy);
+    at(keys::kMnuRevCopy) = Enabled(copy);
+    at(keys::kMnuRoomConnect) = Enabled(c.R >= 1 && !in.selectedRoomInGroup);
+    at(keys::kMnuTateguChange) = Enabled(c.T == 1);
+    at(keys::kMnuBihinChange) = Enabled(c.R == 0 && c.B == 1);
+    for (std::string_view item :
+         {keys::kMnuRoomAttrChange, editor::keys::kMnuEditRoomName, keys::kMnuHabakiMawaribuchi})
+        at(item) = Enabled(c.R == 1);
+    at(keys::kMnuUndo) = Enabled(in.canUndo);
+    at(keys::kMnuKaidanChange) = Enabled(c.S == 1);
+    at(keys::kMnuKaikouConnect) = Enabled(in.kaikouConnectable);
+    at(keys::kMnuDispRoomName) = Enabled(c.R == 1);
     if (c.R == 1) {
         // Marks by mode 0 to 3; another mode, or no room found, marks none.
-        constexpr std::array<const char*, 4> kModeItems = {"mnuRoomNameOnly", "mnuRoomNameSize",
-                                                           "mnuRoomNameSizeOnly", "mnuRoomNameHide"};
+        constexpr std::array<std::string_view, 4> kModeItems = {
+            keys::kMnuRoomNameOnly, keys::kMnuRoomNameSize, keys::kMnuRoomNameSizeOnly,
+            keys::kMnuRoomNameHide};
         for (int16_t mode = 0; mode < 4; ++mode)
-            s[kModeItems[size_t(mode)]] = {true, in.firstRoomSizeDisp == mode};
+            at(kModeItems[size_t(mode)]) = {true, in.firstRoomSizeDisp == mode};
     }
     return s;
 }
@@ -125,17 +133,18 @@ PopupStates YanePopupStates(const model::Plan& plan) {
     const bool oneEavesBase =
         roof.Count == 1 && roof.Head != model::kNoElement && KindOf(plan, roof.Head) == model::KindNokiBase;
     const bool any = editor::CountAllSelectData(plan) > 0;
-    return {{"mnuNokiChange", Enabled(oneEavesBase)},
-            {"mnuDeleteYane", Enabled(any)},
-            {"mnuYaneKaiten", Enabled(any)}};
+    return {{std::string(keys::kMnuNokiChange), Enabled(oneEavesBase)},
+            {std::string(keys::kMnuDeleteYane), Enabled(any)},
+            {std::string(keys::kMnuYaneKaiten), Enabled(any)}};
 }
 
 PopupStates BihinPopupStates(const model::Plan& plan, model::FloorIndex floor) {
-    return {{"mnuDeleteBihin", Enabled(plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Count > 0)}};
+    return {{std::string(keys::kMnuDeleteBihin),
+             Enabled(plan.elements.PickHeads[model::KaiToRoomLayer(floor)].Count > 0)}};
 }
 
 PopupStates HojyoPopupStates(bool auxiliaryLineSelected) {
-    return {{"mnuDeleteHojyo", Enabled(auxiliaryLineSelected)}};
+    return {{std::string(keys::kMnuDeleteHojyo), Enabled(auxiliaryLineSelected)}};
 }
 
 int16_t StackingTarget(const model::Plan& plan, model::FloorIndex floor) {

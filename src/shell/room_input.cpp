@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 
 namespace shell {
@@ -12,14 +13,14 @@ using enum editor::EditorState;
 
 constexpr int kRoomRibbon = 0;
 
-// The palette's mode as a state; none for "delkabe", which runs its own (empty) command instead.
+// The palette's mode as a state; none for kDelkabeMode, which runs its own (empty) command instead.
 std::optional<editor::EditorState> RoomStateOf(const std::optional<std::string>& mode) {
-    if (mode == "select") return StateRoomSelect;
-    if (mode == "polygon") return StateRoomPolygon;
-    if (mode == "box") return StateRoomBox;
-    if (mode == "arc") return StateRoomArc;
-    if (mode == "divide") return StateRoomDivide;
-    if (mode == "delkabe") return std::nullopt;
+    if (mode == editor::keys::kSelectMode) return StateRoomSelect;
+    if (mode == editor::keys::kPolygonMode) return StateRoomPolygon;
+    if (mode == editor::keys::kBoxMode) return StateRoomBox;
+    if (mode == editor::keys::kArcMode) return StateRoomArc;
+    if (mode == editor::keys::kDivideMode) return StateRoomDivide;
+    if (mode == editor::keys::kDelkabeMode) return std::nullopt;
     return StateSelect;
 }
 
@@ -27,7 +28,7 @@ std::optional<editor::EditorState> RoomStateOf(const std::optional<std::string>&
 
 void CmdInputRoom(PlanWindow& w) {
     editor::Editor& e = w.editor;
-    e.view.ResetPalette("kInputRoom");
+    e.view.ResetPalette(editor::keys::kInputRoom);
     w.view.ShowModeRibbonDown(kRoomRibbon);
     const std::optional<editor::EditorState> state = RoomStateOf(w.roomPalette.GetMode());
     if (!state) return;

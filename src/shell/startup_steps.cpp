@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "editor/command_keys.h"
 #include "editor/input/grid_types_file.h"
 #include "editor/services/environment_window.h"
 #include "model/env_settings.h"
@@ -43,7 +44,7 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
     const bool read =
         model::ReadPlanFile(run.app, run.plan, run.unnamedPlanSource, run.sheetServices, run.sheetRows).ok();
     // The plan's fixture table, read or left empty, takes in the installed catalogue.
-    RunPlanStep(run, "LoadBihinIni");
+    RunPlanStep(run, editor::keys::kLoadBihinIni);
     if (!read) RefreshSekkeiGaiyo(run);
     std::error_code ec;
     std::filesystem::remove(run.unnamedPlanSource, ec);
@@ -55,7 +56,7 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
 }
 
 void InitBihinCatalog(EditorRun& run) {
-    RunPlanStep(run, "InitBihinCatalog");
+    RunPlanStep(run, editor::keys::kInitBihinCatalog);
 }
 
 }  // namespace

@@ -3,20 +3,35 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/command_keys.h"
+#include "shell/command_keys.h"
 #include "shell/key_commands.h"
 
 namespace shell {
 namespace {
 
 constexpr std::string_view kModeButtonKeys[] = {
-    "kSelect",     "kInputRoom", "kInputTategu", "kInputKabe",  "kInputKaidan",
-    "kInputBihin", "kInputKiso", "kInputYane",   "kKabeChange", "kInputPlusYou",
-    "kGaikou",     "kLine",      "kRect",        "kSunpou",     "kKabeHaichi",
+    editor::keys::kSelect,
+    editor::keys::kInputRoom,
+    editor::keys::kInputTategu,
+    editor::keys::kInputKabe,
+    editor::keys::kInputKaidan,
+    editor::keys::kInputBihin,
+    keys::kInputKiso,
+    editor::keys::kInputYane,
+    keys::kKabeChange,
+    keys::kInputPlusYou,
+    editor::keys::kGaikou,
+    editor::keys::kLine,
+    keys::kRect,
+    editor::keys::kSunpou,
+    keys::kKabeHaichi,
 };
-constexpr std::string_view kSheetDisplayKeys[] = {"kDispRoomInfo", "kDispRoomSpec"};
-constexpr std::string_view kFileKeys[] = {"kNewFile", "kOpenFile"};
+constexpr std::string_view kSheetDisplayKeys[] = {keys::kDispRoomInfo, keys::kDispRoomSpec};
+constexpr std::string_view kFileKeys[] = {keys::kNewFile, keys::kOpenFile};
 // The tools that work across modes: pressing one leaves no group button pressed.
-constexpr std::string_view kToolKeys[] = {"kPointMove", "kHojyosen", "kInputHoui"};
+constexpr std::string_view kToolKeys[] = {keys::kPointMove, editor::keys::kHojyosen,
+                                          editor::keys::kInputHoui};
 
 bool Contains(std::span<const std::string_view> keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -54,15 +69,15 @@ void ClickToolbarButton(PlanWindow& w, std::string_view key) {
 void ResetToolbarButtons(PlanWindow& w, std::string_view key) {
     if (Contains(kFileKeys, key)) {
         w.view.TermAreaZoom();
-    } else if (key == "kSaveFile") {
+    } else if (key == keys::kSaveFile) {
         // Saving leaves every button as it is.
-    } else if (key == "kDummy" || Contains(kModeButtonKeys, key)) {
+    } else if (key == keys::kDummy || Contains(kModeButtonKeys, key)) {
         Release(w, kSheetDisplayKeys);
         w.view.TermAreaZoom();
     } else if (Contains(kSheetDisplayKeys, key)) {
         Release(w, kModeButtonKeys);
         w.view.TermAreaZoom();
-    } else if (key == "kInputSeinou") {
+    } else if (key == keys::kInputSeinou) {
         Release(w, kModeButtonKeys);
         Release(w, kSheetDisplayKeys);
     } else if (Contains(kToolKeys, key)) {

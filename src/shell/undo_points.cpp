@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/command_keys.h"
 #include "editor/commands/backup_file.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
@@ -39,7 +40,7 @@ void UndoStepCommand(PlanWindow& w) {
     EditorRun& run = w.run;
     model::UndoStep(run.undo, run.plan, run.undoLayers, run.sheetRows);
     editor::ClearAllSelect(w.editor);
-    static_cast<void>(editor::RunPlugged(w.editor, "ClearHojyoSelect"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kClearHojyoSelect));
     DrawZumen(w);
 }
 
@@ -61,10 +62,10 @@ void mnuUndo1_Click(PlanWindow& w) {
 void UpdateUndoControls(PlanWindow& w) {
     const bool undo = model::CanUndo(w.run.undo);
     const bool redo = model::CanRedo(w.run.undo);
-    w.view.SetButtonEnabled("kUndo", undo);
-    w.view.SetButtonEnabled("kRedo", redo);
-    w.view.SetItemEnabled("mnuUndo2", undo);
-    w.view.SetItemEnabled("mnuRedo", redo);
+    w.view.SetButtonEnabled(editor::keys::kUndo, undo);
+    w.view.SetButtonEnabled(editor::keys::kRedo, redo);
+    w.view.SetItemEnabled(editor::keys::kMnuUndo2, undo);
+    w.view.SetItemEnabled(editor::keys::kMnuRedo, redo);
 }
 
 }  // namespace shell

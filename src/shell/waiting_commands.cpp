@@ -1,5 +1,6 @@
 #include "shell/waiting_commands.h"
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/commands/delete_selected.h"
 #include "editor/commands/floor_commands.h"
@@ -39,7 +40,7 @@ void CmdCopyKaiToKai(PlanWindow& w, model::FloorIndex source, model::FloorIndex 
 void cmdShitae(PlanWindow&, int16_t) {}
 
 void InitBihinCatalog(PlanWindow& w) {
-    RunPlanStep(w.run, "InitBihinCatalog");
+    RunPlanStep(w.run, editor::keys::kInitBihinCatalog);
 }
 
 void ShowGridChooser(PlanWindow& w, int16_t module) {

@@ -13,6 +13,12 @@
 #include <QToolBar>
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
+
+#include "annotations/command_keys.h"
+#include "annotations/forms/palette_keys.h"
+#include "platform/qt_string.h"
 
 namespace annotations {
 namespace {
@@ -29,15 +35,15 @@ const QColor kHojyoLabelBack(0, 0, 128);
 enum HojyoPanel : size_t { kHojyoDistancePanel = 0, kHojyoTypePanel = 1, kHojyoEmptyPanel = 2 };
 
 struct HojyoTool {
-    const char* key;
-    const char* image;
+    std::string_view key;
+    std::string_view image;
     const char* tip;
 };
 constexpr std::array<HojyoTool, 4> kHojyoTools{{
-    {"select", "kPointer", "選択"},
-    {"point2", "kPoint2", "２点指定"},
-    {"para", "kOffset", "指定線からのオフセットで入力"},
-    {"auto", "kAuto", "自動補助線"},
+    {keys::kSelectMode, keys::kPointer, "選択"},
+    {keys::kPoint2Mode, keys::kPoint2, "２点指定"},
+    {keys::kParaMode, keys::kOffset, "指定線からのオフセットで入力"},
+    {keys::kAutoMode, keys::kAuto, "自動補助線"},
 }};
 
 // The pictures of the four keys, drawn here: a pointer, a line between two points, a line with its
@@ -48,19 +54,19 @@ QIcon HojyoToolIcon(std::string_view image) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1));
-    if (image == "kPointer") {
+    if (image == keys::kPointer) {
         const QPolygon arrow({QPoint(3, 1), QPoint(3, 13), QPoint(6, 10), QPoint(9, 15), QPoint(11, 14),
                               QPoint(8, 9), QPoint(12, 9)});
         p.setBrush(Qt::white);
         p.drawPolygon(arrow);
-    } else if (image == "kPoint2") {
+    } else if (image == keys::kPoint2) {
         p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         p.drawLine(2, 13, 13, 2);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::red);
         p.drawRect(1, 12, 3, 3);
         p.drawRect(12, 1, 3, 3);
-    } else if (image == "kOffset") {
+    } else if (image == keys::kOffset) {
         p.drawLine(2, 4, 13, 4);
         p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         p.drawLine(2, 11, 13, 11);
@@ -127,11 +133,11 @@ HojyoForm::HojyoForm(HojyoFormHost host, QWidget* owner)
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const HojyoTool& tool : kHojyoTools) {
         QAction* a = toolbar1_->addAction(HojyoToolIcon(tool.image), QString::fromUtf8(tool.tip));
-        a->setObjectName(tool.key);
+        a->setObjectName(platform::ToQString(tool.key));
         a->setToolTip(QString::fromUtf8(tool.tip));
         a->setCheckable(true);
         group->addAction(a);
-        const std::string key = tool.key;
+        const std::string key(tool.key);
         connect(a, &QAction::triggered, this, [this, key] { Clicked(key); });
     }
     toolbar1_->setGeometry(0, 0, kHojyoFormWidth, toolbar1_->sizeHint().height());
@@ -175,7 +181,7 @@ HojyoForm::HojyoForm(HojyoFormHost host, QWidget* owner)
     if (host_.canvasScreenPos) move(host_.canvasScreenPos());
     resize(kHojyoFormWidth, kHojyoFormLoadHeight);
     SetFormSize(width(), toolbar1_->height());
-    SetPanel("point2");
+    SetPanel(keys::kPoint2Mode);
 }
 
 std::optional<int32_t> HojyoForm::GetOffset() {
@@ -203,12 +209,12 @@ void HojyoForm::NextOffset() {
 
 void HojyoForm::SetPanel(std::string_view key) {
     // The generation runs at once and leaves the panel as it was.
-    if (key == "auto") return;
+    if (key == keys::kAutoMode) return;
     panels_[kHojyoDistancePanel]->hide();
     panels_[kHojyoTypePanel]->hide();
     QFrame* shown = nullptr;
-    if (key == "point2") shown = panels_[kHojyoTypePanel];
-    if (key == "para") shown = panels_[kHojyoDistancePanel];
+    if (key == keys::kPoint2Mode) shown = panels_[kHojyoTypePanel];
+    if (key == keys::kParaMode) shown = panels_[kHojyoDistancePanel];
     const int top = toolbar1_->height();
     if (shown != nullptr) {
         shown->move(0, top);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "annotations/command_keys.h"
 #include "annotations/hojyo_commands.h"
 #include "editor/editor.h"
 
@@ -34,10 +35,10 @@ HojyoForm& HojyoPaletteWindow::Form() {
     host.run = [editorOf](std::string_view key) {
         editor::Editor* e = editorOf();
         if (e == nullptr) return;
-        if (key == "select") CmdHojyoSelect(*e);
-        if (key == "point2") CmdHojyoInput2(*e);
-        if (key == "para") CmdHojyoOffset(*e);
-        if (key == "auto") CmdHojyoAuto(*e);
+        if (key == keys::kSelectMode) CmdHojyoSelect(*e);
+        if (key == keys::kPoint2Mode) CmdHojyoInput2(*e);
+        if (key == keys::kParaMode) CmdHojyoOffset(*e);
+        if (key == keys::kAutoMode) CmdHojyoAuto(*e);
     };
     host.gridModule = [editorOf]() -> int32_t {
         editor::Editor* e = editorOf();

@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "annotations/forms/palette_keys.h"
 #include "annotations/line_draw.h"
+#include "editor/command_keys.h"
 #include "platform/canvas_painter.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/form_font.h"
@@ -36,7 +38,7 @@ constexpr int32_t kLineSampleMargin = 200;  // twips either end of the sample li
 const QColor kLinePaletteBack(73, 102, 166);
 const QColor kLineFrameBack(192, 192, 255);
 constexpr std::array kLineRibbonCaptions{"   単線で描画", "   矩形で描画", "   連続線で描画"};
-constexpr std::array kLineModeKeys{"kLine", "kBox", "kPoly"};
+constexpr std::array kLineModeKeys{editor::keys::kLine, keys::kBox, keys::kPoly};
 constexpr std::array kLineFrameCaptions{"線種", "サンプル", "矢印"};
 constexpr int kLineDashKinds = 5;  // options 0-4 are dash styles, 5-9 widths of 1-5 points
 

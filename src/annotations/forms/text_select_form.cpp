@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <string_view>
 
+#include "annotations/forms/palette_keys.h"
 #include "platform/forms/palette_background.h"
 #include "platform/forms/ribbon_button.h"
 #include "platform/numbers.h"
+#include "platform/qt_string.h"
 
 namespace annotations {
 namespace {
@@ -33,17 +36,17 @@ constexpr std::array<const char*, 16> kTextSizes{"8",  "9",  "10", "11", "12", "
 
 struct TextTool {
     int bar;
-    const char* key;
+    std::string_view key;
     const char* tip;
 };
 constexpr std::array<TextTool, 7> kTextTools{{
-    {0, "kBold", "太字"},
-    {0, "kItalic", "斜体"},
-    {0, "kUnder", "下線"},
-    {1, "kVertic", "縦書き"},
-    {2, "kLeft", "左寄せ"},
-    {2, "kCenter", "中央寄せ"},
-    {2, "kRight", "右寄せ"},
+    {0, keys::kBold, "太字"},
+    {0, keys::kItalic, "斜体"},
+    {0, keys::kUnder, "下線"},
+    {1, keys::kVertic, "縦書き"},
+    {2, keys::kLeft, "左寄せ"},
+    {2, keys::kCenter, "中央寄せ"},
+    {2, keys::kRight, "右寄せ"},
 }};
 
 // While the palette sets a control itself the control carries the tag "Locked" and its own change
@@ -93,13 +96,13 @@ QIcon TextToolIcon(std::string_view key) {
     QFont font("Serif");
     font.setPixelSize(13);
     const QRect r(0, 0, kTextToolIconSize, kTextToolIconSize);
-    if (key == "kBold" || key == "kItalic" || key == "kUnder") {
-        font.setBold(key == "kBold");
-        font.setItalic(key == "kItalic");
-        font.setUnderline(key == "kUnder");
+    if (key == keys::kBold || key == keys::kItalic || key == keys::kUnder) {
+        font.setBold(key == keys::kBold);
+        font.setItalic(key == keys::kItalic);
+        font.setUnderline(key == keys::kUnder);
         p.setFont(font);
-        p.drawText(r, Qt::AlignCenter, key == "kBold" ? "B" : key == "kItalic" ? "I" : "U");
-    } else if (key == "kVertic") {
+        p.drawText(r, Qt::AlignCenter, key == keys::kBold ? "B" : key == keys::kItalic ? "I" : "U");
+    } else if (key == keys::kVertic) {
         font.setPixelSize(7);
         p.setFont(font);
         p.drawText(QRect(3, 0, 10, 8), Qt::AlignCenter, "A");
@@ -110,7 +113,7 @@ QIcon TextToolIcon(std::string_view key) {
         const std::array<int, 4> widths{12, 8, 12, 6};
         for (size_t i = 0; i < widths.size(); ++i) {
             const int w = widths[i];
-            const int left = key == "kLeft" ? 2 : key == "kRight" ? 14 - w : (16 - w) / 2;
+            const int left = key == keys::kLeft ? 2 : key == keys::kRight ? 14 - w : (16 - w) / 2;
             const int y = 3 + 3 * static_cast<int>(i);
             p.drawLine(left, y, left + w - 1, y);
         }
@@ -163,11 +166,11 @@ TextSelectForm::TextSelectForm(TextFormHost host, TextFormStart start, QWidget* 
     for (const TextTool& tool : kTextTools) {
         QAction* a = toolbar1_[static_cast<size_t>(tool.bar)]->addAction(TextToolIcon(tool.key),
                                                                          QString::fromUtf8(tool.tip));
-        a->setObjectName(tool.key);
+        a->setObjectName(platform::ToQString(tool.key));
         a->setToolTip(QString::fromUtf8(tool.tip));
         a->setCheckable(true);
         if (tool.bar == 2) alignments->addAction(a);
-        const std::string key = tool.key;
+        const std::string key(tool.key);
         connect(a, &QAction::triggered, this, [this, key](bool pressed) { ToolClicked(key, pressed); });
     }
     const std::array<const char*, 2> ribbonCaptions{"背景色", "文字色"};
@@ -263,19 +266,22 @@ QAction* TextSelectForm::Button(std::string_view key) const {
 
 void TextSelectForm::DispTextInfo() {
     ShowRibbonColours();
-    const char* alignKey = align_ == 0 ? "kLeft" : align_ == 2 ? "kCenter" : align_ == 1 ? "kRight" : nullptr;
-    for (const char* key : {"kLeft", "kCenter", "kRight"}) Button(key)->setChecked(false);
-    if (alignKey != nullptr) Button(alignKey)->setChecked(true);
-    Button("kBold")->setChecked(font_.bold);
-    Button("kItalic")->setChecked(font_.italic);
-    Button("kUnder")->setChecked(font_.underline);
+    std::string_view alignKey = align_ == 0   ? keys::kLeft
+                                : align_ == 2 ? keys::kCenter
+                                : align_ == 1 ? keys::kRight
+                                              : std::string_view();
+    for (std::string_view key : {keys::kLeft, keys::kCenter, keys::kRight}) Button(key)->setChecked(false);
+    if (!alignKey.empty()) Button(alignKey)->setChecked(true);
+    Button(keys::kBold)->setChecked(font_.bold);
+    Button(keys::kItalic)->setChecked(font_.italic);
+    Button(keys::kUnder)->setChecked(font_.underline);
     const QString face = QString::fromStdString(font_.name);
     {
         const TextFormLock lock(cmbFont_);
         const int entry = cmbFont_->findText(face, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (entry >= 0) cmbFont_->setCurrentIndex(entry);
     }
-    Button("kVertic")->setChecked(face.startsWith('@'));
+    Button(keys::kVertic)->setChecked(face.startsWith('@'));
     {
         const TextFormLock lock(cmbSize_);
         cmbSize_->setEditText(QString::number(static_cast<int>(platform::RoundHalfEven(font_.size))));
@@ -305,7 +311,7 @@ void TextSelectForm::FontChosen() {
     if (TextFormLocked(cmbFont_) || cmbFont_->currentIndex() < 0) return;
     const QString face = cmbFont_->currentText();
     font_.name = face.toStdString();
-    Button("kVertic")->setChecked(face.startsWith('@'));
+    Button(keys::kVertic)->setChecked(face.startsWith('@'));
     Send("FontName", font_.name);
 }
 
@@ -318,19 +324,19 @@ void TextSelectForm::SizeChosen() {
 }
 
 void TextSelectForm::ToolClicked(const std::string& key, bool pressed) {
-    if (key == "kLeft" || key == "kCenter" || key == "kRight") {
-        align_ = key == "kLeft" ? 0 : key == "kCenter" ? 2 : 1;
+    if (key == keys::kLeft || key == keys::kCenter || key == keys::kRight) {
+        align_ = key == keys::kLeft ? 0 : key == keys::kCenter ? 2 : 1;
         Send("Align", std::to_string(align_));
-    } else if (key == "kBold") {
+    } else if (key == keys::kBold) {
         font_.bold = pressed;
         Send("FontBold", pressed ? "True" : "False");
-    } else if (key == "kItalic") {
+    } else if (key == keys::kItalic) {
         font_.italic = pressed;
         Send("FontItalic", pressed ? "True" : "False");
-    } else if (key == "kUnder") {
+    } else if (key == keys::kUnder) {
         font_.underline = pressed;
         Send("FontUnderline", pressed ? "True" : "False");
-    } else if (key == "kVertic") {
+    } else if (key == keys::kVertic) {
         SetVerticalFont(pressed);
     }
 }

@@ -1,5 +1,7 @@
 #include "editor/commands/operation_commands.h"
 
+#include "editor/command_keys.h"
+
 namespace editor {
 namespace {
 
@@ -18,13 +20,13 @@ void EnterOperation(Editor& e, const OperationEntry& entry) {
 }
 
 void CmdInputSunpou(Editor& e) {
-    RunOperation(e, {"kSunpou", OperationClass::OpSunpouClass, 0});
+    RunOperation(e, {keys::kSunpou, OperationClass::OpSunpouClass, 0});
 }
 void CmdInputLine(Editor& e) {
-    RunOperation(e, {"kLine", OperationClass::OpLineClass, 0});
+    RunOperation(e, {keys::kLine, OperationClass::OpLineClass, 0});
 }
 void CmdInputLineC(Editor& e) {
-    RunOperation(e, {"kLineC", OperationClass::OpLineClass, 2});
+    RunOperation(e, {keys::kLineC, OperationClass::OpLineClass, 2});
 }
 void CmdInputRect(Editor& e) {
     RunOperation(e, {"", OperationClass::OpLineClass, 1});

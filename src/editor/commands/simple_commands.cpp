@@ -1,5 +1,6 @@
 #include "editor/commands/simple_commands.h"
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 
 namespace editor {
@@ -16,7 +17,7 @@ void EnterRoomInput(Editor& e, EditorState state) {
 }  // namespace
 
 void cmdSelect(Editor& e) {
-    EnterState(e, {StateSelect, "kSelect"});
+    EnterState(e, {StateSelect, keys::kSelect});
     DrawZumen(e);
 }
 

@@ -31,7 +31,7 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     }
     // The plan window's full redraw, which ends by refreshing the canvas.
     void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
-    // "kZoomUp" and "kZoomDown" of the window's toolbar.
+    // kZoomUp and kZoomDown of the window's toolbar.
     void SetZoomButtonHandler(std::function<void(bool, bool)> handler) { zoomButtons_ = std::move(handler); }
 
     // A position in canvas pixels (the widget's, border included) in plan units.

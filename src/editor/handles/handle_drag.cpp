@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/element_access.h"
 #include "editor/handles/handle_marks.h"
@@ -221,11 +222,11 @@ std::string_view HandlePopupOf(EditorState state) {
         std::string_view menu;
     };
     static constexpr Row kPopups[] = {
-        {StateSelect, "mnuPopupEdit"},
-        {StateYaneSelect, "mnuPopupYaneEdit"},
-        {StateTateguSelect, "mnuPopupTateguEdit"},
-        {StateKabeSelect, "mnuPopupKabeEdit"},
-        {StateGaikouSelect, "mnuPopupGaikouEdit"},
+        {StateSelect, keys::kMnuPopupEdit},
+        {StateYaneSelect, keys::kMnuPopupYaneEdit},
+        {StateTateguSelect, keys::kMnuPopupTateguEdit},
+        {StateKabeSelect, keys::kMnuPopupKabeEdit},
+        {StateGaikouSelect, keys::kMnuPopupGaikouEdit},
     };
     for (const Row& r : kPopups)
         if (r.state == state) return r.menu;

@@ -7,7 +7,7 @@
 
 namespace editor {
 
-// The toolbar's "kAreaZoom" pressed: waits for the first corner with the magnifier pointer.
+// The toolbar's kAreaZoom pressed: waits for the first corner with the magnifier pointer.
 void BeginAreaZoom(Editor& e);
 // Ends the area zoom at any step: the band goes, the pointer and the toolbar button are given back.
 void TermAreaZoom(Editor& e);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/side_windows.h"
 
 namespace editor {
@@ -27,14 +28,14 @@ class RoomPalette : public SidePalette {
     // The selected entry; a failing room list is the palette's to report, and its values stay at the
     // defaults above.
     virtual RoomInfo GetRoomInfo() { return {}; }
-    // "select" disables the drawing tools; "" leaves no mode.
+    // kSelectMode disables the drawing tools; "" leaves no mode.
     virtual void SetMode(const std::string& mode) { Record("SetMode", mode); }
     // Shows the list entry of that room-list id (部屋ID) in its category.
     virtual void SetRoomType(int16_t roomListId) { Record("SetRoomType", roomListId); }
 };
 
 // What the plan window's commands ask of the room palette beyond its side-window share. Without the
-// palette the mode is kept, "box" as the real one starts.
+// palette the mode is kept, kBoxMode as the real one starts.
 class RoomPaletteModes {
   public:
     virtual ~RoomPaletteModes() = default;
@@ -44,10 +45,10 @@ class RoomPaletteModes {
         if (!mode.empty()) mode_ = mode;
     }
     // Presses the first drawing shape (the rectangle), which starts its input.
-    virtual void PressFirstShape() { mode_ = "box"; }
+    virtual void PressFirstShape() { mode_ = keys::kBoxMode; }
 
   private:
-    std::string mode_ = "box";
+    std::string mode_{keys::kBoxMode};
 };
 
 inline RoomPalette& RoomPaletteOf(SideWindows& windows) {

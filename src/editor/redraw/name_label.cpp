@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/element_access.h"
 #include "editor/plugins.h"
 #include "editor/redraw/view_scale.h"
@@ -95,7 +96,7 @@ void NameLabel_MouseDown(Editor& e, const PointerEvent& event) {
             e.plugins->Keep<NameDrag>().start = {event.x - label.Left, event.y - label.Top};
             return;
         case MouseButton::Right:
-            e.view.ShowPopupMenu("mnuPopupEdit");
+            e.view.ShowPopupMenu(keys::kMnuPopupEdit);
             return;
         case MouseButton::None:
         case MouseButton::Middle:
@@ -128,7 +129,7 @@ void NameLabel_MouseUp(Editor& e, const PointerEvent& event) {
 }
 
 void NameLabel_DblClick(Editor& e) {
-    e.view.ClickMenuItem("mnuEditRoomName");
+    e.view.ClickMenuItem(keys::kMnuEditRoomName);
 }
 
 }  // namespace editor

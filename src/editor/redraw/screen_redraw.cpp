@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "editor/command_keys.h"
 #include "editor/handles/handle_marks.h"
 #include "editor/input/canvas_entry.h"
 #include "editor/redraw/name_label.h"
@@ -29,11 +30,12 @@ bool IsExteriorPart(EditorState s) {
 // Steps 16 to 23 of the redraw's end: the label, the undo, redo and delete controls.
 void UpdateControls(Editor& e, ScreenRedraw& r, UndoState undo) {
     r.controls.SetSnapLabel(planview::SnapStepText(e.plan.grid.SnapStep));
-    r.controls.SetButtonEnabled("kUndo", undo.canUndo);
-    r.controls.SetButtonEnabled("kRedo", undo.canRedo);
-    r.controls.SetItemEnabled("mnuUndo2", r.controls.ButtonEnabled("kUndo"));
-    r.controls.SetItemEnabled("mnuRedo", r.controls.ButtonEnabled("kRedo"));
-    if (e.CurState == StateSelect) r.controls.SetButtonEnabled("kDelete", CountAllSelectData(e.plan) != 0);
+    r.controls.SetButtonEnabled(keys::kUndo, undo.canUndo);
+    r.controls.SetButtonEnabled(keys::kRedo, undo.canRedo);
+    r.controls.SetItemEnabled(keys::kMnuUndo2, r.controls.ButtonEnabled(keys::kUndo));
+    r.controls.SetItemEnabled(keys::kMnuRedo, r.controls.ButtonEnabled(keys::kRedo));
+    if (e.CurState == StateSelect)
+        r.controls.SetButtonEnabled(keys::kDelete, CountAllSelectData(e.plan) != 0);
     if (e.view.Overlay().txtInput.Visible) r.renewals.TextInputRedraw(e);
     r.screen.gDispChangeFlag = false;
 }

@@ -3,6 +3,9 @@
 // independent, so a room and a fixture selected together show the room and close the others.
 #include "editor/redraw/select_disp.h"
 
+#include <string>
+
+#include "editor/command_keys.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
@@ -83,7 +86,7 @@ void ShowRoom(Editor& e, model::LayerIndex rooms) {
         return;
     }
     if (!palette.IsVisible()) {
-        palette.SetMode("select");
+        palette.SetMode(std::string(keys::kSelectMode));
         ShowSidePalette(e, SideWindow::RoomSelectForm);
     }
     const model::PlanElement& el = model::ElementAt(e.plan, room);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "editor/command_keys.h"
 #include "editor/handles/drag_move.h"
 #include "editor/input/canvas_arms.h"
 #include "editor/input/snapping.h"
@@ -90,12 +91,12 @@ void LoadGaikou(Editor& e) {
 }
 
 constexpr std::array kRows{
-    SelectRow{StateSelect, "mnuPopupEdit", BandSelect, LoadNothing},
+    SelectRow{StateSelect, keys::kMnuPopupEdit, BandSelect, LoadNothing},
     SelectRow{StateRoomSelect, "", BandRoom, LoadNothing},
-    SelectRow{StateYaneSelect, "mnuPopupYaneEdit", BandYane, LoadYane},
-    SelectRow{StateTateguSelect, "mnuPopupTateguEdit", BandTategu, LoadNothing},
-    SelectRow{StateKabeSelect, "mnuPopupKabeEdit", BandKabe, LoadNothing},
-    SelectRow{StateGaikouSelect, "mnuPopupGaikouEdit", BandGaikou, LoadGaikou},
+    SelectRow{StateYaneSelect, keys::kMnuPopupYaneEdit, BandYane, LoadYane},
+    SelectRow{StateTateguSelect, keys::kMnuPopupTateguEdit, BandTategu, LoadNothing},
+    SelectRow{StateKabeSelect, keys::kMnuPopupKabeEdit, BandKabe, LoadNothing},
+    SelectRow{StateGaikouSelect, keys::kMnuPopupGaikouEdit, BandGaikou, LoadGaikou},
 };
 
 const SelectRow& RowOf(EditorState state) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "editor/handles/handle_marks.h"
 #include "editor/selection/rect_select.h"
 #include "editor/selection/select_all.h"
@@ -81,7 +82,7 @@ void SelectYaneInRect(Editor& e) {
 }
 
 void mnuAllSelect_Click(Editor& e) {
-    if (e.CurState != EditorState::StateSelect) e.view.ClickToolbarButton("kSelect");
+    if (e.CurState != EditorState::StateSelect) e.view.ClickToolbarButton(keys::kSelect);
     ClearAllSelect(e);
     {
         HeldRedraw held(e.view);

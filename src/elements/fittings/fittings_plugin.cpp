@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/command_keys.h"
 #include "elements/fittings/fitting_kind_rows.h"
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/plan_fitting_inputs.h"
@@ -29,9 +30,9 @@ void Register(editor::Plugins& plugins) {
     plugins.Services().fittingInputs = &plugins.Keep<PlanFittingInputs>();
     for (const editor::PressArm& arm : TateguPresses()) plugins.AddPress(arm);
     for (const editor::MoveEcho& echo : TateguEchoes()) plugins.AddEcho(echo);
-    plugins.AddCommand("kInputTategu", CmdInputTategu);
-    plugins.AddCommand("ModifyTategu", ModifyTategu);
-    plugins.AddCommand("InitTateguSheets", InitTateguSheets);
+    plugins.AddCommand(editor::keys::kInputTategu, CmdInputTategu);
+    plugins.AddCommand(editor::keys::kModifyTategu, ModifyTategu);
+    plugins.AddCommand(editor::keys::kInitTateguSheets, InitTateguSheets);
     plugins.AddRecordingPalette(
         {editor::SideWindow::TateguSelectForm, [](const editor::RecordingPaletteContext& context) {
              return std::make_unique<RecordingTateguPalette>(editor::SideWindow::TateguSelectForm,

@@ -1,5 +1,6 @@
 #include "elements/fittings/tategu_commands.h"
 
+#include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_palette.h"
@@ -27,8 +28,8 @@ void CmdTateguSelect(editor::Editor& e) {
 
 void CmdInputTategu(editor::Editor& e) {
     const std::string mode = TateguPaletteOf(e.windows).GetMode();
-    if (mode == "select") return CmdTateguSelect(e);
-    if (mode != "input") return;
+    if (mode == editor::keys::kSelectMode) return CmdTateguSelect(e);
+    if (mode != editor::keys::kInputMode) return;
     CancelCommand(e, StateTateguInput);
     RunOf(e).TateguInputMode = 1;
     e.CurStep = 2;

@@ -4,7 +4,7 @@
 
 namespace fittings {
 
-// By the palette's mode: "input" enters fitting input with the width by two points, "select" runs
+// By the palette's mode: kInputMode enters fitting input with the width by two points, kSelectMode runs
 // CmdTateguSelect, anything else does nothing. The caller releases the other ribbons first.
 void CmdInputTategu(editor::Editor& e);
 

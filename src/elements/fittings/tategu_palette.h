@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/side_windows.h"
 
 namespace fittings {
@@ -34,8 +35,8 @@ class TateguPalette : public editor::SidePalette {
     virtual void SetupModifyTategu() { Record("SetupModifyTategu"); }
     // Presses the type's button; no rule runs.
     virtual void SetTateguButton(int16_t type) { Record("SetTateguButton", type); }
-    // "input" or "select": which command the fitting tool key starts.
-    virtual std::string GetMode() { return "input"; }
+    // kInputMode or kSelectMode: which command the fitting tool key starts.
+    virtual std::string GetMode() { return std::string(editor::keys::kInputMode); }
     // Draws the picture list again, as the environment settings may have changed.
     virtual void ReLoad() { Record("ReLoad"); }
 };

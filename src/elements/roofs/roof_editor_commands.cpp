@@ -13,6 +13,7 @@
 #include "editor/editor_log.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection_clear.h"
+#include "elements/roofs/command_keys.h"
 #include "elements/roofs/noki_base.h"
 #include "elements/roofs/roof_attachments.h"
 #include "elements/roofs/roof_face_plane.h"
@@ -164,11 +165,11 @@ void CmdRoofWindowInput(editor::Editor& e) {
 void CmdInputYane(editor::Editor& e) {
     RemakeNoki(e);
     const std::string mode = YaneWindow(e).GetMode();
-    if (mode == "select") CmdYaneSelect(e);
-    if (mode == "tuma") CmdNokiSet(e);
-    if (mode == "douma") CmdDoumaInput(e);
-    if (mode == "kEntotu") CmdEntotuInput(e);
-    if (mode == "kMado") CmdRoofWindowInput(e);
+    if (mode == keys::kSelectMode) CmdYaneSelect(e);
+    if (mode == keys::kTumaMode) CmdNokiSet(e);
+    if (mode == keys::kDoumaMode) CmdDoumaInput(e);
+    if (mode == keys::kEntotu) CmdEntotuInput(e);
+    if (mode == keys::kMado) CmdRoofWindowInput(e);
     ShowYaneWindow(e);
     editor::DrawZumen(e);
 }

@@ -2,9 +2,13 @@
 
 #include <QLoggingCategory>
 #include <memory>
+#include <string_view>
+#include <utility>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "elements/roofs/command_keys.h"
 #include "elements/roofs/recording_yane_palette.h"
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"
@@ -80,30 +84,30 @@ void Register(editor::Plugins& plugins) {
     plugins.AddPlanPainters([](planview::PlanPainters& inner, const model::App&) {
         return std::make_unique<RoofPainters>(inner);
     });
-    plugins.AddCommand("RemakeAllYane", [](editor::Editor& e) { roofs::RemakeAllYane(e); });
+    plugins.AddCommand(editor::keys::kRemakeAllYane, [](editor::Editor& e) { roofs::RemakeAllYane(e); });
     AddRecordingYanePalette(plugins);
     AddRoofShapeInputs(plugins);
     AddRoofPresses(plugins);
     AddRoofPartEchoes(plugins);
     // The toolbar's roof key, the roof window's buttons and its size boxes.
     using Step = void (*)(editor::Editor&);
-    const std::pair<const char*, Step> commands[] = {
-        {"kInputYane", CmdInputYane},
-        {"CmdYaneSelect", CmdYaneSelect},
-        {"CmdInputNokiBox", CmdInputNokiBox},
-        {"CmdInputNokiPolygon", CmdInputNokiPolygon},
-        {"CmdYaneBox", CmdYaneBox},
-        {"CmdYanePolygon", CmdYanePolygon},
-        {"CmdNokiSet", CmdNokiSet},
-        {"CmdDoumaInput", CmdDoumaInput},
-        {"CmdEntotuInput", CmdEntotuInput},
-        {"CmdRoofWindowInput", CmdRoofWindowInput},
-        {"CmdYaneYosemune", CmdYaneYosemune},
-        {"CmdAutoNokiToNoki", CmdAutoNokiToNoki},
-        {"LoadDoumaSize", LoadDoumaSize},
-        {"LoadEntotuSize", LoadEntotuSize},
-        {"LoadRoofWindSize", LoadRoofWindSize},
-        {"mnuNokiChange_Click", roofs::mnuNokiChange_Click},
+    const std::pair<std::string_view, Step> commands[] = {
+        {editor::keys::kInputYane, CmdInputYane},
+        {keys::kCmdYaneSelect, CmdYaneSelect},
+        {keys::kCmdInputNokiBox, CmdInputNokiBox},
+        {keys::kCmdInputNokiPolygon, CmdInputNokiPolygon},
+        {keys::kCmdYaneBox, CmdYaneBox},
+        {keys::kCmdYanePolygon, CmdYanePolygon},
+        {keys::kCmdNokiSet, CmdNokiSet},
+        {keys::kCmdDoumaInput, CmdDoumaInput},
+        {keys::kCmdEntotuInput, CmdEntotuInput},
+        {keys::kCmdRoofWindowInput, CmdRoofWindowInput},
+        {keys::kCmdYaneYosemune, CmdYaneYosemune},
+        {keys::kCmdAutoNokiToNoki, CmdAutoNokiToNoki},
+        {keys::kLoadDoumaSize, LoadDoumaSize},
+        {keys::kLoadEntotuSize, LoadEntotuSize},
+        {keys::kLoadRoofWindSize, LoadRoofWindSize},
+        {keys::kMnuNokiChange_Click, roofs::mnuNokiChange_Click},
     };
     // clang 14 (the fuzz build) captures no structured binding.
     for (const auto& command : commands)

@@ -1,5 +1,6 @@
 #include "elements/rooms/room_palette_commands.h"
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/plugins.h"
@@ -26,7 +27,7 @@ void EditorRoomCommands::cmdSelect() {
 void EditorRoomCommands::CmdDelKabe() {}
 // The stairs' command, registered by the stairs.
 void EditorRoomCommands::CmdInputKaidanPattern() {
-    static_cast<void>(editor::RunPlugged(e_, "kInputKaidan"));
+    static_cast<void>(editor::RunPlugged(e_, editor::keys::kInputKaidan));
 }
 void EditorRoomCommands::ChangeRoomName() {
     static_cast<void>(editor::RunPlugged(e_, kChangeRoomName));

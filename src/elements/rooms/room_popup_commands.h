@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/command_keys.h"
 #include "editor/plugins.h"
 #include "elements/rooms/room_connect.h"
 #include "elements/rooms/room_name_edit.h"
@@ -14,10 +15,10 @@
 namespace rooms {
 
 // The names the plan window's popup items run; the size display's mode (0 to 3) follows its name.
-inline constexpr std::string_view kCmdRoomConnect = "CmdRoomConnect";
-inline constexpr std::string_view kEditRoomName = "EditRoomName";
-inline constexpr std::string_view kSetRoomSizeDisp = "SetRoomSizeDisp";
-inline constexpr std::string_view kChangeRoomAttr = "ChangeRoomAttr";
+inline constexpr std::string_view kCmdRoomConnect = editor::keys::kCmdRoomConnect;
+inline constexpr std::string_view kEditRoomName = editor::keys::kEditRoomName;
+inline constexpr std::string_view kSetRoomSizeDisp = editor::keys::kSetRoomSizeDisp;
+inline constexpr std::string_view kChangeRoomAttr = editor::keys::kChangeRoomAttr;
 
 // A fresh dialog each time, owned by the caller; kept in the registry.
 struct RoomDialogMakers {

@@ -2,6 +2,7 @@
 // The rooms' entry into the registry: the named steps of the plan window that the rooms answer (the
 // area table, the room-list entry given to the selected rooms, the room items of the popups), the room
 // hits of the editor's inputs, and the room work each plan window gets.
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/plugins.h"
 
@@ -9,7 +10,7 @@ namespace rooms {
 
 // The keys of the plan window's steps the rooms register.
 inline constexpr std::string_view kChangeRoomName = "ChangeRoomName";
-inline constexpr std::string_view kWriteMensekiTable = "WriteMensekiTable";
+inline constexpr std::string_view kWriteMensekiTable = editor::keys::kWriteMensekiTable;
 
 // In the select states every selected room of the current floor gets the room palette's selected
 // entry (its fixtures left as they are) and the plan is redrawn; in every state an undo point follows.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "editor/commands/operation_commands.h"
 #include "editor/plugins.h"
 #include "editor/redraw/overlay_upkeep.h"
@@ -12,7 +13,7 @@
 namespace stairs {
 
 void CmdInputKaidanPattern(editor::Editor& e) {
-    editor::EnterOperation(e, {"kInputKaidan", editor::OperationClass::OpKaidanClass, 0});
+    editor::EnterOperation(e, {editor::keys::kInputKaidan, editor::OperationClass::OpKaidanClass, 0});
     editor::SidePalette& pattern = e.windows.Palette(editor::SideWindow::PatternSelectForm);
     pattern.Hide();
     e.windows.Dock(editor::SideWindow::PatternSelectForm);

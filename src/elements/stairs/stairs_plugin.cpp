@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_commands.h"
@@ -26,7 +27,7 @@ void Register(editor::Plugins& plugins) {
     StairsOperations& operations = plugins.Keep<StairsOperations>();
     operations.Attach(&plugins.Keep<StairsRun>(), plugins.Lent<editor::OperationFactory>());
     plugins.Lend<editor::OperationFactory>(&operations);
-    plugins.AddCommand("kInputKaidan", CmdInputKaidanPattern);
+    plugins.AddCommand(editor::keys::kInputKaidan, CmdInputKaidanPattern);
     // The step of the 3-D build: the stairs into the scene store the build lends; none builds nothing.
     plugins.AddCommand("MakeKaidan3DAll", [](editor::Editor& e) {
         if (model::SceneBuilder* scene = e.plugins->Lent<model::SceneBuilder>())

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/commands/gaisyu_refresh.h"
 #include "editor/commands/operation_commands.h"
@@ -13,7 +14,7 @@ using editor::Editor;
 using enum editor::EditorState;
 
 void CmdInputKabe(Editor& e) {
-    EnterState(e, {StateKabeInput, "kInputKabe"});
+    EnterState(e, {StateKabeInput, editor::keys::kInputKabe});
     ShowPalettesOf(e, StateKabeInput);
     DrawZumen(e);
 }
@@ -32,7 +33,7 @@ void CmdChangeKabeAttr(Editor& e) {
 }
 
 void CmdKabeatu(Editor& e) {
-    EnterOperation(e, {"kKabeatu", editor::OperationClass::OpKabeatuClass, std::nullopt,
+    EnterOperation(e, {editor::keys::kKabeatu, editor::OperationClass::OpKabeatuClass, std::nullopt,
                        editor::RedrawBackground::Keep});
     DrawZumen(e);
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "editor/command_keys.h"
 #include "editor/palettes/recording_palettes.h"
+#include "elements/walls/command_keys.h"
 #include "elements/walls/kabe_palette.h"
 #include "elements/walls/tesuri_auto.h"
 #include "elements/walls/wall_commands.h"
@@ -38,10 +40,10 @@ void Register(editor::Plugins& plugins) {
     for (const auto table : {KabeInputPresses, KabeAttrPresses, HasiraPresses})
         for (const editor::PressArm& arm : table()) plugins.AddPress(arm);
     AddKabeAttrEcho(plugins);
-    plugins.AddCommand("kInputKabe", CmdInputKabe);
-    plugins.AddCommand("CmdChangeKabeAttr", CmdChangeKabeAttr);
-    plugins.AddCommand("kHasira", CmdInputHasira);
-    plugins.AddCommand("kKabeatu", CmdKabeatu);
+    plugins.AddCommand(editor::keys::kInputKabe, CmdInputKabe);
+    plugins.AddCommand(editor::keys::kCmdChangeKabeAttr, CmdChangeKabeAttr);
+    plugins.AddCommand(keys::kHasira, CmdInputHasira);
+    plugins.AddCommand(editor::keys::kKabeatu, CmdKabeatu);
     plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
     plugins.AddRecordingPalette(
         {editor::SideWindow::KabeSelectForm, [](const editor::RecordingPaletteContext& context) {

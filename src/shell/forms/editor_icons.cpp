@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <functional>
 
+#include "editor/command_keys.h"
+#include "shell/command_keys.h"
+
 namespace shell {
 namespace {
 
@@ -61,15 +64,15 @@ void CurvedArrow(QPainter& p, bool backward) {
 }
 
 QIcon ImageOf(std::string_view key) {
-    if (key == "kNewFile") return Draw(Page);
-    if (key == "kOpenFile")
+    if (key == keys::kNewFile) return Draw(Page);
+    if (key == keys::kOpenFile)
         return Draw([](QPainter& p) {
             p.setBrush(QColor(240, 200, 90));
             p.drawPolygon(QPolygonF({{2, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 20}, {2, 20}}));
             p.setBrush(QColor(250, 225, 130));
             p.drawPolygon(QPolygonF({{5, 11}, {23, 11}, {20, 20}, {2, 20}}));
         });
-    if (key == "kSaveFile")
+    if (key == keys::kSaveFile)
         return Draw([](QPainter& p) {
             p.setBrush(kBlue);
             p.drawRect(QRectF(3, 3, 18, 18));
@@ -77,7 +80,7 @@ QIcon ImageOf(std::string_view key) {
             p.drawRect(QRectF(7, 3, 10, 7));
             p.drawRect(QRectF(6, 13, 12, 8));
         });
-    if (key == "kPreview")
+    if (key == keys::kPreview)
         return Draw([](QPainter& p) {
             p.setBrush(kPaper);
             p.drawRect(QRectF(7, 2, 10, 8));
@@ -86,7 +89,7 @@ QIcon ImageOf(std::string_view key) {
             p.setBrush(kPaper);
             p.drawRect(QRectF(7, 15, 10, 7));
         });
-    if (key == "kBitmap")
+    if (key == keys::kBitmap)
         return Draw([](QPainter& p) {
             p.setBrush(QColor(200, 230, 255));
             p.drawRect(QRectF(2, 4, 20, 16));
@@ -96,12 +99,12 @@ QIcon ImageOf(std::string_view key) {
             p.setPen(Qt::NoPen);
             p.drawEllipse(QPointF(17, 8), 2.2, 2.2);
         });
-    if (key == "kSelect")
+    if (key == editor::keys::kSelect)
         return Draw([](QPainter& p) {
             p.setBrush(kPaper);
             p.drawPolygon(QPolygonF({{6, 2}, {6, 19}, {10, 15}, {13, 22}, {16, 21}, {13, 14}, {19, 14}}));
         });
-    if (key == "kInputKabe")
+    if (key == editor::keys::kInputKabe)
         return Draw([](QPainter& p) {
             p.setBrush(QColor(150, 150, 150));
             p.drawRect(QRectF(2, 10, 20, 5));
@@ -109,7 +112,7 @@ QIcon ImageOf(std::string_view key) {
             p.drawRect(QRectF(2, 8, 5, 9));
             p.drawRect(QRectF(17, 8, 5, 9));
         });
-    if (key == "kInputKaidan")
+    if (key == editor::keys::kInputKaidan)
         return Draw([](QPainter& p) {
             p.setBrush(kWood);
             p.drawPolygon(QPolygonF({{2, 21},
@@ -123,14 +126,14 @@ QIcon ImageOf(std::string_view key) {
                                      {22, 2},
                                      {22, 21}}));
         });
-    if (key == "kLine")
+    if (key == editor::keys::kLine)
         return Draw([](QPainter& p) {
             p.setPen(QPen(kInk, 2));
             p.drawLine(QPointF(3, 21), QPointF(18, 6));
             p.setBrush(kInk);
             p.drawPolygon(QPolygonF({{21, 3}, {13, 7}, {17, 11}}));
         });
-    if (key == "kSunpou")
+    if (key == editor::keys::kSunpou)
         return Draw([](QPainter& p) {
             p.drawLine(QPointF(3, 6), QPointF(3, 20));
             p.drawLine(QPointF(21, 6), QPointF(21, 20));
@@ -140,15 +143,15 @@ QIcon ImageOf(std::string_view key) {
             p.setPen(QPen(kBlue, 1.5));
             p.drawLine(QPointF(9, 9), QPointF(15, 9));
         });
-    if (key == "kUndo") return Draw([](QPainter& p) { CurvedArrow(p, true); });
-    if (key == "kRedo") return Draw([](QPainter& p) { CurvedArrow(p, false); });
-    if (key == "kDelete")
+    if (key == editor::keys::kUndo) return Draw([](QPainter& p) { CurvedArrow(p, true); });
+    if (key == editor::keys::kRedo) return Draw([](QPainter& p) { CurvedArrow(p, false); });
+    if (key == editor::keys::kDelete)
         return Draw([](QPainter& p) {
             p.setPen(QPen(kRed, 3.5, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(5, 5), QPointF(19, 19));
             p.drawLine(QPointF(19, 5), QPointF(5, 19));
         });
-    if (key == "kDispFit")
+    if (key == keys::kDispFit)
         return Draw([](QPainter& p) {
             p.setBrush(QColor(200, 230, 255));
             p.drawRect(QRectF(7, 7, 10, 10));
@@ -160,18 +163,18 @@ QIcon ImageOf(std::string_view key) {
                 p.drawLine(c, QPointF(c.x(), in.y()));
             }
         });
-    if (key == "kZoomUp")
+    if (key == editor::keys::kZoomUp)
         return Draw([](QPainter& p) {
             Magnifier(p);
             p.drawLine(QPointF(6, 10), QPointF(14, 10));
             p.drawLine(QPointF(10, 6), QPointF(10, 14));
         });
-    if (key == "kZoomDown")
+    if (key == editor::keys::kZoomDown)
         return Draw([](QPainter& p) {
             Magnifier(p);
             p.drawLine(QPointF(6, 10), QPointF(14, 10));
         });
-    if (key == "kAreaZoom")
+    if (key == editor::keys::kAreaZoom)
         return Draw([](QPainter& p) {
             p.setPen(QPen(kBlue, 1, Qt::DashLine));
             p.drawRect(QRectF(1, 1, 14, 14));
@@ -188,9 +191,11 @@ QIcon ImageOf(std::string_view key) {
 
 summary::ToolbarImageList MakeToolbarImages() {
     summary::ToolbarImageList images;
-    for (std::string_view key : {"kNewFile", "kOpenFile", "kSaveFile", "kPreview", "kBitmap", "kSelect",
-                                 "kInputKabe", "kInputKaidan", "kLine", "kSunpou", "kUndo", "kRedo",
-                                 "kDelete", "kDispFit", "kZoomUp", "kZoomDown", "kAreaZoom"})
+    for (std::string_view key :
+         {keys::kNewFile, keys::kOpenFile, keys::kSaveFile, keys::kPreview, keys::kBitmap,
+          editor::keys::kSelect, editor::keys::kInputKabe, editor::keys::kInputKaidan, editor::keys::kLine,
+          editor::keys::kSunpou, editor::keys::kUndo, editor::keys::kRedo, editor::keys::kDelete,
+          keys::kDispFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom})
         images.emplace_back(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), ImageOf(key));
     return images;
 }

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// The images of the plan toolbar by key ("kNewFile", ...).
+// The images of the plan toolbar by key (kNewFile, ...).
 summary::ToolbarImageList MakeToolbarImages();
 // The ribbon pictures of the mode palette: room, fitting, fixture, exterior and text input.
 QIcon ModeRibbonIcon(int ribbon);

@@ -3,8 +3,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "editor/command_keys.h"
 #include "platform/check.h"
 #include "platform/qt_string.h"
+#include "shell/command_keys.h"
 #include "shell/forms/editor_icons.h"
 
 namespace shell {
@@ -49,45 +51,45 @@ void InsertAfter(ZumenForm& zumen, std::string_view after,
 }
 
 void LayOutMenus(ZumenForm& zumen) {
-    ShowItems(zumen, {"mnuInputYane"}, false);
-    ShowItems(zumen, {"mnuInputHojyosen", "mnuPointMove", "mnuPrinterConf", "mnuPrint", "mnuDummy02"}, true);
-    ShowItems(zumen, {"mnuPersSetting", "mnuDummy1000"}, false);
-    ShowItems(zumen, {"mnuBMPWrite"}, true);
-    Caption(zumen, "mnuBMPWrite", "画像形式で保存");
-    ShowItems(zumen, {"mnuDummy01", "mnuAllMove"}, true);
-    Caption(zumen, "mnuInputKabe", "壁・柱");
-    ShowItems(zumen, {"mnuEnvSettei"}, false);
-    ShowItems(zumen, {"mnuUserBihinSet", "mneHelpMokuji"}, true);
-    Caption(zumen, "mneHelpMokuji", "マニュアル");
-    ShowItems(zumen, {"mnuHelpKeyword", "mnuDummy0000", "mnuUndo1"}, false);
-    ShowItems(zumen, {"mnuRedo", "mnuUndo2"}, true);
-    Caption(zumen, "mnuRedo", "やり直し");
-    Caption(zumen, "mnuUndo2", "元に戻す");
-    ShowItems(zumen, {"mnuUndo", "mnuDummy401"}, false);
-    ShowItems(zumen, {"mnuSunpouValue"}, true);
-    Caption(zumen, "mnuDispSunpou", "自動寸法表示");
-    ShowItems(zumen, {"mnuRevCopy"}, true);
+    ShowItems(zumen, {keys::kMnuInputYane}, false);
+    ShowItems(zumen,
+              {keys::kMnuInputHojyosen, keys::kMnuPointMove, keys::kMnuPrinterConf, keys::kMnuPrint,
+               keys::kMnuDummy02},
+              true);
+    ShowItems(zumen, {keys::kMnuPersSetting, keys::kMnuDummy1000}, false);
+    ShowItems(zumen, {keys::kMnuBMPWrite}, true);
+    Caption(zumen, keys::kMnuBMPWrite, "画像形式で保存");
+    ShowItems(zumen, {keys::kMnuDummy01, keys::kMnuAllMove}, true);
+    Caption(zumen, keys::kMnuInputKabe, "壁・柱");
+    ShowItems(zumen, {keys::kMnuEnvSettei}, false);
+    ShowItems(zumen, {keys::kMnuUserBihinSet, keys::kMneHelpMokuji}, true);
+    Caption(zumen, keys::kMneHelpMokuji, "マニュアル");
+    ShowItems(zumen, {keys::kMnuHelpKeyword, keys::kMnuDummy0000, keys::kMnuUndo1}, false);
+    ShowItems(zumen, {editor::keys::kMnuRedo, editor::keys::kMnuUndo2}, true);
+    Caption(zumen, editor::keys::kMnuRedo, "やり直し");
+    Caption(zumen, editor::keys::kMnuUndo2, "元に戻す");
+    ShowItems(zumen, {keys::kMnuUndo, keys::kMnuDummy401}, false);
+    ShowItems(zumen, {keys::kMnuSunpouValue}, true);
+    Caption(zumen, keys::kMnuDispSunpou, "自動寸法表示");
+    ShowItems(zumen, {keys::kMnuRevCopy}, true);
 }
 
 void SetToolTips(ZumenForm& zumen) {
     const std::pair<std::string_view, std::string_view> tips[] = {
-        {"kBitmap", "画像形式で保存"},
-        {"kLine", "線・矢印"},
-        {"kKabeatu", "壁厚み"},
-        {"kSunpou", "寸法"},
-        {"kDelete", "削除"},
-        {"kUndo", "戻る"},
-        {"kRedo", "進む"},
-        {"k2F1F", "２階を１階に複製"},
-        {"k3F1F", "３階を１階に複製"},
-        {"kInputKabe", "壁・柱"},
+        {keys::kBitmap, "画像形式で保存"},  {editor::keys::kLine, "線・矢印"},
+        {editor::keys::kKabeatu, "壁厚み"}, {editor::keys::kSunpou, "寸法"},
+        {editor::keys::kDelete, "削除"},    {editor::keys::kUndo, "戻る"},
+        {editor::keys::kRedo, "進む"},      {keys::k2F1F, "２階を１階に複製"},
+        {keys::k3F1F, "３階を１階に複製"},  {editor::keys::kInputKabe, "壁・柱"},
     };
     for (const auto& [key, tip] : tips) ButtonOf(zumen, key)->setToolTip(platform::ToQString(tip));
 }
 
 void SetCaptions(ZumenForm& zumen) {
-    const std::pair<std::string_view, std::string_view> captions[] = {
-        {"kBitmap", "画像"}, {"kDelete", "削除"}, {"kSunpou", "寸法線"}, {"kRedo", "進む"}};
+    const std::pair<std::string_view, std::string_view> captions[] = {{keys::kBitmap, "画像"},
+                                                                      {editor::keys::kDelete, "削除"},
+                                                                      {editor::keys::kSunpou, "寸法線"},
+                                                                      {editor::keys::kRedo, "進む"}};
     for (const auto& [key, caption] : captions) ButtonOf(zumen, key)->setText(platform::ToQString(caption));
 }
 
@@ -96,74 +98,79 @@ void SetCaptions(ZumenForm& zumen) {
 void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::App& app) {
     // The floor exchange 階層変更... stays shown: its menu item is the only way to it.
     ShowItems(zumen,
-              {"mnuSheetBrowser",
-               "mnuToTavrinHome",
-               "mnuDummy0010",
-               "mnuTateguKosyou",
-               "mnuDummy1020",
-               "mnuSeinou",
-               "mnuPrintHeyabetuMitumori",
-               "mnuPrintSiagehyou",
-               "mnuDispTategu",
-               "mnuSaveBukkenSheet",
-               "mnuDummy010",
-               "mnuPrintBihinList",
-               "mnuDummy30",
-               "mnuChangeKabeAttr",
-               "mnuRoomSiyou",
-               "mnuDummy40",
-               "mnuSikichiEdit",
-               "mnuHaichiEdit",
-               "mnuInputKiso",
-               "mnuDefaultSheet",
-               "mnuTateguProp",
-               "mnuDummy1010",
-               "mnuUserBihinSet",
-               "mnuTateguPatternSet",
-               "mnuBMPWrite",
-               "mnuDummy01",
-               "mnuPrinterConf",
-               "mnuPrint",
-               "mnuDummy02",
-               "mnuDXFOut",
-               "mnuNetwork",
-               "mnuDummy04"},
+              {keys::kMnuSheetBrowser,
+               keys::kMnuToTavrinHome,
+               keys::kMnuDummy0010,
+               keys::kMnuTateguKosyou,
+               keys::kMnuDummy1020,
+               keys::kMnuSeinou,
+               keys::kMnuPrintHeyabetuMitumori,
+               keys::kMnuPrintSiagehyou,
+               keys::kMnuDispTategu,
+               keys::kMnuSaveBukkenSheet,
+               keys::kMnuDummy010,
+               keys::kMnuPrintBihinList,
+               keys::kMnuDummy30,
+               keys::kMnuChangeKabeAttr,
+               keys::kMnuRoomSiyou,
+               keys::kMnuDummy40,
+               keys::kMnuSikichiEdit,
+               keys::kMnuHaichiEdit,
+               keys::kMnuInputKiso,
+               keys::kMnuDefaultSheet,
+               keys::kMnuTateguProp,
+               keys::kMnuDummy1010,
+               keys::kMnuUserBihinSet,
+               keys::kMnuTateguPatternSet,
+               keys::kMnuBMPWrite,
+               keys::kMnuDummy01,
+               keys::kMnuPrinterConf,
+               keys::kMnuPrint,
+               keys::kMnuDummy02,
+               keys::kMnuDXFOut,
+               keys::kMnuNetwork,
+               keys::kMnuDummy04},
               false);
     app.sheetMenusHidden = true;
-    ShowButtons(
-        zumen,
-        {"kInputSeinou", "kInputKiso", "kDispRoomInfo", "kMitumori", "kSdMitumori", "kPreview", "kKibiroi"},
-        false);
+    ShowButtons(zumen,
+                {keys::kInputSeinou, keys::kInputKiso, keys::kDispRoomInfo, keys::kMitumori,
+                 keys::kSdMitumori, keys::kPreview, keys::kKibiroi},
+                false);
     SetupMenuToolbar(zumen);
-    if (commandLine.DebugMode) ShowItems(zumen, {"mnuDispKonkyo", "mnuDebugCad"}, true);
-    if (commandLine.ShowGaikouPatternMenu) ShowItems(zumen, {"mnuGaikouPattern"}, true);
+    if (commandLine.DebugMode) ShowItems(zumen, {keys::kMnuDispKonkyo, keys::kMnuDebugCad}, true);
+    if (commandLine.ShowGaikouPatternMenu) ShowItems(zumen, {keys::kMnuGaikouPattern}, true);
 }
 
 void SetupMenuToolbar(ZumenForm& zumen) {
     const summary::ToolbarImageList images = MakeToolbarImages();
     zumen.Toolbar().BindImages(images);
-    ShowButtons(zumen, {"kInputYane", "kGaiyou", "kPers"}, false);
-    ShowButtons(zumen, {"kPreview", "kLine"}, true);
+    ShowButtons(zumen, {editor::keys::kInputYane, keys::kGaiyou, keys::kPers}, false);
+    ShowButtons(zumen, {keys::kPreview, editor::keys::kLine}, true);
     zumen.SSRibbon1->setVisible(true);
     zumen.SSRibbon1->setToolTip(QStringLiteral("補助線ON/OFF"));
     LayOutMenus(zumen);
-    InsertAfter(zumen, "kPreview", {{"kBitmap", ButtonStyle::Plain}}, images);
-    InsertAfter(zumen, "kLine", {{"kKabeatu", ButtonStyle::Group}, {"kSunpou", ButtonStyle::Group}}, images);
-    InsertAfter(zumen, "kUndo",
-                {{"k3F1F", ButtonStyle::Plain},
-                 {"k2F1F", ButtonStyle::Plain},
+    InsertAfter(zumen, keys::kPreview, {{keys::kBitmap, ButtonStyle::Plain}}, images);
+    InsertAfter(zumen, editor::keys::kLine,
+                {{editor::keys::kKabeatu, ButtonStyle::Group}, {editor::keys::kSunpou, ButtonStyle::Group}},
+                images);
+    InsertAfter(zumen, editor::keys::kUndo,
+                {{keys::k3F1F, ButtonStyle::Plain},
+                 {keys::k2F1F, ButtonStyle::Plain},
                  {"", ButtonStyle::Separator},
-                 {"kDelete", ButtonStyle::Plain},
+                 {editor::keys::kDelete, ButtonStyle::Plain},
                  {"", ButtonStyle::Separator},
-                 {"kRedo", ButtonStyle::Plain}},
+                 {editor::keys::kRedo, ButtonStyle::Plain}},
                 images);
     SetToolTips(zumen);
-    ButtonOf(zumen, "kRedo")->setEnabled(false);
-    ButtonOf(zumen, "kDelete")->setEnabled(false);
+    ButtonOf(zumen, editor::keys::kRedo)->setEnabled(false);
+    ButtonOf(zumen, editor::keys::kDelete)->setEnabled(false);
     SetCaptions(zumen);
-    ShowButtons(zumen, {"kKabeatu", "k3F1F", "k2F1F", "kRedraw", "kSep3", "kSep4", "kSep5", "kSep6"}, false);
-    ShowItems(zumen, {"mnuSikichiEdit", "mnuDummy40"}, true);
-    ShowItems(zumen, {"mnuPrint"}, false);
+    ShowButtons(zumen,
+                {editor::keys::kKabeatu, keys::k3F1F, keys::k2F1F, keys::kRedraw, keys::kSep3, keys::kSep4,
+                 keys::kSep5, keys::kSep6},
+                false);
+    ShowItems(zumen, {keys::kMnuSikichiEdit, keys::kMnuDummy40}, true);
+    ShowItems(zumen, {keys::kMnuPrint}, false);
 }
 
 }  // namespace shell

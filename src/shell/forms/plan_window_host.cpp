@@ -6,12 +6,16 @@
 #include <QMouseEvent>
 #include <QTime>
 #include <set>
+#include <string>
+#include <string_view>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/transforms/transform_services.h"
 #include "model/file_utils.h"
 #include "model/floor_table.h"
+#include "shell/command_keys.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/canvas_screen_pos.h"
 #include "shell/forms/dlg_grid_chooser.h"
@@ -190,7 +194,7 @@ void PlanWindowHost::BindToolbarAndMenus() {
             });
         });
     }
-    for (std::string_view menu : {"mnuEdit", "mnuInput", "mnuDisp"})
+    for (std::string_view menu : {keys::kMnuEdit, keys::kMnuInput, keys::kMnuDisp})
         if (QMenu* m = zumen_.Menus().Menu(menu))
             connect(m, &QMenu::aboutToShow, this, [this, menu] { MenuOpening(*window_, menu); });
 }
@@ -228,22 +232,23 @@ void PlanWindowHost::BindPopups() {
 }
 
 void PlanWindowHost::BindWholePlanItems() {
-    const auto bind = [this](const std::string& name, auto run) {
+    const auto bind = [this](std::string_view key, auto run) {
+        const std::string name(key);
         if (QAction* item = zumen_.MenuItem(name))
             connect(item, &QAction::triggered, this, [this, name, run] { Guarded(name, run); });
     };
-    bind("mnuOption_Env", [this] { ShowEnvironmentDialog(); });
-    bind("mnuJyousuSettei", [this] {
+    bind(keys::kMnuOption_Env, [this] { ShowEnvironmentDialog(); });
+    bind(keys::kMnuJyousuSettei, [this] {
         mnuJyousuSettei_Click(run_, [this](const std::string& text, std::string_view mode) {
             return RunKeisanForm(run_.formulas, text, mode, &zumen_);
         });
     });
-    bind("mnuKaiCopy", [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
-    bind("mnuZenKaiten", [this] {
+    bind(keys::kMnuKaiCopy, [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
+    bind(keys::kMnuZenKaiten, [this] {
         const std::unique_ptr<editor::AngleDialog> dialog = planDialogs_.NewAngleDialog();
         ZenKaiten(run_.plan, *wholePlan_, *dialog);
     });
-    bind("mnuAllMove", [this] { ShowAllMove(*wholePlan_, run_.app.prompt, &zumen_); });
+    bind(keys::kMnuAllMove, [this] { ShowAllMove(*wholePlan_, run_.app.prompt, &zumen_); });
     for (model::FloorIndex floor : model::kStoreys)
         bind("mnuEdit_KaiCopys_" + std::to_string(floor.value()),
              [this, floor] { CopyFromFloor(*wholePlan_, floor, window_->editor.CurKai); });
@@ -254,8 +259,8 @@ void PlanWindowHost::BindCanvasArea() {
     area.SetEditor(run_.editor.get());
     area.SetRedraw([this] { editorView_.DrawZumen(); });
     area.SetZoomButtonHandler([this](bool zoomUp, bool zoomDown) {
-        view_.SetButtonEnabled("kZoomUp", zoomUp);
-        view_.SetButtonEnabled("kZoomDown", zoomDown);
+        view_.SetButtonEnabled(editor::keys::kZoomUp, zoomUp);
+        view_.SetButtonEnabled(editor::keys::kZoomDown, zoomDown);
     });
 }
 

@@ -5,11 +5,13 @@
 #include <QFontMetrics>
 #include <QToolTip>
 
+#include "editor/command_keys.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/input/canvas_entry.h"
 #include "editor/plugins.h"
 #include "planview/view_zoom.h"
 #include "platform/qt_string.h"
+#include "shell/command_keys.h"
 #include "shell/plan_popups.h"
 #include "shell/plan_window.h"
 #include "shell/toolbar_dispatch.h"
@@ -31,7 +33,7 @@ QCursor CursorOf(ZumenForm& zumen, editor::PointerShape shape) {
         case editor::PointerShape::Cross:
             return Qt::CrossCursor;
         case editor::PointerShape::AreaZoom:
-            if (QAction* zoomUp = zumen.Button("kZoomUp"); zoomUp && !zoomUp->icon().isNull())
+            if (QAction* zoomUp = zumen.Button(editor::keys::kZoomUp); zoomUp && !zoomUp->icon().isNull())
                 return QCursor(zoomUp->icon().pixmap(32, 32));
             return Qt::CrossCursor;
         case editor::PointerShape::SizeAll:
@@ -100,8 +102,8 @@ void ZumenEditorView::ZoomToRect(model::Point p, model::Point q) {
 
 void ZumenEditorView::SetAreaZoomButton(bool pressed) {
     if (window_ == nullptr) return;
-    window_->view.SetButtonPressed("kAreaZoom", pressed);
-    window_->view.SetItemChecked("mnuDispAreaZooom", pressed);
+    window_->view.SetButtonPressed(editor::keys::kAreaZoom, pressed);
+    window_->view.SetItemChecked(keys::kMnuDispAreaZooom, pressed);
 }
 
 void ZumenEditorView::Beep() {

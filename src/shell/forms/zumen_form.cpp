@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/form_font.h"
+#include "shell/command_keys.h"
 #include "shell/forms/version_form.h"
 
 namespace shell {
@@ -26,7 +27,7 @@ ZumenForm::ZumenForm(QWidget* parent)
     setObjectName("ZumenForm");
     for (const DesignedButton& designed : ToolbarDesign()) toolbar_.Append(designed);
     connect(toolbar_.Widget(), &QToolBar::actionTriggered, this, &ZumenForm::SSPanelTop_ButtonClick);
-    connect(MenuItem("mnuVersion"), &QAction::triggered, this, [this] {
+    connect(MenuItem(keys::kMnuVersion), &QAction::triggered, this, [this] {
         VersionForm box(this);
         box.exec();
     });

@@ -1,6 +1,6 @@
 #pragma once
 // Toolbar buttons take their images from an image list by key: a button's key is its action's
-// objectName ("kInputRoom"), an image's key the name it was added under.
+// objectName (kInputRoom), an image's key the name it was added under.
 #include <QIcon>
 #include <QString>
 #include <QToolBar>

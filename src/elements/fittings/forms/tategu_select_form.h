@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/forms/tategu_kinds.h"
 #include "elements/fittings/forms/tategu_palette_links.h"
@@ -70,7 +71,7 @@ class TateguSelectForm : public QWidget {
     void SetTateguMaisu(int16_t leaves);
     void SetTateguWidth(int16_t width);
     void SetupModifyTategu();
-    std::string GetMode() const { return "input"; }
+    std::string GetMode() const { return std::string(editor::keys::kInputMode); }
     int16_t GetKinzoku() const;
     bool GetAmido() const;
     bool GetAmado() const;

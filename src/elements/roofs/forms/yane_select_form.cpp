@@ -16,9 +16,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "elements/roofs/command_keys.h"
+#include "elements/roofs/forms/palette_keys.h"
 #include "platform/forms/form_font.h"
 #include "platform/numbers.h"
+#include "platform/qt_string.h"
 
 namespace roofs {
 namespace {
@@ -32,22 +37,22 @@ constexpr int kYanePreviewHeight = 1365 / kYaneTwipsPerPixel;
 constexpr int kYaneChimneyAbove = 1500;
 
 struct YaneButton {
-    const char* key;
+    std::string_view key;
     const char* tip;
     bool checkable;
 };
-constexpr std::array<YaneButton, 12> kYaneButtons{{{"select", "選択", true},
-                                                   {"polygon", "多角", true},
-                                                   {"box", "矩形", true},
-                                                   {"douma", "ドーマ", true},
-                                                   {"kEntotu", "煙突", true},
-                                                   {"kMado", "天窓", true},
-                                                   {"tuma", "妻設定", true},
-                                                   {"nokiBox", "軒矩形", true},
-                                                   {"nokiPolygon", "軒多角", true},
-                                                   {"yaneOne", "屋根面", true},
-                                                   {"yosemune", "自動屋根伏せ", false},
-                                                   {"kirizuma", "自動切妻", false}}};
+constexpr std::array<YaneButton, 12> kYaneButtons{{{keys::kSelectMode, "選択", true},
+                                                   {keys::kPolygonMode, "多角", true},
+                                                   {keys::kBoxMode, "矩形", true},
+                                                   {keys::kDoumaMode, "ドーマ", true},
+                                                   {keys::kEntotu, "煙突", true},
+                                                   {keys::kMado, "天窓", true},
+                                                   {keys::kTumaMode, "妻設定", true},
+                                                   {keys::kNokiBoxMode, "軒矩形", true},
+                                                   {keys::kNokiPolygonMode, "軒多角", true},
+                                                   {keys::kYaneOneMode, "屋根面", true},
+                                                   {keys::kYosemuneMode, "自動屋根伏せ", false},
+                                                   {keys::kKirizumaMode, "自動切妻", false}}};
 
 // Whole numbers without a point, others as the shortest plain decimal; never by the locale.
 QString YaneNumberText(double v) {
@@ -78,11 +83,11 @@ YaneSelectForm::YaneSelectForm(YaneFormHost host, YaneFormStart start, int32_t& 
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const YaneButton& b : kYaneButtons) {
         QAction* a = toolbar1_->addAction(QString::fromUtf8(b.tip));
-        a->setObjectName(b.key);
+        a->setObjectName(platform::ToQString(b.key));
         a->setToolTip(QString::fromUtf8(b.tip));
         a->setCheckable(b.checkable);
         if (b.checkable) group->addAction(a);
-        const std::string key = b.key;
+        const std::string key(b.key);
         connect(a, &QAction::triggered, this, [this, key] { Clicked(key); });
     }
     layout->addWidget(toolbar1_);
@@ -97,7 +102,7 @@ YaneSelectForm::YaneSelectForm(YaneFormHost host, YaneFormStart start, int32_t& 
     }
     // 0: eaves from the outline.
     command1_ = new QPushButton("外周を軒に設定", panels_[0]);
-    connect(command1_, &QPushButton::clicked, this, [this] { host_.run("CmdAutoNokiToNoki"); });
+    connect(command1_, &QPushButton::clicked, this, [this] { host_.run(keys::kCmdAutoNokiToNoki); });
     (new QVBoxLayout(panels_[0]))->addWidget(command1_);
     // 1: dormer.
     auto* g1 = new QGridLayout(panels_[1]);
@@ -145,11 +150,13 @@ YaneSelectForm::YaneSelectForm(YaneFormHost host, YaneFormStart start, int32_t& 
     // 6: single roof face and roof change.
     auto* g6 = new QGridLayout(panels_[6]);
     toolbar3_ = new QToolBar(panels_[6]);
-    for (const auto& [key, tip] : {std::pair{"yaneBox", "矩形"}, std::pair{"yanePoly", "多角形"}}) {
+    for (const auto& [key, tip] :
+         {std::pair{keys::kYaneBoxMode, "矩形"}, std::pair{keys::kYanePolyMode, "多角形"}}) {
         QAction* a = toolbar3_->addAction(QString::fromUtf8(tip));
         a->setObjectName(key);
         a->setCheckable(true);
-        const std::string command = std::string(key) == "yaneBox" ? "CmdYaneBox" : "CmdYanePolygon";
+        const std::string_view command =
+            key == keys::kYaneBoxMode ? keys::kCmdYaneBox : keys::kCmdYanePolygon;
         connect(a, &QAction::triggered, this, [this, command] { host_.run(command); });
     }
     g6->addWidget(toolbar3_, 0, 0, 1, 2);
@@ -230,7 +237,7 @@ double YaneSelectForm::Value(const QLineEdit* box, size_t slot) const {
 }
 
 bool YaneSelectForm::SingleRoof() const {
-    QAction* one = Button("yaneOne");
+    QAction* one = Button(keys::kYaneOneMode);
     return one != nullptr && one->isChecked();
 }
 
@@ -316,34 +323,34 @@ void YaneSelectForm::YaneInputState(int16_t step) {
 }
 
 void YaneSelectForm::Clicked(const std::string& key) {
-    if (key == "select") host_.run("CmdYaneSelect");
-    if (key == "douma") {
-        host_.run("CmdDoumaInput");
+    if (key == keys::kSelectMode) host_.run(keys::kCmdYaneSelect);
+    if (key == keys::kDoumaMode) {
+        host_.run(keys::kCmdDoumaInput);
         DrawDoumaPreview();
     }
-    if (key == "kEntotu") host_.run("CmdEntotuInput");
-    if (key == "kMado") host_.run("CmdRoofWindowInput");
-    if (key == "tuma") host_.run("CmdNokiSet");
-    if (key == "nokiBox" || key == "nokiPolygon") {
+    if (key == keys::kEntotu) host_.run(keys::kCmdEntotuInput);
+    if (key == keys::kMado) host_.run(keys::kCmdRoofWindowInput);
+    if (key == keys::kTumaMode) host_.run(keys::kCmdNokiSet);
+    if (key == keys::kNokiBoxMode || key == keys::kNokiPolygonMode) {
         const model::FloorIndex kai = host_.curKai ? host_.curKai() : model::kFoundation;
         if (kai != lastNokiKai_) {
             LoadKaiDefaults();
             lastNokiKai_ = kai;
         }
-        host_.run(key == "nokiBox" ? "CmdInputNokiBox" : "CmdInputNokiPolygon");
+        host_.run(key == keys::kNokiBoxMode ? keys::kCmdInputNokiBox : keys::kCmdInputNokiPolygon);
     }
-    if (key == "yaneOne") {
-        QAction* box = Toolbar3Button("yaneBox");
-        host_.run(box != nullptr && box->isChecked() ? "CmdYaneBox" : "CmdYanePolygon");
+    if (key == keys::kYaneOneMode) {
+        QAction* box = Toolbar3Button(keys::kYaneBoxMode);
+        host_.run(box != nullptr && box->isChecked() ? keys::kCmdYaneBox : keys::kCmdYanePolygon);
     }
-    if (key == "yosemune") host_.run("CmdYaneYosemune");
-    if (key == "yosemune" || key == "kirizuma") return;
+    if (key == keys::kYosemuneMode) host_.run(keys::kCmdYaneYosemune);
+    if (key == keys::kYosemuneMode || key == keys::kKirizumaMode) return;
     LayoutPanels();
 }
 
 void YaneSelectForm::LayoutPanels() {
     const std::string mode = GetMode();
-    if (mode == "select" || mode == "polygon" || mode == "box") {
+    if (mode == keys::kSelectMode || mode == keys::kPolygonMode || mode == keys::kBoxMode) {
         if (changeMode_ == 0) ShowPanel(0);
         if (changeMode_ == 1) ShowPanel(5);
         if (changeMode_ == 2) {
@@ -353,12 +360,12 @@ void YaneSelectForm::LayoutPanels() {
         }
         return;
     }
-    if (mode == "douma") return ShowPanel(1);
-    if (mode == "tuma") return ShowPanel(2);
-    if (mode == "kEntotu") return ShowPanel(3);
-    if (mode == "kMado") return ShowPanel(4);
-    if (mode == "nokiBox" || mode == "nokiPolygon") return ShowPanel(5);
-    if (mode == "yaneOne") {
+    if (mode == keys::kDoumaMode) return ShowPanel(1);
+    if (mode == keys::kTumaMode) return ShowPanel(2);
+    if (mode == keys::kEntotu) return ShowPanel(3);
+    if (mode == keys::kMado) return ShowPanel(4);
+    if (mode == keys::kNokiBoxMode || mode == keys::kNokiPolygonMode) return ShowPanel(5);
+    if (mode == keys::kYaneOneMode) {
         ShowPanel(6);
         toolbar3_->show();
         YaneInputState(0);
@@ -413,10 +420,10 @@ bool YaneSelectForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         if (rule == YaneKeyRule::Dormer) {
             DrawDoumaPreview();
-            host_.run("LoadDoumaSize");
+            host_.run(keys::kLoadDoumaSize);
         }
-        if (in(text2_)) host_.run("LoadEntotuSize");
-        if (in(text3_)) host_.run("LoadRoofWindSize");
+        if (in(text2_)) host_.run(keys::kLoadEntotuSize);
+        if (in(text3_)) host_.run(keys::kLoadRoofWindSize);
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;

@@ -9,12 +9,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolBar>
+#include <string_view>
 
+#include "editor/command_keys.h"
 #include "elements/rooms/forms/ribbon_button.h"
 #include "elements/rooms/forms/room_entry_list.h"
 #include "platform/font_faces.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/form_font.h"
+#include "platform/qt_string.h"
 #include "summary/catalogue_lookups.h"
 
 namespace rooms {
@@ -181,23 +184,29 @@ void RoomSelectForm::BuildModeToolbar() {
     modes_ = new QActionGroup(this);
     modes_->setExclusive(true);
     struct ModeButton {
-        const char* key;
+        std::string_view key;
         const char* tip;
         bool shown;
     };
     static constexpr ModeButton kButtons[] = {
-        {"select", "選択", false}, {"polygon", "多角", true},  {"box", "矩形", true},
-        {"arc", "", false},        {"divide", "分割線", true}, {"delkabe", "", false},
-        {"", "", false},           {"pattern", "模様", false},
+        {editor::keys::kSelectMode, "選択", false},
+        {editor::keys::kPolygonMode, "多角", true},
+        {editor::keys::kBoxMode, "矩形", true},
+        {editor::keys::kArcMode, "", false},
+        {editor::keys::kDivideMode, "分割線", true},
+        {editor::keys::kDelkabeMode, "", false},
+        {"", "", false},
+        {"pattern", "模様", false},
     };
     for (const ModeButton& b : kButtons) {
-        QAction* a = toolbar_->addAction(QString::fromUtf8(*b.tip != '\0' ? b.tip : b.key));
-        a->setObjectName(QString::fromUtf8(b.key));
+        QAction* a =
+            toolbar_->addAction(*b.tip != '\0' ? QString::fromUtf8(b.tip) : platform::ToQString(b.key));
+        a->setObjectName(platform::ToQString(b.key));
         a->setToolTip(QString::fromUtf8(b.tip));
         a->setCheckable(true);
         a->setVisible(b.shown);
         modes_->addAction(a);
-        a->setChecked(QString::fromUtf8(b.key) == "box");
+        a->setChecked(b.key == editor::keys::kBoxMode);
     }
 }
 
@@ -271,7 +280,7 @@ platform::Status RoomSelectForm::SetRoomType(int16_t roomId) {
 }
 
 void RoomSelectForm::SetMode(const std::string& mode) {
-    bool enabled = mode != "select";
+    bool enabled = mode != editor::keys::kSelectMode;
     for (QAction* a : toolbar_->actions())
         if (a->isVisible()) a->setEnabled(enabled);
     for (RibbonButton* r : shapeRibbons_) r->setEnabled(enabled);

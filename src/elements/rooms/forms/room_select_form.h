@@ -39,11 +39,11 @@ class RoomSelectForm : public QWidget {
                    QWidget* parent = nullptr);
 
     // ---- What the plan window asks of the palette ----
-    // The key of the first pressed mode button ("box" unless changed), none when no button is pressed.
+    // The key of the first pressed mode button (kBoxMode unless changed), none when no button is pressed.
     std::optional<std::string> GetMode() const;
     // Shows every entry and selects the first with this 部屋ID; no match keeps the selection.
     platform::Status SetRoomType(int16_t roomId);
-    // "select" disables the drawing shapes and the mode buttons; any other mode enables them.
+    // kSelectMode disables the drawing shapes and the mode buttons; any other mode enables them.
     void SetMode(const std::string& mode);
     // The selected entry's id and name and its 部屋リスト values; values of an id without a record
     // stay as the caller passed them. With no entry selected the id is −1 and the name "".

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QListWidget>
 #include <QToolBar>
+#include <string>
 
+#include "editor/command_keys.h"
 #include "elements/rooms/forms/ribbon_button.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/room_palette_data.h"
@@ -115,25 +117,26 @@ void RoomSelectForm::ShapeRibbonClicked(int index, bool pressed) {
 }
 
 void RoomSelectForm::ModeButtonClicked(const QString& key) {
+    const std::string mode = key.toStdString();
     // The mode toolbar shows itself for the input modes and hides for selection.
-    if (key == "select") {
+    if (mode == editor::keys::kSelectMode) {
         commands_.cmdSelect();
         toolbar_->setVisible(false);
-    } else if (key == "polygon") {
+    } else if (mode == editor::keys::kPolygonMode) {
         commands_.CmdInputRoomPolygon();
         toolbar_->setVisible(true);
-    } else if (key == "box") {
+    } else if (mode == editor::keys::kBoxMode) {
         commands_.CmdInputRoomBox();
         toolbar_->setVisible(true);
-    } else if (key == "arc") {
+    } else if (mode == editor::keys::kArcMode) {
         commands_.CmdInputRoomArc();
         toolbar_->setVisible(true);
-    } else if (key == "divide") {
+    } else if (mode == editor::keys::kDivideMode) {
         commands_.CmdDivideRoom();
         toolbar_->setVisible(true);
-    } else if (key == "delkabe") {
+    } else if (mode == editor::keys::kDelkabeMode) {
         commands_.CmdDelKabe();
-    } else if (key == "pattern") {
+    } else if (mode == "pattern") {
         commands_.CmdInputKaidanPattern();
     }
 }

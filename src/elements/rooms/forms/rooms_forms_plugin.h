@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/plugins.h"
 #include "platform/forms/palette_dock.h"
 
 namespace rooms {
 
 // The item of the Option menu that opens the room-attribute dialog.
-inline constexpr std::string_view kHeyaZokuseiItem = "mnuHeyaZokusei";
+inline constexpr std::string_view kHeyaZokuseiItem = editor::keys::kMnuHeyaZokusei;
 
 // dock: the frame's palette pane, none for a window that stands alone; owner: the plan window, which
 // owns the dialogs. Called for each plan window before its editor is made; the rows are added once.

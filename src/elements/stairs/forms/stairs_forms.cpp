@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "elements/stairs/forms/kaidan_edit_form.h"
 #include "elements/stairs/forms/pattern_select_form.h"
@@ -97,7 +98,7 @@ void RegisterStairsForms(editor::Plugins& plugins, platform::PaletteDock* dock,
     PatternPalette* pattern = registered.pattern.get();
     plugins.Keep<StairsRun>().widthText = [pattern] { return pattern->WidthText(); };
     plugins.AddSidePalette({editor::SideWindow::PatternSelectForm, pattern, [pattern] { pattern->Dock(); }});
-    plugins.AddCommand("EditKaidan", EditSelectedKaidan);
+    plugins.AddCommand(editor::keys::kEditKaidan, EditSelectedKaidan);
 }
 
 }  // namespace stairs

@@ -1,6 +1,6 @@
 #pragma once
 // The stairs palette and the stairs dialog as the registry's: the palette docked in the frame's pane
-// for the stairs command, the dialog opened by the "EditKaidan" step on the one selected stairs.
+// for the stairs command, the dialog opened by the kEditKaidan step on the one selected stairs.
 #include <functional>
 
 #include "editor/plugins.h"

@@ -9,12 +9,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "elements/walls/command_keys.h"
 #include "elements/walls/forms/caution_area.h"
+#include "elements/walls/forms/palette_keys.h"
 #include "model/records/kabe_types.h"
 #include "platform/forms/form_font.h"
 #include "platform/forms/palette_background.h"
 #include "platform/forms/ribbon_button.h"
+#include "platform/qt_string.h"
 
 namespace walls {
 namespace {
@@ -39,7 +44,7 @@ constexpr std::array<HasiraOption, 8> kOptions{{
     {"1-3", model::KabeTypeToosiHasira3, model::kFloor1, false},
 }};
 
-constexpr std::array kModeKeys{"kKabeH", "kKabeL", "kHasira"};
+constexpr std::array kModeKeys{keys::kKabeH, keys::kKabeL, keys::kHasira};
 constexpr int kLowWall = 1000;
 
 }  // namespace
@@ -56,9 +61,9 @@ KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions,
     modeBar_->setObjectName("SSPanel1");
     auto* bar = new QHBoxLayout(modeBar_);
     modes_ = new QButtonGroup(this);
-    for (const char* key : kModeKeys) {
+    for (std::string_view key : kModeKeys) {
         auto* b = new QToolButton(modeBar_);
-        b->setObjectName(QString::fromUtf8(key));
+        b->setObjectName(platform::ToQString(key));
         b->setCheckable(true);
         modes_->addButton(b);
         bar->addWidget(b);
@@ -101,7 +106,7 @@ KabeSelectForm::KabeSelectForm(KabeChoice& choice, KabeSelectActions actions,
     column->addWidget(MakeCautionArea(this));
 
     height_->setText(QStringLiteral("0"));
-    PressMode("kKabeH");
+    PressMode(keys::kKabeH);
     ribbons_[0]->setChecked(true);
     frame_->setVisible(false);
     Publish();
@@ -124,7 +129,7 @@ int32_t KabeSelectForm::GetKabeHeight() const {
 }
 
 std::optional<int16_t> KabeSelectForm::GetType() const {
-    if (GetMode() == "kHasira") return std::nullopt;
+    if (GetMode() == keys::kHasira) return std::nullopt;
     return model::KabeTypeWall;
 }
 
@@ -150,22 +155,22 @@ void KabeSelectForm::RibbonClicked(int index, bool pressed) {
         if (actions_.kabeatu) actions_.kabeatu();
         return;
     }
-    const char* key = index == 0 ? kModeKeys[0] : index == 1 ? kModeKeys[1] : kModeKeys[2];
+    const std::string_view key = index == 0 ? kModeKeys[0] : index == 1 ? kModeKeys[1] : kModeKeys[2];
     PressMode(key);
-    ModeChanged(key);
+    ModeChanged(std::string(key));
 }
 
-void KabeSelectForm::PressMode(const char* key) {
+void KabeSelectForm::PressMode(std::string_view key) {
     for (QAbstractButton* b : modes_->buttons())
-        if (b->objectName() == QString::fromUtf8(key)) b->setChecked(true);
+        if (b->objectName() == platform::ToQString(key)) b->setChecked(true);
 }
 
 void KabeSelectForm::ModeChanged(const std::string& mode) {
-    frame_->setVisible(mode == "kHasira");
-    if (mode == "kKabeH") height_->setText(QStringLiteral("0"));
-    if (mode == "kKabeL") height_->setText(QString::number(kLowWall));
+    frame_->setVisible(mode == keys::kHasira);
+    if (mode == keys::kKabeH) height_->setText(QStringLiteral("0"));
+    if (mode == keys::kKabeL) height_->setText(QString::number(kLowWall));
     Publish();
-    if (mode == "kHasira") {
+    if (mode == keys::kHasira) {
         if (actions_.inputHasira) actions_.inputHasira();
     } else if (actions_.inputKabe) {
         actions_.inputKabe();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "elements/walls/wall_inputs_impl.h"
 
@@ -61,7 +62,7 @@ class KabeSelectForm : public QWidget {
 
   private:
     void RibbonClicked(int index, bool pressed);
-    void PressMode(const char* key);
+    void PressMode(std::string_view key);
     void ModeChanged(const std::string& mode);
     void Publish();
 

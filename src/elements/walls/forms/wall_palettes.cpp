@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "elements/walls/forms/kabe_atu_form.h"
 #include "elements/walls/forms/kabe_select_form.h"
@@ -74,7 +75,7 @@ void RegisterPalettes(editor::Plugins& plugins, platform::PaletteDock* dock,
             KabeSelectActions actions{
                 withEditor([](editor::Editor& e) { walls::CmdInputKabe(e); }),
                 withEditor([](editor::Editor& e) { walls::CmdInputHasira(e); }),
-                withEditor([](editor::Editor& e) { e.view.ClickToolbarButton("kKabeatu"); }),
+                withEditor([](editor::Editor& e) { e.view.ClickToolbarButton(editor::keys::kKabeatu); }),
                 withEditor([](editor::Editor& e) {
                     AutoPlaceHasira(e, e.CurKai);
                     editor::DrawZumen(e);
@@ -100,7 +101,7 @@ void RegisterPalettes(editor::Plugins& plugins, platform::PaletteDock* dock,
                 editor::Editor* e = editorOf();
                 if (e == nullptr) return;
                 run.KabeButtonTag = ribbon;
-                e->view.ClickToolbarButton("kInputKabe");
+                e->view.ClickToolbarButton(editor::keys::kInputKabe);
             };
             return new KabeAtuForm(run, shown->app.heimen, shown->app.prompt, std::move(actions),
                                    shown->app.programFolder);
