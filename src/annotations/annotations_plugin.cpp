@@ -17,6 +17,9 @@
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
 #include "editor/plugins.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/services/room_hits.h"
+#include "editor/services/text_inputs.h"
 
 namespace annotations {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/selection/selection.h"
+#include "editor/services/fixture_inputs.h"
 #include "editor_fixture.h"
 #include "fixtures/fixtures_plugin.h"
 #include "fixtures/fixtures_run.h"

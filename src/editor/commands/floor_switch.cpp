@@ -2,6 +2,7 @@
 
 #include "editor/commands/cancel_command.h"
 #include "editor/palettes/kabe_palette.h"
+#include "editor/services/roof_inputs.h"
 #include "model/floor_table.h"
 
 namespace editor {

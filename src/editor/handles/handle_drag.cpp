@@ -5,10 +5,10 @@
 
 #include "editor/commands/command_boundary.h"
 #include "editor/element_access.h"
-#include "editor/handles/handle_marks.h"
-#include "editor/input/snapping.h"
 #include "editor/redraw/ghost_lines.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/handle_marks.h"
+#include "editor/selection/overlay_upkeep.h"
+#include "editor/selection/snapping.h"
 #include "editor/transforms/transform_check.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"

@@ -7,6 +7,7 @@
 #include "editor/palettes/room_palette.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
+#include "editor/services/fixture_inputs.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 

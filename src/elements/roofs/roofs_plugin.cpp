@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "editor/services/roof_inputs.h"
 #include "elements/roofs/recording_yane_palette.h"
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_editor_commands.h"

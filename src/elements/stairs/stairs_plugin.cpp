@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "editor/editor.h"
+#include "editor/services/stairs_picks.h"
 #include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_commands.h"
 #include "elements/stairs/stairs_inputs.h"

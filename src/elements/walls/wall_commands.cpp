@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "editor/commands/command_entry.h"
-#include "editor/commands/gaisyu_refresh.h"
 #include "editor/commands/operation_commands.h"
+#include "editor/gaisyu_refresh.h"
 #include "editor/plugins.h"
 
 namespace walls {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/services/wall_inputs.h"
 #include "elements/walls/tesuri_auto.h"
 #include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"

@@ -9,7 +9,8 @@
 
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
-#include "editor/transforms/transform_services.h"
+#include "editor/services/catalogue_lookups.h"
+#include "editor/transform_services.h"
 #include "model/file_utils.h"
 #include "model/floor_table.h"
 #include "shell/forms/all_move_form.h"
