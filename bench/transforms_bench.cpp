@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/commands/element_delete.h"
 #include "editor/editor_fixture.h"
-#include "editor/handles/handle_marks.h"
 #include "editor/redraw/screen_redraw.h"
+#include "editor/selection/element_delete.h"
+#include "editor/selection/handle_marks.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/transforms/copy_commands.h"
 #include "editor/transforms/mirror_rotate.h"

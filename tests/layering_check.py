@@ -6,7 +6,11 @@ the libraries its DEPS name, directly or through them; a folder added there is c
 Logic never includes a forms/ header. Qt Widgets is found by module: any header that the Qt Widgets
 include folder holds is allowed only in a forms/ folder and in a program's main.cpp.
 
-usage: layering_check.py SRC_DIR CMAKE_LISTS QT_WIDGETS_INCLUDE_DIR
+Inside src/editor the folders are layers too, in the order EDITOR_LAYERS lists them, lowest first: a
+file includes the editor headers of its own folder and of the folders listed before it. Every SUBDIRS
+folder of the editor's line is listed there, and nothing else.
+
+usage: layering_check.py SRC_DIR CMAKE_LISTS QT_WIDGETS_INCLUDE_DIR EDITOR_LAYERS
 """
 import os
 import re
@@ -22,20 +26,46 @@ WIRING = ('shell/subsystems.cpp', 'shell/forms/subsystem_forms.cpp')
 
 
 def libraries(cmake_lists):
-    """{target: (folder, deps)} from the kest_library calls."""
+    """{target: (folder, deps, subdirs)} from the kest_library calls."""
     text = re.sub(r'#.*', '', open(cmake_lists, encoding='utf-8').read())
     libs = {}
     for call in re.finditer(r'kest_library\s*\(([^)]*)\)', text):
         words = call.group(1).split()
         target, folder, section = words[0], words[1], None
-        deps = set()
+        deps, subdirs = set(), set()
         for w in words[2:]:
             if w in ('SUBDIRS', 'DEPS', 'FORMS_DEPS'):
                 section = w
             elif section in ('DEPS', 'FORMS_DEPS') and '::' not in w:
                 deps.add(w)
-        libs[target] = (folder, deps)
+            elif section == 'SUBDIRS':
+                subdirs.add(w)
+        libs[target] = (folder, deps, subdirs)
     return libs
+
+
+def editor_layers(path, name, subdirs):
+    """{folder under src/editor ('.' for the root files): its rank}, and what is wrong with the list."""
+    names = [line.split('#')[0].strip() for line in open(path, encoding='utf-8')]
+    names = [n for n in names if n]
+    problems = [f'{name}: lists {n} twice' for n in sorted({n for n in names if names.count(n) > 1})]
+    expected = subdirs | {'.'}
+    problems += [f'{name}: lists {n}, which is no SUBDIRS folder of the editor' for n in names
+                 if n not in expected]
+    problems += [f'{name}: does not place the editor folder {n}/' for n in sorted(expected - set(names))]
+    return {n: i for i, n in enumerate(names)}, problems
+
+
+def editor_folder(path):
+    """The layer of a path under src/ within the editor ('.' for its root files), None outside it."""
+    parts = path.split('/')
+    if parts[0] != 'editor' or 'forms' in parts:
+        return None
+    return parts[1] if len(parts) > 2 else '.'
+
+
+def layer_label(folder):
+    return 'the root of editor/' if folder == '.' else f'editor/{folder}/'
 
 
 def closure(libs, target):
@@ -51,7 +81,7 @@ def closure(libs, target):
 
 def subsystems(libs):
     """The folders of the libraries above the editor that own no registry."""
-    return tuple(sorted(folder + '/' for t, (folder, _) in libs.items()
+    return tuple(sorted(folder + '/' for t, (folder, _, _) in libs.items()
                         if t != 'editor' and 'editor' in closure(libs, t)
                         and not (folder + '/').startswith(REGISTRY_OWNERS)))
 
@@ -67,16 +97,17 @@ def owner(folders, path):
 
 
 def main():
-    src, cmake_lists, widgets_dir = sys.argv[1:4]
+    src, cmake_lists, widgets_dir, layers_file = sys.argv[1:5]
     if not os.path.isdir(widgets_dir):
         print(f'no Qt Widgets include folder at {widgets_dir}')
         return 2
     widget_headers = {name for name in os.listdir(widgets_dir) if not name.startswith('.')}
     libs = libraries(cmake_lists)
-    folder_of = {t: f for t, (f, _) in libs.items()}
+    folder_of = {t: f for t, (f, _, _) in libs.items()}
     target_of = {f: t for t, f in folder_of.items()}
     subsystem_folders = subsystems(libs)
-    failures = []
+    layers_name = os.path.relpath(layers_file, os.path.dirname(os.path.abspath(src)))
+    rank, failures = editor_layers(layers_file, layers_name, libs['editor'][2] - {'forms'})
     for root, _, files in os.walk(src):
         for name in sorted(files):
             if not name.endswith(('.h', '.cpp')):
@@ -97,6 +128,10 @@ def main():
                     if module_header and not (in_forms or is_main):
                         failures.append(f'{rel}: Qt Widgets header <{header}> outside forms/')
                     continue
+                below, above = editor_folder(rel), editor_folder(header)
+                if below in rank and above in rank and rank[above] > rank[below]:
+                    failures.append(f'{rel}: includes "{header}", but {layer_label(above)} lies above '
+                                    f'{layer_label(below)} in the layers of {layers_name}')
                 target = owner(folder_of.values(), header)
                 if target is None or home is None:
                     continue

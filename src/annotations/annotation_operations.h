@@ -1,7 +1,7 @@
 #pragma once
 // The program's input objects with the annotations' own: the dimension, line and text inputs are made
 // here, every other class by the factory the subsystems registered before (none: no object).
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 
 namespace annotations {
 

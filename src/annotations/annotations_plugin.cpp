@@ -18,6 +18,9 @@
 #include "annotations/text_command.h"
 #include "editor/command_keys.h"
 #include "editor/plugins.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/services/room_hits.h"
+#include "editor/services/text_inputs.h"
 
 namespace annotations {
 

@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "annotations/hojyo_palette.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/snapping.h"
+#include "editor/canvas_arms.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
 

@@ -2,7 +2,7 @@
 // The move echoes of the auxiliary-line input and offset states, which the annotations register.
 #include <span>
 
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 
 namespace annotations {
 

@@ -2,7 +2,7 @@
 // The press arms of the three auxiliary-line states, which the annotations register.
 #include <span>
 
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 
 namespace annotations {
 

@@ -1,7 +1,8 @@
 #include "annotations/hojyo_snapping.h"
 
 #include "editor/editor.h"
-#include "editor/redraw/view_scale.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/view_scale.h"
 #include "model/records/hojyo_line_ops.h"
 
 namespace annotations {

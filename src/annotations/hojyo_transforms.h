@@ -1,7 +1,7 @@
 #pragma once
 // The auxiliary lines' member of the program's transform services: the whole-plan shift moves every
 // line. The other members are the inner object's.
-#include "editor/transforms/transform_services.h"
+#include "editor/transform_services.h"
 
 namespace annotations {
 

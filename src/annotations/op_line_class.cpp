@@ -5,11 +5,11 @@
 #include <string>
 
 #include "annotations/line_draw.h"
-#include "editor/input/snapping.h"
 #include "editor/palettes/line_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
+#include "editor/selection/snapping.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_boxes.h"
 #include "model/last_input.h"

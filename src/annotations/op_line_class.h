@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "editor/editor.h"
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 #include "model/point.h"
 
 namespace annotations {

@@ -1,7 +1,7 @@
 #include "annotations/op_text_class.h"
 
-#include "editor/input/snapping.h"
 #include "editor/palettes/text_palette.h"
+#include "editor/selection/snapping.h"
 
 namespace annotations {
 

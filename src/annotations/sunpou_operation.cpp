@@ -3,10 +3,10 @@
 #include <string>
 
 #include "annotations/sunpou_draw.h"
-#include "editor/input/snapping.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
+#include "editor/selection/snapping.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/last_input.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editor/editor.h"
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 #include "model/point.h"
 
 namespace annotations {

@@ -5,9 +5,10 @@
 #include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/editor.h"
-#include "editor/input/snapping.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
+#include "editor/services/text_inputs.h"
 
 namespace annotations {
 namespace {

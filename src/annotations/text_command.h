@@ -3,7 +3,7 @@
 // click; any other button drops the text being typed.
 #include <span>
 
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 
 namespace editor {
 struct Editor;

@@ -8,16 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "editor/commands/gaisyu_refresh.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
-#include "editor/input/grid_base_state.h"
-#include "editor/input/input_operation.h"
+#include "editor/gaisyu_refresh.h"
+#include "editor/grid_base_state.h"
+#include "editor/input_operation.h"
 #include "editor/plan_dialogs.h"
 #include "editor/room_services.h"
-#include "editor/services/subsystem_services.h"
 #include "editor/side_windows.h"
-#include "editor/transforms/transform_services.h"
+#include "editor/subsystem_services.h"
+#include "editor/transform_services.h"
 #include "model/app.h"
 #include "model/last_input.h"
 #include "model/plan.h"

@@ -28,7 +28,7 @@ class EditorView {
 
     // ---- The plan picture ----
     // The full redraw of the current floor. Nothing while gDrawLevel is below 0; otherwise it ends by
-    // calling AfterPlanDrawn (editor/input/canvas_entry.h), which brings the editor's own echoes back.
+    // calling AfterPlanDrawn (editor/redraw/screen_redraw.h), which brings the editor's own echoes back.
     virtual void DrawZumen() = 0;
     // Tells the next redraw that what is displayed changed as a whole.
     virtual void MarkDisplayChanged() = 0;

@@ -5,7 +5,7 @@
 // member names. The kinds' facts stay in model's KindRow table; this row holds behaviour only.
 #include <functional>
 
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 #include "model/element_kind.h"
 #include "model/indices.h"
 #include "model/point.h"

@@ -2,7 +2,7 @@
 // What the area calculation asks of the layers above, for the open plan: the outline refresh, and the
 // site area, which the site plan will measure; until it exists a plan has no site plan and its site
 // area is 0.
-#include "editor/commands/gaisyu_refresh.h"
+#include "editor/gaisyu_refresh.h"
 #include "model/plan.h"
 #include "model/sheet_row_store.h"
 #include "summary/area_calc.h"

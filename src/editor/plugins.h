@@ -11,11 +11,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "editor/canvas_arms.h"
 #include "editor/editor_state.h"
-#include "editor/input/canvas_arms.h"
 #include "editor/kind_behaviour.h"
-#include "editor/services/subsystem_services.h"
 #include "editor/side_windows.h"
+#include "editor/subsystem_services.h"
 #include "model/element_kind.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"

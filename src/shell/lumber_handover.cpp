@@ -2,8 +2,8 @@
 
 #include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
-#include "editor/commands/editing_helpers.h"
 #include "editor/plugins.h"
+#include "editor/selection/editing_helpers.h"
 #include "shell/file_commands.h"
 #include "shell/launcher_files.h"
 

@@ -7,6 +7,7 @@
 #include "editor/plugins.h"
 #include "editor/redraw/draw_order.h"
 #include "editor/services/fixture_inputs.h"
+#include "editor/services/roof_inputs.h"
 #include "model/floor_levels.h"
 #include "model/records/hojyo_line_ops.h"
 #include "model/undo_ring.h"

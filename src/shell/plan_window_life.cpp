@@ -8,7 +8,7 @@
 #include "editor/commands/backup_file.h"
 #include "editor/commands/floor_switch.h"
 #include "editor/plugins.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "editor/services/grid_window.h"
 #include "model/floor_table.h"
 #include "model/grid_pitch.h"

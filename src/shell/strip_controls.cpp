@@ -1,5 +1,6 @@
 #include "shell/strip_controls.h"
 
+#include "editor/services/auxiliary_snapping.h"
 #include "editor/services/environment_window.h"
 #include "editor/services/grid_window.h"
 #include "planview/snap_step_text.h"

@@ -13,6 +13,7 @@
 #include "editor/commands/simple_commands.h"
 #include "editor/handles/handle_drag.h"
 #include "editor/pointer_fixture.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "model/records/hojyo_line_ops.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
+#include "editor/services/text_inputs.h"
 #include "model/element_chain.h"
 #include "model/element_kind.h"
 #include "model/records/bihin_table.h"

@@ -9,6 +9,7 @@
 
 #include "annotations/annotations_plugin.h"
 #include "editor/editor_fixture.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 #include "support/gui_app.h"

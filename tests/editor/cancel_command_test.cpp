@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "annotations/plugged_annotations.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"

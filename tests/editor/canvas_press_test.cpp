@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/element_makers.h"
 #include "editor/input/area_zoom.h"
-#include "editor/input/element_makers.h"
 #include "editor/input/shape_completion.h"
 #include "editor/redraw/rubber_band.h"
 #include "elements/fittings/fittings_run.h"

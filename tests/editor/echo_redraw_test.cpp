@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "editor/input/canvas_entry.h"
-#include "editor/selection/select_replace.h"
+#include "editor/input/select_replace.h"
+#include "editor/redraw/screen_redraw.h"
+#include "editor/services/fixture_inputs.h"
 #include "elements/fittings/plugged_fittings.h"
 #include "elements/roofs/roof_part_choice.h"
 #include "elements/roofs/roof_part_echo.h"

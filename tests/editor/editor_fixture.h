@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "editor/input/canvas_entry.h"
 #include "editor/plugins.h"
+#include "editor/redraw/screen_redraw.h"
 #include "fake_editor_view.h"
 #include "fake_operations.h"
 #include "model/app.h"

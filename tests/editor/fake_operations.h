@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 
 namespace editor_testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/editing_helpers.h"
+#include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection.h"
 #include "model/change_stamps.h"
 #include "transform_fixture.h"

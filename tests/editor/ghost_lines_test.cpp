@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "handle_fixture.h"
 
 namespace {

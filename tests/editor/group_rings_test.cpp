@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/selection_fixture.h"
 #include "model/recording_sheet_rows.h"

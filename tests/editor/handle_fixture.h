@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/handles/handle_marks.h"
 #include "editor/redraw/screen_redraw.h"
+#include "editor/selection/handle_marks.h"
 #include "editor_fixture.h"
 #include "selection_fixture.h"
 #include "subsystem_kind_rows.h"

@@ -1,10 +1,10 @@
 // The selection handles: which handles each kind gets and where, the tag, the sizes at the view's zoom,
 // the label pool, display only and the held redraw.
-#include "editor/handles/handle_marks.h"
+#include "editor/selection/handle_marks.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "editor/selection/selection.h"
 #include "handle_fixture.h"
 #include "model/records/kabe_types.h"

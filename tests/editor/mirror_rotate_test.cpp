@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "editor/commands/editing_helpers.h"
+#include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection.h"
 #include "model/change_stamps.h"
 #include "model/records/kind_records.h"

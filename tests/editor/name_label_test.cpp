@@ -1,6 +1,6 @@
 // The room-name handle: where the frame stands and how big it is, a vertical name, a room that shows no
 // name, and the click, drag, popup and double click on it.
-#include "editor/redraw/name_label.h"
+#include "editor/selection/name_label.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/services/subsystem_services.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/services/catalogue_lookups.h"
+#include "editor/services/fitting_labels.h"
+#include "editor/services/fixture_inputs.h"
+#include "editor/services/roof_inputs.h"
+#include "editor/services/room_hits.h"
+#include "editor/services/stairs_picks.h"
+#include "editor/subsystem_services.h"
 
 namespace editor_testing {
 

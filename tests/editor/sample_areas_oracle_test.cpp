@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/gaisyu_refresh.h"
 #include "editor/commands/menseki_table.h"
+#include "editor/gaisyu_refresh.h"
 #include "editor/plan_area_services.h"
 #include "model/app.h"
 #include "model/plan_file/plan_file.h"

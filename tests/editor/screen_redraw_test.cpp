@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annotations/annotations_plugin.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "model/grid_pitch.h"

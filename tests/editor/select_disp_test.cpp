@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/selection/selection.h"
+#include "editor/services/fixture_inputs.h"
 #include "editor_fixture.h"
 #include "fixtures/fixtures_run.h"
 #include "fixtures/plugged_fixtures.h"

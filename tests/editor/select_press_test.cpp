@@ -7,6 +7,7 @@
 
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/services/fixture_inputs.h"
 #include "elements/fittings/plugged_fittings.h"
 #include "fixtures/fixtures_run.h"
 #include "fixtures/plugged_fixtures.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/transforms/transform_services.h"
+#include "editor/transform_services.h"
 #include "editor_fixture.h"
 #include "fake_rooms.h"
 #include "model/element_chain.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "transform_fixture.h"

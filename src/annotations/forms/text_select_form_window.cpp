@@ -6,6 +6,7 @@
 
 #include "annotations/text_sheet.h"
 #include "editor/editor.h"
+#include "editor/services/text_inputs.h"
 #include "model/element_chain.h"
 #include "model/file_utils.h"
 #include "model/plan.h"

@@ -3,7 +3,8 @@
 #include "editor/commands/backup_file.h"
 #include "editor/commands/cancel_steps.h"
 #include "editor/plugins.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
+#include "editor/services/fitting_inputs.h"
 #include "editor/state_table.h"
 #include "model/change_stamps.h"
 

@@ -8,7 +8,5 @@ namespace editor {
 void CleanUpState(Editor& e, EditorState next);
 // Closes, keeps or re-enters the old state's palette, as the family of `next` decides.
 void LeaveSideWindow(Editor& e, EditorState next);
-// Closes the in-place text editor when it is open; true when it was.
-bool CloseInPlaceText(Editor& e);
 
 }  // namespace editor

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/commands/cancel_command.h"
-#include "editor/commands/editing_helpers.h"
 #include "editor/editor_log.h"
+#include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/selection/selection_lists.h"

@@ -1,6 +1,7 @@
 #include "editor/commands/floor_switch.h"
 
 #include "editor/commands/cancel_command.h"
+#include "editor/services/roof_inputs.h"
 #include "editor/services/wall_inputs.h"
 #include "model/floor_table.h"
 

@@ -7,7 +7,7 @@
 
 #include "editor/commands/command_entry.h"
 #include "editor/editor.h"
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 
 namespace editor {
 

@@ -1,6 +1,8 @@
 // CancelCommand's rule for the palette of the state being left: a palette stays open while the next
 // state belongs to its family.
 #include "editor/commands/cancel_steps.h"
+#include "editor/selection/selection_clear.h"
+#include "editor/services/fitting_inputs.h"
 #include "editor/state_table.h"
 #include "planview/overlay_items.h"
 
@@ -38,16 +40,6 @@ void LeaveOperation(Editor& e, EditorState next) {
 }
 
 }  // namespace
-
-bool CloseInPlaceText(Editor& e) {
-    planview::OverlayTextBox& box = e.view.Overlay().txtInput;
-    if (!box.Visible) return false;
-    if (const std::optional<model::ElementIndex> edited = planview::EditedTextOf(box))
-        e.services.texts->EndTextEdit(e, *edited);
-    box.Tag.clear();
-    box.Visible = false;
-    return true;
-}
 
 void LeaveSideWindow(Editor& e, EditorState next) {
     const EditorState old = e.CurState;

@@ -3,10 +3,11 @@
 #include <array>
 
 #include "editor/commands/cancel_steps.h"
-#include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/preview_drawing.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/services/fixture_inputs.h"
+#include "editor/services/roof_inputs.h"
 #include "model/element_store.h"
 
 namespace editor {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/services/text_inputs.h"
 #include "platform/font_faces.h"
 
 namespace editor {

@@ -10,7 +10,7 @@
 #include "editor/handles/handle_drag.h"
 #include "editor/input/canvas_entry.h"
 #include "editor/input/room_drop.h"
-#include "editor/redraw/name_label.h"
+#include "editor/selection/name_label.h"
 #include "planview/view_zoom.h"
 
 namespace editor {

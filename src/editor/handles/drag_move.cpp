@@ -6,7 +6,7 @@
 #include "editor/element_access.h"
 #include "editor/plugins.h"
 #include "editor/redraw/ghost_lines.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/services/fitting_labels.h"
 #include "editor/transforms/transform_check.h"

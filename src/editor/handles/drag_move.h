@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 #include "model/point.h"
 #include "platform/result.h"
 

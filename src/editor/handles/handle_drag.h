@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 

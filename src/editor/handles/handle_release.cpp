@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "editor/commands/element_makers.h"
 #include "editor/element_access.h"
 #include "editor/handles/handle_drag.h"
-#include "editor/handles/handle_marks.h"
 #include "editor/handles/release_walk.h"
-#include "editor/input/element_makers.h"
 #include "editor/plugins.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/handle_marks.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/services/fitting_labels.h"
+#include "editor/services/text_inputs.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"

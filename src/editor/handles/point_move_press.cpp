@@ -2,10 +2,10 @@
 // holds (Ctrl toggles); a right press drops an open rectangle, or asks the distance of the move.
 #include <array>
 
+#include "editor/canvas_arms.h"
 #include "editor/handles/point_move.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/snapping.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
 
 namespace editor {
 namespace {

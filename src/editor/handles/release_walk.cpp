@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "editor/commands/element_delete.h"
 #include "editor/element_access.h"
 #include "editor/plugins.h"
+#include "editor/selection/element_delete.h"
 #include "model/element_chain.h"
 
 namespace editor {

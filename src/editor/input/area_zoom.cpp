@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/input/snapping.h"
+#include "editor/selection/snapping.h"
 
 namespace editor {
 

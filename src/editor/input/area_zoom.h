@@ -3,7 +3,7 @@
 // while the second is awaited, and the zoom itself, which the view carries out. While it runs the
 // command under way keeps its state and step and resumes after the zoom.
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 

@@ -2,14 +2,14 @@
 // press the same corners with completions (and slope points after them) of their own.
 #include <array>
 
-#include "editor/input/canvas_arms.h"
-#include "editor/input/element_makers.h"
+#include "editor/canvas_arms.h"
+#include "editor/commands/element_makers.h"
 #include "editor/input/shape_completion.h"
 #include "editor/input/shape_presses.h"
-#include "editor/input/snapping.h"
-#include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
+#include "editor/selection/overlay_upkeep.h"
+#include "editor/selection/snapping.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 

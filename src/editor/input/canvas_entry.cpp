@@ -1,15 +1,16 @@
 #include "editor/input/canvas_entry.h"
 
+#include "editor/canvas_arms.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/handles/drag_move.h"
 #include "editor/input/area_zoom.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/snapping.h"
 #include "editor/palettes/text_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/overlay_echo.h"
-#include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/services/text_inputs.h"
 #include "editor/state_table.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
@@ -90,12 +91,6 @@ void mainCanvas_DblClick(Editor& e) {
         e.CurOperation->DoubleClick();
     if (e.CurState == StateSelect) OpenSelectedText(e);
     if (const DoubleClickArm* arm = e.plugins->FindDoubleClick(e.CurState)) arm->doubleClick(e);
-}
-
-void AfterPlanDrawn(Editor& e) {
-    ReplayPreview(e);
-    if (Value(e.CurState) > 60 && e.CurOperation) e.CurOperation->Redraw();
-    for (const Plugins::RedrawPass& pass : e.plugins->RedrawPasses()) pass(e);
 }
 
 }  // namespace editor

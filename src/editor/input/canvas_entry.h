@@ -1,8 +1,8 @@
 #pragma once
 // The view boundary: the plan window's canvas calls these with its events translated into plan
-// coordinates and named buttons and modifiers, and its redraw calls AfterPlanDrawn at its end.
+// coordinates and named buttons and modifiers.
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 
@@ -13,8 +13,5 @@ void mainCanvas_MouseUp(Editor& e, const PointerEvent& event);
 // A double click: the stairs input may complete its walking line; in the select state a single
 // selected text opens for editing in place.
 void mainCanvas_DblClick(Editor& e);
-
-// The end of every full redraw: the delegated input draws its echo again.
-void AfterPlanDrawn(Editor& e);
 
 }  // namespace editor

@@ -1,5 +1,5 @@
 // The editor's own press and move arms, gathered from the tables of its command files.
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 #include "editor/plugins.h"
 
 namespace editor {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "editor/canvas_arms.h"
 #include "editor/commands/cancel_command.h"
-#include "editor/input/canvas_arms.h"
 #include "planview/grid_base_marks.h"
 
 namespace editor {

@@ -2,17 +2,18 @@
 #include <array>
 #include <string>
 
-#include "editor/commands/editing_helpers.h"
+#include "editor/canvas_arms.h"
+#include "editor/commands/element_makers.h"
 #include "editor/element_access.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/element_makers.h"
 #include "editor/input/room_arc.h"
 #include "editor/input/room_maker.h"
-#include "editor/input/snapping.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
+#include "editor/selection/snapping.h"
+#include "editor/services/room_hits.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"

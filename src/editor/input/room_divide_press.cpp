@@ -5,12 +5,12 @@
 #include <array>
 #include <span>
 
-#include "editor/commands/element_delete.h"
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 #include "editor/plugins.h"
-#include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/hit_tests.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"

@@ -1,9 +1,9 @@
 #include "editor/input/room_drop.h"
 
 #include "editor/input/room_maker.h"
-#include "editor/input/snapping.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/selection/hit_tests.h"
+#include "editor/selection/snapping.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"

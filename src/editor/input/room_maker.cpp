@@ -1,6 +1,8 @@
 #include "editor/input/room_maker.h"
 
 #include "editor/palettes/room_palette.h"
+#include "editor/services/catalogue_lookups.h"
+#include "editor/services/fixture_inputs.h"
 #include "model/element_chain.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"

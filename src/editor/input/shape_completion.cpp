@@ -1,8 +1,8 @@
 #include "editor/input/shape_completion.h"
 
-#include "editor/input/element_makers.h"
+#include "editor/commands/element_makers.h"
 #include "editor/input/room_maker.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 

@@ -2,7 +2,7 @@
 // The presses of the rectangle and the polygon inputs, shared with the states of a subsystem that
 // makes its own element of the closed shape and may take steps after it (a single roof face's slope).
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 

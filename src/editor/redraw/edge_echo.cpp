@@ -2,10 +2,10 @@
 // whose points keep to room edges where one is near. (The walls register the wall-finish pick's.)
 #include <array>
 
-#include "editor/input/canvas_arms.h"
-#include "editor/input/pointer_picks.h"
-#include "editor/input/snapping.h"
+#include "editor/canvas_arms.h"
+#include "editor/redraw/pointer_picks.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
 
 namespace editor {
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "editor/element_access.h"
-#include "editor/handles/fixture_box.h"
+#include "editor/selection/fixture_box.h"
 #include "model/element_chain.h"
 
 namespace editor {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "model/geometry/geometry.h"

@@ -5,10 +5,13 @@
 #include <span>
 
 #include "editor/command_keys.h"
-#include "editor/handles/handle_marks.h"
-#include "editor/input/canvas_entry.h"
-#include "editor/redraw/name_label.h"
+#include "editor/plugins.h"
+#include "editor/redraw/preview_drawing.h"
+#include "editor/selection/handle_marks.h"
+#include "editor/selection/name_label.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/services/text_inputs.h"
 #include "planview/grid_base_marks.h"
 #include "planview/snap_step_text.h"
 #include "planview/vertex_marks.h"
@@ -155,6 +158,12 @@ void RedrawRenewals::TextInputRedraw(Editor& e) {
 RedrawRenewals& DefaultRedrawRenewals() {
     static RedrawRenewals none;
     return none;
+}
+
+void AfterPlanDrawn(Editor& e) {
+    ReplayPreview(e);
+    if (Value(e.CurState) > 60 && e.CurOperation) e.CurOperation->Redraw();
+    for (const Plugins::RedrawPass& pass : e.plugins->RedrawPasses()) pass(e);
 }
 
 }  // namespace editor

@@ -67,6 +67,9 @@ struct ScreenRedraw {
 // Nothing at all while the screen's gate is below 0.
 void RedrawPlanScreen(Editor& e, ScreenRedraw& redraw, UndoState undo);
 
+// The end of every full redraw: the delegated input draws its echo again.
+void AfterPlanDrawn(Editor& e);
+
 // The number of selected elements on layers 1 to 14.
 int32_t CountAllSelectData(const model::Plan& plan);
 

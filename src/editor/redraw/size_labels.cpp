@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "editor/input/snapping.h"
+#include "editor/selection/snapping.h"
 #include "model/geometry/geometry.h"
 #include "planview/tatami.h"
 #include "platform/number_text.h"

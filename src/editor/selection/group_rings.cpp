@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "editor/commands/element_delete.h"
 #include "editor/editor_log.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "editor/command_keys.h"
-#include "editor/handles/handle_marks.h"
+#include "editor/selection/handle_marks.h"
 #include "editor/selection/rect_select.h"
 #include "editor/selection/select_all.h"
 #include "editor/selection/selection_clear.h"

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/commands/element_delete.h"
 #include "editor/editor_log.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/transforms/transform_check.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "editor/editor.h"
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 #include "platform/result.h"
 
 namespace editor {

@@ -5,13 +5,13 @@
 #include <span>
 #include <vector>
 
-#include "editor/commands/editing_helpers.h"
 #include "editor/element_access.h"
 #include "editor/plugins.h"
+#include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/transform_matrix.h"
 #include "editor/transforms/copy_commands.h"
 #include "editor/transforms/transform_check.h"
-#include "editor/transforms/transform_matrix.h"
 #include "editor/transforms/transform_points.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"

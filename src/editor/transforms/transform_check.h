@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 #include "model/plan.h"
 #include "model/point.h"
 #include "platform/result.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editor/editor.h"
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 
 namespace editor {
 

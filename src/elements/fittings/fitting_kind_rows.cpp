@@ -8,7 +8,7 @@
 #include "editor/handles/release_walk.h"
 #include "editor/plugins.h"
 #include "editor/services/fitting_labels.h"
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "editor/command_keys.h"
+#include "editor/services/fitting_inputs.h"
+#include "editor/services/fitting_labels.h"
 #include "elements/fittings/fitting_kind_rows.h"
 #include "elements/fittings/fitting_painters.h"
 #include "elements/fittings/plan_fitting_inputs.h"

@@ -7,12 +7,12 @@
 #include <array>
 #include <cmath>
 
-#include "editor/input/canvas_arms.h"
-#include "editor/input/pointer_picks.h"
-#include "editor/input/snapping.h"
+#include "editor/canvas_arms.h"
 #include "editor/plugins.h"
+#include "editor/redraw/pointer_picks.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
+#include "editor/selection/snapping.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_side.h"
 #include "model/geometry/geometry.h"

@@ -1,6 +1,6 @@
 #include "elements/fittings/tategu_modify.h"
 
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
 #include "elements/fittings/tategu_palette.h"

@@ -6,10 +6,11 @@
 #include <array>
 #include <optional>
 
+#include "editor/canvas_arms.h"
 #include "editor/editor_log.h"
-#include "editor/input/canvas_arms.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/services/catalogue_lookups.h"
 #include "elements/fittings/corner_half.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"

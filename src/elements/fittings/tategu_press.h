@@ -2,7 +2,7 @@
 // The presses of fitting input, which the fittings register for its state.
 #include <span>
 
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 
 namespace fittings {
 

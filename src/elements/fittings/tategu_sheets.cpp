@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/services/catalogue_lookups.h"
 #include "elements/fittings/tategu_maker.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

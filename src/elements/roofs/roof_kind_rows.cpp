@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "editor/commands/element_makers.h"
 #include "editor/editor.h"
 #include "editor/element_access.h"
 #include "editor/handles/release_walk.h"
-#include "editor/input/element_makers.h"
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
+#include "editor/transform_services.h"
 #include "editor/transforms/transform_points.h"
-#include "editor/transforms/transform_services.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"

@@ -6,12 +6,13 @@
 #include <array>
 #include <cmath>
 
+#include "editor/canvas_arms.h"
 #include "editor/element_access.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/snapping.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
+#include "editor/selection/snapping.h"
+#include "editor/services/roof_inputs.h"
 #include "elements/roofs/roof_part_choice.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"

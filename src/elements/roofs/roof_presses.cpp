@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/nearest_search.h"
+#include "editor/services/fixture_inputs.h"
 #include "elements/roofs/noki_base.h"
 #include "elements/roofs/roof_part_choice.h"
 #include "elements/roofs/yane_palette.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/gaisyu_refresh.h"
+#include "editor/gaisyu_refresh.h"
 #include "platform/result.h"
 
 namespace model {

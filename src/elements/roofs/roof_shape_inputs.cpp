@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "editor/input/canvas_arms.h"
-#include "editor/input/element_makers.h"
+#include "editor/canvas_arms.h"
+#include "editor/commands/element_makers.h"
 #include "editor/input/shape_presses.h"
-#include "editor/input/snapping.h"
-#include "editor/redraw/overlay_upkeep.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/overlay_upkeep.h"
+#include "editor/selection/snapping.h"
 #include "editor/services/roof_inputs.h"
 #include "elements/roofs/yane_palette.h"
 #include "model/element_chain.h"

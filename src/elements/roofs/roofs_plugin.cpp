@@ -8,6 +8,7 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/editor_log.h"
+#include "editor/services/roof_inputs.h"
 #include "elements/roofs/command_keys.h"
 #include "elements/roofs/recording_yane_palette.h"
 #include "elements/roofs/roof_commands.h"

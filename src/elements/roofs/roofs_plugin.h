@@ -4,7 +4,7 @@
 // its base line.
 #include "editor/plugins.h"
 #include "editor/services/roof_inputs.h"
-#include "editor/transforms/transform_services.h"
+#include "editor/transform_services.h"
 
 namespace roofs {
 

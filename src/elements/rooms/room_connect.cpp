@@ -1,6 +1,6 @@
 #include "elements/rooms/room_connect.h"
 
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection_lists.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/element_chain.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/copy_element.h"
 #include "model/geometry/geometry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection_lists.h"
 #include "elements/rooms/rooms_log.h"
 #include "elements/rooms/tategu_marks.h"

@@ -6,6 +6,7 @@
 
 #include "editor/commands/menseki_table.h"
 #include "editor/input/room_maker.h"
+#include "editor/services/room_hits.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
 #include "elements/rooms/room_kind_rows.h"

@@ -1,9 +1,9 @@
 #include "elements/stairs/kaidan_operation.h"
 
-#include "editor/input/snapping.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
+#include "editor/selection/snapping.h"
 #include "elements/stairs/kaidan_draw.h"
 #include "elements/stairs/kaidan_width.h"
 #include "model/element_store.h"

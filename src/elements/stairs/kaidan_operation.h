@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 
 namespace stairs {
 

@@ -6,7 +6,7 @@
 #include "editor/command_keys.h"
 #include "editor/commands/operation_commands.h"
 #include "editor/plugins.h"
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 #include "editor/services/stairs_builds.h"
 #include "editor/side_windows.h"
 

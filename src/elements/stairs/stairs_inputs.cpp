@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "editor/selection/selection.h"
+#include "editor/services/fixture_inputs.h"
 #include "elements/stairs/kaidan_parts.h"
 #include "elements/stairs/kaidan_sides.h"
 #include "model/element_chain.h"

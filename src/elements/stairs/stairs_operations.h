@@ -1,7 +1,7 @@
 #pragma once
 // The program's input objects with the stairs' own: the stairs input is made here, every other class by
 // the factory the subsystems registered before (none: no object).
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 #include "elements/stairs/stairs_run.h"
 
 namespace stairs {

@@ -4,6 +4,7 @@
 
 #include "editor/command_keys.h"
 #include "editor/editor.h"
+#include "editor/services/stairs_picks.h"
 #include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_commands.h"
 #include "elements/stairs/stairs_inputs.h"

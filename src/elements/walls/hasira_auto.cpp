@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/commands/gaisyu_refresh.h"
 #include "editor/element_access.h"
+#include "editor/gaisyu_refresh.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/pick_lists.h"

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "editor/commands/element_delete.h"
-#include "editor/input/snapping.h"
 #include "editor/selection/column_search.h"
+#include "editor/selection/element_delete.h"
+#include "editor/selection/snapping.h"
 #include "editor/services/wall_inputs.h"
 #include "elements/walls/wall_presses.h"
 #include "model/floor_levels.h"

@@ -4,13 +4,13 @@
 #include <array>
 #include <span>
 
-#include "editor/input/canvas_arms.h"
-#include "editor/input/pointer_picks.h"
-#include "editor/input/snapping.h"
+#include "editor/canvas_arms.h"
 #include "editor/plugins.h"
+#include "editor/redraw/pointer_picks.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
+#include "editor/selection/snapping.h"
 #include "elements/walls/wall_presses.h"
 #include "model/element_chain.h"
 #include "model/geometry/polygon_helpers.h"

@@ -3,11 +3,11 @@
 // whether to delete it. Making or deleting one is a step of the undo history.
 #include <array>
 
-#include "editor/commands/element_delete.h"
 #include "editor/element_access.h"
-#include "editor/input/pointer_picks.h"
-#include "editor/input/snapping.h"
+#include "editor/redraw/pointer_picks.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/element_delete.h"
+#include "editor/selection/snapping.h"
 #include "editor/services/wall_inputs.h"
 #include "elements/walls/wall_presses.h"
 #include "model/element_chain.h"

@@ -3,8 +3,9 @@
 // reached. Walls are not chained: every segment takes two presses.
 #include <array>
 
-#include "editor/input/snapping.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
+#include "editor/services/wall_inputs.h"
 #include "elements/walls/kabe_line.h"
 #include "elements/walls/wall_presses.h"
 #include "model/geometry/geometry.h"

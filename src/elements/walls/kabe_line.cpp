@@ -1,5 +1,6 @@
 #include "elements/walls/kabe_line.h"
 
+#include "editor/services/wall_inputs.h"
 #include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"

@@ -1,8 +1,8 @@
 #include "elements/walls/kabeatu_operation.h"
 
-#include "editor/input/snapping.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/snapping.h"
 #include "elements/walls/kabeatu_draw.h"
 #include "model/floor_levels.h"
 #include "model/last_input.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "editor/editor.h"
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 #include "elements/walls/walls_run.h"
 
 namespace walls {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/selection/nearest_search.h"
+#include "editor/services/wall_inputs.h"
 #include "elements/walls/kabe_line.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

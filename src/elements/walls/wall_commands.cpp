@@ -4,8 +4,8 @@
 
 #include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
-#include "editor/commands/gaisyu_refresh.h"
 #include "editor/commands/operation_commands.h"
+#include "editor/gaisyu_refresh.h"
 #include "editor/plugins.h"
 
 namespace walls {

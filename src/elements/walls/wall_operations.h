@@ -3,7 +3,7 @@
 // wall-thickness marks.
 #include <string_view>
 
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 #include "elements/walls/walls_run.h"
 
 namespace walls {

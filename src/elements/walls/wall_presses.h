@@ -3,7 +3,7 @@
 // wall-finish pick, which the walls subsystem registers with its commands.
 #include <span>
 
-#include "editor/input/canvas_arms.h"
+#include "editor/canvas_arms.h"
 #include "editor/plugins.h"
 
 namespace walls {

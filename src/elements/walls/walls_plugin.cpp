@@ -4,6 +4,7 @@
 
 #include "editor/command_keys.h"
 #include "editor/palettes/recording_palettes.h"
+#include "editor/services/wall_inputs.h"
 #include "elements/walls/command_keys.h"
 #include "elements/walls/kabe_palette.h"
 #include "elements/walls/tesuri_auto.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "editor/input/grid_base_state.h"
+#include "editor/grid_base_state.h"
 #include "shell/grid_table.h"
 #include "shell/plan_window.h"
 

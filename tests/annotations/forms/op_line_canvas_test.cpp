@@ -15,6 +15,7 @@
 #include "annotations/op_line_class.h"
 #include "editor/commands/operation_commands.h"
 #include "editor/forms/canvas_window.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/hojyo_line_ops.h"

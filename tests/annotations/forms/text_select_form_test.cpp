@@ -18,6 +18,7 @@
 #include "annotations/text_command.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
+#include "editor/services/text_inputs.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
 #include "platform/forms/ribbon_button.h"

@@ -10,6 +10,7 @@
 #include "annotations/plan_texts.h"
 #include "annotations/text_command.h"
 #include "editor/forms/canvas_window.h"
+#include "editor/services/text_inputs.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 

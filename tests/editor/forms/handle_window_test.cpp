@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "canvas_window.h"
-#include "editor/handles/handle_marks.h"
-#include "editor/redraw/name_label.h"
+#include "editor/selection/handle_marks.h"
+#include "editor/selection/name_label.h"
 #include "editor/selection/selection.h"
 #include "editor/selection_fixture.h"
 #include "model/records/kind_records.h"

@@ -6,6 +6,7 @@
 #include "editor/palettes/recording_palettes.h"
 #include "editor/plugins.h"
 #include "editor/pointer_fixture.h"
+#include "editor/services/fitting_inputs.h"
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/recording_tategu_palette.h"

@@ -5,6 +5,7 @@
 
 #include "editor/plugins.h"
 #include "editor/pointer_fixture.h"
+#include "editor/services/roof_inputs.h"
 #include "elements/roofs/noki_base.h"
 #include "elements/roofs/recording_yane_palette.h"
 #include "elements/roofs/roof_editor_commands.h"

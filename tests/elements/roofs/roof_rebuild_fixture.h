@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/commands/gaisyu_refresh.h"
+#include "editor/gaisyu_refresh.h"
 #include "elements/roofs/roof_rebuild.h"
 #include "model/element_store.h"
 #include "model/plan.h"

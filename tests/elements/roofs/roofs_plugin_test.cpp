@@ -10,6 +10,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/services/roof_inputs.h"
 #include "editor/transforms/mirror_rotate.h"
 #include "elements/roofs/roof_editor_commands.h"
 #include "elements/roofs/roof_face_plane.h"

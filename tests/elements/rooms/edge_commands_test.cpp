@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "editor/commands/command_boundary.h"
-#include "editor/commands/element_delete.h"
 #include "editor/commands/floor_commands.h"
 #include "editor/editor_fixture.h"
 #include "editor/handles/drag_move.h"
 #include "editor/handles/point_move.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection.h"
 #include "editor/transforms/copy_commands.h"
 #include "editor/transforms/mirror_rotate.h"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "editor/editor.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "forms_fixture.h"
 #include "model/records/hojyo_line_ops.h"
 #include "started_editor.h"

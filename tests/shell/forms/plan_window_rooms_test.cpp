@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "dialogs_support.h"
-#include "editor/commands/element_delete.h"
 #include "editor/commands/simple_commands.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection.h"
+#include "editor/services/room_hits.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "editor/input/input_operation.h"
+#include "editor/input_operation.h"
 #include "editor/selection/selection.h"
 #include "elements/stairs/forms/pattern_select_form.h"
 #include "forms_fixture.h"

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "editor/plugins.h"
+#include "editor/services/fitting_labels.h"
 #include "elements/fittings/forms/tategu_set_dlg.h"
 #include "elements/fittings/tategu_maker.h"
 #include "elements/rooms/room_window_work.h"

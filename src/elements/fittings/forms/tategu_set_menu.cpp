@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "editor/editor.h"
+#include "editor/services/fitting_labels.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "platform/numbers.h"

@@ -6,6 +6,7 @@
 
 #include "editor/commands/room_attr_change.h"
 #include "editor/editor.h"
+#include "editor/palettes/room_palette.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "elements/rooms/forms/room_attr_form.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 #include "editor/selection/selection_lists.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/plan_room_services.h"

@@ -1,4 +1,4 @@
-#include "editor/commands/editing_helpers.h"
+#include "editor/selection/editing_helpers.h"
 
 #include "editor/element_access.h"
 #include "editor/selection/selection_lists.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 

@@ -1,9 +1,10 @@
-#include "editor/selection/select_replace.h"
+#include "editor/input/select_replace.h"
 
 #include <string>
 
-#include "editor/commands/element_delete.h"
 #include "editor/redraw/preview_drawing.h"
+#include "editor/selection/element_delete.h"
+#include "editor/services/fitting_inputs.h"
 #include "model/element_chain.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"

@@ -1,4 +1,4 @@
-#include "editor/commands/gaisyu_refresh.h"
+#include "editor/gaisyu_refresh.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,4 @@
-#include "editor/transforms/transform_matrix.h"
+#include "editor/transform_matrix.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "editor/redraw/overlay_upkeep.h"
+#include "editor/selection/overlay_upkeep.h"
 
 #include <algorithm>
 

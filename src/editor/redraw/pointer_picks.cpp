@@ -1,12 +1,12 @@
-#include "editor/input/pointer_picks.h"
+#include "editor/redraw/pointer_picks.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "editor/input/snapping.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/nearest_search.h"
+#include "editor/selection/snapping.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"

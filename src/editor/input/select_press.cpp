@@ -5,18 +5,19 @@
 #include <span>
 #include <string_view>
 
+#include "editor/canvas_arms.h"
 #include "editor/command_keys.h"
 #include "editor/handles/drag_move.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/snapping.h"
+#include "editor/input/select_replace.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/select_disp.h"
 #include "editor/selection/select_hits.h"
-#include "editor/selection/select_replace.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/selection/snapping.h"
 #include "editor/services/fixture_inputs.h"
+#include "editor/services/roof_inputs.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 

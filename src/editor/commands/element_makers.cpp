@@ -1,4 +1,4 @@
-#include "editor/input/element_makers.h"
+#include "editor/commands/element_makers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "editor/commands/element_delete.h"
+#include "editor/selection/element_delete.h"
 
 #include <vector>
 

@@ -3,11 +3,12 @@
 // the selection and the axis of a mirror copy.
 #include <array>
 
+#include "editor/canvas_arms.h"
 #include "editor/handles/drag_move.h"
-#include "editor/input/canvas_arms.h"
-#include "editor/input/pointer_picks.h"
-#include "editor/redraw/name_label.h"
+#include "editor/redraw/pointer_picks.h"
 #include "editor/redraw/rubber_band.h"
+#include "editor/selection/name_label.h"
+#include "editor/services/fitting_inputs.h"
 #include "platform/numbers.h"
 
 namespace editor {

@@ -1,4 +1,4 @@
-#include "editor/transforms/transform_services.h"
+#include "editor/transform_services.h"
 
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"

@@ -1,4 +1,4 @@
-#include "editor/redraw/name_label.h"
+#include "editor/selection/name_label.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include "editor/command_keys.h"
 #include "editor/element_access.h"
 #include "editor/plugins.h"
-#include "editor/redraw/view_scale.h"
+#include "editor/view_scale.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"

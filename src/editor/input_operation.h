@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "editor/input/snapping.h"
+#include "editor/selection/snapping.h"
 
 #include <algorithm>
 #include <limits>

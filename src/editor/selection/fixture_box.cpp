@@ -1,4 +1,4 @@
-#include "editor/handles/fixture_box.h"
+#include "editor/selection/fixture_box.h"
 
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"

@@ -3,7 +3,7 @@
 // hidden mark (EditElement) and its preview drawn in XOR; the left press puts the new one in its place,
 // any other press gives the old one back, so nothing stays hidden. A fixture's change ends alike.
 #include "editor/editor.h"
-#include "editor/input/pointer_event.h"
+#include "editor/pointer_event.h"
 
 namespace editor {
 

@@ -1,14 +1,14 @@
-#include "editor/handles/handle_marks.h"
+#include "editor/selection/handle_marks.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "editor/element_access.h"
-#include "editor/handles/fixture_box.h"
-#include "editor/redraw/name_label.h"
-#include "editor/redraw/view_scale.h"
+#include "editor/selection/fixture_box.h"
+#include "editor/selection/name_label.h"
 #include "editor/selection/selection_lists.h"
+#include "editor/view_scale.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 #include "model/records/hojyo_table_ops.h"
