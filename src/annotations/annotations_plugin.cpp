@@ -8,6 +8,7 @@
 #include "annotations/annotation_redraw.h"
 #include "annotations/hojyo_commands.h"
 #include "annotations/hojyo_echo.h"
+#include "annotations/hojyo_handles.h"
 #include "annotations/hojyo_press.h"
 #include "annotations/hojyo_run.h"
 #include "annotations/hojyo_snapping.h"
@@ -48,6 +49,7 @@ void Register(editor::Plugins& plugins) {
     plugins.Services().hojyo = &snapping;
     for (const editor::PressArm& arm : HojyoPresses()) plugins.AddPress(arm);
     for (const editor::MoveEcho& echo : HojyoEchoes()) plugins.AddEcho(echo);
+    AddHojyoHandles(plugins);
     for (const editor::EditorState state :
          {editor::EditorState::StateHojyoSelect, editor::EditorState::StateHojyoInput,
           editor::EditorState::StateHojyoOffset})

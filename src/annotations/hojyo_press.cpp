@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "annotations/hojyo_commands.h"
+#include "annotations/hojyo_handles.h"
 #include "annotations/hojyo_palette.h"
 #include "editor/canvas_arms.h"
 #include "editor/command_keys.h"
@@ -43,7 +44,7 @@ void PickHojyo(editor::Editor& e, const editor::PointerEvent& event) {
         if (!selected || ctrl) {
             model::SelectHojyoLine(t, line);
             e.view.Overlay().GhostLineCount = 0;
-            editor::MakeHojyoHandleMark(e, line);
+            MakeHojyoHandleMark(e, line);
         }
     } else {
         if (!ctrl) {

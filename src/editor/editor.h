@@ -38,9 +38,8 @@ struct HandleDrag {
     std::array<int16_t, 2> vertices{};  // the vertex, or the first and second end of the edge or side
     int16_t vertexCount = 0;            // 1 after a vertex press, 2 after an edge press
     int16_t sizeHandle = 0;             // 1 while a width or depth handle is dragged
-    std::array<double, 4> axis{};       // auxiliary line: a, b, c, a² + b²; size: ux, uy, -, length
+    std::array<double, 4> axis{};  // a line's a, b, c, a² + b² (a handle's own arm); size: ux, uy, -, length
     std::vector<model::Point> pressed;  // the element's points (an auxiliary line's ends) at the press
-    model::HojyoLineIndex line = model::kNoHojyoLine;  // the auxiliary line whose end is dragged
 };
 
 // State and step kept while the grid-origin mode runs.

@@ -43,6 +43,10 @@ void Plugins::AddCancel(CancelArm arm) {
     cancels_.push_back(arm);
 }
 
+void Plugins::AddHandleArm(HandleArm arm) {
+    handleArms_.push_back(arm);
+}
+
 void Plugins::AddRedrawPass(RedrawPass pass) {
     redrawPasses_.push_back(std::move(pass));
 }
@@ -93,6 +97,10 @@ const DoubleClickArm* Plugins::FindDoubleClick(EditorState state) const {
 
 const CancelArm* Plugins::FindCancel(EditorState state) const {
     return Latest(cancels_, state);
+}
+
+const HandleArm* Plugins::FindHandleArm(EditorState state) const {
+    return Latest(handleArms_, state);
 }
 
 std::vector<const PopupItemRow*> Plugins::PopupItemsOf(EditorState state) const {

@@ -41,6 +41,23 @@ struct DoubleClickArm {
     void (*doubleClick)(Editor& e);
 };
 
+// The handles of a state that stand for something other than elements (the auxiliary lines' ends): its
+// subsystem makes them and takes their press, drag and release; the editor keeps the handle pool, the
+// labels' tags and the drag's offset and axis (HandleDrag).
+struct HandleArm {
+    EditorState state;
+    // The handles of what is selected, in place of the selected elements'.
+    void (*remake)(Editor& e);
+    // A left press on a handle whose tag names `owner` (-1 for an empty tag).
+    void (*press)(Editor& e, int16_t owner);
+    // The handle's point moved to (x, y), the pointer less the handle's offset.
+    void (*drag)(Editor& e, float x, float y);
+    // The drag was refused: what it moved goes back to where it was at the press.
+    void (*putBack)(Editor& e);
+    // The handle was let go, after the selection's release.
+    void (*release)(Editor& e);
+};
+
 // What the state leaves behind when a command change leaves it for `next`.
 struct CancelArm {
     EditorState state;
@@ -129,6 +146,7 @@ class Plugins {
     void AddRelease(ReleaseArm arm);
     void AddDoubleClick(DoubleClickArm arm);
     void AddCancel(CancelArm arm);
+    void AddHandleArm(HandleArm arm);
     // A pass drawn over the plan after every full redraw.
     void AddRedrawPass(RedrawPass pass);
     void AddEnvironmentStep(EnvironmentStep step);
@@ -155,6 +173,7 @@ class Plugins {
     const ReleaseArm* FindRelease(EditorState state) const;
     const DoubleClickArm* FindDoubleClick(EditorState state) const;
     const CancelArm* FindCancel(EditorState state) const;
+    const HandleArm* FindHandleArm(EditorState state) const;
     const std::vector<RedrawPass>& RedrawPasses() const { return redrawPasses_; }
     const std::vector<EnvironmentStep>& EnvironmentSteps() const { return environmentSteps_; }
     const std::vector<SettingsStep>& SettingsSteps() const { return settingsSteps_; }
@@ -206,6 +225,7 @@ class Plugins {
     std::vector<ReleaseArm> releases_;
     std::vector<DoubleClickArm> doubleClicks_;
     std::vector<CancelArm> cancels_;
+    std::vector<HandleArm> handleArms_;
     std::vector<RedrawPass> redrawPasses_;
     std::vector<EnvironmentStep> environmentSteps_;
     std::vector<SettingsStep> settingsSteps_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotations/hojyo_commands.h"
+#include "annotations/hojyo_run.h"
 #include "annotations/plugged_annotations.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/handles/handle_drag.h"
@@ -197,7 +198,7 @@ TEST(HojyoHandles, AnEndDroppedOnTheOtherEndFreesTheLine) {
     ASSERT_EQ(f.Selected(), (std::set<int16_t>{line.value()}));
     model::HojyoLineRecord& r = model::HojyoLineAt(f.plan.hojyo, line);
     f.editor.DragHandle = 1;
-    f.editor.handleDrag.line = line;
+    f.plugins.Keep<annotations::HojyoRun>().DraggedLine = line;
     r.Y2 = 0;
     editor::MarkObj_MouseUp(f.editor, 1, PointerFixture::At(0, 0, MouseButton::Left));
     EXPECT_EQ(r.Floor, model::kHojyoFloorFree);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annotations/hojyo_handles.h"
 #include "editor/selection/selection.h"
 #include "editor/services/text_inputs.h"
 #include "editor/transforms/transform_check.h"
@@ -223,11 +224,12 @@ TEST(HandleRelease, AltOnAnAuxiliaryLinesEndLeavesThePickedElements) {
         line = model::AddHojyoLine(f.plan.hojyo, {0, 5000}, {910, 5000}, model::kFloor1, model::LineTypeHojyo)
                    .value();
     ASSERT_EQ(line.value(), square.value());
+    annotations::AddHojyoHandles(f.plugins);
     f.editor.CurState = editor::EditorState::StateHojyoSelect;
     f.editor.CurKai = model::kFloor1;
     model::SelectHojyoLine(f.plan.hojyo, line);
     editor::HideHandleMarks(f.editor);
-    editor::MakeHojyoHandleMark(f.editor, line);
+    annotations::MakeHojyoHandleMark(f.editor, line);
     const std::string tag = editor::HandleTag('P', line.value(), 1);
     int16_t handle = -1;
     for (int16_t i = 0; i < f.view.overlay.MarkCount; ++i)

@@ -6,6 +6,7 @@
 #include "editor/command_keys.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/element_access.h"
+#include "editor/plugins.h"
 #include "editor/redraw/ghost_lines.h"
 #include "editor/selection/handle_marks.h"
 #include "editor/selection/overlay_upkeep.h"
@@ -26,23 +27,6 @@ using enum EditorState;
 std::span<model::Point> PointsOf(Editor& e, model::ElementIndex element) {
     if (!model::IsElementSlot(e.plan, element)) return {};
     return e.plan.elements.WriteVertices(element);
-}
-
-model::HojyoLineRecord* DraggedHojyoLine(Editor& e) {
-    std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    const model::HojyoLineIndex line = e.handleDrag.line;
-    if (line.value() < 0 || line.slot() >= lines.size()) return nullptr;
-    return &lines[line.slot()];
-}
-
-void PressHojyoEnd(Editor& e) {
-    MakeHojyoGhostLine(e, e.handleDrag.line);
-    const model::HojyoLineRecord* line = DraggedHojyoLine(e);
-    if (line == nullptr) return;
-    const model::HojyoLineRecord& r = *line;
-    e.handleDrag.pressed = {{r.X1, r.Y1}, {r.X2, r.Y2}};
-    const model::LineEquation l = model::LineCoefficients({r.X1, r.Y1}, {r.X2, r.Y2});
-    e.handleDrag.axis = {l.a, l.b, l.c, l.a * l.a + l.b * l.b};
 }
 
 // The dragged point stands for the box corner the handle's side starts at (1 for the width, 2 for the
@@ -68,11 +52,10 @@ void PressLeft(Editor& e, int16_t index) {
     const char letter = tag ? tag->letter : char{0};
     const int16_t v = tag ? tag->vertex : int16_t{0};
     int16_t n = 2;
-    if (e.CurState == StateHojyoSelect) {
-        // An auxiliary line's handle names the line, not an element, in the element's place.
+    if (const HandleArm* arm = e.plugins->FindHandleArm(e.CurState)) {
+        // The handle names what the arm's handles stand for, not an element, in the element's place.
         e.DragElement = model::kNoElement;
-        if (tag) drag.line = model::HojyoLineIndex{tag->element};
-        PressHojyoEnd(e);
+        arm->press(e, tag ? tag->element : int16_t{-1});
     } else {
         if (tag) e.DragElement = model::ElementIndex{tag->element};
         n = model::IsElementSlot(e.plan, e.DragElement) ? model::ElementAt(e.plan, e.DragElement).Count
@@ -102,58 +85,6 @@ void PressLeft(Editor& e, int16_t index) {
     }
     HideHandleMarks(e);
     e.DragHandle = index;
-}
-
-platform::Error HandleOutOfRange() {
-    return platform::Error("the handle would take the element out of the editable range of coordinates");
-}
-
-// A handle dragged past the editable range puts back what it moved, as it was at the press, and ends the
-// drag; the release that follows finds no drag.
-void RefuseHandleDrag(Editor& e) {
-    const std::vector<model::Point>& pressed = e.handleDrag.pressed;
-    if (e.CurState == StateHojyoSelect) {
-        if (model::HojyoLineRecord* r = DraggedHojyoLine(e); r != nullptr && pressed.size() == 2) {
-            r->X1 = pressed[0].x;
-            r->Y1 = pressed[0].y;
-            r->X2 = pressed[1].x;
-            r->Y2 = pressed[1].y;
-        }
-    } else if (const std::span<model::Point> p = PointsOf(e, e.DragElement); p.size() == pressed.size()) {
-        std::copy(pressed.begin(), pressed.end(), p.begin());
-    }
-    e.DragHandle = -1;
-    e.DragElement = model::kNoElement;
-    e.handleDrag.line = model::kNoHojyoLine;
-    e.handleDrag.sizeHandle = 0;
-    ClearLineShapes(e.view.Overlay());
-    RemakeHandleMarks(e);
-    DrawZumen(e);
-    Refuse(e, "ハンドル移動", HandleOutOfRange());
-}
-
-// The end of an auxiliary line slides along the line on the foot of its grid
-// point.
-void SlideHojyoEnd(Editor& e, float x, float y) {
-    const std::array<double, 4>& a = e.handleDrag.axis;
-    model::HojyoLineRecord* line = DraggedHojyoLine(e);
-    // A line whose ends meet has no direction to slide along.
-    if (a[3] == 0 || line == nullptr) return;
-    const double gx = model::OnXGrid(e.plan.grid, x);
-    const double gy = model::OnYGrid(e.plan.grid, y);
-    const std::optional<model::Point> foot =
-        EditablePoint(platform::RoundHalfEven((a[1] * a[1] * gx - a[0] * a[1] * gy - a[0] * a[2]) / a[3]),
-                      platform::RoundHalfEven((a[0] * a[0] * gy - a[0] * a[1] * gx - a[1] * a[2]) / a[3]));
-    if (!foot) return RefuseHandleDrag(e);
-    model::HojyoLineRecord& r = *line;
-    if (e.handleDrag.vertices[0] == 0) {
-        r.X1 = foot->x;
-        r.Y1 = foot->y;
-    } else {
-        r.X2 = foot->x;
-        r.Y2 = foot->y;
-    }
-    MoveHojyoGhostLine(e, e.handleDrag.line);
 }
 
 // A width or depth of 10 or less is no size: the element keeps the one it has.
@@ -214,7 +145,27 @@ void MoveVertexOrEdge(Editor& e, model::Point s) {
     MoveGhostLines(e, 0, e.DragElement);
 }
 
+platform::Error HandleOutOfRange() {
+    return platform::Error("the handle would take the element out of the editable range of coordinates");
+}
+
 }  // namespace
+
+void RefuseHandleDrag(Editor& e) {
+    const std::vector<model::Point>& pressed = e.handleDrag.pressed;
+    if (const HandleArm* arm = e.plugins->FindHandleArm(e.CurState)) {
+        arm->putBack(e);
+    } else if (const std::span<model::Point> p = PointsOf(e, e.DragElement); p.size() == pressed.size()) {
+        std::copy(pressed.begin(), pressed.end(), p.begin());
+    }
+    e.DragHandle = -1;
+    e.DragElement = model::kNoElement;
+    e.handleDrag.sizeHandle = 0;
+    ClearLineShapes(e.view.Overlay());
+    RemakeHandleMarks(e);
+    DrawZumen(e);
+    Refuse(e, "ハンドル移動", HandleOutOfRange());
+}
 
 std::string_view HandlePopupOf(EditorState state) {
     struct Row {
@@ -251,7 +202,7 @@ void MarkObj_MouseMove(Editor& e, int16_t, const PointerEvent& event) {
     // from it.
     const float x = static_cast<float>(event.x - e.DragOffset.x);
     const float y = static_cast<float>(event.y - e.DragOffset.y);
-    if (e.CurState == StateHojyoSelect) return SlideHojyoEnd(e, x, y);
+    if (const HandleArm* arm = e.plugins->FindHandleArm(e.CurState)) return arm->drag(e, x, y);
     const model::Point s = SnapPoint(e, x, y);
     if (e.handleDrag.sizeHandle == 1) return ResizeFixture(e, s, event.modifiers.shift);
     MoveVertexOrEdge(e, s);

@@ -15,6 +15,10 @@ void MarkObj_MouseDown(Editor& e, int16_t index, const PointerEvent& event);
 void MarkObj_MouseMove(Editor& e, int16_t index, const PointerEvent& event);
 void MarkObj_MouseUp(Editor& e, int16_t index, const PointerEvent& event);
 
+// A handle dragged past the editable range puts back what it moved, as it was at the press, and ends the
+// drag; the release that follows finds no drag.
+void RefuseHandleDrag(Editor& e);
+
 // The popup menu a right press on a handle opens in the state; "" for none.
 std::string_view HandlePopupOf(EditorState state);
 

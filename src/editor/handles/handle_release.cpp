@@ -20,7 +20,6 @@
 #include "model/geometry/geometry.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/bihin_table.h"
-#include "model/records/hojyo_table_ops.h"
 
 namespace editor {
 namespace {
@@ -42,9 +41,7 @@ void ReleaseSelection(Editor& e, bool alt) {
 // point.
 bool ResizeDraggedText(Editor& e) {
     const model::ElementIndex text = e.DragElement;
-    if (text == model::kNoElement || e.CurState == EditorState::StateHojyoSelect ||
-        !model::IsTextBihin(e.plan, text))
-        return false;
+    if (text == model::kNoElement || !model::IsTextBihin(e.plan, text)) return false;
     const model::PlanElement& el = model::ElementAt(e.plan, text);
     const model::Point p0 = el.Points.empty() ? model::Point{} : el.Points[0];
     model::Point p1 = p0;
@@ -60,16 +57,6 @@ bool ResizeDraggedText(Editor& e) {
     return true;
 }
 
-// An auxiliary line whose two ends were brought together goes, without a message.
-void FreeCollapsedHojyoLine(Editor& e) {
-    model::HojyoTable& t = e.plan.hojyo;
-    const model::HojyoLineIndex line = e.handleDrag.line;
-    if (line.value() < 0 || line.value() >= t.HojyoLineCount) return;
-    const model::HojyoLineRecord& r = model::HojyoLineAt(t, line);
-    if (r.Floor == model::kHojyoFloorFree) return;
-    if (model::Distance({r.X1, r.Y1}, {r.X2, r.Y2}) == 0) model::FreeHojyoLine(t, line);
-}
-
 }  // namespace
 
 void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
@@ -79,10 +66,9 @@ void MarkObj_MouseUp(Editor& e, int16_t, const PointerEvent& event) {
         const bool textResized = ResizeDraggedText(e);
         model::BumpChangeStamp(e.plan, model::TagElements);
         ReleaseSelection(e, event.modifiers.alt);
-        if (e.CurState == EditorState::StateHojyoSelect) FreeCollapsedHojyoLine(e);
+        if (const HandleArm* arm = e.plugins->FindHandleArm(e.CurState)) arm->release(e);
         e.DragHandle = -1;
         e.DragElement = model::kNoElement;
-        e.handleDrag.line = model::kNoHojyoLine;
         ClearLineShapes(e.view.Overlay());
         RemakeHandleMarks(e);
         if (!textResized) e.view.UndoPoint();

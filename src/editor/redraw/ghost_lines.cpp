@@ -89,13 +89,9 @@ void MakeGhostLines(Editor& e, model::ElementIndex element, GhostOutline outline
     }
 }
 
-void MakeHojyoGhostLine(Editor& e, model::HojyoLineIndex line) {
-    const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
+void MakeGhostSegment(Editor& e, std::optional<std::array<model::Point, 2>> ends) {
     planview::OverlayLine& ghost = NextGhostLine(e.view.Overlay());
-    if (line.value() >= 0 && line.slot() < lines.size()) {
-        const model::HojyoLineRecord& r = lines[line.slot()];
-        SetEnds(ghost, {{r.X1, r.Y1}, {r.X2, r.Y2}});
-    }
+    if (ends) SetEnds(ghost, {(*ends)[0], (*ends)[1]});
     Dress(ghost);
 }
 
@@ -123,11 +119,8 @@ void MoveGhostLines(Editor& e, int16_t firstLine, model::ElementIndex element) {
     }
 }
 
-void MoveHojyoGhostLine(Editor& e, model::HojyoLineIndex line) {
-    const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    if (line.value() < 0 || line.slot() >= lines.size()) return;
-    const model::HojyoLineRecord& r = lines[line.slot()];
-    SetEnds(e.view.Overlay().LineShape[0], {{r.X1, r.Y1}, {r.X2, r.Y2}});
+void MoveFirstGhostSegment(Editor& e, std::array<model::Point, 2> ends) {
+    SetEnds(e.view.Overlay().LineShape[0], {ends[0], ends[1]});
 }
 
 }  // namespace editor

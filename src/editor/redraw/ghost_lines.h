@@ -7,7 +7,9 @@
 // element in a fixed order, and after changing an element's points moves its lines from that element's
 // first line on; GhostLinesOf gives how many lines each element took, so the first lines follow by
 // adding.
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "editor/editor.h"
 
@@ -19,13 +21,14 @@ enum class GhostOutline { Points, Box };
 // Appends the element's ghost lines: 1 for a two-point element, Count - 1 for stairs (an open walking
 // line), Count for any other element (a closed outline), 4 for a box.
 void MakeGhostLines(Editor& e, model::ElementIndex element, GhostOutline outline = GhostOutline::Points);
-// Appends one line along an auxiliary line.
-void MakeHojyoGhostLine(Editor& e, model::HojyoLineIndex line);
+// Appends one line between the ends of something that is not an element (an auxiliary line); none: a
+// line that shows nothing.
+void MakeGhostSegment(Editor& e, std::optional<std::array<model::Point, 2>> ends);
 // Moves the element's lines, from LineShape(firstLine) on, to its current points; while a size handle
 // is dragged, to its box made again from its current size.
 void MoveGhostLines(Editor& e, int16_t firstLine, model::ElementIndex element);
-// LineShape(0) to the auxiliary line's ends: its handle drag has one line.
-void MoveHojyoGhostLine(Editor& e, model::HojyoLineIndex line);
+// LineShape(0) to the ends: a handle drag of something that is not an element has one line.
+void MoveFirstGhostSegment(Editor& e, std::array<model::Point, 2> ends);
 
 // How many lines MakeGhostLines gives the element.
 int16_t GhostLinesOf(const model::Plan& plan, model::ElementIndex element,

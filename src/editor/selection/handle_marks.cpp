@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "editor/element_access.h"
+#include "editor/plugins.h"
 #include "editor/selection/fixture_box.h"
 #include "editor/selection/name_label.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/view_scale.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
-#include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"
 #include "platform/canvas_state.h"
 #include "platform/numbers.h"
@@ -168,14 +168,11 @@ void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels)
         MakeOutlineHandles(e, element, n, kind == model::KindKaidan, labels, vertex, edge);
 }
 
-void MakeHojyoHandleMark(Editor& e, model::HojyoLineIndex line, HandleLabels labels) {
-    const std::vector<model::HojyoLineRecord>& lines = e.plan.hojyo.HojyoLines;
-    if (line.value() < 0 || line.slot() >= lines.size()) return;
+void MakePointHandles(Editor& e, std::span<const model::Point> points, int16_t owner, HandleLabels labels) {
     FirstUse(e);
     const HandleLook vertex{VertexHandleSide(e), kVertexColour};
-    const model::HojyoLineRecord& r = lines[line.slot()];
-    MakeOneHandle(e, labels, {r.X1, r.Y1}, vertex, line.value(), 0, 'P');
-    MakeOneHandle(e, labels, {r.X2, r.Y2}, vertex, line.value(), 1, 'P');
+    for (size_t i = 0; i < points.size(); ++i)
+        MakeOneHandle(e, labels, points[i], vertex, owner, static_cast<int16_t>(i), 'P');
 }
 
 void HideHandleMarks(Editor& e) {
@@ -186,16 +183,8 @@ void HideHandleMarks(Editor& e) {
 }
 
 void RemakeHandleMarks(Editor& e) {
-    if (e.CurState == EditorState::StateHojyoSelect) {
-        const model::HojyoTable& t = e.plan.hojyo;
-        model::HojyoLineIndex line = t.HojyoHead;
-        // A chain read from a file may loop; it cannot hold more lines than the table.
-        for (size_t steps = 0;
-             line.value() >= 0 && line.slot() < t.HojyoLines.size() && steps < t.HojyoLines.size(); ++steps) {
-            const model::HojyoLineRecord& r = t.HojyoLines[line.slot()];
-            if (r.Floor == e.CurKai || r.Floor == model::kHojyoFloorCommon) MakeHojyoHandleMark(e, line);
-            line = r.NextSelected;
-        }
+    if (const HandleArm* arm = e.plugins->FindHandleArm(e.CurState)) {
+        arm->remake(e);
     } else {
         for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
             if (e.plan.elements.PickHeads[layer].Count < 1) continue;

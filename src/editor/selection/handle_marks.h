@@ -6,6 +6,7 @@
 // (gDrawLevel below 0) the makers count and load labels but draw and place nothing.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "editor/editor.h"
@@ -33,12 +34,14 @@ int16_t VertexHandleSide(const Editor& e);
 int16_t EdgeHandleSide(const Editor& e);
 
 void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels = HandleLabels::Place);
-// The two end handles of an auxiliary line; the tags carry the line's index.
-void MakeHojyoHandleMark(Editor& e, model::HojyoLineIndex line, HandleLabels labels = HandleLabels::Place);
+// Vertex handles at the points of something that is not an element (an auxiliary line's ends): the tags
+// carry `owner` in the element's place and each point's index.
+void MakePointHandles(Editor& e, std::span<const model::Point> points, int16_t owner,
+                      HandleLabels labels = HandleLabels::Place);
 // Hides every loaded label and the room-name handle; MarkCount 0, the labels stay loaded.
 void HideHandleMarks(Editor& e);
-// Adds the handles of everything selected (the selected auxiliary lines of the floor in the
-// auxiliary-line select state), then puts the room-name handle back when it is shown.
+// Adds the handles of everything selected (in a state with a handle arm, the handles that arm makes),
+// then puts the room-name handle back when it is shown.
 void RemakeHandleMarks(Editor& e);
 
 // The XOR square; drawn twice it is gone.
