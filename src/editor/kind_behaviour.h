@@ -3,7 +3,10 @@
 // release, a move, mirror or turn of its points. The subsystem owning a kind fills its row
 // (Plugins::SetKindBehaviour); a member left empty, or a kind nobody filled, takes the default each
 // member names. The kinds' facts stay in model's KindRow table; this row holds behaviour only.
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "editor/transform_matrix.h"
 #include "model/element_kind.h"
@@ -34,7 +37,16 @@ struct KindBehaviour {
     void (*transformed)(Editor& e, model::ElementIndex element, const TransformMatrix& t) = nullptr;
     // The vertices were turned in place. Default: nothing.
     void (*turned)(Editor& e, model::ElementIndex element, const PointTurn& turn) = nullptr;
+    // The box its size handles sit on: the four corners at its placed size, from corner 0 along the base
+    // line to corner 1; none when the outline cannot be made. Default: the kind has no size handles, only
+    // vertex and edge handles.
+    std::optional<std::array<model::Point, 4>> (*box)(const Editor& e, model::ElementIndex element) = nullptr;
+    // A size handle set its width (else its depth) to `size`, with Shift held or not. Default: nothing.
+    void (*sized)(Editor& e, model::ElementIndex element, bool width, int32_t size, bool shift) = nullptr;
 };
+
+// The element's box of size handles as its kind makes it; none for a kind without one.
+std::optional<std::array<model::Point, 4>> KindBox(const Editor& e, model::ElementIndex element);
 
 // Counts a change of the kind's records on the stamp its KindRow names; the kind must have records.
 void BumpKindStamp(model::Plan& plan, model::ElementKind kind);

@@ -90,8 +90,8 @@ void PressLeft(Editor& e, int16_t index) {
 // A width or depth of 10 or less is no size: the element keeps the one it has.
 constexpr int32_t kSmallestHandleSize = 10;
 
-// The size from box corner 0 to the snapped pointer along (width) or across (depth) the base line; a
-// fixture's less half a wall with Shift.
+// The size from box corner 0 to the snapped pointer along (width) or across (depth) the base line, which
+// the kind's row writes.
 void ResizeFixture(Editor& e, model::Point s, bool shift) {
     const HandleDrag& drag = e.handleDrag;
     if (!model::IsElementSlot(e.plan, e.DragElement)) return;
@@ -102,19 +102,9 @@ void ResizeFixture(Editor& e, model::Point s, bool shift) {
     const bool width = drag.kind == 'W';
     const int32_t size = platform::Round32(width ? dx * ux + dy * uy : dy * ux - dx * uy);
     if (size <= kSmallestHandleSize) return;
-    const model::PlanElement& el = model::ElementAt(e.plan, e.DragElement);
-    if (el.Kind() == model::KindBihin) {
-        model::RecordPool<model::BihinPlaceRecord>& pool = e.plan.records.BihinPlaceRecords;
-        if (!pool.Holds(el.KindIndex)) return;
-        const int32_t value = shift ? size - e.app.heimen.KabeHalfWidth : size;
-        (width ? pool[el.KindIndex].Width : pool[el.KindIndex].Depth) = value;
-    } else if (el.Kind() == model::KindGaikouPart) {
-        model::RecordPool<model::GaikouPartRecord>& pool = e.plan.records.GaikouPartRecords;
-        if (!pool.Holds(el.KindIndex)) return;
-        (width ? pool[el.KindIndex].Width : pool[el.KindIndex].Depth) = size;
-    } else {
-        return;
-    }
+    const auto sized = e.plugins->BehaviourOf(model::ElementAt(e.plan, e.DragElement).Kind()).sized;
+    if (sized == nullptr) return;
+    sized(e, e.DragElement, width, size, shift);
     MoveGhostLines(e, 0, e.DragElement);
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "editor/element_access.h"
-#include "editor/selection/fixture_box.h"
+#include "editor/kind_behaviour.h"
 #include "model/element_chain.h"
 
 namespace editor {
@@ -60,7 +60,7 @@ void Dress(planview::OverlayLine& line) {
 
 // The box at the size the drag has written so far.
 std::optional<std::array<model::Point, 4>> BoxNow(const Editor& e, model::ElementIndex element) {
-    return FixtureBox(e, element);
+    return KindBox(e, element);
 }
 
 }  // namespace

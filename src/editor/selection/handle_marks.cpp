@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "editor/element_access.h"
+#include "editor/kind_behaviour.h"
 #include "editor/plugins.h"
-#include "editor/selection/fixture_box.h"
 #include "editor/selection/name_label.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/view_scale.h"
@@ -74,14 +74,9 @@ bool IsColumn(const model::Plan& plan, const model::PlanElement& el) {
     return r != nullptr && model::IsHasiraKind(r->Type, model::HasiraQuery::AllColumns);
 }
 
-// The box of a fixture or placed part, when its outline can be made.
-std::optional<std::array<model::Point, 4>> BoxOf(const Editor& e, model::ElementIndex element) {
-    return FixtureBox(e, element);
-}
-
 void MakeBoxHandles(Editor& e, model::ElementIndex element, HandleLabels labels, HandleLook vertex,
                     HandleLook edge) {
-    if (const auto box = BoxOf(e, element)) {
+    if (const auto box = KindBox(e, element)) {
         e.HandleBox = *box;
         e.DragElement = element;
         MakeOneHandle(e, labels, HandleMidpoint((*box)[1], (*box)[2]), edge, element.value(), 1, 'W');
@@ -161,7 +156,7 @@ void MakeHandleMark(Editor& e, model::ElementIndex element, HandleLabels labels)
     const model::PlanElement& el = model::ElementAt(e.plan, element);
     const int16_t n = IsColumn(e.plan, el) ? int16_t{1} : el.Count;
     const model::ElementKind kind = el.Kind();
-    if (kind == model::KindBihin || kind == model::KindGaikouPart)
+    if (e.plugins->BehaviourOf(kind).box != nullptr)
         MakeBoxHandles(e, element, labels, vertex, edge);
     else
         // Stairs are an open walking line; every other kind a closed outline.
