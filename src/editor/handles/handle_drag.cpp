@@ -14,6 +14,7 @@
 #include "model/geometry/geometry.h"
 #include "model/geometry/self_crossing.h"
 #include "model/grid_pitch.h"
+#include "model/records/hojyo_snap_index.h"
 #include "platform/numbers.h"
 
 namespace editor {
@@ -32,6 +33,13 @@ model::HojyoLineRecord* DraggedHojyoLine(Editor& e) {
     const model::HojyoLineIndex line = e.handleDrag.line;
     if (line.value() < 0 || line.slot() >= lines.size()) return nullptr;
     return &lines[line.slot()];
+}
+
+// A line's ends written here are filed again for snapping.
+void RefileDraggedHojyoLine(Editor& e) {
+    const model::HojyoLineIndex line = e.handleDrag.line;
+    if (line.value() >= 0 && line.value() < e.plan.hojyo.HojyoLineCount)
+        model::RefileHojyoLine(e.plan.hojyo, line);
 }
 
 void PressHojyoEnd(Editor& e) {
@@ -117,6 +125,7 @@ void RefuseHandleDrag(Editor& e) {
             r->Y1 = pressed[0].y;
             r->X2 = pressed[1].x;
             r->Y2 = pressed[1].y;
+            RefileDraggedHojyoLine(e);
         }
     } else if (const std::span<model::Point> p = PointsOf(e, e.DragElement); p.size() == pressed.size()) {
         std::copy(pressed.begin(), pressed.end(), p.begin());
@@ -152,6 +161,7 @@ void SlideHojyoEnd(Editor& e, float x, float y) {
         r.X2 = foot->x;
         r.Y2 = foot->y;
     }
+    RefileDraggedHojyoLine(e);
     MoveHojyoGhostLine(e, e.handleDrag.line);
 }
 

@@ -12,6 +12,7 @@
 #include "editor/input/element_makers.h"
 #include "editor/plugins.h"
 #include "editor/redraw/overlay_upkeep.h"
+#include "editor/room_services.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/services/fitting_labels.h"
 #include "model/change_stamps.h"
@@ -26,6 +27,7 @@ namespace {
 
 void ReleaseSelection(Editor& e, bool alt) {
     ReleaseWalk w{e, alt, std::vector<bool>(e.plan.elements.ElementPool.size(), false)};
+    const RoomRefreshBatch rooms(*e.roomServices);
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         std::vector<model::ElementIndex> listed;
         for (model::ElementIndex element : model::PickedElements(e.plan, layer)) listed.push_back(element);
