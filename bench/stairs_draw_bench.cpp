@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "elements/stairs/kaidan_draw.h"
@@ -82,6 +84,15 @@ class ClipCapture final : public platform::CanvasDevice {
     void StrokePath(const QPainterPath& path, const platform::Pen&, float, platform::RasterOp) override {
         calls.push_back({path, clip_, clipChanged_});
         clipChanged_ = false;
+    }
+    // Lines handed down together are kept one by one, as the peer strokes each.
+    void StrokeLines(std::span<const QLine> lines, const platform::Pen& pen, float miterLimit,
+                     platform::RasterOp op) override {
+        for (const QLine& l : lines) {
+            QPainterPath path(l.p1());
+            path.lineTo(l.p2());
+            StrokePath(path, pen, miterLimit, op);
+        }
     }
     void FillPath(const QPainterPath&, const platform::Brush&, platform::BkMode, platform::Color,
                   platform::RasterOp) override {}

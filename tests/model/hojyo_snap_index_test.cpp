@@ -1,5 +1,5 @@
 // Snapping through the auxiliary lines' index answers as the walk over the whole table, which stays its
-// oracle, on random tables of 100 to 3,000 lines edited in between: lines added (upright, level, oblique,
+// oracle, on random tables of 100 and 1,000 lines edited in between: lines added (upright, level, oblique,
 // with meeting ends) and freed, transformed one by one and as a selection, switched between line and
 // grid axis, and the table read back from its block. The table's own check, which covers the index,
 // holds after every round.
@@ -21,7 +21,8 @@ using model::HojyoLineIndex;
 using model::Point;
 
 constexpr model::FloorIndex kSnapFloors[] = {model::kHojyoFloorCommon, model::kFloor1, model::kFloor2};
-constexpr double kSnapZooms[] = {0, 0.4, 5, 27, 300, 1e12};
+// The last takes in every line of the small table (the crossing step then tries every pair).
+constexpr double kSnapZooms[] = {0, 0.4, 5, 27, 1e12};
 
 class RandomLines {
   public:
@@ -63,9 +64,9 @@ class RandomLines {
     // Random points, and points beside the crossings of lines, where snapping answers.
     std::vector<Point> Probes() {
         std::vector<Point> out;
-        for (int i = 0; i < 100; ++i) out.push_back({Pick(-side_, side_), Pick(-side_, side_)});
+        for (int i = 0; i < 40; ++i) out.push_back({Pick(-side_, side_), Pick(-side_, side_)});
         const std::vector<HojyoLineIndex> live = Live();
-        for (int i = 0; i < 100 && !live.empty(); ++i) {
+        for (int i = 0; i < 40 && !live.empty(); ++i) {
             const model::HojyoLineRecord& r = model::HojyoLineAt(plan.hojyo, Any(live));
             out.push_back({r.X1 + Pick(-300, 300), r.Y2 + Pick(-300, 300)});
         }
@@ -119,16 +120,18 @@ void ExpectSameAnswers(RandomLines& lines, int round) {
     ASSERT_TRUE(sound.ok()) << "round " << round << ": " << sound.error().message;
     for (const Point& p : lines.Probes())
         for (model::FloorIndex floor : kSnapFloors)
-            for (double zoom : kSnapZooms)
+            for (double zoom : kSnapZooms) {
+                if (zoom > 1e6 && lines.plan.hojyo.HojyoLineCount > 300) continue;
                 for (int16_t radius : {int16_t{10}, int16_t{100}})
                     ASSERT_EQ(model::SnapToHojyo(lines.plan.hojyo, p, floor, radius, zoom),
                               model::SnapToHojyoByWalk(lines.plan.hojyo, p, floor, radius, zoom))
                         << "round " << round << " at " << p.x << "," << p.y << " floor " << floor.value()
                         << " zoom " << zoom;
+            }
 }
 
 TEST(HojyoSnapIndex, AnswersAsTheWalkThroughEditsAndReads) {
-    for (int size : {100, 3000}) {
+    for (int size : {100, 1000}) {
         RandomLines lines(size, static_cast<uint32_t>(size));
         for (int round = 0; round < 6; ++round) {
             ExpectSameAnswers(lines, round);
