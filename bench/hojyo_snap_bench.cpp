@@ -1,9 +1,9 @@
-// SnapToHojyo runs on every pointer move while auxiliary-line snapping is on: one walk over the table
-// and a crossing test over the few lines near the pointer. Measured per query on grids of 100, 1,000 and
-// 5,000 lines (half upright, half level, 910 apart, each spanning the whole grid) for random points over
-// the grid. Beside it, a Boost.Geometry rtree over the lines' boxes gives the same candidates (every
-// line spans the grid, so its box holds every query point's reach) and the same crossing step picks the
-// answer; every answer is checked against the walk's.
+// SnapToHojyo runs on every pointer move while auxiliary-line snapping is on: the table's snapping index
+// gives the lines near the pointer and a crossing test over them picks the answer. Measured per query on
+// grids of 100, 1,000 and 5,000 lines (half upright, half level, 910 apart, each spanning the whole grid)
+// for random points over the grid. Beside it, a Boost.Geometry rtree over the lines' boxes gives the same
+// candidates (every line spans the grid, so its box holds every query point's reach) and the same
+// crossing step picks the answer; every answer of both is checked against a walk over the whole table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -106,6 +106,12 @@ std::optional<Point> SnapThroughTree(const bgi::rtree<Entry, bgi::rstar<16>>& tr
 void BM_SnapToHojyo(benchmark::State& state) {
     const Grid g = MakeGrid(static_cast<int>(state.range(0)));
     const std::vector<Point> points = RandomPoints(g.extent);
+    for (const Point& p : points)
+        if (model::SnapToHojyo(g.table, p, model::kFloor1, kHojyoBenchRadius, kHojyoBenchZoom) !=
+            model::SnapToHojyoByWalk(g.table, p, model::kFloor1, kHojyoBenchRadius, kHojyoBenchZoom)) {
+            state.SkipWithError("the index's answer differs from the walk's");
+            return;
+        }
     size_t q = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(model::SnapToHojyo(g.table, points[q++ % points.size()], model::kFloor1,
@@ -121,7 +127,7 @@ void BM_SnapToHojyoRtree(benchmark::State& state) {
     std::vector<model::HojyoLineIndex> near;
     for (const Point& p : points)
         if (SnapThroughTree(tree, g.table, p, found, near) !=
-            model::SnapToHojyo(g.table, p, model::kFloor1, kHojyoBenchRadius, kHojyoBenchZoom)) {
+            model::SnapToHojyoByWalk(g.table, p, model::kFloor1, kHojyoBenchRadius, kHojyoBenchZoom)) {
             state.SkipWithError("the rtree's answer differs from the walk's");
             return;
         }

@@ -7,9 +7,11 @@
 // items painted over a copy of the picture) costs the same on every floor and is shown on its own.
 // Each runs with the store's grid switched off (second argument 0: every search walks its layer) and on
 // (1). Beside them, a Boost.Geometry rtree answers the nearest-segment query over the same room edges:
-// the search that the seating and the divide run on every move.
+// the search that the seating and the divide run on every move. And the move of the room box together
+// with the window's repaint of its echo, beside QPainter drawing the same echo over the same picture.
 #include <benchmark/benchmark.h>
 
+#include <QPicture>
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -125,6 +127,44 @@ void WindowRepaint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// What the user waits for on a move of the room box: the move, then the window's repaint with the echo
+// it made (the rectangle and size labels, overlay items over a copy of the picture). Beside it, QPainter
+// draws the same echo: each move's overlay painting recorded once into a QPicture, played over the same
+// copy of the picture.
+void RoomBoxMoveWithEcho(benchmark::State& state) {
+    Floor floor(int(state.range(0)), true);
+    floor.f.Enter(editor::EditorState::StateRoomBox);
+    floor.f.Click(0, 0);
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto [x, y] = floor.moves[i++ % floor.moves.size()];
+        floor.f.Move(x, y);
+        floor.Repaint();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void SameEchoQPainter(benchmark::State& state) {
+    Floor floor(int(state.range(0)), true);
+    floor.f.Enter(editor::EditorState::StateRoomBox);
+    floor.f.Click(0, 0);
+    std::vector<QPicture> echoes(floor.moves.size());
+    for (size_t m = 0; m < floor.moves.size(); ++m) {
+        floor.f.Move(floor.moves[m].first, floor.moves[m].second);
+        QPainter p(&echoes[m]);
+        editor::PaintOverlay(p, floor.f.view.overlay, floor.canvas);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        QImage shown = floor.canvas.Image().convertToFormat(QImage::Format_RGB32);
+        QPainter p(&shown);
+        p.drawPicture(0, 0, echoes[i++ % echoes.size()]);
+        p.end();
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The peer: the nearest of the same edges to each pointer, from an rtree built once.
 void RtreeNearestEdge(benchmark::State& state) {
     Floor floor(int(state.range(0)), false);
@@ -147,4 +187,6 @@ BENCHMARK(SelectHover)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchm
 BENCHMARK(TateguSeating)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoomDivide)->ArgsProduct({{1000, 10000, 30000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowRepaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoomBoxMoveWithEcho)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SameEchoQPainter)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RtreeNearestEdge)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas_device.h"
@@ -37,6 +39,8 @@ class CaptureDevice final : public platform::CanvasDevice {
         QPen pen;
         QBrush brush;
         bool clear = false;
+        // A text as laid out, when texts are kept.
+        std::optional<platform::TextRun> text;
     };
     // A picture of the size at 96 dpi, or a device of the kind and resolution being stood for.
     explicit CaptureDevice(QSize size, double dpi = 96,
@@ -47,7 +51,7 @@ class CaptureDevice final : public platform::CanvasDevice {
     QPointF Dpi() const override { return {dpi_, dpi_}; }
     void StrokePath(const QPainterPath& path, const platform::Pen& pen, float, platform::RasterOp) override {
         const QPen q = CapturedPen(pen);
-        calls.push_back({path, true, q, {}});
+        calls.push_back({path, true, q, {}, false, {}});
     }
     void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode, platform::Color,
                   platform::RasterOp) override {
@@ -55,18 +59,21 @@ class CaptureDevice final : public platform::CanvasDevice {
             case platform::BrushStyle::Null:
                 return;
             case platform::BrushStyle::Solid:
-                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color))});
+                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color)), false, {}});
                 return;
             case platform::BrushStyle::Hatched:
-                calls.push_back({path, false, {}, QBrush(platform::ToQColor(brush.color), Qt::BDiagPattern)});
+                calls.push_back(
+                    {path, false, {}, QBrush(platform::ToQColor(brush.color), Qt::BDiagPattern), false, {}});
                 return;
         }
     }
-    void DrawText(const platform::TextRun&, platform::RasterOp) override {}
+    void DrawText(const platform::TextRun& run, platform::RasterOp) override {
+        if (keepTexts) calls.push_back({{}, false, {}, {}, false, run});
+    }
     void DrawImage(const platform::ImageBlit&) override {}
     void SetClip(const std::optional<QPainterPath>&) override {}
     void Clear(platform::Color colour) override {
-        calls.push_back({{}, false, {}, QBrush(platform::ToQColor(colour)), true});
+        calls.push_back({{}, false, {}, QBrush(platform::ToQColor(colour)), true, {}});
     }
 
     // Draws every kept call on the image.
@@ -77,7 +84,9 @@ class CaptureDevice final : public platform::CanvasDevice {
     // Draws every kept call with the painter; a clear fills the area.
     void Replay(QPainter& p, QRect area) const {
         for (const Call& call : calls) {
-            if (call.clear)
+            if (call.text)
+                ReplayText(p, *call.text);
+            else if (call.clear)
                 p.fillRect(area, call.brush);
             else if (call.stroke)
                 p.strokePath(call.path, call.pen);
@@ -87,8 +96,27 @@ class CaptureDevice final : public platform::CanvasDevice {
     }
 
     std::vector<Call> calls;
+    // Texts are kept and drawn too (their glyphs placed as the canvas laid them out); off, a text is
+    // dropped.
+    bool keepTexts = false;
 
   private:
+    static void ReplayText(QPainter& p, const platform::TextRun& run) {
+        if (run.background) {
+            QPainterPath cell;
+            cell.addPolygon(*run.background);
+            p.fillPath(cell, platform::ToQColor(run.backgroundColor));
+        }
+        p.setFont(run.qfont);
+        p.setPen(platform::ToQColor(run.color));
+        const QTransform before = p.transform();
+        for (const platform::TextPiece& piece : run.pieces) {
+            p.setTransform(piece.placement);
+            p.drawText(QPointF(0, 0), piece.text);
+        }
+        p.setTransform(before);
+    }
+
     QSize size_;
     double dpi_;
     platform::DeviceKind kind_;

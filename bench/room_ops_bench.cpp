@@ -1,21 +1,33 @@
 // The room operations that run over whole floors: relabelling every room of a three-floor plan (the
-// refresh after a change of the label settings) with labels measured on a picture-box canvas, and the
-// fitting marks of a merge or deletion of 200 rooms over 500 fittings beside Boost.Geometry's `within`
-// on the same grown outlines.
+// refresh after a change of the label settings) with labels measured on a picture-box canvas, the
+// refresh of the 100 rooms a copy makes (no estimation rows yet) through the window's room services, all
+// in one transaction as a copy, mirror, rotate or drag now refreshes them, beside the room-by-room form
+// with a commit per room (wall-clock time: the writes wait for the disk), and the fitting marks of a
+// merge or deletion of 200 rooms over 500 fittings beside Boost.Geometry's `within` on the same grown
+// outlines.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QGuiApplication>
+#include <memory>
 #include <vector>
 
+#include "editor/room_services.h"
 #include "editor/selection/selection_lists.h"
+#include "elements/rooms/engine_room_sheet_rows.h"
+#include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_refresh.h"
+#include "elements/rooms/room_sekisan.h"
+#include "elements/rooms/room_sekisan_batch.h"
 #include "elements/rooms/tategu_marks.h"
+#include "engine_bench_folder.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/plan.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
+#include "model/sheet_row_store.h"
 #include "platform/canvas_painter.h"
 #include "qt_bench_main.h"
 #include "room_floors.h"
@@ -67,6 +79,84 @@ void BM_RelabelAllRooms(benchmark::State& state) {
     state.counters["rooms"] = double(all.size());
 }
 BENCHMARK(BM_RelabelAllRooms)->Unit(benchmark::kMillisecond);
+
+// The mat count as the area over one tatami; the estimation rows written into the engine database, one
+// transaction for the rooms between the batch's ends as the window's quantities write them.
+class EngineQuantities final : public rooms::RoomQuantities {
+  public:
+    explicit EngineQuantities(summary::EngineDatabase& db) : db_(db), rows_(db) {}
+    float CalcRoomJyousu(const model::Plan&, double area, model::ElementIndex) override {
+        return static_cast<float>(area / (910.0 * 1820.0));
+    }
+    void UpdateRoomSekisan(model::Plan& plan, model::ElementIndex element) override {
+        rooms::RoomSheetRows* rows = batch_ ? static_cast<rooms::RoomSheetRows*>(batch_.get()) : &rows_;
+        if (!rooms::UpdateRoomSekisan(plan, element, {60, 0.0, rows})) failed = true;
+    }
+    void BeginSekisanBatch() override {
+        batch_ = std::make_unique<rooms::RoomSheetRowsBatch>(*db_.mainConnection, rows_);
+    }
+    void EndSekisanBatch(model::Plan& plan) override {
+        if (!batch_->Finish(plan)) failed = true;
+        batch_.reset();
+    }
+    bool failed = false;
+
+  private:
+    summary::EngineDatabase& db_;
+    rooms::EngineRoomSheetRows rows_;
+    std::unique_ptr<rooms::RoomSheetRowsBatch> batch_;
+};
+
+enum class TouchedRooms { OneTransaction, RoomByRoom };
+
+void RefreshTouchedRooms(benchmark::State& state, TouchedRooms how) {
+    model::Plan plan;
+    plan.grid.GridModule = 910;
+    std::vector<model::ElementIndex> touched;
+    const auto outlines = room_floors::Floor(100, room_floors::RowEnds::Stepped);
+    for (size_t i = 0; i < outlines.size(); ++i) {
+        touched.push_back(AddRoom(plan, model::LayerRoom1, Shaped(outlines[i], i)));
+        plan.records.RoomRecords[plan.elements.At(touched.back()).KindIndex].SheetID = 104;
+    }
+    bench_support::EngineBenchFolder engine("kest-room-ops-bench");
+    platform::ImageCanvas canvas(QSize(1200, 900));
+    canvas.Scale(0, 0, 1200 * 27.0f, 900 * 27.0f);
+    CanvasMetrics metrics(canvas);
+    EngineQuantities quantities(engine.db);
+    rooms::RoomEnvSettings env;
+    model::NoSheetRows sheets;
+    rooms::PlanRoomServices services(rooms::RoomRefresh{plan, env, metrics, quantities}, sheets);
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_exec(engine.db.mainConnection->handle(), "DELETE FROM 物件シート", nullptr, nullptr, nullptr);
+        for (model::ElementIndex e : touched)
+            plan.records.RoomRecords[plan.elements.At(e).KindIndex].HasSheet = 0;
+        state.ResumeTiming();
+        if (how == TouchedRooms::OneTransaction) {
+            const editor::RoomRefreshBatch batch(services);
+            for (model::ElementIndex e : touched) services.UpdateRoomInfo(e);
+        } else {
+            for (model::ElementIndex e : touched) services.UpdateRoomInfo(e);
+        }
+    }
+    if (quantities.failed) state.SkipWithError("the rows could not be written");
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(engine.db.mainConnection->handle(), "SELECT COUNT(*) FROM 物件シート", -1, &count,
+                       nullptr);
+    state.counters["rows"] = sqlite3_step(count) == SQLITE_ROW ? double(sqlite3_column_int64(count, 0)) : -1;
+    sqlite3_finalize(count);
+    state.counters["rooms"] = double(touched.size());
+}
+
+void BM_RefreshTouchedRooms(benchmark::State& state) {
+    RefreshTouchedRooms(state, TouchedRooms::OneTransaction);
+}
+BENCHMARK(BM_RefreshTouchedRooms)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RefreshTouchedRoomsRoomByRoom(benchmark::State& state) {
+    RefreshTouchedRooms(state, TouchedRooms::RoomByRoom);
+}
+BENCHMARK(BM_RefreshTouchedRoomsRoomByRoom)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 200 rooms in rows and 500 fittings, each on a room's edge (doors on shared walls, windows outside).
 struct MarkPlan {

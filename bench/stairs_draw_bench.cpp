@@ -1,10 +1,14 @@
 // 50 stairs along their walking lines (L, U, winders, cuts) at zoom 27 on a 1920x1080 picture, beside
-// the same lines replayed straight by QPainter under the same clips in the same run.
+// the same lines replayed straight by QPainter under the same clips in the same run: once with the clip
+// set where our drawing changes it (the peer to compare with), once with it set before every line.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QLine>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "elements/stairs/kaidan_draw.h"
@@ -72,24 +76,42 @@ class ClipCapture final : public platform::CanvasDevice {
     struct Call {
         QPainterPath path;
         std::optional<QPainterPath> clip;
+        bool clipChanged = false;  // the drawing set a clip since the stroke before
     };
     platform::DeviceKind Kind() const override { return platform::DeviceKind::Picture; }
     QSize PixelSize() const override { return {kWidth, kHeight}; }
     QPointF Dpi() const override { return {96, 96}; }
     void StrokePath(const QPainterPath& path, const platform::Pen&, float, platform::RasterOp) override {
-        calls.push_back({path, clip_});
+        calls.push_back({path, clip_, clipChanged_});
+        clipChanged_ = false;
+    }
+    // Lines handed down together are kept one by one, as the peer strokes each.
+    void StrokeLines(std::span<const QLine> lines, const platform::Pen& pen, float miterLimit,
+                     platform::RasterOp op) override {
+        for (const QLine& l : lines) {
+            QPainterPath path(l.p1());
+            path.lineTo(l.p2());
+            StrokePath(path, pen, miterLimit, op);
+        }
     }
     void FillPath(const QPainterPath&, const platform::Brush&, platform::BkMode, platform::Color,
                   platform::RasterOp) override {}
     void DrawText(const platform::TextRun&, platform::RasterOp) override {}
     void DrawImage(const platform::ImageBlit&) override {}
-    void SetClip(const std::optional<QPainterPath>& clip) override { clip_ = clip; }
+    void SetClip(const std::optional<QPainterPath>& clip) override {
+        clip_ = clip;
+        clipChanged_ = true;
+    }
     void Clear(platform::Color) override {}
 
-    void Replay(QImage& image) const {
+    void Replay(QImage& image, bool everyLine) const {
         QPainter p(&image);
         const QPen pen(Qt::black, 0);
         for (const Call& call : calls) {
+            if (!everyLine && !call.clipChanged) {
+                p.strokePath(call.path, pen);
+                continue;
+            }
             if (call.clip)
                 p.setClipPath(*call.clip);
             else
@@ -102,6 +124,7 @@ class ClipCapture final : public platform::CanvasDevice {
 
   private:
     std::optional<QPainterPath> clip_;
+    bool clipChanged_ = true;
 };
 
 void BM_StairsDrawing(benchmark::State& state) {
@@ -117,7 +140,7 @@ void BM_StairsDrawing(benchmark::State& state) {
     }
 }
 
-void BM_SameLinesStraightQPainter(benchmark::State& state) {
+void SameLinesStraightQPainter(benchmark::State& state, bool clipEveryLine) {
     bench_support::EnsureApp();
     const model::Plan plan = StairsPlan();
     ClipCapture capture;
@@ -129,14 +152,25 @@ void BM_SameLinesStraightQPainter(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {
-        capture.Replay(image);
+        capture.Replay(image, clipEveryLine);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["lines"] = double(capture.calls.size());
+    state.counters["clips"] = double(std::count_if(capture.calls.begin(), capture.calls.end(),
+                                                   [](const ClipCapture::Call& c) { return c.clipChanged; }));
+}
+
+void BM_SameLinesClipWhenChanged(benchmark::State& state) {
+    SameLinesStraightQPainter(state, false);
+}
+
+void BM_SameLinesClipEveryLine(benchmark::State& state) {
+    SameLinesStraightQPainter(state, true);
 }
 
 BENCHMARK(BM_StairsDrawing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SameLinesStraightQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameLinesClipWhenChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameLinesClipEveryLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "editor/transforms/transform_check.h"
 #include "model/geometry/geometry.h"
 #include "model/grid_pitch.h"
+#include "model/records/hojyo_snap_index.h"
 #include "model/records/hojyo_table_ops.h"
 #include "platform/numbers.h"
 
@@ -26,6 +27,13 @@ model::HojyoLineRecord* DraggedHojyoLine(editor::Editor& e) {
     const model::HojyoLineIndex line = DraggedLineOf(e);
     if (line.value() < 0 || line.slot() >= lines.size()) return nullptr;
     return &lines[line.slot()];
+}
+
+// A line's ends written here are filed again for snapping.
+void RefileDraggedHojyoLine(editor::Editor& e) {
+    const model::HojyoLineIndex line = DraggedLineOf(e);
+    if (line.value() >= 0 && line.value() < e.plan.hojyo.HojyoLineCount)
+        model::RefileHojyoLine(e.plan.hojyo, line);
 }
 
 std::array<model::Point, 2> EndsOf(const model::HojyoLineRecord& r) {
@@ -76,6 +84,7 @@ void SlideHojyoEnd(editor::Editor& e, float x, float y) {
         r.X2 = foot->x;
         r.Y2 = foot->y;
     }
+    RefileDraggedHojyoLine(e);
     editor::MoveFirstGhostSegment(e, EndsOf(r));
 }
 
@@ -86,6 +95,7 @@ void PutBackHojyoEnds(editor::Editor& e) {
         r->Y1 = pressed[0].y;
         r->X2 = pressed[1].x;
         r->Y2 = pressed[1].y;
+        RefileDraggedHojyoLine(e);
     }
     DraggedLineOf(e) = model::kNoHojyoLine;
 }

@@ -27,6 +27,22 @@ class RoomServices {
     virtual void MarkTateguBetweenRooms(model::FloorIndex floor) = 0;
     // Mark 0x100 on the floor's fittings that the deletion of the selected rooms leaves on no room.
     virtual void MarkTateguOfDeletedRooms(model::FloorIndex floor) = 0;
+
+    // The rooms refreshed between these write their estimation rows in one transaction; they nest.
+    virtual void BeginRoomRefreshes() {}
+    virtual void EndRoomRefreshes() {}
+};
+
+// A walk that refreshes each room it touches holds one of these: one transaction for them all.
+class RoomRefreshBatch {
+  public:
+    explicit RoomRefreshBatch(RoomServices& rooms) : rooms_(rooms) { rooms_.BeginRoomRefreshes(); }
+    ~RoomRefreshBatch() { rooms_.EndRoomRefreshes(); }
+    RoomRefreshBatch(const RoomRefreshBatch&) = delete;
+    RoomRefreshBatch& operator=(const RoomRefreshBatch&) = delete;
+
+  private:
+    RoomServices& rooms_;
 };
 
 // What an editor calls until the program gives it the rooms: nothing is refreshed, marked or divided.

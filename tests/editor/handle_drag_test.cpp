@@ -20,6 +20,7 @@
 #include "model/geometry/geometry.h"
 #include "model/records/bihin_table.h"
 #include "model/records/hojyo_line_ops.h"
+#include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "model/records/sunpou_records.h"
@@ -238,6 +239,7 @@ TEST(HandleRelease, AltOnAnAuxiliaryLinesEndLeavesThePickedElements) {
     f.Drag(handle, {{1820, 5000}}, editor::KeyModifiers{false, false, true});
     EXPECT_EQ(f.PointsOf(square), Box(0, 0, 1820, 1820));
     EXPECT_EQ(model::HojyoLineAt(f.plan.hojyo, line).X2, 1820);
+    EXPECT_TRUE(model::CheckHojyoTable(f.plan.hojyo).ok());  // the moved end filed for snapping
 }
 
 TEST(HandleRelease, FittingWidthsAndCollapse) {

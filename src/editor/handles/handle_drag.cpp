@@ -16,6 +16,7 @@
 #include "model/geometry/geometry.h"
 #include "model/geometry/self_crossing.h"
 #include "model/grid_pitch.h"
+#include "model/records/hojyo_snap_index.h"
 #include "platform/numbers.h"
 
 namespace editor {

@@ -10,6 +10,7 @@
 #include "editor/handles/handle_drag.h"
 #include "editor/handles/release_walk.h"
 #include "editor/plugins.h"
+#include "editor/room_services.h"
 #include "editor/selection/handle_marks.h"
 #include "editor/selection/overlay_upkeep.h"
 #include "editor/selection/selection_lists.h"
@@ -26,6 +27,7 @@ namespace {
 
 void ReleaseSelection(Editor& e, bool alt) {
     ReleaseWalk w{e, alt, std::vector<bool>(e.plan.elements.ElementPool.size(), false)};
+    const RoomRefreshBatch rooms(*e.roomServices);
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         std::vector<model::ElementIndex> listed;
         for (model::ElementIndex element : model::PickedElements(e.plan, layer)) listed.push_back(element);

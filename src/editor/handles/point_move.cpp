@@ -8,6 +8,7 @@
 
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/command_boundary.h"
+#include "editor/room_services.h"
 #include "editor/transforms/mirror_rotate.h"
 #include "editor/transforms/transform_check.h"
 #include "model/element_chain.h"
@@ -128,6 +129,7 @@ platform::Status MovePoints(Editor& e, int32_t dx, int32_t dy) {
         marked.insert(KeyOf(e.MoveVertices[static_cast<size_t>(i)]));
     if (!marked.empty()) KEST_TRY(CheckPointMove(e, marked, dx, dy));
     if (!marked.empty()) {
+        const RoomRefreshBatch rooms(*e.roomServices);
         for (model::LayerIndex layer : {model::KaiToRoomLayer(e.CurKai), model::KaiToTateguLayer(e.CurKai)}) {
             for (model::ElementIndex i : model::LayerElements(e.plan, layer)) {
                 model::PlanElement& el = model::ElementAt(e.plan, i);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_log.h"
+#include "editor/room_services.h"
 #include "editor/selection/element_delete.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
@@ -161,6 +162,7 @@ void SelectCopies(Editor& e, const CopyChains& chains) {
 CopyChains CopySelection(Editor& e, const TransformMatrix& t,
                          const std::function<void(model::ElementIndex)>& made) {
     CopyChains chains;
+    const RoomRefreshBatch rooms(*e.roomServices);
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         std::vector<model::ElementIndex> sources;
         for (model::ElementIndex s : model::PickedElements(e.plan, layer)) sources.push_back(s);

@@ -7,6 +7,7 @@
 
 #include "editor/element_access.h"
 #include "editor/plugins.h"
+#include "editor/room_services.h"
 #include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/transform_matrix.h"
@@ -123,6 +124,7 @@ platform::Status RotateSelect(Editor& e, model::Point boxMin, model::Point boxMa
                         double(model::OnYGrid(e.plan.grid, static_cast<float>(cy))), cosine, sine};
     const PointMap checked = [&turn](model::Point p) { return turn.Checked(p); };
     KEST_TRY(CheckSelectionMove(e.plan, RingSpan::Listed, checked, checked));
+    const RoomRefreshBatch rooms(*e.roomServices);
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex i : model::PickedElements(e.plan, layer)) RotateElement(e, i, turn);
     return {};

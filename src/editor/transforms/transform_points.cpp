@@ -3,6 +3,7 @@
 #include <span>
 
 #include "editor/plugins.h"
+#include "editor/room_services.h"
 #include "editor/selection/selection_lists.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
@@ -25,6 +26,7 @@ void ConvPoints(Editor& e, model::ElementIndex element, const TransformMatrix& t
 }
 
 void ConvSelectData(Editor& e, const TransformMatrix& t) {
+    const RoomRefreshBatch rooms(*e.roomServices);
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer)
         for (model::ElementIndex i : model::PickedElements(e.plan, layer)) ConvPoints(e, i, t);
 }

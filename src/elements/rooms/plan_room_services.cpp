@@ -21,4 +21,12 @@ void PlanRoomServices::MarkTateguOfDeletedRooms(model::FloorIndex floor) {
     rooms::MarkTateguOfDeletedRooms(refresh_.plan, floor);
 }
 
+void PlanRoomServices::BeginRoomRefreshes() {
+    if (batchDepth_++ == 0) refresh_.quantities.BeginSekisanBatch();
+}
+
+void PlanRoomServices::EndRoomRefreshes() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) refresh_.quantities.EndSekisanBatch(refresh_.plan);
+}
+
 }  // namespace rooms

@@ -15,9 +15,12 @@ class PlanRoomServices final : public editor::RoomServices {
     bool DivideRoom(model::ElementIndex room, std::span<const model::Point> line) override;
     void MarkTateguBetweenRooms(model::FloorIndex floor) override;
     void MarkTateguOfDeletedRooms(model::FloorIndex floor) override;
+    void BeginRoomRefreshes() override;
+    void EndRoomRefreshes() override;
 
   private:
     RoomRefresh refresh_;
+    int batchDepth_ = 0;
     model::SheetRowStore& rows_;
 };
 

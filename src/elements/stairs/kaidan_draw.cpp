@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -38,7 +39,21 @@ struct StairsPen {
         return {StairsDrawRound((p.x - dc.ScaleLeft()) / ctx.ZoomX),
                 StairsDrawRound((p.y - dc.ScaleTop()) / ctx.ZoomY)};
     }
-    void Line(model::Point p, model::Point q) const { sheet::DrawLineDC(ctx.target, Pixel(p), Pixel(q)); }
+    void Line(model::Point p, model::Point q) const {
+        if (batch == nullptr) return sheet::DrawLineDC(ctx.target, Pixel(p), Pixel(q));
+        batch->push_back(Pixel(p));
+        batch->push_back(Pixel(q));
+    }
+    // The lines kept so far drawn in one call, under the clip and pen they were kept under.
+    void Flush() const {
+        if (batch == nullptr || batch->empty()) return;
+        const std::vector<int32_t> counts(batch->size() / 2, 2);
+        ctx.target.PolyPolyline(*batch, counts);
+        batch->clear();
+    }
+
+    // Where a shape's lines wait, when its pen is one pixel wide.
+    std::vector<model::Point>* batch = nullptr;
 };
 
 struct SegmentCorners {
@@ -162,7 +177,9 @@ void DrawKaidanShape(planview::DrawContext& ctx, const KaidanDrawEnv& env, const
     platform::CanvasState kept(dc);
     model::PushedPen pushed(ctx.pens, dc, platform::PS_SOLID, static_cast<int32_t>(colour),
                             StairsPenWidth(dc));
-    const StairsPen pen{ctx};
+    // A one-pixel pen's lines go to the canvas together: the same pixels for one call.
+    std::vector<model::Point> lines;
+    const StairsPen pen{ctx, StairsPenWidth(dc) == 1 ? &lines : nullptr};
 
     KaidanCut placed = cut;
     bool clipped = false;
@@ -206,6 +223,7 @@ void DrawKaidanShape(planview::DrawContext& ctx, const KaidanDrawEnv& env, const
         DrawRun(pen, c, steps[size_t(2 * i - 1)], ctx.KabeWidth);
     }
     if (!env.EnvNoKaidanArrow) DrawArrow(pen, shape.line, sides, placed, placed.cutPoint, ctx.KabeWidth);
+    pen.Flush();
     if (clipped) dc.SelectClipRgn(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "model/outline/gaisyu_set.h"
 #include "model/outline/gaisyu_set_steps.h"
 #include "model/plan.h"
+#include "model/records/hojyo_snap_index.h"
 #include "platform/numbers.h"
 
 namespace model {
@@ -21,13 +22,6 @@ constexpr int kHojyoGaisyuSame = 10;
 
 int HojyoSign(int64_t v) {
     return (v > 0) - (v < 0);
-}
-
-double HojyoLineDistance(const HojyoLineRecord& r, double px, double py) {
-    const LineEquation l = LineCoefficients({r.X1, r.Y1}, {r.X2, r.Y2});
-    const double norm = std::sqrt(l.a * l.a + l.b * l.b);
-    if (norm == 0) return std::hypot(px - r.X1, py - r.Y1);
-    return std::abs(l.a * px + l.b * py + l.c) / norm;
 }
 
 // A transformed coordinate, or none when it leaves the 32-bit plan.
@@ -58,6 +52,7 @@ platform::Result<HojyoLineIndex> AddHojyoLine(HojyoTable& t, Point p1, Point p2,
     r.TypeOrNextFree = type;
     r.Label.clear();
     r.NextSelected = kNoHojyoLine;
+    RefileHojyoLine(t, index.value());
     if (r.X1 != r.X2 && r.Y1 != r.Y2) {
         r.TypeOrNextFree = LineTypeHojyo;
         return index;
@@ -101,6 +96,14 @@ std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor,
                                  double zoomX) {
     const double tolerance = platform::RoundHalfEven(zoomX / 10 * radius);
     std::vector<HojyoLineIndex> near;
+    HojyoLinesNear(t, p, floor, tolerance, near);
+    return NearestHojyoCrossing(t, p, tolerance, near);
+}
+
+std::optional<Point> SnapToHojyoByWalk(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius,
+                                       double zoomX) {
+    const double tolerance = platform::RoundHalfEven(zoomX / 10 * radius);
+    std::vector<HojyoLineIndex> near;
     for (HojyoLineIndex i{0}; i.value() < t.HojyoLineCount; ++i) {
         const HojyoLineRecord& r = t.HojyoLines[i.slot()];
         if (!HojyoOnFloor(r, floor)) continue;
@@ -113,6 +116,11 @@ std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor,
             d = HojyoLineDistance(r, p.x, p.y);
         if (d < tolerance) near.push_back(i);
     }
+    return NearestHojyoCrossing(t, p, tolerance, near);
+}
+
+std::optional<Point> NearestHojyoCrossing(const HojyoTable& t, Point p, double tolerance,
+                                          const std::vector<HojyoLineIndex>& near) {
     if (near.size() < 2) return std::nullopt;
     double best = platform::RoundHalfEven(tolerance * tolerance);
     std::optional<Point> snapped;
@@ -160,6 +168,7 @@ void TransformHojyoLine(HojyoTable& t, HojyoLineIndex index, const HojyoMatrix& 
     r.Y1 = a->y;
     r.X2 = b->x;
     r.Y2 = b->y;
+    RefileHojyoLine(t, index);
 }
 
 void MoveAllHojyo(HojyoTable& t, const HojyoMatrix& m) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "model/point.h"
 #include "model/records/hojyo_table_ops.h"
@@ -27,8 +28,15 @@ HojyoLineIndex FindHojyoLineAt(const HojyoTable& t, Point p, FloorIndex floor, d
 
 // The nearest crossing of two lines that pass within radius tenths of a pixel of p; none when no two
 // such lines cross.
+// Finds the lines near p through the table's snapping index.
 std::optional<Point> SnapToHojyo(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius,
                                  double zoomX);
+// The same answer from a walk over the whole table: what the index is checked against.
+std::optional<Point> SnapToHojyoByWalk(const HojyoTable& t, Point p, FloorIndex floor, int16_t radius,
+                                       double zoomX);
+// The nearest crossing of two of the lines (in table order) within the tolerance of p.
+std::optional<Point> NearestHojyoCrossing(const HojyoTable& t, Point p, double tolerance,
+                                          const std::vector<HojyoLineIndex>& near);
 
 struct HojyoSegment {
     Point first;

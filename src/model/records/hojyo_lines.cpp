@@ -101,6 +101,7 @@ platform::Status ReadHojyoBlock(Plan& plan, platform::ByteReader& reader) {
         return reader.status();
     }
     t.HojyoHead = kNoHojyoLine;
+    RefileAllHojyo(t);
     plan.hojyo = std::move(t);
     return {};
 }

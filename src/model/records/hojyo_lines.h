@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/indices.h"
+#include "model/records/hojyo_snap_index.h"
 #include "platform/byte_stream.h"
 #include "platform/result.h"
 
@@ -35,6 +36,7 @@ struct HojyoTable {
     int16_t HojyoLineCount = 0;
     HojyoLineIndex HojyoFreeHead = kNoHojyoLine;
     HojyoLineIndex HojyoHead = kNoHojyoLine;  // the last line selected
+    HojyoSnapIndex snapIndex;                 // not stored: rebuilt when the block is read
 };
 
 // The next record of the free list, for a record on it.

@@ -1,9 +1,12 @@
 #include "model/records/hojyo_table_ops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "model/geometry/geometry.h"
+#include "model/records/hojyo_snap_index.h"
 #include "platform/check.h"
 
 namespace model {
@@ -68,6 +71,13 @@ bool HojyoOnFloor(const HojyoLineRecord& r, FloorIndex floor) {
     return r.Floor != kHojyoFloorFree && (r.Floor == floor || r.Floor == kHojyoFloorCommon);
 }
 
+double HojyoLineDistance(const HojyoLineRecord& r, double px, double py) {
+    const LineEquation l = LineCoefficients({r.X1, r.Y1}, {r.X2, r.Y2});
+    const double norm = std::sqrt(l.a * l.a + l.b * l.b);
+    if (norm == 0) return std::hypot(px - r.X1, py - r.Y1);
+    return std::abs(l.a * px + l.b * py + l.c) / norm;
+}
+
 bool HojyoVertical(const HojyoLineRecord& r) {
     return r.X1 == r.X2;
 }
@@ -92,6 +102,7 @@ platform::Result<HojyoLineIndex> AllocHojyoLine(HojyoTable& t) {
         t.HojyoFreeHead = NextFreeHojyo(HojyoLineAt(t, index));
     }
     HojyoLineAt(t, index).NextSelected = kNoHojyoLine;
+    RefileHojyoLine(t, index);
     return index;
 }
 
@@ -206,7 +217,7 @@ platform::Status CheckHojyoTable(const HojyoTable& t) {
     if (listed != selectedBits)
         return Error{std::to_string(selectedBits) + " lines carry the selected bit, " +
                      std::to_string(listed) + " are listed"};
-    return {};
+    return CheckHojyoSnapIndex(t);
 }
 
 }  // namespace model

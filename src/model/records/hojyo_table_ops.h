@@ -26,6 +26,8 @@ const HojyoLineRecord& HojyoLineAt(const HojyoTable& t, HojyoLineIndex index);
 bool HojyoOnFloor(const HojyoLineRecord& r, FloorIndex floor);
 bool HojyoVertical(const HojyoLineRecord& r);    // X1 = X2
 bool HojyoHorizontal(const HojyoLineRecord& r);  // Y1 = Y2
+// The distance of (px, py) from the endless line through the ends; from the end when they meet.
+double HojyoLineDistance(const HojyoLineRecord& r, double px, double py);
 
 // A record to use, its NextSelected cleared; refused once every 16-bit index is taken.
 platform::Result<HojyoLineIndex> AllocHojyoLine(HojyoTable& t);
@@ -46,7 +48,8 @@ inline constexpr int16_t kTooriHorizontal = 0;
 inline constexpr int16_t kTooriVertical = 1;
 
 // The table's own invariants: header inside the table, free list inside the high-water mark without a
-// loop, selection list exactly the lines in use with the selected bit. The reason when broken.
+// loop, selection list exactly the lines in use with the selected bit, every line filed for snapping
+// under its ends. The reason when broken.
 platform::Status CheckHojyoTable(const HojyoTable& t);
 
 }  // namespace model

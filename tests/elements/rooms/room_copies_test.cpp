@@ -1,11 +1,13 @@
 // Rooms drawn with the pointer and copied by every copying command, with the real room refresh: the
-// copies stand as outlines of their own, their sources untouched, and the pick lists stay sound.
+// copies stand as outlines of their own, their sources untouched, and the pick lists stay sound; the
+// rooms a copy or a rotation touches write their estimation rows in one batch.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/commands/floor_commands.h"
@@ -15,6 +17,7 @@
 #include "editor/transforms/copy_commands.h"
 #include "editor/transforms/mirror_rotate.h"
 #include "elements/rooms/plan_room_services.h"
+#include "elements/rooms/room_kind_rows.h"
 #include "model/element_chain.h"
 #include "room_plan_fixture.h"
 
@@ -152,6 +155,35 @@ TEST(RoomCopies, EveryDrawnOutlineCopiesByEveryCommand) {
             EXPECT_TRUE(editor::CmdCopy(f.editor).ok());
             EXPECT_TRUE(editor_testing::SelectionConsistent(f.plan));
         }
+    }
+}
+
+TEST(RoomCopies, TheRoomsOfOneCommandAreRefreshedInOneBatch) {
+    const std::vector<std::pair<std::string, std::function<platform::Status(RoomCopies&)>>> commands{
+        {"複製", [](RoomCopies& f) { return editor::CmdCopy(f.editor); }},
+        {"反転複製 左へ",
+         [](RoomCopies& f) { return editor::RevCopyToSide(f.editor, editor::MirrorSide::Left); }},
+        {"回転",
+         [](RoomCopies& f) {
+             return editor::RotateSelect(f.editor, {0, 0}, {9100, 3640}, 0.0, 1.0);
+         }},
+    };
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        RoomCopies f;
+        rooms::AddRoomKindRows(f.plugins);
+        const model::ElementIndex a = f.DrawPolygon(LShape());
+        const model::ElementIndex b = f.DrawPolygon({{5460, 0}, {9100, 0}, {9100, 3640}, {5460, 3640}});
+        ASSERT_NE(a, b);
+        f.Enter(StateSelect);
+        editor::SetSelect(f.editor, a);
+        editor::SetSelect(f.editor, b);
+        const size_t before = f.quantities.sekisan.size();
+        f.quantities.batches.clear();
+        ASSERT_TRUE(run(f).ok());
+        ASSERT_EQ(f.quantities.batches.size(), 1u);
+        EXPECT_EQ(f.quantities.batches[0], std::make_pair(before, before + 2));
+        EXPECT_EQ(f.quantities.sekisan.size(), before + 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "elements/rooms/room_refresh.h"
@@ -46,9 +47,13 @@ class FakeQuantities : public rooms::RoomQuantities {
         return static_cast<float>(area / (910.0 * 1820.0));
     }
     void UpdateRoomSekisan(model::Plan&, model::ElementIndex element) override { sekisan.push_back(element); }
+    // Each batch as the rooms refreshed before it began and when it ended.
+    void BeginSekisanBatch() override { batches.push_back({sekisan.size(), sekisan.size()}); }
+    void EndSekisanBatch(model::Plan&) override { batches.back().second = sekisan.size(); }
 
     std::optional<float> fixedJyousu;
     std::vector<model::ElementIndex> sekisan;
+    std::vector<std::pair<size_t, size_t>> batches;
 };
 
 struct RoomPlan {

@@ -2,7 +2,9 @@
 // 16-bit step values count, instead of one tread per 300 mm.
 #include <gtest/gtest.h>
 
+#include <QLine>
 #include <filesystem>
+#include <span>
 
 #include "elements/stairs/kaidan_draw.h"
 #include "model/element_chain.h"
@@ -28,6 +30,9 @@ class CountingDevice final : public platform::CanvasDevice {
     QPointF Dpi() const override { return {96, 96}; }
     void StrokePath(const QPainterPath& path, const platform::Pen&, float, platform::RasterOp) override {
         strokes += path.elementCount() > 0 ? 1 : 0;
+    }
+    void StrokeLines(std::span<const QLine> lines, const platform::Pen&, float, platform::RasterOp) override {
+        strokes += static_cast<int64_t>(lines.size());
     }
     void FillPath(const QPainterPath&, const platform::Brush&, platform::BkMode, platform::Color,
                   platform::RasterOp) override {}

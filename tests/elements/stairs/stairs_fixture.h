@@ -47,13 +47,21 @@ struct StairsFixture {
         return plan.stairsSteps.KaidanStepRecords[plan.elements.At(e).KindIndex.slot()];
     }
 
-    // The segments of every LineTo and PolylineTo of the log from the position before it, in pixels.
+    // The segments of every LineTo and PolylineTo of the log from the position before it, and each pair
+    // of points of a PolyPolyline of lines, in pixels.
     std::vector<Segment> Segments() const {
         std::vector<Segment> out;
         model::Point at{};
         for (const std::string& line : canvas.Lines()) {
             int x = 0, y = 0;
             if (std::sscanf(line.c_str(), "MoveToEx (%d,%d)", &x, &y) == 2) at = {x, y};
+            if (line.rfind("PolyPolyline ", 0) == 0) {
+                std::vector<model::Point> ends;
+                for (size_t k = line.find('('); k != std::string::npos; k = line.find('(', k + 1))
+                    if (std::sscanf(line.c_str() + k, "(%d,%d)", &x, &y) == 2) ends.push_back({x, y});
+                for (size_t k = 0; k + 1 < ends.size(); k += 2) out.push_back({ends[k], ends[k + 1]});
+                continue;
+            }
             const bool lineTo = line.rfind("LineTo ", 0) == 0;
             if (!lineTo && line.rfind("PolylineTo ", 0) != 0) continue;
             for (size_t k = line.find('('); k != std::string::npos; k = line.find('(', k + 1)) {
