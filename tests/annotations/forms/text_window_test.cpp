@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
+#include "annotations/forms/in_place_text.h"
 #include "annotations/plan_texts.h"
 #include "annotations/text_command.h"
 #include "editor/forms/canvas_window.h"
@@ -18,6 +20,7 @@ namespace {
 struct TextWindow : editor_testing::CanvasWindow {
     TextWindow() : CanvasWindow(2) {
         editor.services.texts = &texts;
+        inPlace = annotations::AttachInPlaceText(*area, editor);
         editor.CurState = editor::EditorState::StateText;
         view.DrawZumen();
     }
@@ -29,9 +32,10 @@ struct TextWindow : editor_testing::CanvasWindow {
         area->mainCanvas->repaint();
     }
     planview::OverlayTextBox& Box() { return view.overlay.txtInput; }
-    QPlainTextEdit* Edit() { return area->txtInput; }
+    QPlainTextEdit* Edit() { return area->mainCanvas->findChild<QPlainTextEdit*>("txtInput"); }
 
     annotations::PlanTexts texts;
+    std::shared_ptr<void> inPlace;
 };
 
 TEST(TextWindow, ClickOpensTheEditorTypingGrowsItAndTheNextClickCommits) {

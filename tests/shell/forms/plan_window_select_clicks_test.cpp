@@ -123,7 +123,7 @@ TEST(PlanWindowSelectClicks, AClickOnATextOpensTheTextPaletteOnIt) {
     const model::Point at = w.Middle();
     w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kText"));
     w.Click(at);
-    QPlainTextEdit* edit = w.zumen().canvasArea->txtInput;
+    QPlainTextEdit* edit = w.zumen().mainCanvas->findChild<QPlainTextEdit*>("txtInput");
     ASSERT_TRUE(edit->isVisible());
     QTest::keyClicks(edit, "clicked");
     w.Click({at.x + 5460, at.y + 2730});
