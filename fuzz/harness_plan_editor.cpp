@@ -133,6 +133,7 @@ int PlanEditor(const uint8_t* data, size_t size) {
     // The rotation and the mirror copy repair each kind as the program's subsystems register it.
     editor::Plugins plugins;
     shell::RegisterSubsystems(plugins);
+    windows.UseRegistered(plugins);
     editor::Editor e(app, plan, view, windows, operations, sheet, rows);
     e.plugins = &plugins;
     rooms::RoomEnvSettings env;

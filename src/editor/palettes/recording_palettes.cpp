@@ -15,6 +15,8 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
     switch (w) {
         case TateguSelectForm:
         case HojyoForm:
+        case TextSelectForm:
+        case LineSelectForm:
             return Unregistered(w);
         case YaneSelectForm:
             return yane;
@@ -22,16 +24,12 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
             return kabe;
         case GaikouSelectForm:
             return gaikou;
-        case TextSelectForm:
-            return text;
         case RoomSelectForm:
             return room;
         case BihinSelectForm:
             return bihin;
         case PatternSelectForm:
             return pattern;
-        case LineSelectForm:
-            return line;
     }
     return room;
 }

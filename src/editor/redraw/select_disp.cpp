@@ -5,8 +5,8 @@
 
 #include "editor/palettes/bihin_palette.h"
 #include "editor/palettes/room_palette.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
+#include "editor/side_windows.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 
@@ -48,7 +48,7 @@ void ShowSelectedText(Editor& e, model::ElementIndex text) {
     e.InputPoints[1] = p1;
     ShowSidePalette(e, SideWindow::TextSelectForm);
     e.view.Overlay().txtInput.Tag = std::to_string(text.value());
-    TextPaletteOf(e.windows).SetText(text);
+    e.services.texts->ShowTextStyle(e, text);
 }
 
 void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
@@ -69,7 +69,7 @@ void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     box.Tag.clear();
     box.Visible = false;
-    TextPaletteOf(e.windows).Unload();
+    e.windows.Palette(SideWindow::TextSelectForm).Unload();
     BihinPaletteOf(e.windows).Unload();
 }
 

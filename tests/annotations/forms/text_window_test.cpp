@@ -10,6 +10,7 @@
 
 #include "annotations/forms/in_place_text.h"
 #include "annotations/plan_texts.h"
+#include "annotations/plugged_annotations.h"
 #include "annotations/text_command.h"
 #include "editor/forms/canvas_window.h"
 #include "model/element_chain.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct TextWindow : editor_testing::CanvasWindow {
     TextWindow() : CanvasWindow(2) {
+        annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.texts = &texts;
         inPlace = annotations::AttachInPlaceText(*area, editor);
         editor.CurState = editor::EditorState::StateText;
