@@ -15,6 +15,8 @@
 #include "annotations/hojyo_transforms.h"
 #include "annotations/plan_texts.h"
 #include "annotations/recording_hojyo_palette.h"
+#include "annotations/recording_line_palette.h"
+#include "annotations/recording_text_palette.h"
 #include "annotations/room_name_hit.h"
 #include "annotations/text_command.h"
 #include "editor/command_keys.h"
@@ -42,6 +44,18 @@ void Register(editor::Plugins& plugins) {
     plugins.Services().texts = &plugins.Keep<PlanTexts>();
     for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
     plugins.AddCommand(editor::keys::kText, CmdInputText);
+    // The text palette's recording one answers the run's text style.
+    plugins.AddRecordingPalette(
+        {editor::SideWindow::TextSelectForm, [](const editor::RecordingPaletteContext& context) {
+             auto palette =
+                 std::make_unique<RecordingTextPalette>(editor::SideWindow::TextSelectForm, context.log);
+             palette->env = context.env;
+             return palette;
+         }});
+    plugins.AddRecordingPalette(
+        {editor::SideWindow::LineSelectForm, [](const editor::RecordingPaletteContext& context) {
+             return std::make_unique<RecordingLinePalette>(editor::SideWindow::LineSelectForm, context.log);
+         }});
 
     // The auxiliary lines: their states' presses and echoes, the snap toggle kept in their run state.
     PlanHojyoSnapping& snapping = plugins.Keep<PlanHojyoSnapping>();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "annotations/line_draw.h"
-#include "editor/palettes/line_palette.h"
+#include "annotations/line_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
@@ -45,19 +45,19 @@ planview::OverlayLabel& LineToolLabel(editor::Editor& e, int index, int64_t valu
 }  // namespace
 
 OpLineClass::OpLineClass(editor::Editor& e) : e_(e) {
-    editor::LinePalette& palette = editor::LinePaletteOf(e_.windows);
+    LinePalette& palette = LinePaletteOf(e_.windows);
     palette.Hide();
     e_.windows.Dock(editor::SideWindow::LineSelectForm);
     palette.Show();
 }
 
 OpLineClass::~OpLineClass() {
-    editor::LinePaletteOf(e_.windows).Unload();
+    LinePaletteOf(e_.windows).Unload();
 }
 
 // The button is pressed once: a button that does not take the press leaves the mode the palette had.
 void OpLineClass::InitCommand(std::optional<int16_t> mode) {
-    editor::LinePalette& palette = editor::LinePaletteOf(e_.windows);
+    LinePalette& palette = LinePaletteOf(e_.windows);
     const int16_t wanted = mode.value_or(0);
     palette.PressModeButton(wanted >= 0 && wanted <= 2 ? wanted : int16_t{0});
     switch (palette.GetMode()) {
@@ -81,8 +81,8 @@ model::Point OpLineClass::Snapped(const editor::PointerEvent& event) {
 }
 
 void OpLineClass::ReadStyle() {
-    editor::LineStyleChoice style{LineWidth, DashStyle, StartArrow, EndArrow};
-    editor::LinePaletteOf(e_.windows).GetStyle(style);
+    LineStyleChoice style{LineWidth, DashStyle, StartArrow, EndArrow};
+    LinePaletteOf(e_.windows).GetStyle(style);
     LineWidth = style.LineWidth;
     DashStyle = style.DashStyle;
     StartArrow = style.StartArrow;

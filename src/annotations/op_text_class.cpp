@@ -1,19 +1,19 @@
 #include "annotations/op_text_class.h"
 
-#include "editor/palettes/text_palette.h"
+#include "annotations/text_palette.h"
 #include "editor/selection/snapping.h"
 
 namespace annotations {
 
 OpTextClass::OpTextClass(editor::Editor& e) : e_(e) {
-    editor::TextPalette& palette = editor::TextPaletteOf(e_.windows);
+    TextPalette& palette = TextPaletteOf(e_.windows);
     palette.Hide();
     e_.windows.Dock(editor::SideWindow::TextSelectForm);
     palette.Show();
 }
 
 OpTextClass::~OpTextClass() {
-    editor::TextPaletteOf(e_.windows).Unload();
+    TextPaletteOf(e_.windows).Unload();
 }
 
 // The snapped point goes nowhere: the object makes nothing of it.

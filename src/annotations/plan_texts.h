@@ -13,6 +13,7 @@ class PlanTexts final : public editor::TextInputs {
     void AddTextElement(editor::Editor& e) override;
     void BeginTextEdit(editor::Editor& e, model::ElementIndex element) override;
     void EndTextEdit(editor::Editor& e, model::ElementIndex element) override;
+    void ShowTextStyle(editor::Editor& e, model::ElementIndex element) override;
     void Text_SetProperty(editor::Editor& e, std::string_view property, std::string_view value) override;
 };
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "annotations/text_palette.h"
 #include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/editor.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/snapping.h"
 #include "editor/services/text_inputs.h"
@@ -32,7 +32,7 @@ constexpr std::array kTextPresses{editor::PressArm{editor::EditorState::StateTex
 
 void CmdInputText(editor::Editor& e) {
     editor::EnterState(e, {editor::EditorState::StateText, editor::keys::kText});
-    editor::TextPalette& palette = editor::TextPaletteOf(e.windows);
+    TextPalette& palette = TextPaletteOf(e.windows);
     palette.Hide();
     e.windows.Dock(editor::SideWindow::TextSelectForm);
     palette.Show();

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "annotations/plan_texts.h"
+#include "annotations/text_palette.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor.h"
-#include "editor/palettes/text_palette.h"
 #include "planview/label_font.h"
 
 namespace annotations {
@@ -34,7 +34,7 @@ void PlaceTextEditor(planview::OverlayTextBox& box) {
 void PlanTexts::Text_SetInput(editor::Editor& e, std::string_view mode) {
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     platform::Canvas& canvas = e.view.PlanCanvas();
-    editor::TextPalette& palette = editor::TextPaletteOf(e.windows);
+    TextPalette& palette = TextPaletteOf(e.windows);
     if (mode.empty()) {
         box.Text.clear();
         box.Tag.clear();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "annotations/plan_texts.h"
+#include "annotations/text_palette.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
 #include "model/element_chain.h"
 #include "model/element_kind.h"
@@ -24,11 +24,11 @@ constexpr int16_t kTextPolyEmpty = model::kSheetPolyClosed | model::kSheetPolyNo
 constexpr int16_t kTextAlignTop = 8;
 
 int16_t TextPolyFlags(editor::Editor& e) {
-    return editor::TextPaletteOf(e.windows).GetNoFill() ? kTextPolyEmpty : kTextPolyFilled;
+    return TextPaletteOf(e.windows).GetNoFill() ? kTextPolyEmpty : kTextPolyFilled;
 }
 
 int16_t TextAlign(editor::Editor& e) {
-    return static_cast<int16_t>(editor::TextPaletteOf(e.windows).GetAlign() | kTextAlignTop);
+    return static_cast<int16_t>(TextPaletteOf(e.windows).GetAlign() | kTextAlignTop);
 }
 
 void HideTextEditor(editor::Editor& e) {
@@ -75,7 +75,7 @@ void PlanTexts::AddTextElement(editor::Editor& e) {
             const std::array<model::Point, 4> back = BoxCorners({0, 0}, w, h);
             sheet::AddSheetPolygon(store, back, 4, box.BackColor, box.BackColor, 0, TextPolyFlags(e));
             const sheet::SheetFont font{.Name = box.Font.name,
-                                        .Size = editor::TextPaletteOf(e.windows).GetFontSize(),
+                                        .Size = TextPaletteOf(e.windows).GetFontSize(),
                                         .Bold = box.Font.bold,
                                         .Italic = box.Font.italic,
                                         .Underline = box.Font.underline};
@@ -155,7 +155,7 @@ void PlanTexts::BeginTextEdit(editor::Editor& e, model::ElementIndex element) {
     box.Visible = true;
     platform::CanvasFont shown = font;
     shown.size = storedSize;
-    editor::TextPaletteOf(e.windows).SetTextInfo({shown, fore, back, align, filled});
+    TextPaletteOf(e.windows).SetTextInfo({shown, fore, back, align, filled});
 }
 
 void PlanTexts::EndTextEdit(editor::Editor& e, model::ElementIndex element) {
@@ -184,7 +184,7 @@ void PlanTexts::EndTextEdit(editor::Editor& e, model::ElementIndex element) {
         t.Bold = box.Font.bold ? 1 : 0;
         t.Italic = box.Font.italic ? 1 : 0;
         t.Underline = box.Font.underline ? 1 : 0;
-        t.FontSize = editor::TextPaletteOf(e.windows).GetFontSize();
+        t.FontSize = TextPaletteOf(e.windows).GetFontSize();
         t.Align = TextAlign(e);
         t.P1 = corners[0];
         t.P2 = corners[1];
@@ -199,6 +199,10 @@ void PlanTexts::EndTextEdit(editor::Editor& e, model::ElementIndex element) {
         b.PolyFlags = TextPolyFlags(e);
     }
     e.view.UndoPoint();
+}
+
+void PlanTexts::ShowTextStyle(editor::Editor& e, model::ElementIndex element) {
+    TextPaletteOf(e.windows).SetText(element);
 }
 
 }  // namespace annotations

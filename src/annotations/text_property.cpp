@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "annotations/plan_texts.h"
+#include "annotations/text_palette.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor.h"
-#include "editor/palettes/text_palette.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 #include "planview/label_font.h"
@@ -61,8 +61,7 @@ void ApplyToEditor(editor::Editor& e, std::string_view property, std::string_vie
     } else if (property == "FontName") {
         font.name = box.Font.name = std::string(value);
     } else if (property == "Fill") {
-        box.BackColor =
-            TextPropertyFlag(value) ? editor::TextPaletteOf(e.windows).GetBackColor() : kTextUnfilledBack;
+        box.BackColor = TextPropertyFlag(value) ? TextPaletteOf(e.windows).GetBackColor() : kTextUnfilledBack;
     }
     canvas.SetFont(font);
     const TextMeasure m =

@@ -11,6 +11,7 @@
 #include "annotations/annotation_operations.h"
 #include "annotations/annotations_plugin.h"
 #include "annotations/op_text_class.h"
+#include "annotations/plugged_annotations.h"
 #include "editor/editor_fixture.h"
 #include "editor/services/auxiliary_snapping.h"
 #include "model/element_chain.h"
@@ -31,14 +32,13 @@ struct LineToolFixture : LineToolGuiApp, editor_testing::EditorFixture {
         plan.grid.GridModule = 910;
         plan.grid.SnapStep = 455;
         // Auxiliary-line snapping without lines leaves every point where the pointer is.
-        annotations::Register(plugins);
         editor.services.hojyo = plugins.Services().hojyo;
         editor.services.hojyo->SetSnapOn(true);
         editor.CurKai = model::kFloor1;
         op.InitCommand(mode);
     }
+    annotations::RecordingLinePalette& palette = annotations_testing::PlugLinePalette(plugins, windows);
     annotations::OpLineClass op{editor};
-    editor::RecordingLinePalette& palette = windows.line;
 
     void Move(float x, float y) { op.MouseMove({MouseButton::None, {}, x, y}); }
     void Press(float x, float y, MouseButton button = MouseButton::Left) { op.MouseDown({button, {}, x, y}); }
@@ -64,14 +64,15 @@ struct LineToolFixture : LineToolGuiApp, editor_testing::EditorFixture {
 TEST(OpLineClass, IsDockedWhenMadeAndUnloadedWhenReleased) {
     LineToolGuiApp gui;
     editor_testing::EditorFixture f;
+    annotations_testing::PlugAnnotations(f.plugins, f.windows);
     {
         annotations::OpLineClass op(f.editor);
         EXPECT_EQ(f.windows.log.lines, (std::vector<std::string>{"LineSelectForm Hide", "LineSelectForm Dock",
                                                                  "LineSelectForm Show"}));
-        EXPECT_TRUE(f.windows.line.visible);
+        EXPECT_TRUE(annotations_testing::LineOf(f.windows).visible);
     }
     EXPECT_EQ(f.windows.log.lines.back(), "LineSelectForm Unload");
-    EXPECT_FALSE(f.windows.line.visible);
+    EXPECT_FALSE(annotations_testing::LineOf(f.windows).visible);
 }
 
 TEST(OpLineClass, InitCommandPressesTheModeButtonOnceAndWaitsInThePalettesMode) {
@@ -196,6 +197,7 @@ TEST(OpLineClass, AFullPoolMakesNothingTakesNoUndoStepAndGoesBackToWaiting) {
 TEST(OpTextClass, DocksTheTextPaletteSnapsAndMakesNothingAndUnloadsItWhenReleased) {
     LineToolGuiApp gui;
     editor_testing::EditorFixture f;
+    annotations_testing::PlugAnnotations(f.plugins, f.windows);
     f.plan.grid.GridModule = 910;
     f.plan.grid.SnapStep = 455;
     {
@@ -221,6 +223,7 @@ TEST(OpTextClass, DocksTheTextPaletteSnapsAndMakesNothingAndUnloadsItWhenRelease
 TEST(AnnotationOperations, MakesTheLineAndTextInputsAndHandsOtherClassesOn) {
     LineToolGuiApp gui;
     editor_testing::EditorFixture f;
+    annotations_testing::PlugAnnotations(f.plugins, f.windows);
     annotations::AnnotationOperations factory;
     factory.Attach(&f.operations);
     using enum editor::OperationClass;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "annotations/plugged_annotations.h"
 #include "annotations/text_command.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
@@ -28,6 +29,7 @@ struct TextFixture : testing_support::GuiApp, editor_testing::EditorFixture {
     PlanTexts texts;
 
     TextFixture() {
+        annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.texts = &texts;
         editor.CurState = editor::EditorState::StateText;
         plan.grid.GridModule = 910;
@@ -36,7 +38,7 @@ struct TextFixture : testing_support::GuiApp, editor_testing::EditorFixture {
         view.canvas.Scale(-4000.0f, -3000.0f, 4000.0f, 3000.0f);
     }
     planview::OverlayTextBox& Box() { return view.overlay.txtInput; }
-    editor::RecordingTextPalette& Palette() { return windows.text; }
+    annotations::RecordingTextPalette& Palette() { return annotations_testing::TextOf(windows); }
     void Press(float x, float y, editor::MouseButton button = editor::MouseButton::Left) {
         annotations::TextPresses()[0].press(editor, {button, {}, x, y});
     }

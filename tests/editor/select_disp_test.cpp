@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "annotations/plugged_annotations.h"
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor_fixture.h"
@@ -27,6 +28,8 @@ struct SelectDispFixture : editor_testing::EditorFixture {
     SelectDispFixture() {
         fixtures_testing::PlugFixtures(plugins, windows);
         editor.services.fixtures = plugins.Services().fixtures;
+        annotations_testing::PlugAnnotations(plugins, windows);
+        editor.services.texts = plugins.Services().texts;
         const int16_t r = model::AllocBihin(plan);
         plan.bihin.BihinTable[size_t(r)].Code = 205;
         plan.bihin.BihinTable[size_t(r)].Kind = model::BihinKindText;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "annotations/plugged_annotations.h"
 #include "editor/commands/floor_switch.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/input/canvas_entry.h"
@@ -121,6 +122,8 @@ struct TextPick : EditorFixture {
         plan.bihin.BihinTable[1].Code = kChairCode;
         plan.bihin.BihinCount = 2;
         plan.bihin.BihinCapacity = 2;
+        annotations_testing::PlugAnnotations(plugins, windows);
+        editor.services.texts = plugins.Services().texts;
         editor.CurState = StateSelect;
     }
     model::ElementIndex Select(model::LayerIndex layer, model::ElementKind kind, int16_t code) {

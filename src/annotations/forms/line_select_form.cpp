@@ -45,7 +45,7 @@ constexpr int kLineDashKinds = 5;  // options 0-4 are dash styles, 5-9 widths of
 const QSize kLineKindPictureSize(64, 12);
 const QSize kLineArrowPictureSize(72, 16);
 
-QGroupBox* LineFrame(QWidget* parent, int index) {
+QGroupBox* MakeLineFrame(QWidget* parent, int index) {
     auto* frame = new QGroupBox(QString::fromUtf8(kLineFrameCaptions[static_cast<size_t>(index)]), parent);
     frame->setObjectName(QStringLiteral("Frame1_%1").arg(index));
     frame->setAutoFillBackground(true);
@@ -128,8 +128,8 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
                 [this, r] { platform::HighlightPaletteButton(*this, r); });
     }
 
-    for (int f = 0; f < 3; ++f) frames_[static_cast<size_t>(f)] = LineFrame(this, f);
-    QGroupBox* kindFrame = frames_[static_cast<size_t>(editor::LineFrame::Kinds)];
+    for (int f = 0; f < 3; ++f) frames_[static_cast<size_t>(f)] = MakeLineFrame(this, f);
+    QGroupBox* kindFrame = frames_[static_cast<size_t>(LineFrame::Kinds)];
     auto* kindGrid = OptionGrid(kindFrame);
     auto* kindGroup = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(kinds_.size()); ++i) {
@@ -139,7 +139,7 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
         kinds_[static_cast<size_t>(i)] = o;
         connect(o, &QAbstractButton::clicked, this, [this] { DrawLinePreview(); });
     }
-    QGroupBox* arrowFrame = frames_[static_cast<size_t>(editor::LineFrame::Arrows)];
+    QGroupBox* arrowFrame = frames_[static_cast<size_t>(LineFrame::Arrows)];
     auto* arrowGrid = OptionGrid(arrowFrame);
     auto* arrowGroup = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(arrows_.size()); ++i) {
@@ -152,7 +152,7 @@ LineSelectForm::LineSelectForm(LineFormActions actions, const std::filesystem::p
         arrows_[static_cast<size_t>(i)] = o;
         connect(o, &QAbstractButton::clicked, this, [this] { DrawLinePreview(); });
     }
-    QGroupBox* sampleFrame = frames_[static_cast<size_t>(editor::LineFrame::Sample)];
+    QGroupBox* sampleFrame = frames_[static_cast<size_t>(LineFrame::Sample)];
     auto* sampleBox = new QVBoxLayout(sampleFrame);
     picture_ = new platform::CanvasWidget(sampleFrame);
     picture_->setObjectName(QStringLiteral("Picture1"));
@@ -199,7 +199,7 @@ int16_t LineSelectForm::GetMode() const {
     return 0;
 }
 
-void LineSelectForm::GetStyle(editor::LineStyleChoice& style) const {
+void LineSelectForm::GetStyle(LineStyleChoice& style) const {
     style.LineWidth = 0;
     style.DashStyle = 0;
     for (size_t i = 0; i < kinds_.size(); ++i) {
@@ -218,7 +218,7 @@ void LineSelectForm::GetStyle(editor::LineStyleChoice& style) const {
     }
 }
 
-void LineSelectForm::SetCtrl(editor::LineFrame frame) {
+void LineSelectForm::SetCtrl(LineFrame frame) {
     QGroupBox* box = frames_[static_cast<size_t>(frame)];
     const bool enabled = box->isEnabled();
     for (QAbstractButton* o : kinds_)
@@ -239,7 +239,7 @@ bool LineSelectForm::PressModeButton(int16_t mode) {
 void LineSelectForm::DrawLinePreview() {
     platform::ImageCanvas& canvas = picture_->Canvas();
     canvas.Cls();
-    editor::LineStyleChoice style;
+    LineStyleChoice style;
     GetStyle(style);
     if (modes_[1]->isChecked()) style.StartArrow = style.EndArrow = 0;
     canvas.SetDrawStyle(style.DashStyle >= 0 && style.DashStyle <= 4
@@ -266,13 +266,13 @@ void LineSelectForm::RibbonToggled(int index, bool pressed) {
 }
 
 void LineSelectForm::ToolbarClick(int mode) {
-    QGroupBox* arrowFrame = frames_[static_cast<size_t>(editor::LineFrame::Arrows)];
+    QGroupBox* arrowFrame = frames_[static_cast<size_t>(LineFrame::Arrows)];
     arrowFrame->setEnabled(mode != 1);
     const std::function<void()>& command = mode == 0   ? actions_.inputLine
                                            : mode == 1 ? actions_.inputRect
                                                        : actions_.inputLineC;
     if (command) command();
-    SetCtrl(editor::LineFrame::Arrows);
+    SetCtrl(LineFrame::Arrows);
 }
 
 }  // namespace annotations

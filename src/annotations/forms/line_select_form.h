@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "editor/palettes/line_palette.h"
+#include "annotations/line_palette.h"
 
 class QAbstractButton;
 class QAction;
@@ -41,8 +41,8 @@ class LineSelectForm : public QWidget {
                             QWidget* parent = nullptr);
 
     int16_t GetMode() const;
-    void GetStyle(editor::LineStyleChoice& style) const;
-    void SetCtrl(editor::LineFrame frame);
+    void GetStyle(LineStyleChoice& style) const;
+    void SetCtrl(LineFrame frame);
     // The mode bar's button of the mode pressed without its click; false when it did not take.
     bool PressModeButton(int16_t mode);
     // Draws the sample of the chosen line again.
@@ -52,7 +52,7 @@ class LineSelectForm : public QWidget {
     platform::RibbonButton* Ribbon(int i) const { return ribbons_[static_cast<size_t>(i)]; }
     QAbstractButton* KindOption(int i) const { return kinds_[static_cast<size_t>(i)]; }
     QAbstractButton* ArrowOption(int i) const { return arrows_[static_cast<size_t>(i)]; }
-    QGroupBox* Frame(editor::LineFrame frame) const { return frames_[static_cast<size_t>(frame)]; }
+    QGroupBox* Frame(LineFrame frame) const { return frames_[static_cast<size_t>(frame)]; }
     QAction* ModeButton(std::string_view key) const;
     platform::CanvasWidget* Picture1() const { return picture_; }
 

@@ -53,13 +53,13 @@ int16_t LinePaletteWindow::GetMode() {
     return form_ ? form_->GetMode() : int16_t{0};
 }
 
-void LinePaletteWindow::GetStyle(editor::LineStyleChoice& style) {
+void LinePaletteWindow::GetStyle(LineStyleChoice& style) {
     if (form_) return form_->GetStyle(style);
     style.LineWidth = 0;
     style.DashStyle = 0;
 }
 
-void LinePaletteWindow::SetCtrl(editor::LineFrame frame) {
+void LinePaletteWindow::SetCtrl(LineFrame frame) {
     if (form_) form_->SetCtrl(frame);
 }
 

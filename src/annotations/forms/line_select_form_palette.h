@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "annotations/forms/line_select_form.h"
-#include "editor/palettes/line_palette.h"
+#include "annotations/line_palette.h"
 #include "editor/plugins.h"
 #include "platform/forms/palette_dock.h"
 
 namespace annotations {
 
-class LinePaletteWindow final : public editor::LinePalette {
+class LinePaletteWindow final : public LinePalette {
   public:
     LinePaletteWindow(platform::PaletteDock* dock, std::function<editor::Editor*()> editorOf)
         : dock_(dock), editorOf_(std::move(editorOf)) {}
@@ -26,8 +26,8 @@ class LinePaletteWindow final : public editor::LinePalette {
     void Unload() override;
     bool IsVisible() const override;
     int16_t GetMode() override;
-    void GetStyle(editor::LineStyleChoice& style) override;
-    void SetCtrl(editor::LineFrame frame) override;
+    void GetStyle(LineStyleChoice& style) override;
+    void SetCtrl(LineFrame frame) override;
     bool PressModeButton(int16_t mode) override;
     void Dock();
 

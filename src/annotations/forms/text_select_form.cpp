@@ -241,13 +241,13 @@ bool TextSelectForm::GetNoFill() const {
     return sschkNuri_->isChecked();
 }
 
-void TextSelectForm::SetTextInfo(const editor::TextInfo& info) {
+void TextSelectForm::SetTextInfo(const TextInfo& info) {
     const bool strikethrough = font_.strikethrough;
     ShowStoredStyle(info);
     font_.strikethrough = strikethrough;
 }
 
-void TextSelectForm::ShowStoredStyle(const editor::TextInfo& info) {
+void TextSelectForm::ShowStoredStyle(const TextInfo& info) {
     font_ = info.font;
     foreColor_ = info.foreColor;
     backColor_ = info.backColor;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/palettes/text_palette.h"
+#include "annotations/text_palette.h"
 #include "platform/canvas_types.h"
 
 class QAction;
@@ -59,9 +59,9 @@ class TextSelectForm : public QWidget {
     platform::CanvasFont GetFont() const { return font_; }
     bool GetNoFill() const;
     // Takes the style (the alignment from its bits 0-1, no strikethrough) and shows it; nothing is sent.
-    void SetTextInfo(const editor::TextInfo& info);
+    void SetTextInfo(const TextInfo& info);
     // As SetTextInfo, strikethrough included: the style read from a text's symbol sheet.
-    void ShowStoredStyle(const editor::TextInfo& info);
+    void ShowStoredStyle(const TextInfo& info);
 
     // For tests and the plan window.
     QComboBox* FontBox() const { return cmbFont_; }

@@ -26,14 +26,14 @@ platform::Color TextPaletteColourOf(const QColor& c) {
 
 }  // namespace
 
-std::optional<editor::TextInfo> StoredTextStyle(model::Plan& plan, model::ElementIndex element,
-                                                const editor::TextInfo& start) {
+std::optional<TextInfo> StoredTextStyle(model::Plan& plan, model::ElementIndex element,
+                                        const TextInfo& start) {
     // A code in the sub-type of an element of another kind names no text of its own.
     if (!model::IsElementSlot(plan, element) || !model::IsTextBihin(plan, element)) return std::nullopt;
     const auto layer = FindTextSheetOf(plan, element);
     if (layer.value() < 0) return std::nullopt;
     const TextSheetEntries entries = FindTextSheetEntries(plan.sheet, layer);
-    editor::TextInfo info = start;
+    TextInfo info = start;
     if (const model::SheetText* t = entries.text) {
         const std::vector<std::string>& names = plan.sheet.FontPool.Names;
         if (t->FontIndex >= 0 && static_cast<size_t>(t->FontIndex) < names.size())
@@ -119,9 +119,8 @@ void TextPaletteWindow::SetText(model::ElementIndex element) {
     editor::Editor* e = editorOf_();
     TextSelectForm* f = Form();
     if (e == nullptr || f == nullptr) return;
-    editor::TextInfo shown{f->GetFont(), f->GetForeColor(), f->GetBackColor(), f->GetAlign(),
-                           !f->GetNoFill()};
-    if (const std::optional<editor::TextInfo> stored = StoredTextStyle(e->plan, element, shown))
+    TextInfo shown{f->GetFont(), f->GetForeColor(), f->GetBackColor(), f->GetAlign(), !f->GetNoFill()};
+    if (const std::optional<TextInfo> stored = StoredTextStyle(e->plan, element, shown))
         f->ShowStoredStyle(*stored);
 }
 
@@ -155,7 +154,7 @@ bool TextPaletteWindow::GetNoFill() {
     return f != nullptr ? f->GetNoFill() : TextPalette::GetNoFill();
 }
 
-void TextPaletteWindow::SetTextInfo(const editor::TextInfo& info) {
+void TextPaletteWindow::SetTextInfo(const TextInfo& info) {
     if (TextSelectForm* f = Form()) f->SetTextInfo(info);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "annotations/forms/text_select_form.h"
-#include "editor/palettes/text_palette.h"
+#include "annotations/text_palette.h"
 #include "editor/plugins.h"
 #include "model/indices.h"
 #include "platform/forms/palette_dock.h"
@@ -22,10 +22,10 @@ namespace annotations {
 // The style a plan text's symbol sheet holds: its last text entry (face, flags, size, colour,
 // alignment) and its last polygon (background colour, fill when flag 8 is clear) over `start`. None
 // when the element is no plan text or its sheet is missing.
-std::optional<editor::TextInfo> StoredTextStyle(model::Plan& plan, model::ElementIndex element,
-                                                const editor::TextInfo& start);
+std::optional<TextInfo> StoredTextStyle(model::Plan& plan, model::ElementIndex element,
+                                        const TextInfo& start);
 
-class TextPaletteWindow final : public editor::TextPalette {
+class TextPaletteWindow final : public TextPalette {
   public:
     TextPaletteWindow(std::function<editor::Editor*()> editorOf, platform::PaletteDock* dock, QWidget* owner);
     ~TextPaletteWindow() override;
@@ -48,7 +48,7 @@ class TextPaletteWindow final : public editor::TextPalette {
     platform::Color GetBackColor() override;
     platform::CanvasFont GetFont() override;
     bool GetNoFill() override;
-    void SetTextInfo(const editor::TextInfo& info) override;
+    void SetTextInfo(const TextInfo& info) override;
 
   private:
     // Null while there is no editor to start from.

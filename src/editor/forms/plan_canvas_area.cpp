@@ -48,7 +48,6 @@ PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent
       VScroll1(new QScrollBar(Qt::Vertical, this)),
       HScroll1(new QScrollBar(Qt::Horizontal, this)),
       Picture3(new QWidget(this)),
-      txtInput(new InPlaceText(mainCanvas)),
       screen_(mainCanvas->Canvas(), painters) {
     mainCanvas->setObjectName("mainCanvas");
     VScroll1->setObjectName("VScroll1");
@@ -61,7 +60,7 @@ PlanCanvasArea::PlanCanvasArea(planview::PlanPainters& painters, QWidget* parent
     mainCanvas->SetOverlayPainter([this](QPainter& p) {
         if (editor_ == nullptr) return;
         PaintOverlay(p, editor_->view.Overlay(), screen_.Canvas());
-        txtInput->Follow(editor_->view.Overlay().txtInput, screen_.Canvas(), screen_.ctx.ZoomX);
+        if (follower_) follower_(screen_.Canvas(), screen_.ctx.ZoomX);
     });
     SetUpBar(HScroll1, screen_.HScroll1);
     SetUpBar(VScroll1, screen_.VScroll1);

@@ -7,11 +7,12 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "editor/editor.h"
-#include "editor/forms/in_place_text.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_screen.h"
+#include "platform/canvas.h"
 #include "platform/forms/canvas_widget.h"
 
 namespace editor {
@@ -25,10 +26,11 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
 
     planview::PlanScreen& Screen() { return screen_; }
     // The editor that receives the canvas's pointer events; none, and they go nowhere.
-    void SetEditor(Editor* editor) {
-        editor_ = editor;
-        txtInput->SetEditor(editor);
-    }
+    void SetEditor(Editor* editor) { editor_ = editor; }
+    // What a subsystem lays over the canvas (the texts' in-place editor): it follows the overlay at
+    // every paint of it, while there is an editor; none, and nothing follows.
+    using OverlayFollower = std::function<void(const platform::Canvas& canvas, double zoom)>;
+    void SetOverlayFollower(OverlayFollower follow) { follower_ = std::move(follow); }
     // The plan window's full redraw, which ends by refreshing the canvas.
     void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
     // kZoomUp and kZoomDown of the window's toolbar.
@@ -46,8 +48,7 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     platform::CanvasWidget* mainCanvas = nullptr;
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
-    QWidget* Picture3 = nullptr;      // the corner box where the bars meet
-    InPlaceText* txtInput = nullptr;  // the in-place text editor over the canvas
+    QWidget* Picture3 = nullptr;  // the corner box where the bars meet
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +69,7 @@ class PlanCanvasArea : public QWidget, public planview::ScreenHost {
     Editor* editor_ = nullptr;
     std::function<void()> redraw_;
     std::function<void(bool, bool)> zoomButtons_;
+    OverlayFollower follower_;
     bool showingValues_ = false;
     LabelHit pressed_;       // what took the press (no label: the canvas) keeps the moves and the release
     bool captured_ = false;  // a button is down

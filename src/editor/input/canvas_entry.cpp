@@ -4,13 +4,13 @@
 #include "editor/commands/cancel_command.h"
 #include "editor/handles/drag_move.h"
 #include "editor/input/area_zoom.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/overlay_echo.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/snapping.h"
 #include "editor/services/auxiliary_snapping.h"
 #include "editor/services/text_inputs.h"
+#include "editor/side_windows.h"
 #include "editor/state_table.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
@@ -26,13 +26,13 @@ void OpenSelectedText(Editor& e) {
     const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
     const model::ElementLayerHead& pick = e.plan.elements.PickHeads[layer];
     if (pick.Count != 1 || !model::IsTextBihin(e.plan, pick.Head)) return;
-    TextPalette& palette = TextPaletteOf(e.windows);
+    SidePalette& palette = e.windows.Palette(SideWindow::TextSelectForm);
     if (!palette.IsVisible()) {
         e.windows.Dock(SideWindow::TextSelectForm);
         palette.Show();
     }
     e.services.texts->BeginTextEdit(e, pick.Head);
-    palette.SetText(pick.Head);
+    e.services.texts->ShowTextStyle(e, pick.Head);
 }
 
 const PressArm* FindPress(const Editor& e, EditorState state) {

@@ -15,19 +15,17 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
     switch (w) {
         case TateguSelectForm:
         case HojyoForm:
+        case TextSelectForm:
+        case LineSelectForm:
         case YaneSelectForm:
         case KabeSelectForm:
         case GaikouSelectForm:
         case BihinSelectForm:
             return Unregistered(w);
-        case TextSelectForm:
-            return text;
         case RoomSelectForm:
             return room;
         case PatternSelectForm:
             return pattern;
-        case LineSelectForm:
-            return line;
     }
     return room;
 }

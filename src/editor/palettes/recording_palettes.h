@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/palettes/line_palette.h"
 #include "editor/palettes/room_palette.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/plugins.h"
 #include "model/env_settings.h"
 
@@ -52,63 +50,6 @@ class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
     RoomInfo roomInfo;
 };
 
-// A new text takes the environment's text style ([EnvFontString]) when one is given, else what is set
-// here; the text last shown is kept.
-class RecordingTextPalette : public RecordingPalette<TextPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    float GetFontSize() override { return env != nullptr ? env->EnvTextFont.font.size : fontSize; }
-    int16_t GetAlign() override { return align; }
-    platform::Color GetForeColor() override { return env != nullptr ? env->EnvTextFontColor : foreColor; }
-    platform::Color GetBackColor() override { return env != nullptr ? env->EnvTextBackColor : backColor; }
-    platform::CanvasFont GetFont() override { return env != nullptr ? env->EnvTextFont.font : font; }
-    bool GetNoFill() override { return noFill; }
-    void SetTextInfo(const TextInfo& info) override {
-        TextPalette::SetTextInfo(info);
-        shown = info;
-    }
-
-    const model::EnvSettings* env = nullptr;
-    float fontSize = TextPalette::GetFontSize();
-    int16_t align = TextPalette::GetAlign();
-    platform::Color foreColor = TextPalette::GetForeColor();
-    platform::Color backColor = TextPalette::GetBackColor();
-    platform::CanvasFont font = TextPalette::GetFont();
-    bool noFill = TextPalette::GetNoFill();
-    TextInfo shown;
-};
-
-// The look it gives is set by its caller; arrows without a value keep the caller's. A press that does
-// not take (pressable false) leaves the mode.
-class RecordingLinePalette : public RecordingPalette<LinePalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    int16_t GetMode() override { return mode; }
-    void GetStyle(LineStyleChoice& style) override {
-        style.LineWidth = width;
-        style.DashStyle = dash;
-        if (arrows) {
-            style.StartArrow = arrows->first;
-            style.EndArrow = arrows->second;
-        }
-    }
-    bool PressModeButton(int16_t m) override {
-        if (!pressable) {
-            Record("PressModeButton", m);
-            return false;
-        }
-        const bool taken = LinePalette::PressModeButton(m);
-        if (taken) mode = m;
-        return taken;
-    }
-
-    int16_t mode = 0;
-    int32_t width = 0;
-    int16_t dash = 0;
-    std::optional<std::pair<int16_t, int16_t>> arrows;
-    bool pressable = true;
-};
-
 class RecordingSideWindows : public SideWindows {
   public:
     void Dock(SideWindow w) override {
@@ -139,9 +80,7 @@ class RecordingSideWindows : public SideWindows {
     PaletteCallLog log;
     std::optional<SideWindow> docked;
     RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
-    RecordingTextPalette text{SideWindow::TextSelectForm, log};
     RecordingPalette<SidePalette> pattern{SideWindow::PatternSelectForm, log};
-    RecordingLinePalette line{SideWindow::LineSelectForm, log};
     // A palette in place of a window's recording one; none keeps the recording one.
     std::function<SidePalette*(SideWindow)> real;
 

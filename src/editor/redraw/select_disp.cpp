@@ -7,7 +7,6 @@
 
 #include "editor/command_keys.h"
 #include "editor/palettes/room_palette.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor/side_windows.h"
@@ -52,7 +51,7 @@ void ShowSelectedText(Editor& e, model::ElementIndex text) {
     e.InputPoints[1] = p1;
     ShowSidePalette(e, SideWindow::TextSelectForm);
     e.view.Overlay().txtInput.Tag = std::to_string(text.value());
-    TextPaletteOf(e.windows).SetText(text);
+    e.services.texts->ShowTextStyle(e, text);
 }
 
 void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
@@ -73,7 +72,7 @@ void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     box.Tag.clear();
     box.Visible = false;
-    TextPaletteOf(e.windows).Unload();
+    e.windows.Palette(SideWindow::TextSelectForm).Unload();
     e.windows.Palette(SideWindow::BihinSelectForm).Unload();
 }
 

@@ -7,6 +7,7 @@ void TextInputs::TextChanged(Editor&) {}
 void TextInputs::AddTextElement(Editor&) {}
 void TextInputs::BeginTextEdit(Editor&, model::ElementIndex) {}
 void TextInputs::EndTextEdit(Editor&, model::ElementIndex) {}
+void TextInputs::ShowTextStyle(Editor&, model::ElementIndex) {}
 void TextInputs::Text_SetProperty(Editor&, std::string_view, std::string_view) {}
 
 TextInputs& NoTextInputs() {

@@ -21,6 +21,8 @@ class TextInputs {
     virtual void BeginTextEdit(Editor& e, model::ElementIndex element);
     // Writes the editor into the element; the editor stays open.
     virtual void EndTextEdit(Editor& e, model::ElementIndex element);
+    // The text palette shows the style of a text element.
+    virtual void ShowTextStyle(Editor& e, model::ElementIndex element);
     // A palette setting, to the open editor or else to the selected text.
     virtual void Text_SetProperty(Editor& e, std::string_view property, std::string_view value);
 };

@@ -11,10 +11,9 @@ namespace shell {
 // gets its stand-in.
 class PlanSideWindows final : public editor::SideWindows {
   public:
-    // env: the run's settings, whose text style the stand-in text palette answers.
+    // env: the run's settings, which the registered recording palettes read (the text palette's style).
     explicit PlanSideWindows(const editor::Plugins& plugins, const model::EnvSettings* env = nullptr)
         : plugins_(plugins) {
-        others_.text.env = env;
         others_.log.sink = [](const std::string&) {};  // the program keeps no list of the calls
         others_.UseRegistered(plugins, env);
     }

@@ -11,6 +11,7 @@
 
 #include "editor/command_keys.h"
 #include "editor/commands/command_boundary.h"
+#include "editor/forms/plan_canvas_area.h"
 #include "editor/plugins.h"
 #include "editor/services/catalogue_lookups.h"
 #include "editor/transform_services.h"
@@ -122,6 +123,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     // The transforms' services the subsystems lent (the roofs' face planes); the defaults otherwise.
     if (editor::TransformServices* lent = run.plugins.Lent<editor::TransformServices>())
         run.editor->transformServices = lent;
+    // The canvas area takes what the subsystems lay over it (the texts' in-place editor).
+    run.plugins.Lend<editor::PlanCanvasArea>(zumen.canvasArea);
     parts_ = editor::WindowParts(run.plugins, *run.editor);
     editor::RoomPaletteModes* roomModes = run.plugins.Lent<editor::RoomPaletteModes>();
     window_ = std::make_unique<PlanWindow>(
@@ -169,6 +172,8 @@ PlanWindowHost::~PlanWindowHost() {
     wholePlan_.reset();
     window_.reset();
     parts_.Release();
+    if (run_.plugins.Lent<editor::PlanCanvasArea>() == zumen_.canvasArea)
+        run_.plugins.Lend<editor::PlanCanvasArea>(nullptr);
     if (run_.editor) {
         run_.editor->services = {};
         run_.editor->dialogs = nullptr;

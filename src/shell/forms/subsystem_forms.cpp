@@ -1,6 +1,7 @@
 #include "shell/forms/subsystem_forms.h"
 
 #include "annotations/forms/hojyo_form_window.h"
+#include "annotations/forms/in_place_text.h"
 #include "annotations/forms/line_select_form_palette.h"
 #include "annotations/forms/text_select_form_window.h"
 #include "editor/editor.h"
@@ -28,6 +29,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     roofs::RegisterYaneForms(plugins, editorOf, owner, std::move(canvasScreenPos));
     annotations::RegisterHojyoForm(plugins, editorOf, owner);
     annotations::RegisterTextSelectForm(plugins, dock, editorOf, owner);
+    annotations::RegisterInPlaceText(plugins);
     fixtures::RegisterBihinForms(plugins, dock, editorOf);
     fixtures::RegisterGaikouForms(plugins, dock, editorOf);
     // The room dialogs choose floor textures in the texture browser.

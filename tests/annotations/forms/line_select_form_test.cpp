@@ -18,8 +18,8 @@
 
 namespace {
 
-using editor::LineFrame;
-using editor::LineStyleChoice;
+using annotations::LineFrame;
+using annotations::LineStyleChoice;
 
 struct LineForm {
     LineForm()

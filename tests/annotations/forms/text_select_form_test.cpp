@@ -15,6 +15,7 @@
 
 #include "annotations/forms/text_select_form_window.h"
 #include "annotations/plan_texts.h"
+#include "annotations/plugged_annotations.h"
 #include "annotations/text_command.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
@@ -54,6 +55,7 @@ struct TextPaletteApp {
 
 struct TextPaletteFixture : TextPaletteApp, editor_testing::EditorFixture {
     TextPaletteFixture() {
+        annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.texts = &texts;
         app.env.EnvTextFont.font = {.name = "ＭＳ 明朝", .size = 10.5f, .bold = true};
         app.env.EnvTextFontColor = kTextTestFore;
@@ -271,7 +273,7 @@ TEST(TextSelectForm, AnElementThatIsNoTextChangesNothing) {
 
 TEST(TextSelectForm, SetTextInfoShowsTheEditedStyleAndSendsNothing) {
     TextPaletteFixture f;
-    editor::TextInfo info;
+    annotations::TextInfo info;
     info.font = {.name = "@ＭＳ ゴシック", .size = 24.0f, .strikethrough = true, .underline = true};
     info.foreColor = platform::Rgb(10, 20, 30);
     info.backColor = platform::Rgb(40, 50, 60);

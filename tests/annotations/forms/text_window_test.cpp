@@ -6,8 +6,11 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
+#include "annotations/forms/in_place_text.h"
 #include "annotations/plan_texts.h"
+#include "annotations/plugged_annotations.h"
 #include "annotations/text_command.h"
 #include "editor/forms/canvas_window.h"
 #include "editor/services/text_inputs.h"
@@ -18,7 +21,9 @@ namespace {
 
 struct TextWindow : editor_testing::CanvasWindow {
     TextWindow() : CanvasWindow(2) {
+        annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.texts = &texts;
+        inPlace = annotations::AttachInPlaceText(*area, editor);
         editor.CurState = editor::EditorState::StateText;
         view.DrawZumen();
     }
@@ -30,9 +35,10 @@ struct TextWindow : editor_testing::CanvasWindow {
         area->mainCanvas->repaint();
     }
     planview::OverlayTextBox& Box() { return view.overlay.txtInput; }
-    QPlainTextEdit* Edit() { return area->txtInput; }
+    QPlainTextEdit* Edit() { return area->mainCanvas->findChild<QPlainTextEdit*>("txtInput"); }
 
     annotations::PlanTexts texts;
+    std::shared_ptr<void> inPlace;
 };
 
 TEST(TextWindow, ClickOpensTheEditorTypingGrowsItAndTheNextClickCommits) {

@@ -67,7 +67,7 @@ struct SelectClicksWindow : StartedEditor {
     bool Shown(const QWidget* w) { return w != nullptr && w->isVisible(); }
     fixtures::BihinSelectForm* BihinForm() { return frame().findChild<fixtures::BihinSelectForm*>(); }
     annotations::TextPaletteWindow& TextPalette() {
-        return dynamic_cast<annotations::TextPaletteWindow&>(editor::TextPaletteOf(Editor().windows));
+        return dynamic_cast<annotations::TextPaletteWindow&>(annotations::TextPaletteOf(Editor().windows));
     }
     rooms::RoomSelectForm& RoomForm() { return rooms::RoomPaletteWindowOf(run.plugins)->Form(); }
     // The middle of a placed fixture's outline (its position in the click's coordinates: 2 px off).
@@ -123,7 +123,7 @@ TEST(PlanWindowSelectClicks, AClickOnATextOpensTheTextPaletteOnIt) {
     const model::Point at = w.Middle();
     w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kText"));
     w.Click(at);
-    QPlainTextEdit* edit = w.zumen().canvasArea->txtInput;
+    QPlainTextEdit* edit = w.zumen().mainCanvas->findChild<QPlainTextEdit*>("txtInput");
     ASSERT_TRUE(edit->isVisible());
     QTest::keyClicks(edit, "clicked");
     w.Click({at.x + 5460, at.y + 2730});

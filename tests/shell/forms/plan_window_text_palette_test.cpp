@@ -14,9 +14,9 @@
 #include <QToolBar>
 
 #include "annotations/forms/text_select_form_window.h"
+#include "annotations/text_palette.h"
 #include "annotations/text_sheet.h"
 #include "editor/editor.h"
-#include "editor/palettes/text_palette.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
 #include "forms_fixture.h"
@@ -34,7 +34,7 @@ using namespace shell_forms_test;
 struct TextPaletteWindow : StartedEditor {
     editor::Editor& Editor() { return *run.editor; }
     annotations::TextPaletteWindow& Palette() {
-        return dynamic_cast<annotations::TextPaletteWindow&>(editor::TextPaletteOf(Editor().windows));
+        return dynamic_cast<annotations::TextPaletteWindow&>(annotations::TextPaletteOf(Editor().windows));
     }
     void Move(model::Point at) {
         const QPoint p = Pixel(at);

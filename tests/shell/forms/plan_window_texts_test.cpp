@@ -15,7 +15,6 @@
 #include "dialogs_support.h"
 #include "editor/commands/delete_selected.h"
 #include "editor/editor.h"
-#include "editor/forms/in_place_text.h"
 #include "editor/input/canvas_entry.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
@@ -33,7 +32,7 @@ using shell_forms_test::StartedEditor;
 struct TextsWindow : StartedEditor {
     model::Plan& plan() { return run.plan; }
     editor::Editor& editor() { return *run.editor; }
-    QPlainTextEdit* Edit() { return zumen().canvasArea->txtInput; }
+    QPlainTextEdit* Edit() { return zumen().mainCanvas->findChild<QPlainTextEdit*>("txtInput"); }
     planview::OverlayTextBox& Box() { return editor().view.Overlay().txtInput; }
     void Click(Point at, Qt::MouseButton button = Qt::LeftButton) {
         Mouse(QEvent::MouseMove, at);

@@ -225,7 +225,7 @@ void RoomAttrForm::DataYukaMap(int16_t texture) {
 
 // ---- The handlers ----
 
-editor::RoomAttrValues RoomAttrForm::Values() const {
+RoomAttrValues RoomAttrForm::Values() const {
     return {style_, static_cast<int32_t>(color_), sizeDisp_, flag_};
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/commands/room_attr_change.h"
+#include "elements/rooms/room_attr_change.h"
 #include "elements/rooms/room_menu_commands.h"
 #include "platform/canvas_types.h"
 
@@ -37,7 +37,7 @@ struct RoomAttrLink {
     // The room types of 部屋タイプ in タイプコード order: name and code.
     std::vector<std::pair<std::string, int16_t>> types;
     // ChangeRoomAttr for the room.
-    std::function<void(model::ElementIndex room, const editor::RoomAttrValues&)> change;
+    std::function<void(model::ElementIndex room, const RoomAttrValues&)> change;
     // The room's floor texture: the table entry of a name, the name of an entry, storing an entry.
     std::function<int16_t(const std::string& name)> loadTexture;
     std::function<std::string(int16_t texture)> textureName;
@@ -72,7 +72,7 @@ class RoomAttrForm : public QDialog, public RoomAttrDialog {
     void Command3_Click();
 
     // What the dialog holds now.
-    editor::RoomAttrValues Values() const;
+    RoomAttrValues Values() const;
     int16_t YukaMap() const { return yukaMap_; }
     int16_t MarkedStyle() const { return markedStyle_; }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "editor/commands/room_attr_change.h"
 #include "editor/editor.h"
 #include "editor/palettes/room_palette.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
@@ -13,6 +12,7 @@
 #include "elements/rooms/forms/room_name_form.h"
 #include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/texture_chooser.h"
+#include "elements/rooms/room_attr_change.h"
 #include "elements/rooms/room_palette_commands.h"
 #include "elements/rooms/room_popup_commands.h"
 #include "elements/rooms/room_window_work.h"
@@ -100,8 +100,8 @@ void ChangeRoomAttrItem(editor::Editor& e) {
     link.programFolder = e.app.programFolder;
     link.textureFolder = e.app.textFolder;
     link.types = RoomTypesByCode(e);
-    link.change = [&e](model::ElementIndex room, const editor::RoomAttrValues& values) {
-        editor::ChangeRoomAttr(e, room, values);
+    link.change = [&e](model::ElementIndex room, const RoomAttrValues& values) {
+        ChangeRoomAttr(e, room, values);
     };
     link.loadTexture = [&e](const std::string& name) -> int16_t {
         planview::TextureStore* textures = e.view.PlanContext().textures;

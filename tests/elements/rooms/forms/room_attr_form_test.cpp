@@ -30,7 +30,7 @@ struct AttrForm {
     AttrForm() {
         rooms::RoomAttrLink link;
         link.types = {{"居室", 0}, {"ポーチ", 1}, {"階段", 2}};
-        link.change = [this](model::ElementIndex room, const editor::RoomAttrValues& v) {
+        link.change = [this](model::ElementIndex room, const rooms::RoomAttrValues& v) {
             EXPECT_EQ(room, model::ElementIndex{7});
             applied.push_back(v);
         };
@@ -52,7 +52,7 @@ struct AttrForm {
 
     rooms_testing::WidgetsApp app;
     std::unique_ptr<RoomAttrForm> form;
-    std::vector<editor::RoomAttrValues> applied;
+    std::vector<rooms::RoomAttrValues> applied;
     std::vector<int16_t> textures;
     std::optional<platform::Color> chosenColor;
 };

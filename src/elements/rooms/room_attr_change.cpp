@@ -1,4 +1,4 @@
-#include "editor/commands/room_attr_change.h"
+#include "elements/rooms/room_attr_change.h"
 
 #include "editor/editor.h"
 #include "model/change_stamps.h"
@@ -6,9 +6,9 @@
 #include "model/plan_file/block_tags.h"
 #include "platform/check.h"
 
-namespace editor {
+namespace rooms {
 
-void ChangeRoomAttr(Editor& e, model::ElementIndex room, const RoomAttrValues& values) {
+void ChangeRoomAttr(editor::Editor& e, model::ElementIndex room, const RoomAttrValues& values) {
     model::PlanElement& el = e.plan.elements.At(room);
     KEST_CHECK(el.Kind() == model::KindRoom);
     model::BumpChangeStamp(e.plan, model::TagRooms);
@@ -21,7 +21,7 @@ void ChangeRoomAttr(Editor& e, model::ElementIndex room, const RoomAttrValues& v
     el.SubType = values.roomFlag;
     if (oldSizeDisp != values.sizeDisp) e.roomServices->UpdateRoomInfo(room);
     e.view.MarkDisplayChanged();
-    DrawZumen(e);
+    editor::DrawZumen(e);
 }
 
-}  // namespace editor
+}  // namespace rooms

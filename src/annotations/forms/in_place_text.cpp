@@ -1,16 +1,18 @@
-#include "editor/forms/in_place_text.h"
+#include "annotations/forms/in_place_text.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/forms/plan_canvas_area.h"
 #include "editor/services/text_inputs.h"
 #include "platform/font_faces.h"
 
-namespace editor {
+namespace annotations {
 namespace {
 
 constexpr int kInPlaceTextBorder = 2;  // the canvas widget's border, as PlanPoint counts it
@@ -106,4 +108,48 @@ void InPlaceText::Typed() {
     following_ = false;
 }
 
-}  // namespace editor
+namespace {
+
+struct InPlaceTextRegistered {
+    bool done = false;
+};
+
+// The editor over the canvas while the holder lives; the canvas may have taken it down first.
+class AttachedInPlaceText {
+  public:
+    AttachedInPlaceText(editor::PlanCanvasArea& area, editor::Editor& e)
+        : area_(&area), widget_(new InPlaceText(area.mainCanvas)) {
+        widget_->SetEditor(&e);
+        area.SetOverlayFollower([widget = widget_, &e](const platform::Canvas& canvas, double zoom) {
+            if (widget) widget->Follow(e.view.Overlay().txtInput, canvas, zoom);
+        });
+    }
+    ~AttachedInPlaceText() {
+        if (area_) area_->SetOverlayFollower({});
+        delete widget_.data();
+    }
+    AttachedInPlaceText(const AttachedInPlaceText&) = delete;
+    AttachedInPlaceText& operator=(const AttachedInPlaceText&) = delete;
+
+  private:
+    QPointer<editor::PlanCanvasArea> area_;
+    QPointer<InPlaceText> widget_;
+};
+
+}  // namespace
+
+std::shared_ptr<void> AttachInPlaceText(editor::PlanCanvasArea& area, editor::Editor& e) {
+    return std::make_shared<AttachedInPlaceText>(area, e);
+}
+
+void RegisterInPlaceText(editor::Plugins& plugins) {
+    InPlaceTextRegistered& registered = plugins.Keep<InPlaceTextRegistered>();
+    if (registered.done) return;
+    registered.done = true;
+    plugins.AddWindowStep([](editor::Editor& e) -> std::shared_ptr<void> {
+        editor::PlanCanvasArea* area = e.plugins->Lent<editor::PlanCanvasArea>();
+        return area != nullptr ? AttachInPlaceText(*area, e) : nullptr;
+    });
+}
+
+}  // namespace annotations

@@ -1,12 +1,12 @@
 #pragma once
-// The text palette of the side windows.
+// The text palette of the side windows: the style of new texts and of the text under edit.
 #include <cstdint>
 
 #include "editor/side_windows.h"
 #include "model/indices.h"
 #include "platform/canvas_types.h"
 
-namespace editor {
+namespace annotations {
 
 // What the palette shows of one text.
 struct TextInfo {
@@ -17,7 +17,7 @@ struct TextInfo {
     bool filled = true;
 };
 
-class TextPalette : public SidePalette {
+class TextPalette : public editor::SidePalette {
   public:
     // Shows the font, size, style, alignment, fill and colours of a text element.
     virtual void SetText(model::ElementIndex element) { Record("SetText", element); }
@@ -34,8 +34,8 @@ class TextPalette : public SidePalette {
     virtual void SetTextInfo(const TextInfo&) { Record("SetTextInfo"); }
 };
 
-inline TextPalette& TextPaletteOf(SideWindows& windows) {
-    return PaletteAs<TextPalette>(windows, SideWindow::TextSelectForm);
+inline TextPalette& TextPaletteOf(editor::SideWindows& windows) {
+    return editor::PaletteAs<TextPalette>(windows, editor::SideWindow::TextSelectForm);
 }
 
-}  // namespace editor
+}  // namespace annotations

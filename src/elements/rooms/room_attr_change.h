@@ -7,8 +7,10 @@
 #include "model/indices.h"
 
 namespace editor {
-
 struct Editor;
+}  // namespace editor
+
+namespace rooms {
 
 // What the dialog applies to a room in one go.
 struct RoomAttrValues {
@@ -19,6 +21,6 @@ struct RoomAttrValues {
 };
 
 // The element must be a room; the flag word also goes into its SubType.
-void ChangeRoomAttr(Editor& e, model::ElementIndex room, const RoomAttrValues& values);
+void ChangeRoomAttr(editor::Editor& e, model::ElementIndex room, const RoomAttrValues& values);
 
-}  // namespace editor
+}  // namespace rooms

@@ -6,7 +6,7 @@
 
 #include "editor/side_windows.h"
 
-namespace editor {
+namespace annotations {
 
 // The look a new line takes: width in points (0 the thinnest), dash style 0-4, the start and end
 // arrowheads.
@@ -20,7 +20,7 @@ struct LineStyleChoice {
 // The frames of the palette whose options SetCtrl brings in line.
 enum class LineFrame : int16_t { Kinds = 0, Sample = 1, Arrows = 2 };
 
-class LinePalette : public SidePalette {
+class LinePalette : public editor::SidePalette {
   public:
     // 0 line, 1 box, 2 continuous line: the pressed mode button, tested in that order; 0 when none is.
     virtual int16_t GetMode() { return mode_; }
@@ -46,8 +46,8 @@ class LinePalette : public SidePalette {
     int16_t mode_ = 0;
 };
 
-inline LinePalette& LinePaletteOf(SideWindows& windows) {
-    return PaletteAs<LinePalette>(windows, SideWindow::LineSelectForm);
+inline LinePalette& LinePaletteOf(editor::SideWindows& windows) {
+    return editor::PaletteAs<LinePalette>(windows, editor::SideWindow::LineSelectForm);
 }
 
-}  // namespace editor
+}  // namespace annotations
