@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "annotations/auto_sunpou.h"
+#include "elements/annotations/auto_sunpou.h"
 #include "plan_bench_setup.h"
 #include "planview/draw_context.h"
 #include "planview/plan_painters.h"

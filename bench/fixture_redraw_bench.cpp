@@ -19,10 +19,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "fixtures/bihin_catalog.h"
-#include "fixtures/fixture_data.h"
-#include "fixtures/fixture_painters.h"
-#include "fixtures/fixture_state.h"
+#include "elements/fixtures/bihin_catalog.h"
+#include "elements/fixtures/fixture_data.h"
+#include "elements/fixtures/fixture_painters.h"
+#include "elements/fixtures/fixture_state.h"
 #include "model/app.h"
 #include "model/env_settings.h"
 #include "model/floor_levels.h"

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "annotations/op_line_class.h"
+#include "elements/annotations/op_line_class.h"
 #include "editor/pointer_fixture.h"
 #include "model/floor_levels.h"
 #include "plan_bench_setup.h"

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "editor/plugins.h"
-#include "fixtures/bihin_symbols.h"
-#include "fixtures/fixture_state.h"
+#include "elements/fixtures/bihin_symbols.h"
+#include "elements/fixtures/fixture_state.h"
 #include "fuzz_harness.h"
 #include "fuzz_support.h"
 #include "model/app.h"

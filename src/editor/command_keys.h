@@ -29,7 +29,7 @@ inline constexpr std::string_view kUndo = "kUndo";
 inline constexpr std::string_view kZoomDown = "kZoomDown";
 inline constexpr std::string_view kZoomUp = "kZoomUp";
 
-// Registered or answered by annotations/.
+// Registered or answered by elements/annotations/.
 inline constexpr std::string_view kClearHojyoSelect = "ClearHojyoSelect";
 inline constexpr std::string_view kHojyosen = "kHojyosen";
 inline constexpr std::string_view kMnuPopupHojyoEdit = "mnuPopupHojyoEdit";
@@ -40,6 +40,13 @@ inline constexpr std::string_view kInitTateguSheets = "InitTateguSheets";
 inline constexpr std::string_view kInputMode = "input";
 inline constexpr std::string_view kInputTategu = "kInputTategu";
 inline constexpr std::string_view kModifyTategu = "ModifyTategu";
+
+// Registered or answered by elements/fixtures/.
+inline constexpr std::string_view kGaikou = "kGaikou";
+inline constexpr std::string_view kInitBihinCatalog = "InitBihinCatalog";
+inline constexpr std::string_view kInputBihin = "kInputBihin";
+inline constexpr std::string_view kInputHoui = "kInputHoui";
+inline constexpr std::string_view kLoadBihinIni = "LoadBihinIni";
 
 // Registered or answered by elements/roofs/.
 inline constexpr std::string_view kInputYane = "kInputYane";
@@ -66,13 +73,6 @@ inline constexpr std::string_view kInputKaidan = "kInputKaidan";
 inline constexpr std::string_view kCmdChangeKabeAttr = "CmdChangeKabeAttr";
 inline constexpr std::string_view kInputKabe = "kInputKabe";
 inline constexpr std::string_view kKabeatu = "kKabeatu";
-
-// Registered or answered by fixtures/.
-inline constexpr std::string_view kGaikou = "kGaikou";
-inline constexpr std::string_view kInitBihinCatalog = "InitBihinCatalog";
-inline constexpr std::string_view kInputBihin = "kInputBihin";
-inline constexpr std::string_view kInputHoui = "kInputHoui";
-inline constexpr std::string_view kLoadBihinIni = "LoadBihinIni";
 
 // Registered or answered by print/.
 inline constexpr std::string_view kCalcZumenExtents = "CalcZumenExtents";

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "annotations/plugged_annotations.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
 #include "elements/fittings/plugged_fittings.h"
-#include "fixtures/plugged_fixtures.h"
+#include "elements/fixtures/plugged_fixtures.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
 #include "model/pick_lists.h"

@@ -13,7 +13,7 @@
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
 #include "elements/roofs/roofs_plugin.h"
-#include "fixtures/plugged_fixtures.h"
+#include "elements/fixtures/plugged_fixtures.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/bulge_arc.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "annotations/hojyo_handles.h"
+#include "elements/annotations/hojyo_handles.h"
 #include "editor/selection/selection.h"
 #include "editor/services/text_inputs.h"
 #include "editor/transforms/transform_check.h"
@@ -351,6 +351,7 @@ TEST(HandleRelease, AResizedTextTakesItsSizeThroughTheTextProperty) {
     EXPECT_EQ(f.view.undoPoints, 0);
 
     // In the auxiliary-line selection the same release is no text resize.
+    annotations::AddHojyoHandles(f.plugins);
     f.editor.CurState = editor::EditorState::StateHojyoSelect;
     f.editor.DragHandle = 0;
     f.editor.DragElement = text;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "annotations/plugged_annotations.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "editor/selection/snapping.h"

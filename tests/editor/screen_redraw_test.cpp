@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "annotations/annotations_plugin.h"
+#include "elements/annotations/annotations_plugin.h"
 #include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "annotations/plugged_annotations.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor_fixture.h"
-#include "fixtures/fixtures_run.h"
-#include "fixtures/plugged_fixtures.h"
+#include "elements/fixtures/fixtures_run.h"
+#include "elements/fixtures/plugged_fixtures.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "selection_fixture.h"

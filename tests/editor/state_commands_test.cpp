@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "annotations/plugged_annotations.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "editor/commands/floor_switch.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/input/canvas_entry.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas_window.h"
-#include "fixtures/fixtures_run.h"
-#include "fixtures/plugged_fixtures.h"
+#include "elements/fixtures/fixtures_run.h"
+#include "elements/fixtures/plugged_fixtures.h"
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
 #include "planview/view_zoom.h"

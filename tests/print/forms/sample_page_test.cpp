@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "editor/plugins.h"
-#include "fixtures/fixture_state.h"
+#include "elements/fixtures/fixture_state.h"
 #include "model/app.h"
 #include "model/pen_stack.h"
 #include "model/plan.h"

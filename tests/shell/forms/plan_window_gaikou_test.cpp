@@ -10,11 +10,11 @@
 #include <QToolBar>
 
 #include "editor/selection/selection.h"
-#include "fixtures/fixtures_run.h"
-#include "fixtures/forms/gaikou_select_form.h"
-#include "fixtures/forms/thumbnail_control.h"
-#include "fixtures/forms/thumbnail_test_files.h"
-#include "fixtures/gaikou_palette.h"
+#include "elements/fixtures/fixtures_run.h"
+#include "elements/fixtures/forms/gaikou_select_form.h"
+#include "elements/fixtures/forms/thumbnail_control.h"
+#include "elements/fixtures/forms/thumbnail_test_files.h"
+#include "elements/fixtures/gaikou_palette.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"

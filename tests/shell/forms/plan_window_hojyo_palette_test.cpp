@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "annotations/forms/hojyo_form_window.h"
-#include "annotations/hojyo_palette.h"
+#include "elements/annotations/forms/hojyo_form_window.h"
+#include "elements/annotations/hojyo_palette.h"
 #include "editor/editor.h"
 #include "forms_fixture.h"
 #include "model/records/hojyo_line_ops.h"

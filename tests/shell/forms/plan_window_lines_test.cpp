@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "annotations/forms/line_select_form.h"
+#include "elements/annotations/forms/line_select_form.h"
 #include "editor/input_operation.h"
 #include "forms_fixture.h"
 #include "platform/forms/ribbon_button.h"

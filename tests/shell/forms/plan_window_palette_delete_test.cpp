@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QTest>
 
-#include "annotations/forms/hojyo_form.h"
+#include "elements/annotations/forms/hojyo_form.h"
 #include "editor/editor.h"
-#include "fixtures/bihin_palette.h"
+#include "elements/fixtures/bihin_palette.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "annotations/forms/text_select_form_window.h"
+#include "elements/annotations/forms/text_select_form_window.h"
 #include "dialogs_support.h"
 #include "editor/editor.h"
 #include "editor/palettes/room_palette.h"
@@ -24,11 +24,11 @@
 #include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
-#include "fixtures/bihin_palette.h"
-#include "fixtures/bihin_placement.h"
-#include "fixtures/fixture_state.h"
-#include "fixtures/fixtures_run.h"
-#include "fixtures/forms/bihin_select_form.h"
+#include "elements/fixtures/bihin_palette.h"
+#include "elements/fixtures/bihin_placement.h"
+#include "elements/fixtures/fixture_state.h"
+#include "elements/fixtures/fixtures_run.h"
+#include "elements/fixtures/forms/bihin_select_form.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

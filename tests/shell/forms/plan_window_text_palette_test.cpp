@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "annotations/forms/text_select_form_window.h"
-#include "annotations/text_palette.h"
-#include "annotations/text_sheet.h"
+#include "elements/annotations/forms/text_select_form_window.h"
+#include "elements/annotations/text_palette.h"
+#include "elements/annotations/text_sheet.h"
 #include "editor/editor.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"

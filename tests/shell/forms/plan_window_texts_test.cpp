@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "annotations/text_sheet.h"
+#include "elements/annotations/text_sheet.h"
 #include "dialogs_support.h"
 #include "editor/commands/delete_selected.h"
 #include "editor/editor.h"

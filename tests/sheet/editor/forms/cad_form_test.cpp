@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "editor/plugins.h"
-#include "fixtures/fixture_state.h"
+#include "elements/fixtures/fixture_state.h"
 #include "model/app.h"
 #include "model/plan.h"
 #include "model/plan_file/plan_file.h"
