@@ -249,6 +249,10 @@ void EmfDevice::SetTextColor(Color color) {
     textColor_ = color;
 }
 
+void EmfDevice::SetBackgroundMode(BkMode mode) {
+    if (!finished_) SetBk(mode, bkColor_.value_or(0xFFFFFF));
+}
+
 void EmfDevice::Polys(Rec type, const QPainterPath& path, const Bounds& bounds) {
     const QList<QPolygonF> polys = path.toSubpathPolygons();
     std::vector<QPoint> points;
@@ -300,7 +304,7 @@ void EmfDevice::StrokePath(const QPainterPath& path, const Pen& pen, float, Rast
     if (finished_ || path.isEmpty() || pen.style == PenStyle::Null) return;
     SetRop(op);
     SelectPen(pen);
-    const double half = pen.type == PenType::Geometric ? pen.width / 2.0 : 0.5;
+    const double half = pen.type == PenType::Geometric ? pen.width / 2.0 : 0.0;
     const QRectF area = path.boundingRect().adjusted(-half, -half, half, half);
     Grow(area);
     Polys(Rec::PolyPolyline16, path, BoundsOf(area));

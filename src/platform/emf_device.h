@@ -36,6 +36,8 @@ class EmfDevice final : public CanvasDevice {
 
     // Text colour of later text, also when no text follows (the canvas's ForeColor).
     void SetTextColor(Color color);
+    // Background mode of later calls, recorded now.
+    void SetBackgroundMode(BkMode mode);
     // Closes the recording once and returns the metafile; later calls return the same bytes and
     // drawing after it records nothing.
     const std::string& Finish();
