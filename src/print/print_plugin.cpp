@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "print/floor_extents.h"
+#include "print/metafile_copy.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
 
@@ -34,6 +35,9 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand("CalcZumenExtents", [&plugins, &run](editor::Editor& e) {
         CalcZumenExtents(e.plan, plugins.PlanPainters(e.app), run.FigureSettings);
     });
+    // The plan window's copy (Ctrl+C); the window shows what failed.
+    plugins.AddCommand("mnuCopytoWMF_Click",
+                       [&plugins](editor::Editor& e) { static_cast<void>(CopyFloorAsMetafile(e, plugins)); });
 }
 
 }  // namespace print

@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_gdi.h"
+#include "support/emf_check.h"
 #include "support/gui_app.h"
 #include "support/temp_dir.h"
 
@@ -18,13 +19,6 @@ using namespace platform;
 using namespace std::string_literals;
 
 const std::u16string kDescription = u"Varnello\0Varnello MetaFile\0\0"s;
-
-// Zero when the reader accepts the file with these expectations.
-int Check(const std::filesystem::path& file, const std::string& expectations) {
-    const std::string command = "python3 '" + std::string(KEST_SOURCE_DIR) +
-                                "/tests/platform/check_emf.py' '" + file.string() + "' " + expectations;
-    return std::system(command.c_str());
-}
 
 // Every kind of call the device records: pens of both kinds and all caps and joins, solid and
 // hatched brushes, XOR, both fill modes, a clip path, opaque and rotated text, a picture.
@@ -65,11 +59,12 @@ TEST(EmfDevice, RecordsEveryKindOfCallInBalancedWellFormedRecords) {
     canvas.SetScaleMode(ScaleUnits::Pixels);
     DrawAll(canvas);
     ASSERT_TRUE(SaveEmf(dir / "all.emf", device.Finish()));
-    EXPECT_EQ(Check(dir / "all.emf",
-                    "'description=Varnello|Varnello MetaFile||' "
-                    "has=EXTCREATEPEN,CREATEBRUSHINDIRECT,SETROP2,SETPOLYFILLMODE,SETBKMODE,SETBKCOLOR,"
-                    "FILLPATH,SELECTCLIPPATH,EXTSELECTCLIPRGN,EXTCREATEFONTINDIRECTW,EXTTEXTOUTW,"
-                    "STRETCHDIBITS,SAVEDC,RESTOREDC,POLYPOLYLINE16 'text=和室 6帖' textcolor=ff0000"),
+    EXPECT_EQ(testing_support::CheckEmf(
+                  dir / "all.emf",
+                  "'description=Varnello|Varnello MetaFile||' "
+                  "has=EXTCREATEPEN,CREATEBRUSHINDIRECT,SETROP2,SETPOLYFILLMODE,SETBKMODE,SETBKCOLOR,"
+                  "FILLPATH,SELECTCLIPPATH,EXTSELECTCLIPRGN,EXTCREATEFONTINDIRECTW,EXTTEXTOUTW,"
+                  "STRETCHDIBITS,SAVEDC,RESTOREDC,POLYPOLYLINE16 'text=和室 6帖' textcolor=ff0000"),
               0);
 }
 
@@ -81,12 +76,14 @@ TEST(EmfDevice, BoundsAndFrameHoldExactlyWhatWasDrawn) {
     box.addRect(QRectF(20, 30, 100, 50));
     device.FillPath(box, Brush{}, BkMode::Transparent, 0, RasterOp::CopyPen);
     ASSERT_TRUE(SaveEmf(dir / "box.emf", device.Finish()));
-    EXPECT_EQ(Check(dir / "box.emf", "bounds=20,30,119,79 frame=200,300,1199,799 lacks=EXTTEXTOUTW"), 0);
+    EXPECT_EQ(testing_support::CheckEmf(dir / "box.emf",
+                                        "bounds=20,30,119,79 frame=200,300,1199,799 lacks=EXTTEXTOUTW"),
+              0);
 
     // Nothing drawn: the empty rectangle of a metafile.
     EmfDevice empty(QSize(400, 300), QPointF(96, 96), kDescription);
     ASSERT_TRUE(SaveEmf(dir / "empty.emf", empty.Finish()));
-    EXPECT_EQ(Check(dir / "empty.emf", "bounds=0,0,-1,-1"), 0);
+    EXPECT_EQ(testing_support::CheckEmf(dir / "empty.emf", "bounds=0,0,-1,-1"), 0);
 }
 
 TEST(EmfDevice, FinishClosesOnceAndLaterDrawingRecordsNothing) {
@@ -108,7 +105,7 @@ TEST(EmfDevice, CoordinatesBeyondSixteenBitsTakeTheWideRecords) {
     far.lineTo(70000, 10);
     device.StrokePath(far, Pen{}, 10, RasterOp::CopyPen);
     ASSERT_TRUE(SaveEmf(dir / "far.emf", device.Finish()));
-    EXPECT_EQ(Check(dir / "far.emf", "has=POLYPOLYLINE lacks=POLYPOLYLINE16"), 0);
+    EXPECT_EQ(testing_support::CheckEmf(dir / "far.emf", "has=POLYPOLYLINE lacks=POLYPOLYLINE16"), 0);
 }
 
 TEST(EmfDevice, SavingReplacesTheFileAndAFailedSaveLeavesItAlone) {
@@ -116,7 +113,7 @@ TEST(EmfDevice, SavingReplacesTheFileAndAFailedSaveLeavesItAlone) {
     testing_support::WriteFile(dir / "old.emf", "old");
     EmfDevice device(QSize(10, 10), QPointF(96, 96), kDescription);
     ASSERT_TRUE(SaveEmf(dir / "old.emf", device.Finish()));
-    EXPECT_EQ(Check(dir / "old.emf", ""), 0);
+    EXPECT_EQ(testing_support::CheckEmf(dir / "old.emf", ""), 0);
     // A folder that is a regular file cannot hold the new file.
     EXPECT_FALSE(SaveEmf(dir / "old.emf" / "x.emf", device.Finish()));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/canvas_recording.h"
+#include "support/emf_check.h"
 #include "support/gui_app.h"
 #include "support/temp_dir.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 using print::MetaFileCanvas;
 using print::ReferencePicture;
-
-int Check(const std::filesystem::path& file, const std::string& expectations) {
-    const std::string command = "python3 '" + std::string(KEST_SOURCE_DIR) +
-                                "/tests/platform/check_emf.py' '" + file.string() + "' " + expectations;
-    return std::system(command.c_str());
-}
 
 struct Reference {
     Reference() {
@@ -107,9 +102,10 @@ TEST(MetaFileCanvas, ClosesOnceSavesAnyNumberOfTimesAndGivesTheReferenceBack) {
     }
     EXPECT_TRUE(ref.picture.autoRedraw);
     // ForeColor records a text colour; BackColor records nothing, the background stays transparent.
-    EXPECT_EQ(Check(dir / "a.emf",
-                    "'description=Varnello|Varnello MetaFile||' textcolor=ff0000 lacks=SETBKCOLOR "
-                    "has=SETBKMODE,POLYPOLYLINE16 bounds=0,0,199,149"),
+    EXPECT_EQ(testing_support::CheckEmf(
+                  dir / "a.emf",
+                  "'description=Varnello|Varnello MetaFile||' textcolor=ff0000 lacks=SETBKCOLOR "
+                  "has=SETBKMODE,POLYPOLYLINE16 bounds=0,0,199,149"),
               0);
 }
 

@@ -12,6 +12,8 @@
 #include "model/element_builders.h"
 #include "planview/element_draw.h"
 #include "print/print_plugin.h"
+#include "print/print_run.h"
+#include "support/emf_check.h"
 #include "support/gui_app.h"
 #include "support/temp_dir.h"
 
@@ -110,10 +112,7 @@ TEST(MakeMetaFileHeimen, TheSettingsAreBackAfterSuccessAndFailureAndATargetIsLef
     testing_support::WriteFile(x.dir / "old.emf", "old");
     ASSERT_TRUE(x.Export(o, x.dir / "old.emf"));
     same();
-    EXPECT_EQ(std::system(("python3 '" + std::string(KEST_SOURCE_DIR) + "/tests/platform/check_emf.py' '" +
-                           (x.dir / "old.emf").string() + "' has=POLYPOLYLINE16")
-                              .c_str()),
-              0);
+    EXPECT_EQ(testing_support::CheckEmf(x.dir / "old.emf", "has=POLYPOLYLINE16"), 0);
     // A folder that is a regular file: the write fails with its reason and the target stays.
     testing_support::WriteFile(x.dir / "keep.emf", "keep");
     const platform::Status failed = x.Export(o, x.dir / "keep.emf" / "x.emf");
