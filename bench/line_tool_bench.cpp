@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "elements/annotations/op_line_class.h"
 #include "editor/pointer_fixture.h"
+#include "elements/annotations/op_line_class.h"
 #include "model/floor_levels.h"
 #include "plan_bench_setup.h"
 #include "planview/plan_painters.h"

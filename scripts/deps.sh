@@ -13,6 +13,7 @@ packages=(
   libcgal-dev
   libmuparser-dev
   imagemagick poppler-utils
+  emf2svg librsvg2-bin
   python3 locales
   clang-14 clang-format-14 libclang-rt-14-dev
 )

@@ -75,7 +75,13 @@ inline constexpr std::string_view kInputKabe = "kInputKabe";
 inline constexpr std::string_view kKabeatu = "kKabeatu";
 
 // Registered or answered by print/.
+inline constexpr std::string_view kBitmap = "kBitmap";
 inline constexpr std::string_view kCalcZumenExtents = "CalcZumenExtents";
+inline constexpr std::string_view kMnuCopytoWMF_Click = "mnuCopytoWMF_Click";
+inline constexpr std::string_view kMnuPrinterConf_Click = "mnuPrinterConf_Click";
+
+// Registered or answered by sheet/editor/.
+inline constexpr std::string_view kPreview = "kPreview";
 
 // Named by the palettes of more than one subsystem.
 inline constexpr std::string_view kSelectMode = "select";

@@ -5,6 +5,7 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "print/floor_extents.h"
+#include "print/metafile_copy.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
 
@@ -35,6 +36,9 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand(editor::keys::kCalcZumenExtents, [&plugins, &run](editor::Editor& e) {
         CalcZumenExtents(e.plan, plugins.PlanPainters(e.app), run.FigureSettings);
     });
+    // The plan window's copy (Ctrl+C); the window shows what failed.
+    plugins.AddCommand(editor::keys::kMnuCopytoWMF_Click,
+                       [&plugins](editor::Editor& e) { static_cast<void>(CopyFloorAsMetafile(e, plugins)); });
 }
 
 }  // namespace print

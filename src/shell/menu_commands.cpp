@@ -139,10 +139,10 @@ struct PluggedItem {
 
 constexpr PluggedItem kPluggedItems[] = {
     {keys::kMnuSaveBukkenSheet, keys::kShowDesignSummary},
-    {keys::kMnuBMPWrite, keys::kBitmap},
-    {keys::kMnuPrinterConf, keys::kMnuPrinterConf_Click},
-    {keys::kMnuPrintHeimen, keys::kPreview},
-    {keys::kMnuCopytoWMF, keys::kMnuCopytoWMF_Click},
+    {keys::kMnuBMPWrite, editor::keys::kBitmap},
+    {keys::kMnuPrinterConf, editor::keys::kMnuPrinterConf_Click},
+    {keys::kMnuPrintHeimen, editor::keys::kPreview},
+    {keys::kMnuCopytoWMF, editor::keys::kMnuCopytoWMF_Click},
     {keys::kMnuSikichiEdit, keys::kMnuSikichiEdit_Click},
     {keys::kMnuInitTateguSheet, editor::keys::kInitTateguSheets},
     {keys::kMnuDebugCad, keys::kMnuDebugCad_Click},

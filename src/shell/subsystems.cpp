@@ -2,11 +2,11 @@
 
 #include "elements/annotations/annotations_plugin.h"
 #include "elements/fittings/fittings_plugin.h"
+#include "elements/fixtures/fixtures_plugin.h"
 #include "elements/roofs/roofs_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
 #include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
-#include "elements/fixtures/fixtures_plugin.h"
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 

@@ -13,7 +13,7 @@ constexpr DesignedButton kToolbarDesign[] = {
     {keys::kNewFile, "新規", "新規"},
     {keys::kOpenFile, "開く", "開く"},
     {keys::kSaveFile, "保存", "上書保存"},
-    {keys::kPreview, "印刷", "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {editor::keys::kPreview, "印刷", "印刷ﾌﾟﾚﾋﾞｭｰ"},
     {keys::kSep1, "", "", Separator},
     {keys::kDummy, "", "", Group, HiddenDisabled},
     {editor::keys::kSelect, "選択", "選択", Group},
@@ -65,24 +65,15 @@ constexpr DesignedButton kToolbarDesign[] = {
 };
 
 constexpr std::string_view kImageKeys[] = {
-    keys::kNewFile,
-    keys::kOpenFile,
-    keys::kSaveFile,
-    keys::kPreview,
-    keys::kBitmap,
-    editor::keys::kSelect,
-    editor::keys::kInputKabe,
-    editor::keys::kInputKaidan,
-    editor::keys::kLine,
-    editor::keys::kSunpou,
-    editor::keys::kUndo,
-    editor::keys::kRedo,
-    editor::keys::kDelete,
-    keys::kDispFit,
-    editor::keys::kZoomUp,
-    editor::keys::kZoomDown,
-    editor::keys::kAreaZoom,
-    "lt",
+    keys::kNewFile,           keys::kOpenFile,
+    keys::kSaveFile,          editor::keys::kPreview,
+    editor::keys::kBitmap,    editor::keys::kSelect,
+    editor::keys::kInputKabe, editor::keys::kInputKaidan,
+    editor::keys::kLine,      editor::keys::kSunpou,
+    editor::keys::kUndo,      editor::keys::kRedo,
+    editor::keys::kDelete,    keys::kDispFit,
+    editor::keys::kZoomUp,    editor::keys::kZoomDown,
+    editor::keys::kAreaZoom,  "lt",
 };
 
 }  // namespace

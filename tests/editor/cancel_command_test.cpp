@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "elements/annotations/plugged_annotations.h"
 #include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "elements/fittings/plugged_fittings.h"
 #include "elements/fixtures/plugged_fixtures.h"
 #include "model/element_builders.h"

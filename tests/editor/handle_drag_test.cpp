@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/annotations/hojyo_handles.h"
 #include "editor/selection/selection.h"
 #include "editor/services/text_inputs.h"
 #include "editor/transforms/transform_check.h"
+#include "elements/annotations/hojyo_handles.h"
 #include "fake_rooms.h"
 #include "handle_fixture.h"
 #include "model/change_stamps.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "elements/annotations/plugged_annotations.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/redraw/size_labels.h"
 #include "editor/selection/snapping.h"
 #include "editor/services/auxiliary_snapping.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "elements/fittings/plugged_fittings.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "elements/annotations/annotations_plugin.h"
 #include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "elements/annotations/annotations_plugin.h"
 #include "model/grid_pitch.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_screen.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "elements/annotations/plugged_annotations.h"
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor_fixture.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "elements/fixtures/fixtures_run.h"
 #include "elements/fixtures/plugged_fixtures.h"
 #include "model/records/bihin_table.h"

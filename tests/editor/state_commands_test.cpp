@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "elements/annotations/plugged_annotations.h"
 #include "editor/commands/floor_switch.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/input/canvas_entry.h"
 #include "editor/state_table.h"
 #include "editor_fixture.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "elements/fittings/plugged_fittings.h"
 #include "elements/roofs/plugged_roofs.h"
 #include "elements/walls/plugged_walls.h"

@@ -1,14 +1,14 @@
 #pragma once
 // The per-kind rows every subsystem registers, for the tests that check a kind's behaviour through the
 // editor's walks (drag-move, handle release, transforms) as the program's registry has them.
-#include "elements/annotations/annotation_kind_rows.h"
 #include "editor/plugins.h"
+#include "elements/annotations/annotation_kind_rows.h"
 #include "elements/fittings/fitting_kind_rows.h"
+#include "elements/fixtures/fixture_kind_rows.h"
 #include "elements/roofs/roof_kind_rows.h"
 #include "elements/rooms/room_kind_rows.h"
 #include "elements/stairs/stairs_kind_rows.h"
 #include "elements/walls/wall_kind_rows.h"
-#include "elements/fixtures/fixture_kind_rows.h"
 
 namespace editor_testing {
 

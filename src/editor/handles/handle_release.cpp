@@ -45,7 +45,8 @@ bool ResizeDraggedText(Editor& e) {
     const model::ElementIndex text = e.DragElement;
     // The handles of a state with a handle arm stand for no element.
     if (text == model::kNoElement || e.plugins->FindHandleArm(e.CurState) != nullptr ||
-        !model::IsTextBihin(e.plan, text)) return false;
+        !model::IsTextBihin(e.plan, text))
+        return false;
     const model::PlanElement& el = model::ElementAt(e.plan, text);
     const model::Point p0 = el.Points.empty() ? model::Point{} : el.Points[0];
     model::Point p1 = p0;

@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "editor/command_keys.h"
+#include "editor/plugins.h"
+#include "editor/services/auxiliary_snapping.h"
+#include "editor/services/room_hits.h"
+#include "editor/services/text_inputs.h"
 #include "elements/annotations/annotation_kind_rows.h"
 #include "elements/annotations/annotation_operations.h"
 #include "elements/annotations/annotation_painters.h"
@@ -19,11 +24,6 @@
 #include "elements/annotations/recording_text_palette.h"
 #include "elements/annotations/room_name_hit.h"
 #include "elements/annotations/text_command.h"
-#include "editor/command_keys.h"
-#include "editor/plugins.h"
-#include "editor/services/auxiliary_snapping.h"
-#include "editor/services/room_hits.h"
-#include "editor/services/text_inputs.h"
 
 namespace annotations {
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "elements/annotations/command_keys.h"
-#include "elements/annotations/hojyo_palette.h"
 #include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/commands/command_entry.h"
@@ -12,6 +10,8 @@
 #include "editor/services/auxiliary_snapping.h"
 #include "editor/state_table.h"
 #include "editor/view_scale.h"
+#include "elements/annotations/command_keys.h"
+#include "elements/annotations/hojyo_palette.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/grid_pitch.h"

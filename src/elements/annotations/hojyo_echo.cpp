@@ -6,11 +6,11 @@
 #include <array>
 #include <cmath>
 
-#include "elements/annotations/hojyo_palette.h"
 #include "editor/canvas_arms.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/snapping.h"
 #include "editor/services/auxiliary_snapping.h"
+#include "elements/annotations/hojyo_palette.h"
 #include "model/grid_pitch.h"
 #include "platform/numbers.h"
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "elements/annotations/hojyo_run.h"
 #include "editor/handles/handle_drag.h"
 #include "editor/redraw/ghost_lines.h"
 #include "editor/selection/handle_marks.h"
 #include "editor/transforms/transform_check.h"
+#include "elements/annotations/hojyo_run.h"
 #include "model/geometry/geometry.h"
 #include "model/grid_pitch.h"
 #include "model/records/hojyo_snap_index.h"

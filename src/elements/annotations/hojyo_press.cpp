@@ -7,15 +7,15 @@
 #include <optional>
 #include <string_view>
 
-#include "elements/annotations/hojyo_commands.h"
-#include "elements/annotations/hojyo_handles.h"
-#include "elements/annotations/hojyo_palette.h"
 #include "editor/canvas_arms.h"
 #include "editor/command_keys.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/handle_marks.h"
 #include "editor/selection/snapping.h"
 #include "editor/view_scale.h"
+#include "elements/annotations/hojyo_commands.h"
+#include "elements/annotations/hojyo_handles.h"
+#include "elements/annotations/hojyo_palette.h"
 #include "model/geometry/geometry.h"
 #include "model/grid_pitch.h"
 #include "model/records/hojyo_line_ops.h"

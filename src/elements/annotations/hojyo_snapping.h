@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "elements/annotations/hojyo_run.h"
 #include "editor/services/auxiliary_snapping.h"
+#include "elements/annotations/hojyo_run.h"
 #include "model/indices.h"
 #include "model/point.h"
 

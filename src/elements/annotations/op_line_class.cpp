@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "elements/annotations/line_draw.h"
-#include "elements/annotations/line_palette.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/snapping.h"
+#include "elements/annotations/line_draw.h"
+#include "elements/annotations/line_palette.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_boxes.h"
 #include "model/last_input.h"

@@ -1,7 +1,7 @@
 #include "elements/annotations/op_text_class.h"
 
-#include "elements/annotations/text_palette.h"
 #include "editor/selection/snapping.h"
+#include "elements/annotations/text_palette.h"
 
 namespace annotations {
 

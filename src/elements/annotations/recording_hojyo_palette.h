@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "elements/annotations/hojyo_palette.h"
 #include "editor/palettes/recording_palettes.h"
+#include "elements/annotations/hojyo_palette.h"
 
 namespace annotations {
 

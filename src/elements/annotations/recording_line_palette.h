@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "elements/annotations/line_palette.h"
 #include "editor/palettes/recording_palettes.h"
+#include "elements/annotations/line_palette.h"
 
 namespace annotations {
 

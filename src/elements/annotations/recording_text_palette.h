@@ -3,8 +3,8 @@
 // of the tests, the fuzz harness and a frame without the real palette.
 #include <cstdint>
 
-#include "elements/annotations/text_palette.h"
 #include "editor/palettes/recording_palettes.h"
+#include "elements/annotations/text_palette.h"
 #include "model/env_settings.h"
 #include "platform/canvas_types.h"
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <span>
 
-#include "elements/annotations/sunpou_chain.h"
 #include "editor/element_access.h"
+#include "elements/annotations/sunpou_chain.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "platform/canvas_gdi.h"

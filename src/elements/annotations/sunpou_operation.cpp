@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "elements/annotations/sunpou_draw.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/snapping.h"
+#include "elements/annotations/sunpou_draw.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/last_input.h"

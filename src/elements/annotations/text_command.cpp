@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "elements/annotations/text_palette.h"
 #include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/editor.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/snapping.h"
 #include "editor/services/text_inputs.h"
+#include "elements/annotations/text_palette.h"
 
 namespace annotations {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editor/editor.h"
 #include "elements/annotations/plan_texts.h"
 #include "elements/annotations/text_palette.h"
 #include "elements/annotations/text_sheet.h"
-#include "editor/editor.h"
 #include "planview/label_font.h"
 
 namespace annotations {

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "editor/editor.h"
+#include "editor/selection/selection.h"
 #include "elements/annotations/plan_texts.h"
 #include "elements/annotations/text_palette.h"
 #include "elements/annotations/text_sheet.h"
-#include "editor/editor.h"
-#include "editor/selection/selection.h"
 #include "model/element_chain.h"
 #include "model/element_kind.h"
 #include "model/records/bihin_table.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "editor/editor.h"
 #include "elements/annotations/plan_texts.h"
 #include "elements/annotations/text_palette.h"
 #include "elements/annotations/text_sheet.h"
-#include "editor/editor.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 #include "planview/label_font.h"

@@ -80,7 +80,7 @@ QIcon ImageOf(std::string_view key) {
             p.drawRect(QRectF(7, 3, 10, 7));
             p.drawRect(QRectF(6, 13, 12, 8));
         });
-    if (key == keys::kPreview)
+    if (key == editor::keys::kPreview)
         return Draw([](QPainter& p) {
             p.setBrush(kPaper);
             p.drawRect(QRectF(7, 2, 10, 8));
@@ -89,7 +89,7 @@ QIcon ImageOf(std::string_view key) {
             p.setBrush(kPaper);
             p.drawRect(QRectF(7, 15, 10, 7));
         });
-    if (key == keys::kBitmap)
+    if (key == editor::keys::kBitmap)
         return Draw([](QPainter& p) {
             p.setBrush(QColor(200, 230, 255));
             p.drawRect(QRectF(2, 4, 20, 16));
@@ -192,7 +192,7 @@ QIcon ImageOf(std::string_view key) {
 summary::ToolbarImageList MakeToolbarImages() {
     summary::ToolbarImageList images;
     for (std::string_view key :
-         {keys::kNewFile, keys::kOpenFile, keys::kSaveFile, keys::kPreview, keys::kBitmap,
+         {keys::kNewFile, keys::kOpenFile, keys::kSaveFile, editor::keys::kPreview, editor::keys::kBitmap,
           editor::keys::kSelect, editor::keys::kInputKabe, editor::keys::kInputKaidan, editor::keys::kLine,
           editor::keys::kSunpou, editor::keys::kUndo, editor::keys::kRedo, editor::keys::kDelete,
           keys::kDispFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom})

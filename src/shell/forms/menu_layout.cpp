@@ -76,17 +76,22 @@ void LayOutMenus(ZumenForm& zumen) {
 
 void SetToolTips(ZumenForm& zumen) {
     const std::pair<std::string_view, std::string_view> tips[] = {
-        {keys::kBitmap, "画像形式で保存"},  {editor::keys::kLine, "線・矢印"},
-        {editor::keys::kKabeatu, "壁厚み"}, {editor::keys::kSunpou, "寸法"},
-        {editor::keys::kDelete, "削除"},    {editor::keys::kUndo, "戻る"},
-        {editor::keys::kRedo, "進む"},      {keys::k2F1F, "２階を１階に複製"},
-        {keys::k3F1F, "３階を１階に複製"},  {editor::keys::kInputKabe, "壁・柱"},
+        {editor::keys::kBitmap, "画像形式で保存"},
+        {editor::keys::kLine, "線・矢印"},
+        {editor::keys::kKabeatu, "壁厚み"},
+        {editor::keys::kSunpou, "寸法"},
+        {editor::keys::kDelete, "削除"},
+        {editor::keys::kUndo, "戻る"},
+        {editor::keys::kRedo, "進む"},
+        {keys::k2F1F, "２階を１階に複製"},
+        {keys::k3F1F, "３階を１階に複製"},
+        {editor::keys::kInputKabe, "壁・柱"},
     };
     for (const auto& [key, tip] : tips) ButtonOf(zumen, key)->setToolTip(platform::ToQString(tip));
 }
 
 void SetCaptions(ZumenForm& zumen) {
-    const std::pair<std::string_view, std::string_view> captions[] = {{keys::kBitmap, "画像"},
+    const std::pair<std::string_view, std::string_view> captions[] = {{editor::keys::kBitmap, "画像"},
                                                                       {editor::keys::kDelete, "削除"},
                                                                       {editor::keys::kSunpou, "寸法線"},
                                                                       {editor::keys::kRedo, "進む"}};
@@ -134,7 +139,7 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
     app.sheetMenusHidden = true;
     ShowButtons(zumen,
                 {keys::kInputSeinou, keys::kInputKiso, keys::kDispRoomInfo, keys::kMitumori,
-                 keys::kSdMitumori, keys::kPreview, keys::kKibiroi},
+                 keys::kSdMitumori, editor::keys::kPreview, keys::kKibiroi},
                 false);
     SetupMenuToolbar(zumen);
     if (commandLine.DebugMode) ShowItems(zumen, {keys::kMnuDispKonkyo, keys::kMnuDebugCad}, true);
@@ -145,11 +150,11 @@ void SetupMenuToolbar(ZumenForm& zumen) {
     const summary::ToolbarImageList images = MakeToolbarImages();
     zumen.Toolbar().BindImages(images);
     ShowButtons(zumen, {editor::keys::kInputYane, keys::kGaiyou, keys::kPers}, false);
-    ShowButtons(zumen, {keys::kPreview, editor::keys::kLine}, true);
+    ShowButtons(zumen, {editor::keys::kPreview, editor::keys::kLine}, true);
     zumen.SSRibbon1->setVisible(true);
     zumen.SSRibbon1->setToolTip(QStringLiteral("補助線ON/OFF"));
     LayOutMenus(zumen);
-    InsertAfter(zumen, keys::kPreview, {{keys::kBitmap, ButtonStyle::Plain}}, images);
+    InsertAfter(zumen, editor::keys::kPreview, {{editor::keys::kBitmap, ButtonStyle::Plain}}, images);
     InsertAfter(zumen, editor::keys::kLine,
                 {{editor::keys::kKabeatu, ButtonStyle::Group}, {editor::keys::kSunpou, ButtonStyle::Group}},
                 images);

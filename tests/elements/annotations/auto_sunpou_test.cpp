@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "elements/annotations/sunpou_chain.h"
 #include "annotations_fixture.h"
+#include "elements/annotations/sunpou_chain.h"
 #include "model/element_builders.h"
 #include "model/records/hojyo_table_ops.h"
 #include "model/records/kabe_types.h"

@@ -47,7 +47,8 @@ TEST(HojyoPicture, LabelledAxesAndAnOrdinaryLine) {
     model::SelectHojyoLine(t, model::HojyoLineIndex{5});
     annotations::DrawHojyoLines(p.ctx, p.plan, model::kFloor1, 0);
     annotations::DrawSelectedHojyo(p.ctx, p.plan, model::kFloor1);
-    EXPECT_TRUE(testing_support::MatchesPicture(p.canvas.Image(), "elements/annotations/pictures/hojyo_axes.png"));
+    EXPECT_TRUE(
+        testing_support::MatchesPicture(p.canvas.Image(), "elements/annotations/pictures/hojyo_axes.png"));
 }
 
 TEST(HojyoPicture, EveryHeadKindAnOpenLineAndABox) {
@@ -71,7 +72,8 @@ TEST(HojyoPicture, EveryHeadKindAnOpenLineAndABox) {
         add({{0, 2400}, {3000, 2400}, {3000, 4000}, {0, 4000}}, annotations::LineShapeBox, 3, 3),
     };
     for (model::ElementIndex e : lines) annotations::DrawLineElement(p.ctx, p.plan, e);
-    EXPECT_TRUE(testing_support::MatchesPicture(p.canvas.Image(), "elements/annotations/pictures/line_arrows.png"));
+    EXPECT_TRUE(
+        testing_support::MatchesPicture(p.canvas.Image(), "elements/annotations/pictures/line_arrows.png"));
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "elements/annotations/hojyo_commands.h"
-#include "elements/annotations/hojyo_run.h"
-#include "elements/annotations/plugged_annotations.h"
 #include "editor/commands/simple_commands.h"
 #include "editor/handles/handle_drag.h"
 #include "editor/pointer_fixture.h"
 #include "editor/services/auxiliary_snapping.h"
+#include "elements/annotations/hojyo_commands.h"
+#include "elements/annotations/hojyo_run.h"
+#include "elements/annotations/plugged_annotations.h"
 #include "model/records/hojyo_line_ops.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include <vector>
 
+#include "editor/editor_fixture.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "elements/annotations/annotation_operations.h"
 #include "elements/annotations/annotations_plugin.h"
 #include "elements/annotations/op_text_class.h"
 #include "elements/annotations/plugged_annotations.h"
-#include "editor/editor_fixture.h"
-#include "editor/services/auxiliary_snapping.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 #include "support/gui_app.h"

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "elements/annotations/plugged_annotations.h"
-#include "elements/annotations/text_command.h"
-#include "elements/annotations/text_sheet.h"
 #include "editor/editor_fixture.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/services/text_inputs.h"
+#include "elements/annotations/plugged_annotations.h"
+#include "elements/annotations/text_command.h"
+#include "elements/annotations/text_sheet.h"
 #include "model/element_chain.h"
 #include "model/element_kind.h"
 #include "model/records/bihin_table.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The annotations registered in a fixture's own registry with their recording palette in its side
 // windows, at the distance the tests start from as a user would have typed it.
+#include "editor/palettes/recording_palettes.h"
+#include "editor/plugins.h"
 #include "elements/annotations/annotations_plugin.h"
 #include "elements/annotations/recording_hojyo_palette.h"
 #include "elements/annotations/recording_line_palette.h"
 #include "elements/annotations/recording_text_palette.h"
-#include "editor/palettes/recording_palettes.h"
-#include "editor/plugins.h"
 
 namespace annotations_testing {
 

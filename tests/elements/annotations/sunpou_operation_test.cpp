@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "elements/annotations/annotations_plugin.h"
 #include "editor/editor_fixture.h"
 #include "editor/services/auxiliary_snapping.h"
+#include "elements/annotations/annotations_plugin.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 #include "support/gui_app.h"

@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "editor/editor.h"
 #include "elements/annotations/forms/hojyo_form_window.h"
 #include "elements/annotations/hojyo_palette.h"
-#include "editor/editor.h"
 #include "forms_fixture.h"
 #include "model/records/hojyo_line_ops.h"
 #include "started_editor.h"

@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-#include "elements/annotations/forms/line_select_form.h"
 #include "editor/input_operation.h"
+#include "elements/annotations/forms/line_select_form.h"
 #include "forms_fixture.h"
 #include "platform/forms/ribbon_button.h"
 #include "started_editor.h"

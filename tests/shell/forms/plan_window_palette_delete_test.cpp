@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "elements/annotations/forms/hojyo_form.h"
 #include "editor/editor.h"
+#include "elements/annotations/forms/hojyo_form.h"
 #include "elements/fixtures/bihin_palette.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"

@@ -16,19 +16,19 @@
 #include <utility>
 #include <vector>
 
-#include "elements/annotations/forms/text_select_form_window.h"
 #include "dialogs_support.h"
 #include "editor/editor.h"
 #include "editor/palettes/room_palette.h"
 #include "editor/selection/select_hits.h"
-#include "elements/rooms/forms/room_palette_window.h"
-#include "elements/rooms/forms/room_select_form.h"
-#include "elements/rooms/forms/rooms_forms_plugin.h"
+#include "elements/annotations/forms/text_select_form_window.h"
 #include "elements/fixtures/bihin_palette.h"
 #include "elements/fixtures/bihin_placement.h"
 #include "elements/fixtures/fixture_state.h"
 #include "elements/fixtures/fixtures_run.h"
 #include "elements/fixtures/forms/bihin_select_form.h"
+#include "elements/rooms/forms/room_palette_window.h"
+#include "elements/rooms/forms/room_select_form.h"
+#include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "elements/annotations/forms/text_select_form_window.h"
-#include "elements/annotations/text_palette.h"
-#include "elements/annotations/text_sheet.h"
 #include "editor/editor.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_lists.h"
+#include "elements/annotations/forms/text_select_form_window.h"
+#include "elements/annotations/text_palette.h"
+#include "elements/annotations/text_sheet.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

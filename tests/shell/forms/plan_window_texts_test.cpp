@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "elements/annotations/text_sheet.h"
 #include "dialogs_support.h"
 #include "editor/commands/delete_selected.h"
 #include "editor/editor.h"
@@ -19,6 +18,7 @@
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/transforms/mirror_rotate.h"
+#include "elements/annotations/text_sheet.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"

@@ -11,10 +11,10 @@
 
 #include "dialogs_support.h"
 #include "editor/selection/selection.h"
+#include "elements/fixtures/forms/texture_select_form.h"
 #include "elements/rooms/forms/room_attr_form.h"
 #include "elements/rooms/room_palette_data.h"
 #include "elements/rooms/room_window_work.h"
-#include "elements/fixtures/forms/texture_select_form.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/records/kind_record_types.h"

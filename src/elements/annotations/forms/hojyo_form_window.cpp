@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "editor/editor.h"
 #include "elements/annotations/command_keys.h"
 #include "elements/annotations/hojyo_commands.h"
-#include "editor/editor.h"
 
 namespace annotations {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "editor/plugins.h"
 #include "elements/annotations/forms/hojyo_form.h"
 #include "elements/annotations/hojyo_palette.h"
-#include "editor/plugins.h"
 
 namespace annotations {
 

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/command_keys.h"
 #include "elements/annotations/forms/palette_keys.h"
 #include "elements/annotations/line_draw.h"
-#include "editor/command_keys.h"
 #include "platform/canvas_painter.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/form_font.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "editor/plugins.h"
 #include "elements/annotations/forms/line_select_form.h"
 #include "elements/annotations/line_palette.h"
-#include "editor/plugins.h"
 #include "platform/forms/palette_dock.h"
 
 namespace annotations {

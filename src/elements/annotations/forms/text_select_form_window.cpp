@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "elements/annotations/text_sheet.h"
 #include "editor/editor.h"
 #include "editor/services/text_inputs.h"
+#include "elements/annotations/text_sheet.h"
 #include "model/element_chain.h"
 #include "model/file_utils.h"
 #include "model/plan.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "editor/plugins.h"
 #include "elements/annotations/forms/text_select_form.h"
 #include "elements/annotations/text_palette.h"
-#include "editor/plugins.h"
 #include "model/indices.h"
 #include "platform/forms/palette_dock.h"
 

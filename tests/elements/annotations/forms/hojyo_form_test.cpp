@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_fixture.h"
 #include "elements/annotations/forms/hojyo_form_window.h"
 #include "elements/annotations/hojyo_commands.h"
-#include "editor/editor_fixture.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"
 
@@ -179,8 +179,8 @@ TEST(HojyoForm, ThePictureOfTheDistancePanel) {
     f.form.Button("para")->setChecked(true);
     f.form.SetPanel("para");
     f.form.Text1()->setText("1820");
-    EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
-                                                "elements/annotations/forms/pictures/hojyo_form.png", {16, 8}));
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        f.form.grab().toImage(), "elements/annotations/forms/pictures/hojyo_form.png", {16, 8}));
 }
 
 // The palette window on the editor: the commands press their key and show the palette; leaving the

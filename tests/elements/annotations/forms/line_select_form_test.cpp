@@ -48,8 +48,8 @@ TEST(LineSelectForm, OpensShowingTheSolidThinnestLineWithoutArrows) {
     EXPECT_EQ(style.DashStyle, 0);
     EXPECT_EQ(style.StartArrow, 0);
     EXPECT_EQ(style.EndArrow, 0);
-    EXPECT_TRUE(testing_support::MatchesPicture(f.form.grab().toImage(),
-                                                "elements/annotations/forms/pictures/line_select_form.png", {16, 8}));
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        f.form.grab().toImage(), "elements/annotations/forms/pictures/line_select_form.png", {16, 8}));
 }
 
 TEST(LineSelectForm, TheMarkedOptionsGiveWidthDashAndArrows) {

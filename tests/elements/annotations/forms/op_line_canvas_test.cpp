@@ -8,14 +8,14 @@
 #include <cmath>
 #include <vector>
 
+#include "editor/commands/operation_commands.h"
+#include "editor/forms/canvas_window.h"
+#include "editor/services/auxiliary_snapping.h"
 #include "elements/annotations/annotation_operations.h"
 #include "elements/annotations/annotation_painters.h"
 #include "elements/annotations/annotations_plugin.h"
 #include "elements/annotations/forms/line_select_form_palette.h"
 #include "elements/annotations/op_line_class.h"
-#include "editor/commands/operation_commands.h"
-#include "editor/forms/canvas_window.h"
-#include "editor/services/auxiliary_snapping.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/hojyo_line_ops.h"

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_fixture.h"
+#include "editor/services/text_inputs.h"
 #include "elements/annotations/forms/text_select_form_window.h"
 #include "elements/annotations/plan_texts.h"
 #include "elements/annotations/plugged_annotations.h"
 #include "elements/annotations/text_command.h"
 #include "elements/annotations/text_sheet.h"
-#include "editor/editor_fixture.h"
-#include "editor/services/text_inputs.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
 #include "platform/forms/ribbon_button.h"
@@ -301,8 +301,8 @@ TEST(TextSelectForm, UnloadingForgetsTheStyle) {
 
 TEST(TextSelectForm, ThePictureOfThePalette) {
     TextPaletteFixture f;
-    EXPECT_TRUE(testing_support::MatchesPicture(f.Form().grab().toImage(),
-                                                "elements/annotations/forms/pictures/text_select_form.png", {16, 8}));
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        f.Form().grab().toImage(), "elements/annotations/forms/pictures/text_select_form.png", {16, 8}));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <memory>
 
+#include "editor/forms/canvas_window.h"
+#include "editor/services/text_inputs.h"
 #include "elements/annotations/forms/in_place_text.h"
 #include "elements/annotations/plan_texts.h"
 #include "elements/annotations/plugged_annotations.h"
 #include "elements/annotations/text_command.h"
-#include "editor/forms/canvas_window.h"
-#include "editor/services/text_inputs.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
 
