@@ -63,9 +63,10 @@ FakePalette& FakePaletteOf(const editor::Editor& e) {
     return dynamic_cast<FakePalette&>(*row->palette);
 }
 
-// A key that no subsystem serves yet (the print preview) and a state whose popup is the plugged one.
-constexpr std::string_view kFakeKey = "kPreview";
-constexpr std::string_view kFakeItem = "mnuPrintHeimen";
+// A key that no subsystem serves (the roof input, which the start-up hides) and a state whose popup is
+// the plugged one.
+constexpr std::string_view kFakeKey = "kInputYane";
+constexpr std::string_view kFakeItem = "mnuInputYane";
 constexpr EditorState kFakeState = EditorState::StateHoui;
 
 void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette) {
@@ -122,8 +123,9 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     // The toolbar command, enabled by the registration, enters the fake's state and shows its palette.
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
+    // A hidden button or item reads as disabled in Qt: shown, it tells what the registration made of it.
+    button->setVisible(true);
     EXPECT_TRUE(button->isEnabled());
-    // A hidden item reads as disabled in Qt: shown, it tells what the registration made of it.
     QAction* menuItem = w.zumen().MenuItem(kFakeItem);
     menuItem->setVisible(true);
     EXPECT_TRUE(menuItem->isEnabled());
@@ -196,6 +198,7 @@ TEST(PluggedSubsystem, WithoutItItsButtonAndItemAreDisabled) {
     ASSERT_TRUE(w.Start());
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
+    button->setVisible(true);
     EXPECT_FALSE(button->isEnabled());
     QAction* item = w.zumen().MenuItem(kFakeItem);
     item->setVisible(true);
