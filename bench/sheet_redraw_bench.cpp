@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/plan.h"
@@ -25,10 +26,12 @@
 #include "print/plan_output.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
+#include "sheet/editor/sheet_mode_layout.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_view.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/editor/sheet_window.h"
+#include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
 
@@ -91,6 +94,13 @@ class BenchView final : public sheet_editor::SheetView {
     void ShowWaitPanel(bool) override {}
     void SetBusy(bool) override {}
     void LetEventsThrough() override {}
+    void ApplyModeLayout(const sheet_editor::ModeLayout&) override {}
+    std::string Caption() const override { return {}; }
+    void SetCaption(const std::string&) override {}
+    void SetButtonTip(sheet_editor::SheetToolbar, std::string_view, const std::string&) override {}
+    void FillBookList(const std::vector<sheet::SheetBookListItem>&, int16_t) override {}
+    void ShowScaleEntry(int16_t) override {}
+    void LayOut() override {}
 
     int32_t h = 0;
     int32_t v = 0;

@@ -9,6 +9,8 @@
 
 #include "model/point.h"
 #include "platform/canvas.h"
+#include "sheet/editor/sheet_mode_layout.h"
+#include "sheet/engine/sheet_books.h"
 
 namespace sheet_editor {
 
@@ -69,6 +71,18 @@ class SheetView {
     virtual void ShowWaitPanel(bool shown) = 0;
     virtual void SetBusy(bool busy) = 0;
     virtual void LetEventsThrough() = 0;
+
+    // The job's layout, applied whole: controls, caption, panes, the mode bar, the palette.
+    virtual void ApplyModeLayout(const ModeLayout& layout) = 0;
+    virtual std::string Caption() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetButtonTip(SheetToolbar toolbar, std::string_view key, const std::string& tip) = 0;
+    // The book list Combo3 refilled, its entry `selected` shown (-1 none) without running its click.
+    virtual void FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) = 0;
+    // The scale list's entry shown without running its click; -1 none.
+    virtual void ShowScaleEntry(int16_t index) = 0;
+    // The window laid out again (the splitter, the drawing box and the bars).
+    virtual void LayOut() = 0;
 };
 
 }  // namespace sheet_editor

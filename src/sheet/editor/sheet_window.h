@@ -20,7 +20,7 @@ namespace sheet_editor {
 struct SheetServices {
     print::PrintRun& print;
     // None: the program has no printer, which reads as one that cannot be reached.
-    const print::PrinterAccess* printer;
+    print::PrinterAccess* printer;
     platform::Prompt& prompt;
     sheet::FigureSource& figures;
     sheet::CompanyInfoFunction company;

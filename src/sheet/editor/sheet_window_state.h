@@ -4,6 +4,7 @@
 // wait panel's stop request. The commands and the redraw read and write it; the window holds one.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ enum SheetMode : int16_t {
 inline constexpr int16_t kStatePolygon = 4;
 inline constexpr int16_t kStateSelect = 11;
 inline constexpr int16_t kStateAreaZoom = 13;
+// Operating the form objects of a performance sheet.
+inline constexpr int16_t kStateFormObjects = 25;
 
 // 1 mm in twips, as the window starts.
 inline constexpr float kGridPitchOneMm = 1440.0f / 25.4f;
@@ -53,6 +56,10 @@ struct SheetWindowState {
     int16_t CurBook = -1;
     model::SheetLayerIndex WorkLayer = model::kNoSheetLayer;
     float SheetScale = 0.01f;
+    // The caption the job set; the page part follows after " - ".
+    std::string BaseCaption;
+    // Where the next floor-plan figure goes, in sheet twips.
+    model::Point FigPlacePos;
 
     int16_t HandleCount = 0;
     int16_t GuideCount = 0;

@@ -81,6 +81,51 @@ class FakeSheetView final : public sheet_editor::SheetView {
     void SetBusy(bool b) override { busy = b; }
     void LetEventsThrough() override { ++eventPumps; }
 
+    // The controls' states as the layouts left them, by design name.
+    struct Control {
+        sheet_editor::Shown shown = sheet_editor::Shown::Kept;
+        sheet_editor::Usable usable = sheet_editor::Usable::Kept;
+        bool pressed = false;
+    };
+    void ApplyModeLayout(const sheet_editor::ModeLayout& l) override {
+        for (const sheet_editor::ControlRow& row : l.controls) {
+            // The main toolbar's buttons up to kUndo, in design order.
+            static const std::vector<std::string> kUpToUndo = {"kYousi", "kPrint",   "kSp1",      "kBack",
+                                                               "kNext",  "kMojisyu", "kSp3",      "kHidari",
+                                                               "kCyuou", "kMigi",    "kLineType", "kUndo"};
+            std::vector<std::string> names{std::string(row.name)};
+            if (row.name == sheet_editor::kToolbar1UpToUndo) {
+                names.clear();
+                for (const std::string& key : kUpToUndo) names.push_back("Toolbar1/" + key);
+            }
+            for (const std::string& name : names) {
+                Control& c = controls[name];
+                if (row.shown != sheet_editor::Shown::Kept) c.shown = row.shown;
+                if (row.usable != sheet_editor::Usable::Kept) c.usable = row.usable;
+                c.pressed = c.pressed || row.pressed;
+            }
+        }
+        if (l.caption) caption = std::string(*l.caption);
+        toolbar1Left = l.toolbar1Left;
+        paneA = std::string(l.paneA);
+        paneAWidth = l.paneAWidth;
+        if (!l.paneD.empty()) paneD = std::string(l.paneD);
+        if (l.gridPitchText) gridPitchText = std::string(*l.gridPitchText);
+        ++layouts;
+    }
+    std::string Caption() const override { return caption; }
+    void SetCaption(const std::string& text) override { caption = text; }
+    void SetButtonTip(sheet_editor::SheetToolbar toolbar, std::string_view key,
+                      const std::string& tip) override {
+        tips[{toolbar, std::string(key)}] = tip;
+    }
+    void FillBookList(const std::vector<sheet::SheetBookListItem>& list, int16_t selected) override {
+        books = list;
+        bookEntry = selected;
+    }
+    void ShowScaleEntry(int16_t index) override { scaleEntry = index; }
+    void LayOut() override { ++layOuts; }
+
     platform::ImageCanvas canvas;
     std::map<sheet_editor::ScrollAxis, int32_t> bars{{sheet_editor::ScrollAxis::Horizontal, 0},
                                                      {sheet_editor::ScrollAxis::Vertical, 0}};
@@ -100,6 +145,19 @@ class FakeSheetView final : public sheet_editor::SheetView {
     int eventPumps = 0;
     int redraws = 0;
     int handleClears = 0;
+    std::map<std::string, Control> controls;
+    std::string caption;
+    int32_t toolbar1Left = 0;
+    std::string paneA;
+    double paneAWidth = 0;
+    std::string paneD;
+    std::string gridPitchText = "1";
+    int layouts = 0;
+    std::map<std::pair<sheet_editor::SheetToolbar, std::string>, std::string> tips;
+    std::vector<sheet::SheetBookListItem> books;
+    int16_t bookEntry = -1;
+    int16_t scaleEntry = -1;
+    int layOuts = 0;
 };
 
 struct SheetWindowFixture {

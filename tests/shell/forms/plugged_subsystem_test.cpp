@@ -1,8 +1,9 @@
 // A subsystem plugged in from outside the program's folders: its rows registered beside the real
 // ones before the plan window loads, then driven through the real window offscreen: its toolbar
 // command, its palette and the palette's own method, its echo (through a zoom), its press arm, its
-// painter and its transform row for an element kind, and its popup item. Without it its toolbar button and
-// menu item are disabled. Also what the rooms register: the area table written as the plan is read.
+// painter and its transform row for an element kind, and its popup item. Without it its menu item is
+// disabled and its toolbar button runs nothing. Also what the rooms register: the area table written as the
+// plan is read.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -63,9 +64,9 @@ FakePalette& FakePaletteOf(const editor::Editor& e) {
     return dynamic_cast<FakePalette&>(*row->palette);
 }
 
-// A key that no subsystem serves yet (the print preview) and a state whose popup is the plugged one.
-constexpr std::string_view kFakeKey = "kPreview";
-constexpr std::string_view kFakeItem = "mnuPrintHeimen";
+// A key that no subsystem serves yet (the picture export) and a state whose popup is the plugged one.
+constexpr std::string_view kFakeKey = "kBitmap";
+constexpr std::string_view kFakeItem = "mnuBMPWrite";
 constexpr EditorState kFakeState = EditorState::StateHoui;
 
 void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette) {
@@ -190,17 +191,16 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().transformed, 1);
 }
 
-TEST(PluggedSubsystem, WithoutItItsButtonAndItemAreDisabled) {
+TEST(PluggedSubsystem, WithoutItItsItemIsDisabledAndItsButtonRunsNothing) {
     shell_forms_test::App();
     PluggedWindow w;
     ASSERT_TRUE(w.Start());
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
     QAction* item = w.zumen().MenuItem(kFakeItem);
     item->setVisible(true);
     EXPECT_FALSE(item->isEnabled());
-    // A disabled button runs nothing.
+    // No command under the key: its button runs nothing.
     const EditorState before = w.run.editor->CurState;
     w.zumen().SSPanelTop_ButtonClick(button);
     EXPECT_EQ(w.run.editor->CurState, before);

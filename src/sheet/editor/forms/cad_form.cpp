@@ -61,7 +61,7 @@ void Report(const platform::Status& status, const char* what) {
 }  // namespace
 
 CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent), programFolder_(app.programFolder) {
     setObjectName("CADForm");
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     resize(Px(12555), Px(9255));
@@ -94,9 +94,9 @@ CADForm::~CADForm() {
 void CADForm::BuildTopBar(QWidget* central) {
     ssPanel1_ = Panel(central, "SSPanel1");
     ssPanel1_->setGeometry(0, 0, Px(12555), Px(435));
-    auto* combo3 = new QComboBox(ssPanel1_);
-    combo3->setObjectName("Combo3");
-    combo3->setGeometry(Px(90), Px(75), Px(1410), combo3->sizeHint().height());
+    combo3_ = new QComboBox(ssPanel1_);
+    combo3_->setObjectName("Combo3");
+    combo3_->setGeometry(Px(90), Px(75), Px(1410), combo3_->sizeHint().height());
     QWidget* lineType = nullptr;
     toolbar1_ = BuildToolbar(ssPanel1_, "Toolbar1", Toolbar1Rows(), &lineType);
     toolbar1_->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
@@ -118,6 +118,7 @@ void CADForm::BuildTopBar(QWidget* central) {
     ssPanel4->setGeometry(Px(6390), 0, Px(1785), Px(375));
     Label(ssPanel4, "Label1(0)", "縮尺");
     auto* combo2 = new QComboBox(ssPanel4);
+    combo2_ = combo2;
     combo2->setObjectName("Combo2");
     combo2->setGeometry(Px(585), 0, Px(1125), combo2->sizeHint().height());
     for (int32_t n : kScaleEntries) combo2->addItem(QStringLiteral("1/%1").arg(n), n);
@@ -141,7 +142,9 @@ void CADForm::BuildSplitter(QWidget* central) {
     ssSplitter1_->setObjectName("SSSplitter1");
     ssSplitter1_->setChildrenCollapsible(false);
     auto* paneA = Panel(ssSplitter1_, "Pane A");
+    paneA_ = paneA;
     auto* ssPanel5 = Panel(paneA, "SSPanel5");
+    ssPanel5_ = ssPanel5;
     auto* paneALayout = new QVBoxLayout(paneA);
     paneALayout->setContentsMargins(0, 0, 0, 0);
     paneALayout->addWidget(ssPanel5);
@@ -159,6 +162,8 @@ void CADForm::BuildSplitter(QWidget* central) {
     paneCLayout->setContentsMargins(0, 0, 0, 0);
     paneCLayout->addWidget(ssPanel3_);
     auto* paneD = Panel(paneColumn_, "Pane D");
+    paneD_ = paneD;
+    (new QVBoxLayout(paneD))->setContentsMargins(0, 0, 0, 0);
     paneD->setFixedHeight(Px(435));
     paneD->hide();
     paneColumn_->setStretchFactor(0, 1);

@@ -4,6 +4,7 @@
 // SheetView of its SheetWindow, whose logic draws, zooms and fits.
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,18 @@ class CADForm final : public QMainWindow, private SheetView {
     void ShowWaitPanel(bool shown) override;
     void SetBusy(bool busy) override;
     void LetEventsThrough() override;
+    void ApplyModeLayout(const ModeLayout& layout) override;
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    void SetButtonTip(SheetToolbar toolbar, std::string_view key, const std::string& tip) override;
+    void FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) override;
+    void ShowScaleEntry(int16_t index) override;
+    void LayOut() override { ResizeControls(); }
+
+    void ApplyControl(const ControlRow& row);
+    void PutInPaneA(std::string_view control, double widthTwips);
+    void PutInPaneD(std::string_view control);
+    void MovePaletteControls();
 
     void BuildTopBar(QWidget* central);
     void BuildSplitter(QWidget* central);
@@ -101,6 +114,7 @@ class CADForm final : public QMainWindow, private SheetView {
     void ScrollMoved();
     void KeyDown(int key);
 
+    std::filesystem::path programFolder_;
     SheetWindowState state_;
     std::unique_ptr<SheetWindow> window_;
     bool activated_ = false;
@@ -125,6 +139,11 @@ class CADForm final : public QMainWindow, private SheetView {
     QWidget* ssPanel7_ = nullptr;
     QWidget* ssPanel10_ = nullptr;
     QWidget* picPalette_ = nullptr;
+    QWidget* paneA_ = nullptr;
+    QWidget* paneD_ = nullptr;
+    QWidget* ssPanel5_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QComboBox* combo3_ = nullptr;
     std::array<QLineEdit*, 3> text2_{};
     QFrame* shape1_ = nullptr;
     std::array<QLabel*, 2> label2_{};

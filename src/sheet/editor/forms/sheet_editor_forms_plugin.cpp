@@ -1,9 +1,14 @@
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 
+#include <string>
+
+#include "sheet/editor/forms/plan_print_command.h"
+
 namespace sheet_editor {
 
 void RegisterForms(editor::Plugins& plugins, QWidget* owner) {
     plugins.Keep<SheetForms>().owner = owner;
+    plugins.AddCommand(std::string(kPlanPrintKey), PlanPrint);
 }
 
 std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan) {

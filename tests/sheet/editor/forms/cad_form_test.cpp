@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
+#include <vector>
 
 #include "editor/plugins.h"
 #include "elements/fixtures/fixture_state.h"
@@ -28,6 +29,7 @@
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
+#include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_wait.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
@@ -153,6 +155,39 @@ TEST(CADForm, ShowsFitsZoomsScrollsAndFitsAgain) {
     EXPECT_EQ(w.Picture().size(), w.form->Picture1()->size());
     QTest::keyClick(w.form->Picture1(), Qt::Key_Home);
     EXPECT_TRUE(testing_support::MatchesPicture(w.Picture(), "sheet/editor/forms/pictures/home.png", kRoom));
+}
+
+TEST(CADForm, APreviewMovesTheTopBarsToolsIntoThePalette) {
+    PreviewWindow w;
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(w.form->Window(), sheet_editor::kModeHeimenPreview));
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    EXPECT_FALSE(w.form->findChild<QWidget*>("SSPanel1")->isVisible());
+    EXPECT_FALSE(w.form->statusBar()->isVisible());
+    auto* paneA = w.form->findChild<QWidget*>("Pane A");
+    EXPECT_EQ(w.form->findChild<QWidget*>("picPalette")->parentWidget(), paneA);
+    EXPECT_FALSE(w.form->findChild<QWidget*>("SSPanel5")->isVisible());
+    EXPECT_EQ(paneA->width(), 182);
+    EXPECT_EQ(w.form->findChild<QWidget*>("SSPanel2")->parentWidget()->objectName(), "fraPalette(0)");
+    EXPECT_EQ(w.form->findChild<QWidget*>("Combo2")->parentWidget()->objectName(), "fraPalette(2)");
+    EXPECT_EQ(w.form->findChild<QWidget*>("Text4")->parentWidget()->objectName(), "fraPalette(2)");
+    EXPECT_TRUE(w.form->findChild<QWidget*>("SSPanel7")->isVisible());
+    EXPECT_EQ(w.form->windowTitle(), "印刷プレビュー - ページ1");
+}
+
+TEST(CADForm, ASecondBottomBarReplacesTheFirst) {
+    PreviewWindow w;
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(w.form->Window(), sheet_editor::kModeHaichi));
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(w.form->Window(), sheet_editor::kModePrintForm));
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    auto* paneD = w.form->findChild<QWidget*>("Pane D");
+    std::vector<QString> bars;
+    for (QWidget* child : paneD->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bars.push_back(child->objectName());
+    EXPECT_EQ(bars, std::vector<QString>{"SSPanel13"});
+    EXPECT_FALSE(w.form->findChild<QWidget*>("SSPanel8")->isVisible());
+    EXPECT_TRUE(w.form->findChild<QWidget*>("SSPanel13")->isVisible());
 }
 
 TEST(CADForm, EscapeDuringAWaitStopsAtTheNextValue) {

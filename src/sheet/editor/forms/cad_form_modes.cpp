@@ -1,0 +1,207 @@
+// The window's side of a job's layout: controls by their design names, the panes, the mode bar and
+// the preview palette that takes over the hidden top bar's controls.
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/palette_background.h"
+#include "sheet/editor/forms/cad_form.h"
+
+namespace sheet_editor {
+namespace {
+
+constexpr double kLayoutTwipsPerPixel = 15.0;
+
+int PxOf(double twips) {
+    return static_cast<int>(std::lround(twips / kLayoutTwipsPerPixel));
+}
+
+QString NameOf(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The preview bar's colour.
+const QColor kPreviewBarColour(45, 49, 87);
+
+void Apply(QAction& action, const ControlRow& row) {
+    if (row.shown != Shown::Kept) action.setVisible(row.shown == Shown::Yes);
+    if (row.usable != Usable::Kept) action.setEnabled(row.usable == Usable::Yes);
+    if (row.pressed && action.isCheckable()) action.setChecked(true);
+}
+
+}  // namespace
+
+void CADForm::ApplyControl(const ControlRow& row) {
+    const std::string_view name = row.name;
+    const size_t slash = name.find('/');
+    if (slash != std::string_view::npos) {
+        auto* bar = findChild<QToolBar*>(NameOf(name.substr(0, slash)));
+        if (bar == nullptr) return;
+        if (name == kToolbar1UpToUndo) {
+            for (QAction* action : bar->actions()) {
+                Apply(*action, row);
+                if (action->objectName() == "kUndo") break;
+            }
+            return;
+        }
+        const QString key = NameOf(name.substr(slash + 1));
+        for (QAction* action : bar->actions())
+            if (action->objectName() == key) Apply(*action, row);
+        return;
+    }
+    const QString control = NameOf(name);
+    if (auto* menu = findChild<QMenu*>(control)) {
+        Apply(*menu->menuAction(), row);
+        return;
+    }
+    if (auto* item = findChild<QAction*>(control)) {
+        Apply(*item, row);
+        return;
+    }
+    auto* widget = findChild<QWidget*>(control);
+    if (widget == nullptr) return;
+    if (row.shown != Shown::Kept) widget->setVisible(row.shown == Shown::Yes);
+    if (row.usable != Usable::Kept) widget->setEnabled(row.usable == Usable::Yes);
+}
+
+void CADForm::PutInPaneA(std::string_view control, double widthTwips) {
+    QLayout* layout = paneA_->layout();
+    for (QWidget* held : {static_cast<QWidget*>(ssPanel5_), picPalette_}) {
+        if (NameOf(control) == held->objectName()) continue;
+        layout->removeWidget(held);
+        held->hide();
+    }
+    if (!control.empty()) {
+        QWidget* widget = NameOf(control) == picPalette_->objectName() ? picPalette_ : ssPanel5_;
+        if (widget->parentWidget() != paneA_) widget->setParent(paneA_);
+        if (layout->indexOf(widget) < 0) layout->addWidget(widget);
+    }
+    paneA_->setFixedWidth(PxOf(widthTwips));
+}
+
+// The pane holds one bar: a second bar replaces the first.
+void CADForm::PutInPaneD(std::string_view control) {
+    auto* bar = findChild<QWidget*>(NameOf(control));
+    if (bar == nullptr) return;
+    QLayout* layout = paneD_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* held = item->widget(); held != nullptr && held != bar) {
+            held->hide();
+            held->setParent(this);
+        }
+        delete item;
+    }
+    bar->setParent(paneD_);
+    layout->addWidget(bar);
+    bar->show();
+    paneD_->setFixedHeight(PxOf(435));
+    paneD_->show();
+}
+
+void CADForm::MovePaletteControls() {
+    auto* figures = findChild<QGroupBox*>("fraPalette(0)");
+    auto* display = findChild<QGroupBox*>("fraPalette(2)");
+    auto* ribbon = findChild<QWidget*>("SSRibbon1(9)");
+    auto* ssPanel2 = findChild<QWidget*>("SSPanel2");
+    auto* scaleLabel = findChild<QLabel*>("lblPalette(1)");
+    auto* gridLabel = findChild<QLabel*>("lblPalette(2)");
+    auto* text4 = findChild<QLineEdit*>("Text4");
+    if (figures == nullptr || display == nullptr || ribbon == nullptr || ssPanel2 == nullptr ||
+        scaleLabel == nullptr || gridLabel == nullptr || text4 == nullptr)
+        return;
+    const QRect place = ribbon->geometry();
+    ssPanel2->setParent(figures);
+    ssPanel2->setGeometry(place);
+    if (auto* line2 = ssPanel2->findChild<QFrame*>("Line2")) {
+        const int x1 = line2->x();
+        line2->setGeometry(x1, line2->y(), std::max(1, ssPanel2->width() - static_cast<int>(1.2 * x1) - x1),
+                           1);
+    }
+    ssPanel2->show();
+    ribbon->hide();
+    combo2_->setParent(display);
+    combo2_->setGeometry(scaleLabel->x() + scaleLabel->width(), scaleLabel->y(), scaleLabel->width(),
+                         combo2_->height());
+    scaleLabel->resize(scaleLabel->width(), combo2_->height());
+    combo2_->show();
+    text4->setParent(display);
+    text4->move(gridLabel->x() + gridLabel->width(), gridLabel->y());
+    gridLabel->resize(gridLabel->width(), text4->height());
+    text4->show();
+}
+
+void CADForm::ApplyModeLayout(const ModeLayout& layout) {
+    for (const ControlRow& row : layout.controls) ApplyControl(row);
+    if (layout.caption) setWindowTitle(NameOf(*layout.caption));
+    toolbar1_->move(PxOf(layout.toolbar1Left), PxOf(30));
+    PutInPaneA(layout.paneA, layout.paneAWidth);
+    if (!layout.paneD.empty()) PutInPaneD(layout.paneD);
+    if (layout.fileOpenCaption)
+        if (auto* open = findChild<QAction*>("mnuCADOpen")) open->setText(NameOf(*layout.fileOpenCaption));
+    if (layout.fileSaveCaption)
+        if (auto* save = findChild<QAction*>("mnuCADSave")) save->setText(NameOf(*layout.fileSaveCaption));
+    if (layout.gridPitchText)
+        if (auto* text4 = findChild<QLineEdit*>("Text4")) text4->setText(NameOf(*layout.gridPitchText));
+    if (layout.previewPalette) {
+        ssPanel7_->setAutoFillBackground(true);
+        QPalette colours = ssPanel7_->palette();
+        colours.setColor(QPalette::Window, kPreviewBarColour);
+        ssPanel7_->setPalette(colours);
+        platform::PaintFormBack(*picPalette_, programFolder_);
+        MovePaletteControls();
+    }
+    if (layout.frame1AtSp3) {
+        auto* frame1 = findChild<QWidget*>("Frame1");
+        QAction* sp3 = nullptr;
+        for (QAction* action : toolbar1_->actions())
+            if (action->objectName() == "kSp3") sp3 = action;
+        if (frame1 != nullptr && sp3 != nullptr) {
+            const QRect at = toolbar1_->actionGeometry(sp3);
+            frame1->move(toolbar1_->mapTo(this, at.topLeft()));
+            frame1->show();
+            frame1->raise();
+        }
+    }
+}
+
+std::string CADForm::Caption() const {
+    return windowTitle().toStdString();
+}
+
+void CADForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void CADForm::SetButtonTip(SheetToolbar toolbar, std::string_view key, const std::string& tip) {
+    QToolBar* bar = ToolbarOf(toolbar);
+    if (bar == nullptr) return;
+    for (QAction* action : bar->actions())
+        if (action->objectName() == NameOf(key)) action->setToolTip(QString::fromStdString(tip));
+}
+
+void CADForm::FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) {
+    const QSignalBlocker quiet(combo3_);
+    combo3_->clear();
+    for (const sheet::SheetBookListItem& book : books)
+        combo3_->addItem(QString::fromStdString(book.Name), static_cast<int>(book.Mode));
+    combo3_->setCurrentIndex(selected < combo3_->count() ? selected : -1);
+}
+
+void CADForm::ShowScaleEntry(int16_t index) {
+    const QSignalBlocker quiet(combo2_);
+    combo2_->setCurrentIndex(index < combo2_->count() ? index : -1);
+}
+
+}  // namespace sheet_editor

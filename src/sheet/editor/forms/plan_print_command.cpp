@@ -1,0 +1,53 @@
+#include "sheet/editor/forms/plan_print_command.h"
+
+#include <memory>
+#include <string>
+
+#include "editor/commands/cancel_command.h"
+#include "model/sheet_layer_slots.h"
+#include "print/printer_info.h"
+#include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/forms/sheet_editor_forms_plugin.h"
+#include "sheet/editor/sheet_modes.h"
+#include "sheet/editor/sheet_window_state.h"
+#include "sheet/engine/sheet_books.h"
+
+namespace sheet_editor {
+namespace {
+
+constexpr std::string_view kPlanBook = "平面図";
+
+}  // namespace
+
+platform::Status CmdPreview(editor::Editor& e, CADForm& form, int16_t mode) {
+    editor::CancelCommand(e, e.CurState);
+    editor::DrawZumen(e);
+    SheetWindow& w = form.Window();
+    if (!print::CheckPrinter(w.services.printer, w.services.prompt)) return {};
+    if (platform::Status s = ChangeFormStyle(w, mode); !s) return s;
+    form.ShowModal();
+    return {};
+}
+
+void PlanPrint(editor::Editor& e) {
+    const print::PrinterAccess* printer = e.plugins->Lent<print::PrinterAccess>();
+    if (printer == nullptr || !printer->HasPrinter()) {
+        e.app.prompt.Message(kNoPrinterForPreview, platform::PromptIcon::None);
+        return;
+    }
+    model::SheetStore& store = e.plan.sheet;
+    const model::SheetBookIndex book = sheet::GetSheetBook(store, kPlanBook);
+    const std::string first = store.BookTable.At(book).PageAt(model::SheetPageIndex{0}).LayerName;
+    const model::SheetLayerIndex layer = model::FindOrAddSheetLayer(store, first, 0.01f);
+    std::unique_ptr<CADForm> form = MakeCADForm(*e.plugins, e.app, e.plan);
+    form->State().WorkLayer = layer;
+    const platform::Status shown = CmdPreview(e, *form, kModeHeimenPreview);
+    form.reset();
+    if (!shown) {
+        e.app.prompt.Message(shown.error().message, platform::PromptIcon::None);
+        return;
+    }
+    e.view.NoUndoPoint();
+}
+
+}  // namespace sheet_editor

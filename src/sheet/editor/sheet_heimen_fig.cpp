@@ -1,0 +1,89 @@
+#include "sheet/editor/sheet_heimen_fig.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/geometry/geometry_types.h"
+#include "print/printer_info.h"
+#include "sheet/editor/sheet_redraw.h"
+#include "sheet/engine/sheet_create.h"
+#include "sheet/engine/sheet_entries.h"
+#include "sheet/engine/sheet_extents.h"
+#include "sheet/engine/sheet_group_build.h"
+#include "sheet/engine/sheet_options.h"
+#include "sheet/engine/sheet_selection.h"
+#include "sheet/engine/sheet_transform.h"
+#include "sheet/engine/sheet_undo.h"
+
+namespace sheet_editor {
+namespace {
+
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+// Plan millimetres to paper twips at the page's scale, halves to even.
+int32_t ToTwips(int32_t mm, float scale) {
+    return static_cast<int32_t>(
+        std::nearbyint(static_cast<double>(static_cast<float>(mm) * scale) * kTwipsPerMm));
+}
+
+int16_t FigureCode(const sheet::FigureSettings& fig, int16_t floor, int16_t scaleCode) {
+    int32_t code = kFigHeimen + (floor - 1);
+    code |= kFigDispSwitches;
+    if (fig.FigDispSunpou) code |= kFigDispSunpou;
+    if (fig.FigDispToorisin) code |= kFigDispToorisin;
+    if (fig.FigDispHasira) code |= kFigDispHasira;
+    if (floor == 1) code |= kFigDispGaikou;
+    code |= (scaleCode & 0xF) * 32;
+    return static_cast<int16_t>(code);
+}
+
+}  // namespace
+
+platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode) {
+    const sheet::FigureSettings& fig = w.services.print.FigureSettings;
+    if (floor < 1 || floor > 3 || (fig.FloorMask & (1 << (floor - 1))) == 0) return {};
+    model::SheetStore& store = w.plan.sheet;
+    sheet::SaveSheetUndoPoint(store);
+    sheet::BeginSheetGroup(store);
+    const model::SheetEntryIndex group = sheet::BeginSheetGroup(store);
+    sheet::SetSheetElementAttr(store, group, kFigureGroupAttr);
+    sheet::SetSheetElementLocked(store, group, sheet::OnOff::On);
+    const sheet::FloorExtent& e = fig.FloorExtents[static_cast<size_t>(floor - 1)];
+    const float scale = w.state.SheetScale;
+    const int32_t width = ToTwips(e.right, scale) - ToTwips(e.left, scale);
+    const int32_t height = ToTwips(e.bottom, scale) - ToTwips(e.top, scale);
+    model::Point& at = w.state.FigPlacePos;
+    const model::SheetEntryIndex area = sheet::AddSheetArea(store, at, {at.x + width, at.y + height});
+    if (area != model::kNoSheetEntry)
+        sheet::SetSheetElementAttr(store, area, FigureCode(fig, floor, scaleCode));
+    sheet::EndSheetGroup(store);
+    sheet::EndSheetGroup(store);
+    const platform::Status drawn = AllDraw(w);
+    at.x += kFigPlaceStep;
+    at.y += kFigPlaceStep;
+    float paperWidth = 0;
+    float paperHeight = 0;
+    print::GetPaperSize(w.services.printer, paperWidth, paperHeight);
+    if (static_cast<float>(at.x) > paperWidth / 2) at.x = 0;
+    if (static_cast<float>(at.y) > paperHeight / 2) at.y = 0;
+    return drawn;
+}
+
+void CentreOnPaper(SheetWindow& w) {
+    float paperWidth = 0;
+    float paperHeight = 0;
+    print::GetPaperSize(w.services.printer, paperWidth, paperHeight);
+    const print::PrintableArea area =
+        print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
+    model::SheetStore& store = w.plan.sheet;
+    sheet::SelectAllSheetLayer(store, w.state.WorkLayer);
+    const model::BoundingBox box = sheet::GetSheetSelectionExtent(store);
+    const float dx =
+        (paperWidth + area.left - static_cast<float>(static_cast<int64_t>(box.min.x) + box.max.x)) / 2;
+    const float dy =
+        (paperHeight + area.top - static_cast<float>(static_cast<int64_t>(box.min.y) + box.max.y)) / 2;
+    sheet::MoveSheetSelection(store, dx, dy);
+    sheet::UnselectSheetLayer(store, w.state.WorkLayer);
+}
+
+}  // namespace sheet_editor

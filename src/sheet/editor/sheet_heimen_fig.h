@@ -1,0 +1,30 @@
+#pragma once
+// Floor-plan figures: a frame on the current page whose content the renderer draws live from the
+// plan. The frame lies in a locked figure group inside an outer group; figures placed one after
+// another step right and down from where the last one went.
+#include <cstdint>
+
+#include "sheet/editor/sheet_window.h"
+
+namespace sheet_editor {
+
+// The figure group's attribute code.
+inline constexpr int16_t kFigureGroupAttr = 8;
+// Kind 10, 11, 12 is the floor plan of floor 1, 2, 3; the bits that follow the kind.
+inline constexpr int16_t kFigHeimen = 10;
+inline constexpr int16_t kFigDispSwitches = 0x200;
+inline constexpr int16_t kFigDispGaikou = 0x400;
+inline constexpr int16_t kFigDispSunpou = 0x800;
+inline constexpr int16_t kFigDispToorisin = 0x2000;
+inline constexpr int16_t kFigDispHasira = 0x4000;
+// Placement steps this far in x and y.
+inline constexpr int32_t kFigPlaceStep = 500;
+
+// Floor 1-3 at a scale code (-1 for 1/50), at FigPlacePos, sized from the floor's extents at the
+// page's scale; a floor with no drawing adds nothing. Redraws.
+platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode);
+
+// Everything on the work page moved so that it lies in the middle of the paper.
+void CentreOnPaper(SheetWindow& w);
+
+}  // namespace sheet_editor
