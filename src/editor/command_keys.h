@@ -29,6 +29,17 @@ inline constexpr std::string_view kUndo = "kUndo";
 inline constexpr std::string_view kZoomDown = "kZoomDown";
 inline constexpr std::string_view kZoomUp = "kZoomUp";
 
+// Named by the plan window and the sheet window alike.
+inline constexpr std::string_view kEnd = "kEnd";
+inline constexpr std::string_view kMnuCopy = "mnuCopy";
+inline constexpr std::string_view kMnuDispSunpou = "mnuDispSunpou";
+inline constexpr std::string_view kMnuMoveBottom = "mnuMoveBottom";
+inline constexpr std::string_view kMnuMoveTop = "mnuMoveTop";
+inline constexpr std::string_view kMnuPopup = "mnuPopup";
+inline constexpr std::string_view kMnuRevCopy = "mnuRevCopy";
+inline constexpr std::string_view kMnuShikichi = "mnuShikichi";
+inline constexpr std::string_view kPers = "kPers";
+
 // Registered or answered by elements/annotations/.
 inline constexpr std::string_view kClearHojyoSelect = "ClearHojyoSelect";
 inline constexpr std::string_view kHojyosen = "kHojyosen";

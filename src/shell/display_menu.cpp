@@ -40,12 +40,12 @@ void mnuDisp_Click(PlanWindow& w) {
     w.view.SetItemEnabled(keys::kMnuZoomOut, zoom < kZoomOutLimit);
     w.view.SetItemEnabled(keys::kMnuZoomIn, zoom > kZoomInLimit);
     mnuInput_Click(w);
-    w.view.SetItemChecked(keys::kMnuDispSunpou, w.gDispSunpouFlag);
+    w.view.SetItemChecked(editor::keys::kMnuDispSunpou, w.gDispSunpouFlag);
     w.view.SetItemChecked(keys::kMnuTateguKosyou, w.gDispTateguKosyouFlag);
 }
 
 void mnuDispSunpou_Click(PlanWindow& w) {
-    Toggle(w, w.gDispSunpouFlag, keys::kMnuDispSunpou, kSunpouKey);
+    Toggle(w, w.gDispSunpouFlag, editor::keys::kMnuDispSunpou, kSunpouKey);
 }
 
 void mnuTateguKosyou_Click(PlanWindow& w) {

@@ -31,7 +31,7 @@ constexpr ForwardedItem kForwardedItems[] = {
     {keys::kMnuInputSunpou, editor::keys::kSunpou},
     {keys::kMnuInputKiso, keys::kInputKiso},
     {keys::kMnuInputYane, editor::keys::kInputYane},
-    {keys::kMnuShikichi, editor::keys::kGaikou},
+    {editor::keys::kMnuShikichi, editor::keys::kGaikou},
     {keys::kMnuPlusYouInput, keys::kInputPlusYou},
     {keys::kMnuInputHojyosen, editor::keys::kHojyosen},
     {keys::kMnuHouiInput, editor::keys::kInputHoui},

@@ -123,11 +123,11 @@ constexpr KeyCommand kKeyCommands[] = {
     {editor::keys::kZoomDown, View<&PlanWindowView::CmdZoomOut>},
     {editor::keys::kAreaZoom, AreaZoom},
     {keys::kRedraw, Redraw},
-    {keys::kPers, Plan<PersShow>},
+    {editor::keys::kPers, Plan<PersShow>},
     {keys::kNaikan, Plan<NaikanShow>},
     {keys::kPTool, StartPresentationTool},
     {keys::kKibiroi, HandOverToLumberTakeOff},
-    {keys::kEnd, EndEditor},
+    {editor::keys::kEnd, EndEditor},
 };
 
 }  // namespace

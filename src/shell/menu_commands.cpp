@@ -116,7 +116,7 @@ constexpr MenuItemHandler kHandlers[] = {
     {keys::kMnuInputKai_2, Floor<2>},
     {keys::kMnuInputKai_3, Floor<3>},
     {keys::kMnuRoomIchiran, Nothing},
-    {keys::kMnuDispSunpou, mnuDispSunpou_Click},
+    {editor::keys::kMnuDispSunpou, mnuDispSunpou_Click},
     {keys::kMnuTateguKosyou, mnuTateguKosyou_Click},
     {keys::kMnuDispKonkyo, Nothing},
     {keys::kMnuDisp_Shitae, mnuDisp_Shitae_Click},

@@ -61,7 +61,7 @@ void Form_Load(PlanWindow& w) {
     w.ChosenBihinKind = -1;
     ReadDisplaySwitches(w);
     w.view.SetCaption("平面図");
-    w.view.SetButtonVisible(keys::kPers, true);
+    w.view.SetButtonVisible(editor::keys::kPers, true);
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     model::TakeUndoSnapshot(run.undo, run.plan, run.undoLayers, run.sheetRows);
     w.view.ShowStartPanels();

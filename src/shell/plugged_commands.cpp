@@ -10,7 +10,7 @@ namespace {
 constexpr PluggedCommand kPluggedCommands[] = {
     {editor::keys::kInputTategu, keys::kMnuInputTategu}, {editor::keys::kInputKabe, keys::kMnuInputKabe},
     {editor::keys::kInputBihin, keys::kMnuInputBihin},   {editor::keys::kInputYane, keys::kMnuInputYane},
-    {editor::keys::kGaikou, keys::kMnuShikichi},         {editor::keys::kText, ""},
+    {editor::keys::kGaikou, editor::keys::kMnuShikichi}, {editor::keys::kText, ""},
     {editor::keys::kInputHoui, keys::kMnuHouiInput},     {editor::keys::kHojyosen, keys::kMnuInputHojyosen},
     {editor::keys::kPreview, keys::kMnuPrintHeimen},     {editor::keys::kBitmap, keys::kMnuBMPWrite},
 };

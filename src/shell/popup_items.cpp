@@ -22,7 +22,7 @@ using F = model::FloorIndex;
 const std::array<Item, 29>& Items() {
     static const std::array<Item, 29> items = {{
         {keys::kMnuUndo, [](P, F, C c) { c.Undo(); }},
-        {keys::kMnuCopy, [](P, F, C c) { c.CmdCopy(); }},
+        {editor::keys::kMnuCopy, [](P, F, C c) { c.CmdCopy(); }},
         {keys::kMnuRevCopyUp, [](P, F, C c) { c.RevCopyToSide(0); }},
         {keys::kMnuRevCopyRight, [](P, F, C c) { c.RevCopyToSide(1); }},
         {keys::kMnuRevCopyDown, [](P, F, C c) { c.RevCopyToSide(2); }},
@@ -49,14 +49,14 @@ const std::array<Item, 29>& Items() {
              c.DrawZumen();
          }},
         {keys::kMnuSunpouValue, [](P, F, C c) { c.ChangeSunpouValue(); }},
-        {keys::kMnuMoveTop,
+        {editor::keys::kMnuMoveTop,
          [](P p, F floor, C c) {
              const int16_t e = StackingTarget(p, floor);
              if (e == -1) return;
              c.MoveTop(e);
              c.DrawZumen();
          }},
-        {keys::kMnuMoveBottom,
+        {editor::keys::kMnuMoveBottom,
          [](P p, F floor, C c) {
              const int16_t e = StackingTarget(p, floor);
              if (e == -1) return;

@@ -105,8 +105,8 @@ PopupStates EditPopupStates(const EditPopupInputs& in) {
     if (in.sunpouValueShown) at(keys::kMnuSunpouValue) = Enabled(c.D == 1);
     at(keys::kMnuDelete) = Enabled(any);
     at(keys::kMnuKaiten) = Enabled(any);
-    at(keys::kMnuCopy) = Enabled(copy);
-    at(keys::kMnuRevCopy) = Enabled(copy);
+    at(editor::keys::kMnuCopy) = Enabled(copy);
+    at(editor::keys::kMnuRevCopy) = Enabled(copy);
     at(keys::kMnuRoomConnect) = Enabled(c.R >= 1 && !in.selectedRoomInGroup);
     at(keys::kMnuTateguChange) = Enabled(c.T == 1);
     at(keys::kMnuBihinChange) = Enabled(c.R == 0 && c.B == 1);

@@ -52,7 +52,7 @@ constexpr DesignedButton kToolbarDesign[] = {
     {keys::kSep5, "", "", Separator},
     {keys::kMainMenu, "", "メニュー", Plain, Hidden},
     {keys::kGaiyou, "", "概要"},
-    {keys::kPers, "", "パース"},
+    {editor::keys::kPers, "", "パース"},
     {keys::kNaikan, "", "内観", Plain, Hidden},
     {keys::kMitumori, "", "見積書"},
     {keys::kBuzai, "", "", Plain, Hidden},
@@ -61,7 +61,7 @@ constexpr DesignedButton kToolbarDesign[] = {
     {keys::kKanniSekisan, "", "簡易見積", Plain, Hidden},
     {keys::kKibiroi, "", "木拾い"},
     {keys::kSep6, "", "", Separator},
-    {keys::kEnd, "", "終了", Plain, HiddenDisabled},
+    {editor::keys::kEnd, "", "終了", Plain, HiddenDisabled},
 };
 
 constexpr std::string_view kImageKeys[] = {

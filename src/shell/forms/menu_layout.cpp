@@ -70,8 +70,8 @@ void LayOutMenus(ZumenForm& zumen) {
     Caption(zumen, editor::keys::kMnuUndo2, "元に戻す");
     ShowItems(zumen, {keys::kMnuUndo, keys::kMnuDummy401}, false);
     ShowItems(zumen, {keys::kMnuSunpouValue}, true);
-    Caption(zumen, keys::kMnuDispSunpou, "自動寸法表示");
-    ShowItems(zumen, {keys::kMnuRevCopy}, true);
+    Caption(zumen, editor::keys::kMnuDispSunpou, "自動寸法表示");
+    ShowItems(zumen, {editor::keys::kMnuRevCopy}, true);
 }
 
 void SetToolTips(ZumenForm& zumen) {
@@ -149,7 +149,7 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
 void SetupMenuToolbar(ZumenForm& zumen) {
     const summary::ToolbarImageList images = MakeToolbarImages();
     zumen.Toolbar().BindImages(images);
-    ShowButtons(zumen, {editor::keys::kInputYane, keys::kGaiyou, keys::kPers}, false);
+    ShowButtons(zumen, {editor::keys::kInputYane, keys::kGaiyou, editor::keys::kPers}, false);
     ShowButtons(zumen, {editor::keys::kPreview, editor::keys::kLine}, true);
     zumen.SSRibbon1->setVisible(true);
     zumen.SSRibbon1->setToolTip(QStringLiteral("補助線ON/OFF"));
