@@ -13,7 +13,8 @@ packages=(
   libcgal-dev
   libmuparser-dev
   imagemagick poppler-utils
-  python3 locales
+  python3 python3-numpy locales
+  libosmesa6-dev
   clang-14 clang-format-14 libclang-rt-14-dev
 )
 sudo_cmd=()
