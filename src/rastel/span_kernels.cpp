@@ -94,9 +94,12 @@ void DrawSpan(SpanParams& p) {
         p.MaskV = Mul(p.MaskV, width);
     }
     const int32_t divU = p.TexelDivU, divV = p.TexelDivV, maskU = p.MaskU, maskV = p.MaskV;
+    const SpanDivisor byU(divU == 0 ? 1 : divU), byV(divV == 0 ? 1 : divV);
     const int32_t originU = p.OriginU, originV = p.OriginV, numerator = p.DepthNumerator;
     const int32_t stepU = p.StepU, stepV = p.StepV, stepInv = p.StepInvDepth;
     int32_t invDepth = p.InvDepth, accU = p.AccU, accV = p.AccV;
+    // The depth divisor often holds over many pixels; its quotient is kept while it does.
+    int32_t lastW = 0, z = 0;
     for (int x = p.XStart; x <= p.XEnd; ++x, ++depth) {
         const int32_t w = Sar(invDepth, 15);
         const int32_t u = accU, v = accV;
@@ -108,7 +111,10 @@ void DrawSpan(SpanParams& p) {
         if (w == 0) {
             continue;
         }
-        const int32_t z = Div(numerator, w);
+        if (w != lastW) {
+            z = Div(numerator, w);
+            lastW = w;
+        }
         if (!(z < *depth)) {
             if constexpr (C == SpanCase::ReducedHalf) {
                 id[x] = -1;
@@ -123,8 +129,8 @@ void DrawSpan(SpanParams& p) {
             if (divU == 0 || divV == 0) {
                 continue;
             }
-            const int32_t column = Div(Add(originU, Mul(z, Sar(u, 10))), divU) & maskU;
-            const int32_t rowPart = Div(Add(originV, Mul(z, Sar(v, 10))), divV) & maskV;
+            const int32_t column = byU.Divide(Add(originU, Mul(z, Sar(u, 10)))) & maskU;
+            const int32_t rowPart = byV.Divide(Add(originV, Mul(z, Sar(v, 10)))) & maskV;
             if constexpr (C == SpanCase::ReducedOpaque) {
                 colour[x] = ReducedTexel(textures, p.TextureIndex, column, rowPart, z, threshold);
                 *depth = z;

@@ -29,4 +29,28 @@ inline int32_t Div(int32_t a, int32_t b) {
     return (b == -1) ? Sub(0, a) : a / b;
 }
 
+// Division by a divisor that holds over a span, as a multiplication: for 32-bit magnitudes the
+// quotient floor(n / d) is exactly the high half of n x (floor((2^64 - 1) / d) + 1). Rounds toward zero
+// and wraps like Div; the divisor must not be zero.
+class SpanDivisor {
+  public:
+    explicit SpanDivisor(int32_t d)
+        : magnitude_(d < 0 ? 0u - static_cast<uint32_t>(d) : static_cast<uint32_t>(d)),
+          negative_(d < 0),
+          factor_(magnitude_ > 1 ? ~uint64_t{0} / magnitude_ + 1 : 0) {}
+
+    int32_t Divide(int32_t n) const {
+        const uint32_t un = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+        const uint32_t q = magnitude_ == 1
+                               ? un
+                               : static_cast<uint32_t>((static_cast<unsigned __int128>(factor_) * un) >> 64);
+        return static_cast<int32_t>((n < 0) != negative_ ? 0u - q : q);
+    }
+
+  private:
+    uint32_t magnitude_;
+    bool negative_;
+    uint64_t factor_;
+};
+
 }  // namespace rastel
