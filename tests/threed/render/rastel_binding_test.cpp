@@ -54,7 +54,8 @@ TEST(RastelBinding, AMissingLibraryLeavesEveryStepUndoneAndIsLoggedOnce) {
         EXPECT_EQ(binding.VFillLine(), nullptr);
     }
     fs::current_path(before);
-    EXPECT_EQ(Count(log.Text(), (empty / "librastel.so").string()), 1) << log.Text();
+    EXPECT_EQ(Count(log.Text(), "not loaded"), 1) << log.Text();
+    EXPECT_NE(log.Text().find("span library " + (empty / "librastel.so").string()), std::string::npos);
 }
 
 TEST(RastelBinding, AMissingExportIsLoggedOnceWithItsName) {
