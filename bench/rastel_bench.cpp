@@ -88,23 +88,31 @@ struct Frame {
 
 enum class Kind { Opaque = 0, Keyed = 1, Half = 2 };
 
+// The spans cycle through the frame's rows; each pass over the frame draws one nearer, so every pixel
+// draws and the frame is never cleared in the loop.
 void BM_MapLineExPerPixel(benchmark::State& state) {
     const auto kind = static_cast<Kind>(state.range(0));
     const int length = static_cast<int>(state.range(1));
     const MapLineExFn mapLine = MapLine();
     Frame frame;
     frame.Clear();
-    int y = 0;
-    for (auto _ : state) {
+    std::vector<SpanParams> rows;
+    for (int y = 0; y < kHeight; ++y) {
         SpanParams p = frame.Row(y, 0, length - 1);
-        p.DepthNumerator -= 1;  // nearer each pass over the frame, so every pixel draws
         p.Opacity = kind == Kind::Half ? 128 : 255;
         p.KeyColor = kind == Kind::Keyed ? 0x00305070 : -1;
+        rows.push_back(p);
+    }
+    int y = 0;
+    int32_t nearer = 0;
+    for (auto _ : state) {
+        SpanParams p = rows[y];
+        p.DepthNumerator -= nearer;
         mapLine(&p);
         benchmark::DoNotOptimize(frame.colour.data());
         if (++y == kHeight) {
             y = 0;
-            frame.Clear();
+            ++nearer;
         }
     }
     state.SetItemsProcessed(state.iterations() * length);
