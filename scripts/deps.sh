@@ -14,7 +14,8 @@ packages=(
   libmuparser-dev
   imagemagick poppler-utils
   emf2svg librsvg2-bin
-  python3 locales
+  python3 python3-numpy locales
+  libosmesa6-dev
   clang-14 clang-format-14 libclang-rt-14-dev
 )
 sudo_cmd=()

@@ -23,6 +23,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 # is a library built on the editor that owns no registry.
 REGISTRY_OWNERS = ('editor/', 'planview/', 'shell/')
 WIRING = ('shell/subsystems.cpp', 'shell/forms/subsystem_forms.cpp')
+# The span library is loaded at run time by others; it includes no header of the project but its own.
+STANDALONE = 'rastel/'
 
 
 def libraries(cmake_lists):
@@ -120,6 +122,9 @@ def main():
             allowed = {folder_of[t] for t in closure(libs, target_of[home])} if home else set()
             text = open(path, encoding='utf-8', errors='replace').read()
             for bracket, header in INCLUDE.findall(text):
+                if rel.startswith(STANDALONE) and bracket == '"' and not header.startswith(STANDALONE):
+                    failures.append(f'{rel}: includes the project header "{header}"; the span library '
+                                    'includes only its own')
                 if bracket == '"' and rel.startswith(REGISTRY_OWNERS) and header.startswith(subsystem_folders):
                     if rel not in WIRING:
                         failures.append(f'{rel}: includes the subsystem header "{header}"; use the registry')
