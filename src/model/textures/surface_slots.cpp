@@ -23,37 +23,37 @@ constexpr std::array<SlotRow, kSurfaceSlotCount> kSlots{{
 
 }  // namespace
 
-void InitSurfaceSlots(SurfaceSlots& slots) {
-    slots = SurfaceSlots{};
+void InitSurfaceSlots(SurfaceSlots& registry) {
+    registry = SurfaceSlots{};
     for (size_t i = 0; i < kSlots.size(); ++i)
-        RegisterSurfaceSlot(slots, kSlots[i].name, kSlots[i].mapped, static_cast<int16_t>(i));
+        RegisterSurfaceSlot(registry, kSlots[i].name, kSlots[i].mapped, static_cast<int16_t>(i));
 }
 
 SurfaceSlots NewSurfaceSlots() {
-    SurfaceSlots slots;
-    InitSurfaceSlots(slots);
-    return slots;
+    SurfaceSlots registry;
+    InitSurfaceSlots(registry);
+    return registry;
 }
 
-void RegisterSurfaceSlot(SurfaceSlots& slots, std::string_view name, int16_t mapped, int16_t slot) {
+void RegisterSurfaceSlot(SurfaceSlots& registry, std::string_view name, int16_t mapped, int16_t slot) {
     int16_t at = 0;
-    while (at < slots.SurfaceSlotCount && slots.SurfaceSlotNames[static_cast<size_t>(at)] != name) ++at;
-    if (at == slots.SurfaceSlotCount) {
-        if (static_cast<size_t>(at) + 1 >= slots.SurfaceSlotInfos.size()) {
-            slots.SurfaceSlotNames.resize(slots.SurfaceSlotNames.size() + 10);
-            slots.SurfaceSlotInfos.resize(slots.SurfaceSlotInfos.size() + 10);
+    while (at < registry.SurfaceSlotCount && registry.SurfaceSlotNames[static_cast<size_t>(at)] != name) ++at;
+    if (at == registry.SurfaceSlotCount) {
+        if (static_cast<size_t>(at) + 1 >= registry.SurfaceSlotInfos.size()) {
+            registry.SurfaceSlotNames.resize(registry.SurfaceSlotNames.size() + 10);
+            registry.SurfaceSlotInfos.resize(registry.SurfaceSlotInfos.size() + 10);
         }
-        ++slots.SurfaceSlotCount;
+        ++registry.SurfaceSlotCount;
     }
-    slots.SurfaceSlotNames[static_cast<size_t>(at)] = std::string(name);
-    slots.SurfaceSlotInfos[static_cast<size_t>(at)] = SurfaceSlotInfo{mapped, slot};
+    registry.SurfaceSlotNames[static_cast<size_t>(at)] = std::string(name);
+    registry.SurfaceSlotInfos[static_cast<size_t>(at)] = SurfaceSlotInfo{mapped, slot};
 }
 
-std::string GetSurfaceSlotTexture(const SurfaceSlots& slots, const ExteriorTextureSet& textures,
+std::string GetSurfaceSlotTexture(const SurfaceSlots& registry, const ExteriorTextureSet& textures,
                                   std::string_view name, std::string_view fallback) {
-    for (int16_t i = 0; i < slots.SurfaceSlotCount; ++i) {
-        const SurfaceSlotInfo& info = slots.SurfaceSlotInfos[static_cast<size_t>(i)];
-        if (slots.SurfaceSlotNames[static_cast<size_t>(i)] != name || info.Mapped != 1) continue;
+    for (int16_t i = 0; i < registry.SurfaceSlotCount; ++i) {
+        const SurfaceSlotInfo& info = registry.SurfaceSlotInfos[static_cast<size_t>(i)];
+        if (registry.SurfaceSlotNames[static_cast<size_t>(i)] != name || info.Mapped != 1) continue;
         if (info.Slot < 0 || info.Slot >= kSurfaceSlotCount ||
             static_cast<size_t>(info.Slot) >= textures.SurfaceTextures.size())
             return std::string(fallback);

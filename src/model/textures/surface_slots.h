@@ -23,12 +23,12 @@ struct SurfaceSlots {
 };
 
 // Empties the registry and registers the 30 kinds in their order.
-void InitSurfaceSlots(SurfaceSlots& slots);
+void InitSurfaceSlots(SurfaceSlots& registry);
 SurfaceSlots NewSurfaceSlots();
 // A name already registered is given the new values.
-void RegisterSurfaceSlot(SurfaceSlots& slots, std::string_view name, int16_t mapped, int16_t slot);
+void RegisterSurfaceSlot(SurfaceSlots& registry, std::string_view name, int16_t mapped, int16_t slot);
 // The exterior texture of the first mapped kind of that name, or fallback.
-std::string GetSurfaceSlotTexture(const SurfaceSlots& slots, const ExteriorTextureSet& textures,
+std::string GetSurfaceSlotTexture(const SurfaceSlots& registry, const ExteriorTextureSet& textures,
                                   std::string_view name, std::string_view fallback);
 
 }  // namespace model
