@@ -16,9 +16,9 @@ struct TextureEntry {
     // The ring of a texture and its reduced copies: base -> half -> quarter -> ... -> base.
     int16_t LevelPrev = 0;
     int16_t LevelNext = 0;
-    int16_t Width = 0;   // a power of two once loaded
+    int16_t Width = 0;  // a power of two once loaded
     int16_t Height = 0;
-    int32_t SizeX = 0;      // mm of one repeat of the picture; 0 not given
+    int32_t SizeX = 0;  // mm of one repeat of the picture; 0 not given
     int32_t SizeY = 0;
     int16_t SizeGiven = 0;  // 1: faces take their texel sizes from SizeX, SizeY
     int32_t KeyColor = 0;   // transparent 0x00RRGGBB, -1 none

@@ -15,9 +15,13 @@ namespace {
 
 constexpr double kTexelOne = 32768.0;
 
-bool FitsInt16(int32_t v) { return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max(); }
+bool FitsInt16(int32_t v) {
+    return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
+}
 
-platform::Error TexelFault(const std::string& what) { return platform::Error("texel size: " + what); }
+platform::Error TexelFault(const std::string& what) {
+    return platform::Error("texel size: " + what);
+}
 
 // extent x 32768 in 32 bits, divided in floating point.
 platform::Result<int32_t> Texel(int32_t extent, double divisor, bool rounded) {
@@ -42,8 +46,12 @@ const model::TextureEntry* TextureOf(const Scene& scene, int32_t texture) {
     return &entries[static_cast<size_t>(texture)];
 }
 
-double WidthOf(const model::TextureEntry* t) { return t != nullptr ? t->Width : 0; }
-double HeightOf(const model::TextureEntry* t) { return t != nullptr ? t->Height : 0; }
+double WidthOf(const model::TextureEntry* t) {
+    return t != nullptr ? t->Width : 0;
+}
+double HeightOf(const model::TextureEntry* t) {
+    return t != nullptr ? t->Height : 0;
+}
 
 const model::Vertex3& PointAt(std::span<const model::Vertex3> points, int32_t i) {
     KEST_CHECK(i >= 0 && static_cast<size_t>(i) < points.size());
@@ -77,8 +85,8 @@ platform::Result<int32_t> AddCornerPlane(Scene& scene, std::span<const model::Ve
 
 }  // namespace
 
-platform::Result<int32_t> AddQuadPlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0, int16_t i1,
-                                       int16_t i2, int16_t i3, int32_t texture, bool hashed) {
+platform::Result<int32_t> AddQuadPlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0,
+                                       int16_t i1, int16_t i2, int16_t i3, int32_t texture, bool hashed) {
     const std::array<int16_t, 4> at{i0, i1, i2, i3};
     return AddCornerPlane(scene, points, at, texture, hashed);
 }
@@ -215,7 +223,8 @@ void RemovePlaneHole(Scene& scene, int32_t parent, int32_t hole) {
     } else {
         // A chain longer than the table has a loop; it is left as it is.
         int32_t at = p.NextHole;
-        for (size_t steps = 0; steps < scene.Planes.size() && at >= 0 && static_cast<size_t>(at) < scene.Planes.size();
+        for (size_t steps = 0;
+             steps < scene.Planes.size() && at >= 0 && static_cast<size_t>(at) < scene.Planes.size();
              ++steps) {
             Plane3& link = scene.PlaneAt(at);
             if (link.NextHole == hole) {

@@ -15,8 +15,8 @@ inline constexpr int32_t kDefaultTexelSize = 131072;
 
 // The corners are points[i] in the order given. Fails, adding no face, when the texture's own size
 // makes a texel size beyond 32 bits.
-platform::Result<int32_t> AddQuadPlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0, int16_t i1,
-                                       int16_t i2, int16_t i3, int32_t texture, bool hashed);
+platform::Result<int32_t> AddQuadPlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0,
+                                       int16_t i1, int16_t i2, int16_t i3, int32_t texture, bool hashed);
 platform::Result<int32_t> AddTrianglePlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0,
                                            int16_t i1, int16_t i2, int32_t texture);
 platform::Result<int32_t> AddPentagonPlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0,

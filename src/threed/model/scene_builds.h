@@ -26,7 +26,8 @@ class SceneBuilds final : public model::SceneBuilder {
     std::string SurfaceTextureFile(int16_t slot) override;
     int32_t LoadTexture(std::string_view file, std::string_view folder) override;
     int32_t AddTrianglePlane(const std::array<model::ScenePoint, 3>& points, int32_t texture) override;
-    int32_t AddQuadPlane(const std::array<model::ScenePoint, 4>& points, int32_t texture, bool hashed) override;
+    int32_t AddQuadPlane(const std::array<model::ScenePoint, 4>& points, int32_t texture,
+                         bool hashed) override;
     int32_t AddPentagonPlane(const std::array<model::ScenePoint, 5>& points, int32_t texture) override;
     void AddPlaneHole(int32_t parent, int32_t child) override;
     bool TextureHasSize(int32_t texture) const override;
@@ -38,7 +39,8 @@ class SceneBuilds final : public model::SceneBuilder {
     model::ElementIndex GetPartSource() const override { return source_; }
     int32_t NextPartSerial() override { return ++serial_; }
     // The texture marks are not kept yet: no face is linked to one.
-    int32_t ApplyTextureMark(model::ElementIndex source, int16_t partKind, int32_t serial, int32_t plane) override;
+    int32_t ApplyTextureMark(model::ElementIndex source, int16_t partKind, int32_t serial,
+                             int32_t plane) override;
 
   private:
     bool Holds(int32_t plane) const;

@@ -59,7 +59,9 @@ void Scene::WidenSceneBounds(int32_t x, int32_t y, int32_t z) {
     if (z > ModelMaxZ) ModelMaxZ = z;
 }
 
-void Scene::MirrorPlaneCount() { plan_.wide.PlaneCount = PlaneCount; }
+void Scene::MirrorPlaneCount() {
+    plan_.wide.PlaneCount = PlaneCount;
+}
 
 int32_t Scene::FindLinear(int32_t x, int32_t y, int32_t z) const {
     for (int32_t i = 0; i < VertexCount; ++i) {
@@ -143,8 +145,8 @@ int32_t Scene::AddVertexHashed(int32_t x, int32_t y, int32_t z) {
 void Scene::LinkHashed(int32_t v, int16_t bucket) {
     int32_t& head = VertexHashHeads[static_cast<size_t>(bucket)];
     VertexHashLink& link = VertexHashLinks[static_cast<size_t>(v)];
-    const bool ringValid = HashIndexValid(head) && head != v &&
-                           HashIndexValid(VertexHashLinks[static_cast<size_t>(head)].Prev);
+    const bool ringValid =
+        HashIndexValid(head) && head != v && HashIndexValid(VertexHashLinks[static_cast<size_t>(head)].Prev);
     if (!ringValid) {
         link.Prev = v;
         link.Next = v;
@@ -208,7 +210,8 @@ void Scene::ComputePlaneNormal(std::span<const int32_t> indices, int16_t& count,
 }
 
 void Scene::ComputePlaneNormal(Plane3& plane, int16_t& count) const {
-    ComputePlaneNormal(plane.VertexIndices, count, {&plane.NormalX, &plane.NormalY, &plane.NormalZ, &plane.PlaneD});
+    ComputePlaneNormal(plane.VertexIndices, count,
+                       {&plane.NormalX, &plane.NormalY, &plane.NormalZ, &plane.PlaneD});
 }
 
 Plane3& Scene::PlaneAt(int32_t index) {

@@ -38,7 +38,7 @@ struct Plane3 {
     double NormalX = 0;
     double NormalY = 0;
     double NormalZ = 0;
-    double PlaneD = 0;  // NormalX·X + NormalY·Y + NormalZ·Z + PlaneD = 0
+    double PlaneD = 0;                  // NormalX·X + NormalY·Y + NormalZ·Z + PlaneD = 0
     int16_t ScreenPointCount = 0;       // renderer
     std::vector<int32_t> ScreenPoints;  // renderer
     double ViewNormalX = 0;             // renderer
@@ -125,7 +125,8 @@ class Scene {
     void ReservePlanes(int16_t n);
     // Newell's normal of the face through the indices into NormalX..PlaneD of equation; count is set
     // to 0 when the face is degenerate.
-    void ComputePlaneNormal(std::span<const int32_t> indices, int16_t& count, std::array<double*, 4> equation) const;
+    void ComputePlaneNormal(std::span<const int32_t> indices, int16_t& count,
+                            std::array<double*, 4> equation) const;
     // The same on a record, its own CornerCount given as count.
     void ComputePlaneNormal(Plane3& plane, int16_t& count) const;
 

@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <QString>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -52,7 +51,9 @@ bool IsAbsoluteName(std::string_view name) {
     return (!name.empty() && (name[0] == '/' || name[0] == '\\')) || (name.size() > 1 && name[1] == ':');
 }
 
-QString QPath(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString QPath(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 std::optional<double> Number(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -80,12 +81,15 @@ struct Search {
 
 }  // namespace
 
-platform::Status GetBitmapPixels(const QImage& image, int32_t width, int32_t height, std::span<int32_t> pixels) {
+platform::Status GetBitmapPixels(const QImage& image, int32_t width, int32_t height,
+                                 std::span<int32_t> pixels) {
     if (width < 0 || height < 0 || int64_t{width} * height * 4 > std::numeric_limits<int32_t>::max())
-        return platform::Error("bitmap pixels: overflow: " + std::to_string(width) + " x " + std::to_string(height));
+        return platform::Error("bitmap pixels: overflow: " + std::to_string(width) + " x " +
+                               std::to_string(height));
     if (static_cast<size_t>(width) * static_cast<size_t>(height) > pixels.size())
         return platform::Error("bitmap pixels: the array holds fewer than width x height pixels");
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     const int rows = std::min(rgb.height(), height);
     const int columns = std::min(rgb.width(), width);
     for (int y = 0; y < rows; ++y) {
@@ -133,7 +137,8 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
     if (name.front() == '@') {
         if (const size_t colon = name.find(':'); colon != std::string::npos)
             name = model::GetSurfaceSlotTexture(plan_.surfaceSlots, plan_.exteriorTextures,
-                                                std::string_view(name).substr(1, colon - 1), name.substr(colon + 1));
+                                                std::string_view(name).substr(1, colon - 1),
+                                                name.substr(colon + 1));
     }
     // 3. The renaming table with the switch.
     if (aboSwitch_) name = ConvertTextureName(names_, name);
@@ -154,7 +159,8 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
     e.Loaded = -1;
 
     // 7, 8. The search: names from files stay inside the folders.
-    const std::vector<fs::path> roots{folders_.programFolder, folders_.textureRoot, folders_.dataFolder, folderPath};
+    const std::vector<fs::path> roots{folders_.programFolder, folders_.textureRoot, folders_.dataFolder,
+                                      folderPath};
     const auto under = [](const fs::path& base, const std::string& n) -> std::optional<fs::path> {
         if (!IsAbsoluteName(n)) return platform::ResolveUnderNoCase(base, n);
         return std::nullopt;
@@ -165,7 +171,8 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
         if (!image) image = search.Try(under(folders_.programFolder, n));
         if (!image) image = search.Try(under(folderPath, n));
         if (!image && folderPath != folders_.textureRoot) image = search.Try(under(folders_.textureRoot, n));
-        if (!image && folders_.textureRoot != folders_.dataFolder) image = search.Try(under(folders_.dataFolder, n));
+        if (!image && folders_.textureRoot != folders_.dataFolder)
+            image = search.Try(under(folders_.dataFolder, n));
     };
     std::string searched = name.empty() ? std::string(kPlaceholder) : name;
     tryFour(searched);
@@ -201,7 +208,8 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
     const platform::IniSnapshot ownIni = model::OpenIni(fs::path(own));
     const platform::IniSnapshot defaultIni = model::OpenIni(fs::path(own).parent_path() / "default.atd");
     const auto attribute = [&](std::string_view k, std::string_view builtIn) {
-        return model::ReadIniString("Attribute", k, model::ReadIniString("Attribute", k, builtIn, defaultIni), ownIni);
+        return model::ReadIniString("Attribute", k, model::ReadIniString("Attribute", k, builtIn, defaultIni),
+                                    ownIni);
     };
     e.SizeGiven = 0;
     e.SizeX = 0;
@@ -251,7 +259,8 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
     const size_t stride = (static_cast<size_t>(w) + 3) / 4 * 4;
     e.Pixels.assign(stride * static_cast<size_t>(h) + 1, 0);
     if (!stored.isNull())
-        platform::Discard(GetBitmapPixels(stored, w, h, e.Pixels), "the sides are at most 1024, inside the array");
+        platform::Discard(GetBitmapPixels(stored, w, h, e.Pixels),
+                          "the sides are at most 1024, inside the array");
     return index;
 }
 

@@ -2,13 +2,12 @@
 // Texture names to entries of the plan's texture table: "@kind:fallback" names, sharing by name, the
 // search of the texture folders with a placeholder as last resort, power-of-two sides and the
 // attribute files (.atd, default.atd).
+#include <QImage>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <QImage>
 
 #include "model/plan.h"
 #include "platform/result.h"
@@ -19,7 +18,8 @@ namespace threed {
 
 // Copies at most height rows of width pixels of the picture, as 0x00RRGGBB, top row first, into
 // pixels, which holds width x height entries at least.
-platform::Status GetBitmapPixels(const QImage& image, int32_t width, int32_t height, std::span<int32_t> pixels);
+platform::Status GetBitmapPixels(const QImage& image, int32_t width, int32_t height,
+                                 std::span<int32_t> pixels);
 
 struct TextureFolders {
     std::filesystem::path programFolder;

@@ -47,7 +47,8 @@ TextureNameTable LoadTextureNameTable(const std::filesystem::path& file) {
 std::string ConvertTextureName(const TextureNameTable& table, std::string_view name) {
     const std::string_view key = Stem(name);
     for (int16_t i = 0; i < table.TextureNameCount; ++i)
-        if (Stem(table.TextureNameFrom[static_cast<size_t>(i)]) == key) return table.TextureNameTo[static_cast<size_t>(i)];
+        if (Stem(table.TextureNameFrom[static_cast<size_t>(i)]) == key)
+            return table.TextureNameTo[static_cast<size_t>(i)];
     return std::string(name);
 }
 

@@ -77,7 +77,8 @@ TEST(PlaneBuilders, ATextureOfItsOwnSizeOverridesTheTexelSizesAndAnOverflowAddsN
 
 TEST(PlaneBuilders, PolygonsCollapseRepeatsAndEnterOnlyWithThreeCorners) {
     SceneFixture f;
-    const std::vector<model::Vertex3> pts{{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {2000, 0, 0}, {3000, 0, 0}};
+    const std::vector<model::Vertex3> pts{
+        {0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {2000, 0, 0}, {3000, 0, 0}};
     struct Case {
         const char* what;
         std::vector<int16_t> indices;
@@ -221,13 +222,15 @@ TEST(PlaneBuilders, FittedFacesInModeZeroProjectOrTakeTheTexturesSizeAndHolesCha
 
 TEST(PlaneBuilders, HoleChainsHoldEachHoleOnceAndRemovalRestoresThePlane) {
     SceneFixture f;
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(threed::AddQuadPlane(f.scene, kSquare, 0, 1, 2, 3, 0, false).ok());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(threed::AddQuadPlane(f.scene, kSquare, 0, 1, 2, 3, 0, false).ok());
     threed::AddPlaneHole(f.scene, 4, 5);
     threed::AddPlaneHole(f.scene, 4, 6);
     threed::AddPlaneHole(f.scene, 4, 5);
     threed::AddPlaneHole(f.scene, 4, 4);
     std::vector<int32_t> chain;
-    for (int32_t h = f.scene.PlaneAt(4).NextHole; h != -1 && chain.size() < 10; h = f.scene.PlaneAt(h).NextHole)
+    for (int32_t h = f.scene.PlaneAt(4).NextHole; h != -1 && chain.size() < 10;
+         h = f.scene.PlaneAt(h).NextHole)
         chain.push_back(h);
     EXPECT_EQ(chain, (std::vector<int32_t>{5, 6}));
     EXPECT_EQ(f.scene.PlaneAt(4).ParentPlane, 4);

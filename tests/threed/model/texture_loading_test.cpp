@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <string>
 
 #include "support/run_program.h"
@@ -39,7 +38,8 @@ std::string Identify(const model::TextureEntry& e, const fs::path& png) {
     QImage image(e.Width, e.Height, QImage::Format_RGB32);
     for (int y = 0; y < e.Height; ++y)
         for (int x = 0; x < e.Width; ++x)
-            image.setPixel(x, y, 0xFF000000u | static_cast<uint32_t>(e.Pixels[static_cast<size_t>(y * e.Width + x)]));
+            image.setPixel(
+                x, y, 0xFF000000u | static_cast<uint32_t>(e.Pixels[static_cast<size_t>(y * e.Width + x)]));
     image.save(QString::fromStdString(png.string()));
     return testing_support::RunProgram({"identify", "-format", "%w %h", png.string()});
 }
@@ -49,8 +49,12 @@ struct LoadFixture {
         folders = {dir / "program", dir / "texture", dir / "data"};
         MakePicture(folders.programFolder / "dummy.bmp", "4x4", "#808080");
     }
-    threed::TextureLoading Loader(bool abo = false) { return threed::TextureLoading(plan, folders, abo, names); }
-    const model::TextureEntry& Entry(int16_t i) const { return plan.textures.TextureEntries[static_cast<size_t>(i)]; }
+    threed::TextureLoading Loader(bool abo = false) {
+        return threed::TextureLoading(plan, folders, abo, names);
+    }
+    const model::TextureEntry& Entry(int16_t i) const {
+        return plan.textures.TextureEntries[static_cast<size_t>(i)];
+    }
     int16_t Flags(int16_t i) const { return plan.textures.TextureFlags[static_cast<size_t>(i)]; }
 
     testing_support::TempDir dir;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <string>
 #include <vector>
 
@@ -55,7 +54,8 @@ TEST(SurfaceSlots, ThirtyKindsGrowTheTablesByTenAndMapToTheExteriorTextures) {
     EXPECT_EQ(registry.SurfaceSlotInfos.size(), 41u);
 
     model::ExteriorTextureSet textures;
-    for (size_t i = 0; i < textures.SurfaceTextures.size(); ++i) textures.SurfaceTextures[i] = "t" + std::to_string(i);
+    for (size_t i = 0; i < textures.SurfaceTextures.size(); ++i)
+        textures.SurfaceTextures[i] = "t" + std::to_string(i);
     struct Case {
         const char* name;
         std::string expected;
@@ -71,8 +71,8 @@ TEST(SurfaceSlots, ThirtyKindsGrowTheTablesByTenAndMapToTheExteriorTextures) {
 TEST(TextureNames, TheTableIsReadInPairsAndMatchesNamesButForTheirLastThreeCharacters) {
     testing_support::TempDir dir;
     testing_support::WriteFile(dir / "tc.txt", platform::ToCp932("\"wall.bmp\",\"brick.bmp\"\r\n"
-                                                                  "\"屋根.bmp\" , \"瓦.jpg\"\r\n"
-                                                                  "ab,short.bmp\r\n"));
+                                                                 "\"屋根.bmp\" , \"瓦.jpg\"\r\n"
+                                                                 "ab,short.bmp\r\n"));
     const threed::TextureNameTable table = threed::LoadTextureNameTable(dir / "tc.txt");
     ASSERT_EQ(table.TextureNameCount, 3);
     struct Case {
