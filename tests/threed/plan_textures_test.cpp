@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 
 #include "editor/plugins.h"
 #include "platform/settings_store.h"
@@ -25,6 +26,7 @@ TEST(PlanTextures, TheEnvironmentStepBindsTheLentStoreToTheLentPlanAndReadsTcTxt
     app.dataFolder = dir / "data";
     testing_support::WriteFile(app.programFolder / "tc.txt",
                                platform::ToCp932("\"壁.bmp\",\"煉瓦.bmp\"\r\n"));
+    std::filesystem::create_directories(app.textFolder);
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(0xFF102030);
     ASSERT_TRUE(picture.save(QString::fromStdString((dir / "text" / "煉瓦.bmp").string()), "BMP"));

@@ -1,7 +1,5 @@
 #include "threed/model/texture_loading.h"
 
-#include <QImageReader>
-#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,6 +10,7 @@
 
 #include "model/ini_helpers.h"
 #include "model/textures/surface_slots.h"
+#include "platform/capped_image.h"
 #include "platform/paths.h"
 
 namespace threed {
@@ -51,10 +50,6 @@ bool IsAbsoluteName(std::string_view name) {
     return (!name.empty() && (name[0] == '/' || name[0] == '\\')) || (name.size() > 1 && name[1] == ':');
 }
 
-QString QPath(const fs::path& p) {
-    return QString::fromStdString(p.string());
-}
-
 std::optional<double> Number(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -71,10 +66,7 @@ struct Search {
     std::optional<QImage> Try(const std::optional<fs::path>& path) {
         if (!path) return std::nullopt;
         last = *path;
-        QImageReader reader(QPath(*path));
-        QImage image = reader.read();
-        if (image.isNull()) return std::nullopt;
-        return image;
+        return platform::ReadCappedImage(*path);
     }
     fs::path last;
 };
@@ -256,11 +248,14 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
         e.ScaleY = static_cast<int32_t>(std::nearbyint(h * 32768.0 / h0));
     }
     e.LevelNext = e.LevelPrev = index;
-    const size_t stride = (static_cast<size_t>(w) + 3) / 4 * 4;
-    e.Pixels.assign(stride * static_cast<size_t>(h) + 1, 0);
-    if (!stored.isNull())
+    // Without even the placeholder the entry has no pixels, which the plan view draws as nothing.
+    e.Pixels.clear();
+    if (!stored.isNull()) {
+        const size_t stride = (static_cast<size_t>(w) + 3) / 4 * 4;
+        e.Pixels.assign(stride * static_cast<size_t>(h) + 1, 0);
         platform::Discard(GetBitmapPixels(stored, w, h, e.Pixels),
                           "the sides are at most 1024, inside the array");
+    }
     return index;
 }
 

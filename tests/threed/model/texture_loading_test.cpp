@@ -175,6 +175,7 @@ TEST(LoadTexture, WithoutEvenThePlaceholderAnEntryIsTwoByTwoAndTheSwitchRenamesF
     EXPECT_EQ(f.Entry(none).Width, 2);
     EXPECT_EQ(f.Entry(none).SizeX, 8);
     EXPECT_EQ(f.Entry(none).Loaded, -1);
+    EXPECT_TRUE(f.Entry(none).Pixels.empty()) << "nothing to draw";
 
     threed::TextureLoading abo = f.Loader(true);
     const int16_t wall = abo.LoadTexture("wall.jpg", folder);
