@@ -6,6 +6,7 @@
 #include "model/plan_defaults.h"
 #include "model/records/line_records.h"
 #include "model/records/sunpou_records.h"
+#include "model/textures/surface_slots.h"
 
 namespace model {
 
@@ -18,6 +19,7 @@ void ResetPlanRecords(App& app, Plan& plan) {
     plan.wide.SpareText.assign(kSpareTextBytes, '\0');
     LoadExteriorTextureSet(app, plan.exteriorTextures, "");
     ClearTextureTable(plan.textures);
+    InitSurfaceSlots(plan.surfaceSlots);
 }
 
 void ResetKindRecordPools(Plan& plan) {

@@ -16,6 +16,7 @@
 #include "model/records/stairs_step_records.h"
 #include "model/sheet_store.h"
 #include "model/textures/exterior_textures.h"
+#include "model/textures/surface_slots.h"
 #include "model/textures/texture_list.h"
 #include "model/textures/texture_marks.h"
 
@@ -36,6 +37,7 @@ struct Plan {
     int32_t DodaiHeight = 105;  // sill height added to the floor level of storey 1, mm
     PlanWideRecords wide;
     ExteriorTextureSet exteriorTextures;
+    SurfaceSlots surfaceSlots = NewSurfaceSlots();
     TextureTable textures;
     BihinKindTables bihinKinds;
 };

@@ -35,6 +35,7 @@ class UnbuiltOperations final : public editor::OperationFactory {
 struct EditorRun {
     EditorRun(platform::Prompt& prompt, platform::SettingsStore& settings) : app(prompt, settings) {
         RegisterSubsystems(plugins);
+        plugins.Lend(&plan);
         plugins.Lend(&engine);
         plugins.Lend(&formulas);
         plugins.Lend<summary::FormulaValues>(&planValues);

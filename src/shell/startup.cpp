@@ -32,7 +32,6 @@ StartOutcome Main(EditorRun& run, std::string_view commandLine, StartupWindows& 
         windows.SetupStartMenus(run.commandLine);
     }
     if (run.commandLine.StartPlanPath.empty()) RefreshSekkeiGaiyo(run);
-    LoadTextureNameTable(run);
     if (batch) {
         RunBatchImageExport(run);
         return StartOutcome::Ended;

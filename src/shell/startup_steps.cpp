@@ -148,9 +148,6 @@ void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows) {
 // Waits for the design summary; a new plan's areas stay empty.
 void RefreshSekkeiGaiyo(EditorRun&) {}
 
-// Waits for the 3-D model files: the texture-name table stays empty, as with no tc.txt.
-void LoadTextureNameTable(EditorRun&) {}
-
 // Waits for the batch image export, which ReadTaskList never starts yet.
 void RunBatchImageExport(EditorRun&) {}
 

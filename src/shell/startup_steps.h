@@ -27,7 +27,6 @@ void PrepareGridAndTextures(EditorRun& run);
 bool ReadTaskList(EditorRun& run);
 void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows);
 void RefreshSekkeiGaiyo(EditorRun& run);
-void LoadTextureNameTable(EditorRun& run);
 void RunBatchImageExport(EditorRun& run);
 // True when a plan was named (or expanded unnamed) and has been opened.
 bool OpenStartPlan(EditorRun& run, StartupWindows& windows);

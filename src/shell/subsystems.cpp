@@ -9,6 +9,7 @@
 #include "elements/walls/walls_plugin.h"
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
+#include "threed/threed_plugin.h"
 
 namespace shell {
 
@@ -23,6 +24,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     fixtures::Register(plugins);
     print::Register(plugins);
     sheet_editor::Register(plugins);
+    threed::Register(plugins);
 }
 
 }  // namespace shell

@@ -16,8 +16,14 @@ struct TextureEntry {
     // The ring of a texture and its reduced copies: base -> half -> quarter -> ... -> base.
     int16_t LevelPrev = 0;
     int16_t LevelNext = 0;
-    int16_t Width = 0;
+    int16_t Width = 0;  // a power of two once loaded
     int16_t Height = 0;
+    int32_t SizeX = 0;  // mm of one repeat of the picture; 0 not given
+    int32_t SizeY = 0;
+    int16_t SizeGiven = 0;  // 1: faces take their texel sizes from SizeX, SizeY
+    int32_t KeyColor = 0;   // transparent 0x00RRGGBB, -1 none
+    int32_t ScaleX = 0;     // stored side x 32768 / side as read
+    int32_t ScaleY = 0;
     std::vector<int32_t> Pixels;  // row after row (x + y * Width); channels in bits 0-7, 8-15, 16-23
 };
 

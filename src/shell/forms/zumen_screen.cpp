@@ -29,7 +29,8 @@ ZumenScreen::ZumenScreen(ZumenForm& zumen, EditorRun& run)
            [&zumen](int16_t i) { return zumen.MakeSnapButton(i); }),
       textures_(run.plan.textures, run.app.programFolder, run.app.textFolder) {
     planview::DrawContext& ctx = Screen().ctx;
-    ctx.textures = &textures_;
+    if (planview::TextureStore* lent = run.plugins.Lent<planview::TextureStore>()) store_ = lent;
+    ctx.textures = store_;
     ctx.prompt = &run.app.prompt;
     // Nothing is drawn until the window is shown.
     Screen().gDrawLevel = -1;

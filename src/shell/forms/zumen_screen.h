@@ -30,7 +30,7 @@ class ZumenScreen final : public editor::GridWindow {
     planview::PlanScreen& Screen() { return zumen_.canvasArea->Screen(); }
     bool SnapButtonLocked(int16_t index) const { return row_.Locked(index); }
     // The floor textures of the open plan.
-    planview::TextureStore& Textures() { return textures_; }
+    planview::TextureStore& Textures() { return *store_; }
 
     // The full redraw of the current floor as the editor's state asks for it.
     void DrawZumen();
@@ -60,6 +60,7 @@ class ZumenScreen final : public editor::GridWindow {
     EditorRun& run_;
     planview::RibbonSnapRow row_;
     planview::FolderTextureStore textures_;
+    planview::TextureStore* store_ = &textures_;  // the 3-D work's loader when it lent one
     PlanWindow* window_ = nullptr;
     editor::RedrawControls* controls_ = nullptr;
     QPointer<GridForm> gridForm_;

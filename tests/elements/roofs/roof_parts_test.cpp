@@ -8,6 +8,7 @@
 #include "elements/roofs/roof_attachments.h"
 #include "elements/roofs/roof_symbols.h"
 #include "elements/stairs/recording_scene.h"
+#include "elements/stairs/scene_listing.h"
 #include "model/records/kind_records.h"
 #include "planview/draw_context.h"
 #include "platform/canvas_gdi.h"
@@ -217,6 +218,22 @@ TEST(RoofParts, ARoofWindowLiesInTheSlopeAsAPaneOfItsFace) {
     // (P3, P0, P1, P2): depth 1690, rise 676.
     EXPECT_EQ(pane.points[2].y - pane.points[1].y, 1690);
     EXPECT_EQ(pane.points[2].height - pane.points[1].height, 676);
+}
+
+TEST(RoofParts, TheSceneStoreHoldsTheFacesTheRecordingListsAfterTheSameBuild) {
+    PartsFixture f;
+    f.Part(model::KindDouma, {3000, 0}, {4820, 0});
+    f.Part(model::KindEntotu, {6000, 1500}, {6602, 1500});
+    f.Part(model::KindRoofWindow, {8000, 0}, {8910, 0});
+    roofs::LinkDoumaRoofWindToYane(f.plan);
+    roofs::MakeYaneParts3D(f.plan, f.Env());
+    ASSERT_GT(f.scene.faces.size(), 6u);
+    stairs_testing::NameSurfaceTexturesBySlot(f.plan);
+    threed::Scene scene(f.plan);
+    stairs_testing::SlotNumberTextures textures;
+    threed::SceneBuilds builds(scene, textures);
+    roofs::MakeYaneParts3D(f.plan, {builds, false});
+    stairs_testing::ExpectSceneHolds(scene, f.scene);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/element_builders.h"
 #include "model/records/stairs_records.h"
 #include "recording_scene.h"
+#include "scene_listing.h"
 #include "stairs_fixture.h"
 
 namespace {
@@ -160,6 +161,19 @@ TEST(Kaidan3D, AUStairsListsItsFacesInTheBuildsOrderWithSerialsFromOne) {
         EXPECT_EQ(face.source, first);
     }
     EXPECT_EQ(got, expected);
+}
+
+TEST(Kaidan3D, TheSceneStoreHoldsTheFacesTheRecordingListsAfterTheSameBuild) {
+    SceneFixture f;
+    const model::ElementIndex first = f.Chain({{5000, 0}, {8000, 0}, {8000, 2000}, {5000, 2000}});
+    f.Record(first).EndHeight = 2800;
+    f.Build();
+    stairs_testing::NameSurfaceTexturesBySlot(f.plan);
+    threed::Scene scene(f.plan);
+    stairs_testing::SlotNumberTextures textures;
+    threed::SceneBuilds builds(scene, textures);
+    stairs::MakeKaidan3DAll(f.plan, {builds, 60});
+    stairs_testing::ExpectSceneHolds(scene, f.scene);
 }
 
 TEST(Kaidan3D, TheRegisteredStepBuildsIntoTheSceneTheBuildLendsAndNothingWithoutOne) {

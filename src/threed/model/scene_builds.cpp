@@ -1,0 +1,110 @@
+#include "threed/model/scene_builds.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "threed/model/plane_builders.h"
+
+namespace threed {
+
+namespace {
+
+template <size_t N>
+std::array<model::Vertex3, N> Vertices(const std::array<model::ScenePoint, N>& points) {
+    std::array<model::Vertex3, N> v{};
+    for (size_t k = 0; k < N; ++k) v[k] = model::Vertex3{points[k].x, points[k].height, points[k].y};
+    return v;
+}
+
+int32_t IndexOr(const platform::Result<int32_t>& r) {
+    return r.ok() ? r.value() : -1;
+}
+
+// An extent in whole mm; a real beyond 32 bits is refused like an overflowing product.
+bool Millimetres(double v, int32_t& out) {
+    const double r = std::nearbyint(v);
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())) return false;
+    out = static_cast<int32_t>(r);
+    return true;
+}
+
+}  // namespace
+
+std::string SceneBuilds::SurfaceTextureFile(int16_t slot) {
+    const auto& names = scene_.plan().exteriorTextures.SurfaceTextures;
+    return slot >= 0 && static_cast<size_t>(slot) < names.size() ? names[static_cast<size_t>(slot)]
+                                                                 : std::string();
+}
+
+int32_t SceneBuilds::LoadTexture(std::string_view file, std::string_view folder) {
+    std::string f(folder);
+    return textures_.LoadTexture(file, f);
+}
+
+int32_t SceneBuilds::AddTrianglePlane(const std::array<model::ScenePoint, 3>& points, int32_t texture) {
+    const auto v = Vertices(points);
+    return IndexOr(threed::AddTrianglePlane(scene_, v, 0, 1, 2, texture));
+}
+
+int32_t SceneBuilds::AddQuadPlane(const std::array<model::ScenePoint, 4>& points, int32_t texture,
+                                  bool hashed) {
+    const auto v = Vertices(points);
+    return IndexOr(threed::AddQuadPlane(scene_, v, 0, 1, 2, 3, texture, hashed));
+}
+
+int32_t SceneBuilds::AddPentagonPlane(const std::array<model::ScenePoint, 5>& points, int32_t texture) {
+    const auto v = Vertices(points);
+    return IndexOr(threed::AddPentagonPlane(scene_, v, 0, 1, 2, 3, 4, texture));
+}
+
+bool SceneBuilds::Holds(int32_t plane) const {
+    return plane >= Scene::PlaneBase && plane < scene_.PlaneCount;
+}
+
+void SceneBuilds::AddPlaneHole(int32_t parent, int32_t child) {
+    if (Holds(parent) && Holds(child)) threed::AddPlaneHole(scene_, parent, child);
+}
+
+bool SceneBuilds::TextureHasSize(int32_t texture) const {
+    const auto& entries = scene_.plan().textures.TextureEntries;
+    return texture >= 0 && static_cast<size_t>(texture) < entries.size() &&
+           entries[static_cast<size_t>(texture)].SizeGiven != 0;
+}
+
+void SceneBuilds::SetPlaneTextureScale(int32_t plane, double u, double v) {
+    if (!Holds(plane)) return;
+    platform::Discard(
+        threed::SetPlaneTextureScale(scene_, plane, static_cast<float>(u), static_cast<float>(v)),
+        "a scale beyond 32 bits leaves the face's texels as they were");
+}
+
+void SceneBuilds::FitPlaneTextureV(int32_t plane, double v) {
+    int32_t ev = 0;
+    if (!Holds(plane) || !Millimetres(v, ev)) return;
+    platform::Discard(threed::FitPlaneTextureV(scene_, plane, ev), "a failed fit leaves the face as it was");
+}
+
+void SceneBuilds::FitPlaneTextureUV(int32_t plane, double u, double v) {
+    int32_t eu = 0;
+    int32_t ev = 0;
+    if (!Holds(plane) || !Millimetres(u, eu) || !Millimetres(v, ev)) return;
+    platform::Discard(threed::FitPlaneTextureUV(scene_, plane, eu, ev),
+                      "a failed fit leaves the face as it was");
+}
+
+void SceneBuilds::SetPlaneFlag(int32_t plane, int32_t bits) {
+    if (Holds(plane)) scene_.PlaneAt(plane).Flags |= static_cast<uint16_t>(bits);
+}
+
+void SceneBuilds::SetPartSource(model::ElementIndex source) {
+    source_ = source;
+    serial_ = 0;
+}
+
+int32_t SceneBuilds::ApplyTextureMark(model::ElementIndex, int16_t, int32_t, int32_t) {
+    return -1;
+}
+
+}  // namespace threed
