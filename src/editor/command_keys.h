@@ -45,6 +45,9 @@ inline constexpr std::string_view kModifyTategu = "ModifyTategu";
 inline constexpr std::string_view kInputYane = "kInputYane";
 inline constexpr std::string_view kRemakeAllYane = "RemakeAllYane";
 
+// Registered or answered by design_summary/.
+inline constexpr std::string_view kMnuSaveBukkenSheet = "mnuSaveBukkenSheet";
+
 // Registered or answered by elements/rooms/.
 inline constexpr std::string_view kArcMode = "arc";
 inline constexpr std::string_view kBoxMode = "box";

@@ -138,7 +138,6 @@ struct PluggedItem {
 };
 
 constexpr PluggedItem kPluggedItems[] = {
-    {keys::kMnuSaveBukkenSheet, keys::kShowDesignSummary},
     {keys::kMnuBMPWrite, keys::kBitmap},
     {keys::kMnuPrinterConf, keys::kMnuPrinterConf_Click},
     {keys::kMnuPrintHeimen, keys::kPreview},

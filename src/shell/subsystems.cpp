@@ -1,6 +1,7 @@
 #include "shell/subsystems.h"
 
 #include "annotations/annotations_plugin.h"
+#include "design_summary/design_summary_plugin.h"
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/roofs/roofs_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
@@ -23,6 +24,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     fixtures::Register(plugins);
     print::Register(plugins);
     sheet_editor::Register(plugins);
+    design_summary::Register(plugins);
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "annotations/forms/hojyo_form_window.h"
 #include "annotations/forms/line_select_form_palette.h"
 #include "annotations/forms/text_select_form_window.h"
+#include "design_summary/forms/design_summary_forms.h"
 #include "editor/editor.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/fittings/forms/tategu_set_menu.h"
@@ -40,6 +41,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
     print::RegisterPrinter(plugins);
     sheet_editor::RegisterForms(plugins, owner);
+    design_summary::RegisterForms(plugins, owner);
 }
 
 }  // namespace shell
