@@ -138,6 +138,7 @@ struct PluggedItem {
 };
 
 constexpr PluggedItem kPluggedItems[] = {
+    {editor::keys::kMnuSaveBukkenSheet, editor::keys::kMnuSaveBukkenSheet},
     {keys::kMnuBMPWrite, keys::kBitmap},
     {keys::kMnuPrinterConf, keys::kMnuPrinterConf_Click},
     {keys::kMnuPrintHeimen, keys::kPreview},

@@ -26,7 +26,7 @@ InputDlg::InputDlg(std::filesystem::path engineDbPath, QWidget* parent)
     setObjectName("InputDlg");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Px(2910), Px(5250) - 30);
+    setFixedSize(Px(2910), Px(5250));
     auto* panel = new QFrame(this);
     panel->setObjectName("SSPanel1");
     panel->setFrameShape(QFrame::StyledPanel);
