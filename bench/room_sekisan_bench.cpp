@@ -8,9 +8,10 @@
 //   area of each overlap. Goal: within twice the peer's time.
 // - the whole refresh of a plan whose rooms have no estimation rows yet, which writes each room's rows
 //   into the engine database as the program's refresh of every room does (all rooms' rows in one
-//   transaction), and the same refresh with each room's rows a transaction of their own. Peer: the same rows
-//   written by plain sqlite3 prepared statements in one transaction. The writes wait for the disk: wall-clock
-//   time.
+//   transaction), and the same refresh with each room's rows a transaction of their own. Peers: the
+//   Boost.Geometry work above writing the same rows to 物件シート beside each room in one transaction
+//   (the whole refresh's peer), and the rows alone by plain sqlite3 prepared statements. The writes wait for
+//   the disk: wall-clock time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -149,7 +150,30 @@ void BM_SekisanGeometry(benchmark::State& state) {
 }
 BENCHMARK(BM_SekisanGeometry)->Unit(benchmark::kMillisecond);
 
-void BM_BoostSekisanGeometry(benchmark::State& state) {
+// An engine database made from the shipped SQL in a temporary folder.
+struct SekisanEngine : bench_support::EngineBenchFolder {
+    SekisanEngine() : EngineBenchFolder("kest-sekisan-bench") {}
+    int64_t Rows() {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db.mainConnection->handle(), "SELECT COUNT(*) FROM 物件シート", -1, &s, nullptr);
+        const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+        sqlite3_finalize(s);
+        return n;
+    }
+    void Clear() {
+        sqlite3_exec(db.mainConnection->handle(), "DELETE FROM 物件シート", nullptr, nullptr, nullptr);
+    }
+};
+
+constexpr const char* kPeerRoomRows =
+    "INSERT INTO 物件シート (種別, シートNo, シートID, シート名, シート属性, 部位ID, 部材ID, 計算式) "
+    "SELECT 2, ?1, s.シートID, m.シート名, COALESCE(m.シート属性, 0), s.部位ID, s.部材ID, s.計算式 "
+    "FROM 積算部屋マスタ s LEFT JOIN 部屋マスタ m ON m.シートID = s.シートID "
+    "WHERE s.シートID = ?2 ORDER BY s.部位ID, s.積算ID";
+
+// With an engine, the peer of the whole refresh: each room's rows are written beside its geometry, all in
+// one transaction, as the refresh writes them.
+void BoostSekisan(benchmark::State& state, SekisanEngine* engine) {
     namespace bg = room_floors::bg;
     namespace bgi = boost::geometry::index;
     using room_floors::BPoint;
@@ -176,12 +200,29 @@ void BM_BoostSekisanGeometry(benchmark::State& state) {
     std::vector<Fitting> found;
     std::vector<Upper> above;
     std::vector<room_floors::BPolygon> common;
+    sqlite3_stmt* insert = nullptr;
+    if (engine != nullptr && sqlite3_prepare_v2(engine->db.mainConnection->handle(), kPeerRoomRows, -1,
+                                                &insert, nullptr) != SQLITE_OK)
+        state.SkipWithError("prepare");
     double missing = 0, area = 0, deduct = 0;
     for (auto _ : state) {
         missing = area = deduct = 0;
+        if (engine != nullptr) {
+            state.PauseTiming();
+            engine->Clear();
+            state.ResumeTiming();
+            sqlite3_exec(engine->db.mainConnection->handle(), "BEGIN", nullptr, nullptr, nullptr);
+        }
+        int owner = 0;
         for (int floor = 1; floor <= kFloors; ++floor)
             for (size_t k = 0; k < rooms.size(); ++k) {
                 const room_floors::Polygon& r = rooms[k];
+                if (insert != nullptr) {
+                    sqlite3_bind_int(insert, 1, owner++);
+                    sqlite3_bind_int(insert, 2, kSekisanRoomSheet);
+                    if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError("insert");
+                    sqlite3_reset(insert);
+                }
                 const Box grown(BPoint(r[0].x - kSekisanHalfWall, r[0].y - kSekisanHalfWall),
                                 BPoint(r[2].x + kSekisanHalfWall, r[2].y + kSekisanHalfWall));
                 found.clear();
@@ -200,29 +241,28 @@ void BM_BoostSekisanGeometry(benchmark::State& state) {
                     for (const room_floors::BPolygon& c : common) deduct += bg::area(c);
                 }
             }
+        if (engine != nullptr)
+            sqlite3_exec(engine->db.mainConnection->handle(), "COMMIT", nullptr, nullptr, nullptr);
         benchmark::DoNotOptimize(missing + area + deduct);
     }
+    sqlite3_finalize(insert);
     state.counters["missingLength"] = missing;
     state.counters["missingArea"] = area;
     state.counters["ceilingDeduct"] = deduct;
+    if (engine != nullptr) state.counters["rows"] = double(engine->Rows());
     state.SetItemsProcessed(state.iterations() * int64_t(kFloors * rooms.size()));
+}
+
+void BM_BoostSekisanGeometry(benchmark::State& state) {
+    BoostSekisan(state, nullptr);
 }
 BENCHMARK(BM_BoostSekisanGeometry)->Unit(benchmark::kMillisecond);
 
-// An engine database made from the shipped SQL in a temporary folder.
-struct SekisanEngine : bench_support::EngineBenchFolder {
-    SekisanEngine() : EngineBenchFolder("kest-sekisan-bench") {}
-    int64_t Rows() {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db.mainConnection->handle(), "SELECT COUNT(*) FROM 物件シート", -1, &s, nullptr);
-        const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-        sqlite3_finalize(s);
-        return n;
-    }
-    void Clear() {
-        sqlite3_exec(db.mainConnection->handle(), "DELETE FROM 物件シート", nullptr, nullptr, nullptr);
-    }
-};
+void BM_BoostSekisanGeometryAndRows(benchmark::State& state) {
+    SekisanEngine engine;
+    BoostSekisan(state, &engine);
+}
+BENCHMARK(BM_BoostSekisanGeometryAndRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 enum class SekisanWrites { RoomByRoom, Batch };
 
@@ -273,13 +313,7 @@ void BM_Sqlite3RoomRowsInOneTransaction(benchmark::State& state) {
     SekisanEngine engine;
     sqlite3* db = engine.db.mainConnection->handle();
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(
-            db,
-            "INSERT INTO 物件シート (種別, シートNo, シートID, シート名, シート属性, 部位ID, 部材ID, 計算式) "
-            "SELECT 2, ?1, s.シートID, m.シート名, COALESCE(m.シート属性, 0), s.部位ID, s.部材ID, s.計算式 "
-            "FROM 積算部屋マスタ s LEFT JOIN 部屋マスタ m ON m.シートID = s.シートID "
-            "WHERE s.シートID = ?2 ORDER BY s.部位ID, s.積算ID",
-            -1, &insert, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, kPeerRoomRows, -1, &insert, nullptr) != SQLITE_OK)
         state.SkipWithError("prepare");
     const int rooms = kFloors * kRoomsPerFloor;
     int64_t written = 0;

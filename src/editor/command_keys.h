@@ -40,6 +40,9 @@ inline constexpr std::string_view kMnuRevCopy = "mnuRevCopy";
 inline constexpr std::string_view kMnuShikichi = "mnuShikichi";
 inline constexpr std::string_view kPers = "kPers";
 
+// Registered or answered by design_summary/.
+inline constexpr std::string_view kMnuSaveBukkenSheet = "mnuSaveBukkenSheet";
+
 // Registered or answered by elements/annotations/.
 inline constexpr std::string_view kClearHojyoSelect = "ClearHojyoSelect";
 inline constexpr std::string_view kHojyosen = "kHojyosen";

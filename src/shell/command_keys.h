@@ -152,7 +152,6 @@ inline constexpr std::string_view kMnuRoomNameOnly = "mnuRoomNameOnly";
 inline constexpr std::string_view kMnuRoomNameSize = "mnuRoomNameSize";
 inline constexpr std::string_view kMnuRoomNameSizeOnly = "mnuRoomNameSizeOnly";
 inline constexpr std::string_view kMnuRoomSiyou = "mnuRoomSiyou";
-inline constexpr std::string_view kMnuSaveBukkenSheet = "mnuSaveBukkenSheet";
 inline constexpr std::string_view kMnuSeinou = "mnuSeinou";
 inline constexpr std::string_view kMnuSeinouPrint = "mnuSeinouPrint";
 inline constexpr std::string_view kMnuSekkeiGaiyou = "mnuSekkeiGaiyou";

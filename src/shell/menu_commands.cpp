@@ -138,7 +138,7 @@ struct PluggedItem {
 };
 
 constexpr PluggedItem kPluggedItems[] = {
-    {keys::kMnuSaveBukkenSheet, keys::kShowDesignSummary},
+    {editor::keys::kMnuSaveBukkenSheet, editor::keys::kMnuSaveBukkenSheet},
     {keys::kMnuBMPWrite, editor::keys::kBitmap},
     {keys::kMnuPrinterConf, editor::keys::kMnuPrinterConf_Click},
     {keys::kMnuPrintHeimen, editor::keys::kPreview},

@@ -15,7 +15,7 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuFile, keys::kMnuFileSave, "上書保存(&S)", "Ctrl+S"},
     {keys::kMnuFile, keys::kMnuFileSaveAs, "名前を付けて保存(&A)"},
     {keys::kMnuFile, keys::kMnuDummy01, "-"},
-    {keys::kMnuFile, keys::kMnuSaveBukkenSheet, "物件シートの保存", {}, true},
+    {keys::kMnuFile, editor::keys::kMnuSaveBukkenSheet, "物件シートの保存", {}, true},
     {keys::kMnuFile, keys::kMnuDummy010, "-", {}, true},
     {keys::kMnuFile, keys::kMnuBMPWrite, "BMP形式で書き出し", "Ctrl+Q"},
     {keys::kMnuFile, keys::kMnuDummy02, "-"},

@@ -1,5 +1,6 @@
 #include "shell/subsystems.h"
 
+#include "design_summary/design_summary_plugin.h"
 #include "elements/annotations/annotations_plugin.h"
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/fixtures/fixtures_plugin.h"
@@ -25,6 +26,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     print::Register(plugins);
     sheet_editor::Register(plugins);
     threed::Register(plugins);
+    design_summary::Register(plugins);
 }
 
 }  // namespace shell

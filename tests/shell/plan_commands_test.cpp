@@ -205,14 +205,14 @@ TEST(ToolbarDispatch, ASubsystemsKeyRunsItsRegisteredCommandOnceFromTheToolbarAn
         {false, "kGaiyou", {"toolbar off", "run ShowDesignSummary", "toolbar on"}},
         {false, "kHojyosen", {"toolbar off", "run kHojyosen", "toolbar on", "area zoom off"}},
         {true, "mnuPrintHeimen", {"run kPreview"}},
-        {true, "mnuSaveBukkenSheet", {"run ShowDesignSummary"}},
+        {true, "mnuSaveBukkenSheet", {"run mnuSaveBukkenSheet"}},
         {true, "mnuInitTateguSheet", {"run InitTateguSheets"}},
     };
     for (const Case& c : cases) {
         PlanWindowFixture f;
         f.editor.plugins = &f.run.plugins;
         for (std::string key : {"kInputTategu", "kInputBihin", "CmdChangeKabeAttr", "ShowDesignSummary",
-                                "kHojyosen", "kPreview", "InitTateguSheets"})
+                                "kHojyosen", "kPreview", "InitTateguSheets", "mnuSaveBukkenSheet"})
             f.run.plugins.AddCommand(key, [&f, key](editor::Editor&) { f.planView.Log("run " + key); });
         for (std::string key : {"kInputTategu", "kInputBihin", "kKabeChange", "kGaiyou", "kHojyosen"})
             f.planView.buttons[key] = {};

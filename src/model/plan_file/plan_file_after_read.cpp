@@ -127,6 +127,7 @@ platform::Status RunStepsAfterReading(App& app, Plan& plan, const PlanReadFacts&
     for (ElementIndex dropped : repaired.dropped) DeleteTextureMarksOf(plan, dropped);
     ResetChangeStamps(plan);
     FixTextFonts(plan, app);
+    plan.wide.BukkenSheetDirty = -1;  // the file's rows go into the engine database with it
     return {};
 }
 

@@ -78,8 +78,7 @@ struct RecordFields<KouhouRecord> {
         Field{&R::KouhouMethod, "construction method"},
         Field{&R::KouhouItemCount, "construction item count"},
         Field{&R::KouhouItemIds, "construction items"},
-        Field{&R::ExteriorSheetIds, "exterior sheet id"},
-        Field{&R::SpareInteger, "construction spare"},
+        Field{&R::KouhouSheetIds, "exterior sheet id"},
         Field{&R::DefaultSheetCount, "default sheet count"},
         Field{&R::DefaultSheetTable, "default sheets"},
     };

@@ -32,8 +32,9 @@ struct KouhouRecord {
     int16_t KouhouMethod = 0;  // 0 or 1 conventional framing, 2 two-by-four
     int16_t KouhouItemCount = 0;
     std::vector<int16_t> KouhouItemIds;
-    std::array<int16_t, 8> ExteriorSheetIds{};
-    int16_t SpareInteger = 0;
+    // One per exterior attribute 3-11 (element = attribute - 3), 0 none; the design summary shows
+    // the first eight.
+    std::array<int16_t, 9> KouhouSheetIds{};
     int16_t DefaultSheetCount = 0;
     std::vector<DefaultSheetEntry> DefaultSheetTable;
 
@@ -51,6 +52,9 @@ struct PlanWideRecords {
     int16_t UpgradeFlags = -1;                  // the tag-28 word; -1 when the file had none
     float NorthAngle = 0.0f;                    // degrees
     int16_t TateguKeyFilter = -1;               // -1 all catalogue rows, n rows with key 0 or n
+    // True (-1) once the plan's estimation rows are in the engine database: a plan read, or the
+    // exterior rows of the design summary built. Not stored in the file.
+    int16_t BukkenSheetDirty = 0;
     std::array<std::string, kAreaValueCount> AreaValueStrings = NewPlanAreaValues();
     KouhouRecord Kouhou;
     // Carried from file to file as raw CP932 bytes; nothing reads it.

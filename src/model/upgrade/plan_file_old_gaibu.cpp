@@ -80,7 +80,7 @@ Status UpgradeGaibuRecord(const OldGaibuRecord& old, KouhouRecord& record, Exter
         record.DefaultSheetTable[i] = DefaultSheetEntry{kCommonItemEntry, 1, old.ItemIds[i], "", ""};
     }
     for (size_t j = 0; j < exterior; ++j) {
-        record.ExteriorSheetIds[j] = old.ExteriorSheetIds[j];
+        record.KouhouSheetIds[j] = old.ExteriorSheetIds[j];
         record.DefaultSheetTable[m + j] =
             DefaultSheetEntry{kCommonItemEntry, static_cast<int16_t>(kFirstExteriorItemId + j),
                               old.ExteriorSheetIds[j], "", ""};

@@ -112,7 +112,7 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
                keys::kMnuPrintHeyabetuMitumori,
                keys::kMnuPrintSiagehyou,
                keys::kMnuDispTategu,
-               keys::kMnuSaveBukkenSheet,
+               editor::keys::kMnuSaveBukkenSheet,
                keys::kMnuDummy010,
                keys::kMnuPrintBihinList,
                keys::kMnuDummy30,

@@ -1,5 +1,6 @@
 #include "shell/forms/subsystem_forms.h"
 
+#include "design_summary/forms/design_summary_forms.h"
 #include "editor/editor.h"
 #include "elements/annotations/forms/hojyo_form_window.h"
 #include "elements/annotations/forms/in_place_text.h"
@@ -42,6 +43,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
     print::RegisterPrinter(plugins);
     sheet_editor::RegisterForms(plugins, owner);
+    design_summary::RegisterForms(plugins, owner);
 }
 
 }  // namespace shell

@@ -267,7 +267,7 @@ void AddPlanWideRecords(Plan& plan) {
     w.Kouhou.KouhouSetName = "標準仕様.bsd";
     w.Kouhou.KouhouItemCount = 2;
     w.Kouhou.KouhouItemIds = {11, 12, 0};
-    w.Kouhou.ExteriorSheetIds = {1, 2, 3, 4, 5, 6, 7, 8};
+    w.Kouhou.KouhouSheetIds = {1, 2, 3, 4, 5, 6, 7, 8, 0};
     w.Kouhou.DefaultSheetCount = 1;
     w.Kouhou.DefaultSheetTable = {{2, 1, 101, "洋室", "洋室 標準"}, {}};
     w.SpareText = platform::ToCp932("予備テキスト");

@@ -191,7 +191,9 @@ TEST(PlanFileOldBlocks, TheOldDesignSummaryRecordBecomesTheConstructionSettings)
     EXPECT_EQ(k.KouhouItemCount, 2);
     EXPECT_EQ(k.DefaultSheetCount, 1);
     EXPECT_EQ(k.KouhouItemIds, (std::vector<int16_t>{11, 12, 0}));
-    EXPECT_EQ(k.ExteriorSheetIds, old.ExteriorSheetIds);
+    for (size_t i = 0; i < old.ExteriorSheetIds.size(); ++i)
+        EXPECT_EQ(k.KouhouSheetIds[i], old.ExteriorSheetIds[i]);
+    EXPECT_EQ(k.KouhouSheetIds[8], 0);
     ASSERT_EQ(k.DefaultSheetTable.size(), 2u + 1u + 8u + 1u);
     using E = model::DefaultSheetEntry;
     EXPECT_EQ(k.DefaultSheetTable[0], (E{1, 1, 11, "共通", ""}));
