@@ -1,7 +1,8 @@
 // One pointer move on the plan canvas, the snap and the echo of the state together, as the canvas sends
 // it: the room box stretching its rectangle and labels, the select state hovering over selected rooms
-// (every room selected, so each move walks the whole pick list), a fitting seated on the nearest room
-// edge, and the room divide finding its first point on an edge. Floors of 1,000, 10,000 and 30,000 rooms.
+// (every room selected, so the rooms under the pointer are ordered on a pick list of the whole floor), a
+// fitting seated on the nearest room edge, and the room divide finding its first point on an edge. Floors
+// of 1,000, 10,000 and 30,000 rooms.
 // Each move draws its echo on the picture of a plan window of 1,200 by 900 pixels at 27 mm a pixel, and
 // the pointer moves over what that window shows. The window's repaint that follows a move (the overlay
 // items painted over a copy of the picture) costs the same on every floor and is shown on its own.

@@ -12,6 +12,7 @@
 #include "model/element_kind.h"
 #include "model/element_points.h"
 #include "model/indices.h"
+#include "model/pick_ranks.h"
 #include "model/point.h"
 #include "model/point_list.h"
 #include "platform/check.h"
@@ -116,6 +117,8 @@ struct ElementStore {
     // Kept by the store's own operations: WritePoints, the layer links, and Grid.Reset() where the pool
     // is replaced as a whole.
     ElementGrid Grid;
+    // Kept by every writer of a pick list (Relisted), and Reset() where the pool is replaced as a whole.
+    PickRanks Ranks;
 
     // The one way to the element behind an index: an index outside the pool (-1 among them) is a
     // program fault, never a quiet read of another slot.

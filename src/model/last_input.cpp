@@ -39,6 +39,7 @@ platform::Status DeleteSelectedElements(Plan& plan, SheetRowStore& rows, LastInp
     ElementLayerHead& pick = s.PickHeads[layer];
     for (ElementIndex i : PickedElements(plan, layer)) Append(list, i);
     pick = ElementLayerHead{kNoElement, 0};
+    s.Ranks.Relisted(layer);
     platform::Status deleted;
     for (int16_t k = 0; k < list.Count; ++k)
         deleted.Join(DeleteElement(plan, rows, list.Elements[static_cast<size_t>(k)]));

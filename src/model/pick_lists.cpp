@@ -16,6 +16,7 @@ platform::Status CheckLayer(LayerIndex layer) {
 }
 
 void Push(ElementStore& s, LayerIndex layer, ElementIndex index) {
+    s.Ranks.Relisted(layer);
     ElementLayerHead& pick = s.PickHeads[layer];
     s.At(index).PickNext = pick.Head;
     pick.Head = index;
@@ -93,6 +94,7 @@ platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex laye
     platform::Status deleted;
     for (ElementIndex i : PickedElements(plan, layer)) deleted.Join(DeleteElement(plan, rows, i));
     s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
+    s.Ranks.Relisted(layer);
     return deleted;
 }
 
@@ -100,6 +102,7 @@ platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex 
     if (platform::Status s = CheckLayer(layer); !s) return s;
     ElementStore& s = plan.elements;
     ElementLayerHead& pick = s.PickHeads[layer];
+    s.Ranks.Relisted(layer);
     platform::Status deleted;
     ElementIndex previous = kNoElement;
     for (ElementIndex i : PickedElements(plan, layer)) {
@@ -128,7 +131,12 @@ platform::Status ClearPickList(Plan& plan, LayerIndex layer) {
             s.At(i).Flags = static_cast<int16_t>(s.At(i).Flags & ~FlagSelected);
     }
     pick = ElementLayerHead{kNoElement, 0};
+    s.Ranks.Relisted(layer);
     return {};
+}
+
+int32_t PickRank(const Plan& plan, LayerIndex layer, ElementIndex index) {
+    return plan.elements.Ranks.Rank(plan, layer, index);
 }
 
 platform::Status ClearElementMarks(Plan& plan, LayerIndex layer) {
@@ -161,6 +169,7 @@ platform::Status DeleteGathered(Plan& plan, SheetRowStore& rows, LayerIndex laye
         aside.push_back(i);
     }
     s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
+    s.Ranks.Relisted(layer);
     const platform::Status picked = gather();
     std::vector<bool> deleted(s.ElementPool.size());
     platform::Status done = picked;
@@ -169,6 +178,7 @@ platform::Status DeleteGathered(Plan& plan, SheetRowStore& rows, LayerIndex laye
         done = DeletePickList(plan, rows, layer);
     } else {
         s.PickHeads[layer] = ElementLayerHead{kNoElement, 0};
+        s.Ranks.Relisted(layer);
     }
     // Pushed back from the last, so that the list keeps its order.
     for (auto it = aside.rbegin(); it != aside.rend(); ++it)

@@ -28,6 +28,9 @@ platform::Status DeletePickList(Plan& plan, SheetRowStore& rows, LayerIndex laye
 // Deletes the listed elements of one kind and takes them off the list; the others stay.
 platform::Status DeletePickedOfKind(Plan& plan, SheetRowStore& rows, LayerIndex layer, ElementKind kind);
 platform::Status ClearPickList(Plan& plan, LayerIndex layer);
+// The element's place on the layer's pick list as a walk from the head meets it (0 the head), or -1 where
+// it is not listed: read from the store's ranks, without a walk while the list stays as it is.
+int32_t PickRank(const Plan& plan, LayerIndex layer, ElementIndex index);
 platform::Status ClearElementMarks(Plan& plan, LayerIndex layer);
 platform::Status DeleteMarkedElements(Plan& plan, SheetRowStore& rows, LayerIndex layer);
 

@@ -66,6 +66,7 @@ void RestoreUndoSnapshot(UndoRing& ring, Plan& plan, UndoSheetLayers& layers, Sh
     UndoSlot& kept = SlotAt(ring, position);
     ForEachSnapshotTable(kept, plan, [](const auto& s, auto& p) { p = s; });
     plan.elements.Grid.Reset();
+    plan.elements.Ranks.Reset();
     RestoreTextLayers(plan, layers, slot);
     if (!kept.SheetRows) return;
     if (platform::Status s = rows.RestoreSheetRows(*kept.SheetRows); !s)

@@ -61,6 +61,7 @@ void DeletePicked(Editor& e, model::LayerIndex layer) {
     for (model::ElementIndex i : model::PickedElements(e.plan, layer)) picked.push_back(i);
     for (model::ElementIndex i : picked) static_cast<void>(DeleteElementOutOfGroup(e.plan, e.rows, i));
     e.plan.elements.PickHeads[layer] = model::ElementLayerHead{model::kNoElement, 0};
+    e.plan.elements.Ranks.Relisted(layer);
 }
 
 }  // namespace

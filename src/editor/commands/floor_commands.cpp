@@ -66,6 +66,7 @@ void ExchangeLayers(Editor& e, model::LayerIndex la, model::LayerIndex lb) {
         for (model::ElementIndex i : model::LayerElements(e.plan, layer))
             model::ElementAt(e.plan, i).Layer = layer;
         e.plan.elements.Grid.Relinked(layer);
+        e.plan.elements.Ranks.Relisted(layer);
         MarkLayerEdited(e.plan, layer);
     }
 }

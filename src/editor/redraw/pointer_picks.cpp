@@ -1,7 +1,6 @@
 #include "editor/redraw/pointer_picks.h"
 
-#include <algorithm>
-#include <vector>
+#include <cstdint>
 
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/hit_tests.h"
@@ -12,6 +11,7 @@
 #include "model/geometry/edge_pick.h"
 #include "model/geometry/geometry.h"
 #include "model/near_elements.h"
+#include "model/pick_lists.h"
 
 namespace editor {
 namespace {
@@ -38,17 +38,20 @@ model::ElementIndex PickSelectedRoom(const Editor& e, float x, float y) {
     const model::Point p = RoundedPoint(x, y);
     const model::LayerIndex layer = model::KaiToRoomLayer(e.CurKai);
     // The pick list holds elements of its layer: the rooms under the pointer come from the layer's grid,
-    // and the list, walked only while none of them is met, says which comes first.
-    std::vector<model::ElementIndex> under;
+    // and their places on the list say which comes first, as a walk of the list would meet them.
+    model::ElementIndex first = model::kNoElement;
+    int32_t firstRank = -1;
     model::ForElementsNear(e.plan, layer, p, kSelectedRoomReach, [&](model::ElementIndex i) {
         const model::PlanElement& el = model::ElementAt(e.plan, i);
-        if (el.Kind() == model::KindRoom && IsInsideElementPolygon(el, p)) under.push_back(i);
+        if (el.Kind() != model::KindRoom || !IsInsideElementPolygon(el, p)) return false;
+        const int32_t rank = model::PickRank(e.plan, layer, i);
+        if (rank >= 0 && (firstRank < 0 || rank < firstRank)) {
+            first = i;
+            firstRank = rank;
+        }
         return false;
     });
-    if (under.empty()) return model::kNoElement;
-    for (model::ElementIndex i : model::PickedElements(e.plan, layer))
-        if (std::find(under.begin(), under.end(), i) != under.end()) return i;
-    return model::kNoElement;
+    return first;
 }
 
 model::ElementIndex PickKabeSiyouSegment(const Editor& e, model::Point r) {

@@ -20,6 +20,7 @@ void UnlistWhere(Plan& plan, Goes goes) {
     for (model::LayerIndex layer = kFirstPickLayer; layer <= kLastPickLayer; ++layer) {
         model::ElementLayerHead& pick = plan.elements.PickHeads[layer];
         if (pick.Count <= 0) continue;
+        plan.elements.Ranks.Relisted(layer);
         model::ElementIndex kept = model::kNoElement;
         for (model::ElementIndex i : model::PickedElements(plan, layer)) {
             if (!goes(i)) {

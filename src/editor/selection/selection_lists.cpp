@@ -21,6 +21,7 @@ bool CarriesSelection(model::LayerIndex layer) {
 // True when the element was on the list.
 bool Unlist(Plan& plan, model::LayerIndex layer, model::ElementIndex element) {
     model::ElementLayerHead& pick = PickHead(plan, layer);
+    plan.elements.Ranks.Relisted(layer);
     if (pick.Head == element) {
         pick.Head = ElementAt(plan, element).PickNext;
         --pick.Count;
@@ -53,6 +54,7 @@ Toggled ToggleSelect(Plan& plan, model::ElementIndex element) {
     e.PickNext = pick.Head;
     pick.Head = element;
     ++pick.Count;
+    plan.elements.Ranks.Relisted(layer);
     return Toggled::Selected;
 }
 

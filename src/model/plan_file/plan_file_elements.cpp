@@ -75,6 +75,7 @@ platform::Status ReadElementTable(ElementStore& store, platform::ByteReader& rea
     store.ElementCapacity = capacity;
     store.ElementPool = std::move(pool);
     store.Grid.Reset();
+    store.Ranks.Reset();
     return {};
 }
 

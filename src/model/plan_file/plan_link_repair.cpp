@@ -337,6 +337,7 @@ PlanLinkRepairs RepairPlanLinks(Plan& plan) {
     // Most plans are sound: one look over them, and the repair pass runs only where that look saw damage.
     PlanLinkRepairs repairs = PlanLinksSound(plan) ? PlanLinkRepairs{} : LinkRepairer(plan).Run();
     plan.elements.Grid.Reset();
+    plan.elements.Ranks.Reset();
     return repairs;
 }
 
