@@ -74,6 +74,12 @@ inline constexpr std::string_view kInputBihin = "kInputBihin";
 inline constexpr std::string_view kInputHoui = "kInputHoui";
 inline constexpr std::string_view kLoadBihinIni = "LoadBihinIni";
 
+// Registered or answered by peers/.
+inline constexpr std::string_view kMneHelpMokuji = "mneHelpMokuji";
+inline constexpr std::string_view kMnuHelpCmd = "mnuHelpCmd";
+inline constexpr std::string_view kMnuHelpKeyword = "mnuHelpKeyword";
+inline constexpr std::string_view kMnuToTavrinHome = "mnuToTavrinHome";
+
 // Registered or answered by print/.
 inline constexpr std::string_view kCalcZumenExtents = "CalcZumenExtents";
 

@@ -73,6 +73,8 @@ void LoadWorkForm(EditorRun&) {}
 bool AnotherCopyRuns(EditorRun& run, StartupWindows& windows, platform::SingleInstance& instance) {
     if (instance.TryClaim() == platform::SingleInstance::Claim::First) {
         instance.SetRaiseHandler([&windows] { windows.RaiseFrame(); });
+        instance.SetOpenHandler(
+            [&windows](const std::filesystem::path& path) { windows.OpenRequested(path); });
         return false;
     }
     run.app.prompt.Message("複数の図面を起動することはできません。", platform::PromptIcon::Warning);

@@ -7,6 +7,7 @@
 #include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
 #include "fixtures/fixtures_plugin.h"
+#include "peers/peers_plugin.h"
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 
@@ -23,6 +24,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     fixtures::Register(plugins);
     print::Register(plugins);
     sheet_editor::Register(plugins);
+    peers::Register(plugins);
 }
 
 }  // namespace shell

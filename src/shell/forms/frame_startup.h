@@ -29,6 +29,7 @@ class FrameStartup : public StartupWindows {
     void OpenPlan(const std::string& path) override;
     void FitView() override;
     void RaiseFrame() override;
+    void OpenRequested(const std::filesystem::path& path) override;
 
   private:
     EditorRun& run_;
