@@ -67,8 +67,10 @@ void ApplyCommandLine(EditorRun& run, std::string_view line) {
     run.app.aboSwitch = run.commandLine.AboSwitch;
 }
 
-// Waits for the work window; "-DEBUG" alone would show it.
-void LoadWorkForm(EditorRun&) {}
+// "-DEBUG" shows the work window.
+void LoadWorkForm(EditorRun& run, StartupWindows& windows) {
+    windows.LoadWorkForm(run.commandLine.DebugMode);
+}
 
 bool AnotherCopyRuns(EditorRun& run, StartupWindows& windows, platform::SingleInstance& instance) {
     if (instance.TryClaim() == platform::SingleInstance::Claim::First) {

@@ -30,6 +30,8 @@ class StartupWindows {
     virtual void FitView() = 0;
     // A later copy asked for the frame.
     virtual void RaiseFrame() = 0;
+    // The hidden work window, shown when asked (the debug switch).
+    virtual void LoadWorkForm(bool shown) { static_cast<void>(shown); }
     // Another program of the user's asked this copy to open a plan.
     virtual void OpenRequested(const std::filesystem::path&) {}
 };

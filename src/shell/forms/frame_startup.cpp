@@ -64,6 +64,11 @@ void FrameStartup::RaiseFrame() {
     frame_.RaiseFrame();
 }
 
+void FrameStartup::LoadWorkForm(bool shown) {
+    work_ = std::make_unique<WorkForm>();
+    if (shown) work_->show();
+}
+
 // The frame and its docked palettes are always shown; only an application-modal dialog makes the
 // editor busy.
 void FrameStartup::OpenRequested(const std::filesystem::path& path) {
