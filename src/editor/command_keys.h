@@ -88,6 +88,12 @@ inline constexpr std::string_view kCmdChangeKabeAttr = "CmdChangeKabeAttr";
 inline constexpr std::string_view kInputKabe = "kInputKabe";
 inline constexpr std::string_view kKabeatu = "kKabeatu";
 
+// Registered or answered by peers/.
+inline constexpr std::string_view kMneHelpMokuji = "mneHelpMokuji";
+inline constexpr std::string_view kMnuHelpCmd = "mnuHelpCmd";
+inline constexpr std::string_view kMnuHelpKeyword = "mnuHelpKeyword";
+inline constexpr std::string_view kMnuToTavrinHome = "mnuToTavrinHome";
+
 // Registered or answered by print/.
 inline constexpr std::string_view kBitmap = "kBitmap";
 inline constexpr std::string_view kCalcZumenExtents = "CalcZumenExtents";

@@ -57,6 +57,15 @@ Status MakeUserFolders(const std::filesystem::path& folder) {
     return {};
 }
 
+// Where the window system offers no opener of its own (a run without a desktop session), the desktop's
+// opener program takes the address as its one argument.
+bool OpenUrl(const QUrl& url) {
+    if (url.isEmpty()) return false;
+    if (QDesktopServices::openUrl(url)) return true;
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
 }  // namespace
 
 Status MoveToTrash(const std::filesystem::path& path) {
@@ -106,13 +115,11 @@ QUrl WebAddressUrl(std::string_view address) {
 }
 
 bool OpenLocalFile(const std::filesystem::path& path) {
-    const QUrl url = LocalFileUrl(path);
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
+    return OpenUrl(LocalFileUrl(path));
 }
 
 bool OpenWebAddress(std::string_view address) {
-    const QUrl url = WebAddressUrl(address);
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
+    return OpenUrl(WebAddressUrl(address));
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {

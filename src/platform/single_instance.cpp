@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QUrl>
 #include <cstdlib>
 #include <system_error>
 
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr char kRaiseRequest[] = "raise\n";
+constexpr char kOpenRequest[] = "open ";
 constexpr int kConnectWaitMs = 1000;
 
 QString Native(const std::filesystem::path& p) {
@@ -74,8 +76,15 @@ void SingleInstance::Listen() {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             const auto drain = [this, socket] {
                 while (socket->canReadLine()) {
-                    if (socket->readLine() == kRaiseRequest && raise_) raise_();
+                    const QByteArray line = socket->readLine(kMaxRequestBytes + 1);
+                    // A line longer than a request may be is no request, nor is what follows it.
+                    if (!line.endsWith('\n')) {
+                        socket->abort();
+                        return;
+                    }
+                    Take(line);
                 }
+                if (socket->bytesAvailable() > kMaxRequestBytes) socket->abort();
             };
             QObject::connect(socket, &QLocalSocket::readyRead, socket, drain);
             QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, drain] {
@@ -95,6 +104,29 @@ bool SingleInstance::RequestRaise() {
     const bool sent = socket.waitForBytesWritten(kConnectWaitMs);
     socket.disconnectFromServer();
     return sent;
+}
+
+void SingleInstance::Take(const QByteArray& line) {
+    if (line == kRaiseRequest) {
+        if (raise_) raise_();
+        return;
+    }
+    if (!line.startsWith(kOpenRequest) || !line.endsWith('\n') || !open_) return;
+    const QUrl url = QUrl::fromEncoded(line.mid(5).chopped(1), QUrl::StrictMode);
+    if (!url.isValid() || !url.isLocalFile()) return;
+    const std::filesystem::path path = url.toLocalFile().toStdString();
+    if (path.empty()) return;
+    // Opening may show a dialog, whose event loop must not run inside this socket's handler.
+    QMetaObject::invokeMethod(
+        server_.get(),
+        [this, path] {
+            if (open_) open_(path);
+        },
+        Qt::QueuedConnection);
+}
+
+void SingleInstance::SetOpenHandler(std::function<void(const std::filesystem::path&)> handler) {
+    open_ = std::move(handler);
 }
 
 void SingleInstance::SetRaiseHandler(std::function<void()> handler) {

@@ -1,11 +1,14 @@
 #pragma once
 // One running copy of a program per user: a lock file marks the copy that runs, and a local socket
-// beside it lets a later copy ask that one to come to the front. Both lie in a folder that only the
-// user can enter, so no other user can see or answer the requests.
+// beside it lets a later copy ask that one to come to the front, or another program of the user's ask it
+// to open a file. Both lie in a folder that only the user can enter, so no other user can see or answer
+// the requests. A request is one line of at most kMaxRequestBytes: "raise", or "open " and the file's
+// URL as QUrl encodes it, so no CR or LF of a name reaches the line.
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+class QByteArray;
 class QLocalServer;
 class QLockFile;
 
@@ -32,17 +35,23 @@ class SingleInstance {
     bool RequestRaise();
     // In the running copy: called from the event loop for each raise request.
     void SetRaiseHandler(std::function<void()> handler);
+    // In the running copy: called from the event loop with the local path of each open request.
+    void SetOpenHandler(std::function<void(const std::filesystem::path&)> handler);
+
+    static constexpr int kMaxRequestBytes = 4096;
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path SocketPath() const;
 
   private:
     void Listen();
+    void Take(const QByteArray& line);
 
     std::filesystem::path folder_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
     std::function<void()> raise_;
+    std::function<void(const std::filesystem::path&)> open_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "editor/commands/simple_commands.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection.h"
+#include "platform/desktop.h"
 #include "shell/command_keys.h"
 #include "shell/display_menu.h"
 #include "shell/edit_menus.h"
@@ -176,6 +177,9 @@ void MenuOpening(PlanWindow& w, std::string_view menu) {
         mnuInput_Click(w);
     else if (menu == keys::kMnuDisp)
         mnuDisp_Click(w);
+    else if (menu == keys::kMnuHelp && !platform::DefaultApplicationFor(".html").empty())
+        // The home page's item, once enabled, stays so.
+        w.view.SetItemEnabled(editor::keys::kMnuToTavrinHome, true);
 }
 
 }  // namespace shell

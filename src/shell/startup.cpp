@@ -15,7 +15,7 @@ StartOutcome Main(EditorRun& run, std::string_view commandLine, StartupWindows& 
     app.heimen.TateguWidthModify = ReadTateguWidthModify(app);
     app.heimen.BihinSizeModify = ReadBihinSizeModify(app);
     ApplyCommandLine(run, commandLine);
-    LoadWorkForm(run);
+    LoadWorkForm(run, windows);
     if (AnotherCopyRuns(run, windows, instance)) return StartOutcome::Ended;
     NoteStartState(run);
     if (IsTddPrintRequest(run.commandLine)) {

@@ -67,12 +67,16 @@ void ApplyCommandLine(EditorRun& run, std::string_view line) {
     run.app.aboSwitch = run.commandLine.AboSwitch;
 }
 
-// Waits for the work window; "-DEBUG" alone would show it.
-void LoadWorkForm(EditorRun&) {}
+// "-DEBUG" shows the work window.
+void LoadWorkForm(EditorRun& run, StartupWindows& windows) {
+    windows.LoadWorkForm(run.commandLine.DebugMode);
+}
 
 bool AnotherCopyRuns(EditorRun& run, StartupWindows& windows, platform::SingleInstance& instance) {
     if (instance.TryClaim() == platform::SingleInstance::Claim::First) {
         instance.SetRaiseHandler([&windows] { windows.RaiseFrame(); });
+        instance.SetOpenHandler(
+            [&windows](const std::filesystem::path& path) { windows.OpenRequested(path); });
         return false;
     }
     run.app.prompt.Message("複数の図面を起動することはできません。", platform::PromptIcon::Warning);

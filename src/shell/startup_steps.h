@@ -11,7 +11,7 @@
 namespace shell {
 
 void ApplyCommandLine(EditorRun& run, std::string_view line);
-void LoadWorkForm(EditorRun& run);
+void LoadWorkForm(EditorRun& run, StartupWindows& windows);
 // Shows the message and asks the running copy for its frame when another copy runs.
 bool AnotherCopyRuns(EditorRun& run, StartupWindows& windows, platform::SingleInstance& instance);
 void NoteStartState(EditorRun& run);

@@ -1,6 +1,7 @@
 #pragma once
 // What start-up asks of the editor's windows. The frame and the plan window implement it; tests use a
 // recording fake.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ class StartupWindows {
     virtual void FitView() = 0;
     // A later copy asked for the frame.
     virtual void RaiseFrame() = 0;
+    // The hidden work window, shown when asked (the debug switch).
+    virtual void LoadWorkForm(bool shown) { static_cast<void>(shown); }
+    // Another program of the user's asked this copy to open a plan.
+    virtual void OpenRequested(const std::filesystem::path&) {}
 };
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "elements/rooms/rooms_plugin.h"
 #include "elements/stairs/stairs_plugin.h"
 #include "elements/walls/walls_plugin.h"
+#include "peers/peers_plugin.h"
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 #include "threed/threed_plugin.h"
@@ -27,6 +28,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     sheet_editor::Register(plugins);
     threed::Register(plugins);
     design_summary::Register(plugins);
+    peers::Register(plugins);
 }
 
 }  // namespace shell

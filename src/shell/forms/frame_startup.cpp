@@ -1,11 +1,14 @@
 #include "shell/forms/frame_startup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
+#include "editor/commands/command_boundary.h"
 #include "editor/commands/mitumori_watch.h"
 #include "shell/file_commands.h"
 #include "shell/forms/menu_layout.h"
 #include "shell/mode_palette.h"
+#include "shell/open_request.h"
 
 namespace shell {
 
@@ -59,6 +62,25 @@ void FrameStartup::FitView() {
 
 void FrameStartup::RaiseFrame() {
     frame_.RaiseFrame();
+}
+
+void FrameStartup::LoadWorkForm(bool shown) {
+    work_ = std::make_unique<WorkForm>();
+    if (shown) work_->show();
+}
+
+// The frame and its docked palettes are always shown; only an application-modal dialog makes the
+// editor busy.
+void FrameStartup::OpenRequested(const std::filesystem::path& path) {
+    if (!host_) return;
+    OpenRequestHost request{run_.app.prompt, [] { return QApplication::activeModalWidget() != nullptr; },
+                            [this](const std::filesystem::path& plan) {
+                                if (host_)
+                                    editor::RunUserCommand(host_->Editor(), "Label1_Change", [&] {
+                                        CmdOpenFileByName(host_->Window(), plan.string());
+                                    });
+                            }};
+    Label1_Change(request, path);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/plan_window_host.h"
+#include "shell/forms/work_form.h"
 #include "shell/startup_windows.h"
 
 namespace shell {
@@ -29,11 +30,15 @@ class FrameStartup : public StartupWindows {
     void OpenPlan(const std::string& path) override;
     void FitView() override;
     void RaiseFrame() override;
+    void LoadWorkForm(bool shown) override;
+    void OpenRequested(const std::filesystem::path& path) override;
+    WorkForm* Work() const { return work_.get(); }
 
   private:
     EditorRun& run_;
     mdiMainForm frame_;
     std::unique_ptr<PlanWindowHost> host_;
+    std::unique_ptr<WorkForm> work_;
 };
 
 }  // namespace shell

@@ -62,9 +62,9 @@ void LayOutMenus(ZumenForm& zumen) {
     ShowItems(zumen, {keys::kMnuDummy01, keys::kMnuAllMove}, true);
     Caption(zumen, keys::kMnuInputKabe, "壁・柱");
     ShowItems(zumen, {keys::kMnuEnvSettei}, false);
-    ShowItems(zumen, {keys::kMnuUserBihinSet, keys::kMneHelpMokuji}, true);
-    Caption(zumen, keys::kMneHelpMokuji, "マニュアル");
-    ShowItems(zumen, {keys::kMnuHelpKeyword, keys::kMnuDummy0000, keys::kMnuUndo1}, false);
+    ShowItems(zumen, {keys::kMnuUserBihinSet, editor::keys::kMneHelpMokuji}, true);
+    Caption(zumen, editor::keys::kMneHelpMokuji, "マニュアル");
+    ShowItems(zumen, {editor::keys::kMnuHelpKeyword, keys::kMnuDummy0000, keys::kMnuUndo1}, false);
     ShowItems(zumen, {editor::keys::kMnuRedo, editor::keys::kMnuUndo2}, true);
     Caption(zumen, editor::keys::kMnuRedo, "やり直し");
     Caption(zumen, editor::keys::kMnuUndo2, "元に戻す");
@@ -104,7 +104,7 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
     // The floor exchange 階層変更... stays shown: its menu item is the only way to it.
     ShowItems(zumen,
               {keys::kMnuSheetBrowser,
-               keys::kMnuToTavrinHome,
+               editor::keys::kMnuToTavrinHome,
                keys::kMnuDummy0010,
                keys::kMnuTateguKosyou,
                keys::kMnuDummy1020,

@@ -200,7 +200,7 @@ void PlanWindowHost::BindToolbarAndMenus() {
             });
         });
     }
-    for (std::string_view menu : {keys::kMnuEdit, keys::kMnuInput, keys::kMnuDisp})
+    for (std::string_view menu : {keys::kMnuEdit, keys::kMnuInput, keys::kMnuDisp, keys::kMnuHelp})
         if (QMenu* m = zumen_.Menus().Menu(menu))
             connect(m, &QMenu::aboutToShow, this, [this, menu] { MenuOpening(*window_, menu); });
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The links to other programs: the Help menu's documents and web pages.
+namespace editor {
+class Plugins;
+}
+
+namespace peers {
+
+void Register(editor::Plugins& plugins);
+
+}  // namespace peers
