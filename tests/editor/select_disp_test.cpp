@@ -12,6 +12,8 @@
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor_fixture.h"
+#include "elements/rooms/plugged_rooms.h"
+#include "elements/rooms/room_start_palette.h"
 #include "fixtures/fixtures_run.h"
 #include "fixtures/plugged_fixtures.h"
 #include "model/records/bihin_table.h"
@@ -27,6 +29,7 @@ using Lines = std::vector<std::string>;
 struct SelectDispFixture : editor_testing::EditorFixture {
     SelectDispFixture() {
         fixtures_testing::PlugFixtures(plugins, windows);
+        rooms_testing::PlugRooms(plugins, editor);
         editor.services.fixtures = plugins.Services().fixtures;
         annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.texts = plugins.Services().texts;
@@ -117,7 +120,7 @@ TEST(SelectDisp, SidePalettesFollowTheSelection) {
          ""},
         {"a room while the room window is open: its mode kept",
          [](SelectDispFixture& f) {
-             f.windows.room.visible = true;
+             rooms_testing::RoomOf(f.windows).visible = true;
              f.Select(f.Room(model::LayerRoom1, 7));
          },
          {"TextSelectForm Unload", "BihinSelectForm Unload", "RoomSelectForm SetRoomType 7"},
