@@ -32,8 +32,6 @@ std::span<const MoveEcho> BoxInputEchoes();
 std::span<const PressArm> PolygonInputPresses();
 std::span<const MoveEcho> PolygonInputEchoes();
 std::span<const PressArm> SelectPresses();
-std::span<const PressArm> RoomDividePresses();
-std::span<const PressArm> RoomArcPresses();
 std::span<const PressArm> PointMovePresses();
 std::span<const MoveEcho> SelectEchoes();
 std::span<const MoveEcho> LineInputEchoes();

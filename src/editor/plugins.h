@@ -248,7 +248,8 @@ class Plugins {
 
 // The arms of the editor's own commands, the rows every registry starts with.
 void AddCoreArms(Plugins& plugins);
-// A registry holding the core arms alone: the editor's default until the program hands it its own.
+// A registry holding the core arms alone: the editor's default until the program hands it its own. It
+// presses no room: the rooms register those.
 Plugins& CorePlugins();
 
 // What the subsystems keep for a plan window: made by the window steps on its editor, released in the

@@ -1,10 +1,13 @@
 #pragma once
-// The room operations the editor's commands call. They live with the rooms, a layer above the editor;
-// the program hands the editor an object of the rooms layer that implements this, and editor tests
-// give it a fake that logs the calls.
+// The room operations the editor's commands call, and the room palette's modes the plan window asks
+// for. They live with the rooms, a layer above the editor; the program hands the editor an object of
+// the rooms layer for each, and editor tests give them fakes.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
+#include "editor/command_keys.h"
 #include "model/indices.h"
 #include "model/point.h"
 
@@ -43,6 +46,23 @@ class RoomRefreshBatch {
 
   private:
     RoomServices& rooms_;
+};
+
+// What the plan window's commands ask of the room palette beyond its side-window share. Without the
+// palette the mode is kept, kBoxMode as the real one starts.
+class RoomPaletteModes {
+  public:
+    virtual ~RoomPaletteModes() = default;
+    // The key of the first pressed mode button, none when no button is pressed.
+    virtual std::optional<std::string> GetMode() const { return mode_; }
+    virtual void SetMode(const std::string& mode) {
+        if (!mode.empty()) mode_ = mode;
+    }
+    // Presses the first drawing shape (the rectangle), which starts its input.
+    virtual void PressFirstShape() { mode_ = keys::kBoxMode; }
+
+  private:
+    std::string mode_{keys::kBoxMode};
 };
 
 // What an editor calls until the program gives it the rooms: nothing is refreshed, marked or divided.

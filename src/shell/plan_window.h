@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "editor/palettes/room_palette.h"
+#include "editor/room_services.h"
 #include "shell/editor_run.h"
 #include "shell/plan_window_view.h"
 

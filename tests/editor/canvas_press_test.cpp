@@ -14,6 +14,8 @@
 #include "elements/fittings/tategu_maker.h"
 #include "elements/fixtures/plugged_fixtures.h"
 #include "elements/roofs/roofs_plugin.h"
+#include "elements/rooms/room_presses.h"
+#include "elements/rooms/room_start_palette.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/geometry/bulge_arc.h"
@@ -89,6 +91,7 @@ TEST(MainCanvasMouseDown, AnAreaZoomTakesEveryPressAndOnlyListedStatesReachTheir
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        rooms::AddRoomPresses(f.plugins);
         f.Enter(static_cast<EditorState>(c.state));
         if (c.state == 61)
             f.editor.CurOperation = f.operations.Create(editor::OperationClass::OpLineClass, f.editor);
@@ -147,7 +150,9 @@ TEST(BoxInput, TwoCornersMakeOneRoomWithOneSnapshotAndOneRedraw) {
     for (bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "reversed" : "forward");
         PointerFixture f;
-        f.windows.room.roomInfo = {.listId = 4, .name = "洋室", .wallHeight = 2400, .sheet = 12, .flags = 2};
+        rooms::AddRoomPresses(f.plugins);
+        rooms_testing::RoomOf(f.windows).roomInfo = {
+            .listId = 4, .name = "洋室", .wallHeight = 2400, .sheet = 12, .flags = 2};
         f.Enter(StateRoomBox);
         const model::Point a{455, 455}, b{2275, 3185};
         const model::Point first = reversed ? b : a, second = reversed ? a : b;
@@ -173,6 +178,7 @@ TEST(BoxInput, TwoCornersMakeOneRoomWithOneSnapshotAndOneRedraw) {
 
 TEST(BoxInput, ARightPressDropsTheRectangleAndLeavesTheMarkerThere) {
     PointerFixture f;
+    rooms::AddRoomPresses(f.plugins);
     f.Enter(StateRoomBox);
     f.Click(455, 455);
     f.Move(2275, 3185);
@@ -192,6 +198,7 @@ TEST(BoxInput, ASecondCornerOnTheFirstsRowOrColumnMakesNothingInEveryBoxState) {
         for (model::Point second : {model::Point{2275, 455}, model::Point{455, 3185}}) {
             SCOPED_TRACE(std::to_string(editor::Value(state)));
             PointerFixture f;
+            rooms::AddRoomPresses(f.plugins);
             roofs::Register(f.plugins);
             f.Enter(state);
             f.Click(455, 455);
@@ -302,6 +309,7 @@ TEST(PolygonInput, VerticesAreCheckedAsTheyComeAndTheFirstOneClosesTheOutline) {
     for (const PolygonCase& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        rooms::AddRoomPresses(f.plugins);
         roofs::Register(f.plugins);
         f.Enter(c.state);
         for (model::Point p : c.clicks) f.Click(static_cast<float>(p.x), static_cast<float>(p.y));
@@ -335,6 +343,7 @@ TEST(PolygonInput, VerticesAreCheckedAsTheyComeAndTheFirstOneClosesTheOutline) {
 
 TEST(PolygonInput, AThirdVertexNearTheFirstEdgeBeeps) {
     PointerFixture f;
+    rooms::AddRoomPresses(f.plugins);
     f.SetGrid(0, 0);  // points are only rounded, so a vertex can come within 3 of the edge
     f.Enter(StateRoomPolygon);
     f.Click(0, 0);
@@ -349,6 +358,7 @@ TEST(PolygonInput, AThirdVertexNearTheFirstEdgeBeeps) {
 
 TEST(PolygonInput, TwelveVerticesGrowTheBufferAndRightPressesTakeThemBackToNone) {
     PointerFixture f;
+    rooms::AddRoomPresses(f.plugins);
     f.Enter(StateRoomPolygon);
     // A staircase that never crosses itself.
     Points stairs;
@@ -447,6 +457,7 @@ TEST(CataloguePictures, OnlyABareNameOfTheProgramFolderGivesATexture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointerFixture f;
+        rooms::AddRoomPresses(f.plugins);
         WritePicture(f.dir / "floor.png");
         std::filesystem::create_directories(f.dir / "sub");
         WritePicture(f.dir / "sub" / "floor.png");

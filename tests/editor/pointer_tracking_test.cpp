@@ -11,6 +11,7 @@
 #include "editor/services/auxiliary_snapping.h"
 #include "elements/annotations/plugged_annotations.h"
 #include "elements/fittings/plugged_fittings.h"
+#include "elements/rooms/room_presses.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -103,6 +104,7 @@ TEST(PointerMove, AMoveThatKeepsTheSnappedPointMovesNoOverlayAndDrawsNothing) {
 
 TEST(SizeLabels, TheRoomBoxShowsWidthDepthAndTheTatamiCount) {
     PointerFixture f;
+    rooms::AddRoomPresses(f.plugins);
     f.Enter(StateRoomBox);
     f.Click(455, 455);
     f.Move(2275, 455);  // a flat box
@@ -143,6 +145,7 @@ TEST(SizeLabels, TheTatamiCountShowsSevenSignificantDigits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         PointerFixture f;
+        rooms::AddRoomPresses(f.plugins);
         summary::FormulaTables tables;
         tables.JyousuFormula = "床面積/(部屋モジュール*部屋モジュール*2)";
         summary::QuantityState state;
@@ -176,6 +179,7 @@ TEST(SizeLabels, APolygonSegmentShowsOnlyItsNonZeroExtents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption0);
         PointerFixture f;
+        rooms::AddRoomPresses(f.plugins);
         f.Enter(c.state);
         f.Click(0, 0);
         f.Move(static_cast<float>(c.to.x), static_cast<float>(c.to.y));

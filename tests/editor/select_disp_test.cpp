@@ -14,6 +14,8 @@
 #include "elements/annotations/plugged_annotations.h"
 #include "elements/fixtures/fixtures_run.h"
 #include "elements/fixtures/plugged_fixtures.h"
+#include "elements/rooms/plugged_rooms.h"
+#include "elements/rooms/room_start_palette.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"
 #include "selection_fixture.h"
@@ -27,6 +29,7 @@ using Lines = std::vector<std::string>;
 struct SelectDispFixture : editor_testing::EditorFixture {
     SelectDispFixture() {
         fixtures_testing::PlugFixtures(plugins, windows);
+        rooms_testing::PlugRooms(plugins, editor);
         editor.services.fixtures = plugins.Services().fixtures;
         annotations_testing::PlugAnnotations(plugins, windows);
         editor.services.texts = plugins.Services().texts;
@@ -117,7 +120,7 @@ TEST(SelectDisp, SidePalettesFollowTheSelection) {
          ""},
         {"a room while the room window is open: its mode kept",
          [](SelectDispFixture& f) {
-             f.windows.room.visible = true;
+             rooms_testing::RoomOf(f.windows).visible = true;
              f.Select(f.Room(model::LayerRoom1, 7));
          },
          {"TextSelectForm Unload", "BihinSelectForm Unload", "RoomSelectForm SetRoomType 7"},

@@ -3,11 +3,15 @@
 // have set that the tests start from.
 #include "editor/palettes/recording_palettes.h"
 #include "elements/roofs/yane_start_palette.h"
+#include "elements/rooms/room_start_palette.h"
 
 namespace editor_testing {
 
 struct TestSideWindows : editor::RecordingSideWindows {
-    TestSideWindows() { roofs_testing::UseYanePalette(*this); }
+    TestSideWindows() {
+        roofs_testing::UseYanePalette(*this);
+        rooms_testing::UseRoomPalette(*this);
+    }
 };
 
 }  // namespace editor_testing

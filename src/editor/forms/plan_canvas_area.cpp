@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <string_view>
 
 #include "editor/commands/command_boundary.h"
 #include "editor/forms/overlay_paint.h"
 #include "editor/handles/handle_drag.h"
+#include "editor/input/canvas_drop.h"
 #include "editor/input/canvas_entry.h"
-#include "editor/input/room_drop.h"
+#include "editor/plugins.h"
 #include "editor/selection/name_label.h"
 #include "planview/view_zoom.h"
 
@@ -178,17 +180,23 @@ bool PlanCanvasArea::RouteToLabel(QEvent* event) {
     return true;
 }
 
-// A room-palette entry dragged over the canvas: the editor says where it may drop. The enter is taken
-// so that the moves follow; each move shows the no-drop sign by being refused.
+// A palette entry dragged over the canvas: the drop the registry holds says where it may drop. The
+// enter is taken so that the moves follow; each move shows the no-drop sign by being refused.
 bool PlanCanvasArea::RouteDrag(QEvent* event) {
+    CanvasDrop* drop = editor_->plugins->Lent<CanvasDrop>();
     if (event->type() == QEvent::DragLeave) {
         RunUserCommand(
-            *editor_, "drag leave", [this] { mainCanvas_DragOver(*editor_, 0, 0, DragState::Leave); },
+            *editor_, "drag leave",
+            [this, drop] {
+                if (drop != nullptr) drop->DragOver(*editor_, 0, 0, DragState::Leave);
+            },
             PlanKept::ByCommand);
         return true;
     }
     auto* d = static_cast<QDropEvent*>(event);
-    if (!d->mimeData()->hasFormat(QString::fromLatin1(kRoomEntryMime.data(), kRoomEntryMime.size())))
+    if (drop == nullptr) return false;
+    const std::string_view mime = drop->Mime();
+    if (!d->mimeData()->hasFormat(QString::fromLatin1(mime.data(), static_cast<qsizetype>(mime.size()))))
         return false;
     const QPointF p = PlanPoint(d->position());
     const float x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
@@ -199,8 +207,8 @@ bool PlanCanvasArea::RouteDrag(QEvent* event) {
         case QEvent::DragMove: {
             DropPointer pointer = DropPointer::NoDrop;
             RunUserCommand(
-                *editor_, "drag over",
-                [&] { pointer = mainCanvas_DragOver(*editor_, x, y, DragState::Over); }, PlanKept::ByCommand);
+                *editor_, "drag over", [&] { pointer = drop->DragOver(*editor_, x, y, DragState::Over); },
+                PlanKept::ByCommand);
             if (pointer == DropPointer::Default)
                 d->acceptProposedAction();
             else
@@ -208,7 +216,7 @@ bool PlanCanvasArea::RouteDrag(QEvent* event) {
             return true;
         }
         case QEvent::Drop:
-            RunUserCommand(*editor_, "drop", [&] { mainCanvas_DragDrop(*editor_, x, y); });
+            RunUserCommand(*editor_, "drop", [&] { drop->Drop(*editor_, x, y); });
             d->acceptProposedAction();
             return true;
         default:

@@ -1,5 +1,5 @@
-// The inputs of a rectangle by two diagonal corners: rooms and exterior areas here; the roofs' states
-// press the same corners with completions (and slope points after them) of their own.
+// The inputs of a rectangle by two diagonal corners: exterior areas here; the rooms' and the roofs'
+// states press the same corners with completions (and slope points after them) of their own.
 #include <array>
 
 #include "editor/canvas_arms.h"
@@ -26,18 +26,13 @@ void ShowDottedRect(Editor& e) {
     ShowRectShape(e, e.FirstPoint, e.SecondPoint);
 }
 
-void CompleteRoom(Editor& e) {
-    FinishRoom(e, MakeBoxElement(e, model::KaiToRoomLayer(e.CurKai)));
-}
-
 // A box is always a plain area, whatever type the palette shows.
 void CompleteGaikouArea(Editor& e) {
     FinishGaikouArea(e, MakeBoxElement(e, model::LayerGaikou), 0);
 }
 
-// What the second corner makes in each state; rooms and exterior areas take an undo snapshot.
+// What the second corner makes in each state; exterior areas take an undo snapshot.
 constexpr std::array kCompletions{
-    Completion{StateRoomBox, CompleteRoom},
     Completion{StateGaikouBox, CompleteGaikouArea},
 };
 
@@ -98,7 +93,6 @@ void MoveBox(Editor& e, const PointerEvent&, const PointerPoints& points) {
 }
 
 constexpr std::array kBoxInputPresses{
-    PressArm{StateRoomBox, PressBox},
     PressArm{StateGaikouBox, PressBox},
 };
 

@@ -8,8 +8,7 @@ namespace {
 using PressTable = std::span<const PressArm> (*)();
 using EchoTable = std::span<const MoveEcho> (*)();
 
-constexpr PressTable kPressTables[] = {BoxInputPresses,   PolygonInputPresses, SelectPresses,
-                                       RoomDividePresses, RoomArcPresses,      PointMovePresses,
+constexpr PressTable kPressTables[] = {BoxInputPresses, PolygonInputPresses, SelectPresses, PointMovePresses,
                                        GridBasePresses};
 constexpr EchoTable kEchoTables[] = {BoxInputEchoes,  PolygonInputEchoes, SelectEchoes,
                                      LineInputEchoes, EdgeEchoes,         GridBaseEchoes};

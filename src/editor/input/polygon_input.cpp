@@ -1,4 +1,4 @@
-// The inputs of a closed polygon, vertex by vertex: rooms and exterior areas here; the roofs' states
+// The inputs of a closed polygon, vertex by vertex: exterior areas here; the rooms' and the roofs' states
 // press the same vertices with completions (and slope points after them) of their own. Every new vertex
 // is tested so that the outline never crosses itself and never doubles back on its last edge.
 #include <array>
@@ -45,17 +45,12 @@ model::ElementIndex MakeNormalizedPolygon(Editor& e, model::LayerIndex layer) {
     return element;
 }
 
-void CompleteRoom(Editor& e) {
-    FinishRoom(e, MakePolygonElement(e, model::KaiToRoomLayer(e.CurKai), e.InputPoints));
-}
-
 void CompleteGaikouArea(Editor& e) {
     FinishGaikouArea(e, MakeNormalizedPolygon(e, model::LayerGaikou), GaikouAreaType(e));
 }
 
-// What a closed polygon makes in each state; rooms and exterior areas take an undo snapshot.
+// What a closed polygon makes in each state; exterior areas take an undo snapshot.
 constexpr std::array kCompletions{
-    Completion{StateRoomPolygon, CompleteRoom},
     Completion{StateGaikouPolygon, CompleteGaikouArea},
 };
 
@@ -170,7 +165,6 @@ void MovePolygon(Editor& e, const PointerEvent&, const PointerPoints& points) {
 }
 
 constexpr std::array kPolygonInputPresses{
-    PressArm{StateRoomPolygon, PressPolygon},
     PressArm{StateGaikouPolygon, PressPolygon},
 };
 

@@ -1,20 +1,11 @@
 #include "editor/input/shape_completion.h"
 
 #include "editor/commands/element_makers.h"
-#include "editor/input/room_maker.h"
 #include "editor/selection/overlay_upkeep.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 
 namespace editor {
-
-void FinishRoom(Editor& e, model::ElementIndex element) {
-    if (element == model::kNoElement) return;
-    ApplyRoomInfo(e, element, RoomFixture::Add);
-    e.view.UndoPoint();
-    DrawZumen(e);
-    e.view.Refresh();
-}
 
 void FinishGaikouArea(Editor& e, model::ElementIndex element, int16_t areaType) {
     if (element == model::kNoElement) return;

@@ -9,8 +9,6 @@
 
 namespace editor {
 
-// A room of the room palette's entry with its fixture; an undo snapshot and a full redraw.
-void FinishRoom(Editor& e, model::ElementIndex element);
 // The exterior palette's area type for exterior polygons, kept in the registry.
 struct GaikouAreaChoice {
     int16_t type = 0;

@@ -21,13 +21,12 @@ SidePalette& RecordingSideWindows::Palette(SideWindow w) {
         case KabeSelectForm:
         case GaikouSelectForm:
         case BihinSelectForm:
-            return Unregistered(w);
         case RoomSelectForm:
-            return room;
+            return Unregistered(w);
         case PatternSelectForm:
             return pattern;
     }
-    return room;
+    return pattern;
 }
 
 SidePalette& RecordingSideWindows::Unregistered(SideWindow w) {

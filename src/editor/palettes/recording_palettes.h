@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/palettes/room_palette.h"
 #include "editor/plugins.h"
+#include "editor/side_windows.h"
 #include "model/env_settings.h"
 
 namespace editor {
@@ -38,16 +38,6 @@ class RecordingPalette : public Base {
     bool IsVisible() const override { return visible; }
 
     bool visible = false;
-};
-
-// The answers below start as the interface's own; a caller sets what it wants answered.
-
-class RecordingRoomPalette : public RecordingPalette<RoomPalette> {
-  public:
-    using RecordingPalette::RecordingPalette;
-    RoomInfo GetRoomInfo() override { return roomInfo; }
-
-    RoomInfo roomInfo;
 };
 
 class RecordingSideWindows : public SideWindows {
@@ -79,7 +69,6 @@ class RecordingSideWindows : public SideWindows {
 
     PaletteCallLog log;
     std::optional<SideWindow> docked;
-    RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
     RecordingPalette<SidePalette> pattern{SideWindow::PatternSelectForm, log};
     // A palette in place of a window's recording one; none keeps the recording one.
     std::function<SidePalette*(SideWindow)> real;

@@ -3,12 +3,9 @@
 // independent, so a room and a fixture selected together show the room and close the others.
 #include "editor/redraw/select_disp.h"
 
-#include <string>
-
-#include "editor/command_keys.h"
-#include "editor/palettes/room_palette.h"
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
+#include "editor/services/room_hits.h"
 #include "editor/side_windows.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
@@ -76,29 +73,12 @@ void ShowTextOrBihin(Editor& e, model::LayerIndex rooms) {
     e.windows.Palette(SideWindow::BihinSelectForm).Unload();
 }
 
-void ShowRoom(Editor& e, model::LayerIndex rooms) {
-    RoomPalette& palette = RoomPaletteOf(e.windows);
-    const model::ElementIndex room = SoleSelectedRoom(e, rooms);
-    if (room == model::kNoElement) {
-        palette.SetMode("");
-        palette.Hide();
-        return;
-    }
-    if (!palette.IsVisible()) {
-        palette.SetMode(std::string(keys::kSelectMode));
-        ShowSidePalette(e, SideWindow::RoomSelectForm);
-    }
-    const model::PlanElement& el = model::ElementAt(e.plan, room);
-    if (e.plan.records.RoomRecords.Holds(el.KindIndex))
-        palette.SetRoomType(e.plan.records.RoomRecords[el.KindIndex].HeyaID);
-}
-
 }  // namespace
 
 void SelectDisp(Editor& e) {
     const model::LayerIndex rooms = GetRoomType(e);
     ShowTextOrBihin(e, rooms);
-    ShowRoom(e, rooms);
+    e.services.rooms->ShowSelectedRoom(e, SoleSelectedRoom(e, rooms));
 }
 
 }  // namespace editor

@@ -20,10 +20,6 @@ std::string CatalogueLookups::TateguTexture(int16_t) {
     return {};
 }
 
-std::optional<RoomInfo> CatalogueLookups::HeyaListRow(int16_t) {
-    return std::nullopt;
-}
-
 CatalogueLookups& NoCatalogueLookups() {
     static CatalogueLookups none;
     return none;

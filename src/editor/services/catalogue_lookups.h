@@ -3,10 +3,7 @@
 // The program answers from its engine database; without one every lookup answers as a missing row does,
 // so a new element keeps the palette's values.
 #include <cstdint>
-#include <optional>
 #include <string>
-
-#include "editor/palettes/room_palette.h"
 
 namespace editor {
 
@@ -23,8 +20,6 @@ class CatalogueLookups {
     virtual void TateguSheetName(int16_t sheet, int16_t& width, int16_t& height);
     // The texture of a fitting sheet; "" for none.
     virtual std::string TateguTexture(int16_t sheet);
-    // The row of the room list with the id, its listId and name left for the caller. Default: none.
-    virtual std::optional<RoomInfo> HeyaListRow(int16_t listId);
 };
 
 // Every call answers its default.

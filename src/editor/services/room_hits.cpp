@@ -9,6 +9,8 @@ model::ElementIndex RoomHits::FindRoomNameAt(const Editor&, model::Point, model:
 
 void RoomHits::CmdRoomConnectSub(Editor&, int16_t, const std::string&) {}
 
+void RoomHits::ShowSelectedRoom(Editor&, model::ElementIndex) {}
+
 RoomHits& NoRoomHits() {
     static RoomHits none;
     return none;

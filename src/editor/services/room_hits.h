@@ -1,7 +1,7 @@
 #pragma once
-// What the select states and the arc-room press ask of the rooms: the name-label hit and the merge of
-// the selected rooms. Until the rooms register their own (Plugins::Services), nothing is hit and the
-// rooms stay as they are.
+// What the select states and the arc-room press ask of the rooms: the name-label hit, the merge of the
+// selected rooms and the room palette after a selection. Until the rooms register their own
+// (Plugins::Services), nothing is hit, the rooms stay as they are and no room palette is shown.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +21,9 @@ class RoomHits {
                                                model::ElementKind kind);
     // Unites the selected rooms of the current floor into rooms of the room-list entry. Default: nothing.
     virtual void CmdRoomConnectSub(Editor& e, int16_t listId, const std::string& name);
+    // After a selection click: the room palette shows the entry of the one selected room of the floor,
+    // or closes when there is none (kNoElement). Default: nothing.
+    virtual void ShowSelectedRoom(Editor& e, model::ElementIndex room);
 };
 
 // Every call answers its default.

@@ -46,4 +46,8 @@ void AnnotationRoomHits::CmdRoomConnectSub(editor::Editor& e, int16_t listId, co
     others_->CmdRoomConnectSub(e, listId, name);
 }
 
+void AnnotationRoomHits::ShowSelectedRoom(editor::Editor& e, model::ElementIndex room) {
+    others_->ShowSelectedRoom(e, room);
+}
+
 }  // namespace annotations

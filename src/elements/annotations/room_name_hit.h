@@ -30,13 +30,15 @@ RoomLabelBox RoomLabelBoxAt(model::Point labelPoint, int32_t w, int32_t h, bool 
 model::ElementIndex FindRoomNameAt(platform::Canvas& canvas, const model::Plan& plan, model::Point p,
                                    model::LayerIndex layer, model::ElementKind kind);
 
-// The annotations' answer to the label hit; the room merge goes to the rooms' own services.
+// The annotations' answer to the label hit; the room merge and the room palette go to the rooms' own
+// services.
 class AnnotationRoomHits final : public editor::RoomHits {
   public:
     void Attach(editor::RoomHits* others) { others_ = others; }
     model::ElementIndex FindRoomNameAt(const editor::Editor& e, model::Point p, model::LayerIndex layer,
                                        model::ElementKind kind) override;
     void CmdRoomConnectSub(editor::Editor& e, int16_t listId, const std::string& name) override;
+    void ShowSelectedRoom(editor::Editor& e, model::ElementIndex room) override;
 
   private:
     editor::RoomHits* others_ = &editor::NoRoomHits();

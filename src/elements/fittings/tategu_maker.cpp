@@ -4,9 +4,9 @@
 
 #include "editor/editor_log.h"
 #include "editor/element_access.h"
-#include "editor/input/room_maker.h"
 #include "editor/services/catalogue_lookups.h"
 #include "editor/services/fitting_labels.h"
+#include "editor/services/program_picture.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_palette.h"
 #include "model/element_chain.h"

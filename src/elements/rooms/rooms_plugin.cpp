@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "editor/commands/menseki_table.h"
-#include "editor/input/room_maker.h"
 #include "editor/services/room_hits.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
+#include "elements/rooms/recording_room_palette.h"
+#include "elements/rooms/room_drop.h"
 #include "elements/rooms/room_kind_rows.h"
+#include "elements/rooms/room_maker.h"
 #include "elements/rooms/room_popup_commands.h"
+#include "elements/rooms/room_presses.h"
 #include "elements/rooms/room_window_work.h"
 #include "elements/rooms/rooms_log.h"
 #include "model/app.h"
@@ -33,7 +36,7 @@ void ChangeRoomName(editor::Editor& e) {
             // The old record's estimation rows go with it; the record comes back with an undo.
             if (const model::RecordIndex old = e.plan.elements.At(room).KindIndex; old != model::kNoRecord)
                 (void)model::FreeRoomRecord(e.plan, e.rows, old);
-            editor::ApplyRoomInfo(e, room, editor::RoomFixture::Leave);
+            ApplyRoomInfo(e, room, RoomFixture::Leave);
         }
         editor::DrawZumen(e);
     }
@@ -91,6 +94,9 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
     plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
     plugins.Services().rooms = &plugins.Keep<PlanRoomHits>();
+    AddRoomPresses(plugins);
+    plugins.Lend<editor::CanvasDrop>(&plugins.Keep<RoomEntryDrop>());
+    AddRecordingRoomPalette(plugins);
     plugins.AddWindowStep(AttachRoomWindow);
     RegisterRoomPopupCommands(plugins);
 }

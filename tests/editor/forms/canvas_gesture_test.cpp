@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas_window.h"
+#include "elements/rooms/room_presses.h"
 #include "model/floor_levels.h"
 #include "planview/view_zoom.h"
 
@@ -63,6 +64,7 @@ bool ShownOverPicture(Window& w, float left, float top, float width, float heigh
 
 TEST(CanvasGestures, RoomBoxByTwoPresses) {
     Window w;
+    rooms::AddRoomPresses(w.plugins);
     w.editor.CurState = EditorState::StateRoomBox;
     // The marker stands on the grid point nearest the pointer.
     w.Move({1000, 1000});
@@ -99,6 +101,7 @@ TEST(CanvasGestures, RoomBoxByTwoPresses) {
 
 TEST(CanvasGestures, PolygonRoomClosedOnItsFirstVertex) {
     Window w;
+    rooms::AddRoomPresses(w.plugins);
     w.editor.CurState = EditorState::StateRoomPolygon;
     for (model::Point p : Points{{455, 455}, {3185, 455}, {3185, 2275}}) w.Click(p);
     w.Move({1365, 2275});

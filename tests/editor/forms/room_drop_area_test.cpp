@@ -9,7 +9,9 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/forms/plan_canvas_area.h"
-#include "editor/input/room_drop.h"
+#include "elements/rooms/plugged_rooms.h"
+#include "elements/rooms/room_drop.h"
+#include "elements/rooms/room_start_palette.h"
 #include "model/element_builders.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
@@ -21,14 +23,15 @@ namespace {
 struct DropWindow : editor_testing::EditorFixture {
     DropWindow() {
         area = new editor::PlanCanvasArea(painters, &widget);
+        rooms_testing::PlugRooms(plugins, editor);
         area->SetEditor(&editor);
         widget.resize(400, 300);
         area->resize(400, 300);
         widget.show();
         if (!QTest::qWaitForWindowExposed(&widget)) ADD_FAILURE() << "window not shown";
-        mime.setData(QString::fromLatin1(editor::kRoomEntryMime.data(), editor::kRoomEntryMime.size()), {});
-        windows.room.roomInfo.listId = 7;
-        windows.room.roomInfo.name = "和室";
+        mime.setData(QString::fromLatin1(rooms::kRoomEntryMime.data(), rooms::kRoomEntryMime.size()), {});
+        rooms_testing::RoomOf(windows).roomInfo.listId = 7;
+        rooms_testing::RoomOf(windows).roomInfo.name = "和室";
     }
     // A room around the plan point under the canvas pixel.
     model::ElementIndex RoomUnder(QPoint pixel) {

@@ -6,6 +6,7 @@
 #include "editor/selection/selection_lists.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_plan_fixture.h"
+#include "elements/rooms/room_start_palette.h"
 #include "elements/rooms/rooms_plugin.h"
 #include "model/element_builders.h"
 #include "model/records/kind_records.h"
@@ -24,7 +25,7 @@ struct RoomNameEditor : editor_testing::EditorFixture {
 
     RoomNameEditor() {
         editor.roomServices = &services;
-        windows.room.roomInfo = editor::RoomInfo{7, "和室", 2400, 0, 0, 0, 0, 0, 0, -1};
+        rooms_testing::RoomOf(windows).roomInfo = rooms::RoomInfo{7, "和室", 2400, 0, 0, 0, 0, 0, 0, -1};
     }
     model::ElementIndex Room(const char* name) {
         const model::ElementIndex room =

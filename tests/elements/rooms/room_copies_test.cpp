@@ -18,6 +18,8 @@
 #include "editor/transforms/mirror_rotate.h"
 #include "elements/rooms/plan_room_services.h"
 #include "elements/rooms/room_kind_rows.h"
+#include "elements/rooms/room_presses.h"
+#include "elements/rooms/room_start_palette.h"
 #include "model/element_chain.h"
 #include "room_plan_fixture.h"
 
@@ -34,9 +36,10 @@ struct RoomCopies : editor_testing::PointerFixture {
     RoomCopies() {
         SetGrid(910, kStep);
         editor.roomServices = &roomServices;
-        windows.room.roomInfo.listId = 3;
-        windows.room.roomInfo.name = "洋室";
-        windows.room.roomInfo.sizeDisplay = model::SizeDispJyousuWithUnit;
+        rooms::AddRoomPresses(plugins);
+        rooms_testing::RoomOf(windows).roomInfo.listId = 3;
+        rooms_testing::RoomOf(windows).roomInfo.name = "洋室";
+        rooms_testing::RoomOf(windows).roomInfo.sizeDisplay = model::SizeDispJyousuWithUnit;
     }
 
     // The outline clicked vertex by vertex and closed on its first vertex.

@@ -10,6 +10,8 @@
 #include "editor/selection/selection_lists.h"
 #include "editor/undo_fixture.h"
 #include "elements/rooms/plan_room_services.h"
+#include "elements/rooms/room_presses.h"
+#include "elements/rooms/room_start_palette.h"
 #include "elements/rooms/room_union.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
@@ -37,9 +39,10 @@ class MergingServices : public editor_testing::RecordingServices {
 struct RoomGestures : editor_testing::PointerFixture {
     RoomGestures() {
         editor.roomServices = &roomServices;
+        rooms::AddRoomPresses(plugins);
         editor.services = merging.All();
-        windows.room.roomInfo.listId = 3;
-        windows.room.roomInfo.name = "洋室";
+        rooms_testing::RoomOf(windows).roomInfo.listId = 3;
+        rooms_testing::RoomOf(windows).roomInfo.name = "洋室";
     }
 
     model::ElementIndex AddRoom(Points outline, std::string name = "洋室") {

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "editor/palettes/recording_palettes.h"
-#include "editor/palettes/room_palette.h"
 #include "editor/plugins.h"
 #include "elements/fittings/fittings_plugin.h"
 #include "elements/fittings/tategu_palette.h"
+#include "elements/rooms/recording_room_palette.h"
+#include "elements/rooms/rooms_plugin.h"
 #include "shell/forms/plan_palettes.h"
 
 namespace {
@@ -16,9 +17,10 @@ using editor::SideWindow;
 TEST(PlanSideWindows, AnswerTheRegisteredPaletteAndTheStandInOfOthers) {
     editor::Plugins plugins;
     fittings::Register(plugins);  // the fitting palette's stand-in is the fittings' recording one
+    rooms::Register(plugins);     // and the room palette's the rooms'
     shell::PlanSideWindows windows(plugins);
     editor::PaletteCallLog log;
-    editor::RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
+    rooms::RecordingRoomPalette room{SideWindow::RoomSelectForm, log};
     int docked = 0;
     plugins.AddSidePalette({SideWindow::RoomSelectForm, &room, [&docked] { ++docked; }});
 
@@ -34,7 +36,7 @@ TEST(PlanSideWindows, AnswerTheRegisteredPaletteAndTheStandInOfOthers) {
     plugins.AddSidePalette({SideWindow::RoomSelectForm, nullptr, {}});
     editor::SidePalette& standIn = windows.Palette(SideWindow::RoomSelectForm);
     EXPECT_NE(&standIn, &room);
-    EXPECT_NE(dynamic_cast<editor::RoomPalette*>(&standIn), nullptr);
+    EXPECT_NE(dynamic_cast<rooms::RoomPalette*>(&standIn), nullptr);
     windows.Dock(SideWindow::RoomSelectForm);
     EXPECT_EQ(docked, 1);
 }

@@ -18,7 +18,6 @@
 
 #include "dialogs_support.h"
 #include "editor/editor.h"
-#include "editor/palettes/room_palette.h"
 #include "editor/selection/select_hits.h"
 #include "elements/annotations/forms/text_select_form_window.h"
 #include "elements/fixtures/bihin_palette.h"
@@ -29,6 +28,7 @@
 #include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
+#include "elements/rooms/room_palette.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -180,7 +180,7 @@ TEST(PlanWindowSelectClicks, AClickInsideARoomOpensTheRoomWindowOnItsEntry) {
 
     EXPECT_EQ(w.Picked(), std::vector<model::ElementIndex>{room});
     EXPECT_TRUE(w.Shown(&w.RoomForm()));
-    EXPECT_EQ(editor::RoomPaletteOf(e.windows).GetRoomInfo().listId, entry);
+    EXPECT_EQ(rooms::RoomPaletteOf(e.windows).GetRoomInfo().listId, entry);
     ASSERT_NE(w.RoomForm().RoomList()->currentItem(), nullptr);
     w.zumen().mainCanvas->repaint();
     EXPECT_TRUE(testing_support::MatchesPicture(w.frame().grab().toImage(),

@@ -15,13 +15,13 @@
 
 #include "editor/commands/cancel_command.h"
 #include "editor/kind_behaviour.h"
-#include "editor/palettes/room_palette.h"
 #include "editor/plugins.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/selection.h"
 #include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
+#include "elements/rooms/room_palette.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/floor_levels.h"
@@ -248,7 +248,7 @@ TEST(PluggedSubsystem, ADoubleClickInTheRoomListRenamesTheSelectedRoom) {
     QListWidget* entries = palette.RoomList();
     ASSERT_GE(entries->count(), 2);
     entries->setCurrentRow(1);
-    const editor::RoomInfo chosen = editor::RoomPaletteOf(e.windows).GetRoomInfo();
+    const rooms::RoomInfo chosen = rooms::RoomPaletteOf(e.windows).GetRoomInfo();
     ASSERT_GT(chosen.listId, 0);
     Q_EMIT entries->itemDoubleClicked(entries->currentItem());
 

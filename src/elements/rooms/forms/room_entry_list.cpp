@@ -2,14 +2,13 @@
 
 #include <QMimeData>
 
-#include "editor/input/room_drop.h"
+#include "elements/rooms/room_drop.h"
 
 namespace rooms {
 namespace {
 
 QString EntryMime() {
-    return QString::fromLatin1(editor::kRoomEntryMime.data(),
-                               static_cast<qsizetype>(editor::kRoomEntryMime.size()));
+    return QString::fromLatin1(kRoomEntryMime.data(), static_cast<qsizetype>(kRoomEntryMime.size()));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ bool RoomPaletteWindow::IsVisible() const {
 }
 
 // A room list that cannot be read is reported here; the new room then takes the defaults.
-editor::RoomInfo RoomPaletteWindow::GetRoomInfo() {
-    editor::RoomInfo info;
+RoomInfo RoomPaletteWindow::GetRoomInfo() {
+    RoomInfo info;
     const platform::Status read =
         Form().GetRoomInfo(info.listId, info.name, info.wallHeight, info.sheet, info.style, info.floorHeight,
                            info.color, info.sizeDisplay, info.flags, info.bihin);

@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "editor/palettes/room_palette.h"
+#include "editor/room_services.h"
 #include "elements/rooms/forms/room_select_form.h"
 #include "elements/rooms/room_commands.h"
+#include "elements/rooms/room_palette.h"
 #include "elements/rooms/room_settings.h"
 #include "platform/forms/palette_dock.h"
 #include "platform/prompt.h"
@@ -16,7 +17,7 @@
 
 namespace rooms {
 
-class RoomPaletteWindow final : public editor::RoomPalette, public editor::RoomPaletteModes {
+class RoomPaletteWindow final : public RoomPalette, public editor::RoomPaletteModes {
   public:
     RoomPaletteWindow(summary::EngineDatabase& engine, const std::filesystem::path& programFolder,
                       platform::Prompt& prompt, const RoomEnvSettings& env, RoomCommands& commands,
@@ -35,7 +36,7 @@ class RoomPaletteWindow final : public editor::RoomPalette, public editor::RoomP
     void Hide() override;
     void Unload() override;
     bool IsVisible() const override;
-    editor::RoomInfo GetRoomInfo() override;
+    RoomInfo GetRoomInfo() override;
 
     std::optional<std::string> GetMode() const override;
     void SetMode(const std::string& mode) override;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "editor/palettes/room_palette.h"
+#include "editor/room_services.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
 #include "elements/rooms/forms/room_attr_form.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"

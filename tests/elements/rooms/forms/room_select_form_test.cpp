@@ -10,8 +10,8 @@
 #include <memory>
 #include <set>
 
-#include "editor/input/room_drop.h"
 #include "elements/rooms/forms/ribbon_button.h"
+#include "elements/rooms/room_drop.h"
 #include "elements/rooms/room_fixture.h"
 #include "forms_support.h"
 
@@ -260,7 +260,7 @@ TEST(RoomSelectForm, AnEntryDragsAsACopyOfTheRoomEntryType) {
     ASSERT_GT(list->count(), 0);
     const std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(0, 0)}));
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->hasFormat(QString::fromLatin1(editor::kRoomEntryMime.data())));
+    EXPECT_TRUE(data->hasFormat(QString::fromLatin1(rooms::kRoomEntryMime.data())));
     EXPECT_EQ(list->model()->supportedDragActions(), Qt::CopyAction);
     EXPECT_TRUE(list->item(0)->flags().testFlag(Qt::ItemIsDragEnabled));
 }

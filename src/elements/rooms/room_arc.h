@@ -7,11 +7,11 @@
 #include "editor/editor.h"
 #include "model/point.h"
 
-namespace editor {
+namespace rooms {
 
 // Selects the room of the layer whose edge lies nearest to p, and the one nearest to q, each within 30
 // pixels, when its name (as plain text) is the name; a room near both ends is selected once.
-void SelectRoomsByWall(Editor& e, model::LayerIndex layer, std::string_view name, model::Point p,
+void SelectRoomsByWall(editor::Editor& e, model::LayerIndex layer, std::string_view name, model::Point p,
                        model::Point q);
 
-}  // namespace editor
+}  // namespace rooms

@@ -1,15 +1,16 @@
-#include "editor/input/room_drop.h"
+#include "elements/rooms/room_drop.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "editor/pointer_fixture.h"
+#include "editor/selection_fixture.h"
+#include "editor/undo_fixture.h"
+#include "elements/rooms/room_start_palette.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
-#include "pointer_fixture.h"
-#include "selection_fixture.h"
-#include "undo_fixture.h"
 
 namespace editor_testing {
 namespace {
@@ -24,9 +25,9 @@ struct DropFloor : PointerFixture {
     DropFloor() {
         open = AddRoom(Box(4000, 0, 1820, 1820), kNoKabe, "ポーチ");
         walled = AddRoom(Box(0, 0, 3640, 2730), 0, "洋室");
-        windows.room.roomInfo.listId = 5;
-        windows.room.roomInfo.name = "和室";
-        windows.room.roomInfo.flags = 0;
+        rooms_testing::RoomOf(windows).roomInfo.listId = 5;
+        rooms_testing::RoomOf(windows).roomInfo.name = "和室";
+        rooms_testing::RoomOf(windows).roomInfo.flags = 0;
     }
     model::ElementIndex AddRoom(std::vector<model::Point> outline, int16_t flags, std::string name) {
         const model::ElementIndex e = Add(model::LayerRoom1, model::KindRoom, std::move(outline), flags);
@@ -56,19 +57,19 @@ TEST(RoomDrop, TheDragShowsWhereADropIsTaken) {
     };
     DropFloor f;
     for (const Case& c : cases)
-        EXPECT_EQ(editor::mainCanvas_DragOver(f.editor, c.x, c.y, c.state), c.pointer) << c.name;
+        EXPECT_EQ(rooms::mainCanvas_DragOver(f.editor, c.x, c.y, c.state), c.pointer) << c.name;
 }
 
 TEST(RoomDrop, ADropGivesTheRoomTheEntryKeepsItsOutlineAndUndoes) {
     DropFloor f;
     UndoFixture undo(f.view, f.plan);
     undo.Snapshot();
-    editor::mainCanvas_DragDrop(f.editor, 4500, 500);
-    editor::mainCanvas_DragDrop(f.editor, 8000, 8000);
+    rooms::mainCanvas_DragDrop(f.editor, 4500, 500);
+    rooms::mainCanvas_DragDrop(f.editor, 8000, 8000);
     EXPECT_EQ(f.view.undoPoints, 0) << "the other class and empty canvas take nothing";
     EXPECT_EQ(f.Record(f.open).Name, "ポーチ");
 
-    editor::mainCanvas_DragDrop(f.editor, 1000, 1000);
+    rooms::mainCanvas_DragDrop(f.editor, 1000, 1000);
     EXPECT_EQ(f.Record(f.walled).Name, "和室");
     EXPECT_EQ(f.Record(f.walled).HeyaID, 5);
     EXPECT_EQ(f.El(f.walled).Points, Box(0, 0, 3640, 2730));

@@ -1,25 +1,19 @@
-#include "editor/input/room_maker.h"
+#include "elements/rooms/room_maker.h"
 
-#include "editor/palettes/room_palette.h"
+#include <string>
+
 #include "editor/services/catalogue_lookups.h"
 #include "editor/services/fixture_inputs.h"
+#include "editor/services/program_picture.h"
+#include "elements/rooms/room_palette.h"
 #include "model/element_chain.h"
 #include "model/records/kind_record_types.h"
 #include "model/records/kind_records.h"
 #include "planview/texture_store.h"
-#include "platform/paths.h"
 
-namespace editor {
+namespace rooms {
 
-std::optional<std::filesystem::path> ProgramFolderPicture(const Editor& e, std::string_view name) {
-    if (name.empty() || name.find_first_of("\\/:") != std::string_view::npos) return std::nullopt;
-    std::optional<std::filesystem::path> path = platform::ResolveUnder(e.app.programFolder, name);
-    std::error_code ec;
-    if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
-    return path;
-}
-
-void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) {
+void ApplyRoomInfo(editor::Editor& e, model::ElementIndex element, RoomFixture fixture) {
     const model::RecordIndex index = model::NewRoomRecord(e.plan, element);
     model::PlanElement& el = model::ElementAt(e.plan, element);
     el.Flags = model::KindCode(model::KindRoom);
@@ -40,11 +34,19 @@ void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture) 
     el.SubType = r.Flag;
     const std::string picture = e.services.catalogues->HeyaImageName(info.listId);
     planview::TextureStore* textures = e.view.PlanContext().textures;
-    if (textures != nullptr && ProgramFolderPicture(e, picture))
+    if (textures != nullptr && editor::ProgramFolderPicture(e, picture))
         e.plan.records.RoomRecords[index].YukaMap = textures->LoadTexture(picture);
     e.roomServices->UpdateRoomInfo(element);
     if (fixture == RoomFixture::Add && info.bihin != -1)
         e.services.fixtures->AddRoomBihin(e, info.bihin, element);
 }
 
-}  // namespace editor
+void FinishRoom(editor::Editor& e, model::ElementIndex element) {
+    if (element == model::kNoElement) return;
+    ApplyRoomInfo(e, element, RoomFixture::Add);
+    e.view.UndoPoint();
+    editor::DrawZumen(e);
+    e.view.Refresh();
+}
+
+}  // namespace rooms

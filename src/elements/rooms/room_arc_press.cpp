@@ -5,24 +5,29 @@
 #include "editor/canvas_arms.h"
 #include "editor/commands/element_makers.h"
 #include "editor/element_access.h"
-#include "editor/input/room_arc.h"
-#include "editor/input/room_maker.h"
-#include "editor/palettes/room_palette.h"
 #include "editor/redraw/rubber_band.h"
 #include "editor/selection/editing_helpers.h"
 #include "editor/selection/selection.h"
 #include "editor/selection/selection_clear.h"
 #include "editor/selection/snapping.h"
 #include "editor/services/room_hits.h"
+#include "elements/rooms/room_arc.h"
+#include "elements/rooms/room_maker.h"
+#include "elements/rooms/room_palette.h"
+#include "elements/rooms/room_presses.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"
 #include "model/records/kind_record_types.h"
 
-namespace editor {
+namespace rooms {
 namespace {
 
-using enum EditorState;
+using editor::Editor;
+using editor::MouseButton;
+using editor::PointerEvent;
+using editor::StepIdle;
+using enum editor::EditorState;
 
 // Thirty pixels, in tenths of a pixel.
 constexpr int16_t kNeighbourTenths = 300;
@@ -40,8 +45,9 @@ model::ElementIndex RoomNear(const Editor& e, model::LayerIndex layer, model::Po
 
 bool Named(Editor& e, model::ElementIndex room, std::string_view name) {
     model::PlanElement& el = model::ElementAt(e.plan, room);
-    if (KindRecordOf(e.plan.records.RoomRecords, el) == nullptr) return false;
-    return GetLabelPlainText(e.plan.records.RoomRecords[el.KindIndex].Name) == GetLabelPlainText(name);
+    if (editor::KindRecordOf(e.plan.records.RoomRecords, el) == nullptr) return false;
+    return editor::GetLabelPlainText(e.plan.records.RoomRecords[el.KindIndex].Name) ==
+           editor::GetLabelPlainText(name);
 }
 
 void HideChord(Editor& e) {
@@ -123,7 +129,7 @@ void PressArc(Editor& e, const PointerEvent& event) {
     }
 }
 
-constexpr std::array kRoomArcPresses{PressArm{StateRoomArc, PressArc}};
+constexpr std::array kRoomArcPresses{editor::PressArm{StateRoomArc, PressArc}};
 
 }  // namespace
 
@@ -139,8 +145,8 @@ void SelectRoomsByWall(Editor& e, model::LayerIndex layer, std::string_view name
         if (r != model::kNoElement && Named(e, r, name)) SetSelect(e, r);
 }
 
-std::span<const PressArm> RoomArcPresses() {
+std::span<const editor::PressArm> RoomArcPresses() {
     return kRoomArcPresses;
 }
 
-}  // namespace editor
+}  // namespace rooms

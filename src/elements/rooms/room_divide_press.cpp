@@ -11,15 +11,20 @@
 #include "editor/selection/element_delete.h"
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/overlay_upkeep.h"
+#include "elements/rooms/room_presses.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/edge_pick.h"
 #include "model/geometry/geometry.h"
 
-namespace editor {
+namespace rooms {
 namespace {
 
-using enum EditorState;
+using editor::Editor;
+using editor::MouseButton;
+using editor::PointerEvent;
+using editor::StepIdle;
+using enum editor::EditorState;
 
 constexpr int16_t kFirstPointCapacity = 10;
 constexpr int16_t kPointGrowth = 10;
@@ -45,7 +50,7 @@ std::span<const model::Point> OutlineOf(const Editor& e, model::ElementIndex roo
 }
 
 model::ElementIndex RoomAt(const Editor& e, model::Point p) {
-    return PickElementOfKind(e.plan, p, model::KaiToRoomLayer(e.CurKai), model::KindRoom);
+    return editor::PickElementOfKind(e.plan, p, model::KaiToRoomLayer(e.CurKai), model::KindRoom);
 }
 
 bool EndsOnOutline(Editor& e, model::Point s) {
@@ -71,7 +76,7 @@ void Append(Editor& e, model::Point p) {
 void Divide(Editor& e) {
     const model::ElementIndex room = Target(e);
     if (e.roomServices->DivideRoom(room, Fixed(e, e.InputPointCount))) {
-        (void)DeleteElementOutOfGroup(e.plan, e.rows, room);
+        (void)editor::DeleteElementOutOfGroup(e.plan, e.rows, room);
         e.view.UndoPoint();
         DrawZumen(e);
     }
@@ -142,7 +147,7 @@ void Start(Editor& e) {
     e.InputPoints.assign(static_cast<size_t>(kFirstPointCapacity) + 1, model::Point{});
     e.InputPointCount = 1;
     e.InputPoints[0] = e.FirstPoint;
-    LoadLineShape(e, 0, 1, platform::LineStyle::Solid, platform::RasterOp::XorPen, kRubberYellow);
+    LoadLineShape(e, 0, 1, platform::LineStyle::Solid, platform::RasterOp::XorPen, editor::kRubberYellow);
     planview::OverlayLine& line = e.view.Overlay().LineShape[0];
     line.X1 = line.X2 = static_cast<float>(e.FirstPoint.x);
     line.Y1 = line.Y2 = static_cast<float>(e.FirstPoint.y);
@@ -159,12 +164,12 @@ void PressDivide(Editor& e, const PointerEvent& event) {
     if (event.button == MouseButton::Right) TakeBack(e);
 }
 
-constexpr std::array kRoomDividePresses{PressArm{StateRoomDivide, PressDivide}};
+constexpr std::array kRoomDividePresses{editor::PressArm{StateRoomDivide, PressDivide}};
 
 }  // namespace
 
-std::span<const PressArm> RoomDividePresses() {
+std::span<const editor::PressArm> RoomDividePresses() {
     return kRoomDividePresses;
 }
 
-}  // namespace editor
+}  // namespace rooms

@@ -1,13 +1,11 @@
 #pragma once
 // The room palette of the side windows, and what its selected entry gives a new room.
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "editor/command_keys.h"
 #include "editor/side_windows.h"
 
-namespace editor {
+namespace rooms {
 
 // What the room palette's selected entry gives a new room: the entry and its row of the room list.
 struct RoomInfo {
@@ -23,36 +21,19 @@ struct RoomInfo {
     int16_t bihin = -1;  // the fixture the room kind brings, -1 none
 };
 
-class RoomPalette : public SidePalette {
+class RoomPalette : public editor::SidePalette {
   public:
     // The selected entry; a failing room list is the palette's to report, and its values stay at the
     // defaults above.
     virtual RoomInfo GetRoomInfo() { return {}; }
-    // kSelectMode disables the drawing tools; "" leaves no mode.
+    // editor::keys::kSelectMode disables the drawing tools; "" leaves no mode.
     virtual void SetMode(const std::string& mode) { Record("SetMode", mode); }
     // Shows the list entry of that room-list id (部屋ID) in its category.
     virtual void SetRoomType(int16_t roomListId) { Record("SetRoomType", roomListId); }
 };
 
-// What the plan window's commands ask of the room palette beyond its side-window share. Without the
-// palette the mode is kept, kBoxMode as the real one starts.
-class RoomPaletteModes {
-  public:
-    virtual ~RoomPaletteModes() = default;
-    // The key of the first pressed mode button, none when no button is pressed.
-    virtual std::optional<std::string> GetMode() const { return mode_; }
-    virtual void SetMode(const std::string& mode) {
-        if (!mode.empty()) mode_ = mode;
-    }
-    // Presses the first drawing shape (the rectangle), which starts its input.
-    virtual void PressFirstShape() { mode_ = keys::kBoxMode; }
-
-  private:
-    std::string mode_{keys::kBoxMode};
-};
-
-inline RoomPalette& RoomPaletteOf(SideWindows& windows) {
-    return PaletteAs<RoomPalette>(windows, SideWindow::RoomSelectForm);
+inline RoomPalette& RoomPaletteOf(editor::SideWindows& windows) {
+    return editor::PaletteAs<RoomPalette>(windows, editor::SideWindow::RoomSelectForm);
 }
 
-}  // namespace editor
+}  // namespace rooms

@@ -1,13 +1,9 @@
 #pragma once
 // A new room from the room palette's choice.
-#include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string_view>
-
 #include "editor/editor.h"
+#include "model/indices.h"
 
-namespace editor {
+namespace rooms {
 
 // Whether the fixture that a room kind brings is added with it: rooms drawn on the canvas bring it; a
 // room given another entry (a drop from the room list, a rename) keeps its fixtures as they are.
@@ -17,10 +13,10 @@ enum class RoomFixture { Add, Leave };
 // sheet, style, colour, label mode and flags from the room list, the floor texture its picture names,
 // the flags copied to the element's subtype; then the room is refreshed and, when asked, gets the
 // fixture of its kind.
-void ApplyRoomInfo(Editor& e, model::ElementIndex element, RoomFixture fixture);
+void ApplyRoomInfo(editor::Editor& e, model::ElementIndex element, RoomFixture fixture);
 
-// A picture name from the catalogue as a file of the program folder: only a bare name that exists
-// there; a name with a folder, a drive or ".." gives none.
-std::optional<std::filesystem::path> ProgramFolderPicture(const Editor& e, std::string_view name);
+// What a closed rectangle or polygon makes in the room states: a room of the room palette's entry with
+// its fixture, an undo snapshot and a full redraw. Nothing for kNoElement, no element made.
+void FinishRoom(editor::Editor& e, model::ElementIndex element);
 
-}  // namespace editor
+}  // namespace rooms
