@@ -9,13 +9,17 @@
 
 namespace testing_support {
 
+// Which of its outputs a run collects.
+enum class RunOutput { Out, OutAndErrors };
+
 // The output of a program run with an argument vector (no shell).
-inline std::string RunProgram(const std::vector<std::string>& args) {
+inline std::string RunProgram(const std::vector<std::string>& args, RunOutput collect = RunOutput::Out) {
     int out[2];
     if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (collect == RunOutput::OutAndErrors) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

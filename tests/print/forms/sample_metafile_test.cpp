@@ -22,6 +22,7 @@
 #include "print/metafile_export.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
+#include "print/sample_plan.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "shell/subsystems.h"
 #include "support/emf_check.h"
@@ -34,36 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SampleFloors {
-    SampleFloors() : settings(dir / "settings.ini"), app(prompt, settings) {
-        app.programFolder = dir.path();
-        const fs::path file =
-            fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
-        read = model::ReadPlanFile(app, plan, file, sheetServices, rows, model::ErrorDisplay::Silent).ok();
-        shell::RegisterSubsystems(plugins);
-        fixtures::FixtureState& fixtureState = plugins.Keep<fixtures::FixtureState>();
-        fixtureState.plan = &plan;
-        fixtureState.floor = &floor;
-        fixtureState.app = &app;
-        plugins.Keep<print::PrintFigureSource>().Lend(&plan, &app);
-    }
+struct SampleFloors : print_testing::SamplePlanRun<testing_support::GuiApp> {
     print::MetaFileInputs Inputs() {
         return {plan,  app, plugins.PlanPainters(app), plugins.Keep<print::PrintFigureSource>(), Run(),
                 false, {}};
     }
     print::PrintRun& Run() { return plugins.Keep<print::PrintRun>(); }
-
-    testing_support::GuiApp gui;
-    testing_support::TempDir dir;
-    testing_support::ScriptedPrompt prompt;
-    platform::SettingsStore settings;
-    model::App app;
-    model::Plan plan;
-    sheet::SheetEngineServices sheetServices;
-    model::NoSheetRows rows;
-    bool read = false;
-    editor::Plugins plugins;
-    model::FloorIndex floor = model::kFloor1;
 };
 
 // Read as ImageMagick's compare reports it on the error output.

@@ -3,9 +3,6 @@
 // reference, and onto Qt's PDF printer, which poppler's pdfinfo must read as one A4 page and whose
 // page pdftoppm turns into a picture that ImageMagick's compare finds close to the same reference.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QPageLayout>
@@ -29,6 +26,7 @@
 #include "print/floor_extents.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
+#include "print/sample_plan.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_page_render.h"
@@ -47,44 +45,8 @@ namespace fs = std::filesystem;
 constexpr QSize kA4At300(2480, 3508);
 constexpr const char* kReference = "print/forms/pictures/sample_page.png";
 
-// What a program wrote on both of its outputs (compare reports its measure on the error output).
-std::string RunWithErrors(const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    if (rc == 0) waitpid(pid, nullptr, 0);
-    return text;
-}
-
-struct SamplePage {
-    SamplePage() : settings(dir / "settings.ini"), app(prompt, settings) {
-        app.programFolder = dir.path();
-        const fs::path file =
-            fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
-        read = model::ReadPlanFile(app, plan, file, sheetServices, rows, model::ErrorDisplay::Silent).ok();
-        shell::RegisterSubsystems(plugins);
-        // As the plan window lends its plan while it lives.
-        fixtures::FixtureState& fixtureState = plugins.Keep<fixtures::FixtureState>();
-        fixtureState.plan = &plan;
-        fixtureState.floor = &floor;
-        fixtureState.app = &app;
-        plugins.Keep<print::PrintFigureSource>().Lend(&plan, &app);
+struct SamplePage : print_testing::SamplePlanRun<testing_support::GuiApp> {
+    SamplePage() {
         sheet::FigureSettings& figures = plugins.Keep<print::PrintRun>().FigureSettings;
         print::CalcZumenExtents(plan, plugins.PlanPainters(app), figures);
         figures.FigDispSunpou = true;
@@ -116,17 +78,6 @@ struct SamplePage {
         return sheet::DrawSheetLayer(target, context, page);
     }
 
-    testing_support::GuiApp gui;
-    testing_support::TempDir dir;
-    testing_support::ScriptedPrompt prompt;
-    platform::SettingsStore settings;
-    model::App app;
-    model::Plan plan;
-    sheet::SheetEngineServices sheetServices;
-    model::NoSheetRows rows;
-    bool read = false;
-    editor::Plugins plugins;
-    model::FloorIndex floor = model::kFloor1;
     model::SheetLayerIndex page;
     sheet::PlainSheetText texts;
     sheet::CompanyInfoFunction company{[](int16_t) { return platform::Result<std::string>(std::string()); }};
@@ -181,8 +132,9 @@ TEST(SamplePage, ThePdfPrinterWritesOneA4PageThatLooksLikeThePicture) {
     // pixels (about a seventh of those the drawing covers) may differ by more than a quarter of the
     // range; a blank page differs in some 180,000.
     const std::string reference = (fs::path(KEST_SOURCE_DIR) / "tests" / kReference).string();
-    const std::string measure = RunWithErrors(
-        {"compare", "-metric", "AE", "-fuzz", "25%", reference, raster.string() + "-a4.png", "null:"});
+    const std::string measure = testing_support::RunProgram(
+        {"compare", "-metric", "AE", "-fuzz", "25%", reference, raster.string() + "-a4.png", "null:"},
+        testing_support::RunOutput::OutAndErrors);
     const double differing = std::stod(measure);
     RecordProperty("differing_pixels", measure);
     EXPECT_LE(differing, 0.003 * kA4At300.width() * kA4At300.height()) << measure;

@@ -28,6 +28,7 @@
 #include "print/floor_extents.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
+#include "print/sample_plan.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 #include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_wait.h"
@@ -47,18 +48,8 @@ namespace fs = std::filesystem;
 // Text is drawn by the pinned fonts; antialiased edges may differ a little between builds.
 constexpr testing_support::PictureTolerance kRoom{400, 48};
 
-struct PreviewWindow {
-    PreviewWindow() : settings(dir / "settings.ini"), app(prompt, settings) {
-        app.programFolder = dir.path();
-        const fs::path file =
-            fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
-        read = model::ReadPlanFile(app, plan, file, sheetServices, rows, model::ErrorDisplay::Silent).ok();
-        shell::RegisterSubsystems(plugins);
-        fixtures::FixtureState& fixtureState = plugins.Keep<fixtures::FixtureState>();
-        fixtureState.plan = &plan;
-        fixtureState.floor = &floor;
-        fixtureState.app = &app;
-        plugins.Keep<print::PrintFigureSource>().Lend(&plan, &app);
+struct PreviewWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
+    PreviewWindow() {
         plugins.Lend<print::PrinterAccess>(&printer);
         print::CalcZumenExtents(plan, plugins.PlanPainters(app),
                                 plugins.Keep<print::PrintRun>().FigureSettings);
@@ -80,18 +71,7 @@ struct PreviewWindow {
     const QImage& Picture() { return form->Picture1()->Canvas().Image(); }
     QScrollBar* Bar(const char* name) { return form->findChild<QScrollBar*>(name); }
 
-    testing_support::WidgetApp gui;
-    testing_support::TempDir dir;
-    testing_support::ScriptedPrompt prompt;
-    platform::SettingsStore settings;
-    model::App app;
-    model::Plan plan;
-    sheet::SheetEngineServices sheetServices;
-    model::NoSheetRows rows;
-    bool read = false;
-    editor::Plugins plugins;
     print_testing::FakePrinter printer;
-    model::FloorIndex floor = model::kFloor1;
     model::SheetLayerIndex page;
     std::unique_ptr<sheet_editor::CADForm> form;
 };
