@@ -6,6 +6,7 @@
 #include "editor/selection/selection.h"
 #include "editor/services/fixture_inputs.h"
 #include "editor/services/room_hits.h"
+#include "editor/services/text_inputs.h"
 #include "editor/side_windows.h"
 #include "model/element_chain.h"
 #include "model/records/bihin_table.h"
