@@ -79,7 +79,7 @@ constexpr const char* kKeyRows = "SELECT 項目, \"Key\" FROM キーリスト建
 constexpr const char* kFindSheet =
     "SELECT シートID FROM 外部マスタ WHERE シート属性 = ?1 AND シート名 = ?2 LIMIT 1";
 
-// The list heads of an exterior specification list and the attribute each names.
+// The list heads of an exterior finish list and the attribute each names.
 struct GaibuHead {
     std::string_view head;
     int16_t attribute;

@@ -56,7 +56,7 @@ platform::Status DropSnapshotTable(EngineDatabase& db, platform::Prompt& prompt)
 // シートID of the first sheet of 外部マスタ with the name and attribute; -1 when there is none.
 platform::Result<int16_t> FindExteriorSheetId(EngineDatabase& db, const std::string& name, int16_t attribute);
 
-// An exterior specification list: lines of a head, a tab and a sheet name (CP932). The named sheets
+// An exterior finish list: lines of a head, a tab and a sheet name (CP932). The named sheets
 // become the construction settings and the exterior rows are rebuilt. A line without a tab names no
 // head and is passed over.
 platform::Status ReadGaibuDat(EngineDatabase& db, model::Plan& plan, SummarySnapshot& snapshot,
