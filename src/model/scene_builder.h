@@ -3,9 +3,9 @@
 // marks: textures, faces from listed points, and the part serials that key each face's texture mark.
 // The 3-D model build lends the store's own; tests record the calls.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
-#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -22,9 +22,10 @@ int32_t BaseLineHeight(const Plan& plan, ElementIndex face, Point p, FloorIndex 
 
 }  // namespace
 
-ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, FloorIndex kai, int16_t margin,
-                                 bool orAbove) {
-    for (ElementIndex i = start; i != kNoElement && plan.elements.Holds(i); i = plan.elements.At(i).LayerNext) {
+ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, FloorIndex kai,
+                                 int16_t margin, bool orAbove) {
+    for (ElementIndex i = start; i != kNoElement && plan.elements.Holds(i);
+         i = plan.elements.At(i).LayerNext) {
         const PlanElement& e = plan.elements.At(i);
         if (e.Kind() != KindYaneFace) continue;
         if (!(e.SubTypeFloor() == kai || (orAbove && e.SubTypeFloor() > kai))) continue;
@@ -35,7 +36,8 @@ ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, 
 
 ElementIndex FindLowestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor) {
     if (floor.value() <= 0) return kNoElement;
-    ElementIndex best = FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, p, floor, -5, false);
+    ElementIndex best =
+        FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, p, floor, -5, false);
     if (best == kNoElement) return kNoElement;
     int32_t lowest = BaseLineHeight(plan, best, p, floor);
     for (ElementIndex i = FindYaneFaceAtPoint(plan, plan.elements.At(best).LayerNext, p, floor, 5, false);

@@ -12,8 +12,8 @@ struct Plan;
 
 // From the start element (included) along its layer: the first roof face of floor kai (or above it, when
 // orAbove) whose polygon grown or shrunk by the margin holds the point; kNoElement when none.
-ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, FloorIndex kai, int16_t margin,
-                                 bool orAbove);
+ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, FloorIndex kai,
+                                 int16_t margin, bool orAbove);
 // The roof face of the floor that stands lowest at the point, by its base line and slope; kNoElement for
 // a floor below 1 or no face.
 ElementIndex FindLowestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor);

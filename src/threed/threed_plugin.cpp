@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "editor/plugins.h"
 #include "editor/editor.h"
+#include "editor/plugins.h"
 #include "threed/command_keys.h"
 #include "threed/model/texture_mark_apply.h"
 #include "threed/plan_textures.h"

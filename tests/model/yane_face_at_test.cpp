@@ -35,10 +35,12 @@ TEST(YaneFaceAt, TheLowestOfTheFloorsFacesOverThePointWins) {
     const ElementIndex gentle = AddFace(plan, kFloor1, 0.2);
     const ElementIndex upper = AddFace(plan, kFloor2, 0.0);
     const ElementIndex steep = AddFace(plan, kFloor1, 0.5);
-    EXPECT_EQ(FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, {500, 400}, kFloor1, 0, false),
-              steep);
-    EXPECT_EQ(FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, {500, 400}, kFloor2, 0, false),
-              upper);
+    EXPECT_EQ(
+        FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, {500, 400}, kFloor1, 0, false),
+        steep);
+    EXPECT_EQ(
+        FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, {500, 400}, kFloor2, 0, false),
+        upper);
     EXPECT_EQ(FindLowestYaneFaceAt(plan, {500, 400}, kFloor1), gentle);
     EXPECT_EQ(FindLowestYaneFaceAt(plan, {500, 400}, kFloor2), upper);
     EXPECT_EQ(FindLowestYaneFaceAt(plan, {500, 400}, kFoundation), kNoElement);

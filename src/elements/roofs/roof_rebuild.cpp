@@ -152,10 +152,10 @@ bool KeepFaceStep(const model::Plan& plan, model::FloorIndex floor, const model:
     const Point mid = YaneKabeMidpoint(s);
     const int32_t own = GetYanePointHeight(plan, ElementIndex{s.tag}, mid);
     bool higher = false;
-    for (ElementIndex w = model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head, mid,
-                                              floor, kYaneKabeFaceReach, false);
-         w != model::kNoElement; w = model::FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, floor,
-                                                         kYaneKabeFaceReach, false)) {
+    for (ElementIndex w = model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head,
+                                                     mid, floor, kYaneKabeFaceReach, false);
+         w != model::kNoElement; w = model::FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid,
+                                                                floor, kYaneKabeFaceReach, false)) {
         const int32_t h = GetYanePointHeight(plan, w, mid);
         if (h > own + kYaneKabeStep) higher = true;
         if (h < own - kYaneKabeStep) return false;
@@ -167,8 +167,8 @@ bool KeepUpperWallStep(const model::Plan& plan, model::FloorIndex floor, const m
     const Point mid = YaneKabeMidpoint(s);
     ElementIndex lowest = model::kNoElement;
     int32_t low = kYaneKabeNoHeight;
-    for (ElementIndex w =
-             model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head, mid, floor, 0, false);
+    for (ElementIndex w = model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head,
+                                                     mid, floor, 0, false);
          w != model::kNoElement;
          w = model::FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, floor, 0, false)) {
         const int32_t h = GetYanePointHeight(plan, w, mid);

@@ -64,8 +64,8 @@ void MakeGround3D(const PartBuildEnv& env) {
     if (!box) return;
     const int32_t x0 = box->min.x - kGroundMargin, x1 = box->max.x + kGroundMargin;
     const int32_t z0 = box->min.y - kGroundMargin, z1 = box->max.y + kGroundMargin;
-    const std::array<ScenePoint, 4> corners{ScenePoint{x0, 0, z0}, ScenePoint{x0, 0, z1}, ScenePoint{x1, 0, z1},
-                                            ScenePoint{x1, 0, z0}};
+    const std::array<ScenePoint, 4> corners{ScenePoint{x0, 0, z0}, ScenePoint{x0, 0, z1},
+                                            ScenePoint{x1, 0, z1}, ScenePoint{x1, 0, z0}};
     const int32_t plane = env.scene.AddPolygonFace(corners, SlotTexture(env.scene, kJimenSlot));
     if (plane == -1) return;
     env.scene.SetPlaneTextureOffset(plane, 0, kGroundOffsetV);
@@ -73,8 +73,8 @@ void MakeGround3D(const PartBuildEnv& env) {
     env.scene.ApplyTextureMark(model::kNoElement, PartKindGround, 0, plane);
 }
 
-void MakeBoxSides3D(const PartBuildEnv& env, model::Point centre, int16_t width, int16_t depth, int32_t bottom,
-                    int32_t top, int16_t slot) {
+void MakeBoxSides3D(const PartBuildEnv& env, model::Point centre, int16_t width, int16_t depth,
+                    int32_t bottom, int32_t top, int16_t slot) {
     const int32_t c = width / 2, d = depth / 2;
     Rings r;
     for (const auto& [dx, dz] : {std::pair{-c, -d}, std::pair{-c, d}, std::pair{c, d}, std::pair{c, -d}}) {
@@ -106,8 +106,9 @@ void MakeRoomSlab3D(const model::Plan& plan, const PartBuildEnv& env, std::span<
     outline.resize(static_cast<size_t>(model::CleanupPolygon(outline)));
     if (outline.size() < 3) return;
     std::vector<model::Point> offset;
-    OffsetPolygon(outline, offset,
-                  smallOffset ? static_cast<int16_t>(env.KabeHalfWidth / 2) : static_cast<int16_t>(-env.KabeHalfWidth));
+    OffsetPolygon(
+        outline, offset,
+        smallOffset ? static_cast<int16_t>(env.KabeHalfWidth / 2) : static_cast<int16_t>(-env.KabeHalfWidth));
     offset.resize(outline.size());
     const Rings r = RingsBackwards(offset, base, base + thickness);
     const int32_t texture = scene.LoadTexture(textureName, "");

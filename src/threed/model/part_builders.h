@@ -18,10 +18,10 @@ inline constexpr int16_t PartKindSlabTop = 3;
 inline constexpr int16_t PartKindSlabBottom = 4;
 inline constexpr int16_t PartKindKiso = 5;
 
-inline constexpr int16_t kGaiheki1Slot = 3;  // surface "外壁１"
-inline constexpr int16_t kJimenSlot = 4;     // "地面"
-inline constexpr int16_t kKisoSlot = 8;      // "基礎"
-inline constexpr int16_t kGaiheki2Slot = 10; // "外壁２"
+inline constexpr int16_t kGaiheki1Slot = 3;   // surface "外壁１"
+inline constexpr int16_t kJimenSlot = 4;      // "地面"
+inline constexpr int16_t kKisoSlot = 8;       // "基礎"
+inline constexpr int16_t kGaiheki2Slot = 10;  // "外壁２"
 
 // 15 mm per texel, the ground's and the slabs'.
 inline constexpr int32_t kSlabTexelSize = 491520;
@@ -35,8 +35,8 @@ struct PartBuildEnv {
 // 1500 mm beyond the scene's box on every side, at height 0; nothing on an empty scene.
 void MakeGround3D(const PartBuildEnv& env);
 // The four sides of a box standing on the plan point, from bottom to top.
-void MakeBoxSides3D(const PartBuildEnv& env, model::Point centre, int16_t width, int16_t depth, int32_t bottom,
-                    int32_t top, int16_t slot);
+void MakeBoxSides3D(const PartBuildEnv& env, model::Point centre, int16_t width, int16_t depth,
+                    int32_t bottom, int32_t top, int16_t slot);
 // A 110 mm post from the foundation top up to 20 mm above the lowest roof face over it (else the eaves),
 // on a foundation block of its own.
 void MakePorchHasira3D(const model::Plan& plan, const PartBuildEnv& env, model::Point point);

@@ -103,7 +103,8 @@ platform::Result<int32_t> AddPentagonPlane(Scene& scene, std::span<const model::
     return AddCornerPlane(scene, points, at, texture, false);
 }
 
-platform::Result<int32_t> AddCornerFace(Scene& scene, std::span<const model::Vertex3> corners, int32_t texture) {
+platform::Result<int32_t> AddCornerFace(Scene& scene, std::span<const model::Vertex3> corners,
+                                        int32_t texture) {
     scene.ReservePlanes(1);
     const int32_t index = scene.PlaneCount;
     Plane3& p = scene.PlaneAt(index);

@@ -53,36 +53,43 @@ void PlaneToWorldPoints(const Scene& scene, int32_t plane, std::span<const Plane
     }
 }
 
-TextureOutline GetPlaneTextureOutline(const Scene& scene, int32_t plane) {
+PlanePoint TextureFrame::Of(const model::Vertex3& q) const {
+    const double x = double(q.x) - origin.x, y = double(q.height) - origin.height, z = double(q.z) - origin.z;
+    return PlanePoint{Round(offsetU + x * axes.hx + y * axes.hy + z * axes.hz),
+                      Round(offsetV + x * axes.sx + y * axes.sy + z * axes.sz)};
+}
+
+TextureFrame PlaneTextureFrame(const Scene& scene, int32_t plane) {
     const Plane3& p = scene.PlaneAt(plane);
     const bool projected = (p.Flags & ProjectedTexture) != 0;
     const double nx = projected ? p.ProjectX : p.NormalX;
     const double ny = projected ? p.ProjectY : p.NormalY;
     const double nz = projected ? p.ProjectZ : p.NormalZ;
-    PlaneAxes a = PlaneFrameAxes(nx, ny, nz, kFrameIntoThreshold);
-    const model::Vertex3& o = scene.VertexAt(p.AxisOrigin);
+    TextureFrame f{PlaneFrameAxes(nx, ny, nz, kFrameIntoThreshold), scene.VertexAt(p.AxisOrigin),
+                   p.TextureOffsetU, p.TextureOffsetV};
     if (std::sqrt(nx * nx + nz * nz) <= kFrameIntoThreshold) {
         const model::Vertex3& e = scene.VertexAt(p.AxisEnd);
-        const auto dx = static_cast<float>(e.x - o.x);
-        const auto dz = static_cast<float>(e.z - o.z);
+        const auto dx = static_cast<float>(e.x - f.origin.x);
+        const auto dz = static_cast<float>(e.z - f.origin.z);
         const float l = std::sqrt(dx * dx + dz * dz);
         double hx = 1, hz = 0;
         if (l >= 0.0001f) {
             hx = dx / l;
             hz = -dz / l;
         }
-        a = PlaneAxes{hx, 0, -hz, ny * hz, a.sy, ny * hx};
+        f.axes = PlaneAxes{hx, 0, -hz, ny * hz, f.axes.sy, ny * hx};
     }
+    return f;
+}
+
+TextureOutline GetPlaneTextureOutline(const Scene& scene, int32_t plane) {
+    const Plane3& p = scene.PlaneAt(plane);
+    const TextureFrame f = PlaneTextureFrame(scene, plane);
     TextureOutline t;
     t.points.reserve(static_cast<size_t>(p.CornerCount));
-    const auto frame = [&](const model::Vertex3& q) {
-        const double x = double(q.x) - o.x, y = double(q.height) - o.height, z = double(q.z) - o.z;
-        return PlanePoint{Round(p.TextureOffsetU + x * a.hx + y * a.hy + z * a.hz),
-                          Round(p.TextureOffsetV + x * a.sx + y * a.sy + z * a.sz)};
-    };
     for (int16_t k = 0; k < p.CornerCount; ++k)
-        t.points.push_back(frame(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)])));
-    const PlanePoint origin = frame(o);
+        t.points.push_back(f.Of(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)])));
+    const PlanePoint origin = f.Of(f.origin);
     t.originU = origin.u;
     t.originV = origin.v;
     return t;

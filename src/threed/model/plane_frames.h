@@ -32,6 +32,16 @@ std::vector<PlanePoint> WorldToPlanePoints(const Scene& scene, int32_t framePlan
 void PlaneToWorldPoints(const Scene& scene, int32_t plane, std::span<const PlanePoint> points,
                         std::span<model::Vertex3> out, int32_t count);
 
+// The texture frame of a face: its axes and the texture axis origin, with the face's offsets.
+struct TextureFrame {
+    PlaneAxes axes;
+    model::Vertex3 origin;
+    int32_t offsetU = 0;
+    int32_t offsetV = 0;
+    PlanePoint Of(const model::Vertex3& q) const;
+};
+TextureFrame PlaneTextureFrame(const Scene& scene, int32_t plane);
+
 struct TextureOutline {
     std::vector<PlanePoint> points;  // the vertices in the texture frame, in vertex order
     int32_t originU = 0;             // the texture axis origin in the frame: the texture offsets

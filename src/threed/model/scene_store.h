@@ -2,8 +2,8 @@
 // The one 3-D scene of the run: a pool of shared vertices, the faces that index into it and the
 // scene's box. Builders, part file readers and the renderer all work on these tables in place.
 #include <array>
-#include <random>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <vector>
 

@@ -26,14 +26,19 @@ struct Extents {
     int32_t v = 0;
 };
 
+// The face's extents in its texture frame, as its texture outline gives them.
 Extents TextureExtents(const Scene& scene, int32_t plane) {
-    const TextureOutline outline = GetPlaneTextureOutline(scene, plane);
-    if (outline.points.empty()) return {};
-    const auto [minU, maxU] = std::minmax_element(outline.points.begin(), outline.points.end(),
-                                                  [](const PlanePoint& a, const PlanePoint& b) { return a.u < b.u; });
-    const auto [minV, maxV] = std::minmax_element(outline.points.begin(), outline.points.end(),
-                                                  [](const PlanePoint& a, const PlanePoint& b) { return a.v < b.v; });
-    return {maxU->u - minU->u, maxV->v - minV->v};
+    const Plane3& p = scene.PlaneAt(plane);
+    if (p.CornerCount <= 0) return {};
+    const TextureFrame f = PlaneTextureFrame(scene, plane);
+    PlanePoint lo = f.Of(scene.VertexAt(p.VertexIndices[0]));
+    PlanePoint hi = lo;
+    for (int16_t k = 1; k < p.CornerCount; ++k) {
+        const PlanePoint q = f.Of(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]));
+        lo = {std::min(lo.u, q.u), std::min(lo.v, q.v)};
+        hi = {std::max(hi.u, q.u), std::max(hi.v, q.v)};
+    }
+    return {hi.u - lo.u, hi.v - lo.v};
 }
 
 const model::TextureEntry* EntryOf(const Scene& scene, int32_t texture) {
@@ -59,10 +64,28 @@ int16_t FitModeOf(const Scene& scene, int32_t plane, const Extents& e, int64_t t
     return mode;
 }
 
+// The mark frame of a face: its plane frame about the texture axis origin.
+struct MarkFrame {
+    PlaneAxes axes;
+    model::Vertex3 origin;
+    std::array<int32_t, 3> Of(const model::Vertex3& p) const {
+        const double x = double(p.x) - origin.x, y = double(p.height) - origin.height,
+                     z = double(p.z) - origin.z;
+        return {platform::Round32(x * axes.hx + y * axes.hy + z * axes.hz),
+                platform::Round32(x * axes.sx + y * axes.sy + z * axes.sz), 0};
+    }
+};
+
+MarkFrame MarkFrameOf(const Scene& scene, int32_t plane, double threshold) {
+    const Plane3& f = scene.PlaneAt(plane);
+    return {PlaneFrameAxes(f.NormalX, f.NormalY, f.NormalZ, threshold), scene.VertexAt(f.AxisOrigin)};
+}
+
 std::array<int32_t, 6> AxisInMarkFrame(const Scene& scene, int32_t plane) {
     const Plane3& p = scene.PlaneAt(plane);
-    const auto o = PlaneToMarkFrame(scene, plane, scene.VertexAt(p.AxisOrigin));
-    const auto e = PlaneToMarkFrame(scene, plane, scene.VertexAt(p.AxisEnd));
+    const MarkFrame frame = MarkFrameOf(scene, plane, kFrameIntoThreshold);
+    const auto o = frame.Of(scene.VertexAt(p.AxisOrigin));
+    const auto e = frame.Of(scene.VertexAt(p.AxisEnd));
     return {o[0], o[1], o[2], e[0], e[1], e[2]};
 }
 
@@ -82,6 +105,14 @@ void TakeFaceSettings(Scene& scene, int32_t plane, model::TextureMark& mark) {
     mark.TexelSizeU = p.TexelSizeU;
     mark.TexelSizeV = p.TexelSizeV;
     mark.AxisPoints = AxisInMarkFrame(scene, plane);
+}
+
+// A corner of the face when the point is one (a user's axis mostly runs between corners), so that the
+// whole pool is searched only for a point off the corners; either way an equal vertex is shared.
+int32_t AxisVertex(Scene& scene, int32_t plane, const model::Vertex3& v) {
+    for (const int32_t corner : scene.PlaneAt(plane).VertexIndices)
+        if (corner >= 0 && corner < scene.VertexCount && scene.VertexAt(corner) == v) return corner;
+    return scene.AddVertexNoBound(v.x, v.height, v.z);
 }
 
 void PutUserMark(Scene& scene, TextureLoader& textures, int16_t m, int32_t plane) {
@@ -107,8 +138,8 @@ void PutUserMark(Scene& scene, TextureLoader& textures, int16_t m, int32_t plane
     } else {
         const model::Vertex3 o = MarkFrameToPlane(scene, plane, mark.AxisPoints[0], mark.AxisPoints[1]);
         const model::Vertex3 e = MarkFrameToPlane(scene, plane, mark.AxisPoints[3], mark.AxisPoints[4]);
-        const int32_t io = scene.AddVertexNoBound(o.x, o.height, o.z);
-        const int32_t ie = scene.AddVertexNoBound(e.x, e.height, e.z);
+        const int32_t io = AxisVertex(scene, plane, o);
+        const int32_t ie = AxisVertex(scene, plane, e);
         Plane3& q = scene.PlaneAt(plane);
         q.AxisOrigin = io;
         q.AxisEnd = ie;
@@ -119,19 +150,15 @@ void PutUserMark(Scene& scene, TextureLoader& textures, int16_t m, int32_t plane
 }  // namespace
 
 std::array<int32_t, 3> PlaneToMarkFrame(const Scene& scene, int32_t plane, const model::Vertex3& p) {
-    const Plane3& f = scene.PlaneAt(plane);
-    const PlaneAxes a = PlaneFrameAxes(f.NormalX, f.NormalY, f.NormalZ, kFrameIntoThreshold);
-    const model::Vertex3& o = scene.VertexAt(f.AxisOrigin);
-    const double x = double(p.x) - o.x, y = double(p.height) - o.height, z = double(p.z) - o.z;
-    return {platform::Round32(x * a.hx + y * a.hy + z * a.hz), platform::Round32(x * a.sx + y * a.sy + z * a.sz), 0};
+    return MarkFrameOf(scene, plane, kFrameIntoThreshold).Of(p);
 }
 
 model::Vertex3 MarkFrameToPlane(const Scene& scene, int32_t plane, int32_t u, int32_t v) {
-    const Plane3& f = scene.PlaneAt(plane);
-    const PlaneAxes a = PlaneFrameAxes(f.NormalX, f.NormalY, f.NormalZ, kFrameBackThreshold);
-    const model::Vertex3& o = scene.VertexAt(f.AxisOrigin);
-    return {platform::Round32(o.x + u * a.hx + v * a.sx), platform::Round32(o.height + u * a.hy + v * a.sy),
-            platform::Round32(o.z + u * a.hz + v * a.sz)};
+    const MarkFrame f = MarkFrameOf(scene, plane, kFrameBackThreshold);
+    const PlaneAxes& a = f.axes;
+    return {platform::Round32(f.origin.x + u * a.hx + v * a.sx),
+            platform::Round32(f.origin.height + u * a.hy + v * a.sy),
+            platform::Round32(f.origin.z + u * a.hz + v * a.sz)};
 }
 
 int16_t PlaneFitMode(const Scene& scene, int32_t plane, int64_t tolerance, bool strict) {
@@ -204,7 +231,8 @@ void UpdateMarkedPlaneVisibility(Scene& scene, std::span<const int16_t> selected
     for (int16_t i = 0; i < t.TextureMarkCount; ++i) {
         const model::TextureMark& m = t.TextureMarks[static_cast<size_t>(i)];
         if (m.InUse == 0 || m.PlaneIndex < 0 || m.PartSource < 0) continue;
-        if (static_cast<size_t>(m.PartSource) >= selected.size() || selected[static_cast<size_t>(m.PartSource)] == 0)
+        if (static_cast<size_t>(m.PartSource) >= selected.size() ||
+            selected[static_cast<size_t>(m.PartSource)] == 0)
             continue;
         if (m.PlaneIndex >= scene.PlaneCount) continue;
         Plane3& p = scene.PlaneAt(m.PlaneIndex);

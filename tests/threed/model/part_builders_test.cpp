@@ -39,7 +39,8 @@ struct PartFixture {
     std::vector<Vertex3> Corners(int32_t plane) const {
         std::vector<Vertex3> v;
         const Plane3& p = scene.PlaneAt(plane);
-        for (int16_t k = 0; k < p.CornerCount; ++k) v.push_back(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]));
+        for (int16_t k = 0; k < p.CornerCount; ++k)
+            v.push_back(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]));
         return v;
     }
     int32_t Faces() const { return scene.PlaneCount - Scene::PlaneBase; }
@@ -59,13 +60,14 @@ TEST(PartBuilders, TheGroundReachesFifteenHundredBeyondTheSceneOrIsNotLaidOnAnEm
     EXPECT_EQ(f.Faces(), 0);
     EXPECT_EQ(f.scene.VertexCount, 0);
 
-    const std::array<ScenePoint, 4> house{ScenePoint{0, 0, 0}, ScenePoint{0, 3000, 0}, ScenePoint{10000, 3000, 8000},
-                                          ScenePoint{10000, 0, 8000}};
+    const std::array<ScenePoint, 4> house{ScenePoint{0, 0, 0}, ScenePoint{0, 3000, 0},
+                                          ScenePoint{10000, 3000, 8000}, ScenePoint{10000, 0, 8000}};
     ASSERT_NE(f.builds.AddPolygonFace(house, 3), -1);
     threed::MakeGround3D(f.env);
     ASSERT_EQ(f.Faces(), 2);
     const int32_t g = Scene::PlaneBase + 1;
-    EXPECT_EQ(f.Corners(g), (std::vector<Vertex3>{{-1500, 0, -1500}, {-1500, 0, 9500}, {11500, 0, 9500}, {11500, 0, -1500}}));
+    EXPECT_EQ(f.Corners(g), (std::vector<Vertex3>{
+                                {-1500, 0, -1500}, {-1500, 0, 9500}, {11500, 0, 9500}, {11500, 0, -1500}}));
     const Plane3& p = f.scene.PlaneAt(g);
     EXPECT_EQ(p.TexelSizeU, 491520);
     EXPECT_EQ(p.TexelSizeV, 491520);
@@ -96,7 +98,8 @@ TEST(PartBuilders, APorchPostStandsOnItsFoundationBlockUpToTwentyAboveTheRoofOrT
             e.Flags = model::KindCode(model::KindYaneFace);
             e.SetSubTypeFloor(model::kFloor1);
             e.Count = 4;
-            f.plan.elements.WritePoints(face) = {Point{-1000, -1000}, Point{1000, -1000}, Point{1000, 1000}, Point{-1000, 1000}};
+            f.plan.elements.WritePoints(face) = {Point{-1000, -1000}, Point{1000, -1000}, Point{1000, 1000},
+                                                 Point{-1000, 1000}};
             e.KindIndex = model::NewYaneFaceRecord(f.plan);
             model::YaneFaceRecord& r = f.plan.records.YaneFaceRecords[e.KindIndex];
             r.Owner = face;
@@ -108,7 +111,8 @@ TEST(PartBuilders, APorchPostStandsOnItsFoundationBlockUpToTwentyAboveTheRoofOrT
         threed::MakePorchHasira3D(f.plan, f.env, Point{0, 0});
         ASSERT_EQ(f.Faces(), 8);
         const std::vector<Vertex3> block = f.Corners(Scene::PlaneBase);
-        EXPECT_EQ(block, (std::vector<Vertex3>{{-55, 0, -55}, {-55, 0, 55}, {-55, 400, 55}, {-55, 400, -55}}));
+        EXPECT_EQ(block,
+                  (std::vector<Vertex3>{{-55, 0, -55}, {-55, 0, 55}, {-55, 400, 55}, {-55, 400, -55}}));
         EXPECT_EQ(f.scene.PlaneAt(Scene::PlaneBase).TextureIndex, threed::kKisoSlot);
         const int32_t post = Scene::PlaneBase + 4;
         EXPECT_EQ(f.Corners(post)[0].height, 400);
@@ -131,7 +135,8 @@ TEST(PartBuilders, SlabsRiseFromTheirOutlineAndTheAlternativeBuildLeavesTopAndBo
         f.builds.SetPartSource(room);
         threed::MakeRoomSlab3D(f.plan, f.env, square, 0, 300, "6", false);
         ASSERT_EQ(f.Faces(), 6);
-        for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(f.MarkOf(Scene::PlaneBase + k).PartKind, threed::PartKindSlabSide);
+        for (int32_t k = 0; k < 4; ++k)
+            EXPECT_EQ(f.MarkOf(Scene::PlaneBase + k).PartKind, threed::PartKindSlabSide);
         const int32_t top = Scene::PlaneBase + 4, bottom = Scene::PlaneBase + 5;
         EXPECT_EQ(f.MarkOf(top).PartKind, threed::PartKindSlabTop);
         EXPECT_EQ(f.MarkOf(bottom).PartKind, threed::PartKindSlabBottom);

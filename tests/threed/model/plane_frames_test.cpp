@@ -62,8 +62,9 @@ TEST(PlaneFrames, RandomFacesComeBackFromTheirFrameWithinRounding) {
     int checked = 0;
     for (int n = 0; n < 1000; ++n) {
         scene.Reset3DScene();
-        const std::vector<model::Vertex3> corners{
-            {coord(rng), coord(rng), coord(rng)}, {coord(rng), coord(rng), coord(rng)}, {coord(rng), coord(rng), coord(rng)}};
+        const std::vector<model::Vertex3> corners{{coord(rng), coord(rng), coord(rng)},
+                                                  {coord(rng), coord(rng), coord(rng)},
+                                                  {coord(rng), coord(rng), coord(rng)}};
         const platform::Result<int32_t> r = threed::AddCornerFace(scene, corners, 0);
         ASSERT_TRUE(r.ok());
         if (r.value() == -1) continue;

@@ -107,7 +107,8 @@ TEST(TextureMarks, BuildsWithoutChangesKeepEveryMarkHoldingTheSameDefaults) {
     for (size_t i = 0; i < first.size(); ++i) {
         const model::TextureMark& m = f.Marks().TextureMarks[i];
         EXPECT_NE(m.MarkFlags & model::MarkHoldsDefaults, 0);
-        EXPECT_EQ(model::FindTextureMark(f.plan, m.PartSource, m.PartKind, m.PartSerial), static_cast<int16_t>(i));
+        EXPECT_EQ(model::FindTextureMark(f.plan, m.PartSource, m.PartKind, m.PartSerial),
+                  static_cast<int16_t>(i));
     }
     // The same records, found in whatever order the purge left them.
     for (const model::TextureMark& m : first) {
@@ -203,8 +204,8 @@ TEST(TextureMarks, AMarkFromAnOldFileTakesItsAxisFromTheRebuiltFaceOnce) {
 TEST(TextureMarks, HidingReachesTheChosenElementsFacesButNeverTheGround) {
     MarkFixture f;
     f.Build(0);
-    const std::array<ScenePoint, 4> ground{ScenePoint{-10, 0, -10}, ScenePoint{-10, 0, 10}, ScenePoint{10, 0, 10},
-                                           ScenePoint{10, 0, -10}};
+    const std::array<ScenePoint, 4> ground{ScenePoint{-10, 0, -10}, ScenePoint{-10, 0, 10},
+                                           ScenePoint{10, 0, 10}, ScenePoint{10, 0, -10}};
     const int32_t g = f.builds.AddPolygonFace(ground, 4);
     f.builds.ApplyTextureMark(model::kNoElement, 0, 0, g);
     // Element 6 a placed part on the exterior layer, element 5 not.
