@@ -4,6 +4,8 @@
 // The 3-D model build lends the store's own; tests record the calls.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,18 @@ struct ScenePoint {
     friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
 };
 
+// A scene box; empty while nothing is in the scene.
+struct SceneBox {
+    ScenePoint min;
+    ScenePoint max;
+};
+
+// The part source and its serial count, as a new source replaces them.
+struct PartSourceState {
+    ElementIndex source;
+    int16_t serial = 0;
+};
+
 class SceneBuilder {
   public:
     virtual ~SceneBuilder() = default;
@@ -31,6 +45,10 @@ class SceneBuilder {
     // `hashed` false finds shared vertices by a linear search.
     virtual int32_t AddQuadPlane(const std::array<ScenePoint, 4>& points, int32_t texture, bool hashed) = 0;
     virtual int32_t AddPentagonPlane(const std::array<ScenePoint, 5>& points, int32_t texture) = 0;
+    // A face through the corners in their order (they widen the scene's box), its texture axis along the
+    // first edge; -1, and no face counted, when the corners span no area.
+    virtual int32_t AddPolygonFace(std::span<const ScenePoint> corners, int32_t texture) = 0;
+    virtual std::optional<SceneBox> SceneBounds() const = 0;
     // The child plane becomes a hole of (is drawn onto) the parent plane.
     virtual void AddPlaneHole(int32_t parent, int32_t child) = 0;
     // Whether the texture's entry gives its own size; a face then keeps it.
@@ -39,10 +57,14 @@ class SceneBuilder {
     virtual void SetPlaneTextureScale(int32_t plane, double u, double v) = 0;
     virtual void FitPlaneTextureV(int32_t plane, double v) = 0;
     virtual void FitPlaneTextureUV(int32_t plane, double u, double v) = 0;
+    // Texel sizes in mm per texel with 15 fraction bits; with textureSizeWins a texture that gives its
+    // own size keeps it.
+    virtual void SetPlaneTexelSize(int32_t plane, int32_t u, int32_t v, bool textureSizeWins) = 0;
+    virtual void SetPlaneTextureOffset(int32_t plane, int16_t u, int16_t v) = 0;
     // Sets flag bits of the plane (0x10: a window pane).
     virtual void SetPlaneFlag(int32_t plane, int32_t bits) = 0;
-    // A new part group: the source element, serial 0.
-    virtual void SetPartSource(ElementIndex source) = 0;
+    // A new part group: the source element, serial 0 (the first face takes serial 1). The state before.
+    virtual PartSourceState SetPartSource(ElementIndex source) = 0;
     virtual ElementIndex GetPartSource() const = 0;
     virtual int32_t NextPartSerial() = 0;
     // Links the plane to the texture mark (source, part kind, serial); -1 when none is linked.

@@ -195,3 +195,14 @@ TEST(TateguCode, KindIdFromTypeMaterialAndLeaves) {
 }
 
 }  // namespace
+
+TEST(WallRectangle, ReachesHalfTheWidthBeyondBothEndsWithAHalfAddedAndTruncated) {
+    std::array<Point, 4> r{};
+    ASSERT_TRUE(MakeWallRectangle({0, 0}, {1000, 0}, r, 60));
+    EXPECT_EQ(r, (std::array<Point, 4>{Point{-59, 60}, Point{1060, 60}, Point{1060, -59}, Point{-59, -59}}));
+    ASSERT_TRUE(MakeWallRectangle({0, 0}, {0, 1000}, r, 55));
+    EXPECT_EQ(r, (std::array<Point, 4>{Point{-54, -54}, Point{-54, 1055}, Point{55, 1055}, Point{55, -54}}));
+    const std::array<Point, 4> before = r;
+    EXPECT_FALSE(MakeWallRectangle({5, 5}, {5, 5}, r, 60));
+    EXPECT_EQ(r, before) << "a line shorter than 0.1 leaves the rectangle alone";
+}

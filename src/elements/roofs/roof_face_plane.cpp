@@ -11,6 +11,7 @@
 #include "model/geometry/polygon_offset.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
+#include "model/yane_face_at.h"
 #include "platform/numbers.h"
 
 namespace roofs {
@@ -77,24 +78,12 @@ int32_t GetYanePointHeight(const model::Plan& plan, ElementIndex face, Point p) 
     return model::YaneFaceHeightAt(plan, p, face);
 }
 
-ElementIndex FindYaneFaceAtPoint(const model::Plan& plan, ElementIndex start, Point p, model::FloorIndex kai,
-                                 int16_t margin, bool orAbove) {
-    for (ElementIndex i = start; i != model::kNoElement && plan.elements.Holds(i);
-         i = plan.elements.At(i).LayerNext) {
-        const model::PlanElement& e = plan.elements.At(i);
-        if (e.Kind() != model::KindYaneFace) continue;
-        if (!(e.SubTypeFloor() == kai || (orAbove && e.SubTypeFloor() > kai))) continue;
-        if (model::PointInElementPolygon(model::ElementVertices(e), margin, p.x, p.y)) return i;
-    }
-    return model::kNoElement;
-}
-
 ElementIndex FindYaneFaceAt(const model::Plan& plan, Point p, model::FloorIndex floor) {
     const int32_t level = model::GetKaiLevel(plan, floor);
     ElementIndex chosen = model::kNoElement;
     int32_t best = 0;
     ElementIndex i =
-        FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head, p, floor, 0, false);
+        model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head, p, floor, 0, false);
     while (i != model::kNoElement) {
         std::span<const Point> v = model::ElementVertices(plan.elements.At(i));
         const int32_t score = v.size() >= 2 && !model::PointsEqual(v[0], v[1])
@@ -104,7 +93,7 @@ ElementIndex FindYaneFaceAt(const model::Plan& plan, Point p, model::FloorIndex 
             chosen = i;
             best = score;
         }
-        i = FindYaneFaceAtPoint(plan, plan.elements.At(i).LayerNext, p, floor, 0, false);
+        i = model::FindYaneFaceAtPoint(plan, plan.elements.At(i).LayerNext, p, floor, 0, false);
     }
     return chosen;
 }

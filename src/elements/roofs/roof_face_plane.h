@@ -25,10 +25,6 @@ model::FacePlane YaneFacePlaneOf(const model::YaneFaceRecord& record, std::span<
 void CalcYaneFacePlane(model::Plan& plan, model::RecordIndex record, model::ElementIndex face, int16_t count);
 // Absolute height of a face element at a plan point.
 int32_t GetYanePointHeight(const model::Plan& plan, model::ElementIndex face, model::Point p);
-// From the start element (included) along its layer: the first roof face of floor kai (or above it, when
-// orAbove) whose polygon grown or shrunk by the margin holds the point; kNoElement when none.
-model::ElementIndex FindYaneFaceAtPoint(const model::Plan& plan, model::ElementIndex start, model::Point p,
-                                        model::FloorIndex kai, int16_t margin, bool orAbove);
 // The face of the floor covering the point that stands highest by its own first edge; kNoElement when none.
 model::ElementIndex FindYaneFaceAt(const model::Plan& plan, model::Point p, model::FloorIndex floor);
 

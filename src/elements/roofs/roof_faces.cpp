@@ -12,6 +12,7 @@
 #include "model/geometry/polygon_offset.h"
 #include "model/outline/gaisyu_set_chain.h"
 #include "model/plan.h"
+#include "model/yane_face_at.h"
 
 namespace roofs {
 
@@ -239,9 +240,9 @@ void ExtendYaneFaceEdges(model::Plan& plan, model::FloorIndex kai, bool keep,
                             static_cast<int32_t>((int64_t{a.y} + b.y) / 2)};
             const int32_t t = GetYanePointHeight(plan, f, mid);
             int32_t move = 0;
-            for (ElementIndex w = FindYaneFaceAtPoint(plan, head, mid, kai, -5, false);
+            for (ElementIndex w = model::FindYaneFaceAtPoint(plan, head, mid, kai, -5, false);
                  w != model::kNoElement;
-                 w = FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, kai, -5, false)) {
+                 w = model::FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, kai, -5, false)) {
                 if (w == f || plan.elements.At(w).KindIndex == model::kNoRecord) continue;
                 const int32_t above = GetYanePointHeight(plan, w, mid);
                 if (std::abs(int64_t{above} - t) < 2) {

@@ -23,6 +23,7 @@
 #include "model/pick_lists.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
+#include "model/yane_face_at.h"
 #include "platform/numbers.h"
 
 namespace roofs {
@@ -151,10 +152,10 @@ bool KeepFaceStep(const model::Plan& plan, model::FloorIndex floor, const model:
     const Point mid = YaneKabeMidpoint(s);
     const int32_t own = GetYanePointHeight(plan, ElementIndex{s.tag}, mid);
     bool higher = false;
-    for (ElementIndex w = FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head, mid,
-                                              floor, kYaneKabeFaceReach, false);
-         w != model::kNoElement; w = FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, floor,
-                                                         kYaneKabeFaceReach, false)) {
+    for (ElementIndex w = model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head,
+                                                     mid, floor, kYaneKabeFaceReach, false);
+         w != model::kNoElement; w = model::FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid,
+                                                                floor, kYaneKabeFaceReach, false)) {
         const int32_t h = GetYanePointHeight(plan, w, mid);
         if (h > own + kYaneKabeStep) higher = true;
         if (h < own - kYaneKabeStep) return false;
@@ -166,10 +167,10 @@ bool KeepUpperWallStep(const model::Plan& plan, model::FloorIndex floor, const m
     const Point mid = YaneKabeMidpoint(s);
     ElementIndex lowest = model::kNoElement;
     int32_t low = kYaneKabeNoHeight;
-    for (ElementIndex w =
-             FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head, mid, floor, 0, false);
+    for (ElementIndex w = model::FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[model::LayerYane].Head,
+                                                     mid, floor, 0, false);
          w != model::kNoElement;
-         w = FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, floor, 0, false)) {
+         w = model::FindYaneFaceAtPoint(plan, plan.elements.At(w).LayerNext, mid, floor, 0, false)) {
         const int32_t h = GetYanePointHeight(plan, w, mid);
         if (h < low) {
             low = h;

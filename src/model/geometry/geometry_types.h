@@ -41,6 +41,7 @@ struct Vertex3 {
     int32_t x = 0;
     int32_t height = 0;
     int32_t z = 0;
+    friend bool operator==(const Vertex3&, const Vertex3&) = default;
 };
 
 // a·X + b·Y + c·Z + d = 0 over Vertex3 coordinates (Y the height).

@@ -96,6 +96,20 @@ void ReversePoints(std::span<Point> points) {
     std::reverse(points.begin(), points.end());
 }
 
+bool MakeWallRectangle(Point p, Point q, std::array<Point, 4>& rectangle, int16_t halfWidth) {
+    const double dx = double(q.x) - p.x;
+    const double dy = double(q.y) - p.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < 0.1) return false;
+    const double ux = dx / length, uy = dy / length;
+    const double h = halfWidth;
+    const double nx = -uy * h, ny = ux * h;
+    const auto corner = [](double x, double y) { return Point{TruncLong(x + 0.5), TruncLong(y + 0.5)}; };
+    rectangle = {corner(p.x - h * ux + nx, p.y - h * uy + ny), corner(q.x + h * ux + nx, q.y + h * uy + ny),
+                 corner(q.x + h * ux - nx, q.y + h * uy - ny), corner(p.x - h * ux - nx, p.y - h * uy - ny)};
+    return true;
+}
+
 void RotateMovePoints(std::span<Point> points, double sine, double cosine, int32_t dx, int32_t dy) {
     for (Point& p : points) {
         const double x = p.x, y = p.y;

@@ -2,6 +2,7 @@
 // Small operations on point arrays shared by the editor, the room and roof code, the area calculation
 // and the sheet engine: where a segment meets a polygon's outline, clean-up, reversal, a truncating
 // rotation and the area centroid. Each works on the first count points of the array it is given.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -25,6 +26,11 @@ int16_t CheckLineOnPolygon(std::span<const Point> polygon, Point a, Point b);
 int16_t CleanupPolygon(std::span<Point> polygon);
 
 void ReversePoints(std::span<Point> points);
+
+// The rectangle of half width h around the centre line p-q, reaching h beyond both ends: p - hu + hn,
+// q + hu + hn, q + hu - hn, p - hu - hn (u along the line, n to its left). False, rectangle untouched,
+// for a line shorter than 0.1.
+bool MakeWallRectangle(Point p, Point q, std::array<Point, 4>& rectangle, int16_t halfWidth);
 
 // x' = trunc(x·c − y·s) + dx, y' = trunc(x·s + y·c) + dy; an overflow throws GeometryError.
 void RotateMovePoints(std::span<Point> points, double sine, double cosine, int32_t dx, int32_t dy);

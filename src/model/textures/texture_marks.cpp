@@ -170,6 +170,22 @@ void DeleteTextureMarksOf(Plan& plan, ElementIndex element) {
     if (removed) ResizeTable(t, t.TextureMarkCount);
 }
 
+void PurgeTextureMarks(Plan& plan) {
+    TextureMarkTable& t = Table(plan);
+    for (int16_t i = 0; i < t.TextureMarkCount;) {
+        TextureMark& m = t.TextureMarks[static_cast<size_t>(i)];
+        if (m.InUse != 0 && (m.MarkFlags & MarkHoldsDefaults) == 0) {
+            m.PlaneIndex = -1;
+            ++i;
+            continue;
+        }
+        --t.TextureMarkCount;
+        m = t.TextureMarks[static_cast<size_t>(t.TextureMarkCount)];
+    }
+    ResizeTable(t, t.TextureMarkCount);
+    RebuildTextureMarkHash(plan);
+}
+
 void LoadOldTextureMarks(Plan& plan, const std::vector<OldTextureMark>& records, int16_t count) {
     TextureMarkTable& t = Table(plan);
     const auto upper = static_cast<int16_t>(records.empty() ? 0 : records.size() - 1);

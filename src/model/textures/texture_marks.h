@@ -84,6 +84,10 @@ void MoveTextureMarkLinks(Plan& plan, int16_t from, int16_t to);
 int16_t FindTextureMark(const Plan& plan, int16_t source, int16_t kind, int16_t serial);
 // Removes every mark of the element; each hole is filled with the last mark.
 void DeleteTextureMarksOf(Plan& plan, ElementIndex element);
+// Before a build: the user's marks stay, whether or not their faces were built since, with no plane of
+// the scene that is about to go; dead marks and those holding a builder's defaults go (the build records
+// them again). The table stays dense.
+void PurgeTextureMarks(Plan& plan);
 // Converts the marks of an old plan file; the table's capacity is the records' upper bound.
 void LoadOldTextureMarks(Plan& plan, const std::vector<OldTextureMark>& records, int16_t count);
 

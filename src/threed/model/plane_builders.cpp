@@ -103,6 +103,31 @@ platform::Result<int32_t> AddPentagonPlane(Scene& scene, std::span<const model::
     return AddCornerPlane(scene, points, at, texture, false);
 }
 
+platform::Result<int32_t> AddCornerFace(Scene& scene, std::span<const model::Vertex3> corners,
+                                        int32_t texture) {
+    scene.ReservePlanes(1);
+    const int32_t index = scene.PlaneCount;
+    Plane3& p = scene.PlaneAt(index);
+    p.VertexIndices.assign(corners.size(), 0);
+    for (size_t k = 0; k < corners.size(); ++k)
+        p.VertexIndices[k] = scene.AddVertex(corners[k].x, corners[k].height, corners[k].z);
+    p.NextHole = -1;
+    p.ParentPlane = index;
+    p.Flags = 0;
+    p.CornerCount = static_cast<int16_t>(corners.size());
+    p.AxisOrigin = p.VertexIndices.empty() ? 0 : p.VertexIndices[0];
+    p.AxisEnd = p.VertexIndices.size() < 2 ? p.AxisOrigin : p.VertexIndices[1];
+    p.TextureOffsetU = 0;
+    p.TextureOffsetV = 0;
+    int16_t count = p.CornerCount;
+    scene.ComputePlaneNormal(p, count);
+    if (count == 0) return -1;
+    p.TextureIndex = static_cast<int16_t>(texture);
+    KEST_TRY(SetPlaneTexelSize(scene, index, kDefaultTexelSize, kDefaultTexelSize));
+    ++scene.PlaneCount;
+    return index;
+}
+
 platform::Result<int32_t> AddPolygonPlane(Scene& scene, std::span<const model::Vertex3> points,
                                           std::span<const int16_t> indices, int16_t count, int16_t texture) {
     KEST_CHECK(count >= 0 && static_cast<size_t>(count) <= indices.size());

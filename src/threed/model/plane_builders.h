@@ -21,6 +21,10 @@ platform::Result<int32_t> AddTrianglePlane(Scene& scene, std::span<const model::
                                            int16_t i1, int16_t i2, int32_t texture);
 platform::Result<int32_t> AddPentagonPlane(Scene& scene, std::span<const model::Vertex3> points, int16_t i0,
                                            int16_t i1, int16_t i2, int16_t i3, int16_t i4, int32_t texture);
+// A face through the corners in their order, texture axis along the first edge, 4 mm texels; the index,
+// or -1 when the corners span no area (the record then stays beyond the count for the next face).
+platform::Result<int32_t> AddCornerFace(Scene& scene, std::span<const model::Vertex3> corners,
+                                        int32_t texture);
 // Consecutive equal corners collapse and a closing repeat of the first is dropped; the face enters
 // the table only with three corners or more. The record index either way; no texture axis.
 platform::Result<int32_t> AddPolygonPlane(Scene& scene, std::span<const model::Vertex3> points,

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "threed/model/plane_builders.h"
+#include "threed/model/texture_mark_apply.h"
 
 namespace threed {
 
@@ -59,6 +61,19 @@ int32_t SceneBuilds::AddPentagonPlane(const std::array<model::ScenePoint, 5>& po
     return IndexOr(threed::AddPentagonPlane(scene_, v, 0, 1, 2, 3, 4, texture));
 }
 
+int32_t SceneBuilds::AddPolygonFace(std::span<const model::ScenePoint> corners, int32_t texture) {
+    std::vector<model::Vertex3> v;
+    v.reserve(corners.size());
+    for (const model::ScenePoint& p : corners) v.push_back({p.x, p.height, p.y});
+    return IndexOr(threed::AddCornerFace(scene_, v, texture));
+}
+
+std::optional<model::SceneBox> SceneBuilds::SceneBounds() const {
+    if (scene_.ModelMaxX < scene_.ModelMinX || scene_.ModelMaxZ < scene_.ModelMinZ) return std::nullopt;
+    return model::SceneBox{{scene_.ModelMinX, scene_.ModelMinY, scene_.ModelMinZ},
+                           {scene_.ModelMaxX, scene_.ModelMaxY, scene_.ModelMaxZ}};
+}
+
 bool SceneBuilds::Holds(int32_t plane) const {
     return plane >= Scene::PlaneBase && plane < scene_.PlaneCount;
 }
@@ -94,17 +109,43 @@ void SceneBuilds::FitPlaneTextureUV(int32_t plane, double u, double v) {
                       "a failed fit leaves the face as it was");
 }
 
+void SceneBuilds::SetPlaneTexelSize(int32_t plane, int32_t u, int32_t v, bool textureSizeWins) {
+    if (!Holds(plane)) return;
+    if (!textureSizeWins) {
+        scene_.PlaneAt(plane).TexelSizeU = u;
+        scene_.PlaneAt(plane).TexelSizeV = v;
+        return;
+    }
+    platform::Discard(threed::SetPlaneTexelSize(scene_, plane, u, v),
+                      "a texture size beyond 32 bits leaves the face's texels as they were");
+}
+
+void SceneBuilds::SetPlaneTextureOffset(int32_t plane, int16_t u, int16_t v) {
+    if (!Holds(plane)) return;
+    scene_.PlaneAt(plane).TextureOffsetU = u;
+    scene_.PlaneAt(plane).TextureOffsetV = v;
+}
+
 void SceneBuilds::SetPlaneFlag(int32_t plane, int32_t bits) {
     if (Holds(plane)) scene_.PlaneAt(plane).Flags |= static_cast<uint16_t>(bits);
 }
 
-void SceneBuilds::SetPartSource(model::ElementIndex source) {
+model::PartSourceState SceneBuilds::SetPartSource(model::ElementIndex source) {
+    const model::PartSourceState before{source_, serial_};
     source_ = source;
     serial_ = 0;
+    return before;
 }
 
-int32_t SceneBuilds::ApplyTextureMark(model::ElementIndex, int16_t, int32_t, int32_t) {
-    return -1;
+int32_t SceneBuilds::NextPartSerial() {
+    return ++serial_;
+}
+
+int32_t SceneBuilds::ApplyTextureMark(model::ElementIndex source, int16_t partKind, int32_t serial,
+                                      int32_t plane) {
+    if (plane != -1 && !Holds(plane)) return -1;
+    return threed::ApplyTextureMark(scene_, textures_, source.value(), partKind, static_cast<int16_t>(serial),
+                                    plane);
 }
 
 }  // namespace threed

@@ -2,20 +2,16 @@
 // The scene store as the 3-D builders of the other subsystems see it (model::SceneBuilder): their
 // faces go through the plane builders, their textures through the texture loader.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/scene_builder.h"
 #include "threed/model/scene_store.h"
+#include "threed/model/texture_loader.h"
 
 namespace threed {
-
-// The loader of textures by name; folder "" stands for the texture root and is set to it.
-class TextureLoader {
-  public:
-    virtual ~TextureLoader() = default;
-    virtual int16_t LoadTexture(std::string_view name, std::string& folder) = 0;
-};
 
 // A builder's face that failed (a texel size beyond 32 bits) is not added: its index is -1, and the
 // setters ignore planes the table does not hold.
@@ -29,16 +25,20 @@ class SceneBuilds final : public model::SceneBuilder {
     int32_t AddQuadPlane(const std::array<model::ScenePoint, 4>& points, int32_t texture,
                          bool hashed) override;
     int32_t AddPentagonPlane(const std::array<model::ScenePoint, 5>& points, int32_t texture) override;
+    int32_t AddPolygonFace(std::span<const model::ScenePoint> corners, int32_t texture) override;
+    std::optional<model::SceneBox> SceneBounds() const override;
     void AddPlaneHole(int32_t parent, int32_t child) override;
     bool TextureHasSize(int32_t texture) const override;
     void SetPlaneTextureScale(int32_t plane, double u, double v) override;
     void FitPlaneTextureV(int32_t plane, double v) override;
     void FitPlaneTextureUV(int32_t plane, double u, double v) override;
+    void SetPlaneTexelSize(int32_t plane, int32_t u, int32_t v, bool textureSizeWins) override;
+    void SetPlaneTextureOffset(int32_t plane, int16_t u, int16_t v) override;
     void SetPlaneFlag(int32_t plane, int32_t bits) override;
-    void SetPartSource(model::ElementIndex source) override;
+    model::PartSourceState SetPartSource(model::ElementIndex source) override;
     model::ElementIndex GetPartSource() const override { return source_; }
-    int32_t NextPartSerial() override { return ++serial_; }
-    // The texture marks are not kept yet: no face is linked to one.
+    int32_t NextPartSerial() override;
+    // The face takes the user's settings of its mark back, or its own are recorded there.
     int32_t ApplyTextureMark(model::ElementIndex source, int16_t partKind, int32_t serial,
                              int32_t plane) override;
 
@@ -48,7 +48,7 @@ class SceneBuilds final : public model::SceneBuilder {
     Scene& scene_;
     TextureLoader& textures_;
     model::ElementIndex source_;
-    int32_t serial_ = 0;
+    int16_t serial_ = 0;
 };
 
 }  // namespace threed

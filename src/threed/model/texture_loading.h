@@ -11,7 +11,7 @@
 
 #include "model/plan.h"
 #include "platform/result.h"
-#include "threed/model/scene_builds.h"
+#include "threed/model/texture_loader.h"
 #include "threed/model/texture_names.h"
 
 namespace threed {

@@ -60,10 +60,17 @@ class RecordingScene final : public model::SceneBuilder {
         faces.at(static_cast<size_t>(plane)).flags |= bits;
     }
     static std::string Number(double v) { return std::to_string(static_cast<long long>(v)); }
-    void SetPartSource(model::ElementIndex s) override {
+    model::PartSourceState SetPartSource(model::ElementIndex s) override {
+        const model::PartSourceState before{source, static_cast<int16_t>(serial)};
         source = s;
         serial = 0;
+        return before;
     }
+    // The stairs add no free polygons and set no fixed-point texels.
+    int32_t AddPolygonFace(std::span<const model::ScenePoint>, int32_t) override { return -1; }
+    std::optional<model::SceneBox> SceneBounds() const override { return std::nullopt; }
+    void SetPlaneTexelSize(int32_t, int32_t, int32_t, bool) override {}
+    void SetPlaneTextureOffset(int32_t, int16_t, int16_t) override {}
     model::ElementIndex GetPartSource() const override { return source; }
     int32_t NextPartSerial() override { return ++serial; }
     int32_t ApplyTextureMark(model::ElementIndex s, int16_t kind, int32_t n, int32_t plane) override {

@@ -7,22 +7,13 @@
 
 #include "model/plan.h"
 #include "recording_scene.h"
+#include "support/slot_number_textures.h"
 #include "threed/model/scene_builds.h"
 
 namespace stairs_testing {
 
-// Texture names are the slot numbers, so that both scenes give a face the same texture index.
-class SlotNumberTextures final : public threed::TextureLoader {
-  public:
-    int16_t LoadTexture(std::string_view name, std::string&) override {
-        return name.empty() ? int16_t{0} : static_cast<int16_t>(std::stoi(std::string(name)));
-    }
-};
-
-inline void NameSurfaceTexturesBySlot(model::Plan& plan) {
-    auto& names = plan.exteriorTextures.SurfaceTextures;
-    for (size_t i = 0; i < names.size(); ++i) names[i] = std::to_string(i);
-}
+using testing_support::NameSurfaceTexturesBySlot;
+using testing_support::SlotNumberTextures;
 
 inline void ExpectSceneHolds(const threed::Scene& scene, const RecordingScene& recorded) {
     ASSERT_EQ(scene.PlaneCount - threed::Scene::PlaneBase, static_cast<int32_t>(recorded.faces.size()));

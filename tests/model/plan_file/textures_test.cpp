@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "model/new_plan.h"
+#include "model/plan_file/block_tags.h"
+#include "model/plan_file/plan_file.h"
 #include "model/textures/exterior_textures.h"
 #include "model/textures/texture_levels.h"
 #include "model/textures/texture_list.h"
+#include "model/textures/texture_marks.h"
 #include "plan_file_fixture.h"
 #include "platform/text_codec.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace plan_file_test {
@@ -196,6 +201,77 @@ TEST(TextureLevels, ATableEmptiedWhileEventsRunStopsTheLevelsAndResetForgetsThem
     EXPECT_EQ(t.TextureEntries[0].LevelNext, 0);
     EXPECT_EQ(t.TextureEntries[0].LevelPrev, 0);
     EXPECT_TRUE(t.TextureEntries[14].Pixels.empty());
+}
+
+}  // namespace
+}  // namespace plan_file_test
+
+namespace plan_file_test {
+namespace {
+
+// Block 61 as saved, decoded by a script of its own: the header, then every record field for field.
+TEST(TextureMarkBlock, SavedMarksDecodeToTheTableAndNoMarksLeaveTheHeaderAlone) {
+    TestRun run;
+    FakeSheetServices sheet;
+    model::Plan plan;
+    model::ResetPlanData(run.app, plan, sheet);
+    const auto save = [&plan, &sheet] {
+        model::NoSheetRows rows;
+        platform::Result<std::string> bytes = model::MakePlanFileBytes(plan, sheet, rows);
+        EXPECT_TRUE(bytes.ok());
+        return bytes.ok() ? bytes.value() : std::string();
+    };
+    const std::string empty = save();
+    EXPECT_EQ(BlockOffset(empty, model::TagKaidanSteps) - BlockOffset(empty, model::TagTextureMarks),
+              8u + 3 * 2)
+        << "the header, then the three checkpoints before the step table";
+
+    for (int16_t k = 0; k < 2; ++k) {
+        model::TextureMark& m =
+            plan.textureMarks.TextureMarks[static_cast<size_t>(model::AllocTextureMark(plan))];
+        m = model::TextureMark{-1,
+                               static_cast<int16_t>(300 + k),
+                               7,
+                               12,
+                               70000 + k,
+                               0x20,
+                               3,
+                               {1, -2, 0, 1000, 2000, 0},
+                               -15,
+                               40,
+                               131072,
+                               262144 + k,
+                               1,
+                               static_cast<uint8_t>(k),
+                               {9, 0, 0, 0, 0, 0, 0, 0, 0}};
+    }
+    const std::string bytes = save();
+    const model::TextureMarkTable& t = plan.textureMarks;
+    const size_t at = BlockOffset(bytes, model::TagTextureMarks);
+    const size_t size = 8 + 64 * (static_cast<size_t>(t.TextureMarkCapacity) + 1);
+    testing_support::WriteFile(run.dir / "block61", bytes.substr(at, size));
+    const std::string decoded = testing_support::RunProgram(
+        {"python3", std::string(KEST_SOURCE_DIR) + "/tests/model/plan_file/decode_texture_marks.py",
+         (run.dir / "block61").string()});
+
+    std::string expected = "61 2 10 -1\n";
+    const auto join = [](const auto& values) {
+        std::string s;
+        for (const auto v : values) s += (s.empty() ? "" : ",") + std::to_string(static_cast<int>(v));
+        return s;
+    };
+    for (const model::TextureMark& m : t.TextureMarks) {
+        for (const int64_t v :
+             {int64_t{m.InUse}, int64_t{m.PartSource}, int64_t{m.PartSerial}, int64_t{m.PartKind},
+              int64_t{m.PlaneIndex}, int64_t{m.PlaneFlags}, int64_t{m.TextureIndex}})
+            expected += std::to_string(v) + " ";
+        expected += join(m.AxisPoints) + " ";
+        for (const int64_t v : {int64_t{m.TextureOffsetU}, int64_t{m.TextureOffsetV}, int64_t{m.TexelSizeU},
+                                int64_t{m.TexelSizeV}, int64_t{m.FitMode}, int64_t{m.MarkFlags}})
+            expected += std::to_string(v) + " ";
+        expected += join(m.Reserved) + "\n";
+    }
+    EXPECT_EQ(decoded, expected);
 }
 
 }  // namespace
