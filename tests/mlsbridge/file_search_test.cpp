@@ -146,6 +146,16 @@ TEST(FixedDrives, MountLinesGiveTheRootsOfLocalFixedBlockDevices) {
               (std::vector<fs::path>{"/", "/home/my files"}));
 }
 
+TEST(FixedDrives, TheSystemsRootsAreFoldersOnTheirOwnDevices) {
+    const std::vector<fs::path> roots = mlsbridge::MountedFixedDrives().FixedDriveRoots();
+    const std::set<fs::path> unique(roots.begin(), roots.end());
+    EXPECT_EQ(unique.size(), roots.size());
+    for (const fs::path& root : roots) {
+        EXPECT_TRUE(fs::is_directory(root)) << root;
+        EXPECT_TRUE(mlsbridge::IsOnFixedDrive(roots, root)) << root;
+    }
+}
+
 TEST(FixedDrives, AFolderCountsOnlyUnderARootOnItsFileSystem) {
     TempDir dir;
     fs::create_directories(dir / "disk" / "sub");
