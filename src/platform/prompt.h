@@ -34,6 +34,14 @@ class Prompt {
         static_cast<void>(detail);
         return Message(text, icon);
     }
+    // A one-line input box with its prompt text, title and proposed answer; "" when cancelled.
+    // Prompts that have no place for it answer "".
+    virtual std::string InputBox(std::string_view text, std::string_view title, std::string_view proposal) {
+        static_cast<void>(text);
+        static_cast<void>(title);
+        static_cast<void>(proposal);
+        return {};
+    }
     // A folder chooser; "" when cancelled.
     virtual std::string ChooseFolder(std::string_view title, std::string_view start) = 0;
     // File choosers with a Windows-style filter ("説明|*.jxz|..."); "" when cancelled.

@@ -40,6 +40,12 @@ std::string Take(std::deque<std::string>& q) {
 }
 }  // namespace
 
+std::string ScriptedPrompt::InputBox(std::string_view text, std::string_view title,
+                                     std::string_view proposal) {
+    inputBoxes.push_back({std::string(text), std::string(title), std::string(proposal)});
+    return Take(inputs);
+}
+
 std::string ScriptedPrompt::ChooseFolder(std::string_view, std::string_view) {
     return Take(chosenPaths);
 }

@@ -16,6 +16,13 @@ struct ChooserRequest {
     std::string filter;
 };
 
+// What an input box was asked: its prompt text, title and proposed answer.
+struct InputRequest {
+    std::string text;
+    std::string title;
+    std::string proposal;
+};
+
 struct ShownMessage {
     std::string text;
     platform::PromptIcon icon;
@@ -30,6 +37,7 @@ class ScriptedPrompt : public platform::Prompt {
                                    platform::PromptButtons buttons, std::string_view title) override;
     platform::PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail,
                                              platform::PromptIcon icon) override;
+    std::string InputBox(std::string_view text, std::string_view title, std::string_view proposal) override;
     std::string ChooseFolder(std::string_view title, std::string_view start) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view folder,
                                std::string_view filter) override;
@@ -40,6 +48,8 @@ class ScriptedPrompt : public platform::Prompt {
     std::deque<platform::PromptAnswer> answers;  // taken in order; Ok/Yes-like default when empty
     std::deque<std::string> chosenPaths;         // answers of the choosers; "" when empty
     std::vector<ChooserRequest> choosers;
+    std::deque<std::string> inputs;  // answers of the input boxes; "" (cancelled) when empty
+    std::vector<InputRequest> inputBoxes;
     int beeps = 0;
 };
 

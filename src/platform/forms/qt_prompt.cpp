@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -123,6 +125,14 @@ PromptAnswer QtPrompt::Show(std::string_view text, std::string_view detail, Prom
         default:
             return PromptAnswer::Cancel;
     }
+}
+
+std::string QtPrompt::InputBox(std::string_view text, std::string_view title, std::string_view proposal) {
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getText(owner_, ToQString(title.empty() ? kProductTitle : title), ToQString(text),
+                              QLineEdit::Normal, ToQString(proposal), &accepted);
+    return accepted ? answer.toStdString() : std::string();
 }
 
 std::string QtPrompt::ChooseFolder(std::string_view title, std::string_view start) {

@@ -21,6 +21,7 @@ class QtPrompt : public Prompt {
     PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                          std::string_view title) override;
     PromptAnswer MessageWithDetail(std::string_view text, std::string_view detail, PromptIcon icon) override;
+    std::string InputBox(std::string_view text, std::string_view title, std::string_view proposal) override;
     std::string ChooseFolder(std::string_view title, std::string_view start) override;
     std::string ChooseOpenFile(std::string_view title, std::string_view folder,
                                std::string_view filter) override;
