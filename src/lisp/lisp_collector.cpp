@@ -33,9 +33,9 @@ LispResult<LispValue> LispCons(LispMachine& m, LispValue car, LispValue cdr) {
         KEST_LISP_TRY(LispPush(m, car));
         KEST_LISP_TRY(LispPush(m, cdr));
         const int16_t freed = LispGc(m);
-        // At the limit the cells a collection freed are used all the same.
-        if (m.cellFree < 0 || freed < kLispGrowBelowFree) static_cast<void>(GrowCells(m));
-        if (m.cellFree < 0) return LispOverflowError();
+        // A heap that needs to grow and cannot is full, though a few cells came free: collecting again
+        // after every few cells would only spin. The freed cells serve the next conses.
+        if ((m.cellFree < 0 || freed < kLispGrowBelowFree) && !GrowCells(m)) return LispOverflowError();
     }
     const int16_t cell = m.cellFree;
     KEST_CHECK(cell >= kLispReservedCells && cell < m.CellCapacity());

@@ -150,7 +150,7 @@ class LispStackGuard {
 };
 
 // A new cell; collects when the free list is empty, then grows by 1000 cells when fewer than 2000 are
-// free. The two values are roots meanwhile. An overflow error only when no cell is left.
+// free. The two values are roots meanwhile. An overflow error when the table cannot grow past 32,767.
 LispResult<LispValue> LispCons(LispMachine& m, LispValue car, LispValue cdr);
 // Marks from the symbol table, the reserved atoms and the save stack, then sweeps; the free cells.
 int16_t LispGc(LispMachine& m);

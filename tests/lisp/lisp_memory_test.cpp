@@ -225,4 +225,22 @@ TEST(LispMemory, AFullHeapGivesTheOverflowErrorWithTheTablesIntact) {
     EXPECT_EQ(Print(m, Read(m, "(a b)")), "(a b)");
 }
 
+TEST(LispMemory, AtTheLimitACollectionFreeingTooFewCellsIsAnOverflowError) {
+    LispMachine m;
+    const LispValue keeper = Atom(m, "keeper");
+    for (;;) {
+        const LispResult<LispValue> cell = LispCons(m, kLispNil, LispAtomOf(m, keeper).value()->value);
+        if (!cell.ok()) break;
+        ASSERT_TRUE(LispSetValue(m, keeper, cell.value()).ok());
+    }
+    // Five cells of the kept list let go: the collection frees them, and the table cannot grow.
+    LispValue rest = LispAtomOf(m, keeper).value()->value;
+    for (int i = 0; i < 5; ++i) rest = lisp_test::Cdr(m, rest);
+    ASSERT_TRUE(LispSetValue(m, keeper, rest).ok());
+    EXPECT_EQ(LispCons(m, kLispNil, kLispNil).error().number, kLispOverflow);
+    EXPECT_EQ(LispCountFree(m).cells, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(LispCons(m, kLispNil, kLispNil).ok());
+    EXPECT_EQ(LispCons(m, kLispNil, kLispNil).error().number, kLispOverflow);
+}
+
 }  // namespace
