@@ -93,7 +93,8 @@ LispResult<LispValue> LispCaddr(const LispMachine& m, LispValue v);
 LispStatus LispSetCar(LispMachine& m, LispValue cell, LispValue x);
 LispStatus LispSetCdr(LispMachine& m, LispValue cell, LispValue x);
 
-// The atom of a value: nil or an atom in the table, else a range error.
+// The atom of a value: nil or an atom in the table, else a range error. The pointer holds until the
+// next atom is made (the table may grow).
 LispResult<const LispAtom*> LispAtomOf(const LispMachine& m, LispValue v);
 LispStatus LispSetValue(LispMachine& m, LispValue atom, LispValue x);
 LispStatus LispSetPlist(LispMachine& m, LispValue atom, LispValue x);

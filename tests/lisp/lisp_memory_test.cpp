@@ -68,6 +68,21 @@ TEST(LispMemory, NamesDifferingInCaseOrWidthAreDifferentSymbols) {
     }
 }
 
+TEST(LispMemory, TheComposedAccessorsTakeTheHalvesInTurn) {
+    LispMachine m;
+    const LispValue v = Read(m, "((a b) c d)");
+    const struct {
+        LispResult<LispValue> (*accessor)(const LispMachine&, LispValue);
+        const char* printed;
+    } cases[] = {{LispCar, "(a b)"}, {LispCdr, "(c d)"}, {LispCaar, "a"},
+                 {LispCadr, "c"},    {LispCdar, "(b)"},  {LispCaddr, "d"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(Print(m, c.accessor(m, v).value()), c.printed);
+        EXPECT_EQ(c.accessor(m, kLispNil).value(), kLispNil);
+    }
+}
+
 TEST(LispMemory, AccessOutsideTheTablesIsARangeError) {
     LispMachine m;
     const LispValue symbol = Read(m, "a");
