@@ -1,6 +1,6 @@
 #include "lisp/lisp_machine.h"
 
-#include <algorithm>
+#include <string>
 
 namespace lisp {
 namespace {

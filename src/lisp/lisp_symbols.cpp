@@ -1,6 +1,8 @@
 // Atoms and the symbol table: making atoms, the 1021 bucket rings, and what is read off an atom.
 #include <cstdlib>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "lisp/lisp_machine.h"
 #include "lisp/lisp_number.h"

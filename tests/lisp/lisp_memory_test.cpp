@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lisp/lisp_machine.h"
-#include "lisp/lisp_number.h"
 #include "lisp_fixture.h"
 
 namespace {
