@@ -18,6 +18,7 @@ int PlanEditor(const uint8_t* data, size_t size);  // plan_editor_fuzz
 int PlanRedraw(const uint8_t* data, size_t size);  // plan_redraw_fuzz
 int AutoRoof(const uint8_t* data, size_t size);    // auto_roof_fuzz
 int JxreFile(const uint8_t* data, size_t size);    // jxre_file_fuzz
+int LispReader(const uint8_t* data, size_t size);  // lisp_reader_fuzz
 
 using Harness = int (*)(const uint8_t*, size_t);
 // The harness of a fuzz target by its name; null for an unknown one.

@@ -17,6 +17,7 @@ packages=(
   python3 python3-numpy locales
   libosmesa6-dev
   clang-14 clang-format-14 libclang-rt-14-dev
+  tinyscheme  # the peer of the Lisp heap's benchmark only
 )
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
