@@ -15,7 +15,7 @@ enum class Shown : int8_t { Kept, Yes, No };
 enum class Usable : int8_t { Kept, Yes, No };
 
 struct ControlRow {
-    std::string_view name;
+    std::string name;
     Shown shown = Shown::Kept;
     Usable usable = Usable::Kept;
     bool pressed = false;

@@ -23,7 +23,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editor/command_keys.h"
 #include "platform/forms/canvas_widget.h"
+#include "sheet/editor/command_keys.h"
+#include "sheet/editor/forms/qt_names.h"
 #include "sheet/editor/forms/sheet_toolbars.h"
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_editor_plugin.h"
@@ -48,9 +51,9 @@ QWidget* Panel(QWidget* parent, const char* name) {
     return panel;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* text) {
+QLabel* Label(QWidget* parent, std::string_view name, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
+    label->setObjectName(QtName(name));
     return label;
 }
 
@@ -65,11 +68,11 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     setObjectName("CADForm");
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     resize(Px(12555), Px(9255));
-    menuBar()->addMenu(QString::fromUtf8("ファイル"))->setObjectName("mnuCADFile");
-    menuBar()->addMenu(QString::fromUtf8("ページ"))->setObjectName("mnuPage");
+    menuBar()->addMenu(QString::fromUtf8("ファイル"))->setObjectName(QtName(keys::kMnuCADFile));
+    menuBar()->addMenu(QString::fromUtf8("ページ"))->setObjectName(QtName(keys::kMnuPage));
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(Px(375));
-    statusBar()->addWidget(Label(statusBar(), "kMsg", ""), 1);
+    statusBar()->addWidget(Label(statusBar(), keys::kMsg, ""), 1);
 
     central_ = new QWidget(this);
     central_->setObjectName("CADFormClient");
@@ -231,8 +234,7 @@ void CADForm::BuildModeBars() {
     toolbar5_->move(Px(795), 0);
     const int lefts[] = {1410, 3450, 5490, 7485};
     for (int i = 0; i < 4; ++i)
-        Label(toolbar5_, QStringLiteral("SSPanel11(%1)").arg(i + 1).toUtf8().constData(), "")
-            ->move(Px(lefts[i]), 0);
+        Label(toolbar5_, QStringLiteral("SSPanel11(%1)").arg(i + 1).toStdString(), "")->move(Px(lefts[i]), 0);
     auto* ssPanel12 = Panel(this, "SSPanel12");
     auto* reset = new QPushButton(QString::fromUtf8("全初期化"), ssPanel12);
     reset->setObjectName("Command3(0)");
@@ -281,18 +283,18 @@ void CADForm::BuildPalette() {
     findChild<QToolButton*>("SSRibbon1(3)")->setToolTip(QString::fromUtf8("１階の間取り図を貼付"));
     findChild<QToolButton*>("SSRibbon1(4)")->setToolTip(QString::fromUtf8("２階の間取り図を貼付"));
     findChild<QToolButton*>("SSRibbon1(5)")->setToolTip(QString::fromUtf8("３階の間取り図を貼付"));
-    static constexpr ToolButtonRow kAlign[] = {{"kHidari", "左寄せ", ButtonKind::Pressed},
-                                               {"kCyuou", "中央", ButtonKind::Group},
-                                               {"kMigi", "右寄せ", ButtonKind::Group}};
-    static constexpr ToolButtonRow kView[] = {{"kFit", "全体表示"},
-                                              {"kZoomUp", "拡大"},
-                                              {"kZoomDown", "縮小"},
-                                              {"kAreaZoom", "範囲拡大", ButtonKind::Check}};
+    static constexpr ToolButtonRow kAlign[] = {{keys::kHidari, "左寄せ", ButtonKind::Pressed},
+                                               {keys::kCyuou, "中央", ButtonKind::Group},
+                                               {keys::kMigi, "右寄せ", ButtonKind::Group}};
+    static constexpr ToolButtonRow kView[] = {{keys::kFit, "全体表示"},
+                                              {editor::keys::kZoomUp, "拡大"},
+                                              {editor::keys::kZoomDown, "縮小"},
+                                              {editor::keys::kAreaZoom, "範囲拡大", ButtonKind::Check}};
     BuildToolbar(picPalette_, "tbrPalette(0)", kAlign);
     BuildToolbar(picPalette_, "tbrPalette(1)", kView);
     const char* labels[] = {"線種", "縮尺", "グリッド", "mm"};
     for (int i = 0; i < 4; ++i)
-        Label(picPalette_, QStringLiteral("lblPalette(%1)").arg(i).toUtf8().constData(), labels[i]);
+        Label(picPalette_, QStringLiteral("lblPalette(%1)").arg(i).toStdString(), labels[i]);
     picPalette_->hide();
 }
 

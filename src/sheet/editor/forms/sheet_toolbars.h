@@ -3,14 +3,15 @@
 // its key (the action's object name); separators and placeholders have no command.
 #include <QToolBar>
 #include <span>
+#include <string_view>
 
 namespace sheet_editor {
 
 enum class ButtonKind { Default, Separator, Check, Group, Pressed, Placeholder };
 
 struct ToolButtonRow {
-    const char* key;  // "" for a key-less entry
-    const char* tip;
+    std::string_view key;  // empty for a key-less entry
+    std::string_view tip;
     ButtonKind kind = ButtonKind::Default;
     int widthTwips = 0;  // placeholders
 };
@@ -25,7 +26,7 @@ std::span<const ToolButtonRow> Toolbar7Rows();
 
 // A toolbar of the rows; a placeholder is an empty widget of its width (twips at 15 a pixel),
 // returned through `placeholder` for the first one so that the caller can fill it.
-QToolBar* BuildToolbar(QWidget* parent, const char* name, std::span<const ToolButtonRow> rows,
+QToolBar* BuildToolbar(QWidget* parent, std::string_view name, std::span<const ToolButtonRow> rows,
                        QWidget** placeholder = nullptr);
 
 }  // namespace sheet_editor
