@@ -88,6 +88,7 @@ void Preview(ModeLayout& l, int16_t mode) {
     Set(rows, {keys::kMnuPage, editor::keys::kMnuShikichi}, Shown::No);
     Set(rows, {keys::kMnuHaichi}, Shown::Yes);
     Set(rows, {"SSRibbon1(9)"}, Shown::No);
+    l.paletteImages = true;
     l.previewPalette = true;
 }
 

@@ -83,6 +83,10 @@ class SheetView {
     virtual void ShowScaleEntry(int16_t index) = 0;
     // The window laid out again (the splitter, the drawing box and the bars).
     virtual void LayOut() = 0;
+    // The drawing-tool bar Toolbar2's width, in the window's own unit, and that width given back with
+    // its buttons wrapping to it, refreshed.
+    virtual int32_t DrawingToolsWidth() const = 0;
+    virtual void RestoreDrawingTools(int32_t width) = 0;
 };
 
 }  // namespace sheet_editor

@@ -125,6 +125,11 @@ class FakeSheetView final : public sheet_editor::SheetView {
     }
     void ShowScaleEntry(int16_t index) override { scaleEntry = index; }
     void LayOut() override { ++layOuts; }
+    int32_t DrawingToolsWidth() const override { return drawingToolsWidth; }
+    void RestoreDrawingTools(int32_t width) override {
+        drawingToolsWidth = width;
+        ++drawingToolsRestores;
+    }
 
     platform::ImageCanvas canvas;
     std::map<sheet_editor::ScrollAxis, int32_t> bars{{sheet_editor::ScrollAxis::Horizontal, 0},
@@ -158,6 +163,8 @@ class FakeSheetView final : public sheet_editor::SheetView {
     int16_t bookEntry = -1;
     int16_t scaleEntry = -1;
     int layOuts = 0;
+    int32_t drawingToolsWidth = 765;
+    int drawingToolsRestores = 0;
 };
 
 struct SheetWindowFixture {

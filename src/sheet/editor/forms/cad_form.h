@@ -98,6 +98,8 @@ class CADForm final : public QMainWindow, private SheetView {
     void FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) override;
     void ShowScaleEntry(int16_t index) override;
     void LayOut() override { ResizeControls(); }
+    int32_t DrawingToolsWidth() const override;
+    void RestoreDrawingTools(int32_t width) override;
 
     void ApplyControl(const ControlRow& row);
     void PutInPaneA(std::string_view control, double widthTwips);

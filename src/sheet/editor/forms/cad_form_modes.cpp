@@ -21,6 +21,8 @@
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/qt_names.h"
+#include "sheet/editor/forms/sheet_images.h"
+#include "summary/forms/toolbar_images.h"
 
 namespace sheet_editor {
 namespace {
@@ -161,6 +163,14 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
         colours.setColor(QPalette::Window, kPreviewBarColour);
         ssPanel7_->setPalette(colours);
         platform::PaintFormBack(*picPalette_, programFolder_);
+    }
+    if (layout.paletteImages) {
+        if (auto* align = findChild<QToolBar*>("tbrPalette(0)"))
+            summary::BindToolbarImages(*align, ImageList2());
+        if (auto* view = findChild<QToolBar*>("tbrPalette(1)"))
+            summary::BindToolbarImages(*view, ImageList4());
+    }
+    if (layout.previewPalette) {
         MovePaletteControls();
     }
     if (layout.frame1AtSp3) {
@@ -175,6 +185,16 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
             frame1->raise();
         }
     }
+}
+
+int32_t CADForm::DrawingToolsWidth() const {
+    return toolbar2_->width();
+}
+
+// The bar is one button wide, so its buttons wrap one a row: it grows to hold them all.
+void CADForm::RestoreDrawingTools(int32_t width) {
+    toolbar2_->resize(width, std::max(toolbar2_->height(), toolbar2_->sizeHint().height()));
+    toolbar2_->update();
 }
 
 std::string CADForm::Caption() const {
