@@ -93,8 +93,8 @@ TEST(SheetWindowPages, StepsJumpsManagesPagesAndSetsAFont) {
     w.Press("kNext");
     EXPECT_EQ(w.form->State().WorkLayer, w.Page(1));
     EXPECT_EQ(w.form->windowTitle(), "印刷フォームエディタ - ページ2");
-    EXPECT_TRUE(testing_support::MatchesPicture(w.form->grab().toImage(),
-                                                "sheet/editor/forms/pictures/print_form_page2.png", kPagesRoom));
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        w.form->grab().toImage(), "sheet/editor/forms/pictures/print_form_page2.png", kPagesRoom));
     w.Press("kBack");
     EXPECT_EQ(w.form->State().WorkLayer, w.Page(0));
 
