@@ -87,6 +87,10 @@ TEST(SheetPages, ThePageListJumpsAndListsEveryPage) {
     // Beyond the last page nothing moves.
     sheet_editor::ShowPageOfList(f.w, 3);
     EXPECT_EQ(f.state.WorkLayer, f.pages[2]);
+    // A caption without a page part gets one.
+    f.view.caption = "印刷プレビュー";
+    sheet_editor::ShowPageOfList(f.w, 0);
+    EXPECT_EQ(f.view.caption, "印刷プレビュー - ページ1");
 }
 
 TEST(SheetPages, WithoutACurrentBookNothingMoves) {
