@@ -339,16 +339,12 @@ void CADForm::BuildPalette() {
     findChild<QToolButton*>("SSRibbon1(3)")->setToolTip(QString::fromUtf8("１階の間取り図を貼付"));
     findChild<QToolButton*>("SSRibbon1(4)")->setToolTip(QString::fromUtf8("２階の間取り図を貼付"));
     findChild<QToolButton*>("SSRibbon1(5)")->setToolTip(QString::fromUtf8("３階の間取り図を貼付"));
-    static constexpr ToolButtonRow kAlign[] = {{keys::kHidari, "左寄せ", ButtonKind::Pressed},
-                                               {keys::kCyuou, "中央", ButtonKind::Group},
-                                               {keys::kMigi, "右寄せ", ButtonKind::Group}};
-    static constexpr ToolButtonRow kView[] = {{keys::kFit, "全体表示"},
-                                              {editor::keys::kZoomUp, "拡大"},
-                                              {editor::keys::kZoomDown, "縮小"},
-                                              {editor::keys::kAreaZoom, "範囲拡大", ButtonKind::Check}};
+    const std::vector<ToolButtonRow> align = Toolbar1RowsOf({keys::kHidari, keys::kCyuou, keys::kMigi});
+    const std::vector<ToolButtonRow> view =
+        Toolbar1RowsOf({keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom});
     // The palette's buttons run the main toolbar's commands.
-    for (QToolBar* bar : {BuildToolbar(picPalette_, "tbrPalette(0)", kAlign),
-                          BuildToolbar(picPalette_, "tbrPalette(1)", kView)})
+    for (QToolBar* bar : {BuildToolbar(picPalette_, "tbrPalette(0)", align),
+                          BuildToolbar(picPalette_, "tbrPalette(1)", view)})
         connect(bar, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
     const char* labels[] = {"線種", "縮尺", "グリッド", "mm"};
     for (int i = 0; i < 4; ++i)

@@ -122,6 +122,14 @@ std::span<const ToolButtonRow> Toolbar7Rows() {
     return kToolbar7;
 }
 
+std::vector<ToolButtonRow> Toolbar1RowsOf(std::initializer_list<std::string_view> keys) {
+    std::vector<ToolButtonRow> rows;
+    for (std::string_view key : keys)
+        for (const ToolButtonRow& row : kToolbar1)
+            if (row.key == key) rows.push_back(row);
+    return rows;
+}
+
 QToolBar* BuildToolbar(QWidget* parent, std::string_view name, std::span<const ToolButtonRow> rows,
                        QWidget** placeholder) {
     auto* bar = new QToolBar(parent);
