@@ -101,6 +101,20 @@ class BenchView final : public sheet_editor::SheetView {
     void FillBookList(const std::vector<sheet::SheetBookListItem>&, int16_t) override {}
     void ShowScaleEntry(int16_t) override {}
     void LayOut() override {}
+    int32_t DrawingToolsWidth() const override { return 0; }
+    void RestoreDrawingTools(int32_t) override {}
+    void RemoveBottomBar() override {}
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice&) override {
+        return std::nullopt;
+    }
+    bool InPlaceTextVisible() const override { return false; }
+    void SetInPlaceTextFont(const platform::CanvasFont&) override {}
+    bool AutoRedraw() const override { return true; }
+    void SetAutoRedraw(bool) override {}
+    void SetZoomCursor(bool) override {}
+    bool MenuChecked(std::string_view) const override { return false; }
+    void SetMenuChecked(std::string_view, bool) override {}
+    void Unload() override {}
 
     int32_t h = 0;
     int32_t v = 0;

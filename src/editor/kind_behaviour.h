@@ -37,6 +37,8 @@ struct KindBehaviour {
     void (*transformed)(Editor& e, model::ElementIndex element, const TransformMatrix& t) = nullptr;
     // The vertices were turned in place. Default: nothing.
     void (*turned)(Editor& e, model::ElementIndex element, const PointTurn& turn) = nullptr;
+    // The element is a copy just made through a mirror. Default: nothing.
+    void (*mirrored)(Editor& e, model::ElementIndex copy) = nullptr;
     // The box its size handles sit on: the four corners at its placed size, from corner 0 along the base
     // line to corner 1; none when the outline cannot be made. Default: the kind has no size handles, only
     // vertex and edge handles.

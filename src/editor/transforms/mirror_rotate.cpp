@@ -38,14 +38,6 @@ TransformMatrix MirrorOf(MirrorSide side, const model::BoundingBox& box) {
     return TranslationMatrix(0, 0);
 }
 
-void NegateCutAngle(model::Plan& plan, model::ElementIndex stairs) {
-    const model::PlanElement& el = model::ElementAt(plan, stairs);
-    auto& steps = plan.stairsSteps.KaidanStepRecords;
-    if (el.KindIndex == model::kNoRecord || el.KindIndex.slot() >= steps.size()) return;
-    float& angle = steps[el.KindIndex.slot()].CutAngle;
-    angle = -angle;
-}
-
 struct Rotation {
     double cx;
     double cy;
@@ -93,7 +85,8 @@ platform::Status RevCopyToSide(Editor& e, MirrorSide side) {
     const TransformMatrix mirror = MirrorOf(side, box);
     KEST_TRY(CheckSelectionThrough(e.plan, RingSpan::WholeRing, mirror));
     SelectCopies(e, CopySelection(e, mirror, [&e](model::ElementIndex c) {
-                     if (model::ElementAt(e.plan, c).Kind() == model::KindKaidan) NegateCutAngle(e.plan, c);
+                     if (auto mirrored = e.plugins->BehaviourOf(model::ElementAt(e.plan, c).Kind()).mirrored)
+                         mirrored(e, c);
                      GiveCopiedTextsOwnCodes(e, c);
                  }));
     e.view.UndoPoint();

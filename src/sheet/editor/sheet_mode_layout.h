@@ -15,7 +15,7 @@ enum class Shown : int8_t { Kept, Yes, No };
 enum class Usable : int8_t { Kept, Yes, No };
 
 struct ControlRow {
-    std::string_view name;
+    std::string name;
     Shown shown = Shown::Kept;
     Usable usable = Usable::Kept;
     bool pressed = false;
@@ -44,6 +44,8 @@ struct ModeLayout {
     std::optional<std::string_view> gridPitchText;
     // The preview palette with the top bar's line type, scale list and grid pitch moved into it.
     bool previewPalette = false;
+    // The palette's alignment and view bars take their images from the image lists.
+    bool paletteImages = false;
     // Frame1 moves to the place of Toolbar1's eighth button.
     bool frame1AtSp3 = false;
 };

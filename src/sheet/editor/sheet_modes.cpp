@@ -232,8 +232,9 @@ platform::Status ModeSteps(SheetWindow& w, int16_t mode, ModeLayout& layout) {
     }
 }
 
-void Tail(SheetWindow& w) {
+void Tail(SheetWindow& w, int32_t drawingToolsWidth) {
     w.view.LayOut();
+    w.view.RestoreDrawingTools(drawingToolsWidth);
     PageButton(w);
     if (platform::Status drawn = AllDraw(w); !drawn) LogSheetEditorFailure("mode redraw", drawn.error());
 }
@@ -244,6 +245,7 @@ platform::Status ChangeFormStyle(SheetWindow& w, int16_t mode) {
     model::BumpChangeStamp(w.plan, model::TagSheetBlock);
     sheet::ClearSheetUndo(Store(w));
     w.state.CurBook = -1;
+    const int32_t drawingToolsWidth = w.view.DrawingToolsWidth();
     w.state.FormMode = mode;
     ModeLayout layout = LayoutOfMode(mode, w.run.DebugMode);
     if (platform::Status s = ModeSteps(w, mode, layout); !s) {
@@ -252,7 +254,7 @@ platform::Status ChangeFormStyle(SheetWindow& w, int16_t mode) {
     }
     if (layout.caption) w.state.BaseCaption = std::string(*layout.caption);
     w.view.ApplyModeLayout(layout);
-    Tail(w);
+    Tail(w, drawingToolsWidth);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sheet/editor/command_keys.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_layers.h"
 
@@ -17,8 +18,8 @@ std::string PageName(const std::string& book, int32_t number) {
 void PageButton(SheetWindow& w) {
     const int16_t mode = w.state.FormMode;
     if (mode == kModeBihinEdit || mode == kModeTateguPattern || mode == kModeBihinEdit2) {
-        w.view.SetButtonEnabled(SheetToolbar::Main, "kNext", false);
-        w.view.SetButtonEnabled(SheetToolbar::Main, "kBack", false);
+        w.view.SetButtonEnabled(SheetToolbar::Main, keys::kNext, false);
+        w.view.SetButtonEnabled(SheetToolbar::Main, keys::kBack, false);
         return;
     }
     const model::SheetStore& store = w.plan.sheet;
@@ -32,10 +33,10 @@ void PageButton(SheetWindow& w) {
     const std::string& name = store.BookTable.At(book).Name;
     const bool next = i + 1 < count;
     const bool back = i - 1 >= 0;
-    w.view.SetButtonEnabled(SheetToolbar::Main, "kNext", next);
-    w.view.SetButtonEnabled(SheetToolbar::Main, "kBack", back);
-    w.view.SetButtonTip(SheetToolbar::Main, "kNext", next ? PageName(name, i + 2) : std::string());
-    w.view.SetButtonTip(SheetToolbar::Main, "kBack", back ? PageName(name, i) : std::string());
+    w.view.SetButtonEnabled(SheetToolbar::Main, keys::kNext, next);
+    w.view.SetButtonEnabled(SheetToolbar::Main, keys::kBack, back);
+    w.view.SetButtonTip(SheetToolbar::Main, keys::kNext, next ? PageName(name, i + 2) : std::string());
+    w.view.SetButtonTip(SheetToolbar::Main, keys::kBack, back ? PageName(name, i) : std::string());
     std::string caption = w.view.Caption();
     const size_t dash = caption.find(" - ");
     if (dash != std::string::npos) caption.resize(dash);

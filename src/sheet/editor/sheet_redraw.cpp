@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "editor/command_keys.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/numbers.h"
 #include "print/printer_info.h"
 #include "sheet/documents/rubber_polyline.h"
+#include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/engine/sheet_text_codes.h"
 #include "sheet/engine/sheet_undo.h"
@@ -133,10 +136,10 @@ void PlaceFloatingControls(SheetWindow& w) {
 void UpdateButtons(SheetWindow& w) {
     SheetView& view = w.view;
     view.SetFillSample(w.state.CurFillOn);
-    view.SetButtonEnabled(SheetToolbar::Main, "kUndo", sheet::HasSheetUndo(w.plan.sheet));
+    view.SetButtonEnabled(SheetToolbar::Main, editor::keys::kUndo, sheet::HasSheetUndo(w.plan.sheet));
     const int16_t mask = w.services.print.FigureSettings.FloorMask;
     if (view.PreviewBarVisible()) {
-        static constexpr const char* kFloors[] = {"k1F", "k2F", "k3F"};
+        static constexpr std::string_view kFloors[] = {keys::k1F, keys::k2F, keys::k3F};
         static constexpr const char* kRibbons[] = {"SSRibbon1(3)", "SSRibbon1(4)", "SSRibbon1(5)"};
         for (int bit = 0; bit < 3; ++bit)
             view.SetButtonEnabled(SheetToolbar::Preview, kFloors[bit], (mask >> bit) & 1);
@@ -146,7 +149,7 @@ void UpdateButtons(SheetWindow& w) {
     }
     if (view.PerformanceBarVisible()) {
         for (const std::string& key : view.ButtonKeys(SheetToolbar::Performance)) {
-            // "kT1F", "kK2F" ...: the letter names the figure, the digit the floor.
+            // kT1F, kK2F ...: the letter names the figure, the digit the floor.
             if (key.size() != 4 || key[0] != 'k' || key[3] != 'F' ||
                 std::string("TKSJC").find(key[1]) == std::string::npos)
                 continue;

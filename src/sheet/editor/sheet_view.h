@@ -3,12 +3,14 @@
 // float over the drawing, the buttons the redraw keeps up to date and the wait panel. The window
 // implements it; tests fake it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/point.h"
 #include "platform/canvas.h"
+#include "platform/font_choice.h"
 #include "sheet/editor/sheet_mode_layout.h"
 #include "sheet/engine/sheet_books.h"
 
@@ -83,6 +85,26 @@ class SheetView {
     virtual void ShowScaleEntry(int16_t index) = 0;
     // The window laid out again (the splitter, the drawing box and the bars).
     virtual void LayOut() = 0;
+    // The drawing-tool bar Toolbar2's width, in the window's own unit, and that width given back with
+    // its buttons wrapping to it, refreshed.
+    virtual int32_t DrawingToolsWidth() const = 0;
+    virtual void RestoreDrawingTools(int32_t width) = 0;
+    // A book switch takes the bottom bar out of "Pane D", which goes; the next mode docks its own.
+    virtual void RemoveBottomBar() = 0;
+    // The font dialog with colour; empty when cancelled.
+    virtual std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& current) = 0;
+    // The in-place text box Text1: whether it shows, and its font (its size in points on the screen).
+    virtual bool InPlaceTextVisible() const = 0;
+    virtual void SetInPlaceTextFont(const platform::CanvasFont& font) = 0;
+    // The drawing box's auto-redraw, and the area zoom's pointer over it (off: the default pointer).
+    virtual bool AutoRedraw() const = 0;
+    virtual void SetAutoRedraw(bool on) = 0;
+    virtual void SetZoomCursor(bool on) = 0;
+    // A menu item's check mark, by key.
+    virtual bool MenuChecked(std::string_view key) const = 0;
+    virtual void SetMenuChecked(std::string_view key, bool checked) = 0;
+    // The window closed and unloaded.
+    virtual void Unload() = 0;
 };
 
 }  // namespace sheet_editor

@@ -4,12 +4,14 @@
 // wait panel's stop request. The commands and the redraw read and write it; the window holds one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/point.h"
 #include "model/sheet_indices.h"
+#include "platform/canvas_types.h"
 
 namespace sheet_editor {
 
@@ -46,8 +48,15 @@ struct SheetWindowState {
     int16_t DrawLock = -1;
     int16_t FormMode = kModeAsIs;
     int16_t PointerState = kStateSelect;
-    // The state an area zoom interrupted.
+    // The state an area zoom interrupted, with the drawing box's draw mode and auto-redraw.
     int16_t SavedPointerState = kStateSelect;
+    platform::RasterOp SavedDrawMode = platform::RasterOp::CopyPen;
+    bool SavedAutoRedraw = false;
+    // The style of the texts made next, which the font dialog and the alignment buttons set and the
+    // text tool reads: no font until the font dialog first opens; alignment 0 left, 1 right, 2 centre.
+    std::optional<platform::CanvasFont> CurTextFont;
+    platform::Color CurTextColor = 0;
+    int16_t CurTextAlign = 0;
     // Sheet twips per twip of the drawing box.
     float ViewZoom = 1.5f;
     // Sheet twips between grid lines.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/sheet_layer_slots.h"
+#include "sheet/editor/sheet_mode_layout.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_undo.h"
 #include "sheet_window_fixture.h"
@@ -210,6 +211,18 @@ TEST(SheetModes, EveryCallMarksTheSheetChangedAndEmptiesItsUndo) {
     }
 }
 
+TEST(SheetModes, TheTailGivesTheDrawingToolsTheirWidthBackAndOnlyPreviewsBindPaletteImages) {
+    for (int16_t mode = -1; mode <= 13; ++mode) {
+        ModeFixture f;
+        f.view.drawingToolsWidth = 51;
+        ASSERT_TRUE(ChangeFormStyle(f.w, mode)) << mode;
+        EXPECT_EQ(f.view.drawingToolsRestores, 1) << mode;
+        EXPECT_EQ(f.view.drawingToolsWidth, 51) << mode;
+        const bool preview = mode == 0 || mode == 6 || mode == 7;
+        EXPECT_EQ(sheet_editor::LayoutOfMode(mode, false).paletteImages, preview) << mode;
+    }
+}
+
 TEST(SheetModes, ABookModeOnAPageOfNoBookFailsAfterThePrelude) {
     for (int16_t mode : {8, 10}) {
         ModeFixture f;
@@ -221,6 +234,7 @@ TEST(SheetModes, ABookModeOnAPageOfNoBookFailsAfterThePrelude) {
         EXPECT_EQ(f.view.paneA, "SSPanel5");
         EXPECT_EQ(f.view.paneD, "");
         EXPECT_EQ(f.view.layOuts, 0);
+        EXPECT_EQ(f.view.drawingToolsRestores, 0);
         EXPECT_EQ(f.view.caption, "元");
     }
 }

@@ -3,6 +3,8 @@
 // scroll bars that run the change handler when their value changes, and the buttons and panels as
 // values; an A4 printer of 600 dpi that reports no paper of its own.
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -125,6 +127,32 @@ class FakeSheetView final : public sheet_editor::SheetView {
     }
     void ShowScaleEntry(int16_t index) override { scaleEntry = index; }
     void LayOut() override { ++layOuts; }
+    int32_t DrawingToolsWidth() const override { return drawingToolsWidth; }
+    void RestoreDrawingTools(int32_t width) override {
+        drawingToolsWidth = width;
+        ++drawingToolsRestores;
+    }
+    void RemoveBottomBar() override {
+        paneD.clear();
+        ++bottomBarRemovals;
+    }
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& current) override {
+        fontAsked = current;
+        return fontAnswer;
+    }
+    bool InPlaceTextVisible() const override { return inPlaceText; }
+    void SetInPlaceTextFont(const platform::CanvasFont& font) override { inPlaceFont = font; }
+    bool AutoRedraw() const override { return autoRedraw; }
+    void SetAutoRedraw(bool on) override { autoRedraw = on; }
+    void SetZoomCursor(bool on) override { zoomCursor = on; }
+    bool MenuChecked(std::string_view key) const override { return checked.count(std::string(key)) != 0; }
+    void SetMenuChecked(std::string_view key, bool on) override {
+        if (on)
+            checked.insert(std::string(key));
+        else
+            checked.erase(std::string(key));
+    }
+    void Unload() override { ++unloads; }
 
     platform::ImageCanvas canvas;
     std::map<sheet_editor::ScrollAxis, int32_t> bars{{sheet_editor::ScrollAxis::Horizontal, 0},
@@ -158,6 +186,17 @@ class FakeSheetView final : public sheet_editor::SheetView {
     int16_t bookEntry = -1;
     int16_t scaleEntry = -1;
     int layOuts = 0;
+    int32_t drawingToolsWidth = 765;
+    int drawingToolsRestores = 0;
+    int bottomBarRemovals = 0;
+    std::optional<platform::FontChoice> fontAsked;
+    std::optional<platform::FontChoice> fontAnswer;
+    bool inPlaceText = false;
+    std::optional<platform::CanvasFont> inPlaceFont;
+    bool autoRedraw = false;
+    bool zoomCursor = false;
+    std::set<std::string> checked;
+    int unloads = 0;
 };
 
 struct SheetWindowFixture {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/rooms/room_name_edit.h"
+#include "platform/font_choice.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -20,12 +21,8 @@ class CanvasWidget;
 
 namespace rooms {
 
-struct FontChoice {
-    platform::CanvasFont font;
-    platform::Color colour = 0;
-};
-// Asks for a font and colour starting from the given ones; empty when cancelled.
-using FontChooser = std::function<std::optional<FontChoice>(const FontChoice& current)>;
+using FontChoice = platform::FontChoice;
+using FontChooser = platform::FontChooser;
 
 class RoomNameForm : public QDialog, public RoomNameDialog {
     Q_OBJECT
@@ -67,7 +64,5 @@ class RoomNameForm : public QDialog, public RoomNameDialog {
 
 // The system's face names: the Windows names of plans first, then the installed families.
 std::vector<std::string> ScreenFontNames();
-// The font dialog of the system with a colour choice beside it.
-std::optional<FontChoice> ChooseFontAndColour(QWidget* parent, const FontChoice& current);
 
 }  // namespace rooms

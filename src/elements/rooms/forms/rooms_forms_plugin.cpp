@@ -20,6 +20,7 @@
 #include "model/change_stamps.h"
 #include "model/plan_file/block_tags.h"
 #include "planview/texture_store.h"
+#include "platform/forms/font_dialog.h"
 #include "platform/log.h"
 #include "summary/engine_db.h"
 
@@ -164,7 +165,8 @@ void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidge
         QWidget* owner = place.owner;
         return std::make_unique<RoomNameForm>(
             *e.app.fontNameCache,
-            [owner](const FontChoice& current) { return ChooseFontAndColour(owner, current); }, owner);
+            [owner](const FontChoice& current) { return platform::ChooseFontAndColour(owner, current); },
+            owner);
     };
 }
 

@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QEventLoop>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,13 +26,27 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "editor/command_keys.h"
+#include "platform/font_faces.h"
 #include "platform/forms/canvas_widget.h"
+#include "platform/forms/font_dialog.h"
+#include "sheet/editor/command_keys.h"
+#include "sheet/editor/forms/book_form.h"
+#include "sheet/editor/forms/qt_names.h"
+#include "sheet/editor/forms/sheet_images.h"
 #include "sheet/editor/forms/sheet_toolbars.h"
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_editor_plugin.h"
+#include "sheet/editor/sheet_figure_scale.h"
+#include "sheet/editor/sheet_page_button.h"
+#include "sheet/editor/sheet_pages.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_scale_list.h"
+#include "sheet/editor/sheet_toolbar_commands.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/editor/sheet_wait.h"
 
@@ -48,9 +66,9 @@ QWidget* Panel(QWidget* parent, const char* name) {
     return panel;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* text) {
+QLabel* Label(QWidget* parent, std::string_view name, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(name);
+    label->setObjectName(QtName(name));
     return label;
 }
 
@@ -65,11 +83,10 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     setObjectName("CADForm");
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     resize(Px(12555), Px(9255));
-    menuBar()->addMenu(QString::fromUtf8("ファイル"))->setObjectName("mnuCADFile");
-    menuBar()->addMenu(QString::fromUtf8("ページ"))->setObjectName("mnuPage");
+    BuildMenus();
     statusBar()->setObjectName("StatusBar1");
     statusBar()->setFixedHeight(Px(375));
-    statusBar()->addWidget(Label(statusBar(), "kMsg", ""), 1);
+    statusBar()->addWidget(Label(statusBar(), keys::kMsg, ""), 1);
 
     central_ = new QWidget(this);
     central_->setObjectName("CADFormClient");
@@ -91,6 +108,42 @@ CADForm::~CADForm() {
     qApp->removeEventFilter(this);
 }
 
+void CADForm::BuildMenus() {
+    menuBar()->addMenu(QString::fromUtf8("ファイル"))->setObjectName(QtName(keys::kMnuCADFile));
+    QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集"));
+    edit->setObjectName(QtName(editor::keys::kMnuPopup));
+    QMenu* scale = edit->addMenu(QString::fromUtf8("縮尺"));
+    scale->setObjectName(QtName(keys::kMnuScale));
+    // The items follow the scale list's order.
+    for (size_t i = 0; i < std::size(kScaleItems); ++i) {
+        const ScaleItem& item = kScaleItems[i];
+        QAction* action = scale->addAction(QStringLiteral("1/%1").arg(kScaleEntries[i]));
+        action->setObjectName(QtName(item.key));
+        action->setCheckable(true);
+        const int16_t code = item.scaleCode;
+        connect(action, &QAction::triggered, this, [this, code] { ChangeScale(*window_, code); });
+    }
+    const char* captions[] = {"自動寸法", "通り芯", "外構", "柱"};
+    for (size_t i = 0; i < std::size(kDisplayItems); ++i) {
+        const DisplayItem item = kDisplayItems[i];
+        QAction* action = edit->addAction(QString::fromUtf8(captions[i]));
+        action->setObjectName(QtName(item.key));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, action, item] {
+            // The command turns the check mark over itself.
+            action->setChecked(!action->isChecked());
+            SwitchFigureDisplay(*window_, item.key, item.bit);
+        });
+    }
+    // Only a new figure sets the column bit.
+    findChild<QAction*>(QtName(keys::kMnuDispHasira))->setVisible(false);
+    QAction* page = menuBar()->addAction(QString::fromUtf8("ページ管理"));
+    page->setObjectName(QtName(keys::kMnuPage));
+    connect(page, &QAction::triggered, this, [this] { OpenBookForm(); });
+    pageList_ = new QMenu(this);
+    pageList_->setObjectName(QtName(keys::kMnuPopPageSel));
+}
+
 void CADForm::BuildTopBar(QWidget* central) {
     ssPanel1_ = Panel(central, "SSPanel1");
     ssPanel1_->setGeometry(0, 0, Px(12555), Px(435));
@@ -100,6 +153,11 @@ void CADForm::BuildTopBar(QWidget* central) {
     QWidget* lineType = nullptr;
     toolbar1_ = BuildToolbar(ssPanel1_, "Toolbar1", Toolbar1Rows(), &lineType);
     toolbar1_->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
+    connect(toolbar1_, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
+    toolbar1_->installEventFilter(this);
+    connect(combo3_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0) BookListClick(*window_, combo3_->isEnabled(), combo3_->itemText(index).toStdString());
+    });
     auto* ssPanel2 = Panel(lineType, "SSPanel2");
     ssPanel2->setGeometry(0, 0, Px(585), Px(345));
     ssPanel2->setToolTip(QString::fromUtf8("線種設定"));
@@ -208,6 +266,9 @@ void CADForm::BuildSheetPanel() {
         text2_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("Text2(%1)").arg(k));
         text2_[static_cast<size_t>(k)]->hide();
     }
+    text1_ = new QLineEdit(picture1_);
+    text1_->setObjectName("Text1");
+    text1_->hide();
     shape1_ = new QFrame(picture1_);
     shape1_->setObjectName("Shape1");
     shape1_->hide();
@@ -231,8 +292,7 @@ void CADForm::BuildModeBars() {
     toolbar5_->move(Px(795), 0);
     const int lefts[] = {1410, 3450, 5490, 7485};
     for (int i = 0; i < 4; ++i)
-        Label(toolbar5_, QStringLiteral("SSPanel11(%1)").arg(i + 1).toUtf8().constData(), "")
-            ->move(Px(lefts[i]), 0);
+        Label(toolbar5_, QStringLiteral("SSPanel11(%1)").arg(i + 1).toStdString(), "")->move(Px(lefts[i]), 0);
     auto* ssPanel12 = Panel(this, "SSPanel12");
     auto* reset = new QPushButton(QString::fromUtf8("全初期化"), ssPanel12);
     reset->setObjectName("Command3(0)");
@@ -281,18 +341,16 @@ void CADForm::BuildPalette() {
     findChild<QToolButton*>("SSRibbon1(3)")->setToolTip(QString::fromUtf8("１階の間取り図を貼付"));
     findChild<QToolButton*>("SSRibbon1(4)")->setToolTip(QString::fromUtf8("２階の間取り図を貼付"));
     findChild<QToolButton*>("SSRibbon1(5)")->setToolTip(QString::fromUtf8("３階の間取り図を貼付"));
-    static constexpr ToolButtonRow kAlign[] = {{"kHidari", "左寄せ", ButtonKind::Pressed},
-                                               {"kCyuou", "中央", ButtonKind::Group},
-                                               {"kMigi", "右寄せ", ButtonKind::Group}};
-    static constexpr ToolButtonRow kView[] = {{"kFit", "全体表示"},
-                                              {"kZoomUp", "拡大"},
-                                              {"kZoomDown", "縮小"},
-                                              {"kAreaZoom", "範囲拡大", ButtonKind::Check}};
-    BuildToolbar(picPalette_, "tbrPalette(0)", kAlign);
-    BuildToolbar(picPalette_, "tbrPalette(1)", kView);
+    const std::vector<ToolButtonRow> align = Toolbar1RowsOf({keys::kHidari, keys::kCyuou, keys::kMigi});
+    const std::vector<ToolButtonRow> view =
+        Toolbar1RowsOf({keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom});
+    // The palette's buttons run the main toolbar's commands.
+    for (QToolBar* bar : {BuildToolbar(picPalette_, "tbrPalette(0)", align),
+                          BuildToolbar(picPalette_, "tbrPalette(1)", view)})
+        connect(bar, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
     const char* labels[] = {"線種", "縮尺", "グリッド", "mm"};
     for (int i = 0; i < 4; ++i)
-        Label(picPalette_, QStringLiteral("lblPalette(%1)").arg(i).toUtf8().constData(), labels[i]);
+        Label(picPalette_, QStringLiteral("lblPalette(%1)").arg(i).toStdString(), labels[i]);
     picPalette_->hide();
 }
 
@@ -380,6 +438,13 @@ void CADForm::showEvent(QShowEvent* event) {
 
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
+    if (watched == toolbar1_ && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            ShowPageList(press->globalPosition().toPoint());
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -430,6 +495,31 @@ void CADForm::KeyDown(int key) {
         default:
             break;
     }
+}
+
+void CADForm::ButtonClick(QAction* button) {
+    Report(Toolbar1Click(*window_, button->objectName().toStdString(), button->isChecked()), "toolbar");
+}
+
+void CADForm::ShowPageList(const QPoint& at) {
+    const std::vector<std::string> captions = PageListCaptions(*window_);
+    if (captions.empty()) return;
+    pageList_->clear();
+    for (size_t n = 0; n < captions.size(); ++n) {
+        QAction* item = pageList_->addAction(QString::fromStdString(captions[n]));
+        item->setObjectName(QStringLiteral("%1(%2)").arg(QtName(keys::kMnuPageList)).arg(n));
+        const auto page = static_cast<int16_t>(n);
+        connect(item, &QAction::triggered, this, [this, page] { ShowPageOfList(*window_, page); });
+    }
+    pageList_->popup(at);
+}
+
+void CADForm::OpenBookForm() {
+    {
+        BookForm form(window_->plan.sheet, this);
+        form.exec();
+    }
+    PageButton(*window_);
 }
 
 void CADForm::ScrollMoved() {
@@ -561,6 +651,56 @@ void CADForm::ShowWaitPanel(bool shown) {
         this, QPoint((width() - waitPanel_->width()) / 2, (height() - waitPanel_->height()) / 2));
     waitPanel_->move(centre);
     waitPanel_->raise();
+}
+
+void CADForm::RemoveBottomBar() {
+    QLayout* layout = paneD_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* held = item->widget()) {
+            held->hide();
+            held->setParent(this);
+        }
+        delete item;
+    }
+    paneD_->hide();
+}
+
+std::optional<platform::FontChoice> CADForm::ChooseFont(const platform::FontChoice& current) {
+    return platform::ChooseFontAndColour(this, current);
+}
+
+bool CADForm::InPlaceTextVisible() const {
+    return text1_->isVisible();
+}
+
+void CADForm::SetInPlaceTextFont(const platform::CanvasFont& font) {
+    QFont f(QString::fromStdString(platform::SystemFamilyFor(font.name)));
+    if (font.size > 0) f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setStrikeOut(font.strikethrough);
+    f.setUnderline(font.underline);
+    text1_->setFont(f);
+    text1_->update();
+}
+
+void CADForm::SetZoomCursor(bool on) {
+    if (!on) {
+        picture1_->unsetCursor();
+        return;
+    }
+    for (const auto& entry : ImageList1())
+        if (entry.first == QtName(editor::keys::kZoomUp))
+            picture1_->setCursor(QCursor(entry.second.pixmap(24, 24)));
+}
+
+bool CADForm::MenuChecked(std::string_view key) const {
+    auto* item = findChild<QAction*>(QtName(key));
+    return item != nullptr && item->isChecked();
+}
+
+void CADForm::SetMenuChecked(std::string_view key, bool checked) {
+    if (auto* item = findChild<QAction*>(QtName(key))) item->setChecked(checked);
 }
 
 void CADForm::SetBusy(bool busy) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QEventLoop;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QSplitter;
@@ -98,12 +100,25 @@ class CADForm final : public QMainWindow, private SheetView {
     void FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) override;
     void ShowScaleEntry(int16_t index) override;
     void LayOut() override { ResizeControls(); }
+    int32_t DrawingToolsWidth() const override;
+    void RestoreDrawingTools(int32_t width) override;
+    void RemoveBottomBar() override;
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& current) override;
+    bool InPlaceTextVisible() const override;
+    void SetInPlaceTextFont(const platform::CanvasFont& font) override;
+    bool AutoRedraw() const override { return autoRedraw_; }
+    void SetAutoRedraw(bool on) override { autoRedraw_ = on; }
+    void SetZoomCursor(bool on) override;
+    bool MenuChecked(std::string_view key) const override;
+    void SetMenuChecked(std::string_view key, bool checked) override;
+    void Unload() override { close(); }
 
     void ApplyControl(const ControlRow& row);
     void PutInPaneA(std::string_view control, double widthTwips);
     void PutInPaneD(std::string_view control);
     void MovePaletteControls();
 
+    void BuildMenus();
     void BuildTopBar(QWidget* central);
     void BuildSplitter(QWidget* central);
     void BuildSheetPanel();
@@ -113,11 +128,17 @@ class CADForm final : public QMainWindow, private SheetView {
     QToolBar* ToolbarOf(SheetToolbar toolbar) const;
     void ScrollMoved();
     void KeyDown(int key);
+    // A main-toolbar or palette button's click, run by its key.
+    void ButtonClick(QAction* button);
+    // The right button on the main toolbar: the page list of the current book.
+    void ShowPageList(const QPoint& at);
+    void OpenBookForm();
 
     std::filesystem::path programFolder_;
     SheetWindowState state_;
     std::unique_ptr<SheetWindow> window_;
     bool activated_ = false;
+    bool autoRedraw_ = true;
 
     QWidget* central_ = nullptr;
     QWidget* ssPanel1_ = nullptr;
@@ -147,6 +168,8 @@ class CADForm final : public QMainWindow, private SheetView {
     std::array<QLineEdit*, 3> text2_{};
     QFrame* shape1_ = nullptr;
     std::array<QLabel*, 2> label2_{};
+    QLineEdit* text1_ = nullptr;
+    QMenu* pageList_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -16,8 +16,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/command_keys.h"
 #include "platform/forms/palette_background.h"
+#include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/forms/qt_names.h"
+#include "sheet/editor/forms/sheet_images.h"
+#include "summary/forms/toolbar_images.h"
 
 namespace sheet_editor {
 namespace {
@@ -26,10 +31,6 @@ constexpr double kLayoutTwipsPerPixel = 15.0;
 
 int PxOf(double twips) {
     return static_cast<int>(std::lround(twips / kLayoutTwipsPerPixel));
-}
-
-QString NameOf(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The preview bar's colour.
@@ -47,21 +48,21 @@ void CADForm::ApplyControl(const ControlRow& row) {
     const std::string_view name = row.name;
     const size_t slash = name.find('/');
     if (slash != std::string_view::npos) {
-        auto* bar = findChild<QToolBar*>(NameOf(name.substr(0, slash)));
+        auto* bar = findChild<QToolBar*>(QtName(name.substr(0, slash)));
         if (bar == nullptr) return;
         if (name == kToolbar1UpToUndo) {
             for (QAction* action : bar->actions()) {
                 Apply(*action, row);
-                if (action->objectName() == "kUndo") break;
+                if (action->objectName() == QtName(editor::keys::kUndo)) break;
             }
             return;
         }
-        const QString key = NameOf(name.substr(slash + 1));
+        const QString key = QtName(name.substr(slash + 1));
         for (QAction* action : bar->actions())
             if (action->objectName() == key) Apply(*action, row);
         return;
     }
-    const QString control = NameOf(name);
+    const QString control = QtName(name);
     if (auto* menu = findChild<QMenu*>(control)) {
         Apply(*menu->menuAction(), row);
         return;
@@ -79,12 +80,12 @@ void CADForm::ApplyControl(const ControlRow& row) {
 void CADForm::PutInPaneA(std::string_view control, double widthTwips) {
     QLayout* layout = paneA_->layout();
     for (QWidget* held : {static_cast<QWidget*>(ssPanel5_), picPalette_}) {
-        if (NameOf(control) == held->objectName()) continue;
+        if (QtName(control) == held->objectName()) continue;
         layout->removeWidget(held);
         held->hide();
     }
     if (!control.empty()) {
-        QWidget* widget = NameOf(control) == picPalette_->objectName() ? picPalette_ : ssPanel5_;
+        QWidget* widget = QtName(control) == picPalette_->objectName() ? picPalette_ : ssPanel5_;
         if (widget->parentWidget() != paneA_) widget->setParent(paneA_);
         if (layout->indexOf(widget) < 0) layout->addWidget(widget);
     }
@@ -93,7 +94,7 @@ void CADForm::PutInPaneA(std::string_view control, double widthTwips) {
 
 // The pane holds one bar: a second bar replaces the first.
 void CADForm::PutInPaneD(std::string_view control) {
-    auto* bar = findChild<QWidget*>(NameOf(control));
+    auto* bar = findChild<QWidget*>(QtName(control));
     if (bar == nullptr) return;
     QLayout* layout = paneD_->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -144,29 +145,39 @@ void CADForm::MovePaletteControls() {
 
 void CADForm::ApplyModeLayout(const ModeLayout& layout) {
     for (const ControlRow& row : layout.controls) ApplyControl(row);
-    if (layout.caption) setWindowTitle(NameOf(*layout.caption));
+    if (layout.caption) setWindowTitle(QtName(*layout.caption));
     toolbar1_->move(PxOf(layout.toolbar1Left), PxOf(30));
     PutInPaneA(layout.paneA, layout.paneAWidth);
     if (!layout.paneD.empty()) PutInPaneD(layout.paneD);
     if (layout.fileOpenCaption)
-        if (auto* open = findChild<QAction*>("mnuCADOpen")) open->setText(NameOf(*layout.fileOpenCaption));
+        if (auto* open = findChild<QAction*>(QtName(keys::kMnuCADOpen)))
+            open->setText(QtName(*layout.fileOpenCaption));
     if (layout.fileSaveCaption)
-        if (auto* save = findChild<QAction*>("mnuCADSave")) save->setText(NameOf(*layout.fileSaveCaption));
+        if (auto* save = findChild<QAction*>(QtName(keys::kMnuCADSave)))
+            save->setText(QtName(*layout.fileSaveCaption));
     if (layout.gridPitchText)
-        if (auto* text4 = findChild<QLineEdit*>("Text4")) text4->setText(NameOf(*layout.gridPitchText));
+        if (auto* text4 = findChild<QLineEdit*>("Text4")) text4->setText(QtName(*layout.gridPitchText));
     if (layout.previewPalette) {
         ssPanel7_->setAutoFillBackground(true);
         QPalette colours = ssPanel7_->palette();
         colours.setColor(QPalette::Window, kPreviewBarColour);
         ssPanel7_->setPalette(colours);
         platform::PaintFormBack(*picPalette_, programFolder_);
+    }
+    if (layout.paletteImages) {
+        if (auto* align = findChild<QToolBar*>("tbrPalette(0)"))
+            summary::BindToolbarImages(*align, ImageList2());
+        if (auto* view = findChild<QToolBar*>("tbrPalette(1)"))
+            summary::BindToolbarImages(*view, ImageList4());
+    }
+    if (layout.previewPalette) {
         MovePaletteControls();
     }
     if (layout.frame1AtSp3) {
         auto* frame1 = findChild<QWidget*>("Frame1");
         QAction* sp3 = nullptr;
         for (QAction* action : toolbar1_->actions())
-            if (action->objectName() == "kSp3") sp3 = action;
+            if (action->objectName() == QtName(keys::kSp3)) sp3 = action;
         if (frame1 != nullptr && sp3 != nullptr) {
             const QRect at = toolbar1_->actionGeometry(sp3);
             frame1->move(toolbar1_->mapTo(this, at.topLeft()));
@@ -174,6 +185,16 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
             frame1->raise();
         }
     }
+}
+
+int32_t CADForm::DrawingToolsWidth() const {
+    return toolbar2_->width();
+}
+
+// The bar is one button wide, so its buttons wrap one a row: it grows to hold them all.
+void CADForm::RestoreDrawingTools(int32_t width) {
+    toolbar2_->resize(width, std::max(toolbar2_->height(), toolbar2_->sizeHint().height()));
+    toolbar2_->update();
 }
 
 std::string CADForm::Caption() const {
@@ -188,7 +209,7 @@ void CADForm::SetButtonTip(SheetToolbar toolbar, std::string_view key, const std
     QToolBar* bar = ToolbarOf(toolbar);
     if (bar == nullptr) return;
     for (QAction* action : bar->actions())
-        if (action->objectName() == NameOf(key)) action->setToolTip(QString::fromStdString(tip));
+        if (action->objectName() == QtName(key)) action->setToolTip(QString::fromStdString(tip));
 }
 
 void CADForm::FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) {

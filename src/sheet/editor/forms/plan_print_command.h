@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "platform/result.h"
 
 namespace sheet_editor {
 
-inline constexpr std::string_view kPlanPrintKey = "kPreview";
+inline constexpr std::string_view kPlanPrintKey = editor::keys::kPreview;
 inline constexpr std::string_view kNoPrinterForPreview =
     "プリンタが存在しないので、プレビューを表示できません。";
 

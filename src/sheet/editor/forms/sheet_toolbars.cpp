@@ -5,80 +5,84 @@
 #include <QWidget>
 #include <array>
 
+#include "editor/command_keys.h"
+#include "sheet/editor/command_keys.h"
+#include "sheet/editor/forms/qt_names.h"
+
 namespace sheet_editor {
 namespace {
 
 using K = ButtonKind;
 
 constexpr std::array kToolbar1{
-    ToolButtonRow{"kYousi", "用紙"},
-    ToolButtonRow{"kPrint", "印刷"},
-    ToolButtonRow{"kSp1", "", K::Separator},
-    ToolButtonRow{"kBack", ""},
-    ToolButtonRow{"kNext", ""},
+    ToolButtonRow{keys::kYousi, "用紙"},
+    ToolButtonRow{keys::kPrint, "印刷"},
+    ToolButtonRow{keys::kSp1, "", K::Separator},
+    ToolButtonRow{keys::kBack, ""},
+    ToolButtonRow{keys::kNext, ""},
     ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kMojisyu", "文字種"},
-    ToolButtonRow{"kSp3", "", K::Separator},
-    ToolButtonRow{"kHidari", "左寄せ", K::Pressed},
-    ToolButtonRow{"kCyuou", "中央", K::Group},
-    ToolButtonRow{"kMigi", "右寄せ", K::Group},
+    ToolButtonRow{keys::kMojisyu, "文字種"},
+    ToolButtonRow{keys::kSp3, "", K::Separator},
+    ToolButtonRow{keys::kHidari, "左寄せ", K::Pressed},
+    ToolButtonRow{keys::kCyuou, "中央", K::Group},
+    ToolButtonRow{keys::kMigi, "右寄せ", K::Group},
     ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kLineType", "", K::Placeholder, 1200},
-    ToolButtonRow{"kUndo", "アンドゥ"},
+    ToolButtonRow{keys::kLineType, "", K::Placeholder, 1200},
+    ToolButtonRow{editor::keys::kUndo, "アンドゥ"},
     ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kFit", "全体表示"},
-    ToolButtonRow{"kZoomUp", "拡大"},
-    ToolButtonRow{"kZoomDown", "縮小"},
-    ToolButtonRow{"kAreaZoom", "範囲拡大", K::Check},
+    ToolButtonRow{keys::kFit, "全体表示"},
+    ToolButtonRow{editor::keys::kZoomUp, "拡大"},
+    ToolButtonRow{editor::keys::kZoomDown, "縮小"},
+    ToolButtonRow{editor::keys::kAreaZoom, "範囲拡大", K::Check},
     ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kGroup", "グループ", K::Check},
-    ToolButtonRow{"kEdit", "編集モードへ"},
-    ToolButtonRow{"kObjID", "ID表示", K::Check},
-    ToolButtonRow{"kSave", ""},
-    ToolButtonRow{"kCons", "スクリプトコンソール"},
-    ToolButtonRow{"kRule", "ルール作成"},
-    ToolButtonRow{"kEnd", "終了"},
+    ToolButtonRow{keys::kGroup, "グループ", K::Check},
+    ToolButtonRow{keys::kEdit, "編集モードへ"},
+    ToolButtonRow{keys::kObjID, "ID表示", K::Check},
+    ToolButtonRow{keys::kSave, ""},
+    ToolButtonRow{keys::kCons, "スクリプトコンソール"},
+    ToolButtonRow{keys::kRule, "ルール作成"},
+    ToolButtonRow{editor::keys::kEnd, "終了"},
 };
 
 constexpr std::array kToolbar2{
-    ToolButtonRow{"kSelect", "選択", K::Pressed},
-    ToolButtonRow{"kLine", "線", K::Group},
-    ToolButtonRow{"kBox", "矩形", K::Group},
-    ToolButtonRow{"kPolygon", "多角形", K::Group},
-    ToolButtonRow{"kString", "文字", K::Group},
-    ToolButtonRow{"kShikichi", "敷地入力", K::Group},
-    ToolButtonRow{"kLib", "図形", K::Check},
+    ToolButtonRow{editor::keys::kSelect, "選択", K::Pressed},
+    ToolButtonRow{editor::keys::kLine, "線", K::Group},
+    ToolButtonRow{keys::kBox, "矩形", K::Group},
+    ToolButtonRow{keys::kPolygon, "多角形", K::Group},
+    ToolButtonRow{keys::kString, "文字", K::Group},
+    ToolButtonRow{keys::kShikichi, "敷地入力", K::Group},
+    ToolButtonRow{keys::kLib, "図形", K::Check},
     ToolButtonRow{"", ""},
     ToolButtonRow{"", ""},
 };
 
 constexpr std::array kToolbar3{
-    ToolButtonRow{"k1F", "１階平面"},    ToolButtonRow{"k2F", "２階平面"},
-    ToolButtonRow{"k3F", "３階平面"},    ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kEast", "東"},        ToolButtonRow{"kWest", "西"},
-    ToolButtonRow{"kSouth", "南"},       ToolButtonRow{"kNorth", "北"},
-    ToolButtonRow{"", "", K::Separator}, ToolButtonRow{"kPers", "パース"},
-    ToolButtonRow{"", "", K::Separator}, ToolButtonRow{"kShikichiMenseki", "求積表"},
-    ToolButtonRow{"kShikichi", "敷地"},  ToolButtonRow{"kGaiheki", "１階外周"},
-    ToolButtonRow{"", "", K::Separator}, ToolButtonRow{"kOption", "オプション"},
+    ToolButtonRow{keys::k1F, "１階平面"},   ToolButtonRow{keys::k2F, "２階平面"},
+    ToolButtonRow{keys::k3F, "３階平面"},   ToolButtonRow{"", "", K::Separator},
+    ToolButtonRow{keys::kEast, "東"},       ToolButtonRow{keys::kWest, "西"},
+    ToolButtonRow{keys::kSouth, "南"},      ToolButtonRow{keys::kNorth, "北"},
+    ToolButtonRow{"", "", K::Separator},    ToolButtonRow{editor::keys::kPers, "パース"},
+    ToolButtonRow{"", "", K::Separator},    ToolButtonRow{keys::kShikichiMenseki, "求積表"},
+    ToolButtonRow{keys::kShikichi, "敷地"}, ToolButtonRow{keys::kGaiheki, "１階外周"},
+    ToolButtonRow{"", "", K::Separator},    ToolButtonRow{keys::kOption, "オプション"},
 };
 
 constexpr std::array kToolbar4{
-    ToolButtonRow{"kShikichiMenseki", "求積表"},
-    ToolButtonRow{"kShikichi", "敷地"},
-    ToolButtonRow{"kGaiheki", "１階外周"},
+    ToolButtonRow{keys::kShikichiMenseki, "求積表"},
+    ToolButtonRow{keys::kShikichi, "敷地"},
+    ToolButtonRow{keys::kGaiheki, "１階外周"},
 };
 
 constexpr std::array kToolbar5{
-    ToolButtonRow{"kT1F", "１階平面"}, ToolButtonRow{"kT2F", "２階平面"},
-    ToolButtonRow{"kT3F", "３階平面"}, ToolButtonRow{"", "", K::Placeholder, 1000},
-    ToolButtonRow{"kK1F", ""},         ToolButtonRow{"kK2F", ""},
-    ToolButtonRow{"kK3F", ""},         ToolButtonRow{"", "", K::Placeholder, 1000},
-    ToolButtonRow{"kS1F", ""},         ToolButtonRow{"kS2F", ""},
-    ToolButtonRow{"kS3F", ""},         ToolButtonRow{"", "", K::Placeholder, 1000},
-    ToolButtonRow{"kJ1F", ""},         ToolButtonRow{"kJ2F", ""},
-    ToolButtonRow{"kJ3F", ""},         ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kOption", ""},      ToolButtonRow{"", "", K::Separator},
+    ToolButtonRow{keys::kT1F, "１階平面"}, ToolButtonRow{keys::kT2F, "２階平面"},
+    ToolButtonRow{keys::kT3F, "３階平面"}, ToolButtonRow{"", "", K::Placeholder, 1000},
+    ToolButtonRow{keys::kK1F, ""},         ToolButtonRow{keys::kK2F, ""},
+    ToolButtonRow{keys::kK3F, ""},         ToolButtonRow{"", "", K::Placeholder, 1000},
+    ToolButtonRow{keys::kS1F, ""},         ToolButtonRow{keys::kS2F, ""},
+    ToolButtonRow{keys::kS3F, ""},         ToolButtonRow{"", "", K::Placeholder, 1000},
+    ToolButtonRow{keys::kJ1F, ""},         ToolButtonRow{keys::kJ2F, ""},
+    ToolButtonRow{keys::kJ3F, ""},         ToolButtonRow{"", "", K::Separator},
+    ToolButtonRow{keys::kOption, ""},      ToolButtonRow{"", "", K::Separator},
 };
 
 constexpr std::array kToolbar6{
@@ -89,9 +93,9 @@ constexpr std::array kToolbar6{
 };
 
 constexpr std::array kToolbar7{
-    ToolButtonRow{"k1F", ""},     ToolButtonRow{"k2F", ""},
-    ToolButtonRow{"k3F", ""},     ToolButtonRow{"", "", K::Separator},
-    ToolButtonRow{"kOption", ""}, ToolButtonRow{"", "", K::Separator},
+    ToolButtonRow{keys::k1F, ""},     ToolButtonRow{keys::k2F, ""},
+    ToolButtonRow{keys::k3F, ""},     ToolButtonRow{"", "", K::Separator},
+    ToolButtonRow{keys::kOption, ""}, ToolButtonRow{"", "", K::Separator},
 };
 
 }  // namespace
@@ -118,10 +122,18 @@ std::span<const ToolButtonRow> Toolbar7Rows() {
     return kToolbar7;
 }
 
-QToolBar* BuildToolbar(QWidget* parent, const char* name, std::span<const ToolButtonRow> rows,
+std::vector<ToolButtonRow> Toolbar1RowsOf(std::initializer_list<std::string_view> keys) {
+    std::vector<ToolButtonRow> rows;
+    for (std::string_view key : keys)
+        for (const ToolButtonRow& row : kToolbar1)
+            if (row.key == key) rows.push_back(row);
+    return rows;
+}
+
+QToolBar* BuildToolbar(QWidget* parent, std::string_view name, std::span<const ToolButtonRow> rows,
                        QWidget** placeholder) {
     auto* bar = new QToolBar(parent);
-    bar->setObjectName(name);
+    bar->setObjectName(QtName(name));
     bar->setMovable(false);
     bar->setFloatable(false);
     QActionGroup* group = nullptr;
@@ -139,9 +151,8 @@ QToolBar* BuildToolbar(QWidget* parent, const char* name, std::span<const ToolBu
                 break;
             }
             default: {
-                const QString text = QString::fromUtf8(*row.tip != '\0' ? row.tip : row.key);
-                action = bar->addAction(text);
-                action->setToolTip(QString::fromUtf8(row.tip));
+                action = bar->addAction(QtName(!row.tip.empty() ? row.tip : row.key));
+                action->setToolTip(QtName(row.tip));
                 if (row.kind == ButtonKind::Check) action->setCheckable(true);
                 if (row.kind == ButtonKind::Pressed || row.kind == ButtonKind::Group) {
                     // A group begins with its pressed button.
@@ -156,8 +167,8 @@ QToolBar* BuildToolbar(QWidget* parent, const char* name, std::span<const ToolBu
             }
         }
         if (row.kind == ButtonKind::Separator || row.kind == ButtonKind::Placeholder) group = nullptr;
-        action->setObjectName(QString::fromUtf8(row.key));
-        action->setData(QString::fromUtf8(row.key));
+        action->setObjectName(QtName(row.key));
+        action->setData(QtName(row.key));
     }
     return bar;
 }

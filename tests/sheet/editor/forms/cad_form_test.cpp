@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSplitter>
@@ -153,6 +154,14 @@ TEST(CADForm, APreviewMovesTheTopBarsToolsIntoThePalette) {
     EXPECT_EQ(w.form->findChild<QWidget*>("Text4")->parentWidget()->objectName(), "fraPalette(2)");
     EXPECT_TRUE(w.form->findChild<QWidget*>("SSPanel7")->isVisible());
     EXPECT_EQ(w.form->windowTitle(), "印刷プレビュー - ページ1");
+    // The palette's bars show the images of their keys.
+    for (const char* bar : {"tbrPalette(0)", "tbrPalette(1)"})
+        for (QAction* button : w.form->findChild<QToolBar*>(bar)->actions())
+            EXPECT_FALSE(button->icon().isNull()) << bar << " " << button->objectName().toStdString();
+    // The drawing tools keep their width and show every button.
+    auto* tools = w.form->findChild<QToolBar*>("Toolbar2");
+    EXPECT_EQ(tools->width(), 51);
+    EXPECT_GE(tools->height(), tools->sizeHint().height());
 }
 
 TEST(CADForm, ASecondBottomBarReplacesTheFirst) {

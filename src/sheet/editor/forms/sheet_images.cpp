@@ -1,0 +1,114 @@
+#include "sheet/editor/forms/sheet_images.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "editor/command_keys.h"
+#include "sheet/editor/command_keys.h"
+#include "sheet/editor/forms/qt_names.h"
+
+namespace sheet_editor {
+namespace {
+
+constexpr int kSize = 24;
+const QColor kInk(40, 40, 40);
+const QColor kPaper(255, 255, 255);
+const QColor kBlue(40, 90, 170);
+
+QIcon Draw(const std::function<void(QPainter&)>& paint) {
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 2));
+    paint(p);
+    return QIcon(pixmap);
+}
+
+// Four lines of text set flush left (0), centred (1) or flush right (2).
+QIcon Alignment(int side) {
+    return Draw([side](QPainter& p) {
+        const int widths[] = {18, 12, 16, 10};
+        for (int i = 0; i < 4; ++i) {
+            const int w = widths[i];
+            const int left = side == 0 ? 3 : side == 1 ? (kSize - w) / 2 : kSize - 3 - w;
+            p.drawLine(QPointF(left, 5 + 5 * i), QPointF(left + w, 5 + 5 * i));
+        }
+    });
+}
+
+void Magnifier(QPainter& p) {
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(10, 10), 7, 7);
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 15), QPointF(21, 21));
+    p.setPen(QPen(kInk, 1.5));
+}
+
+QIcon Zoom(bool in) {
+    return Draw([in](QPainter& p) {
+        Magnifier(p);
+        p.drawLine(QPointF(6.5, 10), QPointF(13.5, 10));
+        if (in) p.drawLine(QPointF(10, 6.5), QPointF(10, 13.5));
+    });
+}
+
+QIcon Fit() {
+    return Draw([](QPainter& p) {
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(5, 5, 14, 14));
+        p.setPen(QPen(kBlue, 1.5));
+        for (const auto& [x, y, dx, dy] : {std::array{2, 2, 1, 1}, std::array{22, 2, -1, 1},
+                                           std::array{2, 22, 1, -1}, std::array{22, 22, -1, -1}}) {
+            p.drawLine(QPointF(x, y), QPointF(x + 4 * dx, y));
+            p.drawLine(QPointF(x, y), QPointF(x, y + 4 * dy));
+        }
+    });
+}
+
+QIcon AreaZoom() {
+    return Draw([](QPainter& p) {
+        p.setPen(QPen(kBlue, 1.5, Qt::DashLine));
+        p.drawRect(QRectF(2, 2, 14, 14));
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(kPaper);
+        p.drawEllipse(QPointF(14, 14), 5, 5);
+        p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(18, 18), QPointF(22, 22));
+    });
+}
+
+void Add(summary::ToolbarImageList& list, std::string_view key, const QIcon& image) {
+    list.emplace_back(QtName(key), image);
+}
+
+}  // namespace
+
+summary::ToolbarImageList ImageList1() {
+    summary::ToolbarImageList list;
+    Add(list, editor::keys::kZoomUp, Zoom(true));
+    return list;
+}
+
+summary::ToolbarImageList ImageList2() {
+    summary::ToolbarImageList list;
+    Add(list, keys::kHidari, Alignment(0));
+    Add(list, keys::kCyuou, Alignment(1));
+    Add(list, keys::kMigi, Alignment(2));
+    return list;
+}
+
+summary::ToolbarImageList ImageList4() {
+    summary::ToolbarImageList list;
+    Add(list, keys::kFit, Fit());
+    Add(list, editor::keys::kZoomUp, Zoom(true));
+    Add(list, editor::keys::kZoomDown, Zoom(false));
+    Add(list, editor::keys::kAreaZoom, AreaZoom());
+    return list;
+}
+
+}  // namespace sheet_editor
