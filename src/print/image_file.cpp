@@ -34,10 +34,12 @@ int JpegQuality(int factor) {
 
 platform::Result<std::string> EncodePicture(const QImage& image, FileType type, int factor, double dpi) {
     if (image.isNull()) return platform::Error("there is no picture to write");
-    QImage picture = image.convertToFormat(QImage::Format_RGB888);
+    // Both writers take 32-bit pixels without alpha as 24-bit colour; the picture is copied only when
+    // it holds alpha or another resolution.
+    QImage picture = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMetresPerInch));
-    picture.setDotsPerMeterX(dotsPerMetre);
-    picture.setDotsPerMeterY(dotsPerMetre);
+    if (picture.dotsPerMeterX() != dotsPerMetre) picture.setDotsPerMeterX(dotsPerMetre);
+    if (picture.dotsPerMeterY() != dotsPerMetre) picture.setDotsPerMeterY(dotsPerMetre);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

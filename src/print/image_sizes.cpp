@@ -50,7 +50,7 @@ platform::ImageCanvas& WorkPicture::Canvas(QSize size, double pictureDpi) {
     if (!canvas || dpi != pictureDpi) {
         canvas = std::make_unique<platform::ImageCanvas>(size, 0xFFFFFF, pictureDpi);
         dpi = pictureDpi;
-    } else {
+    } else if (QSize(canvas->PixelWidth(), canvas->PixelHeight()) != size) {
         canvas->Resize(size);
     }
     canvas->SetBackColor(0xFFFFFF);
@@ -163,7 +163,8 @@ bool MakePrinterSizeHeimenToWork(const ImageSizeInputs& in, const MetaFileOption
 
 QImage MakePrinterSizeHeimen(const ImageSizeInputs& in, const MetaFileOptions& options, double factor) {
     if (!MakePrinterSizeHeimenToWork(in, options, factor)) return {};
-    return in.work.canvas->Image().copy();
+    // Shared with the work picture until it is drawn on again.
+    return in.work.canvas->Image();
 }
 
 QImage MakeSizeHeimen(const ImageSizeInputs& in, const MetaFileOptions& options, int32_t w, int32_t h) {
