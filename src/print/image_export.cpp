@@ -20,12 +20,14 @@ constexpr int32_t kWebSide = 300;
 constexpr int32_t kMobileSide = 120;
 constexpr double kScreenFactor = 1;
 constexpr double kPrintFactor = 4;
+// The largest size the boxes take: a picture is never made larger.
+constexpr double kLargestTyped = 9999;
 
-// The leading number of a typed size, as a whole pixel count.
+// The leading number of a typed size, as a whole pixel count; 0 outside what the boxes take.
 int32_t TypedPixels(const std::string& text) {
     size_t used = 0;
     const std::optional<double> v = platform::LeadingNumber(text, used);
-    if (!v || !(*v >= 1 && *v <= 1e6)) return 0;
+    if (!v || !(*v >= 1 && *v <= kLargestTyped)) return 0;
     return static_cast<int32_t>(*v);
 }
 
