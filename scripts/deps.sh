@@ -13,7 +13,7 @@ packages=(
   libcgal-dev
   libmuparser-dev
   imagemagick poppler-utils
-  emf2svg librsvg2-bin
+  emf2svg librsvg2-bin libuemf-dev crudini libmagickwand-6.q16-dev
   python3 python3-numpy locales
   libosmesa6-dev
   clang-14 clang-format-14 libclang-rt-14-dev

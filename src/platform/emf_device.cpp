@@ -20,6 +20,8 @@ constexpr uint32_t kPenGeometric = 0x10000;
 constexpr uint32_t kRgnCopy = 5;
 constexpr uint32_t kSrcCopy = 0x00CC0020;
 constexpr uint32_t kNoHandle = 0;
+// A floor's records fill some tens of kilobytes: the first growth steps are skipped.
+constexpr size_t kFirstReserve = 64 * 1024;
 constexpr uint32_t kFirstPen = 1, kFirstBrush = 3, kFirstFont = 5, kHandles = 7;
 
 uint32_t CapBits(PenEndCap cap) {
@@ -80,17 +82,20 @@ EmfDevice::EmfDevice(QSize referencePixels, QPointF dpi, std::u16string descript
     // The header is written at Finish; its place is kept.
     bytes_.assign(emf::FixedSize(emf::LayoutOf(Rec::Header)) + ((description_.size() * 2 + 3) & ~size_t{3}),
                   '\0');
+    bytes_.reserve(kFirstReserve);
     size_t s = Begin(Rec::SaveDc);
     End(s, Rec::SaveDc, bytes_.size());
 }
 
 void EmfDevice::Put32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    const char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+    bytes_.append(b, 4);
 }
 
 void EmfDevice::Put16(uint16_t v) {
-    bytes_.push_back(static_cast<char>(v & 0xFF));
-    bytes_.push_back(static_cast<char>(v >> 8));
+    const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    bytes_.append(b, 2);
 }
 
 void EmfDevice::PutRect(const Bounds& b) {
@@ -113,7 +118,7 @@ size_t EmfDevice::Begin(Rec type) {
 
 // fixedEnd: where the writer finished the fixed part, which must be the layout's size.
 void EmfDevice::End(size_t start, Rec type, size_t fixedEnd) {
-    KEST_CHECK(fixedEnd - start == emf::FixedSize(emf::LayoutOf(type)));
+    KEST_CHECK(fixedEnd - start == emf::FixedSizeOf(type));
     Pad();
     const uint32_t size = static_cast<uint32_t>(bytes_.size() - start);
     for (int i = 0; i < 4; ++i) bytes_[start + 4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
@@ -254,21 +259,46 @@ void EmfDevice::SetBackgroundMode(BkMode mode) {
 }
 
 void EmfDevice::Polys(Rec type, const QPainterPath& path, const Bounds& bounds) {
-    const QList<QPolygonF> polys = path.toSubpathPolygons();
-    std::vector<QPoint> points;
-    std::vector<uint32_t> counts;
+    std::vector<QPoint>& points = points_;
+    std::vector<uint32_t>& counts = counts_;
+    points.clear();
+    counts.clear();
     bool small = true;
-    for (const QPolygonF& p : polys) {
-        if (p.size() < 2) continue;
-        counts.push_back(static_cast<uint32_t>(p.size()));
-        for (const QPointF& q : p) {
-            QPoint r(Floor(q.x() + 0.5), Floor(q.y() + 0.5));
-            small = small && r.x() >= std::numeric_limits<int16_t>::min() &&
-                    r.x() <= std::numeric_limits<int16_t>::max() &&
-                    r.y() >= std::numeric_limits<int16_t>::min() &&
-                    r.y() <= std::numeric_limits<int16_t>::max();
-            points.push_back(r);
+    auto add = [&](const QPointF& q) {
+        QPoint r(Floor(q.x() + 0.5), Floor(q.y() + 0.5));
+        small = small && r.x() >= std::numeric_limits<int16_t>::min() &&
+                r.x() <= std::numeric_limits<int16_t>::max() &&
+                r.y() >= std::numeric_limits<int16_t>::min() && r.y() <= std::numeric_limits<int16_t>::max();
+        points.push_back(r);
+    };
+    // A subpath of fewer than two points draws nothing and is left out.
+    auto close = [&](size_t start) {
+        const size_t n = points.size() - start;
+        if (n >= 2)
+            counts.push_back(static_cast<uint32_t>(n));
+        else
+            points.resize(start);
+    };
+    bool curved = false;
+    for (int i = 0; i < path.elementCount() && !curved; ++i) curved = path.elementAt(i).isCurveTo();
+    if (curved) {
+        for (const QPolygonF& p : path.toSubpathPolygons()) {
+            const size_t start = points.size();
+            for (const QPointF& q : p) add(q);
+            close(start);
         }
+    } else {
+        // Lines alone: the elements are the points, read without the flattening's copies.
+        size_t start = 0;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element& e = path.elementAt(i);
+            if (e.isMoveTo() && i > 0) {
+                close(start);
+                start = points.size();
+            }
+            add(QPointF(e.x, e.y));
+        }
+        if (path.elementCount() > 0) close(start);
     }
     if (counts.empty()) return;
     if (!small) type = type == Rec::PolyPolyline16 ? Rec::PolyPolyline : Rec::PolyPolygon;
@@ -277,15 +307,17 @@ void EmfDevice::Polys(Rec type, const QPainterPath& path, const Bounds& bounds) 
     Put32(static_cast<uint32_t>(counts.size()));
     Put32(static_cast<uint32_t>(points.size()));
     const size_t fixedEnd = bytes_.size();
-    for (uint32_t c : counts) Put32(c);
+    // The counts and points written in place, little-endian.
+    const size_t width = small ? 2 : 4;
+    size_t at = bytes_.size();
+    bytes_.resize(at + counts.size() * 4 + points.size() * 2 * width);
+    auto put = [this, &at](uint32_t v, size_t n) {
+        for (size_t i = 0; i < n; ++i) bytes_[at++] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    for (uint32_t c : counts) put(c, 4);
     for (const QPoint& p : points) {
-        if (small) {
-            Put16(static_cast<uint16_t>(p.x()));
-            Put16(static_cast<uint16_t>(p.y()));
-        } else {
-            Put32(static_cast<uint32_t>(p.x()));
-            Put32(static_cast<uint32_t>(p.y()));
-        }
+        put(static_cast<uint32_t>(p.x()), width);
+        put(static_cast<uint32_t>(p.y()), width);
     }
     End(s, type, fixedEnd);
 }

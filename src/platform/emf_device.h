@@ -4,12 +4,14 @@
 // records, in memory. It measures like the reference device it was made for (size and resolution),
 // and one unit of the recording is one pixel of that device. Finish closes the recording: the header
 // then holds the bounds of what was drawn and the frame in hundredths of a millimetre.
+#include <QPoint>
 #include <QSize>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas_device.h"
 #include "platform/emf_records.h"
@@ -89,6 +91,9 @@ class EmfDevice final : public CanvasDevice {
     std::optional<Color> textColor_;
     std::optional<TextAlign> align_;
     bool clipped_ = false;
+    // The points of the record being written, kept between records.
+    std::vector<QPoint> points_;
+    std::vector<uint32_t> counts_;
 };
 
 // The file of a finished recording, written beside the target and renamed over it.

@@ -4,6 +4,7 @@
 // record out from its row and checks that what it wrote fills the fixed part exactly; variable parts
 // (points, strings, bitmaps) follow the fixed part and are padded to 4 bytes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -108,6 +109,19 @@ constexpr const Layout& LayoutOf(Rec type) {
     for (const Layout& l : kLayouts)
         if (l.type == type) return l;
     return kLayouts[0];
+}
+
+// The fixed size of each record type, by its number: the writer checks every record against it.
+inline constexpr size_t kRecordTypes = 128;
+inline constexpr std::array<uint32_t, kRecordTypes> kFixedSizes = [] {
+    std::array<uint32_t, kRecordTypes> sizes{};
+    for (const Layout& l : kLayouts) sizes[static_cast<size_t>(l.type)] = FixedSize(l);
+    return sizes;
+}();
+
+constexpr uint32_t FixedSizeOf(Rec type) {
+    const auto i = static_cast<size_t>(type);
+    return i < kRecordTypes ? kFixedSizes[i] : FixedSize(LayoutOf(type));
 }
 
 // Stock objects (selected to let go of the recording's own before they are deleted).

@@ -1,6 +1,8 @@
 #include "print/metafile_copy.h"
 
 #include <QSize>
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "editor/editor_view.h"
@@ -63,6 +65,31 @@ class KeptZoom {
     double x_, y_;
 };
 
+// The header's bounds of what was drawn, inclusive, as a picture's place and size; the plan canvas's
+// size when nothing was drawn. A side is at most 8192 pixels.
+struct EmfBounds {
+    int32_t left = 0, top = 0;
+    QSize size;
+};
+
+EmfBounds BoundsOf(const std::string& emf, QSize fallback) {
+    constexpr size_t kBoundsAt = 8;
+    constexpr int32_t kLargest = 8192;
+    if (emf.size() < kBoundsAt + 16) return {0, 0, fallback};
+    int32_t v[4];
+    for (size_t i = 0; i < 4; ++i) {
+        uint32_t u = 0;
+        for (size_t b = 0; b < 4; ++b)
+            u |= static_cast<uint32_t>(static_cast<unsigned char>(emf[kBoundsAt + 4 * i + b])) << (8 * b);
+        v[i] = static_cast<int32_t>(u);
+    }
+    if (v[2] < v[0] || v[3] < v[1]) return {0, 0, fallback};
+    const int64_t w = int64_t{v[2]} - v[0] + 1, h = int64_t{v[3]} - v[1] + 1;
+    return {v[0], v[1],
+            QSize(static_cast<int>(std::min<int64_t>(w, kLargest)),
+                  static_cast<int>(std::min<int64_t>(h, kLargest)))};
+}
+
 }  // namespace
 
 bool ScreenShowsDimensions(const model::App& app) {
@@ -99,11 +126,16 @@ platform::Status CopyFloorAsMetafile(editor::Editor& e, editor::Plugins& plugins
         source.DrawHeimenToCanvas(*canvas.hdc(), floor, 1.0f);
         emf = canvas.GetMetaFileHDC();
     }
-    // The same drawing as a picture of the plan canvas's size.
-    platform::ImageCanvas picture(QSize(plan.PixelWidth(), plan.PixelHeight()), 0xFFFFFF,
-                                  plan.Device().Dpi().x());
-    picture.Scale(0, 0, static_cast<float>(static_cast<int32_t>(plan.ScaleWidth())),
-                  static_cast<float>(static_cast<int32_t>(plan.ScaleHeight())));
+    // The same drawing as a picture of what the metafile frames: its bounds, in pixels of the plan canvas
+    // whose origin the recording put at plan 0, 0.
+    const EmfBounds bounds = BoundsOf(emf, QSize(plan.PixelWidth(), plan.PixelHeight()));
+    const float width = static_cast<float>(static_cast<int32_t>(plan.ScaleWidth()));
+    const float height = static_cast<float>(static_cast<int32_t>(plan.ScaleHeight()));
+    const double mmX = width / plan.PixelWidth(), mmY = height / plan.PixelHeight();
+    platform::ImageCanvas picture(bounds.size, 0xFFFFFF, plan.Device().Dpi().x());
+    picture.Scale(static_cast<float>(bounds.left * mmX), static_cast<float>(bounds.top * mmY),
+                  static_cast<float>((bounds.left + bounds.size.width()) * mmX),
+                  static_cast<float>((bounds.top + bounds.size.height()) * mmY));
     picture.SetFont(plan.Font());
     source.DrawHeimenToCanvas(picture, floor, 1.0f);
 

@@ -9,6 +9,7 @@
 #include "planview/plan_extents.h"
 #include "platform/canvas_recording.h"
 #include "platform/number_text.h"
+#include "print/figure_state_guard.h"
 #include "print/metafile_canvas.h"
 
 namespace print {
@@ -17,29 +18,6 @@ namespace {
 constexpr double kScreenZoom = 8.0;
 constexpr int32_t kScreenPicture = 400;
 constexpr double kSizeDivisor = 10.0;
-
-// The figure settings the export changes, as they were.
-class SavedFigureState {
-  public:
-    explicit SavedFigureState(const MetaFileInputs& in)
-        : in_(in),
-          figures_(in.run.FigureSettings),
-          display_(in.source.figureDisplay),
-          envYukamoyou_(in.app.env.EnvDispYukamoyou) {}
-    ~SavedFigureState() {
-        in_.run.FigureSettings = figures_;
-        in_.source.figureDisplay = display_;
-        in_.app.env.EnvDispYukamoyou = envYukamoyou_;
-    }
-    SavedFigureState(const SavedFigureState&) = delete;
-    SavedFigureState& operator=(const SavedFigureState&) = delete;
-
-  private:
-    const MetaFileInputs& in_;
-    sheet::FigureSettings figures_;
-    planview::DisplaySettings display_;
-    int16_t envYukamoyou_;
-};
 
 // The leading number of a typed size, when it is a positive one.
 std::optional<double> TypedNumber(const std::string& text) {
@@ -60,6 +38,18 @@ double TypedSizeZoom(bool found, double extentW, double extentH, double width, d
     return std::max(w / (width / kSizeDivisor), h / (height / kSizeDivisor));
 }
 
+void ApplyExportDisplay(const MetaFileInputs& in, const MetaFileOptions& options) {
+    sheet::FigureSettings& figures = in.run.FigureSettings;
+    planview::DisplaySettings& display = in.source.figureDisplay;
+    figures.FigDispGaikou = options.gaikou;
+    figures.FigDispSunpou = options.sunpou;
+    display.FigDispYukamoyou = options.yukamoyou;
+    in.app.env.EnvDispYukamoyou = options.yukamoyou ? 1 : 0;
+    display.FigYokaWhite = options.yokaWhite;
+    display.FigDispTatami = options.tatami;
+    display.FigDispTexture = options.texture;
+}
+
 void DrawFloorInto(const MetaFileInputs& in, MetaFileCanvas& canvas, int16_t floor) {
     in.run.FigureSettings.FigHeimenScale10 = 1000;
     if (canvas.hdc() != nullptr)
@@ -78,16 +68,9 @@ platform::Status MakeMetaFileHeimen(const MetaFileInputs& in, const MetaFileOpti
     }
     platform::Status status;
     {
-        SavedFigureState saved(in);
+        SavedFigureState saved(in.run, in.source, in.app);
         sheet::FigureSettings& figures = in.run.FigureSettings;
-        planview::DisplaySettings& display = in.source.figureDisplay;
-        figures.FigDispGaikou = options.gaikou;
-        figures.FigDispSunpou = options.sunpou;
-        display.FigDispYukamoyou = options.yukamoyou;
-        in.app.env.EnvDispYukamoyou = options.yukamoyou ? 1 : 0;
-        display.FigYokaWhite = options.yokaWhite;
-        display.FigDispTatami = options.tatami;
-        display.FigDispTexture = options.texture;
+        ApplyExportDisplay(in, options);
 
         double zoom = kScreenZoom;
         if (options.typedSize) {

@@ -43,6 +43,9 @@ struct MetaFileInputs {
     std::function<void(const std::filesystem::path&)> view;
 };
 
+// The export's display options applied to the figure settings (the caller keeps what they were).
+void ApplyExportDisplay(const MetaFileInputs& in, const MetaFileOptions& options);
+
 // The zoom of the typed size for extents w x h found (or none), both directions the larger.
 double TypedSizeZoom(bool found, double extentW, double extentH, double width, double height);
 

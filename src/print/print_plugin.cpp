@@ -5,6 +5,7 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "print/floor_extents.h"
+#include "print/image_export.h"
 #include "print/metafile_copy.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
@@ -39,6 +40,8 @@ void Register(editor::Plugins& plugins) {
     // The plan window's copy (Ctrl+C); the window shows what failed.
     plugins.AddCommand(editor::keys::kMnuCopytoWMF_Click,
                        [&plugins](editor::Editor& e) { static_cast<void>(CopyFloorAsMetafile(e, plugins)); });
+    // The plan window's image export (its button and Ctrl+Q), in the window the forms lend.
+    plugins.AddCommand(editor::keys::kBitmap, [&plugins](editor::Editor& e) { CmdImageExport(e, plugins); });
 }
 
 }  // namespace print

@@ -76,7 +76,9 @@ std::span<const PluggedCommand> PluggedCommands() {
 
 void ApplyPluggedCommands(PlanWindow& w) {
     for (const PluggedCommand& command : kPluggedCommands) {
-        const bool registered = w.editor.plugins->FindCommand(command.key) != nullptr;
+        // An empty command serves nothing, as no command does.
+        const editor::Plugins::Command* found = w.editor.plugins->FindCommand(command.key);
+        const bool registered = found != nullptr && *found;
         w.view.SetButtonEnabled(command.key, registered);
         if (!command.item.empty()) w.view.SetItemEnabled(command.item, registered);
     }

@@ -6,7 +6,8 @@ file's size, nRecords equal to the records found, every record's size a multiple
 file, EOF last, every object created once before it is selected or deleted and deleted at the end.
 Keys: description=TEXT (the description, NULs as |), bounds=l,t,r,b, frame=l,t,r,b,
 has=TYPE[,TYPE] (record types that must occur), lacks=TYPE[,TYPE], text=STRING (an EXTTEXTOUTW
-with this text), textcolor=HEX (an EMR_SETTEXTCOLOR of this 0x00BBGGRR value).
+with this text), textcolor=HEX (an EMR_SETTEXTCOLOR of this 0x00BBGGRR value), fonts=H[,H] (the
+lfHeight of every EXTCREATEFONTINDIRECTW in order: negative a character height, positive a cell height).
 Prints one line per failure and exits 1 when any check failed.
 """
 import struct
@@ -43,7 +44,7 @@ def main():
         bad.append(f"bounds {bounds}")
     if "frame" in want and ",".join(map(str, frame)) != want["frame"]:
         bad.append(f"frame {frame}")
-    pos, count, types, live, texts, colors = 0, 0, [], set(), [], []
+    pos, count, types, live, texts, colors, fonts = 0, 0, [], set(), [], [], []
     while pos < len(data):
         if pos + 8 > len(data):
             bad.append(f"record cut at {pos}")
@@ -59,6 +60,8 @@ def main():
             if h in live or h == 0 or h >= nhandles:
                 bad.append(f"handle {h} created again or out of range")
             live.add(h)
+            if t == 82:
+                fonts.append(struct.unpack_from("<i", data, pos + 12)[0])
         elif t in (37, 40):
             (h,) = struct.unpack_from("<I", data, pos + 8)
             if not h & 0x80000000 and h not in live:
@@ -88,6 +91,8 @@ def main():
         bad.append(f"no text {want['text']!r} among {texts}")
     if "textcolor" in want and int(want["textcolor"], 16) not in colors:
         bad.append(f"no text colour {want['textcolor']} among {colors}")
+    if "fonts" in want and ",".join(map(str, fonts)) != want["fonts"]:
+        bad.append(f"font heights {fonts}")
     for b in bad:
         print(b)
     return 1 if bad else 0

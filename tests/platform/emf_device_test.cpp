@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/canvas_font.h"
 #include "platform/canvas_gdi.h"
 #include "support/emf_check.h"
 #include "support/gui_app.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -116,6 +118,40 @@ TEST(EmfDevice, SavingReplacesTheFileAndAFailedSaveLeavesItAlone) {
     EXPECT_EQ(testing_support::CheckEmf(dir / "old.emf", ""), 0);
     // A folder that is a regular file cannot hold the new file.
     EXPECT_FALSE(SaveEmf(dir / "old.emf" / "x.emf", device.Finish()));
+}
+
+// A positive font height is the cell height (the dimension texts ask so), a negative one the character
+// height (room names): both are recorded as given, and the device takes the cell's share of the em.
+// emf2svg sizes its font by the height's magnitude alone, so it draws the cell-height texts larger by
+// the cell's ratio to the em; that is its reading, not the record.
+TEST(EmfDevice, FontHeightsKeepTheirSignAndEmf2SvgReadsACellHeightAsTheEm) {
+    testing_support::GuiApp gui;
+    testing_support::TempDir dir;
+    EmfDevice device(QSize(200, 200), QPointF(96, 96), kDescription);
+    Canvas canvas(device);
+    canvas.SetScaleMode(ScaleUnits::Pixels);
+    DeviceFont character;
+    character.height = -20;
+    canvas.SelectFont(character);
+    canvas.TextOut(10, 40, "和室");
+    DeviceFont cell = character;
+    cell.height = 20;
+    canvas.SelectFont(cell);
+    canvas.TextOut(10, 100, "3640");
+    const auto emf = dir / "fonts.emf";
+    ASSERT_TRUE(SaveEmf(emf, device.Finish()));
+    EXPECT_EQ(testing_support::CheckEmf(emf, "fonts=-20,20"), 0);
+    FontCache fonts;
+    EXPECT_EQ(fonts.Resolve(character).emPixels, 20);
+    EXPECT_LT(fonts.Resolve(cell).emPixels, 17);
+    const auto svg = dir / "fonts.svg";
+    testing_support::RunProgram({"emf2svg-conv", "-i", emf.string(), "-o", svg.string()});
+    const std::string text = testing_support::ReadFile(svg);
+    size_t sized = 0;
+    for (size_t at = text.find("font-size=\"20"); at != std::string::npos;
+         at = text.find("font-size=\"20", at + 1))
+        ++sized;
+    EXPECT_EQ(sized, 2u) << text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "editor/editor_fixture.h"
@@ -72,7 +73,13 @@ TEST(MetafileCopy, TheExteriorOnlyOnFloorOneAndTheDimensionsAsTheWindowShowsThem
     // The metafile and the picture of the same drawing: twice each kind.
     EXPECT_EQ(x.exterior, 2);
     EXPECT_FALSE(x.clipboard.emf.empty());
-    EXPECT_EQ(x.clipboard.image.size(), QSize(800, 600));
+    // The picture frames what the header's bounds (inclusive, at byte 8) hold.
+    const auto side = [&](size_t i) {
+        int32_t v = 0;
+        std::memcpy(&v, x.clipboard.emf.data() + 8 + 4 * i, 4);
+        return v;
+    };
+    EXPECT_EQ(x.clipboard.image.size(), QSize(side(2) - side(0) + 1, side(3) - side(1) + 1));
     testing_support::WriteFile(x.dir / "copy.emf", x.clipboard.emf);
     EXPECT_EQ(testing_support::CheckEmf(x.dir / "copy.emf", "has=POLYPOLYLINE16"), 0);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The printer printing's logic asks, lent to the registry: the Qt printer of the run and the clipboard of the
-// metafile copy.
+// What printing's logic asks, lent to the registry: the Qt printer of the run, the clipboard of the
+// metafile copy and the image export window.
 #include "editor/plugins.h"
 
 namespace print {

@@ -9,6 +9,7 @@
 #include "shell/forms/menu_layout.h"
 #include "shell/mode_palette.h"
 #include "shell/open_request.h"
+#include "shell/plugged_commands.h"
 
 namespace shell {
 
@@ -31,6 +32,8 @@ void FrameStartup::LoadPlanWindow() {
 
 void FrameStartup::SetupStartMenus(const CommandLine& commandLine) {
     shell::SetupStartMenus(*PlanWindow(), commandLine, run_.app);
+    // The layout adds buttons (the picture export's among them): each takes its subsystem's state too.
+    ApplyPluggedCommands(host_->Window());
 }
 
 void FrameStartup::ShowPlanWindow() {

@@ -1,11 +1,12 @@
 // The plan window's copy on the sample, driven offscreen: Ctrl+C puts the current floor on the
 // clipboard as an enhanced metafile that the independent reader accepts, with a picture beside it,
-// and the plan canvas keeps its scale.
+// held against its reference, and the plan canvas keeps its scale.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
 #include <QMimeData>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "print/forms/qt_metafile_clipboard.h"
 #include "shell/forms/started_editor.h"
 #include "support/emf_check.h"
+#include "support/picture_check.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -53,7 +55,15 @@ TEST(PlanCopy, CtrlCPutsTheFloorOnTheClipboardAsAMetafileAndAPicture) {
             s.dir / "copy.emf", "'description=Varnello|Varnello MetaFile||' has=EXTTEXTOUTW,POLYPOLYLINE16"),
         0);
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    EXPECT_EQ(image.size(), QSize(canvas.PixelWidth(), canvas.PixelHeight()));
+    // The picture frames what the metafile's header bounds (inclusive) hold.
+    QDataStream header(emf);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header.skipRawData(8);
+    qint32 bounds[4] = {};
+    for (qint32& side : bounds) header >> side;
+    EXPECT_EQ(image.size(), QSize(bounds[2] - bounds[0] + 1, bounds[3] - bounds[1] + 1));
+    // The picture for programs that take no metafile: floor 1 of the sample as the plan canvas frames it.
+    EXPECT_TRUE(testing_support::MatchesPicture(image, "print/forms/pictures/plan_copy.png"));
     // The plan canvas is as it was.
     EXPECT_EQ(canvas.ScaleLeft(), left);
     EXPECT_EQ(canvas.ScaleTop(), top);

@@ -64,9 +64,13 @@ FakePalette& FakePaletteOf(const editor::Editor& e) {
     return dynamic_cast<FakePalette&>(*row->palette);
 }
 
-// A key that no subsystem serves yet (the picture export) and a state whose popup is the plugged one.
-constexpr std::string_view kFakeKey = "kBitmap";
-constexpr std::string_view kFakeItem = "mnuBMPWrite";
+// A plugged key whose command the fake stands in for (the roofs' own is replaced for the test) and a
+// state whose popup is the plugged one.
+constexpr std::string_view kFakeKey = "kInputYane";
+constexpr std::string_view kFakeItem = "mnuInputYane";
+// The picture export's key, whose button the menu layout adds after the plugged commands were applied.
+constexpr std::string_view kLaidOutKey = "kBitmap";
+constexpr std::string_view kLaidOutItem = "mnuBMPWrite";
 constexpr EditorState kFakeState = EditorState::StateHoui;
 
 void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette) {
@@ -123,6 +127,8 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     // The toolbar command, enabled by the registration, enters the fake's state and shows its palette.
     QAction* button = w.zumen().Button(kFakeKey);
     ASSERT_NE(button, nullptr);
+    // The roofs' button is hidden in this edition; shown, it tells what the registration made of it.
+    button->setVisible(true);
     EXPECT_TRUE(button->isEnabled());
     // A hidden item reads as disabled in Qt: shown, it tells what the registration made of it.
     QAction* menuItem = w.zumen().MenuItem(kFakeItem);
@@ -191,13 +197,17 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().transformed, 1);
 }
 
-TEST(PluggedSubsystem, WithoutItItsItemIsDisabledAndItsButtonRunsNothing) {
+TEST(PluggedSubsystem, WithoutItItsItemAndButtonAreDisabledAndTheButtonRunsNothing) {
     shell_forms_test::App();
     PluggedWindow w;
+    // An empty command serves nothing: the picture export stands unserved.
+    w.run.plugins.AddCommand(kLaidOutKey, {});
     ASSERT_TRUE(w.Start());
-    QAction* button = w.zumen().Button(kFakeKey);
+    QAction* button = w.zumen().Button(kLaidOutKey);
     ASSERT_NE(button, nullptr);
-    QAction* item = w.zumen().MenuItem(kFakeItem);
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled());
+    QAction* item = w.zumen().MenuItem(kLaidOutItem);
     item->setVisible(true);
     EXPECT_FALSE(item->isEnabled());
     // No command under the key: its button runs nothing.
