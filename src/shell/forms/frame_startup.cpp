@@ -60,6 +60,10 @@ void FrameStartup::FitView() {
     host_->Window().view.CmdDispFit();
 }
 
+void FrameStartup::EditUnderlay(std::string_view command, int16_t slot) {
+    cmdShitae(host_->Window(), command, slot);
+}
+
 void FrameStartup::RaiseFrame() {
     frame_.RaiseFrame();
 }
