@@ -33,7 +33,8 @@ ShitaeEditor::ShitaeEditor(ShitaeView& view, platform::Prompt& prompt, ShitaeIma
     : view_(view), prompt_(prompt), work_(work), jouUnit_(std::move(jouUnit)) {
     ShitaePalette& p = s_.palette;
     p.SSRibbon1[ButtonCorrect].enabled = false;
-    for (int i : {ButtonRotate, ButtonResize, ButtonBasePoint}) p.SSRibbon1[static_cast<size_t>(i)].enabled = false;
+    for (int i : {ButtonRotate, ButtonResize, ButtonBasePoint})
+        p.SSRibbon1[static_cast<size_t>(i)].enabled = false;
 }
 
 // ---- Public members ----
@@ -106,7 +107,8 @@ void ShitaeEditor::SetRibbon(int index, bool down) {
     if (r.down == down) return;
     if (down)
         for (int other : GroupOf(index))
-            if (other != index && s_.palette.SSRibbon1[static_cast<size_t>(other)].down) SetRibbon(other, false);
+            if (other != index && s_.palette.SSRibbon1[static_cast<size_t>(other)].down)
+                SetRibbon(other, false);
     r.down = down;
     view_.ShowPalette();
     RibbonClick(index, down);

@@ -61,13 +61,13 @@ struct ShitaeRect {
     double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 struct ShitaeShapes {
-    ShitaeRect shpAreaZoom;              // dotted
-    std::array<ShitaeLine, 2> linAx;     // the cross-hair, yellow in exclusive or: 0 vertical, 1 horizontal
-    ShitaeLine linBase;                  // the picked line, blue, 3 wide
+    ShitaeRect shpAreaZoom;           // dotted
+    std::array<ShitaeLine, 2> linAx;  // the cross-hair, yellow in exclusive or: 0 vertical, 1 horizontal
+    ShitaeLine linBase;               // the picked line, blue, 3 wide
 };
 
 struct ShitaeViewState {
-    int16_t zoomLevel = 2;  // -6 to 6
+    int16_t zoomLevel = 2;        // -6 to 6
     double zoomFactorX = 1.5625;  // underlay units per twip of screen, 1.25 to the power of the level
     double zoomFactorY = 1.5625;
     int32_t gridStep = 1000;
@@ -89,17 +89,17 @@ inline constexpr int16_t kMaxScroll = 24;
 inline constexpr int16_t kScrollLargeChange = 5;
 
 struct ShitaeState {
-    QImage image;               // null: no image
-    model::Point baseOffset;    // the image's top-left corner relative to the base point
+    QImage image;             // null: no image
+    model::Point baseOffset;  // the image's top-left corner relative to the base point
     bool cancelled = true;
     int16_t mode = ModeNone;
-    int16_t step = 0;           // 0 waits for the first point, 1 holds it
+    int16_t step = 0;              // 0 waits for the first point, 1 holds it
     int16_t savedMode = ModeNone;  // in force when the area zoom began
     int16_t savedStep = 0;
-    model::Point P1, P2;        // the picked line; P1 also the picked base point
-    model::Point A1, A2;        // the area-zoom corners
-    std::string startCommand;   // "Load", "Scan" or ""
-    int16_t ShitaeType = 0;     // 0 site plan, 1 to 3 a floor
+    model::Point P1, P2;       // the picked line; P1 also the picked base point
+    model::Point A1, A2;       // the area-zoom corners
+    std::string startCommand;  // "Load", "Scan" or ""
+    int16_t ShitaeType = 0;    // 0 site plan, 1 to 3 a floor
     ShitaeViewState view;
     ShitaePalette palette;
     ShitaeShapes shapes;

@@ -10,7 +10,7 @@ namespace underlay::texts {
 inline constexpr std::string_view kCaption = "下絵編集";
 // Buttons 0 and 1 begin with two ordinary spaces, 5 to 7 with two full-width ones: room for the picture.
 inline constexpr std::array<std::string_view, kShitaeButtons> kButtonCaptions = {
-    "  ファイルから読込", "  スキャナから読込", "補正",          "完了",
+    "  ファイルから読込", "  スキャナから読込", "補正",           "完了",
     "キャンセル",         "　　角度補正",       "　　サイズ補正", "　　基準点指定"};
 inline constexpr std::string_view kFrameCorrect = "補正";
 inline constexpr std::string_view kFrameView = "表示";

@@ -25,13 +25,15 @@ TEST(CmdShitae, AFinishedEditShowsTheUnderlayAndTheSitePlanGoesOnToExteriorBoxes
         shell_test::PlanWindowFixture f;
         f.editor.plugins = &f.run.plugins;
         f.planView.underlayFinished = c.finished;
-        f.editor.CurState = editor::StateSelect;
+        f.editor.CurState = editor::EditorState::StateSelect;
         shell::cmdShitae(f.window, "", c.slot);
         EXPECT_TRUE(f.planView.Logged("underlay editor '' " + std::to_string(c.slot))) << c.name;
         EXPECT_EQ(f.window.ShitaeDispFlag, c.shown) << c.name;
         EXPECT_EQ(f.planView.ItemChecked(shell::keys::kMnuDisp_Shitae), c.shown) << c.name;
         EXPECT_EQ(f.planView.Logged("mode ribbon 3"), c.exterior) << c.name;
-        EXPECT_EQ(f.editor.CurState, c.exterior ? editor::StateGaikouBox : editor::StateSelect) << c.name;
+        EXPECT_EQ(f.editor.CurState,
+                  c.exterior ? editor::EditorState::StateGaikouBox : editor::EditorState::StateSelect)
+            << c.name;
         EXPECT_FALSE(f.view.log.empty()) << c.name;
         EXPECT_EQ(f.view.log.back(), "DrawZumen") << c.name;
     }

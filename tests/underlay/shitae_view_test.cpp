@@ -45,8 +45,8 @@ TEST(ShitaeFit, TakesTheSmallestLevelThatHoldsTheImageWithItsMarginAndCentresOnI
         EXPECT_DOUBLE_EQ(v.zoomFactorY, v.zoomFactorX) << c.name;
         EXPECT_EQ(v.HScroll1, c.h) << c.name;
         EXPECT_EQ(v.VScroll1, c.v) << c.name;
-        EXPECT_EQ(f.view.log, (std::vector<std::string>{"scroll " + std::to_string(c.h) + " " +
-                                                        std::to_string(c.v)}))
+        EXPECT_EQ(f.view.log,
+                  (std::vector<std::string>{"scroll " + std::to_string(c.h) + " " + std::to_string(c.v)}))
             << c.name;
         EXPECT_DOUBLE_EQ(v.viewWidth, 12000 * v.zoomFactorX) << c.name;
         EXPECT_DOUBLE_EQ(v.viewLeft, std::trunc(std::nearbyint(-v.viewWidth) / 2) + c.h * 1000) << c.name;
@@ -74,7 +74,8 @@ TEST(ShitaeZoom, StepsOneLevelWithinTheRangeAndAlwaysPlacesAndRedraws) {
         int16_t to;
     };
     const Case cases[] = {
-        {"in", 2, 0, 1}, {"out", 2, 1, 3}, {"in at -6", -6, 0, -6}, {"out at 6", 6, 1, 6}, {"out at -6", -6, 1, -5},
+        {"in", 2, 0, 1},       {"out", 2, 1, 3},         {"in at -6", -6, 0, -6},
+        {"out at 6", 6, 1, 6}, {"out at -6", -6, 1, -5},
     };
     for (const Case& c : cases) {
         ShitaeFixture f;

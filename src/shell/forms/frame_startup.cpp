@@ -9,6 +9,7 @@
 #include "shell/forms/menu_layout.h"
 #include "shell/mode_palette.h"
 #include "shell/open_request.h"
+#include "shell/waiting_commands.h"
 
 namespace shell {
 

@@ -58,8 +58,8 @@ editor::MouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 frmShitae::frmShitae(const ShitaeWindowSetup& setup, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       editor_(*this, setup.prompt, setup.work != nullptr ? *setup.work : noWork_, setup.jouUnit) {
     setObjectName(QStringLiteral("frmShitae"));
     setWindowTitle(Text(texts::kCaption));
@@ -111,7 +111,8 @@ void frmShitae::BuildMenus() {
     mnuVis_AreaZoom->setObjectName(QStringLiteral("mnuVis_AreaZoom"));
     mnuVis_AreaZoom->setCheckable(true);
     connect(mnuFile_SaveAs, &QAction::triggered, this, [this] { editor_.mnuFile_SaveAs_Click(); });
-    connect(mnuFile_SelectSource, &QAction::triggered, this, [this] { editor_.mnuFile_SelectSource_Click(); });
+    connect(mnuFile_SelectSource, &QAction::triggered, this,
+            [this] { editor_.mnuFile_SelectSource_Click(); });
     connect(mnuVis_Fit, &QAction::triggered, this, [this] { editor_.mnuVis_Fit_Click(); });
     connect(mnuVis_Zoom[0], &QAction::triggered, this, [this] { editor_.mnuVis_Zoom_Click(0); });
     connect(mnuVis_Zoom[1], &QAction::triggered, this, [this] { editor_.mnuVis_Zoom_Click(1); });
@@ -132,24 +133,27 @@ QWidget* frmShitae::BuildPalette(const std::filesystem::path& programFolder) {
         auto* ribbon = new platform::RibbonButton(picPalette);
         ribbon->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
         ribbon->setText(Text(texts::kButtonCaptions[static_cast<size_t>(i)]));
-        ribbon->setIcon(RibbonPicture(i));
-        ribbon->setIconSize(QSize(24, 24));
+        ribbon->installEventFilter(this);
         connect(ribbon, &QAbstractButton::clicked, this, [this, i] { editor_.RibbonPressed(i); });
-        connect(ribbon, &platform::RibbonButton::PointerMoved, this, [this, i] { editor_.CaptionHighlight(i); });
+        connect(ribbon, &platform::RibbonButton::PointerMoved, this,
+                [this, i] { editor_.CaptionHighlight(i); });
         SSRibbon1[static_cast<size_t>(i)] = ribbon;
     }
-    for (int i : {ButtonLoad, ButtonScan, ButtonCorrect}) column->addWidget(SSRibbon1[static_cast<size_t>(i)]);
+    for (int i : {ButtonLoad, ButtonScan, ButtonCorrect})
+        column->addWidget(SSRibbon1[static_cast<size_t>(i)]);
     fraPalette0 = new QGroupBox(Text(texts::kFrameCorrect), picPalette);
     fraPalette0->setObjectName(QStringLiteral("fraPalette0"));
     auto* tools = new QVBoxLayout(fraPalette0);
-    for (int i : {ButtonRotate, ButtonResize, ButtonBasePoint}) tools->addWidget(SSRibbon1[static_cast<size_t>(i)]);
+    for (int i : {ButtonRotate, ButtonResize, ButtonBasePoint})
+        tools->addWidget(SSRibbon1[static_cast<size_t>(i)]);
     column->addWidget(fraPalette0);
     fraPalette2 = new QGroupBox(Text(texts::kFrameView), picPalette);
     fraPalette2->setObjectName(QStringLiteral("fraPalette2"));
     auto* viewBox = new QVBoxLayout(fraPalette2);
     tbrPalette = new QToolBar(fraPalette2);
     tbrPalette->setObjectName(QStringLiteral("tbrPalette"));
-    for (std::string_view key : {keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom}) {
+    for (std::string_view key :
+         {keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom}) {
         QAction* button = tbrPalette->addAction(QString());
         button->setObjectName(Text(key));
         const bool toggle = key == editor::keys::kAreaZoom;
@@ -181,6 +185,8 @@ QWidget* frmShitae::BuildView() {
     grid->setSpacing(0);
     picMain = new platform::CanvasWidget(picBack);
     picMain->setObjectName(QStringLiteral("picMain"));
+    // Without a border the widget's pixels are the canvas's.
+    picMain->SetBorder(platform::BorderStyle::None, platform::Appearance::Flat);
     picMain->setMouseTracking(true);
     picMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     picMain->installEventFilter(this);
@@ -286,11 +292,22 @@ void frmShitae::PaintShapes(QPainter& p) {
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(Bgr(kCrossHairColour), 1));
     for (const ShitaeLine& line : s.linAx)
-        if (line.Visible) p.drawLine(PixelAt(line.X1, line.Y1).toPoint(), PixelAt(line.X2, line.Y2).toPoint());
+        if (line.Visible)
+            p.drawLine(PixelAt(line.X1, line.Y1).toPoint(), PixelAt(line.X2, line.Y2).toPoint());
     p.restore();
 }
 
 bool frmShitae::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        // The picture keeps to the button's left edge, where the caption's leading blanks leave room.
+        for (int i = 0; i < kShitaeButtons; ++i) {
+            platform::RibbonButton* ribbon = SSRibbon1[static_cast<size_t>(i)];
+            if (watched != ribbon) continue;
+            const QIcon picture = RibbonPicture(i, ribbon->width());
+            ribbon->setIcon(picture);
+            if (!picture.isNull()) ribbon->setIconSize(QSize(ribbon->width(), kRibbonPictureHeight));
+        }
+    }
     if (watched == picMain) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -33,6 +34,19 @@ void Magnifier(QPainter& p) {
     p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(15, 15), QPointF(22, 22));
     p.setPen(QPen(kInk, 1.5));
+}
+
+// A picture drawn as on 24 x 24 at the left of a strip as wide as the button.
+QIcon DrawAtLeft(int width, const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(std::max(width, kRibbonPictureHeight), kRibbonPictureHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(4, 0);
+    p.scale(kRibbonPictureHeight / 24.0, kRibbonPictureHeight / 24.0);
+    p.setPen(QPen(kInk, 1.5));
+    draw(p);
+    return QIcon(pixmap);
 }
 
 QString KeyText(std::string_view key) {
@@ -73,7 +87,8 @@ summary::ToolbarImageList MakeImageList4() {
     return images;
 }
 
-QIcon RibbonPicture(int index) {
+QIcon RibbonPicture(int index, int width) {
+    const auto Draw = [width](const std::function<void(QPainter&)>& draw) { return DrawAtLeft(width, draw); };
     switch (index) {
         case ButtonLoad:
             return Draw([](QPainter& p) {

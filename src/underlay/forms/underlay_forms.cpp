@@ -32,7 +32,8 @@ class QtUnderlayWindow final : public editor::UnderlayWindow {
         editor::Editor* e = editorOf_ ? editorOf_() : nullptr;
         if (area == nullptr || e == nullptr || slot < 0 || slot >= planview::kUnderlaySlots) return false;
         // A fresh window for every call: nothing of one edit outlives it but what the slot takes.
-        frmShitae window({e->app.prompt, e->app.programFolder, e->app.env.EnvJouUnit, nullptr}, owner_.data());
+        frmShitae window({e->app.prompt, e->app.programFolder, e->app.env.EnvJouUnit, nullptr},
+                         owner_.data());
         return EditShitaeSlot(window, area->Screen().Shitae[static_cast<size_t>(slot)], command, slot);
     }
 
