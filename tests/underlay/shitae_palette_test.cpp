@@ -131,7 +131,11 @@ TEST(ShitaeProtocol, FinishingWithoutAnImageGivesAnEmptyPictureAtTheOffset) {
 
 TEST(ShitaeProtocol, TheResultIsThePictureAtItsNaturalSizeAndCancelOrCloseKeepItBack) {
     ShitaeFixture f;
-    f.editor.SetPicture(ShitaeFixture::Picture(300, 400), -2250, -3000);
+    // A pixel is 15 units whatever resolution the picture states.
+    QImage scan = ShitaeFixture::Picture(300, 400);
+    scan.setDotsPerMeterX(11811);
+    scan.setDotsPerMeterY(11811);
+    f.editor.SetPicture(scan, -2250, -3000);
     f.editor.RibbonPressed(ButtonDone);
     EXPECT_FALSE(f.editor.Cancel());
     const QImage picture = f.editor.GetPicture();
