@@ -56,6 +56,7 @@ inline constexpr std::string_view kInputTategu = "kInputTategu";
 inline constexpr std::string_view kModifyTategu = "ModifyTategu";
 
 // Registered or answered by elements/fixtures/.
+inline constexpr std::string_view kCmdGaikouBoxInput = "CmdGaikouBoxInput";
 inline constexpr std::string_view kGaikou = "kGaikou";
 inline constexpr std::string_view kInitBihinCatalog = "InitBihinCatalog";
 inline constexpr std::string_view kInputBihin = "kInputBihin";
@@ -102,6 +103,10 @@ inline constexpr std::string_view kMnuPrinterConf_Click = "mnuPrinterConf_Click"
 
 // Registered or answered by sheet/editor/.
 inline constexpr std::string_view kPreview = "kPreview";
+
+// Answered by underlay/: the underlay editor's start commands.
+inline constexpr std::string_view kShitaeLoad = "Load";
+inline constexpr std::string_view kShitaeScan = "Scan";
 
 // Named by the palettes of more than one subsystem.
 inline constexpr std::string_view kSelectMode = "select";

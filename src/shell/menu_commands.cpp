@@ -60,10 +60,10 @@ void TextRibbon(PlanWindow& w) {
     w.view.PressModeRibbon(kTextRibbon);
 }
 void SiteUnderlay(PlanWindow& w) {
-    cmdShitae(w, 0);
+    cmdShitae(w, "", 0);
 }
 void FloorUnderlay(PlanWindow& w) {
-    cmdShitae(w, w.editor.CurKai.value());
+    cmdShitae(w, "", w.editor.CurKai.value());
 }
 template <int16_t F>
 void Floor(PlanWindow& w) {

@@ -174,13 +174,15 @@ bool StartLinkMode(EditorRun&, StartupWindows&) {
     return false;
 }
 
-// The underlay editor waits for its subsystem; the module an underlay start offers is kept. Loading
-// wins over scanning, and the switch is used once.
-void StartUnderlay(EditorRun& run) {
+// The underlay editor on the switch's slot, loading or scanning; loading wins over scanning, the switch
+// is used once, and a new plan after it is offered the module 910.
+void StartUnderlay(EditorRun& run, StartupWindows& windows) {
     CommandLine& c = run.commandLine;
     run.startGridModule = 1000;
-    bool& request = c.StartShitaeLoad ? c.StartShitaeLoad : c.StartShitaeScan;
+    const bool load = c.StartShitaeLoad;
+    bool& request = load ? c.StartShitaeLoad : c.StartShitaeScan;
     if (!request) return;
+    windows.EditUnderlay(load ? editor::keys::kShitaeLoad : editor::keys::kShitaeScan, c.StartShitaeType);
     request = false;
     run.startGridModule = 910;
 }

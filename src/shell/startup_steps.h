@@ -32,7 +32,7 @@ void RunBatchImageExport(EditorRun& run);
 bool OpenStartPlan(EditorRun& run, StartupWindows& windows);
 // True when link.ini put the editor in link mode, which ends start-up.
 bool StartLinkMode(EditorRun& run, StartupWindows& windows);
-void StartUnderlay(EditorRun& run);
+void StartUnderlay(EditorRun& run, StartupWindows& windows);
 void OfferDrawingSettings(EditorRun& run);
 void OpenSitePlan(EditorRun& run);
 

@@ -12,6 +12,7 @@
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 #include "threed/threed_plugin.h"
+#include "underlay/underlay_plugin.h"
 
 namespace shell {
 
@@ -29,6 +30,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     threed::Register(plugins);
     design_summary::Register(plugins);
     peers::Register(plugins);
+    underlay::Register(plugins);
 }
 
 }  // namespace shell

@@ -143,6 +143,12 @@ class FakePlanWindowView : public shell::PlanWindowView,
     void InitGridButton() override { Log("grid buttons"); }
     void NextSnapButton() override { Log("next snap"); }
     void ClearShitaePictures() override { Log("underlays cleared"); }
+    bool cmdShitae(std::string_view command, int16_t slot) override {
+        Log("underlay editor '" + std::string(command) + "' " + std::to_string(slot));
+        return underlayFinished;
+    }
+    // What the underlay editor's user does: finish (true) or cancel.
+    bool underlayFinished = false;
 
     // The grid, underlay and environment windows of the run are this view's, which logs them.
     void LendTo(editor::Plugins& plugins) {

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -192,13 +193,22 @@ TEST(Startup, AnExpansionTheUserKeepsApartOpensUnnamed) {
     EXPECT_EQ(ReadFile(plans / "house.jxz"), "mine");
 }
 
-TEST(Startup, AnUnderlayStartOffersTheModuleOf910Once) {
+TEST(Startup, AnUnderlayStartOpensTheEditorOnItsSlotOnceAndOffersTheModuleOf910) {
     shell_test::GuiApp();
-    for (const char* line : {"-ShitaeZL", "-ShitaeSS", "-ShitaeZS -ShitaeSL"}) {
+    struct Case {
+        const char* line;
+        const char* call;
+    };
+    // Loading wins over scanning; the last switch names the slot.
+    const Case cases[] = {{"-ShitaeZL", "underlay Load 1"},
+                          {"-ShitaeSS", "underlay Scan 0"},
+                          {"-ShitaeZS -ShitaeSL", "underlay Load 0"}};
+    for (const Case& c : cases) {
         ProgramFolder p;
-        ASSERT_EQ(p.Start(line), shell::StartOutcome::Interactive);
-        EXPECT_EQ(p.run.startGridModule, 910) << line;
-        EXPECT_FALSE(p.run.commandLine.StartShitaeLoad) << line;
+        ASSERT_EQ(p.Start(c.line), shell::StartOutcome::Interactive);
+        EXPECT_EQ(std::count(p.windows.calls.begin(), p.windows.calls.end(), c.call), 1) << c.line;
+        EXPECT_EQ(p.run.startGridModule, 910) << c.line;
+        EXPECT_FALSE(p.run.commandLine.StartShitaeLoad) << c.line;
     }
     ProgramFolder p;
     ASSERT_EQ(p.Start("-Shikichi"), shell::StartOutcome::Interactive);

@@ -1,5 +1,9 @@
 #pragma once
-// The underlay pictures the plan window shows, which the underlay subsystem fills in once it registers.
+// The underlay pictures the plan window shows and the editor that prepares them, which the underlay
+// subsystem lends once it registers.
+#include <cstdint>
+#include <string_view>
+
 #include "editor/plugins.h"
 
 namespace editor {
@@ -9,6 +13,14 @@ class UnderlayWindow {
     virtual ~UnderlayWindow() = default;
     // Empties the four underlay pictures.
     virtual void ClearShitaePictures() {}
+    // The underlay editor on slot 0 (site plan) or 1 to 3 (floors), started by `command` ("" to open
+    // it, "Load" or "Scan"): true when the user finished and the slot holds the picture and its
+    // rectangle; false when cancelled, and while nobody lends one.
+    virtual bool cmdShitae(std::string_view command, int16_t slot) {
+        static_cast<void>(command);
+        static_cast<void>(slot);
+        return false;
+    }
 };
 
 // The one lent the registry (Plugins::Lend<UnderlayWindow>), else one that does nothing.

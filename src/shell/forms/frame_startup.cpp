@@ -10,6 +10,7 @@
 #include "shell/mode_palette.h"
 #include "shell/open_request.h"
 #include "shell/plugged_commands.h"
+#include "shell/waiting_commands.h"
 
 namespace shell {
 
@@ -61,6 +62,10 @@ void FrameStartup::OpenPlan(const std::string& path) {
 
 void FrameStartup::FitView() {
     host_->Window().view.CmdDispFit();
+}
+
+void FrameStartup::EditUnderlay(std::string_view command, int16_t slot) {
+    cmdShitae(host_->Window(), command, slot);
 }
 
 void FrameStartup::RaiseFrame() {

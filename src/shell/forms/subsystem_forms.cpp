@@ -17,6 +17,7 @@
 #include "elements/walls/forms/wall_palettes.h"
 #include "print/forms/print_forms_plugin.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
+#include "underlay/forms/underlay_forms.h"
 
 namespace shell {
 
@@ -40,6 +41,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
         return e != nullptr ? fixtures::ChooseTexture(parent, e->app, initial) : std::nullopt;
     };
     annotations::RegisterLineSelectForm(plugins, dock, editorOf);
+    underlay::RegisterForms(plugins, editorOf, owner);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));
     print::RegisterPrinter(plugins);
     sheet_editor::RegisterForms(plugins, owner);
