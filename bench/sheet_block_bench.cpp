@@ -10,7 +10,9 @@
 #include "model/sheet_layer_slots.h"
 #include "model/sheet_store.h"
 #include "platform/byte_stream.h"
+#include "sheet/engine/sheet_block_complete.h"
 #include "sheet/engine/sheet_block_load.h"
+#include "sheet/engine/sheet_block_read.h"
 #include "sheet/engine/sheet_block_write.h"
 #include "sheet/engine/sheet_create.h"
 
@@ -77,6 +79,39 @@ void SheetBlockLoad(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
 }
 
+// The load's two halves, to see where its time goes: the tables read, and their completion (books,
+// free lists, dangling entries) on a copy of what the read made.
+void SheetBlockTablesRead(benchmark::State& state) {
+    Bench& b = Shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<model::SheetStore>();
+        state.ResumeTiming();
+        if (!sheet::ReadSheetBlockTables(b.bytes, kFileVersion, *store).read)
+            state.SkipWithError("the block does not read");
+        benchmark::DoNotOptimize(store->LayerTable.Count);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
+void SheetBlockCompletion(benchmark::State& state) {
+    Bench& b = Shared();
+    model::SheetStore read;
+    if (!sheet::ReadSheetBlockTables(b.bytes, kFileVersion, read).read) state.SkipWithError("no read");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<model::SheetStore>(read);
+        std::string failure;
+        state.ResumeTiming();
+        if (!sheet::CompleteSheetBlock(*store, failure)) state.SkipWithError("no completion");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The peer of the load: every table of the loaded store, its layers' names and op lists and its texts'
 // strings among them, made and written once from memory; making the copy's room and freeing it are not
 // timed, as for the load.
@@ -100,3 +135,5 @@ void LoadedTablesCopy(benchmark::State& state) {
 BENCHMARK(SheetBlockSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SheetBlockLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadedTablesCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SheetBlockTablesRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SheetBlockCompletion)->Unit(benchmark::kMicrosecond);

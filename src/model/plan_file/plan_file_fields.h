@@ -72,18 +72,18 @@ class FieldCursor {
         return text;
     }
     // The same into a string of the caller's: plain texts, most of a plan's, are copied as they stand.
+    // A length and bytes that are all there are taken with one check; anything else goes the way
+    // that names the failure.
     void ReadText(std::string& out, std::string_view field) {
-        const int16_t length = ReadInt16(field);
-        if (ok() && length < 0) {
-            at_ -= 2;
-            Fail(field, "negative text length " + std::to_string(length));
+        if (const char* at = PeekRun(2)) [[likely]] {
+            const auto length = static_cast<int16_t>(platform::LoadLittle<uint16_t>(at));
+            if (length >= 0 && static_cast<size_t>(length) <= Remaining() - 2) [[likely]] {
+                at_ += 2 + static_cast<size_t>(length);
+                StoreText(std::string_view(at + 2, static_cast<size_t>(length)), out);
+                return;
+            }
         }
-        const std::string_view bytes =
-            ok() ? ReadBytes(static_cast<size_t>(length), field) : std::string_view();
-        if (platform::IsAsciiText(bytes))
-            out.assign(bytes);
-        else
-            out = platform::FromCp932(bytes);
+        ReadTextChecked(out, field);
     }
     // The next n bytes when they are there, for fields read without a check each; else nullptr and
     // nothing read, so the fields can be read one by one to find the one that runs short.
@@ -127,6 +127,21 @@ class FieldCursor {
   private:
     // After a failure every read gets zeros from here and the position stays where it failed.
     static constexpr char kZeros[8] = {};
+
+    static void StoreText(std::string_view bytes, std::string& out) {
+        if (platform::IsAsciiText(bytes))
+            out.assign(bytes.data(), bytes.size());
+        else
+            out = platform::FromCp932(bytes);
+    }
+    [[gnu::noinline]] void ReadTextChecked(std::string& out, std::string_view field) {
+        const int16_t length = ReadInt16(field);
+        if (ok() && length < 0) {
+            at_ -= 2;
+            Fail(field, "negative text length " + std::to_string(length));
+        }
+        StoreText(ok() ? ReadBytes(static_cast<size_t>(length), field) : std::string_view(), out);
+    }
 
     const char* Take(size_t count, std::string_view field) {
         if (ok_ && count <= Remaining()) [[likely]] {

@@ -384,6 +384,23 @@ void ReadRecordRun(FieldCursor& in, std::span<Record> records) {
     }
 }
 
+// Appends n records read in turn: records of fixed width as one run, others each made as it is read,
+// up to the first failure; the records after a failure are left as made.
+template <typename Layout = void, typename Record>
+void AppendRecordRun(FieldCursor& in, std::vector<Record>& records, size_t n) {
+    using L = record_fields_detail::LayoutOr<Layout, Record>;
+    const size_t start = records.size();
+    if constexpr (kRecordFixed<L>) {
+        // Plain records are cleared in one sweep, quicker than one at a time.
+        records.resize(start + n);
+        ReadRecordRun<Layout>(in, std::span<Record>(records).subspan(start));
+    } else {
+        records.reserve(start + n);
+        for (size_t i = 0; i < n && in.ok(); ++i) ReadRecordFields<L>(in, records.emplace_back());
+        records.resize(start + n);
+    }
+}
+
 // A record inside a record (the elements of an array field), stored by the given layout.
 template <typename Layout>
 struct LayoutCodec {
@@ -439,13 +456,20 @@ struct ArrayCodec {
     }
     template <typename T>
     static void Read(FieldCursor& in, std::vector<T>& values, std::string_view name) {
+        const size_t n = ReadCount(in, name);
         values.clear();
-        values.resize(ReadCount(in, name));
         if constexpr (Element::kFixed) {
-            ReadFixedFields(in, values.size() * Element::kBytes, [&](auto& run) {
-                for (T& v : values) Element::Read(run, v, name);
+            // Each element is made once, as it is read.
+            values.reserve(n);
+            ReadFixedFields(in, n * Element::kBytes, [&](auto& run) {
+                for (size_t i = 0; i < n; ++i) {
+                    T v{};
+                    Element::Read(run, v, name);
+                    values.push_back(v);
+                }
             });
         } else {
+            values.resize(n);
             for (T& v : values) {
                 Element::Read(in, v, name);
                 if (!in.ok()) return;

@@ -123,11 +123,14 @@ std::array<model::SheetLayerIndex, kDefaultBooks.size()> FindDefaultBookLayers(
     std::array<model::SheetLayerIndex, kDefaultBooks.size()> found;
     found.fill(model::kNoSheetLayer);
     const model::SheetLayerTable& t = store.LayerTable;
-    for (model::SheetLayerIndex i{0}; i.value() < t.Count; ++i) {
-        const model::SheetLayer& l = t.At(i);
+    const auto count =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(t.Count, 0)), t.Layers.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const model::SheetLayer& l = t.Layers[i];
+        if (l.UseCount <= 0) continue;
         for (std::size_t k = 0; k < kDefaultBooks.size(); ++k) {
-            if (found[k] == model::kNoSheetLayer && l.Name == kDefaultBooks[k] && l.UseCount > 0)
-                found[k] = i;
+            if (found[k] == model::kNoSheetLayer && l.Name == kDefaultBooks[k])
+                found[k] = model::SheetLayerIndex{static_cast<int16_t>(i)};
         }
     }
     return found;

@@ -1,6 +1,7 @@
 #include "sheet/engine/sheet_block_records.h"
 
 #include <string>
+#include <vector>
 
 #include "model/plan_file/record_fields.h"
 #include "sheet/engine/sheet_block_format.h"
@@ -292,6 +293,18 @@ void ReadRecords(ByteReader& in, std::span<Record> slots) {
     (void)cursor.Finish();
 }
 
+// The same appending n slots, made as they are read.
+template <typename Record>
+void AppendRecords(ByteReader& in, std::vector<Record>& slots, std::size_t n) {
+    if (!in.ok()) {
+        slots.resize(slots.size() + n);
+        return;
+    }
+    model::FieldCursor cursor(in);
+    model::AppendRecordRun(cursor, slots, n);
+    (void)cursor.Finish();
+}
+
 }  // namespace
 
 bool CheckTableCounters(ByteReader& in, int32_t count, int32_t capacity, std::size_t minRecordBytes,
@@ -346,45 +359,47 @@ void ReadSheetRecord(ByteReader& in, model::SheetBook& r) {
     ReadRecords(in, std::span(&r, 1));
 }
 
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetOp> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetOp>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetLine> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetLine>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetText> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetText>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetPolygon> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetPolygon>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetArea> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetArea>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetImage> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetImage>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetSunpou> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetSunpou>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetPolygonExtra> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetPolygonExtra>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetLayer> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetLayer>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
-void ReadSheetRecords(ByteReader& in, std::span<model::SheetBook> slots) {
-    ReadRecords(in, slots);
+void ReadSheetRecords(ByteReader& in, std::vector<model::SheetBook>& slots, std::size_t n) {
+    AppendRecords(in, slots, n);
 }
 
-void ReadSheetRecords(ByteReader& in, std::span<std::string> slots) {
-    if (!in.ok()) return;
-    model::FieldCursor cursor(in);
-    for (std::string& text : slots) {
-        model::FieldCodec<std::string>::Read(cursor, text, "font name");
-        if (!cursor.ok()) break;
+void ReadSheetRecords(ByteReader& in, std::vector<std::string>& slots, std::size_t n) {
+    const std::size_t end = slots.size() + n;
+    slots.reserve(end);
+    if (in.ok()) {
+        model::FieldCursor cursor(in);
+        for (std::size_t i = 0; i < n && cursor.ok(); ++i)
+            model::FieldCodec<std::string>::Read(cursor, slots.emplace_back(), "font name");
+        (void)cursor.Finish();
     }
-    (void)cursor.Finish();
+    slots.resize(end);
 }
 
 void ReadOldSheetRecords(ByteReader& in, std::span<model::SheetLayer> slots) {

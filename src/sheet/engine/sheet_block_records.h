@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/sheet_store.h"
 #include "platform/byte_stream.h"
@@ -32,19 +33,20 @@ void WriteSheetRecord(platform::ByteWriter& out, const model::SheetBook& r);
 
 void ReadSheetRecord(platform::ByteReader& in, model::SheetBook& r);
 
-// Reads a record into each slot in turn, up to the first failure.
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetOp> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetLine> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetText> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetPolygon> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetArea> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetImage> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetSunpou> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetPolygonExtra> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetLayer> slots);
-void ReadSheetRecords(platform::ByteReader& in, std::span<model::SheetBook> slots);
+// Appends n records read in turn to the slots, each made as it is read, up to the first failure; the
+// slots after it are left empty.
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetOp>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetLine>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetText>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetPolygon>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetArea>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetImage>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetSunpou>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetPolygonExtra>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetLayer>& slots, std::size_t n);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<model::SheetBook>& slots, std::size_t n);
 // Text fields one after another (the font names).
-void ReadSheetRecords(platform::ByteReader& in, std::span<std::string> slots);
+void ReadSheetRecords(platform::ByteReader& in, std::vector<std::string>& slots, std::size_t n);
 
 // The layer records of the older layouts: the current fields with 8-byte entries.
 void ReadOldSheetRecords(platform::ByteReader& in, std::span<model::SheetLayer> slots);

@@ -43,11 +43,15 @@ void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_
     if (capacity > 0) readAll(in, std::span<Record>(slots));
 }
 
-// The same with the records of the current layout.
+// The same with the records of the current layout, each slot made as it is read.
 template <typename Record>
 void ReadSheetSlots(platform::ByteReader& in, std::vector<Record>& slots, int32_t capacity) {
-    ReadSheetSlots(in, slots, capacity,
-                   [](platform::ByteReader& r, std::span<Record> s) { ReadSheetRecords(r, s); });
+    const auto n = static_cast<std::size_t>(capacity) + 1;
+    slots.clear();
+    if (capacity > 0)
+        ReadSheetRecords(in, slots, n);
+    else
+        slots.resize(n);
 }
 
 template <typename Record>

@@ -12,6 +12,7 @@
 #include "model/textures/surface_slots.h"
 #include "platform/capped_image.h"
 #include "platform/paths.h"
+#include "threed/model/texture_files.h"
 
 namespace threed {
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int16_t kTranslucent = 0x0001;
 constexpr int16_t kNoShade = 0x0002;
-constexpr char kPlaceholder[] = "dummy.bmp";
 
 size_t CharacterCount(std::string_view utf8) {
     size_t n = 0;
@@ -166,7 +166,7 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
         if (!image && folders_.textureRoot != folders_.dataFolder)
             image = search.Try(under(folders_.dataFolder, n));
     };
-    std::string searched = name.empty() ? std::string(kPlaceholder) : name;
+    std::string searched = name.empty() ? std::string(kPlaceholderTexture) : name;
     tryFour(searched);
     if (!image && EndsWithBmp(searched)) {
         searched = searched.substr(0, searched.size() - 3) + "jpg";
@@ -185,7 +185,7 @@ int16_t TextureLoading::Load(std::string_view requestedName, std::string& folder
             }
         }
         if (!image) image = search.Try(under(folderPath, converted));
-        if (!image) image = search.Try(folders_.programFolder / kPlaceholder);
+        if (!image) image = search.Try(folders_.programFolder / kPlaceholderTexture);
     }
     const int w0 = image ? image->width() : 0;
     const int h0 = image ? image->height() : 0;
