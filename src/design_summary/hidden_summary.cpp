@@ -8,7 +8,7 @@
 #include "platform/prompt.h"
 #include "summary/engine_db.h"
 #include "summary/formula_quantities.h"
-#include "summary/gaiyou_dialog.h"
+#include "summary/design_summary_dialog.h"
 #include "summary/summary_log.h"
 
 namespace design_summary {

@@ -8,7 +8,7 @@
 #include "platform/settings_store.h"
 #include "summary/engine_db.h"
 #include "summary/engine_template.h"
-#include "summary/gaiyou_preferences.h"
+#include "summary/design_summary_defaults.h"
 #include "support/run_program.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"

@@ -20,8 +20,8 @@
 #include <utility>
 
 #include "platform/qt_string.h"
+#include "summary/design_summary_checks.h"
 #include "summary/forms/etched_line.h"
-#include "summary/gaiyou_checks.h"
 
 namespace design_summary {
 
@@ -69,12 +69,6 @@ class WallSection : public QWidget {
         // The decorative band across the wall between the first two storeys.
         p.fillRect(wall - 3, floors[0] - 4, 6, 8, Qt::darkGray);
     }
-};
-
-// A quick-pick label: a click and the pointer moving over it.
-class QuickPickLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
 };
 
 }  // namespace
@@ -200,7 +194,7 @@ void SekkeiGaiyoForm::BuildFirstTab(QWidget* page) {
 
     // The quick picks: 0-2 beside the work name, 3-15 under the zoning, 16-18 beside the fire zone.
     for (int i = 0; i < summary::kQuickPickCount; ++i) {
-        auto* pick = new QuickPickLabel(Q(std::string(summary::QuickPickCaption(i))), page);
+        auto* pick = new QLabel(Q(std::string(summary::QuickPickCaption(i))), page);
         QRect at;
         if (i <= 2) {
             at = {408 + i * 68, row(0), 66, kBoxH};

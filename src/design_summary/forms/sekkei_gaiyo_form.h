@@ -7,7 +7,7 @@
 #include <string>
 
 #include "summary/area_calc.h"
-#include "summary/gaiyou_dialog.h"
+#include "summary/design_summary_dialog.h"
 #include "summary/quantity_state.h"
 
 class QComboBox;

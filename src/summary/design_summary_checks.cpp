@@ -1,4 +1,4 @@
-#include "summary/gaiyou_checks.h"
+#include "summary/design_summary_checks.h"
 
 #include <array>
 #include <cmath>

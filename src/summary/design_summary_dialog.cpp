@@ -1,4 +1,4 @@
-#include "summary/gaiyou_dialog.h"
+#include "summary/design_summary_dialog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,9 +13,9 @@
 #include "platform/text_codec.h"
 #include "summary/area_texts.h"
 #include "summary/db_field_helpers.h"
+#include "summary/design_summary_checks.h"
+#include "summary/design_summary_defaults.h"
 #include "summary/exterior_sheet_rows.h"
-#include "summary/gaiyou_checks.h"
-#include "summary/gaiyou_preferences.h"
 #include "summary/settings_files.h"
 #include "summary/summary_log.h"
 

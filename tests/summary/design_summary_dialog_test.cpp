@@ -1,4 +1,4 @@
-#include "summary/gaiyou_dialog.h"
+#include "summary/design_summary_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "area_fixture.h"
 #include "engine_fixture.h"
 #include "platform/text_codec.h"
+#include "summary/design_summary_checks.h"
+#include "summary/design_summary_defaults.h"
 #include "summary/exterior_sheet_rows.h"
-#include "summary/gaiyou_checks.h"
-#include "summary/gaiyou_preferences.h"
 #include "summary/settings_files.h"
 #include "support/comma_locale.h"
 #include "support/run_program.h"

@@ -1,4 +1,4 @@
-#include "summary/gaiyou_preferences.h"
+#include "summary/design_summary_defaults.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
-#include "summary/gaiyou_checks.h"
+#include "summary/design_summary_checks.h"
 #include "summary/settings_files.h"
 #include "summary/summary_log.h"
 
