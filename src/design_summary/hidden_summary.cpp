@@ -6,9 +6,9 @@
 #include "editor/commands/menseki_table.h"
 #include "platform/log.h"
 #include "platform/prompt.h"
+#include "summary/design_summary_dialog.h"
 #include "summary/engine_db.h"
 #include "summary/formula_quantities.h"
-#include "summary/design_summary_dialog.h"
 #include "summary/summary_log.h"
 
 namespace design_summary {
