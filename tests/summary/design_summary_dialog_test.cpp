@@ -275,6 +275,24 @@ TEST(GaiyouDialog, DefaultsComeFromHeimenIniThenPreferenceIniAndNumbersOnly) {
     EXPECT_EQ(summary::LoadKouhou2Name(run.data, "２X４工法"), "枠組壁工法");
 }
 
+TEST(GaiyouDialog, APreferenceFileThatCannotBeReadIsAbsentAndOkLeavesIt) {
+    DialogRun run;
+    // Beyond what an ini file may hold: read as absent, and no write replaces it.
+    std::string big = "[Gaiyou]\r\nKoubai=7\r\n;";
+    big.resize(9 * 1024 * 1024, 'x');
+    const std::filesystem::path pref = summary::PreferencePath(run.data);
+    testing_support::WriteFile(pref, big);
+    summary::GaiyouDialog d(run.Context());
+    d.DataClear();
+    d.DataLoad();
+    EXPECT_EQ(run.plan.BukkenData.Koubai, 4.0f);
+    EXPECT_TRUE(d.Command1_Click(0)) << "the defaults are not the rows: OK goes on";
+    EXPECT_TRUE(d.OK());
+    EXPECT_EQ(testing_support::ReadFile(pref), big);
+    EXPECT_FALSE(summary::SaveGaiyouPreferences(run.data, run.plan.BukkenData, "x"));
+    d.Unload();
+}
+
 TEST(GaiyouDialog, OptionOneIsRenamedAskedAgainWhenTooLongAndKeptByOk) {
     DialogRun run;
     std::vector<std::string> defaults;
@@ -339,8 +357,14 @@ TEST(GaiyouDialog, CancelAfterAnUpdatePutsBackRecordsAndExteriorRows) {
     d.c.TextSiyou[1] = "900";
     d.SheetSelectClick(3, 2);  // another roof sheet
     d.TateguOptionClick(0);
+    const auto others = [&run] {
+        return RunProgram({"sqlite3", run.f.db.EngineDbPath.string(),
+                           "SELECT group_concat(積算ID) FROM 物件シート WHERE 種別 = 1 AND シート属性 <> 3"});
+    };
+    const std::string otherRows = others();
     ASSERT_TRUE(d.Command1_Click(2));
     EXPECT_NE(ExteriorRows(run.f), rows);
+    EXPECT_EQ(others(), otherRows) << "the set unchanged, only the roof rows are rebuilt";
     EXPECT_EQ(run.plan.BukkenData.Texts[0], "鈴木邸");
     ASSERT_TRUE(d.Command1_Click(1));
     EXPECT_FALSE(d.OK());
