@@ -126,6 +126,14 @@ SekkeiGaiyoForm::SekkeiGaiyoForm(summary::GaiyouContext context, summary::AreaCa
     ShowControls();
 }
 
+// The boxes lose their focus as they go, after this form's members: they stop reporting first.
+SekkeiGaiyoForm::~SekkeiGaiyoForm() {
+    for (const auto& watched : boxes_) watched.first->removeEventFilter(this);
+    for (const auto& watched : quickPicks_) watched.first->removeEventFilter(this);
+    remarks_->removeEventFilter(this);
+    option1_->removeEventFilter(this);
+}
+
 void SekkeiGaiyoForm::Keep(QWidget* w, const std::string& name) {
     w->setObjectName(Q(name));
     controls_[name] = w;

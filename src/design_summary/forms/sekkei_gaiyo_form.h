@@ -24,6 +24,7 @@ class SekkeiGaiyoForm : public QDialog {
   public:
     SekkeiGaiyoForm(summary::GaiyouContext context, summary::AreaCalcServices& areas,
                     summary::QuantityState& quantities, summary::InputBoxAsk ask, QWidget* parent = nullptr);
+    ~SekkeiGaiyoForm() override;
 
     summary::GaiyouDialog& Logic() { return logic_; }
     bool OK() const { return logic_.OK(); }
