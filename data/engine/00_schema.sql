@@ -26,6 +26,9 @@ CREATE TABLE 物件シート (
     積算ID INTEGER PRIMARY KEY                                            -- order of insertion
 );
 CREATE INDEX 物件シート_所有 ON 物件シート (種別, シートNo);
+-- The estimation basis window's rows: each row's sheet and formula, by owner in the order of insertion.
+CREATE VIEW 積算根拠一覧 AS
+    SELECT シート名, 計算式 FROM 物件シート ORDER BY 種別, シートNo, 積算ID;
 
 -- ---- Room catalogue ----
 

@@ -42,6 +42,10 @@ inline constexpr std::string_view kPers = "kPers";
 
 // Registered or answered by design_summary/.
 inline constexpr std::string_view kMnuSaveBukkenSheet = "mnuSaveBukkenSheet";
+inline constexpr std::string_view kMnuSekkeiGaiyou = "mnuSekkeiGaiyou";
+inline constexpr std::string_view kRefreshSekkeiGaiyo = "RefreshSekkeiGaiyo";
+inline constexpr std::string_view kResetDesignSummary = "ResetDesignSummary";
+inline constexpr std::string_view kShowDesignSummary = "ShowDesignSummary";
 
 // Registered or answered by elements/annotations/.
 inline constexpr std::string_view kClearHojyoSelect = "ClearHojyoSelect";

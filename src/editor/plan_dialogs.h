@@ -41,9 +41,9 @@ class PlanDialogs {
     virtual ~PlanDialogs() = default;
     virtual std::unique_ptr<AngleDialog> NewAngleDialog() = 0;
     virtual std::unique_ptr<PointMoveDialog> NewPointMoveDialog(PointMover& mover) = 0;
-    // An input box with the prompt, the title and an empty default: the text entered, "" when cancelled.
-    // Default: cancelled.
-    virtual std::string InputBox(std::string_view, std::string_view) { return {}; }
+    // An input box with the prompt, the title and the text it starts with: the text entered, "" when
+    // cancelled. Default: cancelled.
+    virtual std::string InputBox(std::string_view, std::string_view, std::string_view = {}) { return {}; }
 };
 
 }  // namespace editor

@@ -151,7 +151,6 @@ inline constexpr std::string_view kMnuRoomNameSizeOnly = "mnuRoomNameSizeOnly";
 inline constexpr std::string_view kMnuRoomSiyou = "mnuRoomSiyou";
 inline constexpr std::string_view kMnuSeinou = "mnuSeinou";
 inline constexpr std::string_view kMnuSeinouPrint = "mnuSeinouPrint";
-inline constexpr std::string_view kMnuSekkeiGaiyou = "mnuSekkeiGaiyou";
 inline constexpr std::string_view kMnuSelect = "mnuSelect";
 inline constexpr std::string_view kMnuSheetBrowser = "mnuSheetBrowser";
 inline constexpr std::string_view kMnuSikichiEdit = "mnuSikichiEdit";
@@ -177,7 +176,6 @@ inline constexpr std::string_view kPointMove = "kPointMove";
 inline constexpr std::string_view kPTool = "kPTool";
 inline constexpr std::string_view kRect = "kRect";
 inline constexpr std::string_view kRedraw = "kRedraw";
-inline constexpr std::string_view kResetDesignSummary = "ResetDesignSummary";
 inline constexpr std::string_view kSaveFile = "kSaveFile";
 inline constexpr std::string_view kSdMitumori = "kSdMitumori";
 inline constexpr std::string_view kSep1 = "kSep1";
@@ -186,6 +184,5 @@ inline constexpr std::string_view kSep3 = "kSep3";
 inline constexpr std::string_view kSep4 = "kSep4";
 inline constexpr std::string_view kSep5 = "kSep5";
 inline constexpr std::string_view kSep6 = "kSep6";
-inline constexpr std::string_view kShowDesignSummary = "ShowDesignSummary";
 
 }  // namespace shell::keys

@@ -99,7 +99,7 @@ void AfterDamagedRead(PlanWindow& w) {
 
 void AfterFailedRead(PlanWindow& w) {
     w.planPath.clear();
-    static_cast<void>(editor::RunPlugged(w.editor, keys::kResetDesignSummary));
+    RunPlanStep(w.run, editor::keys::kRefreshSekkeiGaiyo);
     w.view.SetCaption("新規");
 }
 
@@ -168,7 +168,7 @@ void CmdNewFile(PlanWindow& w) {
     DrawZumen(w);
     w.view.SetCaption("新規");
     w.planPath.clear();
-    static_cast<void>(editor::RunPlugged(w.editor, keys::kResetDesignSummary));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kResetDesignSummary));
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
     static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kWriteMensekiTable));

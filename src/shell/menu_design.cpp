@@ -118,7 +118,7 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuOption, keys::kMnuPersSetting, "ﾃｸｽﾁｬ設定"},
     {keys::kMnuOption, keys::kMnuNaikanPersSetting, "内観用ﾃｸｽﾁｬ設定", {}, true},
     {keys::kMnuOption, keys::kMnuDummy1000, "-"},
-    {keys::kMnuOption, keys::kMnuSekkeiGaiyou, "設計概要", {}, true},
+    {keys::kMnuOption, editor::keys::kMnuSekkeiGaiyou, "設計概要", {}, true},
     {keys::kMnuOption, editor::keys::kMnuHeyaZokusei, "部屋属性..."},
     {keys::kMnuOption, keys::kMnuTateguProp, "建具属性"},
     {keys::kMnuOption, keys::kMnuDefaultSheet, "ｼｰﾄ初期設定"},

@@ -138,7 +138,7 @@ void RunPlanKey(PlanWindow& w, PlanKey key) {
         case PlanKey::ZoomDown:
             return SSPanelTop_ButtonClick(w, editor::keys::kZoomDown);
         case PlanKey::DesignSummary:
-            static_cast<void>(editor::RunPlugged(w.editor, keys::kShowDesignSummary));
+            static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kShowDesignSummary));
             return;
     }
 }

@@ -23,7 +23,7 @@ struct RenamedKey {
 
 constexpr RenamedKey kRenamedKeys[] = {
     {keys::kKabeChange, editor::keys::kCmdChangeKabeAttr},
-    {keys::kGaiyou, keys::kShowDesignSummary},
+    {keys::kGaiyou, editor::keys::kShowDesignSummary},
 };
 
 std::string_view CommandOf(std::string_view key) {

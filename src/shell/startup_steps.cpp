@@ -149,8 +149,10 @@ void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows) {
     }
 }
 
-// Waits for the design summary; a new plan's areas stay empty.
-void RefreshSekkeiGaiyo(EditorRun&) {}
+// The design summary's defaults for a plan the start could not give: its OK path run unshown.
+void RefreshSekkeiGaiyo(EditorRun& run) {
+    RunPlanStep(run, editor::keys::kRefreshSekkeiGaiyo);
+}
 
 // Waits for the batch image export, which ReadTaskList never starts yet.
 void RunBatchImageExport(EditorRun&) {}

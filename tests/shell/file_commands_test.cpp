@@ -254,7 +254,9 @@ TEST(OpenDamaged, AFileWithNoPlanIsRefusedAndLeavesAnEmptyPlan) {
                   "誤って上書きしてしまわないために、新規ファイルとして扱います。");
         EXPECT_EQ(f.run.plan.records.RoomRecords.Header.Count, 0);
         EXPECT_EQ(f.run.plan.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
-        EXPECT_EQ(f.run.plan.BukkenData, model::BukkenRecord{});
+        // The property record is a new plan's, as the design summary's defaults give it.
+        EXPECT_EQ(f.run.plan.BukkenData.Texts[0], "");
+        EXPECT_EQ(f.run.plan.BukkenData.Texts[8], "0.00");
         EXPECT_FALSE(model::IsPlanModified(f.run.plan));
         EXPECT_EQ(f.planView.caption, "新規");
         EXPECT_EQ(f.window.planPath, "");

@@ -17,10 +17,12 @@ std::unique_ptr<editor::PointMoveDialog> QtPlanDialogs::NewPointMoveDialog(edito
     return std::make_unique<PointMoveForm>(mover, owner_);
 }
 
-std::string QtPlanDialogs::InputBox(std::string_view prompt, std::string_view title) {
+std::string QtPlanDialogs::InputBox(std::string_view prompt, std::string_view title,
+                                    std::string_view defaultText) {
     bool ok = false;
-    const QString text = QInputDialog::getText(
-        owner_, platform::ToQString(title), platform::ToQString(prompt), QLineEdit::Normal, QString(), &ok);
+    const QString text =
+        QInputDialog::getText(owner_, platform::ToQString(title), platform::ToQString(prompt),
+                              QLineEdit::Normal, platform::ToQString(defaultText), &ok);
     return ok ? text.toStdString() : std::string();
 }
 

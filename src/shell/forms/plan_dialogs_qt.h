@@ -12,7 +12,8 @@ class QtPlanDialogs final : public editor::PlanDialogs {
     explicit QtPlanDialogs(QWidget* owner) : owner_(owner) {}
     std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
     std::unique_ptr<editor::PointMoveDialog> NewPointMoveDialog(editor::PointMover& mover) override;
-    std::string InputBox(std::string_view prompt, std::string_view title) override;
+    std::string InputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText = {}) override;
 
   private:
     QWidget* owner_;
