@@ -244,6 +244,14 @@ void Renderer::ClipToGuardBand() {
     for (int32_t i = Scene::PlaneBase; i < end; ++i) {
         Plane3& p = scene_.Planes[static_cast<size_t>(i)];
         if (p.ScreenPointCount <= 0) continue;
+        // An outline wholly inside the band passes all four sides as it is.
+        bool inside = true;
+        for (int32_t k = 0; k < p.ScreenPointCount && inside; ++k) {
+            const ProjVertex& v = pv[static_cast<size_t>(p.ScreenPoints[static_cast<size_t>(k)])];
+            inside = distance(Top, v) >= 0 && distance(Left, v) >= 0 && distance(Right, v) >= 0 &&
+                     distance(Bottom, v) >= 0;
+        }
+        if (inside) continue;
         const bool withNormals = p.HasVertexNormals != 0;
         int cur = 0;
         clipPoints_[0].assign(p.ScreenPoints.begin(), p.ScreenPoints.begin() + p.ScreenPointCount);
