@@ -166,25 +166,14 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
     int16_t prevShade = shadeAt(count - 1);
     const float viewTop = ViewTop;
     const float viewBottom = ViewBottom;
-    for (int32_t k = 0; k < count; ++k) {
-        const ProjVertex cur = ProjVertices[static_cast<size_t>(outline[static_cast<size_t>(k)])];
-        const int16_t curShade = shadeAt(k);
-        const ProjVertex before = prev;
-        const int16_t beforeShade = prevShade;
-        prev = cur;
-        prevShade = curShade;
-        if (std::trunc(before.y + 0.5f) == std::trunc(cur.y + 0.5f)) continue;
-        const bool prevUpper = before.y < cur.y;
-        const ProjVertex& upper = prevUpper ? before : cur;
-        const ProjVertex& lower = prevUpper ? cur : before;
-        int16_t st = prevUpper ? beforeShade : curShade;
-        const int16_t sb = prevUpper ? curShade : beforeShade;
+    // One edge from its upper to its lower end, each with its intensity.
+    const auto addEdge = [&](const ProjVertex& upper, const ProjVertex& lower, int16_t st, int16_t sb) {
         ScanEdge e;
         e.TopX = upper.x;
         e.TopY = upper.y;
         e.BottomX = lower.x;
         e.BottomY = lower.y;
-        if (std::trunc(e.BottomY + 0.5f) <= viewTop || std::trunc(e.TopY) >= viewBottom) continue;
+        if (std::trunc(e.BottomY + 0.5f) <= viewTop || std::trunc(e.TopY) >= viewBottom) return;
         e.Rows = Round16(std::trunc(e.BottomY + 0.5f) - std::trunc(e.TopY + 0.5f), "edge rows");
         const float slope = (e.BottomX - e.TopX) / (e.BottomY - e.TopY);
         if (e.TopY < viewTop) {
@@ -211,6 +200,49 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
         planeEdges_.push_back(StoreEdge(e, extra));
         minX = std::min({minX, Column(e.TopX), Column(e.BottomX)});
         maxX = std::max({maxX, Column(e.TopX), Column(e.BottomX)});
+    };
+    for (int32_t k = 0; k < count; ++k) {
+        const ProjVertex cur = ProjVertices[static_cast<size_t>(outline[static_cast<size_t>(k)])];
+        const int16_t curShade = shadeAt(k);
+        const ProjVertex before = prev;
+        const int16_t beforeShade = prevShade;
+        prev = cur;
+        prevShade = curShade;
+        if (std::trunc(before.y + 0.5f) == std::trunc(cur.y + 0.5f)) continue;
+        const bool prevUpper = before.y < cur.y;
+        const ProjVertex& upper = prevUpper ? before : cur;
+        const ProjVertex& lower = prevUpper ? cur : before;
+        const int16_t st = prevUpper ? beforeShade : curShade;
+        const int16_t sb = prevUpper ? curShade : beforeShade;
+        if (std::fabs(upper.x) <= kEdgeXLimit && std::fabs(lower.x) <= kEdgeXLimit) {
+            addEdge(upper, lower, st, sb);
+            continue;
+        }
+        // Beyond the fixed point's reach (parallel projection only) the edge runs along the limit: it
+        // is cut where it crosses a limit, and the pieces outside stand at the limit.
+        const double dy = double(lower.y) - upper.y;
+        const double dx = double(lower.x) - upper.x;
+        float cuts[4] = {upper.y, 0, 0, lower.y};
+        int cutCount = 1;
+        for (const float limit : {-kEdgeXLimit, kEdgeXLimit}) {
+            if ((double(upper.x) - limit) * (double(lower.x) - limit) < 0)
+                cuts[cutCount++] = static_cast<float>(upper.y + dy * ((limit - double(upper.x)) / dx));
+        }
+        cuts[cutCount] = lower.y;
+        if (cutCount == 3 && cuts[2] < cuts[1]) std::swap(cuts[1], cuts[2]);
+        const auto pieceEnd = [&](float y) {
+            const double along = (double(y) - upper.y) / dy;
+            const double x = std::clamp(upper.x + dx * along, -double(kEdgeXLimit), double(kEdgeXLimit));
+            return ProjVertex{static_cast<float>(x), y, 0};
+        };
+        const auto shadeOf = [&](float y) {
+            return Round16(static_cast<float>(st + (sb - st) * ((double(y) - upper.y) / dy)), "edge shade");
+        };
+        for (int i = 0; i < cutCount; ++i) {
+            const float a = cuts[i], b = cuts[i + 1];
+            if (std::trunc(a + 0.5f) == std::trunc(b + 0.5f)) continue;
+            addEdge(pieceEnd(a), pieceEnd(b), i == 0 ? st : shadeOf(a), i + 1 == cutCount ? sb : shadeOf(b));
+        }
     }
     if (planeEdges_.empty() || minX >= ViewRight || maxX <= ViewLeft) return;
     const int32_t heads = std::max<int32_t>(ViewBottom, 0);

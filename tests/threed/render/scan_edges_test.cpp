@@ -3,6 +3,7 @@
 // table stepping, retiring and sorting row by row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -229,6 +230,25 @@ TEST(ScanEdges, TheActiveEdgesFollowTheOutlineRowByRow) {
     EXPECT_EQ(counts[17], 4);
     EXPECT_EQ(counts[20], 0);
     EXPECT_EQ(f.scene.Planes[1].ClassNext, 1);
+}
+
+// Far outside (a parallel view at a large scale) an edge's x stands at the limit of the fixed point and
+// follows the true line again where it comes back within it.
+TEST(ScanEdges, AnEdgeBeyondTheFixedPointRunsAlongItsLimit) {
+    EdgeFixture f(200, 20, {{100, 12, 5}, {-200000, 12, 5}, {-200000, 2, 5}});
+    ASSERT_TRUE(f.Add().ok());
+    f.renderer.BeginScanLines();
+    for (int32_t row = 0; row < 12; ++row) {
+        f.renderer.NextScanLine(row);
+        const threed::Plane3& p = f.Plane();
+        if (row < 2) continue;
+        ASSERT_EQ(p.ActiveEdgeCount, 2) << "row " << row;
+        const ScanEdge& left = f.renderer.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
+        const ScanEdge& right = f.renderer.ScanEdges[static_cast<size_t>(left.RingNext)];
+        EXPECT_EQ(left.X, -65535.0f) << "row " << row;
+        const double trueX = -200000 + 200100 * (row + 0.5 - 2) / 10;
+        EXPECT_NEAR(right.X, std::max(trueX, -65535.0), 0.01) << "row " << row;
+    }
 }
 
 TEST(ScanEdges, TheTableGrowsByAHundredAndTheHeadsAreReset) {
