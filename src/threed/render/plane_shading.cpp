@@ -28,11 +28,11 @@ int16_t Shade16(double intensity) {
     return *shade;
 }
 
-int32_t Floor32(double v) {
-    const double f = std::floor(v);
-    if (!(f >= -2147483648.0 && f <= 2147483647.0))
+inline int32_t Floor32(double v) {
+    if (!(v >= -2147483648.0 && v < 2147483648.0))
         throw platform::RunTimeError(platform::RunTimeCode::Overflow, "texture plane fixed point");
-    return static_cast<int32_t>(f);
+    const auto t = static_cast<int64_t>(v);
+    return static_cast<int32_t>(static_cast<double>(t) > v ? t - 1 : t);
 }
 
 struct Axis {

@@ -30,6 +30,12 @@ int16_t Round16(float v, const char* what) {
     return *r;
 }
 
+// A count of rows, a difference of truncated values and so whole already.
+int16_t Rows16(float v) {
+    if (!(v >= -32768.0f && v <= 32767.0f)) Overflow("edge rows");
+    return static_cast<int16_t>(v);
+}
+
 int32_t Trunc32(double v, const char* what) {
     const double t = std::trunc(v);
     if (!(t >= -2147483648.0 && t <= 2147483647.0)) Overflow(what);
@@ -54,8 +60,10 @@ int32_t ClampXStep(double v) {
 
 // A rounded column of an edge's end, for the plane's horizontal extent only.
 int64_t Column(float x) {
-    if (std::isnan(x)) return 0;
-    return static_cast<int64_t>(platform::RoundHalfEven(std::fmax(std::fmin(x, 4e18f), -4e18f)));
+    constexpr float kHalfEven = 12582912.0f;  // 1.5 * 2^23: adding and taking it away rounds half to even
+    if (x > -4194304.0f && x < 4194304.0f) return static_cast<int64_t>((x + kHalfEven) - kHalfEven);
+    if (!(x == x)) return 0;
+    return static_cast<int64_t>(platform::RoundHalfEven(std::clamp(x, -4e18f, 4e18f)));
 }
 
 int32_t Wrapped(int32_t a, int32_t b) {
@@ -174,14 +182,14 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
         e.BottomX = lower.x;
         e.BottomY = lower.y;
         if (std::trunc(e.BottomY + 0.5f) <= viewTop || std::trunc(e.TopY) >= viewBottom) return;
-        e.Rows = Round16(std::trunc(e.BottomY + 0.5f) - std::trunc(e.TopY + 0.5f), "edge rows");
+        e.Rows = Rows16(std::trunc(e.BottomY + 0.5f) - std::trunc(e.TopY + 0.5f));
         const float slope = (e.BottomX - e.TopX) / (e.BottomY - e.TopY);
         if (e.TopY < viewTop) {
             const float m = viewTop - e.TopY;
             e.TopX = e.TopX + m * slope;
             e.TopY = viewTop;
             st = Round16(m * float(sb - st) / float(e.Rows) + float(st), "edge shade");
-            e.Rows = Round16(std::trunc(e.BottomY + 0.5f) - viewTop, "edge rows");
+            e.Rows = Rows16(std::trunc(e.BottomY + 0.5f) - viewTop);
         }
         e.XStep = ClampXStep(double(slope * 32768.0f));
         const float t = e.TopY + 0.5f;
@@ -288,6 +296,7 @@ void Renderer::StepRetireAndUnlink() {
             // The ring once round; retiring edges are noted and taken out afterwards.
             ring_.clear();
             const int32_t first = p.FirstActiveEdge;
+            const bool vertexShades = p.HasVertexNormals != 0;
             int32_t e = first;
             for (int32_t steps = 0; steps < p.ActiveEdgeCount; ++steps) {
                 ScanEdge& edge = ScanEdges[static_cast<size_t>(e)];
@@ -296,9 +305,12 @@ void Renderer::StepRetireAndUnlink() {
                     const int64_t x = int64_t{edge.XAcc} + edge.XStep;
                     edge.XAcc = static_cast<int32_t>(std::clamp(x, -kXAccLimit, kXAccLimit));
                     edge.X = static_cast<float>(edge.XAcc) / 32768.0f;
-                    ScanEdgeExtra& extra = ScanEdgeExtras[static_cast<size_t>(e)];
-                    extra.ShadeAcc = Wrapped(extra.ShadeAcc, extra.ShadeStep);
-                    extra.Shade = static_cast<int16_t>(extra.ShadeAcc / 32768);
+                    // A plane without vertex normals has one intensity along every edge: its step is 0.
+                    if (vertexShades) {
+                        ScanEdgeExtra& extra = ScanEdgeExtras[static_cast<size_t>(e)];
+                        extra.ShadeAcc = Wrapped(extra.ShadeAcc, extra.ShadeStep);
+                        extra.Shade = static_cast<int16_t>(extra.ShadeAcc / 32768);
+                    }
                 } else {
                     ring_.push_back(e);
                 }
