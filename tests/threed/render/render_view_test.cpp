@@ -30,6 +30,11 @@ TEST(RenderView, SavingTwiceKeepsThreeOptionsAndACallersOwn) {
     f.renderer.ViewAngleX = -1.5;
     f.renderer.SaveRenderView(view);
     EXPECT_EQ(view.OptionCount, 4);
+    RenderView plain;
+    f.renderer.SaveRenderView(plain);
+    f.renderer.SaveRenderView(plain);
+    EXPECT_EQ(plain.Options,
+              (std::vector<std::string>{"DropShadow=False", "NoDrawMune=True", "AngleX=-1.5"}));
     EXPECT_EQ(view.Options,
               (std::vector<std::string>{"Mine=7", "DropShadow=False", "NoDrawMune=True", "AngleX=-1.5"}));
 }
