@@ -232,6 +232,24 @@ TEST(ScanEdges, TheActiveEdgesFollowTheOutlineRowByRow) {
     EXPECT_EQ(f.scene.Planes[1].ClassNext, 1);
 }
 
+// At its widest row a diamond's upper edges retire and its lower ones join: two edges on every row.
+TEST(ScanEdges, ARowRetiresEdgesBeforeNewOnesOfThePlaneJoin) {
+    EdgeFixture f(100, 30, {{20, 2, 5}, {30, 10, 5}, {20, 18, 5}, {10, 10, 5}});
+    ASSERT_TRUE(f.Add().ok());
+    f.renderer.BeginScanLines();
+    for (int32_t row = 0; row < 30; ++row) {
+        f.renderer.NextScanLine(row);
+        const threed::Plane3& p = f.Plane();
+        EXPECT_EQ(p.ActiveEdgeCount, row >= 2 && row < 18 ? 2 : 0) << "row " << row;
+        if (p.ActiveEdgeCount != 2) continue;
+        const ScanEdge& left = f.renderer.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
+        const ScanEdge& right = f.renderer.ScanEdges[static_cast<size_t>(left.RingNext)];
+        const float half = 10.0f - std::fabs(row + 0.5f - 10.0f) * 10.0f / 8.0f;
+        EXPECT_NEAR(left.X, 20 - half, 1e-3) << "row " << row;
+        EXPECT_NEAR(right.X, 20 + half, 1e-3) << "row " << row;
+    }
+}
+
 // Far outside (a parallel view at a large scale) an edge's x stands at the limit of the fixed point and
 // follows the true line again where it comes back within it.
 TEST(ScanEdges, AnEdgeBeyondTheFixedPointRunsAlongItsLimit) {
