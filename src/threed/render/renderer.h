@@ -177,7 +177,8 @@ class Renderer final : public SceneRenderState {
     int32_t StoreEdge(const ScanEdge& edge, const ScanEdgeExtra& extra);
     void StepRetireAndUnlink();
     void Activate(int32_t row);
-    void SortRings();
+    void SortRing(Plane3& plane);
+    void MarkJoiningPlanes(int32_t row);
 
     Scene& scene_;
     // Scratch kept for the run so that a frame after the first allocates nothing.
@@ -185,6 +186,10 @@ class Renderer final : public SceneRenderState {
     std::vector<VertexNormal> clipNormals_[2];
     std::vector<int32_t> planeEdges_;
     std::vector<int32_t> ring_;
+    // The planes that edges join on the current row, marked with the row's stamp.
+    std::vector<int32_t> joining_;
+    std::vector<uint32_t> joinMark_;
+    uint32_t joinStamp_ = 0;
 };
 
 }  // namespace threed::render

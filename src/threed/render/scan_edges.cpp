@@ -281,9 +281,12 @@ void Renderer::BeginScanLines() {
 }
 
 void Renderer::NextScanLine(int32_t row) {
+    // Every active plane is sorted once the row's edges have joined: a plane no edge joins is sorted
+    // as it is stepped, one that edges join after they have.
+    MarkJoiningPlanes(row);
     StepRetireAndUnlink();
     Activate(row);
-    SortRings();
+    for (const int32_t plane : joining_) SortRing(scene_.Planes[static_cast<size_t>(plane)]);
 }
 
 void Renderer::StepRetireAndUnlink() {
@@ -328,6 +331,8 @@ void Renderer::StepRetireAndUnlink() {
                 p.FirstActiveEdge = -1;
                 planes[static_cast<size_t>(p.ClassPrev)].ClassNext = p.ClassNext;
                 planes[static_cast<size_t>(p.ClassNext)].ClassPrev = p.ClassPrev;
+            } else if (joinMark_[static_cast<size_t>(pi)] != joinStamp_) {
+                SortRing(p);
             }
             pi = nextPlane;
         }
@@ -366,41 +371,54 @@ void Renderer::Activate(int32_t row) {
     }
 }
 
-void Renderer::SortRings() {
-    std::vector<Plane3>& planes = scene_.Planes;
-    for (int32_t c = 0; c < Scene::PlaneBase; ++c) {
-        for (int32_t pi = planes[static_cast<size_t>(c)].ClassNext; pi != c;
-             pi = planes[static_cast<size_t>(pi)].ClassNext) {
-            Plane3& p = planes[static_cast<size_t>(pi)];
-            const int32_t n = p.ActiveEdgeCount;
-            if (n <= 1) continue;
-            if (n == 2) {
-                const int32_t a = p.FirstActiveEdge;
-                const int32_t b = ScanEdges[static_cast<size_t>(a)].RingNext;
-                if (ScanEdges[static_cast<size_t>(a)].X > ScanEdges[static_cast<size_t>(b)].X)
-                    p.FirstActiveEdge = b;
-                continue;
-            }
-            ring_.clear();
-            for (int32_t e = p.FirstActiveEdge, k = 0; k < n; ++k) {
-                ring_.push_back(e);
-                e = ScanEdges[static_cast<size_t>(e)].RingNext;
-            }
-            for (int32_t i = 0; i + 1 < n; ++i) {
-                int32_t best = i;
-                for (int32_t j = i + 1; j < n; ++j)
-                    if (ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(j)])].X <
-                        ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(best)])].X)
-                        best = j;
-                std::swap(ring_[static_cast<size_t>(i)], ring_[static_cast<size_t>(best)]);
-            }
-            for (int32_t i = 0; i < n; ++i) {
-                ScanEdge& e = ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(i)])];
-                e.RingNext = ring_[static_cast<size_t>((i + 1) % n)];
-                e.RingPrev = ring_[static_cast<size_t>((i + n - 1) % n)];
-            }
-            p.FirstActiveEdge = ring_[0];
+// The plane's ring in ascending x: the usual pair by one comparison, more by a selection sort.
+void Renderer::SortRing(Plane3& p) {
+    const int32_t n = p.ActiveEdgeCount;
+    if (n <= 1) return;
+    if (n == 2) {
+        const int32_t a = p.FirstActiveEdge;
+        const int32_t b = ScanEdges[static_cast<size_t>(a)].RingNext;
+        if (ScanEdges[static_cast<size_t>(a)].X > ScanEdges[static_cast<size_t>(b)].X) p.FirstActiveEdge = b;
+        return;
+    }
+    ring_.clear();
+    for (int32_t e = p.FirstActiveEdge, k = 0; k < n; ++k) {
+        ring_.push_back(e);
+        e = ScanEdges[static_cast<size_t>(e)].RingNext;
+    }
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        int32_t best = i;
+        for (int32_t j = i + 1; j < n; ++j)
+            if (ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(j)])].X <
+                ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(best)])].X)
+                best = j;
+        std::swap(ring_[static_cast<size_t>(i)], ring_[static_cast<size_t>(best)]);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        ScanEdge& e = ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(i)])];
+        e.RingNext = ring_[static_cast<size_t>((i + 1) % n)];
+        e.RingPrev = ring_[static_cast<size_t>((i + n - 1) % n)];
+    }
+    p.FirstActiveEdge = ring_[0];
+}
+
+void Renderer::MarkJoiningPlanes(int32_t row) {
+    joining_.clear();
+    if (++joinStamp_ == 0) {
+        std::fill(joinMark_.begin(), joinMark_.end(), 0u);
+        joinStamp_ = 1;
+    }
+    if (joinMark_.size() < scene_.Planes.size()) joinMark_.resize(scene_.Planes.size(), 0u);
+    if (row < 0 || row >= std::min<int32_t>(ViewBottom, ScanEdgeCount)) return;
+    for (int32_t e = ScanEdges[static_cast<size_t>(row)].BucketPrev; e != row;) {
+        const ScanEdge& edge = ScanEdges[static_cast<size_t>(e)];
+        if (edge.TopY != static_cast<float>(row)) break;
+        uint32_t& mark = joinMark_[static_cast<size_t>(edge.PlaneIndex)];
+        if (mark != joinStamp_) {
+            mark = joinStamp_;
+            joining_.push_back(edge.PlaneIndex);
         }
+        e = edge.BucketPrev;
     }
 }
 
