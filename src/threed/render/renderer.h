@@ -1,0 +1,195 @@
+#pragma once
+// The renderer of the run: its render target, camera, viewport and effect settings, the projected
+// vertices of the frame, the scan-edge table and the row and band buffers, all held here for the run
+// beside the one scene. The scene's reset reaches it through SceneRenderState.
+//
+// Files by subject: render_target_state.cpp (attach, resize, bands, stop), view_settings.cpp (setters
+// and saved views), view_transform.cpp (rotation, clipping, projection), plane_shading.cpp (light,
+// texture planes, intensities), scan_edges.cpp (edge set-up and the active edge table).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/result.h"
+#include "threed/model/scene_store.h"
+#include "threed/render/render_target.h"
+#include "threed/render/render_view.h"
+#include "threed/render/scan_edge.h"
+
+namespace threed::render {
+
+// One vertex of the frame: view space times ViewPrescale, then (when z >= 1) pixel x, y and that depth.
+struct ProjVertex {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+struct LookAtPoint {
+    int32_t x = 0;
+    int32_t y = 0;  // eye height
+    int32_t z = 0;
+};
+
+struct SceneBounds {
+    int32_t MinX = 0, MinY = 0, MinZ = 0;
+    int32_t MaxX = 0, MaxY = 0, MaxZ = 0;
+};
+
+// The head of a band as the target receives it: TargetWidth wide, Height rows (negative: top-down).
+struct BandHeader {
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+// Translucent, the bit of a texture's flag word that makes its planes a highlight, drawn last.
+inline constexpr int16_t kTranslucentTexture = 0x0001;
+inline constexpr int32_t kScanEdgeCapacityAfterReset = 10000;
+inline constexpr int32_t kEyeDistanceAfterAttach = 25000;
+inline constexpr int32_t kEyeHeightAfterAttach = 500;
+
+class Renderer final : public SceneRenderState {
+  public:
+    explicit Renderer(Scene& scene);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Scene& scene() { return scene_; }
+    // Background mode, scan-edge capacity, sky, light and row buffers as after a scene reset.
+    void ResetForNewScene() override;
+
+    // ---- Render target and bands ---------------------------------------------------------------
+    // The target's size becomes the viewport, centred, with the camera's defaults; a size beyond
+    // 16 bits is refused and nothing changes.
+    platform::Status AttachRenderTarget(RenderTarget* target);
+    // The viewport takes the target's size and the centre and focal width scale with it. A view of
+    // no width or height has nothing to scale: it is refused and stays as it was.
+    platform::Status ResizeRenderTarget(RenderTarget* target);
+    void SetupBandOutput();
+    // The band's first `rows` rows onto the target, its last row at `lastRow`.
+    void OutputBand(int32_t left, int32_t lastRow, int32_t rows);
+    void StopRendering();
+
+    // ---- View settings ---------------------------------------------------------------------------
+    void SetEyeHeight(int32_t height) { LookAt.y = height; }
+    void SetDepthEffect(int16_t on, int32_t begin, int32_t distance);
+    void SetParallelProjection(int16_t perspective) { PersProjection = perspective; }
+    // A scale of 0 is refused; the settings stay as they were.
+    platform::Status SetParallelScale(double scale);
+    // Each returns the mode in force before the call.
+    int16_t SetNaikanMode(int16_t mode);
+    void SetShadingMode(int16_t on) { ShadingOn = on; }
+    int16_t SetBackgroundPictureMode(int16_t mode);
+    SceneBounds GetSceneBounds() const;
+    void SaveRenderView(RenderView& view) const;
+    // The view onto the target (or onto none: the bands then follow the view's own viewport).
+    void RestoreRenderView(RenderTarget* target, const RenderView& view);
+
+    // ---- View transform --------------------------------------------------------------------------
+    void ViewTransform();
+
+    // ---- Light, shading and texture planes -------------------------------------------------------
+    // The view-space light of the frame, with shading on.
+    void SetUpLight();
+    // The plane's texture planes and, with shading on, its flat shade. An arithmetic or table fault
+    // ends it with the fields written so far.
+    platform::Status MakePlaneMapping(int32_t plane);
+    // Intensity x 1024 of one vertex normal; empty when it does not fit 16 bits.
+    std::optional<int16_t> CalcVertexShade(const VertexNormal& normal, int16_t textureFlags) const;
+
+    // ---- Scan edges and the active edge table ----------------------------------------------------
+    void ResetScanEdgeHeads();
+    // MakePlaneMapping, then the plane's edges (and an opening's again as its parent's). A fault ends
+    // the plane's set-up; the edges stored before it stay.
+    platform::Status MakePlaneEdges(int32_t plane);
+    platform::Status AddPlaneEdges(std::span<const int32_t> outline, int32_t count, int32_t plane,
+                                   int32_t parent, bool cutParent, std::span<const VertexNormal> normals);
+    void UnlinkScanEdgeRing(int32_t edge);
+    void UnlinkScanEdgeBucket(int32_t edge);
+    // Before a frame's first row: every class list empty, every plane inactive.
+    void BeginScanLines();
+    void NextScanLine(int32_t row);
+
+    // ---- Render target state ---------------------------------------------------------------------
+    RenderTarget* Target = nullptr;
+    int16_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;
+    int16_t ViewCentreX = 0, ViewCentreY = 0;
+    int16_t FocalWidth = 0;
+    LookAtPoint LookAt;
+    double ViewAngle = 0;   // radians
+    double ViewAngleX = 0;  // elevation of the eye, radians
+    int32_t EyeDistance = 0;
+    int32_t TargetWidth = 0, TargetHeight = 0;
+    std::vector<int32_t> DepthRow, PlaneRow;         // columns 0..width+1
+    std::vector<int32_t> ColumnPlanes, ColumnMarks;  // parallel renders only
+    std::vector<uint32_t> FramePixels;               // the band, 0x00RRGGBB
+    int32_t BandRows = 0, BandStride = 0, BandRowOffset = 0;
+    BandHeader Band;
+    int16_t RenderDepth = 0, StopLevel = 0, RenderStopped = 0;
+
+    // ---- View settings ---------------------------------------------------------------------------
+    int16_t PersProjection = -1;
+    double ParallelScale = 1, ParallelScaleInv = 1;
+    int16_t DepthEffectOn = 0;
+    int32_t DepthBegin = 5000, DepthDistance = 5000;
+    int16_t ShadingOn = 0;
+    std::array<double, 3> LightVector{-2, 3, 3};
+    std::array<double, 3> RotatedLight{};
+    int16_t SoftShadeMode = 0;
+    int16_t BackPictureMode = 0;
+    int16_t DropShadowMode = 0;
+    int16_t ShadowPassActive = 0;
+    int16_t RidgeFlag = 0;
+    std::array<int16_t, 6> SkyColors{};  // red, green, blue at the top, then at the horizon
+
+    // ---- The frame's view ------------------------------------------------------------------------
+    double ViewCos = 1, ViewSin = 0, ViewCosX = 1, ViewSinX = 0;
+    int32_t DepthScale = 512;
+    float InvDepthScale = 0;
+    float ViewPrescale = 1;                // of the last transform
+    std::vector<ProjVertex> ProjVertices;  // ProjVertexCapacity entries
+    int32_t ProjVertexCount = 0;
+    int32_t ProjVertexCapacity = 0;
+
+    // ---- Scan edges ------------------------------------------------------------------------------
+    std::vector<ScanEdge> ScanEdges;  // 0..ScanEdgeCapacity, records 0..ViewBottom-1 the row heads
+    std::vector<ScanEdgeExtra> ScanEdgeExtras;
+    int32_t ScanEdgeCount = 0;
+    int32_t ScanEdgeCapacity = 0;
+
+  private:
+    // The transform's steps.
+    void RecentreAndAngles();
+    void ChooseScales();
+    void RotateVertices();
+    bool ClipToNearPlane(Plane3& plane);
+    void ClipToGuardBand();
+    void Project();
+    void EnsureFreeProjVertices(int32_t room);
+    // The plane's edges; throws platform::RunTimeError on a fault.
+    void AddEdges(std::span<const int32_t> outline, int32_t count, int32_t plane, int32_t parent,
+                  bool cutParent, std::span<const VertexNormal> normals);
+    void MapPlane(int32_t plane);
+    int16_t TextureFlagsOf(const Plane3& plane) const;
+    int32_t StoreEdge(const ScanEdge& edge, const ScanEdgeExtra& extra);
+    void StepRetireAndUnlink();
+    void Activate(int32_t row);
+    void SortRing(Plane3& plane);
+    void MarkJoiningPlanes(int32_t row);
+
+    Scene& scene_;
+    // Scratch kept for the run so that a frame after the first allocates nothing.
+    std::vector<int32_t> clipPoints_[2];
+    std::vector<VertexNormal> clipNormals_[2];
+    std::vector<int32_t> planeEdges_;
+    std::vector<int32_t> ring_;
+    // The planes that edges join on the current row, marked with the row's stamp.
+    std::vector<int32_t> joining_;
+    std::vector<uint32_t> joinMark_;
+    uint32_t joinStamp_ = 0;
+};
+
+}  // namespace threed::render
