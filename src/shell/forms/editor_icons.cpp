@@ -6,12 +6,13 @@
 #include <functional>
 
 #include "editor/command_keys.h"
+#include "platform/forms/drawn_icon.h"
 #include "shell/command_keys.h"
 
 namespace shell {
 namespace {
 
-constexpr int kSize = 24;
+constexpr int kSize = platform::kDrawnIconSize;
 
 const QColor kInk(40, 40, 40);
 const QColor kPaper(255, 255, 255);
@@ -21,13 +22,7 @@ const QColor kGreen(40, 140, 60);
 const QColor kWood(180, 130, 70);
 
 QIcon Draw(const std::function<void(QPainter&)>& paint) {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kInk, 1.5));
-    paint(p);
-    return QIcon(pixmap);
+    return platform::DrawnIcon(paint, QPen(kInk, 1.5));
 }
 
 void Page(QPainter& p) {

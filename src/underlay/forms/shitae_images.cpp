@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/command_keys.h"
+#include "platform/forms/drawn_icon.h"
 #include "underlay/command_keys.h"
 #include "underlay/shitae_state.h"
 
@@ -19,13 +20,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(220, 0, 0);
 
 QIcon Draw(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kInk, 1.5));
-    draw(p);
-    return QIcon(pixmap);
+    return platform::DrawnIcon(draw, QPen(kInk, 1.5));
 }
 
 void Magnifier(QPainter& p) {

@@ -14,6 +14,7 @@
 #include "launcher/forms/launcher_window.h"
 #include "launcher/program_chain.h"
 #include "platform/settings_store.h"
+#include "support/on_modal.h"
 #include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -64,19 +65,6 @@ class LauncherFixture : public ::testing::Test {
 // Against tests/launcher/forms/pictures/<name>; room for differences of font rendering in the texts.
 ::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name);
 
-// Runs `step` on the modal dialog of type T once it is open.
-template <typename T>
-void OnModal(std::function<void(T&)> step) {
-    auto* timer = new QTimer(QApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
-        step(*dialog);
-    });
-    timer->start();
-}
+using testing_support::OnModal;
 
 }  // namespace launcher_forms_test

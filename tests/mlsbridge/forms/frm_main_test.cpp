@@ -12,6 +12,7 @@
 #include "../jxre_fixture.h"
 #include "mlsbridge/forms/dlg_list.h"
 #include "mlsbridge/forms/dlg_progress.h"
+#include "support/on_modal.h"
 #include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -29,20 +30,7 @@ class FakeDrives : public mlsbridge::FixedDrives {
     std::vector<fs::path> roots;
 };
 
-// Runs `step` on the modal dialog of type T once it is open.
-template <typename T>
-void OnModal(std::function<void(T&)> step) {
-    auto* timer = new QTimer(QApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
-        step(*dialog);
-    });
-    timer->start();
-}
+using testing_support::OnModal;
 
 ::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name) {
     QApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "../roster_fixture.h"
 #include "platform/ini_file.h"
 #include "roomroster/forms/dlg_heyai_list.h"
+#include "support/on_modal.h"
 #include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/widget_app.h"
@@ -25,20 +26,7 @@ using platform::PromptButtons;
 using platform::PromptIcon;
 using roomroster::frmroomroster;
 
-// Runs `step` on the modal dialog of type T once it is open.
-template <typename T>
-void OnModal(std::function<void(T&)> step) {
-    auto* timer = new QTimer(QApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        timer->deleteLater();
-        step(*dialog);
-    });
-    timer->start();
-}
+using testing_support::OnModal;
 
 ::testing::AssertionResult MatchesPicture(QWidget& widget, const std::string& name) {
     QApplication::processEvents();

@@ -8,25 +8,20 @@
 #include <string_view>
 
 #include "editor/command_keys.h"
+#include "platform/forms/drawn_icon.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/qt_names.h"
 
 namespace sheet_editor {
 namespace {
 
-constexpr int kSize = 24;
+constexpr int kSize = platform::kDrawnIconSize;
 const QColor kInk(40, 40, 40);
 const QColor kPaper(255, 255, 255);
 const QColor kBlue(40, 90, 170);
 
 QIcon Draw(const std::function<void(QPainter&)>& paint) {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kInk, 2));
-    paint(p);
-    return QIcon(pixmap);
+    return platform::DrawnIcon(paint, QPen(kInk, 2));
 }
 
 // Four lines of text set flush left (0), centred (1) or flush right (2).
