@@ -137,7 +137,7 @@ void BuildYaneSideKabe(const WallBuildEnv& env, FloorIndex floor, Point p, Point
          model::ElementChain(plan, plan.elements.LayerHeads[model::LayerYane].Head, model::ChainLink::Layer)) {
         const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() != model::KindNokiBase || el.SubTypeFloor() != floor) continue;
-        if (!plan.records.NokiBaseRecords.Holds(el.KindIndex) || el.KindIndex.value() == 0) continue;
+        if (!plan.records.NokiBaseRecords.Holds(el.KindIndex)) continue;
         base = std::min(base, plan.records.NokiBaseRecords[el.KindIndex].NokiHeight);
     }
     std::array<Point, 4> c{};
