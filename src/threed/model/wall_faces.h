@@ -9,6 +9,7 @@
 #include "model/indices.h"
 #include "model/point.h"
 #include "model/scene_builder.h"
+#include "threed/model/part_builders.h"
 #include "threed/model/scene_store.h"
 #include "threed/model/texture_loader.h"
 
@@ -23,6 +24,7 @@ inline constexpr int16_t PartKindUnderside = 14;
 inline constexpr int16_t PartKindTesuri = 25;
 inline constexpr int16_t PartKindKabeBottom = 44;
 
+// Beside the slots of part_builders.h.
 inline constexpr int16_t kNokiuraSlot = 2;  // surface "軒裏"
 inline constexpr int16_t kTesuriSlot = 9;   // "手摺"
 inline constexpr int16_t kBorderSlot = 11;  // "ボーダー"
