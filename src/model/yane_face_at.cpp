@@ -38,7 +38,8 @@ namespace {
 
 // The first face found a little beyond its outline, then those well inside theirs; a tie keeps the
 // earlier face.
-ElementIndex ExtremeYaneFaceAt(const Plan& plan, Point p, FloorIndex floor, int16_t firstMargin, bool highest) {
+ElementIndex ExtremeYaneFaceAt(const Plan& plan, Point p, FloorIndex floor, int16_t firstMargin,
+                               bool highest) {
     ElementIndex best =
         FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, p, floor, firstMargin, false);
     if (best == kNoElement) return kNoElement;

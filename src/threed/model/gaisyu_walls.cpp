@@ -78,8 +78,9 @@ void BuildProjectingRooms(const WallBuildEnv& env, FloorIndex floor, std::span<c
         const model::PlanElement& e = plan.elements.At(r);
         if (e.Kind() != model::KindRoom || (e.SubType & kNoCeilingBit) != 0) continue;
         const model::RoomRecord& room = plan.records.RoomRecords[e.KindIndex];
-        const int32_t lower = model::GetKaiFloorLevel(plan, floor) +
-                              ((e.SubType & kSubtypeMask) == kFloatingRoom ? room.YukaHeight : room.KabeHeight);
+        const int32_t lower =
+            model::GetKaiFloorLevel(plan, floor) +
+            ((e.SubType & kSubtypeMask) == kFloatingRoom ? room.YukaHeight : room.KabeHeight);
         const auto vertices = model::ElementVertices(e);
         std::vector<Point> poly(vertices.begin(), vertices.end());
         poly.resize(static_cast<size_t>(model::CleanupPolygon(poly)));
@@ -101,8 +102,8 @@ void BuildProjectingRooms(const WallBuildEnv& env, FloorIndex floor, std::span<c
                 const Point e0 = model::BisectorOffsetPoint(p1, p0, prev, -h);
                 const Point s1 = model::BisectorOffsetPoint(p2, p1, p0, -h);
                 MoveSpans(spans, p0, e0, p1, s1, nx, ny, h);
-                const WallPolygon profile = MakeWallProfileFromSpans(env, spans, floor, s1, e0,
-                                                                     model::GetKaiFloorLevel(plan, floor), false);
+                const WallPolygon profile = MakeWallProfileFromSpans(
+                    env, spans, floor, s1, e0, model::GetKaiFloorLevel(plan, floor), false);
                 WallPolygon below, above;
                 SplitFaceAtHeight(profile, lower, below, above);
                 if (!above.empty()) {
@@ -169,8 +170,8 @@ void BuildGaisyuKabe(const WallBuildEnv& env, FloorIndex floor, model::ElementIn
         const Point e = model::BisectorOffsetPoint(cur, next, next2, -h);
         const Point s = model::BisectorOffsetPoint(prev, cur, next, -h);
         MoveSpans(spans, next, e, cur, s, nx, ny, h);
-        WallPolygon profile = MakeWallProfileFromSpans(env, spans, floor, s, e,
-                                                       model::GetKaiLevel(plan, model::FloorBelow(floor)), false);
+        WallPolygon profile = MakeWallProfileFromSpans(
+            env, spans, floor, s, e, model::GetKaiLevel(plan, model::FloorBelow(floor)), false);
         const int32_t main = EmitKabeFace(env, floor, profile);
         KeyPlate(env, main, BuildYagiri(env, floor, profile));
         CutOutlineOpenings(env, floor, cur, next, main);

@@ -71,7 +71,8 @@ void SplitFaceAtHeight(const WallPolygon& polygon, int32_t height, WallPolygon& 
     for (const Vertex3& cur : polygon) {
         if (prev->height <= height) below.push_back(*prev);
         if (prev->height >= height) above.push_back(*prev);
-        if ((prev->height < height && cur.height > height) || (prev->height > height && cur.height < height)) {
+        if ((prev->height < height && cur.height > height) ||
+            (prev->height > height && cur.height < height)) {
             const Vertex3 x = Crossing(*prev, cur, height);
             below.push_back(x);
             above.push_back(x);
@@ -134,8 +135,8 @@ void FitWallTextureToStorey(const WallBuildEnv& env, model::FloorIndex floor, in
     if (p.CornerCount == 0) return;
     const double texel = static_cast<double>(model::GetKaiHeight(plan, floor)) * 32768.0 / t.Height;
     const int64_t offset = int64_t{model::GetKaiLevel(plan, floor)} - lowest;
-    if (std::abs(texel) > std::numeric_limits<int32_t>::max() || offset < std::numeric_limits<int16_t>::min() ||
-        offset > std::numeric_limits<int16_t>::max())
+    if (std::abs(texel) > std::numeric_limits<int32_t>::max() ||
+        offset < std::numeric_limits<int16_t>::min() || offset > std::numeric_limits<int16_t>::max())
         return;
     p.TexelSizeV = platform::Round32(texel);
     p.TextureOffsetV = static_cast<int16_t>(offset);

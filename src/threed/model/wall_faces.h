@@ -39,7 +39,7 @@ class WallOpenings {
 };
 
 struct WallBuildEnv {
-    Scene& scene;  // the plan is the scene's
+    Scene& scene;                 // the plan is the scene's
     model::SceneBuilder& builds;  // textures, part identity and marks
     int16_t KabeHalfWidth = 60;
     bool AboSwitch = false;

@@ -96,7 +96,8 @@ bool SplitWallAtGaisyu(const model::Plan& plan, WallSpans& spans, ElementIndex o
     };
     if (outline == model::kNoElement || !plan.elements.Holds(outline)) return onward(start, end);
     try {
-        const std::optional<Point> x = FirstCrossing(model::ElementVertices(plan.elements.At(outline)), start, end);
+        const std::optional<Point> x =
+            FirstCrossing(model::ElementVertices(plan.elements.At(outline)), start, end);
         if (!x) return onward(start, end);
         const bool a = SplitWallAtGaisyu(plan, spans, outline, floor, start, *x);
         const bool b = SplitWallAtGaisyu(plan, spans, outline, floor, *x, end);
@@ -124,8 +125,8 @@ bool SplitWallAtYaneFaces(const model::Plan& plan, WallSpans& spans, ElementInde
         });
 }
 
-bool SplitWallAtUpperRooms(const model::Plan& plan, WallSpans& spans, ElementIndex listStart, FloorIndex floor,
-                           Point start, Point end) {
+bool SplitWallAtUpperRooms(const model::Plan& plan, WallSpans& spans, ElementIndex listStart,
+                           FloorIndex floor, Point start, Point end) {
     return SplitAlong(
         plan, listStart, start, end,
         [](const model::PlanElement& e) {
@@ -140,8 +141,8 @@ bool SplitWallAtUpperRooms(const model::Plan& plan, WallSpans& spans, ElementInd
         });
 }
 
-WallPolygon MakeWallProfile(const WallBuildEnv& env, WallSpans& spans, FloorIndex floor, Point start, Point end,
-                            int32_t base, bool highest) {
+WallPolygon MakeWallProfile(const WallBuildEnv& env, WallSpans& spans, FloorIndex floor, Point start,
+                            Point end, int32_t base, bool highest) {
     const model::Plan& plan = env.scene.plan();
     spans.Clear();
     const ElementIndex above = model::FindGaisyuElement(plan, model::FloorAbove(floor));
@@ -185,7 +186,8 @@ WallPolygon MakeWallProfileFromSpans(const WallBuildEnv& env, const WallSpans& s
         if (!model::PointInRegion(upper, m.x, m.y)) {
             ElementIndex best = model::kNoElement;
             double bestHeight = 0;
-            for (ElementIndex f = model::FindYaneFaceAtPoint(plan, roofs, m, floor, 0, false); f != model::kNoElement;
+            for (ElementIndex f = model::FindYaneFaceAtPoint(plan, roofs, m, floor, 0, false);
+                 f != model::kNoElement;
                  f = model::FindYaneFaceAtPoint(plan, NextOf(plan, f), m, floor, 0, false)) {
                 const double h = model::PlaneZAt(PlaneOf(plan, f), m) + level;
                 if (best == model::kNoElement || (highest ? h > bestHeight : h < bestHeight)) {
@@ -207,7 +209,8 @@ WallPolygon MakeWallProfileFromSpans(const WallBuildEnv& env, const WallSpans& s
             }
             if (capsAbove) {
                 const model::LayerIndex rooms = model::KaiToRoomLayer(model::FloorAbove(floor));
-                for (const ElementIndex r : model::ElementChain(plan, LayerHead(plan, rooms), model::ChainLink::Layer)) {
+                for (const ElementIndex r :
+                     model::ElementChain(plan, LayerHead(plan, rooms), model::ChainLink::Layer)) {
                     const model::PlanElement& e = plan.elements.At(r);
                     if (e.Kind() != model::KindRoom) continue;
                     if (!model::PointInElementPolygon(model::ElementVertices(e), 0, m.x, m.y)) continue;

@@ -133,8 +133,8 @@ void BuildYaneSideKabe(const WallBuildEnv& env, FloorIndex floor, Point p, Point
         region = model::MakePolygonRegion(model::ElementVertices(plan.elements.At(outline)),
                                           static_cast<int16_t>(-(env.KabeHalfWidth - 5)));
     int32_t base = model::GetKaiLevel(plan, floor);
-    for (const model::ElementIndex e :
-         model::ElementChain(plan, plan.elements.LayerHeads[model::LayerYane].Head, model::ChainLink::Layer)) {
+    for (const model::ElementIndex e : model::ElementChain(
+             plan, plan.elements.LayerHeads[model::LayerYane].Head, model::ChainLink::Layer)) {
         const model::PlanElement& el = plan.elements.At(e);
         if (el.Kind() != model::KindNokiBase || el.SubTypeFloor() != floor) continue;
         if (!plan.records.NokiBaseRecords.Holds(el.KindIndex)) continue;
@@ -183,8 +183,9 @@ int32_t BuildYagiri(const WallBuildEnv& env, FloorIndex floor, const WallPolygon
     const int32_t texture = SlotTexture(env, kYagiriSlot);
     const model::Plan& plan = env.scene.plan();
     const auto& entries = plan.textures.TextureEntries;
-    const model::TextureEntry* t =
-        texture >= 0 && static_cast<size_t>(texture) < entries.size() ? &entries[static_cast<size_t>(texture)] : nullptr;
+    const model::TextureEntry* t = texture >= 0 && static_cast<size_t>(texture) < entries.size()
+                                       ? &entries[static_cast<size_t>(texture)]
+                                       : nullptr;
     const bool sized = t != nullptr && t->SizeGiven != 0;
     const int32_t w = sized && t->SizeX != 0 ? t->SizeX : kYagiriWidth;
     const int32_t h = sized && t->SizeY != 0 ? t->SizeY : kYagiriHeight;
@@ -198,7 +199,8 @@ int32_t BuildYagiri(const WallBuildEnv& env, FloorIndex floor, const WallPolygon
     const double out = env.AboSwitch ? 0 : 1;
     const double nx = -uz * out, nz = ux * out;
     const auto at = [&](double along, int32_t height) {
-        return ScenePoint{platform::Round32(a.x + along * ux + nx), height, platform::Round32(a.z + along * uz + nz)};
+        return ScenePoint{platform::Round32(a.x + along * ux + nx), height,
+                          platform::Round32(a.z + along * uz + nz)};
     };
     const ScenePoint p0 = at(half, a.height - h);
     const ScenePoint p1 = at(-half, a.height - h);
@@ -206,7 +208,8 @@ int32_t BuildYagiri(const WallBuildEnv& env, FloorIndex floor, const WallPolygon
     const auto underRoof = [&](const ScenePoint& s) {
         const Point plan2{s.x, s.y};
         const model::ElementIndex face = model::FindHighestYaneFaceAt(plan, plan2, floor);
-        const int32_t roof = face != model::kNoElement ? model::YaneFaceHeightAt(plan, plan2, face) : s.height;
+        const int32_t roof =
+            face != model::kNoElement ? model::YaneFaceHeightAt(plan, plan2, face) : s.height;
         return ScenePoint{s.x, std::max(roof, s.height), s.y};
     };
     const ScenePoint p4 = underRoof(p0);

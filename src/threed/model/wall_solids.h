@@ -21,7 +21,8 @@ void BuildKabeSolid(const WallBuildEnv& env, model::FloorIndex floor, model::Poi
 void BuildSagarikabe(const WallBuildEnv& env, model::FloorIndex floor, model::Point p, model::Point q,
                      int32_t height);
 // Both faces of a thin panel from bottom up by height.
-void BuildTesuriPanel(const WallBuildEnv& env, model::Point p, model::Point q, int32_t bottom, int32_t height);
+void BuildTesuriPanel(const WallBuildEnv& env, model::Point p, model::Point q, int32_t bottom,
+                      int32_t height);
 // The outer face of a roof-side wall from the floor's lowest eaves base up under the roof, its vent plate,
 // and the end faces outside the floor outline.
 void BuildYaneSideKabe(const WallBuildEnv& env, model::FloorIndex floor, model::Point p, model::Point q);

@@ -50,7 +50,8 @@ TEST(BuildGaisyuKabe, FourFacesSplitAtTheBandAndAPlateUnderEachGable) {
     f.Build();
     // South eaves, east gable, north eaves, west gable: the outline walked backwards.
     std::vector<int16_t> kinds;
-    for (int32_t p = threed::Scene::PlaneBase; p < f.scene.PlaneCount; ++p) kinds.push_back(f.MarkOf(p).PartKind);
+    for (int32_t p = threed::Scene::PlaneBase; p < f.scene.PlaneCount; ++p)
+        kinds.push_back(f.MarkOf(p).PartKind);
     EXPECT_EQ(kinds, (std::vector<int16_t>{12, 13, 12, 12, 13, 12, 11, 12, 13, 12, 12, 13, 12, 11}));
     std::vector<int16_t> slots;
     for (int32_t p = threed::Scene::PlaneBase; p < f.scene.PlaneCount; ++p)
@@ -61,7 +62,8 @@ TEST(BuildGaisyuKabe, FourFacesSplitAtTheBandAndAPlateUnderEachGable) {
     // The gables' upper faces are pentagons under the ridge; the eaves' stop at the eaves.
     EXPECT_EQ(f.Corners(threed::Scene::PlaneBase + 5).size(), 5u);
     EXPECT_EQ(f.Corners(threed::Scene::PlaneBase + 2).size(), 4u);
-    for (const Vertex3& v : f.Corners(threed::Scene::PlaneBase + 2)) EXPECT_TRUE(v.height == 1300 || v.height == 3376);
+    for (const Vertex3& v : f.Corners(threed::Scene::PlaneBase + 2))
+        EXPECT_TRUE(v.height == 1300 || v.height == 3376);
     EXPECT_EQ(f.MarkOf(f.scene.PlaneCount - 1).PartSerial, 14);
 }
 
@@ -69,7 +71,8 @@ TEST(BuildGaisyuKabe, TheFacesStandOnTheOutlineGrownByHalfAWallWithMitredCorners
     BandedHouse f;
     f.Build();
     BPolygon house;
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{9100, 0}, std::pair{9100, 7280}, std::pair{0, 7280}})
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{9100, 0}, std::pair{9100, 7280}, std::pair{0, 7280}})
         bg::append(house.outer(), BPoint(x, y));
     bg::correct(house);
     bg::model::multi_polygon<BPolygon> grown;
@@ -112,8 +115,10 @@ TEST(BuildGaisyuKabe, TheVentPlateIsTheTexturesSizeUnderTheApexOneOffTheWallOrIn
             for (const Vertex3& v : c) EXPECT_EQ(std::abs(v.x - wall), abo ? 0 : 1);
             // Its upper corners follow the roof over them, never below its lower ones (the switch lifts the
             // wall's top by the roof's thickness above the roof's plane).
-            if (abo) EXPECT_EQ(c[2].height, c[1].height);
-            else EXPECT_GT(c[2].height, c[1].height);
+            if (abo)
+                EXPECT_EQ(c[2].height, c[1].height);
+            else
+                EXPECT_GT(c[2].height, c[1].height);
             EXPECT_LT(c[2].height, apex);
             // It is a hole of the gable's main face, on floor 1 the one below the band.
             EXPECT_EQ(f.scene.PlaneAt(plate).ParentPlane, plate - 3);
@@ -133,9 +138,9 @@ TEST(BuildGaisyuKabe, AProjectingRoomGetsWallsFromItsFloorUpAndAnUnderside) {
         EXPECT_EQ(f.MarkOf(p).PartKind, threed::PartKindKabeFace);
         EXPECT_EQ(f.scene.PlaneAt(p).TextureIndex, threed::kGaiheki2Slot);
         const std::vector<Vertex3> c = f.Corners(p);
-        EXPECT_EQ(std::min_element(c.begin(), c.end(), [](const Vertex3& a, const Vertex3& b) {
-                      return a.height < b.height;
-                  })->height,
+        EXPECT_EQ(std::min_element(c.begin(), c.end(),
+                                   [](const Vertex3& a, const Vertex3& b) { return a.height < b.height; })
+                      ->height,
                   lower);
     }
     const int32_t under = first + 3;
@@ -144,8 +149,9 @@ TEST(BuildGaisyuKabe, AProjectingRoomGetsWallsFromItsFloorUpAndAnUnderside) {
     for (const Vertex3& v : f.Corners(under)) EXPECT_EQ(v.height, lower);
     // Grown by half a wall all round.
     const std::vector<Vertex3> c = f.Corners(under);
-    EXPECT_EQ(std::max_element(c.begin(), c.end(), [](const Vertex3& a, const Vertex3& b) { return a.x < b.x; })->x,
-              10060);
+    EXPECT_EQ(
+        std::max_element(c.begin(), c.end(), [](const Vertex3& a, const Vertex3& b) { return a.x < b.x; })->x,
+        10060);
     EXPECT_EQ(f.MarkOf(under).PartSerial, 18);
 }
 

@@ -48,7 +48,7 @@ struct EmitCase {
     int16_t dou, sasi, floor;
     int32_t low, high;
     std::vector<std::pair<int16_t, int16_t>> faces;  // slot and kind, in serial order
-    int main;                                         // index into faces, -1 none
+    int main;                                        // index into faces, -1 none
 };
 
 TEST(EmitKabeFace, FacesBelowInAndAboveTheBandWithTheirMainFace) {
@@ -79,9 +79,8 @@ TEST(EmitKabeFace, FacesBelowInAndAboveTheBandWithTheirMainFace) {
             EXPECT_EQ(f.MarkOf(plane).PartSerial, static_cast<int16_t>(k + 1));
         }
         EXPECT_EQ(main, c.main == -1 ? -1 : threed::Scene::PlaneBase + c.main);
-        const auto [lo, hi] = std::minmax_element(wall.begin(), wall.end(), [](const Vertex3& a, const Vertex3& b) {
-            return a.height < b.height;
-        });
+        const auto [lo, hi] = std::minmax_element(
+            wall.begin(), wall.end(), [](const Vertex3& a, const Vertex3& b) { return a.height < b.height; });
         if (c.sasi != 0 && c.high > c.dou + c.sasi) {
             EXPECT_EQ(lo->height, c.dou + c.sasi);  // the caller keeps the part above the band
             EXPECT_EQ(hi->height, c.high);

@@ -52,7 +52,8 @@ struct WallHouse {
     }
     model::ElementIndex AddRoom(model::FloorIndex floor, const std::vector<model::Point>& points,
                                 int16_t subType, int16_t yukaHeight, int16_t kabeHeight = 0) {
-        const model::ElementIndex i = AddElement(model::KaiToRoomLayer(floor), model::KindRoom, subType, points);
+        const model::ElementIndex i =
+            AddElement(model::KaiToRoomLayer(floor), model::KindRoom, subType, points);
         model::PlanElement& e = plan.elements.At(i);
         e.KindIndex = model::NewRoomRecord(plan, i);
         plan.records.RoomRecords[e.KindIndex].YukaHeight = yukaHeight;
@@ -61,9 +62,10 @@ struct WallHouse {
     }
     // A face rising from its base line (height 0 above the floor's level) by the slope toward inside; the
     // plane is derived from the same line.
-    model::ElementIndex AddRoof(model::FloorIndex floor, const std::vector<model::Point>& points, model::Point b0,
-                                model::Point b1, double koubai, model::Point inside) {
-        const model::ElementIndex i = AddElement(model::LayerYane, model::KindYaneFace, floor.value(), points);
+    model::ElementIndex AddRoof(model::FloorIndex floor, const std::vector<model::Point>& points,
+                                model::Point b0, model::Point b1, double koubai, model::Point inside) {
+        const model::ElementIndex i =
+            AddElement(model::LayerYane, model::KindYaneFace, floor.value(), points);
         model::PlanElement& e = plan.elements.At(i);
         e.KindIndex = model::NewYaneFaceRecord(plan);
         model::YaneFaceRecord& r = plan.records.YaneFaceRecords[e.KindIndex];
@@ -85,8 +87,8 @@ struct WallHouse {
         outline = AddOutline(model::kFloor1, {{0, 0}, {9100, 0}, {9100, 7280}, {0, 7280}});
         north = AddRoof(model::kFloor1, {{-600, -600}, {9700, -600}, {9700, 3640}, {-600, 3640}}, {-600, 0},
                         {9700, 0}, 0.4, {0, 3640});
-        south = AddRoof(model::kFloor1, {{-600, 3640}, {9700, 3640}, {9700, 7880}, {-600, 7880}}, {-600, 7280},
-                        {9700, 7280}, 0.4, {0, 3640});
+        south = AddRoof(model::kFloor1, {{-600, 3640}, {9700, 3640}, {9700, 7880}, {-600, 7880}},
+                        {-600, 7280}, {9700, 7280}, 0.4, {0, 3640});
     }
 
     std::vector<model::Vertex3> Corners(int32_t plane) const {

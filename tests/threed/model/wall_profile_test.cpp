@@ -24,9 +24,11 @@ TEST(MakeWallProfile, AWallUnderTheGableFollowsTheRoofWithAVertexUnderTheRidge) 
     WallHouse f;
     f.GableHouse();
     WallSpans spans;
-    const WallPolygon p = threed::MakeWallProfileHighest(f.env, spans, model::kFloor1, {4000, 0}, {4000, 7280}, 400);
-    EXPECT_EQ(p, (WallPolygon{{4000, 400, 0}, {4000, 400, 7280}, {4000, 3400, 7280}, {4000, 4856, 3640},
-                              {4000, 3400, 0}}));
+    const WallPolygon p =
+        threed::MakeWallProfileHighest(f.env, spans, model::kFloor1, {4000, 0}, {4000, 7280}, 400);
+    EXPECT_EQ(
+        p, (WallPolygon{
+               {4000, 400, 0}, {4000, 400, 7280}, {4000, 3400, 7280}, {4000, 4856, 3640}, {4000, 3400, 0}}));
 }
 
 TEST(MakeWallProfile, TheFloorAboveCapsTheTop) {
@@ -36,9 +38,11 @@ TEST(MakeWallProfile, TheFloorAboveCapsTheTop) {
     // A room above left out of the upper outline caps the roof at its floor.
     f.AddRoom(model::kFloor2, {{5000, 0}, {9100, 0}, {9100, 7280}, {5000, 7280}}, 0, 500);
     WallSpans spans;
-    const WallPolygon under = threed::MakeWallProfile(f.env, spans, model::kFloor1, {2000, 0}, {2000, 7280}, 400, true);
+    const WallPolygon under =
+        threed::MakeWallProfile(f.env, spans, model::kFloor1, {2000, 0}, {2000, 7280}, 400, true);
     EXPECT_EQ(Heights(under), (std::vector<int32_t>{400, 400, 3400, 3400, 3400}));  // split at the ridge
-    const WallPolygon capped = threed::MakeWallProfile(f.env, spans, model::kFloor1, {7000, 0}, {7000, 7280}, 400, true);
+    const WallPolygon capped =
+        threed::MakeWallProfile(f.env, spans, model::kFloor1, {7000, 0}, {7000, 7280}, 400, true);
     EXPECT_EQ(Heights(capped), (std::vector<int32_t>{400, 400, 3400, 3900, 3400}));
 }
 
@@ -46,11 +50,13 @@ TEST(MakeWallProfile, ACrossingWithinFourOfAnEndDoesNotSplit) {
     WallHouse f;
     f.GableHouse();
     WallSpans spans;
-    EXPECT_EQ(Heights(threed::MakeWallProfileHighest(f.env, spans, model::kFloor1, {4000, 0}, {4000, 3643}, 400)),
-              (std::vector<int32_t>{400, 400, 4857, 3400}));
+    EXPECT_EQ(
+        Heights(threed::MakeWallProfileHighest(f.env, spans, model::kFloor1, {4000, 0}, {4000, 3643}, 400)),
+        (std::vector<int32_t>{400, 400, 4857, 3400}));
     EXPECT_EQ(spans.size(), 1u);
-    EXPECT_EQ(Heights(threed::MakeWallProfileHighest(f.env, spans, model::kFloor1, {4000, 0}, {4000, 3645}, 400)),
-              (std::vector<int32_t>{400, 400, 4854, 4856, 3400}));
+    EXPECT_EQ(
+        Heights(threed::MakeWallProfileHighest(f.env, spans, model::kFloor1, {4000, 0}, {4000, 3645}, 400)),
+        (std::vector<int32_t>{400, 400, 4854, 4856, 3400}));
     EXPECT_EQ(spans.size(), 2u);
 }
 
@@ -90,7 +96,8 @@ TEST(SplitWallAtGaisyu, SpansRunInOrderAndFloorThreeSplitsAtItsOwnMarkedRooms) {
     // The outline of the floor above splits first; a floor 2 wall is not split by floor 3's own rooms
     // alone but by the rooms above it, which are those same rooms.
     spans.Clear();
-    const model::ElementIndex upper = f.AddOutline(model::kFloor2, {{1000, -500}, {1500, -500}, {1500, 500}, {1000, 500}});
+    const model::ElementIndex upper =
+        f.AddOutline(model::kFloor2, {{1000, -500}, {1500, -500}, {1500, 500}, {1000, 500}});
     EXPECT_TRUE(threed::SplitWallAtGaisyu(f.plan, spans, upper, model::kFloor2, {-1000, 0}, {4000, 0}));
     EXPECT_EQ(spans.ends, (std::vector<Point>{{0, 0}, {1000, 0}, {1500, 0}, {2000, 0}, {4000, 0}}));
     spans.Clear();

@@ -52,7 +52,8 @@ TEST(BuildKabeSolid, AFlatCappedSolidClosesItsBoxBandSplitsIncluded) {
         const double length = 3000 + 120, width = 120, height = 2000;
         const double box = 2 * length * width + 2 * (length + width) * height;
         EXPECT_NEAR(sum, box, box * 0.001);
-        const std::vector<int16_t> sides = sasi == 0 ? std::vector<int16_t>{12, 12} : std::vector<int16_t>{12, 13, 12};
+        const std::vector<int16_t> sides =
+            sasi == 0 ? std::vector<int16_t>{12, 12} : std::vector<int16_t>{12, 13, 12};
         std::vector<int16_t> expected;
         for (int k = 0; k < 4; ++k) expected.insert(expected.end(), sides.begin(), sides.end());
         expected.push_back(threed::PartKindKabeTop);
@@ -60,7 +61,8 @@ TEST(BuildKabeSolid, AFlatCappedSolidClosesItsBoxBandSplitsIncluded) {
         EXPECT_EQ(Kinds(f), expected);
         const int32_t top = f.scene.PlaneCount - 2;
         EXPECT_EQ(f.scene.PlaneAt(top).TextureIndex, threed::kGaiheki2Slot);  // the storey starts above 1000
-        EXPECT_LT(f.scene.PlaneAt(top).NormalY * f.scene.PlaneAt(top + 1).NormalY, 0);  // top and bottom face apart
+        EXPECT_LT(f.scene.PlaneAt(top).NormalY * f.scene.PlaneAt(top + 1).NormalY,
+                  0);  // top and bottom face apart
         EXPECT_EQ(f.MarkOf(top + 1).PartSerial, static_cast<int16_t>(expected.size()));
     }
 }
@@ -104,13 +106,14 @@ TEST(BuildTesuriPanel, TwoFacesBackToBackAsSerialsOneAndTwo) {
         EXPECT_EQ(f.MarkOf(p).PartSerial, k + 1);
         EXPECT_EQ(f.scene.PlaneAt(p).TextureIndex, threed::kTesuriSlot);
     }
-    EXPECT_NEAR(f.scene.PlaneAt(threed::Scene::PlaneBase).NormalZ, -f.scene.PlaneAt(threed::Scene::PlaneBase + 1).NormalZ,
-                1e-9);
+    EXPECT_NEAR(f.scene.PlaneAt(threed::Scene::PlaneBase).NormalZ,
+                -f.scene.PlaneAt(threed::Scene::PlaneBase + 1).NormalZ, 1e-9);
 }
 
 // An eaves base of floor 1 at 2500.
 void AddNokiBase(WallHouse& f) {
-    const model::ElementIndex base = f.AddElement(model::LayerYane, model::KindNokiBase, 1, {{0, 0}, {10, 0}, {10, 10}});
+    const model::ElementIndex base =
+        f.AddElement(model::LayerYane, model::KindNokiBase, 1, {{0, 0}, {10, 0}, {10, 10}});
     f.plan.elements.At(base).KindIndex = model::NewNokiBaseRecord(f.plan);
     f.plan.records.NokiBaseRecords[f.plan.elements.At(base).KindIndex].NokiHeight = 2500;
 }
@@ -120,7 +123,8 @@ TEST(BuildYaneSideKabe, OneOuterFaceFromTheLowestEavesBaseAndItsEndsOutsideTheOu
     AddNokiBase(f);
     threed::BuildYaneSideKabe(f.env, model::kFloor1, {0, 0}, {2000, 0});
     ASSERT_EQ(f.Faces(), 3);  // no outline: both ends
-    for (const Vertex3& v : f.Corners(threed::Scene::PlaneBase)) EXPECT_TRUE(v.height == 2500 || v.height == 3400);
+    for (const Vertex3& v : f.Corners(threed::Scene::PlaneBase))
+        EXPECT_TRUE(v.height == 2500 || v.height == 3400);
     EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + 2).PartSerial, 3);
 
     WallHouse g;
@@ -133,7 +137,8 @@ TEST(BuildYaneSideKabe, OneOuterFaceFromTheLowestEavesBaseAndItsEndsOutsideTheOu
 TEST(IsKabeOutsideRegion, TheMiddleOfTheLineDecides) {
     WallHouse f;
     const model::ElementIndex in = f.AddElement(model::LayerGaisyu1, model::KindKabe, 0, {{0, 0}, {1000, 0}});
-    const model::ElementIndex out = f.AddElement(model::LayerGaisyu1, model::KindKabe, 0, {{5000, 0}, {7000, 0}});
+    const model::ElementIndex out =
+        f.AddElement(model::LayerGaisyu1, model::KindKabe, 0, {{5000, 0}, {7000, 0}});
     const std::vector<Point> square{{-100, -100}, {2000, -100}, {2000, 100}, {-100, 100}};
     const platform::PolygonRegion region = model::MakePolygonRegion(square, -60);
     EXPECT_FALSE(threed::IsKabeOutsideRegion(&region, f.plan, in));
