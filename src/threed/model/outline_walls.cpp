@@ -1,4 +1,4 @@
-#include "threed/model/gaisyu_walls.h"
+#include "threed/model/outline_walls.h"
 
 #include <cmath>
 #include <cstdint>
