@@ -77,7 +77,8 @@ struct House {
         // Strips across the ridge line y = kDepth / 2, each side rising toward it by 0.4.
         const int32_t step = kWidth / kStrips, ridge = kDepth / 2;
         for (int s = 0; s < kStrips; ++s) {
-            const int32_t x0 = s * step - (s == 0 ? 600 : 0), x1 = (s + 1) * step + (s == kStrips - 1 ? 600 : 0);
+            const int32_t x0 = s * step - (s == 0 ? 600 : 0),
+                          x1 = (s + 1) * step + (s == kStrips - 1 ? 600 : 0);
             for (const bool north : {true, false}) {
                 const int32_t y0 = north ? -600 : ridge, y1 = north ? ridge : kDepth + 600;
                 const std::vector<Point> face{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -89,7 +90,8 @@ struct House {
                 r.Koubai = 0.4;
                 r.BaseLine = north ? std::array<Point, 2>{Point{x1, 0}, Point{x0, 0}}
                                    : std::array<Point, 2>{Point{x0, kDepth}, Point{x1, kDepth}};
-                r.Plane = north ? std::array<double, 4>{0, -1, 0.4, 0} : std::array<double, 4>{0, -1, -0.4, 0.4 * kDepth};
+                r.Plane = north ? std::array<double, 4>{0, -1, 0.4, 0}
+                                : std::array<double, 4>{0, -1, -0.4, 0.4 * kDepth};
                 faces.push_back(face);
             }
         }
@@ -135,7 +137,8 @@ std::vector<Point> ProbePoints(const House& house) {
         const int32_t dx = w[1].x - w[0].x, dy = w[1].y - w[0].y;
         const int32_t n = std::max(std::abs(dx), std::abs(dy)) / 50;
         for (int32_t k = 0; k <= n; ++k)
-            points.push_back({w[0].x + dx * k / n + (dy != 0 ? 85 : 0), w[0].y + dy * k / n + (dx != 0 ? 85 : 0)});
+            points.push_back(
+                {w[0].x + dx * k / n + (dy != 0 ? 85 : 0), w[0].y + dy * k / n + (dx != 0 ? 85 : 0)});
     }
     return points;
 }
@@ -148,10 +151,11 @@ void BM_RoofProbes(benchmark::State& state) {
     for (auto _ : state) {
         found = 0;
         for (const Point& p : points)
-            for (model::ElementIndex f = model::FindYaneFaceAtPoint(house.plan, head, p, model::kFloor3, 0, false);
+            for (model::ElementIndex f =
+                     model::FindYaneFaceAtPoint(house.plan, head, p, model::kFloor3, 0, false);
                  f != model::kNoElement;
-                 f = model::FindYaneFaceAtPoint(house.plan, house.plan.elements.At(f).LayerNext, p, model::kFloor3,
-                                                0, false))
+                 f = model::FindYaneFaceAtPoint(house.plan, house.plan.elements.At(f).LayerNext, p,
+                                                model::kFloor3, 0, false))
                 ++found;
         benchmark::DoNotOptimize(found);
     }
