@@ -57,10 +57,10 @@ TEST(YaneFaceAt, TheHighestFaceIsSoughtWellInsideTheOutlinesOnEveryFloorButZero)
     const ElementIndex steep = AddFace(plan, kFloor1, 0.5);
     EXPECT_EQ(FindHighestYaneFaceAt(plan, {500, 400}, kFloor1), steep);
     EXPECT_EQ(FindLowestYaneFaceAt(plan, {500, 400}, kFloor1), gentle);
-    // At the base line both stand equally high: the first found stays.
-    EXPECT_EQ(FindHighestYaneFaceAt(plan, {500, 0 + 6}, kFloor1), steep);
+    // Every face counts only 5 inside its outline, the first one too.
     EXPECT_EQ(FindHighestYaneFaceAt(plan, {1003, 400}, kFloor1), kNoElement);
-    EXPECT_EQ(FindHighestYaneFaceAt(plan, {997, 400}, kFloor1), steep);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {996, 400}, kFloor1), kNoElement);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {994, 400}, kFloor1), steep);
 
     const ElementIndex below = AddFace(plan, FloorIndex{-1}, 0.1);
     AddFace(plan, kFoundation, 0.1);
