@@ -34,21 +34,37 @@ ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, 
     return kNoElement;
 }
 
-ElementIndex FindLowestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor) {
-    if (floor.value() <= 0) return kNoElement;
+namespace {
+
+// The first face found a little beyond its outline, then those well inside theirs; a tie keeps the
+// earlier face.
+ElementIndex ExtremeYaneFaceAt(const Plan& plan, Point p, FloorIndex floor, int16_t firstMargin,
+                               bool highest) {
     ElementIndex best =
-        FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, p, floor, -5, false);
+        FindYaneFaceAtPoint(plan, plan.elements.LayerHeads[LayerYane].Head, p, floor, firstMargin, false);
     if (best == kNoElement) return kNoElement;
-    int32_t lowest = BaseLineHeight(plan, best, p, floor);
+    int32_t extreme = BaseLineHeight(plan, best, p, floor);
     for (ElementIndex i = FindYaneFaceAtPoint(plan, plan.elements.At(best).LayerNext, p, floor, 5, false);
          i != kNoElement; i = FindYaneFaceAtPoint(plan, plan.elements.At(i).LayerNext, p, floor, 5, false)) {
         const int32_t h = BaseLineHeight(plan, i, p, floor);
-        if (h < lowest) {
-            lowest = h;
+        if (highest ? h > extreme : h < extreme) {
+            extreme = h;
             best = i;
         }
     }
     return best;
+}
+
+}  // namespace
+
+ElementIndex FindLowestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor) {
+    if (floor.value() <= 0) return kNoElement;
+    return ExtremeYaneFaceAt(plan, p, floor, -5, false);
+}
+
+ElementIndex FindHighestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor) {
+    if (floor.value() == 0) return kNoElement;
+    return ExtremeYaneFaceAt(plan, p, floor, 5, true);
 }
 
 }  // namespace model

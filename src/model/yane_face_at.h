@@ -17,5 +17,8 @@ ElementIndex FindYaneFaceAtPoint(const Plan& plan, ElementIndex start, Point p, 
 // The roof face of the floor that stands lowest at the point, by its base line and slope; kNoElement for
 // a floor below 1 or no face.
 ElementIndex FindLowestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor);
+// The face that stands highest, searched only well inside the faces' outlines; kNoElement for floor 0 or
+// no face.
+ElementIndex FindHighestYaneFaceAt(const Plan& plan, Point p, FloorIndex floor);
 
 }  // namespace model

@@ -50,4 +50,23 @@ TEST(YaneFaceAt, TheLowestOfTheFloorsFacesOverThePointWins) {
     EXPECT_EQ(FindLowestYaneFaceAt(plan, {1006, 400}, kFloor1), kNoElement);
 }
 
+TEST(YaneFaceAt, TheHighestFaceIsSoughtWellInsideTheOutlinesOnEveryFloorButZero) {
+    Plan plan;
+    plan.BukkenData.Noki1 = 3400;
+    const ElementIndex gentle = AddFace(plan, kFloor1, 0.2);
+    const ElementIndex steep = AddFace(plan, kFloor1, 0.5);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {500, 400}, kFloor1), steep);
+    EXPECT_EQ(FindLowestYaneFaceAt(plan, {500, 400}, kFloor1), gentle);
+    // Every face counts only 5 inside its outline, the first one too.
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {1003, 400}, kFloor1), kNoElement);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {996, 400}, kFloor1), kNoElement);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {994, 400}, kFloor1), steep);
+
+    const ElementIndex below = AddFace(plan, FloorIndex{-1}, 0.1);
+    AddFace(plan, kFoundation, 0.1);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {500, 400}, FloorIndex{-1}), below);
+    EXPECT_EQ(FindLowestYaneFaceAt(plan, {500, 400}, FloorIndex{-1}), kNoElement);
+    EXPECT_EQ(FindHighestYaneFaceAt(plan, {500, 400}, kFoundation), kNoElement);
+}
+
 }  // namespace
