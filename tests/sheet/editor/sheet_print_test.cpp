@@ -227,7 +227,8 @@ TEST(SheetPrint, TheFrameFileFollowsThePrintersPaper) {
     EXPECT_TRUE(f.view.ButtonEnabled(SheetToolbar::Main, sheet_editor::keys::kPrint));
 
     // A damaged frame file turns printing off quietly.
-    std::ofstream(f.data / "用紙枠" / "11.jxp") << "\"xline\",40000\r\n";
+    std::ofstream(f.data / "用紙枠" / "11L.jxp")
+        << "\"xline\",1\r\n1,2,3,4,1,0,0\r\n\"xtext\",1\r\n0,0,1,1,\"a\",\"f\",9,0,#TRUE#,#FALSE#,#FALSE#,x,0,0\r\n";
     sheet_editor::SetupPrinterInfo(f.w, true);
     EXPECT_FALSE(f.view.ButtonEnabled(SheetToolbar::Main, sheet_editor::keys::kPrint));
     EXPECT_TRUE(f.prompt.shown.empty());
