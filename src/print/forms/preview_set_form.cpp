@@ -77,7 +77,8 @@ std::string PreviewSetForm::GetUserFontSize() const {
 
 void PreviewSetForm::InitFontList() {
     combo1_->clear();
-    for (const std::string& name : model::FillFontList(app_, true)) combo1_->addItem(QString::fromStdString(name));
+    for (const std::string& name : model::FillFontList(app_, true))
+        combo1_->addItem(QString::fromStdString(name));
 }
 
 void PreviewSetForm::ConfirmField() {

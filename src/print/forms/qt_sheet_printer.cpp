@@ -63,13 +63,13 @@ QWidget* Owner() {
 
 }  // namespace
 
-bool ShowSheetPrintDialog(QWidget* owner, QPrinter& printer, uint32_t flags, int16_t& fromPage, int16_t& toPage,
-                          int16_t currentPage) {
+bool ShowSheetPrintDialog(QWidget* owner, QPrinter& printer, uint32_t flags, int16_t& fromPage,
+                          int16_t& toPage, int16_t currentPage) {
     if (!printer.isValid()) return false;
     QPrintDialog dialog(&printer, owner);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, (flags & kPdNoSelection) == 0);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, printer.outputFormat() == QPrinter::PdfFormat ||
-                                                            (flags & kPdHidePrintToFile) == 0);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile,
+                     printer.outputFormat() == QPrinter::PdfFormat || (flags & kPdHidePrintToFile) == 0);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     const bool ranges = (flags & (kPdPrintSetup | kPdNoPageNums)) == 0;
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, ranges);

@@ -16,8 +16,8 @@ namespace print {
 // Pages from..to offered, current..current chosen (all pages when current is -1), no selection, print
 // to file only for the PDF printer; kPdPrintSetup shows no range. A chosen range comes back in from and
 // to. False on cancel and when the printer is not valid.
-bool ShowSheetPrintDialog(QWidget* owner, QPrinter& printer, uint32_t flags, int16_t& fromPage, int16_t& toPage,
-                          int16_t currentPage);
+bool ShowSheetPrintDialog(QWidget* owner, QPrinter& printer, uint32_t flags, int16_t& fromPage,
+                          int16_t& toPage, int16_t currentPage);
 // Printer, paper, source and orientation; the margins stay zero. False on cancel or without a printer.
 bool ShowSheetPageSetup(QWidget* owner, QPrinter& printer);
 
@@ -30,7 +30,8 @@ class QtSheetPrinter final : public SheetPrinter {
     void RestoreProperties(const PrinterProperties& saved) override;
     platform::Result<std::unique_ptr<PrintJob>> StartJob() override;
     // The dialogs are owned by the active window.
-    bool ShowSheetPrintDialog(uint32_t flags, int16_t& fromPage, int16_t& toPage, int16_t currentPage) override;
+    bool ShowSheetPrintDialog(uint32_t flags, int16_t& fromPage, int16_t& toPage,
+                              int16_t currentPage) override;
     bool ShowSheetPageSetup() override;
 
   private:

@@ -99,7 +99,8 @@ model::SheetLayerIndex PageLayer(const SheetWindow& w, model::SheetBookIndex boo
     return model::FindSheetLayer(store, b.PageAt(entry).LayerName);
 }
 
-platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform::Canvas& printer, PrintClip& clip) {
+platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform::Canvas& printer,
+                           PrintClip& clip) {
     platform::CanvasFont font;
     font.name = std::string(kFirstFontName);
     font.size = kFirstFontSize;
@@ -117,9 +118,13 @@ platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform:
     // The page's elevation frames build their 3-D model once a builder for output is registered here.
 
     sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-    const sheet::SheetRenderContext context{
-        w.plan, codes, w.services.company, w.services.print.FigureSettings, w.services.figures,
-        w.pens, w.services.options};
+    const sheet::SheetRenderContext context{w.plan,
+                                            codes,
+                                            w.services.company,
+                                            w.services.print.FigureSettings,
+                                            w.services.figures,
+                                            w.pens,
+                                            w.services.options};
     const model::SheetStore& store = w.plan.sheet;
     const bool framed = book == model::kNoSheetBook || PrintsPaperFrame(store.BookTable.At(book).Mode);
     if (w.run.FigYoushiwaku && framed) {
@@ -175,9 +180,9 @@ void SetupPrinterInfo(SheetWindow& w, bool store) {
     w.view.SetButtonEnabled(SheetToolbar::Main, keys::kPrint, true);
     if (w.state.WorkLayer != model::kNoSheetLayer) {
         const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(w.plan.sheet, w.state.WorkLayer);
-        sheet::SyncSheetBookPaper(w.plan.sheet, book,
-                                  store ? sheet::PaperSync::StoreFromPrinter : sheet::PaperSync::ApplyToPrinter,
-                                  *w.services.printer);
+        sheet::SyncSheetBookPaper(
+            w.plan.sheet, book, store ? sheet::PaperSync::StoreFromPrinter : sheet::PaperSync::ApplyToPrinter,
+            *w.services.printer);
     }
     if (platform::Status loaded = LoadPaperFrame(w); !loaded) {
         LogSheetEditorFailure("paper frame", loaded.error());
@@ -238,7 +243,8 @@ platform::Status PrintRoad(SheetWindow& w) {
         current = static_cast<int16_t>(sheet::GetSheetPageIndex(store, book, w.state.WorkLayer).value() + 1);
     }
     if (!w.services.sheetPrinter->ShowSheetPrintDialog(
-            print::kPdPageNums | print::kPdNoSelection | print::kPdHidePrintToFile, fromPage, toPage, current))
+            print::kPdPageNums | print::kPdNoSelection | print::kPdHidePrintToFile, fromPage, toPage,
+            current))
         return {};
     PrintOut(w, book, fromPage, toPage);
     return {};
@@ -249,7 +255,8 @@ platform::Status YousiRoad(SheetWindow& w) {
         const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(w.plan.sheet, w.state.WorkLayer);
         sheet::SyncSheetBookPaper(w.plan.sheet, book, sheet::PaperSync::ApplyToPrinter, *w.services.printer);
     }
-    if (w.services.sheetPrinter == nullptr || !w.services.sheetPrinter->ShowSheetPageSetup()) return AllDraw(w);
+    if (w.services.sheetPrinter == nullptr || !w.services.sheetPrinter->ShowSheetPageSetup())
+        return AllDraw(w);
     SetupPrinterInfo(w, true);
     return AllDraw(w);
 }

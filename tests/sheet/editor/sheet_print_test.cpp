@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "model/sheet_layer_slots.h"
@@ -63,8 +63,9 @@ bool Logged(const platform::CanvasLog& log, const std::string& text) {
 }
 
 int CountLogged(const platform::CanvasLog& log, const std::string& start) {
-    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                          [&start](const std::string& line) { return line.rfind(start, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(log.Lines().begin(), log.Lines().end(),
+                      [&start](const std::string& line) { return line.rfind(start, 0) == 0; }));
 }
 
 struct PrintFixture : sheet_editor_testing::SheetWindowFixture {
@@ -81,8 +82,8 @@ struct PrintFixture : sheet_editor_testing::SheetWindowFixture {
         pages.clear();
         pages.push_back(model::FindSheetLayer(plan.sheet, std::string(name) + ":ページ1"));
         for (int i = 2; i <= n; ++i) {
-            const SheetLayerIndex layer =
-                model::FindOrAddSheetLayer(plan.sheet, std::string(name) + ":ページ" + std::to_string(i), 0.01f);
+            const SheetLayerIndex layer = model::FindOrAddSheetLayer(
+                plan.sheet, std::string(name) + ":ページ" + std::to_string(i), 0.01f);
             sheet::AddSheetPage(plan.sheet, book, layer);
             pages.push_back(layer);
         }
@@ -124,7 +125,8 @@ TEST(SheetPrint, ThePrintRoadOffersTheBookAndPrintsWhatTheDialogChose) {
         };
         ASSERT_TRUE(sheet_editor::Toolbar1Click(f.w, sheet_editor::keys::kPrint, false));
         ASSERT_TRUE(f.device.asked);
-        EXPECT_EQ(f.device.asked->flags, print::kPdPageNums | print::kPdNoSelection | print::kPdHidePrintToFile);
+        EXPECT_EQ(f.device.asked->flags,
+                  print::kPdPageNums | print::kPdNoSelection | print::kPdHidePrintToFile);
         EXPECT_EQ(f.device.asked->from, 1);
         EXPECT_EQ(f.device.asked->to, c.offeredTo);
         EXPECT_EQ(f.device.asked->current, c.current);
@@ -158,7 +160,8 @@ TEST(SheetPrint, TheFramePrintsUnderThePagesOfFramedModesAndOfNoBook) {
         sheet_editor::SetupPrinterInfo(f.w, false);
         f.run.FigYoushiwaku = c.frameSetting;
         model::SetCurSheetLayer(f.plan.sheet, f.page);
-        sheet::AddSheetText(f.plan.sheet, {500, 2000}, {4000, 2400}, "PAGE TEXT", {"ＭＳ ゴシック", 10}, 0, 0);
+        sheet::AddSheetText(f.plan.sheet, {500, 2000}, {4000, 2400}, "PAGE TEXT", {"ＭＳ ゴシック", 10}, 0,
+                            0);
         model::SheetBookIndex book = model::kNoSheetBook;
         if (c.mode >= 0) book = f.Book("本", 1, 1, c.mode);
         sheet_editor::PrintOut(f.w, book, 1, 1);
@@ -182,7 +185,8 @@ TEST(SheetPrint, TheFrameFileFollowsThePrintersPaper) {
         const SheetLayerIndex frame = model::FindSheetLayer(f.plan.sheet, "用紙枠");
         if (frame == model::kNoSheetLayer) return false;
         const model::SheetLayer& layer = f.plan.sheet.LayerTable.At(frame);
-        if (!(layer.Flags & model::kSheetLayerTemplate) || !(layer.Flags & model::kSheetLayerVisible)) return false;
+        if (!(layer.Flags & model::kSheetLayerTemplate) || !(layer.Flags & model::kSheetLayerVisible))
+            return false;
         return FrameTexts(f.plan.sheet) == std::vector<std::string>{"FRAME " + name};
     };
 
@@ -227,8 +231,8 @@ TEST(SheetPrint, TheFrameFileFollowsThePrintersPaper) {
     EXPECT_TRUE(f.view.ButtonEnabled(SheetToolbar::Main, sheet_editor::keys::kPrint));
 
     // A damaged frame file turns printing off quietly.
-    std::ofstream(f.data / "用紙枠" / "11L.jxp")
-        << "\"xline\",1\r\n1,2,3,4,1,0,0\r\n\"xtext\",1\r\n0,0,1,1,\"a\",\"f\",9,0,#TRUE#,#FALSE#,#FALSE#,x,0,0\r\n";
+    std::ofstream(f.data / "用紙枠" / "11L.jxp") << "\"xline\",1\r\n1,2,3,4,1,0,0\r\n\"xtext\",1\r\n0,0,1,1,"
+                                                    "\"a\",\"f\",9,0,#TRUE#,#FALSE#,#FALSE#,x,0,0\r\n";
     sheet_editor::SetupPrinterInfo(f.w, true);
     EXPECT_FALSE(f.view.ButtonEnabled(SheetToolbar::Main, sheet_editor::keys::kPrint));
     EXPECT_TRUE(f.prompt.shown.empty());
