@@ -176,6 +176,17 @@ void BM_BookOntoPdfPrinter(benchmark::State& state) {
     if (!book.prompt.shown.empty()) state.SkipWithError(book.prompt.shown.front().text.c_str());
 }
 
+// The road alone: the same print onto a device that only keeps what it is handed.
+void BM_BookOntoCapture(benchmark::State& state) {
+    BookWindow book;
+    CapturePrinter capture;
+    for (auto _ : state) {
+        capture.device.pages.clear();
+        capture.device.NewPage();
+        book.Print(capture);
+    }
+}
+
 void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
     BookWindow book;
     CapturePrinter capture;
@@ -201,6 +212,7 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BookOntoPdfPrinter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOntoCapture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
