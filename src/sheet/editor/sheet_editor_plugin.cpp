@@ -2,6 +2,7 @@
 
 #include "print/print_run.h"
 #include "print/printer_access.h"
+#include "print/sheet_printer.h"
 #include "sheet/editor/sheet_editor_run.h"
 #include "sheet/engine/sheet_images.h"
 #include "summary/company_info.h"
@@ -32,6 +33,7 @@ SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::
         sheet::FormulaTextSource(plugins.Lent<summary::FormulaTables>(),
                                  plugins.Lent<summary::FormulaValues>()),
         sheet::SheetRenderOptions{sheet::PictureFoldersOf(app)},
+        plugins.Lent<print::SheetPrinter>(),
     };
 }
 

@@ -12,6 +12,7 @@
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_page_button.h"
 #include "sheet/editor/sheet_pages.h"
+#include "sheet/editor/sheet_print.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/engine/sheet_books.h"
@@ -163,6 +164,8 @@ struct Toolbar1Row {
 };
 
 const std::array kToolbar1Commands{
+    Toolbar1Row{keys::kYousi, [](SheetWindow& w, bool) { return YousiRoad(w); }},
+    Toolbar1Row{keys::kPrint, [](SheetWindow& w, bool) { return PrintRoad(w); }},
     Toolbar1Row{keys::kBack,
                 [](SheetWindow& w, bool) {
                     BackPage(w);

@@ -7,6 +7,7 @@
 #include "platform/prompt.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
+#include "print/sheet_printer.h"
 #include "sheet/documents/sheet_formula_source.h"
 #include "sheet/editor/sheet_editor_run.h"
 #include "sheet/editor/sheet_view.h"
@@ -27,6 +28,8 @@ struct SheetServices {
     sheet::FormulaTextSource formulas;
     // The page renderer's switches; the redraw sets the input-field switch and the debug switch.
     sheet::SheetRenderOptions options;
+    // The printer's dialogs and print jobs; none: nothing can be printed.
+    print::SheetPrinter* sheetPrinter = nullptr;
 };
 
 struct SheetWindow {

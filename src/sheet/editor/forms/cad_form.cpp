@@ -44,6 +44,7 @@
 #include "sheet/editor/sheet_figure_scale.h"
 #include "sheet/editor/sheet_page_button.h"
 #include "sheet/editor/sheet_pages.h"
+#include "sheet/editor/sheet_print.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_scale_list.h"
 #include "sheet/editor/sheet_toolbar_commands.h"
@@ -100,6 +101,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     SheetEditorRun& run = plugins.Keep<SheetEditorRun>();
     window_ = std::unique_ptr<SheetWindow>(
         new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
+    SetupPrinterInfo(*window_, false);
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
