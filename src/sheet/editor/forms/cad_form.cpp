@@ -585,6 +585,8 @@ QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
             return toolbar3_;
         case SheetToolbar::Performance:
             return toolbar5_;
+        case SheetToolbar::Drawing:
+            return toolbar2_;
         case SheetToolbar::Palette:
             return nullptr;
     }
