@@ -46,8 +46,8 @@ void SetHandle(SheetPointerWindow& pw, int16_t id, model::Point at, std::string 
 int16_t EntryCount(const model::SheetStore& store) {
     if (!store.LayerTable.Holds(store.CurSheetLayer)) return 0;
     const model::SheetLayer& layer = sheet::SheetLayerAt(store, store.CurSheetLayer);
-    return static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(std::max<int16_t>(layer.Count, 0)),
-                                                 layer.Ops.size()));
+    return static_cast<int16_t>(
+        std::min<size_t>(static_cast<size_t>(std::max<int16_t>(layer.Count, 0)), layer.Ops.size()));
 }
 
 template <typename Record>

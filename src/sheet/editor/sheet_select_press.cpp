@@ -77,9 +77,11 @@ void InsertVertex(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     model::SheetStore& store = pw.store();
     const float tolerance = static_cast<float>(pw.window.view.Picture().ScaleX(
         kHandlePixels, platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
-    const sheet::SheetPolygonVertexHit hit = sheet::HitTestSheetPolygonVertex(store, event.x, event.y, tolerance);
+    const sheet::SheetPolygonVertexHit hit =
+        sheet::HitTestSheetPolygonVertex(store, event.x, event.y, tolerance);
     if (hit.kind != sheet::SheetVertexHit::Edge) return;
-    const int32_t record = sheet::GetSheetElementIndex(store, model::SheetEntryIndex{static_cast<int16_t>(hit.entry)});
+    const int32_t record =
+        sheet::GetSheetElementIndex(store, model::SheetEntryIndex{static_cast<int16_t>(hit.entry)});
     if (record < 0 || static_cast<size_t>(record) >= store.SheetPolygons.Records.size()) return;
     const model::SheetPolygon& before = store.SheetPolygons.Records[static_cast<size_t>(record)];
     const int32_t n = before.PointCount;
@@ -178,6 +180,8 @@ constexpr std::array<SheetPressArm, 1> kSelectPresses = {{{SheetStateSelect, Sel
 
 }  // namespace
 
-std::span<const SheetPressArm> SheetSelectPresses() { return kSelectPresses; }
+std::span<const SheetPressArm> SheetSelectPresses() {
+    return kSelectPresses;
+}
 
 }  // namespace sheet_editor

@@ -1,7 +1,7 @@
 #include "sheet/editor/sheet_snap.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "sheet/engine/sheet_layers.h"

@@ -148,7 +148,8 @@ void MarkShikichiLines(model::SheetStore& store) {
     model::Point p1;
     model::Point p2;
     int16_t tag = 0;
-    while (model::PopGaisyuSegmentTag(set, p1, p2, tag)) sheet::SetSheetElementAttr(store, model::SheetEntryIndex{tag}, 2);
+    while (model::PopGaisyuSegmentTag(set, p1, p2, tag))
+        sheet::SetSheetElementAttr(store, model::SheetEntryIndex{tag}, 2);
     model::EraseGaisyu(set);
 }
 

@@ -19,7 +19,9 @@ namespace {
 
 using sheet_editor_testing::SheetPointerFixture;
 
-void Select(SheetPointerFixture& f, model::SheetEntryIndex e) { sheet::SelectSheetElement(f.plan.sheet, e, sheet::OnOff::On); }
+void Select(SheetPointerFixture& f, model::SheetEntryIndex e) {
+    sheet::SelectSheetElement(f.plan.sheet, e, sheet::OnOff::On);
+}
 
 model::SheetEntryIndex Dimension(SheetPointerFixture& f, model::Point origin) {
     model::SheetStore& s = f.plan.sheet;
@@ -50,17 +52,17 @@ TEST(SheetHandles, TagsNameTheKindTheRecordAndThePoint) {
     for (int16_t e = header.value(); e < header.value() + 3; ++e) Select(f, model::SheetEntryIndex{e});
 
     EXPECT_EQ(MakePickHandle(f.pw), 1 + 4 + 1 + 1 + 1);
-    const std::string group = "  ," + std::string(5 - std::to_string(header.value()).size(), '0') +
-                              std::to_string(header.value());
-    EXPECT_EQ(f.Tags(), (std::vector<std::string>{"Ln,00012,0", "Ln,00012,1", "Pl,7,0", "Pl,7,1", "Pl,7,2",
-                                                  "Pl,7,3", "  ,00000,0", "  ,00000,1", "Me,00000,0",
-                                                  "Me,00000,1", group + ",0", group + ",1", group + ",2",
-                                                  group + ",3"}));
+    const std::string group =
+        "  ," + std::string(5 - std::to_string(header.value()).size(), '0') + std::to_string(header.value());
+    EXPECT_EQ(f.Tags(),
+              (std::vector<std::string>{"Ln,00012,0", "Ln,00012,1", "Pl,7,0", "Pl,7,1", "Pl,7,2", "Pl,7,3",
+                                        "  ,00000,0", "  ,00000,1", "Me,00000,0", "Me,00000,1", group + ",0",
+                                        group + ",1", group + ",2", group + ",3"}));
     const std::vector<SheetHandleItem>& h = f.editorView.overlay.Handle;
     std::vector<bool> locked;
     for (int16_t i = 0; i < f.state.HandleCount; ++i) locked.push_back(h[static_cast<size_t>(i)].locked);
-    EXPECT_EQ(locked, (std::vector<bool>{false, false, false, false, false, false, true, true, true, true, true,
-                                         true, true, true}));
+    EXPECT_EQ(locked, (std::vector<bool>{false, false, false, false, false, false, true, true, true, true,
+                                         true, true, true, true}));
     EXPECT_EQ(h[1].pos, (model::Point{1200, 500}));
     EXPECT_EQ(h[3].pos, (model::Point{400, 1000}));
     // The group's four corners run from its minimum clockwise.
@@ -145,8 +147,9 @@ TEST(SheetHandles, TheTextToolOpensOnlyAFreeText) {
     EXPECT_EQ(f.editorView.inPlaceText->text, "下");
     EXPECT_EQ(f.editorView.inPlaceText->font.name, "ＭＳ 明朝");
     EXPECT_TRUE(f.editorView.inPlaceText->font.bold);
-    EXPECT_FLOAT_EQ(f.editorView.inPlaceText->font.size,
-                    f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.state.EditTextIndex)].FontSize / 0.5f);
+    EXPECT_FLOAT_EQ(
+        f.editorView.inPlaceText->font.size,
+        f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.state.EditTextIndex)].FontSize / 0.5f);
     EXPECT_EQ(f.state.EditTextEntry, free);
     EXPECT_EQ(f.state.EditBox[1], (model::Point{2000, 600}));
     EXPECT_EQ(CadSelectString(f.pw, 5000, 5000), model::kNoSheetEntry);

@@ -97,7 +97,8 @@ struct SheetPointerFixture : SheetWindowFixture {
     model::SheetEntryIndex Text(model::Point a, model::Point b, std::string_view text, int16_t align = 0) {
         return sheet::AddSheetText(plan.sheet, a, b, text, sheet::SheetFont{"ＭＳ 明朝", 9}, 0, align);
     }
-    model::SheetEntryIndex Polygon(std::vector<model::Point> points, int16_t flags = model::kSheetPolyClosed) {
+    model::SheetEntryIndex Polygon(std::vector<model::Point> points,
+                                   int16_t flags = model::kSheetPolyClosed) {
         return sheet::AddSheetPolygon(plan.sheet, points, static_cast<int16_t>(points.size()), 0, 0xFFFFFF, 0,
                                       flags);
     }

@@ -66,26 +66,41 @@ const std::vector<std::string> kChain = {"Ch,00005,0", "Ch,00005,1", "Ch,00005,2
 TEST(SheetSelectPress, GesturesLeaveTheStepSelectionAndHandles) {
     const std::vector<Scenario> scenarios = {
         {"a press on empty sheet opens a window the next left press completes",
-         {{500, 500, L, kNone, SelectWindowPending, {}, {}}, {2500, 1500, L, kNone, SelectIdle, {0}, kLine0}}},
+         {{500, 500, L, kNone, SelectWindowPending, {}, {}},
+          {2500, 1500, L, kNone, SelectIdle, {0}, kLine0}}},
         {"a right press abandons the window and leaves the selection as the first press left it",
          {{1500, 1000, L, kNone, SelectIdle, {0}, kLine0},
           {500, 3000, L, kNone, SelectWindowPending, {}, {}},
           {2500, 1500, R, kNone, SelectIdle, {}, {}}}},
         {"a Ctrl press on nothing keeps the selection and opens a window",
-         {{1500, 1000, L, kNone, SelectIdle, {0}, kLine0}, {3000, 3000, L, kCtrl, SelectWindowPending, {0}, kLine0}}},
+         {{1500, 1000, L, kNone, SelectIdle, {0}, kLine0},
+          {3000, 3000, L, kCtrl, SelectWindowPending, {0}, kLine0}}},
         {"a member selects its outermost group; Ctrl toggles it whole",
          {{7500, 7000, L, kNone, SelectIdle, {2, 3, 4}, kGroup},
-          {1500, 1000, L, kCtrl, SelectIdle, {0, 2, 3, 4}, {"Ln,00000,0", "Ln,00000,1", kGroup[0], kGroup[1], kGroup[2], kGroup[3]}},
+          {1500,
+           1000,
+           L,
+           kCtrl,
+           SelectIdle,
+           {0, 2, 3, 4},
+           {"Ln,00000,0", "Ln,00000,1", kGroup[0], kGroup[1], kGroup[2], kGroup[3]}},
           {7500, 8000, L, kCtrl, SelectIdle, {0}, kLine0}}},
         {"four chained lines get four corner handles; Ctrl toggles the chain whole",
-         {{11000, 500, L, kNone, SelectIdle, {5, 6, 7, 8}, kChain}, {10500, 0, L, kCtrl, SelectIdle, {}, {}}}},
+         {{11000, 500, L, kNone, SelectIdle, {5, 6, 7, 8}, kChain},
+          {10500, 0, L, kCtrl, SelectIdle, {}, {}}}},
         {"a press on the selection starts a move that the next press ends",
          {{1500, 1000, L, kNone, SelectIdle, {0}, kLine0},
           {1600, 1000, L, kNone, SelectMoving, {0}, kLine0},
           {3000, 3000, L, kNone, SelectIdle, {0}, kLine0}}},
         {"a window toggles what lies wholly inside, groups whole",
          {{4000, 4000, L, kNone, SelectWindowPending, {}, {}},
-          {9000, 9000, L, kNone, SelectIdle, {1, 2, 3, 4}, {"Ln,00001,0", "Ln,00001,1", kGroup[0], kGroup[1], kGroup[2], kGroup[3]}}}},
+          {9000,
+           9000,
+           L,
+           kNone,
+           SelectIdle,
+           {1, 2, 3, 4},
+           {"Ln,00001,0", "Ln,00001,1", kGroup[0], kGroup[1], kGroup[2], kGroup[3]}}}},
     };
     for (const Scenario& sc : scenarios) {
         SheetPointerFixture f;
@@ -190,7 +205,8 @@ TEST(SheetSelectPress, AnchorModeAndStatesWithoutAPressTakeNothing) {
         f.editorView.shape = SheetPointerShape::Kept;
         f.Press(1500, 1000);
         EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0})) << state;
-        EXPECT_EQ(f.editorView.shape, state == 10 ? SheetPointerShape::IBeam : SheetPointerShape::Kept) << state;
+        EXPECT_EQ(f.editorView.shape, state == 10 ? SheetPointerShape::IBeam : SheetPointerShape::Kept)
+            << state;
     }
 }
 

@@ -19,8 +19,8 @@ TEST(SheetSnap, OngridRoundsToTheNearestPitchOnBothSidesOfTheOrigin) {
         float v;
         float snapped;
     };
-    const std::vector<Case> cases = {{149, 100},   {150, 200},   {50, 100},     {49.9f, 0},
-                                     {-40, 0},     {-149, -100}, {-150, -100},  {-151, -200},
+    const std::vector<Case> cases = {{149, 100},   {150, 200},   {50, 100},    {49.9f, 0},
+                                     {-40, 0},     {-149, -100}, {-150, -100}, {-151, -200},
                                      {-250, -200}, {0, 0},       {1e6f, 1e6f}};
     for (const Case& c : cases) EXPECT_EQ(ongrid(s, c.v), c.snapped) << c.v;
 }
@@ -35,12 +35,12 @@ struct EdgeCase {
 
 TEST(SheetSnap, GetOnEdgeTakesTheNearestCandidateBelowTheLimit) {
     SheetPointerFixture f;
-    f.Line({0, 0}, {20000, 0});                                     // entry 0
-    f.Line({10200, 10000}, {20000, 20000});                         // entry 1
-    f.Line({10000, 10000}, {-20000, 20000});                        // entry 2, later: wins the tie
-    f.Polygon({{30000, 0}, {30200, 0}, {30100, 5000}});             // entry 3
+    f.Line({0, 0}, {20000, 0});                                       // entry 0
+    f.Line({10200, 10000}, {20000, 20000});                           // entry 1
+    f.Line({10000, 10000}, {-20000, 20000});                          // entry 2, later: wins the tie
+    f.Polygon({{30000, 0}, {30200, 0}, {30100, 5000}});               // entry 3
     sheet::AddSheetArea(f.plan.sheet, {40000, 1000}, {43000, 2000});  // entry 4
-    f.Text({50000, 0}, {51000, 500}, "文字");                       // entry 5
+    f.Text({50000, 0}, {51000, 500}, "文字");                         // entry 5
     const std::vector<EdgeCase> cases = {
         {"999 away", 500, 499, 0, 0},
         {"1000 away", 500, 500, 500, 500},
@@ -139,7 +139,8 @@ TEST(SheetSnap, TheSelectStateNeverSnapsToVerticesAndAMoveSnapsTheSelectionsCorn
 TEST(SheetSnap, ThePointerShapeFollowsTheState) {
     for (int16_t s = 0; s <= 27; ++s) {
         SheetPointerShape expected = SheetPointerShape::Kept;
-        if ((s >= 1 && s <= 4) || (s >= 14 && s <= 21) || s == 23 || s == 24) expected = SheetPointerShape::Cross;
+        if ((s >= 1 && s <= 4) || (s >= 14 && s <= 21) || s == 23 || s == 24)
+            expected = SheetPointerShape::Cross;
         if (s == 9 || s == 10) expected = SheetPointerShape::IBeam;
         if (s == 11) expected = SheetPointerShape::Arrow;
         EXPECT_EQ(ChangingCursor(s), expected) << s;

@@ -49,7 +49,9 @@ TEST(SheetTools, EveryCodeLeavesTheStateCleanAndEntersItsOwn) {
             case 24:
                 return {SheetStateSegmentStart, false};
             default:
-                return {static_cast<int16_t>(code >= 16 && code <= 22 ? int16_t{SheetStateSiteStart} : int16_t{-1}), false};
+                return {static_cast<int16_t>(code >= 16 && code <= 22 ? int16_t{SheetStateSiteStart}
+                                                                      : int16_t{-1}),
+                        false};
         }
     };
     for (int16_t code = 0; code <= 26; ++code) {
@@ -106,7 +108,7 @@ TEST(SheetTools, TheSiteToolMarksOnceDrawnLinesOuterAndSharedOnesInner) {
     SheetPointerFixture f;
     // Two triangles sharing the side (1000, 0)-(0, 1000), drawn once by each in opposite directions.
     const std::vector<std::pair<model::Point, model::Point>> lines = {
-        {{0, 0}, {1000, 0}},   {{1000, 0}, {0, 1000}},     {{0, 1000}, {0, 0}},
+        {{0, 0}, {1000, 0}},    {{1000, 0}, {0, 1000}},    {{0, 1000}, {0, 0}},
         {{0, 1000}, {1000, 0}}, {{1000, 0}, {1000, 1000}}, {{1000, 1000}, {0, 1000}},
     };
     for (const auto& [a, b] : lines) sheet::SetSheetElementAttr(f.plan.sheet, f.Line(a, b), 2);
@@ -116,7 +118,8 @@ TEST(SheetTools, TheSiteToolMarksOnceDrawnLinesOuterAndSharedOnesInner) {
     f.pw.hasShikichiOutline = [&] { return outline; };
     NewCommand(f.pw, 16);
     std::vector<int16_t> attrs;
-    for (int16_t e = 0; e < 7; ++e) attrs.push_back(sheet::GetSheetElementAttr(f.plan.sheet, model::SheetEntryIndex{e}));
+    for (int16_t e = 0; e < 7; ++e)
+        attrs.push_back(sheet::GetSheetElementAttr(f.plan.sheet, model::SheetEntryIndex{e}));
     EXPECT_EQ(attrs, (std::vector<int16_t>{2, 1, 2, 1, 2, 2, 4}));
     EXPECT_EQ(f.state.PointerState, SheetStateSiteStart);
     EXPECT_FALSE(f.state.NoSnap);
@@ -164,7 +167,8 @@ TEST(SheetTools, APartLandsAtTheViewsCornerSelectedAndSharesRecordsSafely) {
     EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0})) << "the button clears the selection";
     EXPECT_TRUE(f.Selected(model::SheetEntryIndex{1}));
     EXPECT_TRUE(f.Selected(model::SheetEntryIndex{2}));
-    const model::SheetLine& placed = f.plan.sheet.SheetLines.Records[static_cast<size_t>(layer.Ops[1].EntityIndex)];
+    const model::SheetLine& placed =
+        f.plan.sheet.SheetLines.Records[static_cast<size_t>(layer.Ops[1].EntityIndex)];
     EXPECT_EQ(placed.P1, (model::Point{300, 200}));
     EXPECT_EQ(placed.P2, (model::Point{2300, 200}));
     EXPECT_EQ(f.Tags().size(), 2u + 4u);
@@ -180,7 +184,9 @@ TEST(SheetTools, APartLandsAtTheViewsCornerSelectedAndSharesRecordsSafely) {
     sheet::CompactSheetTables(f.plan.sheet);
     ASSERT_TRUE(AllDraw(f.w));
     EXPECT_EQ(f.view.canvas.Image(), before);
-    EXPECT_EQ(f.plan.sheet.SheetLines.Records[static_cast<size_t>(f.plan.sheet.LayerTable.At(f.page).Ops[1].EntityIndex)].P1,
+    EXPECT_EQ(f.plan.sheet.SheetLines
+                  .Records[static_cast<size_t>(f.plan.sheet.LayerTable.At(f.page).Ops[1].EntityIndex)]
+                  .P1,
               (model::Point{300, 200}));
 
     ASSERT_TRUE(Toolbar2_ButtonClick(f.pw, keys::kLib, false));
@@ -206,12 +212,12 @@ TEST(SheetTools, ADrawingToolButtonClearsTheSelectionEvenForTheSameTool) {
         int16_t state;
     };
     for (const Case& c : std::vector<Case>{{editor::keys::kSelect, SheetStateSelect},
-                                          {editor::keys::kLine, SheetStateSegmentStart},
-                                          {keys::kBox, SheetStateBoxStart},
-                                          {keys::kPolygon, SheetStatePolyStart},
-                                          {keys::kString, SheetStateText},
-                                          {keys::kShikichi, SheetStateSiteStart},
-                                          {"kOther", SheetStateSelect}}) {
+                                           {editor::keys::kLine, SheetStateSegmentStart},
+                                           {keys::kBox, SheetStateBoxStart},
+                                           {keys::kPolygon, SheetStatePolyStart},
+                                           {keys::kString, SheetStateText},
+                                           {keys::kShikichi, SheetStateSiteStart},
+                                           {"kOther", SheetStateSelect}}) {
         SheetPointerFixture f;
         sheet::SelectSheetElement(f.plan.sheet, f.Line({0, 0}, {100, 0}), sheet::OnOff::On);
         ASSERT_TRUE(Toolbar2_ButtonClick(f.pw, c.key, true));

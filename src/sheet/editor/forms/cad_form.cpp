@@ -100,8 +100,8 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     SheetEditorRun& run = plugins.Keep<SheetEditorRun>();
     window_ = std::unique_ptr<SheetWindow>(
         new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
-    pointer_ = std::unique_ptr<SheetPointerWindow>(
-        new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}});
+    pointer_ =
+        std::unique_ptr<SheetPointerWindow>(new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}});
     picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);

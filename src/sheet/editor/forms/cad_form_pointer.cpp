@@ -43,11 +43,12 @@ void CADForm::PicturePress(const QMouseEvent& press) {
     SheetPointerEvent event;
     event.button = ButtonOf(press.button());
     const Qt::KeyboardModifiers m = press.modifiers();
-    event.keys = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
-    event.x = static_cast<float>(box.ScaleLeft() +
-                                 box.ScaleX(at.x(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
-    event.y = static_cast<float>(box.ScaleTop() +
-                                 box.ScaleY(at.y(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
+    event.keys = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+                  m.testFlag(Qt::AltModifier)};
+    event.x = static_cast<float>(
+        box.ScaleLeft() + box.ScaleX(at.x(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
+    event.y = static_cast<float>(
+        box.ScaleTop() + box.ScaleY(at.y(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
     Picture1_MouseDown(*pointer_, event);
     picture1_->update();
 }
@@ -84,9 +85,15 @@ void CADForm::PaintOverlay(QPainter& painter) const {
     painter.restore();
 }
 
-void CADForm::AllHandleClear() { sheet_editor::AllHandleClear(*pointer_); }
-void CADForm::MakePickHandle() { sheet_editor::MakePickHandle(*pointer_); }
-void CADForm::RePosHandle() { sheet_editor::RePosHandle(*pointer_); }
+void CADForm::AllHandleClear() {
+    sheet_editor::AllHandleClear(*pointer_);
+}
+void CADForm::MakePickHandle() {
+    sheet_editor::MakePickHandle(*pointer_);
+}
+void CADForm::RePosHandle() {
+    sheet_editor::RePosHandle(*pointer_);
+}
 
 void CADForm::SetPointerShape(SheetPointerShape shape) {
     switch (shape) {
@@ -173,6 +180,8 @@ void CADForm::ShowLineSample(bool shown) {
     if (auto* line2 = findChild<QWidget*>("Line2")) line2->setVisible(shown);
 }
 
-void CADForm::ModifyLineStyle(platform::Color, int16_t, int16_t) { ShowLineSample(true); }
+void CADForm::ModifyLineStyle(platform::Color, int16_t, int16_t) {
+    ShowLineSample(true);
+}
 
 }  // namespace sheet_editor

@@ -103,7 +103,8 @@ TEST(CADFormPointer, HandlesAreTenPixelsAtEveryZoomAndDrawnOverThePage) {
     for (const float zoom : {0.2f, 10.0f}) {
         w.SetView(zoom);
         for (int16_t i = 0; i < 6; ++i) {
-            const sheet_editor::SheetHandleItem& h = w.form->Pointer().view.Overlay().Handle[static_cast<size_t>(i)];
+            const sheet_editor::SheetHandleItem& h =
+                w.form->Pointer().view.Overlay().Handle[static_cast<size_t>(i)];
             EXPECT_FLOAT_EQ(h.width / (15 * zoom), 10) << zoom;
             EXPECT_FLOAT_EQ(h.height / (15 * zoom), 10) << zoom;
         }
