@@ -115,13 +115,13 @@ void PlaceFloatingControls(SheetWindow& w) {
     SheetView& view = w.view;
     SheetWindowState& s = w.state;
     for (int16_t k = 0; k < 2; ++k)
-        if (view.ValueBoxVisible(k)) view.MoveValueBox(k, s.ValueBoxPos[static_cast<size_t>(k)]);
+        if (view.ValueBoxVisible(k)) view.MoveValueBox(k, s.SiteBoxPos[static_cast<size_t>(k)]);
     if (view.HighlightVisible()) view.MoveHighlight(s.HighlightPos);
     for (int16_t i = 0; i < view.RubberLineCount(); ++i) {
         if (!view.RubberLineVisible(i)) continue;
         // A line without its ends ends the re-placing; the rest goes on.
-        if (static_cast<size_t>(i) >= s.RubberLineEnds.size()) break;
-        const auto [a, b] = s.RubberLineEnds[static_cast<size_t>(i)];
+        if (static_cast<size_t>(i) >= s.RubberLinks.size()) break;
+        const auto [a, b] = s.RubberLinks[static_cast<size_t>(i)];
         if (a < 0 || b < 0 || static_cast<size_t>(a) >= s.RubberPoints.size() ||
             static_cast<size_t>(b) >= s.RubberPoints.size())
             break;

@@ -22,7 +22,8 @@ enum class ScrollAxis { Horizontal, Vertical };
 inline constexpr int32_t kScrollMin = -32768;
 inline constexpr int32_t kScrollMax = 32767;
 
-enum class SheetToolbar { Main, Preview, Performance, Palette };
+// Drawing is the drawing-tool bar Toolbar2.
+enum class SheetToolbar { Main, Preview, Performance, Palette, Drawing };
 
 class SheetView {
   public:

@@ -73,15 +73,66 @@ struct SheetWindowState {
     int16_t HandleCount = 0;
     int16_t GuideCount = 0;
     // Where the in-place boxes Text2(0..2) and the highlight rectangle stand, in sheet units.
-    std::array<model::Point, 3> ValueBoxPos{};
+    std::array<model::Point, 3> SiteBoxPos{};
     model::Point HighlightPos;
-    // The rubber lines of site input: line i joins the two points RubberLineEnds[i] names.
+    // The figure being rubber-banded: rubber line i joins the two points RubberLinks[i] names.
     std::vector<model::Point> RubberPoints;
-    std::vector<std::pair<int16_t, int16_t>> RubberLineEnds;
+    std::vector<std::pair<int16_t, int16_t>> RubberLinks;
     // The polygon being entered; the entry after the last entered point is the pointer.
     std::vector<model::Point> PolyPoints;
     int16_t PolyPointCount = 0;
+    int16_t PolyCapacity = 10;
     int32_t LastHoverEntry = 0;
+
+    // The pointer's data (sheet/editor/sheet_pointer.h names the states and the steps).
+    int16_t SelectStep = 0;
+    int16_t SitePointCount = 0;
+    // 1: pointer positions snap. Nothing changes it.
+    int16_t SnapMode = 1;
+    // Positions pass as they come: the select tool (but for a move), the area zoom, the triangles.
+    bool NoSnap = false;
+    std::array<model::Point, 2> TextRect{};
+    // The style of new lines, segments and outlines; the fill of new polygons.
+    int16_t CurSensyu = 0;
+    platform::Color CurLineColor = 0;
+    int16_t CurLineWidth = 0;
+    platform::Color CurFillColor = 0xFFFFFF;
+    std::array<int32_t, 5> CurStartEnd{};
+    std::array<int32_t, 5> CurEndEnd{};
+    std::array<float, 3> SiteLengths{};
+    model::Point ZoomCorner;
+    bool AreaZoomActive = false;
+    // The press that started a move or a handle drag, as the pointer gave it.
+    struct FloatPoint {
+        float x = 0;
+        float y = 0;
+    };
+    FloatPoint PressPoint;
+    // The handle being dragged (-1 none), what it stands for and the box it drags.
+    int16_t DragHandle = -1;
+    std::string DragKind;
+    int32_t DragIndex = 0;
+    int16_t DragCorner = 0;
+    std::array<model::Point, 11> BoxPts{};
+    int32_t DragBoxW = 0;
+    int32_t DragBoxH = 0;
+    // The next data-field label of the print-form editor.
+    int16_t TextNumber = 0;
+    int16_t FocusedObject = -1;
+    // The part last chosen in the part dialog: its layer, its base point and its extent.
+    model::SheetLayerIndex PartLayer = model::kNoSheetLayer;
+    int16_t PartBaseId = 0;
+    model::Point PartMin;
+    model::Point PartMax;
+    // What the last handle pass met: texts and lines, and the last free-standing one of each (-1 none).
+    int16_t SelTextCount = 0;
+    int16_t SelLineCount = 0;
+    int32_t LastSelText = -1;
+    int32_t LastSelLine = -1;
+    // The text the text tool opened in place: its box, its entry and its record.
+    std::array<model::Point, 2> EditBox{};
+    model::SheetEntryIndex EditTextEntry = model::kNoSheetEntry;
+    int32_t EditTextIndex = -1;
 
     // The wait panel: the user asked to stop, and the value that is 100 %.
     bool WaitCancel = false;

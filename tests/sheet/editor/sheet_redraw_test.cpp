@@ -203,10 +203,10 @@ TEST(SheetRedraw, ThePolygonBeingEnteredIsDrawnInItsStateOnly) {
 TEST(SheetRedraw, FloatingControlsGoBackToTheirSheetPlaces) {
     Redraw f;
     f.view.valueBoxes[1] = {0, 0};
-    f.state.ValueBoxPos[1] = {300, 400};
+    f.state.SiteBoxPos[1] = {300, 400};
     f.view.rubberLines.resize(3);
     f.state.RubberPoints = {{1, 2}, {3, 4}, {5, 6}};
-    f.state.RubberLineEnds = {{0, 1}, {2, 0}};  // the third line has no ends
+    f.state.RubberLinks = {{0, 1}, {2, 0}};  // the third line has no ends
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     EXPECT_EQ(f.view.valueBoxes[1], (model::Point{300, 400}));
     EXPECT_EQ(f.view.valueBoxes.count(0), 0u);

@@ -102,6 +102,9 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     window_ = std::unique_ptr<SheetWindow>(
         new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
     SetupPrinterInfo(*window_, false);
+    pointer_ =
+        std::unique_ptr<SheetPointerWindow>(new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}});
+    picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -440,6 +443,10 @@ void CADForm::showEvent(QShowEvent* event) {
 
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
+    if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
+        PicturePress(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
     if (watched == toolbar1_ && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
@@ -587,6 +594,8 @@ QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
             return toolbar3_;
         case SheetToolbar::Performance:
             return toolbar5_;
+        case SheetToolbar::Drawing:
+            return toolbar2_;
         case SheetToolbar::Palette:
             return nullptr;
     }

@@ -13,6 +13,9 @@
 #include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"
+#include "sheet/editor/sheet_editor_view.h"
+#include "sheet/editor/sheet_overlay.h"
+#include "sheet/editor/sheet_pointer_window.h"
 #include "sheet/editor/sheet_view.h"
 #include "sheet/editor/sheet_window.h"
 
@@ -22,6 +25,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
+class QPainter;
 class QProgressBar;
 class QScrollBar;
 class QSplitter;
@@ -33,7 +38,7 @@ class CanvasWidget;
 
 namespace sheet_editor {
 
-class CADForm final : public QMainWindow, private SheetView {
+class CADForm final : public QMainWindow, private SheetView, private SheetEditorView {
     Q_OBJECT
 
   public:
@@ -43,6 +48,8 @@ class CADForm final : public QMainWindow, private SheetView {
     SheetWindow& Window() { return *window_; }
     SheetWindowState& State() { return state_; }
     platform::CanvasWidget* Picture1() const { return picture1_; }
+    // The pointer's side of the window: its overlay, presses and tools.
+    SheetPointerWindow& Pointer() { return *pointer_; }
 
     // Places the splitter under the top bar and above the status bar, and the drawing box and the
     // scroll bars inside the sheet panel, the bars as thick as the style draws them.
@@ -77,9 +84,9 @@ class CADForm final : public QMainWindow, private SheetView {
     bool RubberLineVisible(int16_t) const override { return false; }
     void SetRubberLine(int16_t, model::Point, model::Point) override {}
     void HideSizeLabels() override;
-    void AllHandleClear() override {}
-    void MakePickHandle() override {}
-    void RePosHandle() override {}
+    void AllHandleClear() override;
+    void MakePickHandle() override;
+    void RePosHandle() override;
     void MoveAllGuide(int32_t, int32_t) override {}
     void RePlaceGuideEditor() override {}
     void SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) override;
@@ -113,6 +120,23 @@ class CADForm final : public QMainWindow, private SheetView {
     void SetMenuChecked(std::string_view key, bool checked) override;
     void Unload() override { close(); }
 
+    // SheetEditorView (cad_form_pointer.cpp).
+    SheetOverlayItems& Overlay() override { return overlay_; }
+    void SetPointerShape(SheetPointerShape shape) override;
+    void HideInPlaceBoxes() override;
+    void ShowInPlaceText(model::Point p1, model::Point p2, const platform::CanvasFont& font,
+                         const std::string& text) override;
+    void ShowPopup(std::string_view menu, model::Point at) override;
+    void SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool pressed) override;
+    bool ButtonPressed(SheetToolbar toolbar, std::string_view key) const override;
+    void ShowLibraryPane(bool shown) override;
+    void ShowLineSample(bool shown) override;
+    void ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t width) override;
+    void ClearAllGuide() override {}
+    // A press on the drawing box in sheet units, and the overlay painted over the page.
+    void PicturePress(const QMouseEvent& press);
+    void PaintOverlay(QPainter& painter) const;
+
     void ApplyControl(const ControlRow& row);
     void PutInPaneA(std::string_view control, double widthTwips);
     void PutInPaneD(std::string_view control);
@@ -137,6 +161,8 @@ class CADForm final : public QMainWindow, private SheetView {
     std::filesystem::path programFolder_;
     SheetWindowState state_;
     std::unique_ptr<SheetWindow> window_;
+    SheetOverlayItems overlay_;
+    std::unique_ptr<SheetPointerWindow> pointer_;
     bool activated_ = false;
     bool autoRedraw_ = true;
 

@@ -1,0 +1,187 @@
+// The sheet window's pointer side: presses on the drawing box translated into sheet units, the
+// overlay painted over the page, and the controls the pointer's logic shows and hides.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "platform/forms/canvas_widget.h"
+#include "sheet/editor/command_keys.h"
+#include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/sheet_handles.h"
+#include "sheet/editor/sheet_press.h"
+
+namespace sheet_editor {
+namespace {
+
+SheetButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return SheetButton::Left;
+        case Qt::RightButton:
+            return SheetButton::Right;
+        case Qt::MiddleButton:
+            return SheetButton::Middle;
+        default:
+            return SheetButton::None;
+    }
+}
+
+QString Name(std::string_view key) {
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+}  // namespace
+
+void CADForm::PicturePress(const QMouseEvent& press) {
+    const platform::Canvas& box = picture1_->Canvas();
+    const QPointF at = press.position();
+    SheetPointerEvent event;
+    event.button = ButtonOf(press.button());
+    const Qt::KeyboardModifiers m = press.modifiers();
+    event.keys = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+                  m.testFlag(Qt::AltModifier)};
+    event.x = static_cast<float>(
+        box.ScaleLeft() + box.ScaleX(at.x(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
+    event.y = static_cast<float>(
+        box.ScaleTop() + box.ScaleY(at.y(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
+    Picture1_MouseDown(*pointer_, event);
+    picture1_->update();
+}
+
+void CADForm::PaintOverlay(QPainter& painter) const {
+    const platform::Canvas& box = picture1_->Canvas();
+    auto pixel = [&](model::Point p) { return QPointF(box.PixelX(p.x), box.PixelY(p.y)); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const SheetOverlayBox& shape1 = overlay_.Shape1;
+    if (shape1.visible) {
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(pixel(shape1.min), pixel(shape1.max)));
+    }
+    const SheetOverlayBox& shape2 = overlay_.Shape2;
+    if (shape2.visible) {
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.drawRect(QRectF(pixel(shape2.min), pixel(shape2.max)));
+    }
+    painter.setPen(QPen(Qt::black, 0));
+    for (const SheetOverlayLine& line : overlay_.Line1)
+        if (line.visible) painter.drawLine(pixel(line.a), pixel(line.b));
+    // Handles are whole pixels, white with a one-pixel border, centred on their point.
+    painter.setBrush(Qt::white);
+    for (int16_t id = 0; id < state_.HandleCount && static_cast<size_t>(id) < overlay_.Handle.size(); ++id) {
+        const SheetHandleItem& h = overlay_.Handle[static_cast<size_t>(id)];
+        if (!h.visible) continue;
+        const QPointF c = pixel(h.pos);
+        const int left = static_cast<int>(std::floor(c.x())) - kHandlePixels / 2;
+        const int top = static_cast<int>(std::floor(c.y())) - kHandlePixels / 2;
+        painter.drawRect(QRect(left, top, kHandlePixels - 1, kHandlePixels - 1));
+    }
+    painter.restore();
+}
+
+void CADForm::AllHandleClear() {
+    sheet_editor::AllHandleClear(*pointer_);
+}
+void CADForm::MakePickHandle() {
+    sheet_editor::MakePickHandle(*pointer_);
+}
+void CADForm::RePosHandle() {
+    sheet_editor::RePosHandle(*pointer_);
+}
+
+void CADForm::SetPointerShape(SheetPointerShape shape) {
+    switch (shape) {
+        case SheetPointerShape::Arrow:
+            picture1_->setCursor(Qt::ArrowCursor);
+            break;
+        case SheetPointerShape::Cross:
+            picture1_->setCursor(Qt::CrossCursor);
+            break;
+        case SheetPointerShape::IBeam:
+            picture1_->setCursor(Qt::IBeamCursor);
+            break;
+        case SheetPointerShape::SizeAll:
+            picture1_->setCursor(Qt::SizeAllCursor);
+            break;
+        case SheetPointerShape::Kept:
+            break;
+    }
+}
+
+void CADForm::HideInPlaceBoxes() {
+    if (text1_ != nullptr) text1_->hide();
+    for (int k = 0; k < 2; ++k)
+        if (text2_[static_cast<size_t>(k)] != nullptr) text2_[static_cast<size_t>(k)]->hide();
+}
+
+void CADForm::ShowInPlaceText(model::Point p1, model::Point p2, const platform::CanvasFont& font,
+                              const std::string& text) {
+    const platform::Canvas& box = picture1_->Canvas();
+    QFont f(QString::fromStdString(font.name));
+    f.setPointSizeF(font.size > 0 ? font.size : 9);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setStrikeOut(font.strikethrough);
+    f.setUnderline(font.underline);
+    text1_->setFont(f);
+    const QPointF a(box.PixelX(std::min(p1.x, p2.x)), box.PixelY(std::min(p1.y, p2.y)));
+    const QPointF b(box.PixelX(std::max(p1.x, p2.x)), box.PixelY(std::max(p1.y, p2.y)));
+    text1_->setGeometry(QRectF(a, b).toRect());
+    text1_->setText(QString::fromStdString(text));
+    text1_->show();
+    text1_->setFocus();
+}
+
+void CADForm::ShowPopup(std::string_view menu, model::Point at) {
+    auto* popup = findChild<QMenu*>(Name(menu));
+    if (popup == nullptr && menu == keys::kMnuPopup) {
+        popup = new QMenu(QString::fromUtf8("編集(&E)"), this);
+        popup->setObjectName(Name(menu));
+    }
+    if (popup == nullptr || popup->isEmpty()) return;
+    const platform::Canvas& box = picture1_->Canvas();
+    const QPoint pixel(static_cast<int>(box.PixelX(at.x)), static_cast<int>(box.PixelY(at.y)));
+    const QPoint global = picture1_->mapToGlobal(pixel);
+    popup->popup(QPoint(global.x() - popup->sizeHint().width() / 2, global.y()));
+}
+
+void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool pressed) {
+    if (toolbar == SheetToolbar::Palette) {
+        if (auto* ribbon = picPalette_->findChild<QToolButton*>(Name(key))) ribbon->setChecked(pressed);
+        return;
+    }
+    if (QToolBar* bar = ToolbarOf(toolbar))
+        for (QAction* action : bar->actions())
+            if (action->objectName() == Name(key)) action->setChecked(pressed);
+}
+
+bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {
+    if (toolbar == SheetToolbar::Palette) {
+        auto* ribbon = picPalette_->findChild<QToolButton*>(Name(key));
+        return ribbon != nullptr && ribbon->isChecked();
+    }
+    if (QToolBar* bar = ToolbarOf(toolbar))
+        for (QAction* action : bar->actions())
+            if (action->objectName() == Name(key)) return action->isChecked();
+    return false;
+}
+
+void CADForm::ShowLibraryPane(bool shown) {
+    if (auto* pane = findChild<QWidget*>("Picture2")) pane->setVisible(shown);
+}
+
+void CADForm::ShowLineSample(bool shown) {
+    if (auto* line2 = findChild<QWidget*>("Line2")) line2->setVisible(shown);
+}
+
+void CADForm::ModifyLineStyle(platform::Color, int16_t, int16_t) {
+    ShowLineSample(true);
+}
+
+}  // namespace sheet_editor

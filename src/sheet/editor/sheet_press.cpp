@@ -1,0 +1,41 @@
+#include "sheet/editor/sheet_press.h"
+
+#include <span>
+
+#include "sheet/editor/sheet_handles.h"
+#include "sheet/editor/sheet_press_arms.h"
+#include "sheet/editor/sheet_snap.h"
+
+namespace sheet_editor {
+namespace {
+
+using PressTable = std::span<const SheetPressArm> (*)();
+
+constexpr PressTable kPressTables[] = {SheetSelectPresses};
+
+const SheetPressArm* FindArm(int16_t state) {
+    for (PressTable table : kPressTables)
+        for (const SheetPressArm& arm : table())
+            if (arm.state == state) return &arm;
+    return nullptr;
+}
+
+}  // namespace
+
+void Picture1_MouseDown(SheetPointerWindow& pw, SheetPointerEvent event) {
+    SheetWindowState& s = pw.state();
+    if (const int16_t handle = HandleAt(pw, event.x, event.y); handle >= 0) {
+        s.DragHandle = handle;
+        if (pw.handlePress) pw.handlePress(handle, event);
+        return;
+    }
+    SnapPointer(s, pw.store(), event.keys, event.x, event.y, true);
+    AfterPress after = AfterPress::Cursor;
+    if (const SheetPressArm* arm = FindArm(s.PointerState)) after = arm->press(pw, event);
+    if (after == AfterPress::Cursor) {
+        const SheetPointerShape shape = ChangingCursor(s.PointerState);
+        if (shape != SheetPointerShape::Kept) pw.view.SetPointerShape(shape);
+    }
+}
+
+}  // namespace sheet_editor
