@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editor/services/plan_image_export.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
@@ -112,7 +113,10 @@ RoomWindowWork::RoomWindowWork(editor::Editor& e)
       quantities(e),
       refresh{e.plan, env, metrics, quantities},
       services(refresh, e.rows),
-      steps(e, refresh) {}
+      steps(e, refresh) {
+    if (const editor::LinkSettings* link = e.plugins->Lent<editor::LinkSettings>())
+        env.LinkOutputPath = link->LinkOutputPath;
+}
 
 namespace {
 
