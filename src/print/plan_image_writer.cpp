@@ -72,7 +72,8 @@ void ExportLinkImage(editor::Editor& e, editor::Plugins& plugins) {
     editor::PlanImageExport* writer = editor::PlanImageExportOf(plugins);
     if (link == nullptr || !link->LinkWithEmf || writer == nullptr) return;
     const std::filesystem::path ini = e.app.programFolder / "link.ini";
-    const std::string named = model::ReadIniString("Output", "ImageFile", link->LinkOutputPath + "\\image01.img", ini);
+    const std::string named =
+        model::ReadIniString("Output", "ImageFile", link->LinkOutputPath + "\\image01.img", ini);
     const std::optional<std::filesystem::path> image = LinkImagePath(link->LinkOutputPath, named);
     if (!image) {
         platform::Log(LogCategory(), platform::LogLevel::Warning, "refused the link image file " + named);
@@ -95,7 +96,8 @@ void ExportLinkImage(editor::Editor& e, editor::Plugins& plugins) {
 }  // namespace
 
 ImageExportOptions PlanImageOptions(const std::filesystem::path& programFolder,
-                                    const editor::PlanImageRequest& request, const std::filesystem::path& target) {
+                                    const editor::PlanImageRequest& request,
+                                    const std::filesystem::path& target) {
     ImageExportOptions o;
     LoadGazouOutSettings(o, programFolder / "kestrum.ini");
     if (std::filesystem::exists(programFolder / "link.ini")) {

@@ -13,7 +13,8 @@ namespace print {
 // The options of an export of the kind at width x height, from the program folder's kestrum.ini and,
 // when it exists, link.ini; the file type follows the target's name.
 ImageExportOptions PlanImageOptions(const std::filesystem::path& programFolder,
-                                    const editor::PlanImageRequest& request, const std::filesystem::path& target);
+                                    const editor::PlanImageRequest& request,
+                                    const std::filesystem::path& target);
 
 class PlanImageWriter final : public editor::PlanImageExport {
   public:

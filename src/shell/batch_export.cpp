@@ -19,7 +19,8 @@ std::string Counting(size_t count, size_t i) {
 }
 
 // The task's plan read into the run's plan and its image written; the reason otherwise.
-platform::Status RunExportTask(EditorRun& run, editor::PlanImageExport& writer, const shell::ExportTask& task) {
+platform::Status RunExportTask(EditorRun& run, editor::PlanImageExport& writer,
+                               const shell::ExportTask& task) {
     platform::Result<std::filesystem::path> target = TaskTarget(task);
     if (!target) return target.error();
     const platform::Result<model::PlanFileRead> read = model::ReadPlanFile(
@@ -45,12 +46,12 @@ bool ExportTaskImages(EditorRun& run, StartupWindows& windows, const ExportTasks
     for (size_t i = 0; i < count; ++i) {
         windows.SetProgress(Counting(count, i + 1), static_cast<int32_t>(i + 1));
         const shell::ExportTask& task = tasks.tasks[i];
-        const platform::Status done =
-            writer != nullptr ? RunExportTask(run, *writer, task) : platform::Error("no image export is built in");
+        const platform::Status done = writer != nullptr ? RunExportTask(run, *writer, task)
+                                                        : platform::Error("no image export is built in");
         if (done) continue;
         all = false;
-        platform::LogRefusal(LogCategory(), "the image task " + std::to_string(i + 1) + " of " + task.PlanPath,
-                             done.error());
+        platform::LogRefusal(
+            LogCategory(), "the image task " + std::to_string(i + 1) + " of " + task.PlanPath, done.error());
     }
     windows.SetProgress("", static_cast<int32_t>(count));
     windows.CloseProgress();

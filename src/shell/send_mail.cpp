@@ -32,7 +32,8 @@ std::string PercentEncoded(const std::string& text) {
 }
 
 void TellFailure(platform::Prompt& prompt, int status) {
-    prompt.Message("通信機能でエラー：" + std::to_string(status) + "が発生しました。", platform::PromptIcon::Error);
+    prompt.Message("通信機能でエラー：" + std::to_string(status) + "が発生しました。",
+                   platform::PromptIcon::Error);
 }
 
 // The hand-over runs on; its status is looked at when it ends, or not at all once it has run long.
@@ -57,11 +58,12 @@ void HandOver(platform::Prompt& prompt, const std::string& url) {
                          const int status = how == QProcess::NormalExit ? code : -1;
                          if (status != 0) TellFailure(prompt, status);
                      });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, &prompt](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart) return;
-        process->deleteLater();
-        TellFailure(prompt, kNoHandOver);
-    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, &prompt](QProcess::ProcessError e) {
+                         if (e != QProcess::FailedToStart) return;
+                         process->deleteLater();
+                         TellFailure(prompt, kNoHandOver);
+                     });
     process->start(program, QStringList{QString::fromStdString(url)});
     timer->start(kMailHandOverMs);
 }
@@ -74,9 +76,12 @@ std::string MailNoteText(const model::Plan& plan) {
            texts[kBuildingSite] + std::string(kCrLf);
 }
 
-std::string MailtoUrl(const std::string& subject, const std::string& body, const std::filesystem::path& file) {
-    const std::string fileUrl = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
-    return "mailto:?subject=" + PercentEncoded(subject) + "&body=" + PercentEncoded(body) + "&attach=" + PercentEncoded(fileUrl);
+std::string MailtoUrl(const std::string& subject, const std::string& body,
+                      const std::filesystem::path& file) {
+    const std::string fileUrl =
+        QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
+    return "mailto:?subject=" + PercentEncoded(subject) + "&body=" + PercentEncoded(body) +
+           "&attach=" + PercentEncoded(fileUrl);
 }
 
 MailAttachments::~MailAttachments() {
@@ -114,7 +119,8 @@ void SendMailSub(PlanWindow& w) {
     EditorRun& run = w.run;
     const std::filesystem::path folder = run.mailAttachments.Folder();
     if (folder.empty()) {
-        platform::Log(LogCategory(), platform::LogLevel::Warning, "no private folder for the mail attachment");
+        platform::Log(LogCategory(), platform::LogLevel::Warning,
+                      "no private folder for the mail attachment");
         TellFailure(run.app.prompt, kNoHandOver);
         return;
     }

@@ -43,7 +43,8 @@ std::string WithSeparators(std::string_view path) {
 
 // Field 2: empty is the plan's folder; a separator is added when it has none at its end.
 std::string OutputFolderOf(std::string_view field, const std::string& plan) {
-    std::string folder = field.empty() ? std::filesystem::path(plan).parent_path().string() : WithSeparators(field);
+    std::string folder =
+        field.empty() ? std::filesystem::path(plan).parent_path().string() : WithSeparators(field);
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }

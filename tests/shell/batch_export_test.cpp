@@ -25,14 +25,15 @@ void WriteBatchTaskList(const std::filesystem::path& folder, const std::vector<s
     for (const std::string& line : lines) text += line + "\r\n";
     const std::filesystem::path utf8 = folder / "tasks.utf8";
     testing_support::WriteFile(utf8, text);
-    const std::string cp932 = testing_support::RunProgram({"iconv", "-f", "UTF-8", "-t", "CP932", utf8.string()});
+    const std::string cp932 =
+        testing_support::RunProgram({"iconv", "-f", "UTF-8", "-t", "CP932", utf8.string()});
     ASSERT_FALSE(cp932.empty());
     ASSERT_NE(cp932, text);  // the Japanese folder names are in CP932 now
     testing_support::WriteFile(folder / "TaskList.txt", cp932);
 }
 
-std::string BatchTask(const std::filesystem::path& plan, const std::string& folder, const std::string& name, int w,
-                 int h) {
+std::string BatchTask(const std::filesystem::path& plan, const std::string& folder, const std::string& name,
+                      int w, int h) {
     return plan.string() + "\t" + folder + "\t" + name + "\t" + std::to_string(w) + "\t" + std::to_string(h);
 }
 
@@ -56,11 +57,11 @@ TEST(TaskList, OnlyWholeTasksCount) {
     const std::string text =
         "no tab here\r\n"
         "     \r\n"
-        "/p/a.jxz\t/o\tx.jpg\t100\r\n"           // four fields
-        "/p/a.jxz\t/o\tx.jpg\tabc\t100\r\n"      // a width that is no integer
-        "/p/a.jxz\t/o\tx.jpg\t100\t12.5\r\n"     // nor a fraction
+        "/p/a.jxz\t/o\tx.jpg\t100\r\n"        // four fields
+        "/p/a.jxz\t/o\tx.jpg\tabc\t100\r\n"   // a width that is no integer
+        "/p/a.jxz\t/o\tx.jpg\t100\t12.5\r\n"  // nor a fraction
         "  C:\\p\\b.jxz \t \t y.jpg \t 64 \t 48 \t extra\r\n"
-        "/p/c.jxz\t/o/\tz.emf\t10\t20";          // the last line needs no line end
+        "/p/c.jxz\t/o/\tz.emf\t10\t20";  // the last line needs no line end
     const std::vector<shell::ExportTask> tasks = shell::ParseTaskList(text);
     ASSERT_EQ(tasks.size(), 2u);
     EXPECT_EQ(tasks[0].PlanPath, "C:/p/b.jxz");
@@ -115,7 +116,8 @@ TEST(BatchExport, TwelveTasksWriteTwelveImagesInFileOrderWithoutAWindow) {
         testing_support::RunProgram({"identify", "-format", "%[fx:mean]", (f.out / "img1.jpg").string()});
     EXPECT_LT(std::stod(mean), 0.995) << mean;
     const std::filesystem::path svg = f.dir / "beside.svg";
-    testing_support::RunProgram({"emf2svg-conv", "-i", (f.plans / "beside.emf").string(), "-o", svg.string()});
+    testing_support::RunProgram(
+        {"emf2svg-conv", "-i", (f.plans / "beside.emf").string(), "-o", svg.string()});
     ASSERT_TRUE(std::filesystem::exists(svg));
     EXPECT_NE(platform::ReadWholeFile(svg).value().find("<path"), std::string::npos);
     for (const std::string& call : f.windows.calls) {
@@ -138,9 +140,9 @@ TEST(BatchExport, AFailedTaskIsSkippedAndTheRunEndsWithAFailure) {
     const std::filesystem::path half = f.plans / "半分.jxz";
     testing_support::WriteFile(half, bytes.substr(0, bytes.size() / 2));
     WriteBatchTaskList(f.dir.path(), {BatchTask(half, f.out.string(), "half.jpg", 80, 60),
-                                 BatchTask(f.plans / "ない.jxz", f.out.string(), "missing.jpg", 80, 60),
-                                 BatchTask(f.plan, f.out.string(), "..\\x", 80, 60),
-                                 BatchTask(f.plan, f.out.string(), "good.jpg", 80, 60)});
+                                      BatchTask(f.plans / "ない.jxz", f.out.string(), "missing.jpg", 80, 60),
+                                      BatchTask(f.plan, f.out.string(), "..\\x", 80, 60),
+                                      BatchTask(f.plan, f.out.string(), "good.jpg", 80, 60)});
 
     EXPECT_EQ(f.Start(""), shell::StartOutcome::EndedWithFailure);
     EXPECT_FALSE(std::filesystem::exists(f.out / "half.jpg"));

@@ -1,5 +1,7 @@
 // Link mode: link.ini's settings, the link folder's plan opened or begun, the open and save-as
 // commands taken away, and the image and Changed mark after a save that wrote the plan.
+#include "shell/link_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +12,8 @@
 #include "editor/services/plan_image_export.h"
 #include "model/ini_helpers.h"
 #include "platform/atomic_file.h"
-#include "shell/link_mode.h"
-#include "summary/engine_template.h"
 #include "startup_fixture.h"
+#include "summary/engine_template.h"
 #include "support/run_program.h"
 
 namespace {
@@ -36,7 +37,9 @@ struct LinkFolder : shell_test::ProgramFolder {
     void WriteLinkIni(const std::string& keys) {
         testing_support::WriteFile(dir / "link.ini", "[Output]\r\nPath=" + link.string() + "\r\n" + keys);
     }
-    std::string Changed() const { return model::ReadIniString("Output", "Changed", "(none)", dir / "link.ini"); }
+    std::string Changed() const {
+        return model::ReadIniString("Output", "Changed", "(none)", dir / "link.ini");
+    }
     bool ItemEnabled(const std::string& name) const { return planView.items.at(name).enabled; }
 
     std::filesystem::path link = dir / "link";
@@ -49,10 +52,9 @@ bool ReadsAsMetafile(const std::filesystem::path& emf, const std::filesystem::pa
 }
 
 TEST(LinkMode, WithEmfIsABooleanOrANumber) {
-    const std::pair<const char*, bool> cases[] = {{"True", true},   {"true", true},  {"TRUE", true},
-                                                  {"1", true},      {"-1", true},    {"2.5", true},
-                                                  {"False", false}, {"false", false}, {"0", false},
-                                                  {"abc", false},   {"", false},     {"1x", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"True", true},   {"true", true},   {"TRUE", true}, {"1", true},    {"-1", true}, {"2.5", true},
+        {"False", false}, {"false", false}, {"0", false},   {"abc", false}, {"", false},  {"1x", false}};
     for (const auto& [text, on] : cases) EXPECT_EQ(shell::LinkBoolean(text), on) << text;
 }
 

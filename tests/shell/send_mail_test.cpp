@@ -25,7 +25,8 @@ namespace {
 // xdg-open replaced for the test: it logs its argument count and arguments, and exits with status.
 class FakeXdgOpen {
   public:
-    explicit FakeXdgOpen(int status, bool present = true) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    explicit FakeXdgOpen(int status, bool present = true)
+        : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
         if (present) {
             const std::filesystem::path script = dir_ / "xdg-open";
             testing_support::WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" > '" + log.string() +
@@ -69,9 +70,7 @@ std::string ReadLog(const std::filesystem::path& log) {
 std::string LoggedArguments(const std::filesystem::path& log) {
     shell_test::ProcessEventsUntil([&] { return std::filesystem::exists(log); });
     // The script writes its count first and its argument after.
-    shell_test::ProcessEventsUntil([&] {
-        return ReadLog(log).find("mailto:") != std::string::npos;
-    });
+    shell_test::ProcessEventsUntil([&] { return ReadLog(log).find("mailto:") != std::string::npos; });
     return ReadLog(log);
 }
 
@@ -88,7 +87,8 @@ TEST(SendMail, HandsTheOpenPlanToTheMailClientByOneMailtoArgument) {
     std::map<std::string, std::string> fields = MailtoFields(logged.substr(2));
     EXPECT_EQ(fields["subject"], "山田/邸 & 50%平面図");
     EXPECT_EQ(fields["body"], "*\r\n工事名称：山田/邸 & 50%\r\n建築場所：東京都\r\n");
-    const std::filesystem::path file = QUrl(QString::fromStdString(fields["attach"])).toLocalFile().toStdString();
+    const std::filesystem::path file =
+        QUrl(QString::fromStdString(fields["attach"])).toLocalFile().toStdString();
     EXPECT_EQ(file.filename().string(), "山田邸 & 50%図面.jxz");
     struct stat folder {};
     ASSERT_EQ(stat(file.parent_path().c_str(), &folder), 0);
@@ -96,8 +96,8 @@ TEST(SendMail, HandsTheOpenPlanToTheMailClientByOneMailtoArgument) {
     // The attachment is the open plan, and the plan is still to be saved.
     model::Plan read;
     model::NoSheetRows rows;
-    ASSERT_TRUE(model::ReadPlanFile(f->run.app, read, file, f->run.sheetServices, rows,
-                                    model::ErrorDisplay::Silent));
+    ASSERT_TRUE(
+        model::ReadPlanFile(f->run.app, read, file, f->run.sheetServices, rows, model::ErrorDisplay::Silent));
     EXPECT_EQ(read.BukkenData.Texts[1], "東京都");
     EXPECT_EQ(platform::ReadWholeFile(file).value(),
               model::MakePlanFileBytes(f->run.plan, f->run.sheetServices, f->run.sheetRows).value());
@@ -114,10 +114,11 @@ TEST(SendMail, APlanWithoutAProjectName) {
     shell::CmdSendMail(f.window);
     std::map<std::string, std::string> fields = MailtoFields(LoggedArguments(fake.log).substr(2));
     EXPECT_EQ(fields["subject"], "平面図");
-    EXPECT_EQ(std::filesystem::path(QUrl(QString::fromStdString(fields["attach"])).toLocalFile().toStdString())
-                  .filename()
-                  .string(),
-              "図面.jxz");
+    EXPECT_EQ(
+        std::filesystem::path(QUrl(QString::fromStdString(fields["attach"])).toLocalFile().toStdString())
+            .filename()
+            .string(),
+        "図面.jxz");
 }
 
 TEST(SendMail, AHandOverThatFailsIsTold) {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "editor/services/plan_image_export.h"
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
+#include "editor/services/plan_image_export.h"
 #include "elements/rooms/engine_room_sheet_rows.h"
 #include "elements/rooms/room_sekisan.h"
 #include "elements/rooms/room_sekisan_batch.h"

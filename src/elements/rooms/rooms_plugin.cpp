@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/services/plan_image_export.h"
 #include "editor/commands/menseki_table.h"
+#include "editor/services/plan_image_export.h"
 #include "editor/services/room_hits.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
