@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "editor/editor.h"
 #include "model/ini_helpers.h"
@@ -61,8 +62,18 @@ std::optional<std::filesystem::path> LinkImagePath(const std::string& linkFolder
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     std::filesystem::path image = std::filesystem::path(slashed).lexically_normal();
     if (image.is_relative()) image = (folder / image).lexically_normal();
-    const std::filesystem::path inside = image.lexically_relative(folder);
-    if (inside.empty() || *inside.begin() == ".." || inside == ".") return std::nullopt;
+    const auto inside = [](const std::filesystem::path& path, const std::filesystem::path& root) {
+        const std::filesystem::path relative = path.lexically_relative(root);
+        return !relative.empty() && *relative.begin() != ".." && relative != ".";
+    };
+    if (!inside(image, folder)) return std::nullopt;
+    // A linked folder on the way must not lead out either.
+    std::error_code ec;
+    const std::filesystem::path realFolder = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return std::nullopt;
+    const std::filesystem::path realImage =
+        std::filesystem::weakly_canonical(image.parent_path(), ec) / image.filename();
+    if (ec || !inside(realImage, realFolder)) return std::nullopt;
     return image;
 }
 
@@ -99,12 +110,9 @@ ImageExportOptions PlanImageOptions(const std::filesystem::path& programFolder,
                                     const editor::PlanImageRequest& request,
                                     const std::filesystem::path& target) {
     ImageExportOptions o;
+    // What the window's floor mode fixes beside a link folder (size, type, the two floor options) the
+    // export chooses anew below.
     LoadGazouOutSettings(o, programFolder / "kestrum.ini");
-    if (std::filesystem::exists(programFolder / "link.ini")) {
-        // As the window's floor mode sets itself up beside a link folder.
-        o.yukamoyou = false;
-        o.tatami = true;
-    }
     SelectFileType(o, TypeOfName(target));
     SelectSize(o, SizeOption::Typed);
     SetSizeText(o, 0, std::to_string(request.width));

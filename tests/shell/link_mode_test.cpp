@@ -112,8 +112,10 @@ TEST(LinkMode, AFailedSaveWritesNeitherTheImageNorChanged) {
 
 TEST(LinkMode, AnImageFileOutsideTheLinkFolderIsRefused) {
     ASSERT_FALSE(std::filesystem::exists("/etc/x"));
-    for (const std::string named : {"/etc/x", "..\\outside.img", "../outside.img"}) {
+    for (const std::string named : {"/etc/x", "..\\outside.img", "../outside.img", "out/outside.img"}) {
         LinkFolder f;
+        // A folder in the link folder that leads out of it.
+        std::filesystem::create_directory_symlink(f.dir.path(), f.link / "out");
         f.WriteLinkIni("WithEMF=True\r\nImageFile=" + named + "\r\n");
         EXPECT_EQ(f.Start(""), shell::StartOutcome::Interactive);
         ASSERT_TRUE(shell::CmdFileSave(f.window));
