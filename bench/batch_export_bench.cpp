@@ -122,6 +122,19 @@ void BM_TwelveTasksReadDrawnAndWritten(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(run.Output(0)));
 }
 
+// The same twelve images of a plan read once: what the reading adds to the batch.
+void BM_TwelveImagesOfOnePlanRead(benchmark::State& state) {
+    bench_support::EnsureApp();
+    BatchRun& run = Run();
+    editor::PlanImageExport* writer = editor::PlanImageExportOf(run.plugins);
+    static_cast<void>(model::ReadPlanFile(run.app, run.plan, kSamplePlan, run.sheetServices, run.rows,
+                                          model::ErrorDisplay::Silent));
+    for (auto _ : state)
+        for (int i = 0; i < kTasks; ++i)
+            if (!writer->ExportPlanImage(run.plan, run.app, Request(), run.Output(i)))
+                state.SkipWithError("export");
+}
+
 void BM_SamePrimitivesByQPainterWrittenByQImageWriter(benchmark::State& state) {
     bench_support::EnsureApp();
     const bench_support::CaptureDevice& capture = Captured();
@@ -141,6 +154,7 @@ void BM_SamePrimitivesByQPainterWrittenByQImageWriter(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TwelveTasksReadDrawnAndWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwelveImagesOfOnePlanRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamePrimitivesByQPainterWrittenByQImageWriter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
