@@ -31,19 +31,6 @@ int32_t TypedPixels(const std::string& text) {
     return static_cast<int32_t>(*v);
 }
 
-// The plan the export draws: the open plan less the generated walls, columns and outlines of layers
-// 7 to 9, which the open plan keeps.
-std::unique_ptr<model::Plan> ExportCopy(const model::Plan& plan) {
-    auto copy = std::make_unique<model::Plan>(plan);
-    model::NoSheetRows rows;
-    for (model::LayerIndex layer : {model::LayerGaisyu1, model::LayerGaisyu2, model::LayerGaisyu3}) {
-        static_cast<void>(model::ClearPickList(*copy, layer));
-        static_cast<void>(model::PickGenerated(*copy, layer));
-        static_cast<void>(model::DeletePickList(*copy, rows, layer));
-    }
-    return copy;
-}
-
 // The figures draw the export's copy while the window is open, the open plan again afterwards.
 class LentCopy {
   public:
@@ -60,6 +47,17 @@ class LentCopy {
 };
 
 }  // namespace
+
+std::unique_ptr<model::Plan> ExportCopy(const model::Plan& plan) {
+    auto copy = std::make_unique<model::Plan>(plan);
+    model::NoSheetRows rows;
+    for (model::LayerIndex layer : {model::LayerGaisyu1, model::LayerGaisyu2, model::LayerGaisyu3}) {
+        static_cast<void>(model::ClearPickList(*copy, layer));
+        static_cast<void>(model::PickGenerated(*copy, layer));
+        static_cast<void>(model::DeletePickList(*copy, rows, layer));
+    }
+    return copy;
+}
 
 MetaFileOptions ExportDisplay(const ImageExportOptions& o, int16_t floor) {
     MetaFileOptions m;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@
 #include "print/metafile_export.h"
 
 namespace print {
+
+// The plan the exports draw: a copy of the open plan less the generated walls, columns and outlines
+// of layers 7 to 9, which the open plan keeps.
+std::unique_ptr<model::Plan> ExportCopy(const model::Plan& plan);
 
 // The display options of an export of one floor.
 MetaFileOptions ExportDisplay(const ImageExportOptions& o, int16_t floor);

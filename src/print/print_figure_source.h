@@ -28,6 +28,8 @@ class PrintFigureSource final : public sheet::FigureSource {
     // The open plan and the run's settings, lent by the plan window while it lives; without them
     // nothing is drawn.
     void Lend(model::Plan* plan, const model::App* app);
+    model::Plan* LentPlan() const { return plan_; }
+    const model::App* LentApp() const { return app_; }
 
     // Floor index 0-2 onto the target in its current scale; ratio as DrawHeimen's magnification.
     void DrawHeimenToCanvas(platform::Canvas& target, int16_t floor, float ratio) override;

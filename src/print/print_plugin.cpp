@@ -7,6 +7,7 @@
 #include "print/floor_extents.h"
 #include "print/image_export.h"
 #include "print/metafile_copy.h"
+#include "print/plan_image_writer.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
 
@@ -42,6 +43,8 @@ void Register(editor::Plugins& plugins) {
                        [&plugins](editor::Editor& e) { static_cast<void>(CopyFloorAsMetafile(e, plugins)); });
     // The plan window's image export (its button and Ctrl+Q), in the window the forms lend.
     plugins.AddCommand(editor::keys::kBitmap, [&plugins](editor::Editor& e) { CmdImageExport(e, plugins); });
+    // The batch and link exports' picture, which the shell reaches through the registry.
+    RegisterPlanImageExport(plugins);
 }
 
 }  // namespace print

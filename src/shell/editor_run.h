@@ -15,7 +15,9 @@
 #include "sheet/engine/sheet_services_impl.h"
 #include "sheet/engine/undo_sheet_layers.h"
 #include "shell/command_line.h"
+#include "shell/mail_attachments.h"
 #include "shell/subsystems.h"
+#include "shell/task_list.h"
 #include "summary/engine_db.h"
 #include "summary/engine_sheet_row_store.h"
 #include "summary/formula_quantities.h"
@@ -69,6 +71,10 @@ struct EditorRun {
     std::unique_ptr<editor::Editor> editor;
 
     CommandLine commandLine;
+    // The tasks of TaskList.txt, read once at start-up.
+    ExportTasks exportTasks;
+    // The mail attachments' private folder, removed as the run ends.
+    MailAttachments mailAttachments;
     // An expanded plan the user chose to open unnamed; removed once it has been read.
     std::filesystem::path unnamedPlanSource;
     // The grid module the drawing-settings dialog offers a new plan: 910 after an underlay start.

@@ -12,6 +12,7 @@
 #include "editor/commands/floor_switch.h"
 #include "editor/plugins.h"
 #include "editor/services/grid_window.h"
+#include "editor/services/plan_image_export.h"
 #include "editor/services/underlay_window.h"
 #include "model/change_stamps.h"
 #include "model/file_utils.h"
@@ -23,6 +24,7 @@
 #include "platform/paths.h"
 #include "shell/command_keys.h"
 #include "shell/launcher_files.h"
+#include "shell/link_mode.h"
 #include "shell/plan_steps.h"
 #include "shell/shell_log.h"
 #include "shell/toolbar_dispatch.h"
@@ -167,7 +169,8 @@ void CmdNewFile(PlanWindow& w) {
     w.gDispChangeFlag = -1;
     DrawZumen(w);
     w.view.SetCaption("新規");
-    w.planPath.clear();
+    // In link mode the new plan is the link folder's.
+    w.planPath = LinkPlanPath(run);
     static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kResetDesignSummary));
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
@@ -228,7 +231,7 @@ bool CmdFileSave(PlanWindow& w) {
     if (written) {
         NoteSavedPlan(w, w.planPath);
         // The link image shows what was saved: nothing new when the write failed.
-        static_cast<void>(editor::RunPlugged(w.editor, "ExportLinkImage"));
+        static_cast<void>(editor::RunPlugged(w.editor, editor::kExportLinkImage));
     }
     NoUndoPoint(w);
     DrawZumen(w);

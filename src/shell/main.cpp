@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     shell::FrameStartup windows(run);
     platform::SingleInstance instance(platform::SingleInstance::DefaultFolder());
     const std::string line = shell::JoinArguments(argc, argv);
-    if (shell::Main(run, line, windows, instance) == shell::StartOutcome::Ended) return 0;
+    const shell::StartOutcome outcome = shell::Main(run, line, windows, instance);
+    if (outcome == shell::StartOutcome::Ended) return 0;
+    if (outcome == shell::StartOutcome::EndedWithFailure) return 1;
     prompt.SetOwner(&windows.Frame());
     return application.exec();
 }

@@ -13,6 +13,7 @@
 #include "shell/file_commands.h"
 #include "shell/option_menu.h"
 #include "shell/plan_window_life.h"
+#include "shell/send_mail.h"
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
@@ -80,7 +81,7 @@ void ZoomOut(PlanWindow& w) {
 }
 void Nothing(PlanWindow&) {}
 
-// Items without a command run Nothing: the send command is hidden in this edition, the data, DXF and
+// Items without a command run Nothing: the data, DXF and
 // wall-quantity items, the layout and exterior-pattern editors and the exterior-wall parts have none,
 // and the debug list items show nothing.
 constexpr MenuItemHandler kHandlers[] = {
@@ -89,7 +90,7 @@ constexpr MenuItemHandler kHandlers[] = {
     {keys::kMnuFile_Refer, mnuFile_Refer_Click},
     {keys::kMnuFileSave, Save},
     {keys::kMnuFileSaveAs, SaveAs},
-    {keys::kMnuNetwork, Nothing},
+    {keys::kMnuNetwork, CmdSendMail},
     {keys::kMnuDataIn, Nothing},
     {keys::kMnuDataout, Nothing},
     {keys::kMnuDXFOut, Nothing},

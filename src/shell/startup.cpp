@@ -33,8 +33,7 @@ StartOutcome Main(EditorRun& run, std::string_view commandLine, StartupWindows& 
     }
     if (run.commandLine.StartPlanPath.empty()) RefreshSekkeiGaiyo(run);
     if (batch) {
-        RunBatchImageExport(run);
-        return StartOutcome::Ended;
+        return RunBatchImageExport(run, windows) ? StartOutcome::Ended : StartOutcome::EndedWithFailure;
     }
     windows.ShowPlanWindow();
     if (!OpenStartPlan(run, windows)) {

@@ -11,8 +11,9 @@
 namespace shell {
 
 enum class StartOutcome {
-    Interactive,  // the windows are up; the editor goes on in the event loop
-    Ended,        // nothing is shown; the program ends
+    Interactive,       // the windows are up; the editor goes on in the event loop
+    Ended,             // nothing is shown; the program ends
+    EndedWithFailure,  // the batch export ended and a task wrote no image: exit status 1
 };
 
 // The start sequence. The caller has set the program folder of run.app; commandLine is everything

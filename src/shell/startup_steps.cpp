@@ -14,8 +14,10 @@
 #include "model/plan_file/plan_file.h"
 #include "model/textures/exterior_textures.h"
 #include "platform/log.h"
+#include "shell/batch_export.h"
 #include "shell/compressed_plan.h"
 #include "shell/heimen_startup.h"
+#include "shell/link_mode.h"
 #include "shell/plan_steps.h"
 #include "shell/shell_log.h"
 #include "shell/undo_points.h"
@@ -128,9 +130,9 @@ void PrepareGridAndTextures(EditorRun& run) {
     model::LoadExteriorTextureSet(run.app, run.plan.exteriorTextures, "");
 }
 
-// Waits for the batch image export: start-up goes on as without TaskList.txt.
-bool ReadTaskList(EditorRun&) {
-    return false;
+bool ReadTaskList(EditorRun& run) {
+    run.exportTasks = ReadTaskListFile(run.app.programFolder);
+    return run.exportTasks.TaskListLoaded;
 }
 
 void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows) {
@@ -154,8 +156,9 @@ void RefreshSekkeiGaiyo(EditorRun& run) {
     RunPlanStep(run, editor::keys::kRefreshSekkeiGaiyo);
 }
 
-// Waits for the batch image export, which ReadTaskList never starts yet.
-void RunBatchImageExport(EditorRun&) {}
+bool RunBatchImageExport(EditorRun& run, StartupWindows& windows) {
+    return ExportTaskImages(run, windows, run.exportTasks);
+}
 
 bool OpenStartPlan(EditorRun& run, StartupWindows& windows) {
     if (!run.unnamedPlanSource.empty()) {
@@ -171,9 +174,9 @@ bool OpenStartPlan(EditorRun& run, StartupWindows& windows) {
     return true;
 }
 
-// Waits for link mode: start-up goes on as without link.ini.
-bool StartLinkMode(EditorRun&, StartupWindows&) {
-    return false;
+bool StartLinkMode(EditorRun& run, StartupWindows& windows) {
+    PlanWindow* w = windows.LoadedPlanWindow();
+    return w != nullptr && EnterLinkMode(run, *w);
 }
 
 // The underlay editor on the switch's slot, loading or scanning; loading wins over scanning, the switch

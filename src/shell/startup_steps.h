@@ -27,7 +27,8 @@ void PrepareGridAndTextures(EditorRun& run);
 bool ReadTaskList(EditorRun& run);
 void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows);
 void RefreshSekkeiGaiyo(EditorRun& run);
-void RunBatchImageExport(EditorRun& run);
+// True when every task wrote its image.
+bool RunBatchImageExport(EditorRun& run, StartupWindows& windows);
 // True when a plan was named (or expanded unnamed) and has been opened.
 bool OpenStartPlan(EditorRun& run, StartupWindows& windows);
 // True when link.ini put the editor in link mode, which ends start-up.

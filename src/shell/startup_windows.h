@@ -10,6 +10,8 @@
 
 namespace shell {
 
+struct PlanWindow;
+
 class StartupWindows {
   public:
     virtual ~StartupWindows() = default;
@@ -38,6 +40,18 @@ class StartupWindows {
     virtual void RaiseFrame() = 0;
     // The hidden work window, shown when asked (the debug switch).
     virtual void LoadWorkForm(bool shown) { static_cast<void>(shown); }
+    // The progress window of the batch export, shown without blocking, and gone again.
+    virtual void ShowProgress(const std::string& message, int32_t max) {
+        static_cast<void>(message);
+        static_cast<void>(max);
+    }
+    virtual void SetProgress(const std::string& message, int32_t value) {
+        static_cast<void>(message);
+        static_cast<void>(value);
+    }
+    virtual void CloseProgress() {}
+    // The plan window's commands once it is loaded; none before.
+    virtual PlanWindow* LoadedPlanWindow() { return nullptr; }
     // Another program of the user's asked this copy to open a plan.
     virtual void OpenRequested(const std::filesystem::path&) {}
 };

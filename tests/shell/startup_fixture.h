@@ -43,9 +43,21 @@ class RecordingWindows : public shell::StartupWindows {
         shell::cmdShitae(*window, command, slot);
     }
     void RaiseFrame() override { ++raised; }
+    void ShowProgress(const std::string& message, int32_t max) override {
+        calls.push_back("progress " + std::to_string(max));
+        progress.push_back(message);
+    }
+    void SetProgress(const std::string& message, int32_t value) override {
+        progress.push_back(message);
+        values.push_back(value);
+    }
+    void CloseProgress() override { calls.push_back("progress closed"); }
+    shell::PlanWindow* LoadedPlanWindow() override { return window; }
 
     shell::PlanWindow* window = nullptr;
     std::vector<std::string> calls;
+    std::vector<std::string> progress;
+    std::vector<int32_t> values;
     int raised = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "editor/commands/command_boundary.h"
 #include "editor/plugins.h"
 #include "editor/selection/selection_clear.h"
+#include "editor/services/plan_image_export.h"
 #include "elements/rooms/engine_room_sheet_rows.h"
 #include "elements/rooms/room_sekisan.h"
 #include "elements/rooms/room_sekisan_batch.h"
@@ -112,7 +113,10 @@ RoomWindowWork::RoomWindowWork(editor::Editor& e)
       quantities(e),
       refresh{e.plan, env, metrics, quantities},
       services(refresh, e.rows),
-      steps(e, refresh) {}
+      steps(e, refresh) {
+    if (const editor::LinkSettings* link = e.plugins->Lent<editor::LinkSettings>())
+        env.LinkOutputPath = link->LinkOutputPath;
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/commands/menseki_table.h"
+#include "editor/services/plan_image_export.h"
 #include "editor/services/room_hits.h"
 #include "elements/rooms/heya_zokusei_sets.h"
 #include "elements/rooms/plan_room_hits.h"
@@ -80,7 +81,8 @@ void FollowEnvironment(editor::Editor& e, const editor::EnvironmentBefore& befor
     RoomWindowWork* work = RoomWorkOf(*e.plugins);
     if (work == nullptr) return;
     RoomEnvSettings next = RoomEnvOf(env);
-    next.LinkOutputPath = work->env.LinkOutputPath;
+    const editor::LinkSettings* link = e.plugins->Lent<editor::LinkSettings>();
+    next.LinkOutputPath = link != nullptr ? link->LinkOutputPath : work->env.LinkOutputPath;
     work->env = std::move(next);
     if (env.EnvJouUnit != before.JouUnit || env.EnvRoomNameSize != before.RoomNameSize)
         RefreshAllRoomLabels(e, *work);

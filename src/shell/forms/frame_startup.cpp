@@ -91,4 +91,25 @@ void FrameStartup::OpenRequested(const std::filesystem::path& path) {
     Label1_Change(request, path);
 }
 
+// The batch shows its progress without blocking: events are let through after every change.
+void FrameStartup::ShowProgress(const std::string& message, int32_t max) {
+    progress_ = std::make_unique<ProgressDlg>();
+    progress_->SetMsg(QString::fromStdString(message));
+    progress_->SetMax(max);
+    progress_->SetValue(0);
+    progress_->show();
+    QCoreApplication::processEvents();
+}
+
+void FrameStartup::SetProgress(const std::string& message, int32_t value) {
+    if (!progress_) return;
+    progress_->SetMsg(QString::fromStdString(message));
+    progress_->SetValue(value);
+    QCoreApplication::processEvents();
+}
+
+void FrameStartup::CloseProgress() {
+    progress_.reset();
+}
+
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/plan_window_host.h"
+#include "shell/forms/progress_dlg.h"
 #include "shell/forms/work_form.h"
 #include "shell/startup_windows.h"
 
@@ -33,6 +34,11 @@ class FrameStartup : public StartupWindows {
     void RaiseFrame() override;
     void LoadWorkForm(bool shown) override;
     void OpenRequested(const std::filesystem::path& path) override;
+    void ShowProgress(const std::string& message, int32_t max) override;
+    void SetProgress(const std::string& message, int32_t value) override;
+    void CloseProgress() override;
+    shell::PlanWindow* LoadedPlanWindow() override { return host_ ? &host_->Window() : nullptr; }
+    ProgressDlg* Progress() const { return progress_.get(); }
     WorkForm* Work() const { return work_.get(); }
 
   private:
@@ -40,6 +46,7 @@ class FrameStartup : public StartupWindows {
     mdiMainForm frame_;
     std::unique_ptr<PlanWindowHost> host_;
     std::unique_ptr<WorkForm> work_;
+    std::unique_ptr<ProgressDlg> progress_;
 };
 
 }  // namespace shell
