@@ -30,6 +30,24 @@ class BusyPointer {
     RenderPointer* pointer_;
 };
 
+// The canvas's scale mode and colour as they were, back when the overlay ends.
+class TextStateGuard {
+  public:
+    explicit TextStateGuard(platform::Canvas& canvas)
+        : canvas_(canvas), mode_(canvas.ScaleMode()), fore_(canvas.ForeColor()) {}
+    ~TextStateGuard() {
+        canvas_.SetForeColor(fore_);
+        canvas_.SetScaleMode(mode_);
+    }
+    TextStateGuard(const TextStateGuard&) = delete;
+    TextStateGuard& operator=(const TextStateGuard&) = delete;
+
+  private:
+    platform::Canvas& canvas_;
+    platform::ScaleUnits mode_;
+    platform::Color fore_;
+};
+
 int32_t HalfSum(int32_t min, int32_t max) {
     return static_cast<int32_t>(std::nearbyint((double(min) + double(max)) / 2));
 }
@@ -131,8 +149,7 @@ void Renderer::DrawDebugOverlay() {
         if (v < 0 || static_cast<size_t>(v) >= ProjVertices.size()) return std::nullopt;
         return ProjVertices[static_cast<size_t>(v)];
     };
-    const platform::ScaleUnits mode = canvas->ScaleMode();
-    const platform::Color fore = canvas->ForeColor();
+    TextStateGuard guard(*canvas);
     canvas->SetScaleMode(platform::ScaleUnits::Pixels);
     canvas->SetCurrentX(0);
     canvas->SetCurrentY(0);
@@ -156,8 +173,6 @@ void Renderer::DrawDebugOverlay() {
     const std::optional<ProjVertex> end = projected(p.AxisEnd);
     if (origin && end) canvas->Line(origin->x, origin->y, end->x, end->y, platform::Rgb(0, 0, 255));
     if (origin) canvas->Circle(origin->x, origin->y, 4, platform::Rgb(255, 0, 0));
-    canvas->SetForeColor(fore);
-    canvas->SetScaleMode(mode);
     Target->Refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "frame_fixture.h"
 #include "render_fixture.h"
@@ -106,6 +107,24 @@ TEST(MarkedPlanes, AStoppedRenderDrawsNoOverlay) {
     // The rows after the band are not drawn: the canvas's black shows.
     EXPECT_EQ(f.Pixel(160, 239), 0u);
     EXPECT_NE(f.Pixel(160, 0), 0u);
+}
+
+// In debug mode the one marked face that faces the eye is named in white at the top left.
+TEST(MarkedPlanes, TheDebugOverlayNamesTheOneMarkedFaceThatFacesTheEye) {
+    for (const bool debug : {false, true}) {
+        FrameFixture f;
+        const int32_t wall = f.Textured({{-3000, 0, 0}, {3000, 0, 0}, {3000, 2500, 0}, {-3000, 2500, 0}}, 0,
+                                        0, 1, f.Texture(0x808080), threed::Marked);
+        f.renderer.DebugMode = debug;
+        f.renderer.RenderModelView(0);
+        EXPECT_EQ(f.renderer.PlaneFacesEye(wall), std::optional<bool>(true));
+        int white = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) white += f.Pixel(x, y) == 0xFFFFFFu;
+        EXPECT_EQ(white > 0, debug);
+        f.scene.Planes[static_cast<size_t>(wall)].Flags |= threed::Hidden;
+        EXPECT_EQ(f.renderer.PlaneFacesEye(wall), std::nullopt);
+    }
 }
 
 }  // namespace
