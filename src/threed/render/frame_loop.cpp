@@ -171,6 +171,7 @@ void Renderer::DrawPlanesOfRow(int32_t row, int32_t width, bool perspective) {
     std::vector<Plane3>& planes = scene_.Planes;
     const std::vector<int16_t>& flags = scene_.plan().textures.TextureFlags;
     const int32_t planeCount = static_cast<int32_t>(planes.size());
+    const bool shaded = DepthEffectOn != 0 || ShadingOn != 0;
     for (int32_t k = 0; k < 3 && k < planeCount; ++k) {
         for (int32_t pi = planes[static_cast<size_t>(k)].ClassNext; pi != k && pi >= 0 && pi < planeCount;
              pi = planes[static_cast<size_t>(pi)].ClassNext) {
@@ -190,7 +191,8 @@ void Renderer::DrawPlanesOfRow(int32_t row, int32_t width, bool perspective) {
                     SetUpPerspectiveSpan(pi, row, e, f);
                 else
                     DrawParallelSpan(pi, row, e, f);
-                ShadeSpan(p, pi, e, f, width, textureFlags);
+                // The shade row is read only by the shading and fog pass.
+                if (shaded) ShadeSpan(p, pi, e, f, width, textureFlags);
                 e = ScanEdges[static_cast<size_t>(f)].RingNext;
                 if (p.FirstActiveEdge == f || p.FirstActiveEdge == e) break;
             }

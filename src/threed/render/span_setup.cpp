@@ -32,6 +32,15 @@ struct Columns {
     int32_t last = -1;
 };
 
+// Nearest, halves to even, into 32 bits; false when it does not fit. Adding and taking away 1.5 x 2^52
+// rounds a double of this range exactly as the conversion would, without a call per pixel.
+inline bool RoundTo32(double v, int32_t& out) {
+    if (!(v > -2147483648.5 && v < 2147483647.5)) return false;
+    constexpr double kHalfEven = 6755399441055744.0;
+    out = static_cast<int32_t>((v + kHalfEven) - kHalfEven);
+    return true;
+}
+
 Columns SpanColumns(float left, float right, int32_t width) {
     Columns c;
     c.first = std::max(static_cast<int32_t>(std::trunc(left + 0.5f)), 0);
@@ -140,27 +149,32 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
     const float rv = sy * inv * v[1] + v[3];
     const double divU = p.TexelSizeU, divV = p.TexelSizeV;
     uint32_t* band = FramePixels.data() + BandRowOffset;
-    for (int32_t x = cols.first; x <= cols.last; ++x) {
-        const std::optional<int32_t> z = platform::ToInt32(num / den);
-        if (!z) return;
-        if (*z < DepthRow[static_cast<size_t>(x)]) {
+    const size_t pixelsPerRow = static_cast<size_t>(texWidth);
+    const int32_t* texels = texture.Pixels.data();
+    const int32_t key = texture.KeyColor;
+    // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
+    const double reciprocal = 1 / den;
+    for (int32_t x = cols.first; x <= cols.last; ++x, num -= a) {
+        const double approx = num * reciprocal;
+        if (approx < 2.0e9 && approx > double(DepthRow[static_cast<size_t>(x)]) + 1) continue;
+        int32_t z = 0;
+        if (!RoundTo32(num / den, z)) return;
+        if (z < DepthRow[static_cast<size_t>(x)]) {
             const float px = static_cast<float>((x - RenderCentreX + 0.5) * inv);
-            const std::optional<int32_t> tu =
-                platform::ToInt32((double(px * u[0] + ru) + double(u[2]) * *z) * 32768 / divU);
-            const std::optional<int32_t> tv =
-                platform::ToInt32((double(px * v[0] + rv) + double(v[2]) * *z) * 32768 / divV);
-            if (!tu || !tv) return;
-            const int32_t cu = *tu & (texWidth - 1);
-            const int32_t cv = *tv & (texHeight - 1);
-            const int32_t texel = texture.Pixels[static_cast<size_t>(cv) * texWidth + cu] & 0xFFFFFF;
-            if (texel != texture.KeyColor) {
+            int32_t tu = 0, tv = 0;
+            if (!RoundTo32((double(px * u[0] + ru) + double(u[2]) * z) * 32768 / divU, tu) ||
+                !RoundTo32((double(px * v[0] + rv) + double(v[2]) * z) * 32768 / divV, tv))
+                return;
+            const int32_t texel = texels[static_cast<size_t>(tv & (texHeight - 1)) * pixelsPerRow +
+                                         static_cast<size_t>(tu & (texWidth - 1))] &
+                                  0xFFFFFF;
+            if (texel != key) {
                 band[x] = static_cast<uint32_t>(texel);
                 ColumnPlanes[static_cast<size_t>(x)] = plane;
                 PlaneRow[static_cast<size_t>(x)] = plane;
-                DepthRow[static_cast<size_t>(x)] = *z;
+                DepthRow[static_cast<size_t>(x)] = z;
             }
         }
-        num -= a;
     }
 }
 

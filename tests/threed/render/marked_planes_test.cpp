@@ -8,6 +8,7 @@
 
 #include "frame_fixture.h"
 #include "render_fixture.h"
+#include "support/widget_app.h"
 #include "threed/render/renderer.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST(MarkedPlanes, AStoppedRenderDrawsNoOverlay) {
 
 // In debug mode the one marked face that faces the eye is named in white at the top left.
 TEST(MarkedPlanes, TheDebugOverlayNamesTheOneMarkedFaceThatFacesTheEye) {
+    testing_support::WidgetApp app;  // the text needs the application's fonts
     for (const bool debug : {false, true}) {
         FrameFixture f;
         const int32_t wall = f.Textured({{-3000, 0, 0}, {3000, 0, 0}, {3000, 2500, 0}, {-3000, 2500, 0}}, 0,
