@@ -18,6 +18,10 @@ void ImageCanvasTarget::Refresh() {
     canvas_.Refresh();
 }
 
+platform::Canvas* ImageCanvasTarget::DrawingCanvas() {
+    return &canvas_;
+}
+
 void CopyBandInto(platform::ImageCanvas& canvas, int32_t x, int32_t y, int32_t width, int32_t rows,
                   int32_t stride, const uint32_t* pixels) {
     if (pixels == nullptr || width <= 0 || rows <= 0) return;

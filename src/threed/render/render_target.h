@@ -6,8 +6,9 @@
 #include <cstdint>
 
 namespace platform {
+class Canvas;
 class ImageCanvas;
-}
+}  // namespace platform
 
 namespace threed::render {
 
@@ -22,6 +23,8 @@ class RenderTarget {
     // Shows what was copied so far.
     virtual void Refresh() = 0;
     virtual bool Visible() const = 0;
+    // The canvas the overlays draw on over the copied rows; none: no overlay.
+    virtual platform::Canvas* DrawingCanvas() { return nullptr; }
 };
 
 // An off-screen picture (printing, export, sheet figures): always visible, refreshed by its owner.
@@ -34,6 +37,7 @@ class ImageCanvasTarget final : public RenderTarget {
                   const uint32_t* pixels) override;
     void Refresh() override;
     bool Visible() const override { return true; }
+    platform::Canvas* DrawingCanvas() override;
 
   private:
     platform::ImageCanvas& canvas_;

@@ -5,7 +5,9 @@
 //
 // Files by subject: render_target_state.cpp (attach, resize, bands, stop), view_settings.cpp (setters
 // and saved views), view_transform.cpp (rotation, clipping, projection), plane_shading.cpp (light,
-// texture planes, intensities), scan_edges.cpp (edge set-up and the active edge table).
+// texture planes, intensities), scan_edges.cpp (edge set-up and the active edge table), span_setup.cpp
+// (one span into the band), frame_loop.cpp (the rows of a frame), marked_planes.cpp (the overlay and the
+// crease angle), render_sequence.cpp (one whole render).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,12 +15,16 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "rastel/rastel_abi.h"
 #include "threed/model/scene_store.h"
+#include "threed/render/render_hooks.h"
 #include "threed/render/render_target.h"
 #include "threed/render/render_view.h"
 #include "threed/render/scan_edge.h"
 
 namespace threed::render {
+
+class RastelBinding;
 
 // One vertex of the frame: view space times ViewPrescale, then (when z >= 1) pixel x, y and that depth.
 struct ProjVertex {
@@ -46,6 +52,12 @@ struct BandHeader {
 
 // Translucent, the bit of a texture's flag word that makes its planes a highlight, drawn last.
 inline constexpr int16_t kTranslucentTexture = 0x0001;
+// NoShade, the bit of a texture's flag word that keeps its planes at full light.
+inline constexpr int16_t kNoShadeTexture = 0x0002;
+// An outline is drawn between neighbouring pixels whose planes' crease angle is at least this.
+inline constexpr float kOutlineCrease = 2.3f;
+// The crease angle of planes of different surfaces, and of a plane beside the background.
+inline constexpr float kSurfaceCrease = 3.14159f;
 inline constexpr int32_t kScanEdgeCapacityAfterReset = 10000;
 inline constexpr int32_t kEyeDistanceAfterAttach = 25000;
 inline constexpr int32_t kEyeHeightAfterAttach = 500;
@@ -113,6 +125,40 @@ class Renderer final : public SceneRenderState {
     void BeginScanLines();
     void NextScanLine(int32_t row);
 
+    // ---- Span set-up -----------------------------------------------------------------------------
+    // The span of plane between edges left and right on row, through the span library.
+    void SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, int32_t right);
+    // The same in parallel projection, drawn here.
+    void DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_t right);
+
+    // ---- Frame loop ------------------------------------------------------------------------------
+    // Rows firstRow..endRow-1 of the frame into the target band by band; the rows above are only
+    // stepped. Sets RenderStopped. Fails only when a row buffer cannot be made.
+    platform::Status DrawFrame(int32_t firstRow, int32_t endRow);
+    // The frame's copy of the texture table that TexturesPtr names.
+    void RefreshSpanTextures();
+
+    // ---- Overlay and crease angle ----------------------------------------------------------------
+    void DrawMarkedPlanes();
+    float PlaneCreaseAngle(int32_t a, int32_t b) const;
+
+    // ---- Render sequence -------------------------------------------------------------------------
+    void RenderModelView(int16_t angleDegrees);
+    // Everything of a render before its rows: angles, light, shadow volumes, transform, edges and the
+    // render area.
+    void PrepareRender(int16_t angleDegrees);
+    void PrepareFrameLight();
+    // The debug overlay's facing test; empty for a hidden plane or one without corners.
+    std::optional<bool> PlaneFacesEye(int32_t plane) const;
+
+    // ---- What the render asks of the windows around it -------------------------------------------
+    RastelBinding* Rastel = nullptr;
+    RenderProgress* StatusPanel = nullptr;  // RenderStatusPanel
+    RenderPump* Pump = nullptr;             // none: Qt's
+    RenderPointer* Pointer = nullptr;
+    DropShadowPass* Shadows = nullptr;  // none: shadows draw nothing
+    bool DebugMode = false;
+
     // ---- Render target state ---------------------------------------------------------------------
     RenderTarget* Target = nullptr;
     int16_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;
@@ -129,6 +175,15 @@ class Renderer final : public SceneRenderState {
     int32_t BandRows = 0, BandStride = 0, BandRowOffset = 0;
     BandHeader Band;
     int16_t RenderDepth = 0, StopLevel = 0, RenderStopped = 0;
+
+    // ---- The frame's render area and span block --------------------------------------------------
+    int16_t RenderRight = 0, RenderBottom = 0, RenderCentreX = 0, RenderCentreY = 0;
+    int16_t FocalDistance = 0;
+    int32_t RenderPlaneCount = 0;
+    SpanParams Span{};
+    std::vector<int16_t> ShadeRow;   // columns 0..width, zeroed for each frame
+    std::vector<int16_t> ShadowRow;  // columns 0..width+1, with drop shadows
+    std::vector<RastelTexture> SpanTextures;
 
     // ---- View settings ---------------------------------------------------------------------------
     int16_t PersProjection = -1;
@@ -179,6 +234,12 @@ class Renderer final : public SceneRenderState {
     void Activate(int32_t row);
     void SortRing(Plane3& plane);
     void MarkJoiningPlanes(int32_t row);
+    // The frame loop's steps.
+    void DrawPlanesOfRow(int32_t row, int32_t width, bool perspective);
+    void ShadeSpan(const Plane3& plane, int32_t index, int32_t left, int32_t right, int32_t width,
+                   int16_t textureFlags);
+    void DrawOutlines(int32_t width, bool firstRow);
+    void DrawDebugOverlay();
 
     Scene& scene_;
     // Scratch kept for the run so that a frame after the first allocates nothing.
@@ -190,6 +251,7 @@ class Renderer final : public SceneRenderState {
     std::vector<int32_t> joining_;
     std::vector<uint32_t> joinMark_;
     uint32_t joinStamp_ = 0;
+    QtRenderPump qtPump_;
 };
 
 }  // namespace threed::render

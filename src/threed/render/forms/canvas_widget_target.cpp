@@ -18,6 +18,10 @@ void CanvasWidgetTarget::Refresh() {
     widget_.Canvas().Refresh();
 }
 
+platform::Canvas* CanvasWidgetTarget::DrawingCanvas() {
+    return &widget_.Canvas();
+}
+
 bool CanvasWidgetTarget::Visible() const {
     return widget_.isVisible();
 }

@@ -18,6 +18,7 @@ class CanvasWidgetTarget final : public RenderTarget {
                   const uint32_t* pixels) override;
     void Refresh() override;
     bool Visible() const override;
+    platform::Canvas* DrawingCanvas() override;
 
   private:
     platform::CanvasWidget& widget_;

@@ -1,0 +1,181 @@
+// One span of one plane on one scan line. In perspective the plane's depth and texture terms become
+// the fixed-point block the span library steps per pixel; in parallel projection (elevations) the
+// span is drawn here with a plain nearest-texel lookup and no blending.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/textures/texture_list.h"
+#include "platform/numbers.h"
+#include "rastel/rastel_abi.h"
+#include "threed/render/rastel_binding.h"
+#include "threed/render/renderer.h"
+
+namespace threed::render {
+
+namespace {
+
+constexpr double kTwo25 = 33554432.0;
+
+// Toward zero, or empty when the value does not fit 32 bits (the span is then dropped).
+std::optional<int32_t> Trunc32(double v) {
+    const double t = std::trunc(v);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return std::nullopt;
+    return static_cast<int32_t>(t);
+}
+
+// The columns of the span between two edges on the row, clipped to 0..width.
+struct Columns {
+    int32_t first = 0;
+    int32_t last = -1;
+};
+
+// Nearest, halves to even, into 32 bits; false when it does not fit. Adding and taking away 1.5 x 2^52
+// rounds a double of this range exactly as the conversion would, without a call per pixel.
+inline bool RoundTo32(double v, int32_t& out) {
+    if (!(v > -2147483648.5 && v < 2147483647.5)) return false;
+    constexpr double kHalfEven = 6755399441055744.0;
+    out = static_cast<int32_t>((v + kHalfEven) - kHalfEven);
+    return true;
+}
+
+Columns SpanColumns(float left, float right, int32_t width) {
+    Columns c;
+    c.first = std::max(static_cast<int32_t>(std::trunc(left + 0.5f)), 0);
+    c.last = std::min(static_cast<int32_t>(std::trunc(right + 0.5f)) - 1, width);
+    return c;
+}
+
+}  // namespace
+
+void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
+    const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
+    const Columns cols = SpanColumns(ScanEdges[static_cast<size_t>(left)].X,
+                                     ScanEdges[static_cast<size_t>(right)].X, RenderRight);
+    if (cols.last < cols.first) return;
+    const model::TextureTable& table = scene_.plan().textures;
+    const int32_t t = p.TextureIndex;
+    if (t < 0 || static_cast<size_t>(t) >= SpanTextures.size() ||
+        static_cast<size_t>(t) >= table.TextureEntries.size())
+        return;
+    const model::TextureEntry& texture = table.TextureEntries[static_cast<size_t>(t)];
+    if (texture.Loaded == 0) return;
+
+    const float sx = (static_cast<float>(cols.first) + 0.5f) - static_cast<float>(RenderCentreX);
+    const float sy = static_cast<float>(RenderCentreY) - (static_cast<float>(row) + 0.5f);
+    const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
+    const double focal = FocalDistance;
+    const double n = double(sy) * b + focal * c;
+    // A term that does not fit its 32 bits drops the span: no field of the previous span is reused.
+    const std::optional<int32_t> numerator = Trunc32(-focal * d * DepthScale);
+    const std::optional<int32_t> stepInv = Trunc32(double(InvDepthScale) * a);
+    if (!numerator || !stepInv) return;
+    const std::optional<int32_t> invDepth =
+        Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(InvDepthScale) : n * double(InvDepthScale));
+    const std::array<float, 4>& u = p.TexUPlane;
+    const std::array<float, 4>& v = p.TexVPlane;
+    const std::optional<int32_t> accU = Trunc32(double(sx) * p.TexStepU + double(sy * u[1] + u[2]) * kTwo25);
+    const std::optional<int32_t> rowV = Trunc32(double(sy * v[1] + v[2]) * kTwo25);
+    if (!invDepth || !accU || !rowV) return;
+    const std::optional<int32_t> accV = Trunc32(double(sx) * p.TexStepV + *rowV);
+    if (!accV) return;
+
+    SpanParams& s = Span;
+    s.XStart = static_cast<int16_t>(cols.first);
+    s.XEnd = static_cast<int16_t>(cols.last);
+    s.TexelDivU = p.TexelSizeU;
+    s.TexelDivV = p.TexelSizeV;
+    s.MaskU = texture.Width - 1;
+    s.MaskV = texture.Height - 1;
+    s.KeyColor = texture.KeyColor;
+    s.StepU = p.TexStepU;
+    s.OriginU = p.TexOriginU;
+    s.StepV = p.TexStepV;
+    s.OriginV = p.TexOriginV;
+    s.DepthNumerator = *numerator;
+    s.StepInvDepth = *stepInv;
+    s.InvDepth = *invDepth;
+    s.AccU = *accU;
+    s.AccV = *accV;
+    s.TextureIndex = static_cast<int16_t>(t);
+    s.PlaneId = static_cast<int16_t>(plane);
+    s.RowOffset = static_cast<int16_t>(BandRowOffset);
+    // The library advances the pointers: each span sets them anew.
+    s.ColorRowPtr = FramePixels.data();
+    s.IdRowPtr = PlaneRow.data();
+    s.TexturesPtr = SpanTextures.data();
+    s.DepthRowPtr = DepthRow.data();
+    const std::vector<int16_t>& flags = table.TextureFlags;
+    const bool translucent =
+        static_cast<size_t>(t) < flags.size() && (flags[static_cast<size_t>(t)] & kTranslucentTexture) != 0;
+    s.Opacity = translucent ? 128 : 255;
+    s.MipShift = 16;
+    // A texture without pixels to read is not drawn.
+    const RastelTexture& rt = SpanTextures[static_cast<size_t>(t)];
+    if (rt.Pixels == nullptr || rt.Width <= 0 || rt.Height <= 0) return;
+    if (Rastel == nullptr) return;
+    if (const MapLineExFn mapLine = Rastel->MapLineEx()) mapLine(&s);
+}
+
+void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
+    const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
+    const Columns cols = SpanColumns(ScanEdges[static_cast<size_t>(left)].X,
+                                     ScanEdges[static_cast<size_t>(right)].X, RenderRight);
+    if (cols.last < cols.first) return;
+    const model::TextureTable& table = scene_.plan().textures;
+    const int32_t t = p.TextureIndex;
+    if (t < 0 || static_cast<size_t>(t) >= table.TextureEntries.size()) return;
+    const model::TextureEntry& texture = table.TextureEntries[static_cast<size_t>(t)];
+    const int32_t texWidth = texture.Width;
+    const int32_t texHeight = texture.Height;
+    if (texWidth <= 0 || texHeight <= 0 || texture.Pixels.size() < size_t(texWidth) * size_t(texHeight))
+        return;
+    if (p.TexelSizeU == 0 || p.TexelSizeV == 0) return;
+    if (p.ParentPlane < 0 || static_cast<size_t>(p.ParentPlane) >= scene_.Planes.size()) return;
+    if (std::abs(scene_.Planes[static_cast<size_t>(p.ParentPlane)].ViewNormalZ) < 0.0001) return;
+
+    const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
+    const double scale = ParallelScale;
+    const float inv = static_cast<float>(ParallelScaleInv);
+    const float sy = static_cast<float>(RenderCentreY) - (static_cast<float>(row) + 0.5f);
+    const double den = scale * c;
+    if (den == 0) return;
+    double num = -((cols.first - RenderCentreX + 0.5) * a + double(sy) * b + scale * d);
+    const std::array<float, 4>& u = p.TexUPlane;
+    const std::array<float, 4>& v = p.TexVPlane;
+    const float ru = sy * inv * u[1] + u[3];
+    const float rv = sy * inv * v[1] + v[3];
+    const double divU = p.TexelSizeU, divV = p.TexelSizeV;
+    uint32_t* band = FramePixels.data() + BandRowOffset;
+    const size_t pixelsPerRow = static_cast<size_t>(texWidth);
+    const int32_t* texels = texture.Pixels.data();
+    const int32_t key = texture.KeyColor;
+    // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
+    const double reciprocal = 1 / den;
+    for (int32_t x = cols.first; x <= cols.last; ++x, num -= a) {
+        const double approx = num * reciprocal;
+        if (approx < 2.0e9 && approx > double(DepthRow[static_cast<size_t>(x)]) + 1) continue;
+        int32_t z = 0;
+        if (!RoundTo32(num / den, z)) return;
+        if (z < DepthRow[static_cast<size_t>(x)]) {
+            const float px = static_cast<float>((x - RenderCentreX + 0.5) * inv);
+            int32_t tu = 0, tv = 0;
+            if (!RoundTo32((double(px * u[0] + ru) + double(u[2]) * z) * 32768 / divU, tu) ||
+                !RoundTo32((double(px * v[0] + rv) + double(v[2]) * z) * 32768 / divV, tv))
+                return;
+            const int32_t texel = texels[static_cast<size_t>(tv & (texHeight - 1)) * pixelsPerRow +
+                                         static_cast<size_t>(tu & (texWidth - 1))] &
+                                  0xFFFFFF;
+            if (texel != key) {
+                band[x] = static_cast<uint32_t>(texel);
+                ColumnPlanes[static_cast<size_t>(x)] = plane;
+                PlaneRow[static_cast<size_t>(x)] = plane;
+                DepthRow[static_cast<size_t>(x)] = z;
+            }
+        }
+    }
+}
+
+}  // namespace threed::render
