@@ -30,7 +30,9 @@ void SendFromPeer(const platform::SingleInstance& instance, const std::string& l
                {KEST_SOURCE_DIR "/tests/shell/peer_request.py",
                 QString::fromStdString(instance.SocketPath().string()), QString::fromStdString(line)});
     ASSERT_TRUE(peer.waitForStarted(10000));
-    while (!peer.waitForFinished(10)) QCoreApplication::processEvents();
+    // A finish handled inside processEvents leaves waitForFinished answering false for good.
+    while (peer.state() != QProcess::NotRunning && !peer.waitForFinished(10))
+        QCoreApplication::processEvents();
     EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
