@@ -136,9 +136,8 @@ std::string WriteJx3Model(const Scene& scene) {
     auto line = [&](int64_t n) { out += std::to_string(n) + "\r\n"; };
     for (int32_t i = 0; i < scene.PlaneCount; ++i) {
         const Plane3& p = scene.PlaneAt(i);
-        const int16_t n =
-            static_cast<int16_t>(std::min<size_t>(static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)),
-                                                  p.VertexIndices.size()));
+        const int16_t n = static_cast<int16_t>(std::min<size_t>(
+            static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)), p.VertexIndices.size()));
         line(n);
         for (int16_t k = 0; k < n; ++k) line(p.VertexIndices[static_cast<size_t>(k)]);
         line(p.AxisOrigin);
@@ -151,7 +150,8 @@ std::string WriteJx3Model(const Scene& scene) {
         line(p.NextHole);
         const bool known = p.TextureIndex >= 0 && p.TextureIndex < table.TextureCount &&
                            static_cast<size_t>(p.TextureIndex) < table.TextureEntries.size();
-        out += "\"" + (known ? table.TextureEntries[static_cast<size_t>(p.TextureIndex)].FileName : std::string()) +
+        out += "\"" +
+               (known ? table.TextureEntries[static_cast<size_t>(p.TextureIndex)].FileName : std::string()) +
                "\"\r\n";
     }
     return platform::ToCp932(out);

@@ -29,7 +29,8 @@ constexpr uint32_t kOutlineColour = 200 | (200 << 8) | (200 << 16);
 
 std::string Lower(std::string_view s) {
     std::string t(s);
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return t;
 }
 
@@ -39,8 +40,9 @@ std::string LastThree(const std::filesystem::path& path) {
 }
 
 platform::Status Report(PartFiles& files, platform::Status status) {
-    if (!status) files.prompt.Message(std::string(kFailureText) + "\r\n" + status.error().message,
-                                      platform::PromptIcon::Error);
+    if (!status)
+        files.prompt.Message(std::string(kFailureText) + "\r\n" + status.error().message,
+                             platform::PromptIcon::Error);
     return status;
 }
 
@@ -155,21 +157,24 @@ void DrawModelTopOutline(const Scene& scene, model::SheetStore& store, model::Sh
     for (int32_t i = Scene::PlaneBase; i < scene.PlaneCount && !full; ++i) {
         const Plane3& p = scene.PlaneAt(i);
         if (!(p.NormalY > 0)) continue;
-        const size_t n = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)), p.VertexIndices.size());
+        const size_t n = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)),
+                                          p.VertexIndices.size());
         for (size_t j = 0; j < n; ++j) {
             if (model::GetGaisyuCount(set) >= 32760) {
                 // The set holds no more: the outline drawn is what it could take.
                 full = true;
                 break;
             }
-            model::AddGaisyuSegment(set, projected(p.VertexIndices[j == 0 ? n - 1 : j - 1]), projected(p.VertexIndices[j]), 0);
+            model::AddGaisyuSegment(set, projected(p.VertexIndices[j == 0 ? n - 1 : j - 1]),
+                                    projected(p.VertexIndices[j]), 0);
         }
     }
     model::RemoveDuplicateGaisyuSegmentsTol(set, 10);
     sheet::BeginSheetGroup(store);
     model::Point a;
     model::Point b;
-    while (model::PopGaisyuSegment(set, a, b)) sheet::AddSheetLine(store, a, b, 1, static_cast<int32_t>(kOutlineColour), 0);
+    while (model::PopGaisyuSegment(set, a, b))
+        sheet::AddSheetLine(store, a, b, 1, static_cast<int32_t>(kOutlineColour), 0);
     sheet::EndSheetGroup(store);
     model::EraseGaisyu(set);
     model::SetCurSheetLayer(store, previous);

@@ -55,13 +55,14 @@ int32_t AddImportVertex(Scene& scene, ModelImport& import, float x, float y, flo
     return before;
 }
 
-platform::Result<int32_t> AddImportTriangle(PartReading& reading, const std::vector<std::array<float, 3>>& points,
-                                            int16_t a, int16_t b, int16_t c, int16_t texture) {
+platform::Result<int32_t> AddImportTriangle(PartReading& reading,
+                                            const std::vector<std::array<float, 3>>& points, int16_t a,
+                                            int16_t b, int16_t c, int16_t texture) {
     for (const int16_t i : {a, b, c})
         if (i < 0 || static_cast<size_t>(i) >= points.size())
-            return platform::Error("a triangle names point " + std::to_string(i) + " of " +
-                                       std::to_string(points.size()),
-                                   platform::ErrorKind::Damaged);
+            return platform::Error(
+                "a triangle names point " + std::to_string(i) + " of " + std::to_string(points.size()),
+                platform::ErrorKind::Damaged);
     Scene& scene = reading.scene;
     scene.ReservePlanes(1);
     const int32_t index = scene.PlaneCount;

@@ -55,7 +55,8 @@ void ResetModelImport(const Scene& scene, ModelImport& import);
 int32_t AddImportVertex(Scene& scene, ModelImport& import, float x, float y, float z);
 // A triangle through points a, b and c, its axis along its first edge, 4 mm texels unless the texture
 // gives its own size; a degenerate one keeps no corners.
-platform::Result<int32_t> AddImportTriangle(PartReading& reading, const std::vector<std::array<float, 3>>& points,
-                                            int16_t a, int16_t b, int16_t c, int16_t texture);
+platform::Result<int32_t> AddImportTriangle(PartReading& reading,
+                                            const std::vector<std::array<float, 3>>& points, int16_t a,
+                                            int16_t b, int16_t c, int16_t texture);
 
 }  // namespace threed

@@ -20,7 +20,7 @@ namespace threed {
 namespace {
 
 constexpr int16_t kTddPartKind = 27;
-constexpr int32_t kHoleTexelSize = 262144;  // 8 mm per texel
+constexpr int32_t kHoleTexelSize = 262144;   // 8 mm per texel
 constexpr double kTexelUnit = 1073741824.0;  // 2^30: 32768 squared
 constexpr std::string_view kHoleTexture = "建具\\開口.bmp";
 
@@ -74,7 +74,8 @@ std::vector<std::string_view> SplitCommas(std::string_view s) {
 }
 
 platform::Error LineError(int32_t line, std::string why) {
-    platform::Error e("tdd line " + std::to_string(line) + ": " + std::move(why), platform::ErrorKind::Damaged);
+    platform::Error e("tdd line " + std::to_string(line) + ": " + std::move(why),
+                      platform::ErrorKind::Damaged);
     e.format = "tdd";
     e.offset = static_cast<size_t>(line);
     return e;
@@ -282,7 +283,8 @@ class TddReader {
             const float px = static_cast<float>(p.value()[0] * 1000);
             const float py = static_cast<float>(p.value()[1] * 1000);
             const float pz = static_cast<float>(p.value()[2] * 1000);
-            proj_ = std::array<float, 3>{(px * cos_ - pz * sin_) / 1000, py / 1000, (px * sin_ + pz * cos_) / 1000};
+            proj_ = std::array<float, 3>{(px * cos_ - pz * sin_) / 1000, py / 1000,
+                                         (px * sin_ + pz * cos_) / 1000};
         } else if ((key == "Position" || key == "Direction") && !fitting_) {
             platform::Result<std::array<double, 3>> p = Triple(value);
             KEST_TRY(p);
@@ -344,7 +346,8 @@ class TddReader {
                 const double ey = double(axisEnd_.height) - a.height;
                 const double ez = double(axisEnd_.z) - a.z;
                 const std::optional<int32_t> x = platform::ToInt32(a.x + (p.NormalY * ez - p.NormalZ * ey));
-                const std::optional<int32_t> y = platform::ToInt32(a.height + (p.NormalZ * ex - p.NormalX * ez));
+                const std::optional<int32_t> y =
+                    platform::ToInt32(a.height + (p.NormalZ * ex - p.NormalX * ez));
                 const std::optional<int32_t> z = platform::ToInt32(a.z + (p.NormalX * ey - p.NormalY * ex));
                 if (!x || !y || !z) return LineError(line_, "a texture axis beyond 32 bits");
                 end = {*x, *y, *z};
@@ -352,14 +355,16 @@ class TddReader {
             s_.PlaneAt(index).AxisOrigin = Hashed(a, false);
             s_.PlaneAt(index).AxisEnd = Hashed(end, false);
             if (r_.TexturesOn()) {
-                const std::string name = textureName_.empty() ? std::string(kPlaceholderTexture) : textureName_;
+                const std::string name =
+                    textureName_.empty() ? std::string(kPlaceholderTexture) : textureName_;
                 const int16_t texture = r_.LoadTexture(name, r_.dataFolder);
                 Plane3& q = s_.PlaneAt(index);
                 q.TextureIndex = texture;
                 float w = widthScale_;
                 float h = heightScale_;
-                const std::array<double, 3> v = proj_ ? std::array<double, 3>{(*proj_)[0], (*proj_)[1], (*proj_)[2]}
-                                                      : std::array<double, 3>{q.NormalX, q.NormalY, q.NormalZ};
+                const std::array<double, 3> v =
+                    proj_ ? std::array<double, 3>{(*proj_)[0], (*proj_)[1], (*proj_)[2]}
+                          : std::array<double, 3>{q.NormalX, q.NormalY, q.NormalZ};
                 AdjustTddTextureScale(v, cos_, sin_, place_.scaleX, place_.scaleY, place_.scaleZ, w, h);
                 const model::TextureEntry* t = Texture(texture);
                 platform::Result<int32_t> u = TexelSize(w, t ? t->ScaleX : 0);
@@ -385,7 +390,8 @@ class TddReader {
         if (!normals_.empty()) {
             q.HasVertexNormals = -1;
             q.VertexNormals.assign(static_cast<size_t>(q.CornerCount), VertexNormal{});
-            for (size_t i = 0; i < normals_.size() && i < q.VertexNormals.size(); ++i) q.VertexNormals[i] = normals_[i];
+            for (size_t i = 0; i < normals_.size() && i < q.VertexNormals.size(); ++i)
+                q.VertexNormals[i] = normals_[i];
         }
         if (proj_) {
             q.ProjectX = (*proj_)[0];
@@ -415,7 +421,8 @@ class TddReader {
         p.AxisEnd = end;
         // An owner after the hole is outside the format: the hole stays a plane of its own.
         if (owner_ >= first_ && owner_ < index) AddPlaneHole(s_, owner_, index);
-        if (r_.TexturesOn()) s_.PlaneAt(index).TextureIndex = r_.LoadTexture(std::string(kHoleTexture), r_.dataFolder);
+        if (r_.TexturesOn())
+            s_.PlaneAt(index).TextureIndex = r_.LoadTexture(std::string(kHoleTexture), r_.dataFolder);
         Plane3& q = s_.PlaneAt(index);
         q.TexelSizeU = q.TexelSizeV = kHoleTexelSize;
         s_.ComputePlaneNormal(q, q.CornerCount);
@@ -504,13 +511,13 @@ platform::Status ReadTddModel(PartReading& reading, std::string_view text, const
     return TddReader(reading, placement, false, false).Read(text);
 }
 
-platform::Status ReadTddFittingModel(PartReading& reading, std::string_view text, const TddPlacement& placement,
-                                     int16_t mirror) {
+platform::Status ReadTddFittingModel(PartReading& reading, std::string_view text,
+                                     const TddPlacement& placement, int16_t mirror) {
     return TddReader(reading, placement, true, mirror == 1).Read(text);
 }
 
-void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double sinA, float scaleX, float scaleY,
-                           float scaleZ, float& widthScale, float& heightScale) {
+void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double sinA, float scaleX,
+                           float scaleY, float scaleZ, float& widthScale, float& heightScale) {
     if (scaleX == 1.0f && scaleY == 1.0f && scaleZ == 1.0f) return;
     const double wx = cosA * v[0] + sinA * v[2];
     const double wy = v[1];
@@ -525,10 +532,10 @@ void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double s
     const std::array<double, 3> U{a, 0, -b};
     const std::array<double, 3> N{h * b, wy, h * a};
     const std::array<double, 3> V{wy * b, -h, wy * a};
-    const double width =
-        std::fabs(U[0] * std::fabs(U[0]) * scaleX + U[1] * std::fabs(N[0]) * scaleY + U[2] * std::fabs(V[0]) * scaleZ);
-    const double height =
-        std::fabs(U[2] * std::fabs(U[2]) * scaleX + N[2] * std::fabs(N[2]) * scaleY + V[2] * std::fabs(V[2]) * scaleZ);
+    const double width = std::fabs(U[0] * std::fabs(U[0]) * scaleX + U[1] * std::fabs(N[0]) * scaleY +
+                                   U[2] * std::fabs(V[0]) * scaleZ);
+    const double height = std::fabs(U[2] * std::fabs(U[2]) * scaleX + N[2] * std::fabs(N[2]) * scaleY +
+                                    V[2] * std::fabs(V[2]) * scaleZ);
     if (width > 0.1) widthScale = static_cast<float>(widthScale * width);
     if (height > 0.1) heightScale = static_cast<float>(heightScale * height);
 }
@@ -536,12 +543,14 @@ void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double s
 std::string WriteTddModel(Scene& scene) {
     const model::TextureTable& table = scene.plan().textures;
     auto texture = [&](int16_t i) -> const model::TextureEntry* {
-        if (i < 0 || i >= table.TextureCount || static_cast<size_t>(i) >= table.TextureEntries.size()) return nullptr;
+        if (i < 0 || i >= table.TextureCount || static_cast<size_t>(i) >= table.TextureEntries.size())
+            return nullptr;
         return &table.TextureEntries[static_cast<size_t>(i)];
     };
     auto valid = [&](int32_t v) { return v >= 0 && v < scene.VertexCount; };
     auto corners = [&](const Plane3& p) {
-        return std::min<size_t>(static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)), p.VertexIndices.size());
+        return std::min<size_t>(static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)),
+                                p.VertexIndices.size());
     };
     int32_t lo[3] = {INT32_MAX, INT32_MAX, INT32_MAX};
     int32_t hi[3] = {INT32_MIN, INT32_MIN, INT32_MIN};
@@ -566,7 +575,8 @@ std::string WriteTddModel(Scene& scene) {
         Plane3& f = scene.PlaneAt(face);
         if (f.ParentPlane != face) return holes;
         int32_t h = f.NextHole;
-        for (int32_t steps = 0; h >= Scene::PlaneBase && h < scene.PlaneCount && steps < scene.PlaneCount; ++steps) {
+        for (int32_t steps = 0; h >= Scene::PlaneBase && h < scene.PlaneCount && steps < scene.PlaneCount;
+             ++steps) {
             Plane3& p = scene.PlaneAt(h);
             if (p.NextHole == h) p.NextHole = -1;
             if ((p.Flags & Opening) != 0 && p.ParentPlane != h) holes.push_back(h);

@@ -28,13 +28,13 @@ struct TddPlacement {
 platform::Status ReadTddModel(PartReading& reading, std::string_view text, const TddPlacement& placement);
 // Door and window models: mirrored along x when mirror is 1, Light sections unknown, horizontal faces
 // always turned, projection vectors ignored.
-platform::Status ReadTddFittingModel(PartReading& reading, std::string_view text, const TddPlacement& placement,
-                                     int16_t mirror);
+platform::Status ReadTddFittingModel(PartReading& reading, std::string_view text,
+                                     const TddPlacement& placement, int16_t mirror);
 
 // Makes the width and height scales of a face keep the texture's look when the model is stretched
 // unevenly; v is the face normal or projection vector in world orientation.
-void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double sinA, float scaleX, float scaleY,
-                           float scaleZ, float& widthScale, float& heightScale);
+void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double sinA, float scaleX,
+                           float scaleY, float scaleZ, float& widthScale, float& heightScale);
 
 // The scene's model faces with their holes as a tdd file in CP932. Normals are recomputed on the way
 // and a hole chain that points back at its own plane is cut there.

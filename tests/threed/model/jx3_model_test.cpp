@@ -45,8 +45,10 @@ using threed::Plane3;
 
 TEST(Jx3Model, ReadsBackWhatTheWriterWroteAfterThePlanesPresent) {
     PartFileFixture written;
-    const int32_t wall = written.AddFace({{0, 0, 0}, {0, 2000, 0}, {3000, 2000, 0}, {3000, 0, 0}}, "外壁\\壁.bmp");
-    const int32_t hole = written.AddFace({{100, 100, 0}, {100, 900, 0}, {900, 900, 0}, {900, 100, 0}}, "開口.bmp");
+    const int32_t wall =
+        written.AddFace({{0, 0, 0}, {0, 2000, 0}, {3000, 2000, 0}, {3000, 0, 0}}, "外壁\\壁.bmp");
+    const int32_t hole =
+        written.AddFace({{100, 100, 0}, {100, 900, 0}, {900, 900, 0}, {900, 100, 0}}, "開口.bmp");
     written.scene.PlaneAt(hole).Flags = threed::Opening;
     threed::AddPlaneHole(written.scene, wall, hole);
     written.AddFace({{0, 0, 0}, {3000, 0, 0}, {3000, 0, -1000}, {0, 0, -1000}}, "dummy.bmp");
@@ -96,11 +98,12 @@ TEST(Jx3Model, AnEmptyTextureTableStillGivesAWholeFile) {
 TEST(Jx3Model, TurnsAndScalesAboutTheBoundMinimum) {
     PartFileFixture f;
     const std::string text =
-        "\"bound\",1\r\n10,20,30,500,500,500\r\n\"vertex\",2\r\n110,70,30\r\n10,20,30\r\n\"p\",1\r\n0\r\n1\r\n1\r\n";
+        "\"bound\",1\r\n10,20,30,500,500,500\r\n\"vertex\",2\r\n110,70,30\r\n10,20,30\r\n\"p\","
+        "1\r\n0\r\n1\r\n1\r\n";
     float scale = 2;
-    ASSERT_TRUE(
-        threed::ReadJx3Model(f.reading, text, scale, {1000, 2000, 3000}, static_cast<float>(std::numbers::pi / 2), -1)
-            .ok());
+    ASSERT_TRUE(threed::ReadJx3Model(f.reading, text, scale, {1000, 2000, 3000},
+                                     static_cast<float>(std::numbers::pi / 2), -1)
+                    .ok());
     EXPECT_EQ(f.scene.VertexAt(f.scene.PlaneAt(threed::Scene::PlaneBase).VertexIndices[0]),
               (Vertex3{1000, 2100, 3200}));
     // Repeated corners still make a triangle, textured by the program folder's dummy1.bmp.
@@ -113,10 +116,12 @@ TEST(Jx3Model, TurnsAndScalesAboutTheBoundMinimum) {
 
 TEST(Jx3Model, ColoursKeywordsAndSerials) {
     PartFileFixture f;
-    const std::string text = "\"Vertex\",3\r\n\"junk\",0\r\n\"vertex\",3\r\n0,0,0\r\n100,0,0\r\n0,0,100\r\n"
-                             "\"a\",1\r\n\"屋根\"\r\n\"pa\",1\r\n0,1,2,0\r\n\"p\",1\r\n0,2,1\r\n";
+    const std::string text =
+        "\"Vertex\",3\r\n\"junk\",0\r\n\"vertex\",3\r\n0,0,0\r\n100,0,0\r\n0,0,100\r\n"
+        "\"a\",1\r\n\"屋根\"\r\n\"pa\",1\r\n0,1,2,0\r\n\"p\",1\r\n0,2,1\r\n";
     float scale = 1;
-    const platform::Status st = threed::ReadJx3Model(f.reading, platform::ToCp932(text), scale, {0, 0, 0}, 0, 9);
+    const platform::Status st =
+        threed::ReadJx3Model(f.reading, platform::ToCp932(text), scale, {0, 0, 0}, 0, 9);
     ASSERT_TRUE(st.ok()) << st.error().message;
     ASSERT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 2);
     EXPECT_EQ(f.TextureOf(threed::Scene::PlaneBase), "@屋根:");
@@ -137,12 +142,14 @@ TEST(Jx3Model, StopsAtAnItemItCannotReadKeepingWhatWasAdded) {
         {"a count above 32767", "\"p\",40000\r\n"},
         {"the file ends inside a record", "\"p\",2\r\n0,1,2\r\n"},
         {"a word for a number", "\"p\",1\r\n0,one,2\r\n"},
-        {"a face number outside the record", "\"plane\",1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n3\r\n-1\r\n\"\"\r\n"},
+        {"a face number outside the record",
+         "\"plane\",1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n3\r\n-1\r\n\"\"\r\n"},
     };
     for (const Case& c : cases) {
         PartFileFixture f;
         float scale = 1;
-        const platform::Status st = threed::ReadJx3Model(f.reading, vertices + c.tail, scale, {0, 0, 0}, 0, -1);
+        const platform::Status st =
+            threed::ReadJx3Model(f.reading, vertices + c.tail, scale, {0, 0, 0}, 0, -1);
         ASSERT_FALSE(st.ok()) << c.what;
         EXPECT_NE(st.error().message.find("jx3: record"), std::string::npos) << c.what;
         EXPECT_GE(f.scene.PlaneCount, threed::Scene::PlaneBase + 1) << c.what;

@@ -24,7 +24,8 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 constexpr std::string_view kTriangle =
-    "\"bound\",1\r\n0,0,0,100,50,100\r\n\"vertex\",3\r\n0,50,0\r\n100,50,0\r\n0,0,100\r\n\"p\",1\r\n0,1,2\r\n";
+    "\"bound\",1\r\n0,0,0,100,50,100\r\n\"vertex\",3\r\n0,50,0\r\n100,50,0\r\n0,0,100\r\n\"p\",1\r\n0,1,"
+    "2\r\n";
 
 struct FilesFixture : PartFileFixture {
     platform::SilentPrompt prompt;
@@ -40,7 +41,8 @@ TEST(Load3DModelFile, PicksTheReaderByTheLowerCasedExtension) {
     EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
     for (const char* ext : {"obj", "3dq", "dxf", "wrl"}) {
         WriteFile(f.dir / (std::string("part.") + ext), "junk");
-        EXPECT_TRUE(threed::Load3DModelFile(f.files, f.dir / (std::string("part.") + ext), scale, ext, false).ok());
+        EXPECT_TRUE(
+            threed::Load3DModelFile(f.files, f.dir / (std::string("part.") + ext), scale, ext, false).ok());
     }
     EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
     EXPECT_EQ(f.prompt.messages, 0);
@@ -150,7 +152,8 @@ TEST(DrawModelTopOutline, DrawsTheUpwardFacesOnceEachEdgeAsOneGreyGroup) {
     std::vector<model::SheetLine> lines;
     for (const model::SheetOp& op : sheet::SheetLayerEntries(l)) {
         if (op.OpCode == model::SheetOpGroup) ++groups;
-        if (op.OpCode == model::SheetOpLine) lines.push_back(*sheet::SheetRecordAt(store.SheetLines, op.EntityIndex));
+        if (op.OpCode == model::SheetOpLine)
+            lines.push_back(*sheet::SheetRecordAt(store.SheetLines, op.EntityIndex));
     }
     EXPECT_EQ(groups, 1);
     ASSERT_EQ(lines.size(), 7u);

@@ -31,7 +31,8 @@ std::string Golden(std::string_view name) {
 }
 // The golden file as iconv reads it: the witness that it is CP932.
 std::string GoldenAsUtf8(std::string_view name) {
-    return testing_support::RunProgram({"iconv", "-f", "CP932", "-t", "UTF-8", (kGolden / std::string(name)).string()});
+    return testing_support::RunProgram(
+        {"iconv", "-f", "CP932", "-t", "UTF-8", (kGolden / std::string(name)).string()});
 }
 
 int32_t Hole(PartFileFixture& f, int32_t face, std::vector<Vertex3> corners) {
@@ -43,7 +44,8 @@ int32_t Hole(PartFileFixture& f, int32_t face, std::vector<Vertex3> corners) {
 
 // A wall facing -z with two openings, then a floor.
 void WallWithTwoOpenings(PartFileFixture& f) {
-    const int32_t wall = f.AddFace({{0, 0, 0}, {0, 2000, 0}, {3000, 2000, 0}, {3000, 0, 0}}, "外壁\\壁.bmp", 131072, 65536);
+    const int32_t wall =
+        f.AddFace({{0, 0, 0}, {0, 2000, 0}, {3000, 2000, 0}, {3000, 0, 0}}, "外壁\\壁.bmp", 131072, 65536);
     Hole(f, wall, {{100, 100, 0}, {100, 900, 0}, {900, 900, 0}, {900, 100, 0}});
     Hole(f, wall, {{1100, 100, 0}, {1100, 900, 0}, {1900, 900, 0}, {1900, 100, 0}});
     f.AddFace({{0, 0, 0}, {3000, 0, 0}, {3000, 0, -1000}, {0, 0, -1000}}, "dummy.bmp");
@@ -93,7 +95,8 @@ TEST(WriteTddModel, PrintsNumbersInThePrintForm) {
     face.ProjectZ = 123456789.0f;
     const std::string text = threed::WriteTddModel(f.scene);
     EXPECT_NE(text.find("Vertex=-5 , 0 , 0 \r\n"), std::string::npos);
-    EXPECT_NE(text.find("TextureWidthScale= .5 \r\nTextureHeightScale= 9.1552734375E-05 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("TextureWidthScale= .5 \r\nTextureHeightScale= 9.1552734375E-05 \r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Normal=-.577 , .577 , 0 \r\n"), std::string::npos);
     EXPECT_NE(text.find("Normal= .005 , 0 ,-.001 \r\n"), std::string::npos);
     EXPECT_NE(text.find("ProjVector= .1 ,-2.5E-07 , 1.234568E+08 \r\n"), std::string::npos);
@@ -133,7 +136,8 @@ std::vector<FaceView> View(const PartFileFixture& f, int32_t from, Vertex3 d) {
         const Plane3& p = f.scene.PlaneAt(i);
         if ((p.Flags & threed::Opening) != 0 || (p.Flags & threed::Hidden) != 0) continue;
         FaceView v;
-        for (int16_t k = 0; k < p.CornerCount; ++k) v.corners.push_back(moved(p.VertexIndices[static_cast<size_t>(k)]));
+        for (int16_t k = 0; k < p.CornerCount; ++k)
+            v.corners.push_back(moved(p.VertexIndices[static_cast<size_t>(k)]));
         v.texture = f.TextureOf(i);
         v.axisOrigin = moved(p.AxisOrigin);
         v.axisEnd = moved(p.AxisEnd);
@@ -148,7 +152,8 @@ std::vector<FaceView> View(const PartFileFixture& f, int32_t from, Vertex3 d) {
             EXPECT_EQ(hole.ParentPlane, i);
         }
         // A read links each hole in front of the ones before it: the chain comes back reversed.
-        std::sort(v.holes.begin(), v.holes.end(), [](const auto& a, const auto& b) { return a[0].x < b[0].x; });
+        std::sort(v.holes.begin(), v.holes.end(),
+                  [](const auto& a, const auto& b) { return a[0].x < b[0].x; });
         faces.push_back(v);
     }
     return faces;
@@ -159,8 +164,8 @@ TEST(ReadTddModel, ReadsBackWhatTheWriterWroteMovedToThePosition) {
     const int32_t hidden = written.AddFace({{0, 0, 0}, {0, 5, 0}, {5, 5, 0}}, "gone.bmp");
     written.scene.PlaneAt(hidden).Flags |= threed::Hidden;
     WallWithTwoOpenings(written);
-    const int32_t slope = written.AddFace({{0, 0, 0}, {1000, 500, 0}, {1000, 500, 1000}, {0, 0, 1000}}, "屋根\\瓦.bmp",
-                               98304, 163840);
+    const int32_t slope = written.AddFace({{0, 0, 0}, {1000, 500, 0}, {1000, 500, 1000}, {0, 0, 1000}},
+                                          "屋根\\瓦.bmp", 98304, 163840);
     Plane3& s = written.scene.PlaneAt(slope);
     s.HasVertexNormals = -1;
     s.VertexNormals = {{-447, 894, 0}, {-447, 894, 0}, {0, 1000, 0}, {0, 1000, 0}};
@@ -211,10 +216,11 @@ TEST(ReadTddModel, PlacesTurnsAndScales) {
         PartFileFixture f;
         threed::TddPlacement at;
         at.scaleX = sx;
-        const std::string face = "Face{\r\nVertexMax=4\r\nVertex=0,0,0\r\nVertex=0,50,0\r\nVertex=100,50,0\r\n"
-                                 "Vertex=100,0,0\r\nColorType=1\r\nTexture=t.bmp\r\nTextureSp=0,0,0\r\n"
-                                 "TextureEp=100,0,0\r\nTextureVectMode=1\r\nTextureWidthScale=10\r\n"
-                                 "TextureHeightScale=4\r\n}\r\n";
+        const std::string face =
+            "Face{\r\nVertexMax=4\r\nVertex=0,0,0\r\nVertex=0,50,0\r\nVertex=100,50,0\r\n"
+            "Vertex=100,0,0\r\nColorType=1\r\nTexture=t.bmp\r\nTextureSp=0,0,0\r\n"
+            "TextureEp=100,0,0\r\nTextureVectMode=1\r\nTextureWidthScale=10\r\n"
+            "TextureHeightScale=4\r\n}\r\n";
         ASSERT_TRUE(threed::ReadTddModel(f.reading, Tdd(face), at).ok());
         const Plane3& p = f.scene.PlaneAt(threed::Scene::PlaneBase);
         EXPECT_EQ(p.TexelSizeU, static_cast<int32_t>(327680 * sx)) << sx;
@@ -229,8 +235,9 @@ TEST(ReadTddFittingModel, AMirroredModelSpansBackFromTheEndWhateverItsMinimum) {
     for (const int mx : {0, 100}) {
         PartFileFixture f;
         const std::string head = "Head{\r\nMinVertex= " + std::to_string(mx) + " , 0 , 0 \r\n}\r\n";
-        const std::string face = "Face{\r\nVertexMax=4\r\nVertex=" + std::to_string(mx) + ",0,0\r\nVertex=" +
-                                 std::to_string(mx + 800) + ",0,0\r\nVertex=" + std::to_string(mx + 800) +
+        const std::string face = "Face{\r\nVertexMax=4\r\nVertex=" + std::to_string(mx) +
+                                 ",0,0\r\nVertex=" + std::to_string(mx + 800) +
+                                 ",0,0\r\nVertex=" + std::to_string(mx + 800) +
                                  ",2000,0\r\nVertex=" + std::to_string(mx) + ",2000,0\r\n}\r\n";
         threed::TddPlacement at;
         at.position = {4000, 0, 1000};  // the segment's end B; the segment runs along +x, 1600 long
@@ -239,7 +246,8 @@ TEST(ReadTddFittingModel, AMirroredModelSpansBackFromTheEndWhateverItsMinimum) {
         spans.push_back(f.Faces()[0]);
     }
     EXPECT_EQ(spans[0], spans[1]);
-    EXPECT_EQ(spans[0], (std::vector<Vertex3>{{4000, 2000, 1000}, {2400, 2000, 1000}, {2400, 0, 1000}, {4000, 0, 1000}}))
+    EXPECT_EQ(spans[0], (std::vector<Vertex3>{
+                            {4000, 2000, 1000}, {2400, 2000, 1000}, {2400, 0, 1000}, {4000, 0, 1000}}))
         << "reversed, back from B by 1600";
 }
 
@@ -257,9 +265,10 @@ TEST(ReadTddModel, PlainFacesLightsAndSkippedTextures) {
     {
         // The texture name a light leaves behind, and scales of 0 held off the renderer.
         PartFileFixture f;
-        const std::string text = Tdd(std::string("Light{\r\nPosition=0,0,0\r\n}\r\n") +
-                                     "Face{\r\nVertexMax=3\r\nVertex=0,0,0\r\nVertex=100,0,0\r\nVertex=100,50,0\r\n"
-                                     "ColorType=1\r\n}\r\n");
+        const std::string text =
+            Tdd(std::string("Light{\r\nPosition=0,0,0\r\n}\r\n") +
+                "Face{\r\nVertexMax=3\r\nVertex=0,0,0\r\nVertex=100,0,0\r\nVertex=100,50,0\r\n"
+                "ColorType=1\r\n}\r\n");
         ASSERT_TRUE(threed::ReadTddModel(f.reading, text, {}).ok());
         EXPECT_EQ(f.TextureOf(threed::Scene::PlaneBase), "Light");
         EXPECT_EQ(f.scene.PlaneAt(threed::Scene::PlaneBase).TexelSizeU, 262144);
@@ -301,9 +310,10 @@ TEST(ReadTddModel, StopsAtALineItCannotReadKeepingTheFacesBefore) {
         {"a word for a number", "Vertex=0,zero,0"},
         {"two numbers for a point", "Vertex=0,0"},
         {"a count beyond 16 bits", "VertexMax=40000"},
-        {"more corners than the room", "VertexMax=1\r\nVertex=0,0,0\r\nVertex=1,0,0\r\nVertex=2,0,0\r\n"
-                                       "Vertex=3,0,0\r\nVertex=4,0,0\r\nVertex=5,0,0\r\nVertex=6,0,0\r\nVertex=7,0,0\r\n"
-                                       "Vertex=8,0,0\r\nVertex=9,0,0\r\nVertex=10,0,0\r\nVertex=11,0,0"},
+        {"more corners than the room",
+         "VertexMax=1\r\nVertex=0,0,0\r\nVertex=1,0,0\r\nVertex=2,0,0\r\n"
+         "Vertex=3,0,0\r\nVertex=4,0,0\r\nVertex=5,0,0\r\nVertex=6,0,0\r\nVertex=7,0,0\r\n"
+         "Vertex=8,0,0\r\nVertex=9,0,0\r\nVertex=10,0,0\r\nVertex=11,0,0"},
         {"a normal without NormalFlag", "Normal=0,1,0"},
         {"a hexadecimal number", "ColorType=0x1"},
         {"a coordinate beyond 32 bits", "Vertex=1e12,0,0"},
