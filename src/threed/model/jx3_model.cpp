@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "platform/text_codec.h"
 #include "threed/model/texture_files.h"
 #include "threed/model/texture_mark_apply.h"
@@ -171,11 +172,17 @@ platform::Status ReadJx3Model(PartReading& reading, std::string_view text, float
     float b1 = 0, b2 = 0, b3 = 0;
     Jx3Reader in(reading, text);
     const bool textures = reading.TexturesOn();
-    auto mark = [&](int32_t serial, int32_t plane) {
+    auto mark = [&](int32_t serial, int32_t plane) -> platform::Status {
         const Plane3& p = s.PlaneAt(plane);
         // A face without corners has no texture to keep.
-        if (textures && p.CornerCount > 0)
+        if (!textures || p.CornerCount <= 0) return {};
+        // The mark table is 16-bit: a full one ends the read.
+        try {
             ApplyTextureMark(s, reading.textures, partKey, kJx3PartKind, static_cast<int16_t>(serial), plane);
+        } catch (const platform::RunTimeError& e) {
+            return in.Where(e.what());
+        }
+        return {};
     };
     auto fresh = [&]() {
         s.ReservePlanes(1);
@@ -260,7 +267,7 @@ platform::Status ReadJx3Model(PartReading& reading, std::string_view text, float
                 q.TexelSizeU = q.TexelSizeV = kTriangleTexelSize;
                 int16_t corners = 3;
                 s.ComputePlaneNormal(q, corners);
-                mark(i, index);
+                KEST_TRY(mark(i, index));
                 ++s.PlaneCount;
             }
         } else if (*keyword == "a") {
@@ -329,7 +336,7 @@ platform::Status ReadJx3Model(PartReading& reading, std::string_view text, float
                 int16_t kept = q.CornerCount;
                 if (kept > 0) s.ComputePlaneNormal(q, kept);
                 q.Flags = 0;
-                mark(i, index);
+                KEST_TRY(mark(i, index));
                 ++s.PlaneCount;
             }
         }

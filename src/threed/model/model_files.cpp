@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -131,7 +132,8 @@ platform::Result<ModelBound> Get3DModelFileBound(PartFiles& files, const std::fi
     }
     files.scene.Reset3DScene();
     float scale = 1;
-    KEST_TRY(Load3DModelFile(files, path, scale, tail, false));
+    // The bounds need no textures: the plan's texture table and marks stay as they are.
+    KEST_TRY(Load3DModelFile(files, path, scale, tail, true));
     const Scene& s = files.scene;
     const ModelBound b{static_cast<float>(s.ModelMinX), static_cast<float>(s.ModelMinY),
                        static_cast<float>(s.ModelMinZ), static_cast<float>(s.ModelMaxX),
@@ -151,7 +153,8 @@ void DrawModelTopOutline(const Scene& scene, model::SheetStore& store, model::Sh
     model::InitGaisyu(set);
     auto projected = [&](int32_t v) {
         const model::Vertex3& p = scene.VertexAt(v);
-        return model::Point{platform::Round32(k * p.x), platform::Round32(k * p.z)};
+        auto fit = [](double v) { return platform::ToInt32(v).value_or(v < 0 ? INT32_MIN : INT32_MAX); };
+        return model::Point{fit(k * p.x), fit(k * p.z)};
     };
     bool full = false;
     for (int32_t i = Scene::PlaneBase; i < scene.PlaneCount && !full; ++i) {

@@ -11,6 +11,7 @@
 
 #include "platform/number_text.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "platform/text_codec.h"
 #include "threed/model/plane_builders.h"
 #include "threed/model/texture_files.h"
@@ -399,9 +400,15 @@ class TddReader {
             q.ProjectZ = (*proj_)[2];
             q.Flags |= ProjectedTexture;
         }
-        if (r_.TexturesOn())
-            ApplyTextureMark(s_, r_.textures, place_.source, kTddPartKind,
-                             static_cast<int16_t>(index - first_), index);
+        if (r_.TexturesOn()) {
+            // The mark table is 16-bit: a full one ends the read.
+            try {
+                ApplyTextureMark(s_, r_.textures, place_.source, kTddPartKind, static_cast<int16_t>(index - first_),
+                                 index);
+            } catch (const platform::RunTimeError& e) {
+                return LineError(line_, e.what());
+            }
+        }
         ++s_.PlaneCount;
         return {};
     }
