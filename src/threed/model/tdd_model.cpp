@@ -403,8 +403,8 @@ class TddReader {
         if (r_.TexturesOn()) {
             // The mark table is 16-bit: a full one ends the read.
             try {
-                ApplyTextureMark(s_, r_.textures, place_.source, kTddPartKind, static_cast<int16_t>(index - first_),
-                                 index);
+                ApplyTextureMark(s_, r_.textures, place_.source, kTddPartKind,
+                                 static_cast<int16_t>(index - first_), index);
             } catch (const platform::RunTimeError& e) {
                 return LineError(line_, e.what());
             }
