@@ -88,6 +88,10 @@ class Jx3Reader {
         if (!item) return Where("the file ends inside the record");
         return platform::FromCp932(*item);
     }
+    platform::Result<std::string> Skip() {
+        if (!items_.Next()) return Where("the file ends inside the record");
+        return std::string();
+    }
     platform::Result<int32_t> Mapped(int32_t number) {
         if (number < 0 || static_cast<size_t>(number) >= map_.size())
             return Where("vertex " + std::to_string(number) + " outside the vertex map");
@@ -301,7 +305,8 @@ platform::Status ReadJx3Model(PartReading& reading, std::string_view text, float
                     KEST_TRY(v);
                     x = v.value();
                 }
-                platform::Result<std::string> name = in.Text();
+                // The name is decoded only for a load that uses it.
+                platform::Result<std::string> name = textures ? in.Text() : in.Skip();
                 KEST_TRY(name);
                 if (f[2] < -32768 || f[2] > 32767 || f[3] < -32768 || f[3] > 32767)
                     return in.Where("a texture offset beyond 16 bits");

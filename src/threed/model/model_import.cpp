@@ -10,7 +10,11 @@
 namespace threed {
 namespace {
 
+// -0 and 0 compare equal, so they share a key.
 uint64_t ImportKey(float x, float y, float z) {
+    if (x == 0.0f) x = 0.0f;
+    if (y == 0.0f) y = 0.0f;
+    if (z == 0.0f) z = 0.0f;
     const uint64_t a = std::bit_cast<uint32_t>(x);
     const uint64_t b = std::bit_cast<uint32_t>(y);
     const uint64_t c = std::bit_cast<uint32_t>(z);
@@ -28,17 +32,19 @@ void ResetModelImport(const Scene& scene, ModelImport& import) {
     import.ImportVertexBase = scene.VertexCount;
     import.ImportVertices.clear();
     import.importLookup.clear();
+    import.importSameKey.clear();
     import.ModelColourCount = 0;
     import.ModelColourNames.assign(1, std::string());
 }
 
 int32_t AddImportVertex(Scene& scene, ModelImport& import, float x, float y, float z) {
-    std::vector<int32_t>& same = import.importLookup[ImportKey(x, y, z)];
-    for (const int32_t i : same) {
+    const auto slot = import.importLookup.try_emplace(ImportKey(x, y, z), -1).first;
+    for (int32_t i = slot->second; i >= 0; i = import.importSameKey[static_cast<size_t>(i)]) {
         const ImportVertex& v = import.ImportVertices[static_cast<size_t>(i)];
         if (v.x == x && v.y == y && v.z == z) return import.ImportVertexBase + i;
     }
-    same.push_back(static_cast<int32_t>(import.ImportVertices.size()));
+    import.importSameKey.push_back(slot->second);
+    slot->second = static_cast<int32_t>(import.ImportVertices.size());
     import.ImportVertices.push_back({x, y, z});
     const int32_t rx = platform::ToInt32(x).value_or(x < 0 ? INT32_MIN : INT32_MAX);
     const int32_t ry = platform::ToInt32(y).value_or(y < 0 ? INT32_MIN : INT32_MAX);

@@ -28,8 +28,10 @@ struct ModelImport {
     std::vector<ImportVertex> ImportVertices;
     int32_t ImportVertexBase = 0;
     int32_t ImportPlaneBase = 0;
-    // The exact bit patterns of an import vertex to its entry, so that a large import stays linear.
-    std::unordered_map<uint64_t, std::vector<int32_t>> importLookup;
+    // The exact bit patterns of an import vertex to its latest entry, and from each entry the one
+    // before it of the same key, so that a large import stays linear.
+    std::unordered_map<uint64_t, int32_t> importLookup;
+    std::vector<int32_t> importSameKey;
 };
 
 // Where and through what the readers place a model.

@@ -163,14 +163,16 @@ class TddReader {
         if (!i) return LineError(line_, "not a 16-bit integer");
         return *i;
     }
+    // The first three items of a list; further ones are not looked at.
     platform::Result<std::array<double, 3>> Triple(std::string_view v) {
-        const std::vector<std::string_view> parts = SplitCommas(v);
-        if (parts.size() < 3) return LineError(line_, "fewer than three numbers");
         std::array<double, 3> p{};
         for (size_t i = 0; i < 3; ++i) {
-            const std::optional<double> n = TddNumber(parts[i]);
+            const size_t comma = v.find(',');
+            if (comma == std::string_view::npos && i < 2) return LineError(line_, "fewer than three numbers");
+            const std::optional<double> n = TddNumber(v.substr(0, comma));
             if (!n) return LineError(line_, "not a number");
             p[i] = *n;
+            if (comma != std::string_view::npos) v.remove_prefix(comma + 1);
         }
         return p;
     }
