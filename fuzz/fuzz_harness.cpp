@@ -14,6 +14,7 @@ Harness HarnessOf(std::string_view target) {
     if (target == "plan_redraw_fuzz") return PlanRedraw;
     if (target == "auto_roof_fuzz") return AutoRoof;
     if (target == "jxre_file_fuzz") return JxreFile;
+    if (target == "part_files_fuzz") return PartFiles;
     if (target == "lisp_reader_fuzz") return LispReader;
     return nullptr;
 }
