@@ -15,6 +15,7 @@ Harness HarnessOf(std::string_view target) {
     if (target == "auto_roof_fuzz") return AutoRoof;
     if (target == "jxre_file_fuzz") return JxreFile;
     if (target == "lisp_reader_fuzz") return LispReader;
+    if (target == "lisp_eval_fuzz") return LispEval;
     return nullptr;
 }
 

@@ -459,6 +459,7 @@ BuiltinTable MakeBuiltins() {
         KEST_LISP_VALUE(v, LispEvalV(m, a2));
         if (!LispIsAtomIn(m, a1)) return LispFail(m, LispRangeError());
         m.atoms[LispAtomIndex(a1)].value = v;
+        if (m.eval.log) m.eval.log->assigned.push_back(a1);
         return v;
     };
     t[7] = [](M m, V l) -> R {

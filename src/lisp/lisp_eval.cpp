@@ -102,6 +102,7 @@ bool BindV(LispMachine& m, LispValue params, LispValue args, LispBinding& bindin
         const LispValue old = ValueOfV(m, symbol);
         if (Failed(old) || !PushV(m, symbol) || !PushV(m, old)) return false;
         ++binding.pairs;
+        if (m.eval.log) m.eval.log->bound.push_back(symbol);
         return SetValueV(m, symbol, value);
     };
     auto walk = [&]() {
@@ -161,6 +162,7 @@ LispValue SendV(LispMachine& m, LispValue f, LispValue args) {
     if (Failed(method) || !PushV(m, method)) return kLispFailed;
     KEST_LISP_VALUE(oldSelf, ValueOfV(m, kLispSelf));
     if (!PushV(m, oldSelf) || !SetValueV(m, kLispSelf, receiver)) return kLispFailed;
+    if (m.eval.log) m.eval.log->bound.push_back(kLispSelf);
     // Self goes back on every way out.
     LispValue result = dotted ? LispEvlisV(m, args) : ValueOfV(m, message);
     if (!Failed(result) && PushV(m, result)) result = LispApplyV(m, method, result);

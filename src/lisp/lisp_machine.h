@@ -54,14 +54,21 @@ struct LispAtom {
     int16_t prev = -1;
 };
 
+// The symbols the evaluator gave values to: by binding (self included), and by built-in 6.
+struct LispValueLog {
+    std::vector<LispValue> bound;
+    std::vector<LispValue> assigned;
+};
+
 // What the evaluator (lisp/lisp_eval.h) keeps between evaluations, and what it reaches outside.
 struct LispEvalState {
-    int16_t traceDepth = 0;   // 0 when tracing is off
-    int16_t gensym = 0;       // the number of the last generated symbol
-    int32_t depth = 0;        // evaluation levels running now
-    uintptr_t stackBase = 0;  // the machine stack's frame of the outermost level
-    LispError error;          // of the evaluator's own procedures that gave kLispFailed
-    int64_t steps = -1;       // evaluations left before an error; -1 without a budget
+    int16_t traceDepth = 0;       // 0 when tracing is off
+    int16_t gensym = 0;           // the number of the last generated symbol
+    int32_t depth = 0;            // evaluation levels running now
+    uintptr_t stackBase = 0;      // the machine stack's frame of the outermost level
+    LispError error;              // of the evaluator's own procedures that gave kLispFailed
+    LispValueLog* log = nullptr;  // for a harness that checks every binding is undone
+    int64_t steps = -1;           // evaluations left before an error; -1 without a budget
     bool mayLoadFiles = true;
     LispConsole* console = nullptr;      // none: output is dropped, host calls find no member
     platform::Prompt* prompt = nullptr;  // none: messages are dropped
