@@ -648,8 +648,7 @@ LispValue LispCallBuiltinV(LispMachine& m, int32_t n, LispValue args) {
     static const BuiltinTable table = MakeBuiltins();
     if (n < kLowestBuiltin || n > kHighestBuiltin || n == 0) return LispFail(m, LispNotFoundError());
     const int16_t top = m.saveTop;
-    const LispStatus pushed = LispPush(m, args);
-    if (!pushed.ok()) return LispFail(m, pushed.error());
+    if (!LispPushV(m, args)) return kLispFailed;
     const BuiltinV evaluating = table.evaluating[n - kLowestBuiltin];
     const LispValue result =
         evaluating ? evaluating(m, args) : CallResult(m, table.entries[n - kLowestBuiltin], args);

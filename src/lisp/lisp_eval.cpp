@@ -29,19 +29,33 @@ LispValue ValueOfV(LispMachine& m, LispValue atom) {
     return m.atoms[LispAtomIndex(atom)].value;
 }
 
+// Cells of the table hold values of the tables (every write checks), so the walk reads them plainly;
+// false for a value outside the tables or a list that comes round to itself.
+bool FindProp(const LispMachine& m, LispValue atom, LispValue key, LispValue& found) {
+    found = kLispNil;
+    if (LispIsCell(atom)) return true;
+    if (!LispIsAtomIn(m, atom)) return false;
+    LispValue p = m.atoms[LispAtomIndex(atom)].plist;
+    for (int32_t steps = 0; LispIsCell(p); ++steps) {
+        if (steps >= m.CellCapacity() || !LispIsCellIn(m, p)) return false;
+        const LispValue pair = m.cells[p].car;
+        if (LispIsCell(pair) && m.cells[pair].car == key) {
+            found = m.cells[pair].cdr;
+            return true;
+        }
+        p = m.cells[p].cdr;
+    }
+    return true;
+}
+
 LispValue PropV(LispMachine& m, LispValue atom, LispValue key) {
-    return LispValueOr(m, LispGetProp(m, atom, key));
+    LispValue found = kLispNil;
+    if (!FindProp(m, atom, key, found)) return LispFail(m, LispRangeError());
+    return found;
 }
 
 LispValue ConsV(LispMachine& m, LispValue car, LispValue cdr) {
     return LispValueOr(m, LispCons(m, car, cdr));
-}
-
-bool PushV(LispMachine& m, LispValue v) {
-    const LispStatus s = LispPush(m, v);
-    if (s.ok()) return true;
-    LispFail(m, s.error());
-    return false;
 }
 
 bool SetValueV(LispMachine& m, LispValue atom, LispValue v) {
@@ -100,7 +114,7 @@ bool BindV(LispMachine& m, LispValue params, LispValue args, LispBinding& bindin
     binding = LispBinding{static_cast<int16_t>(m.saveTop + 1), 0};
     auto bind = [&m, &binding](LispValue symbol, LispValue value) {
         const LispValue old = ValueOfV(m, symbol);
-        if (Failed(old) || !PushV(m, symbol) || !PushV(m, old)) return false;
+        if (Failed(old) || !LispPushV(m, symbol) || !LispPushV(m, old)) return false;
         ++binding.pairs;
         if (m.eval.log) m.eval.log->bound.push_back(symbol);
         return SetValueV(m, symbol, value);
@@ -145,7 +159,7 @@ LispValue SendV(LispMachine& m, LispValue f, LispValue args) {
     if (!dotted && (LispIsCell(args) || args == kLispNil)) return kLispNil;
     const LispValue message = dotted ? tail : args;
     KEST_LISP_VALUE(receiver, LispEvalV(m, dotted ? m.cells[f].car : f));
-    if (!PushV(m, receiver)) return kLispFailed;
+    if (!LispPushV(m, receiver)) return kLispFailed;
     LispValue c = receiver;
     LispValue method = PropV(m, c, message);
     for (int32_t steps = 0; method == kLispNil; ++steps) {
@@ -159,13 +173,13 @@ LispValue SendV(LispMachine& m, LispValue f, LispValue args) {
         if (Failed(c)) return kLispFailed;
         method = PropV(m, c, message);
     }
-    if (Failed(method) || !PushV(m, method)) return kLispFailed;
+    if (Failed(method) || !LispPushV(m, method)) return kLispFailed;
     KEST_LISP_VALUE(oldSelf, ValueOfV(m, kLispSelf));
-    if (!PushV(m, oldSelf) || !SetValueV(m, kLispSelf, receiver)) return kLispFailed;
+    if (!LispPushV(m, oldSelf) || !SetValueV(m, kLispSelf, receiver)) return kLispFailed;
     if (m.eval.log) m.eval.log->bound.push_back(kLispSelf);
     // Self goes back on every way out.
     LispValue result = dotted ? LispEvlisV(m, args) : ValueOfV(m, message);
-    if (!Failed(result) && PushV(m, result)) result = LispApplyV(m, method, result);
+    if (!Failed(result) && LispPushV(m, result)) result = LispApplyV(m, method, result);
     m.atoms[LispAtomIndex(kLispSelf)].value = oldSelf;
     m.saveTop = top;
     return Failed(result) ? kLispFailed : result;
@@ -174,7 +188,7 @@ LispValue SendV(LispMachine& m, LispValue f, LispValue args) {
 LispValue MacroV(LispMachine& m, LispValue def, LispValue args) {
     const int16_t top = m.saveTop;
     KEST_LISP_VALUE(expansion, ApplyLambdaV(m, def, args));
-    if (!PushV(m, expansion)) return kLispFailed;
+    if (!LispPushV(m, expansion)) return kLispFailed;
     const LispValue result = LispEvalV(m, expansion);
     m.saveTop = top;
     return result;
@@ -184,7 +198,7 @@ LispValue MacroV(LispMachine& m, LispValue def, LispValue args) {
 LispValue ClosureV(LispMachine& m, LispValue def, LispValue args) {
     const int16_t top = m.saveTop;
     KEST_LISP_VALUE(form, ConsV(m, def, args));
-    if (!PushV(m, form)) return kLispFailed;
+    if (!LispPushV(m, form)) return kLispFailed;
     const LispValue result = LispEvalV(m, form);
     m.saveTop = top;
     return result;
@@ -196,7 +210,7 @@ LispValue ApplyNamedV(LispMachine& m, LispValue f, LispValue args) {
     KEST_LISP_VALUE(def, PropV(m, f, kLispFbody));
     KEST_LISP_VALUE(head, LispCarV(m, def));
     if (head == kLispNil) return LispFail(m, LispNotFoundError());
-    if (!PushV(m, def)) return kLispFailed;
+    if (!LispPushV(m, def)) return kLispFailed;
     const LispValue n = LispIsAtom(head) ? BuiltinFormNumber(m, def) : kLispNil;
     const LispValue result = n != kLispNil ? CallNumberedV(m, n, args) : LispApplyV(m, def, args);
     m.saveTop = top;
@@ -212,12 +226,12 @@ LispValue CallByNameV(LispMachine& m, LispValue f, LispValue a) {
     if (!LispIsCell(def)) return LispFail(m, LispNotFoundError());
     if (!LispIsCellIn(m, def)) return LispFail(m, LispRangeError());
     // Held: the arguments may define the function anew.
-    if (!PushV(m, def)) return kLispFailed;
+    if (!LispPushV(m, def)) return kLispFailed;
     const LispValue head = m.cells[def].car;
     LispValue args = a;
     if (head == kLispLambda || head == kLispClosure) {
         args = LispEvlisV(m, a);
-        if (Failed(args) || !PushV(m, args)) return kLispFailed;
+        if (Failed(args) || !LispPushV(m, args)) return kLispFailed;
     }
     const LispValue n = BuiltinFormNumber(m, def);
     const LispValue result = n != kLispNil ? CallNumberedV(m, n, args) : LispApplyV(m, def, args);
@@ -228,7 +242,7 @@ LispValue CallByNameV(LispMachine& m, LispValue f, LispValue a) {
 LispValue EvalArgsAndApplyV(LispMachine& m, LispValue f, LispValue a) {
     const int16_t top = m.saveTop;
     KEST_LISP_VALUE(args, LispEvlisV(m, a));
-    if (!PushV(m, args)) return kLispFailed;
+    if (!LispPushV(m, args)) return kLispFailed;
     const LispValue result = LispApplyV(m, f, args);
     m.saveTop = top;
     return result;
@@ -311,7 +325,7 @@ LispValue LispEvalV(LispMachine& m, LispValue x) {
         if (e.steps > 0) --e.steps;
         ++e.depth;
         const int16_t top = m.saveTop;
-        if (PushV(m, x)) {
+        if (LispPushV(m, x)) {
             int16_t& d = e.traceDepth;
             if (d > 0) {
                 WriteTrace(m, d, '>', x);
@@ -348,7 +362,7 @@ LispValue LispEvalSafe(LispMachine& m, LispValue x) {
 LispValue LispEvlisV(LispMachine& m, LispValue list) {
     if (LispIsAtom(list)) return ValueOfV(m, list);
     const int16_t top = m.saveTop;
-    if (!PushV(m, kLispNil)) return kLispFailed;
+    if (!LispPushV(m, kLispNil)) return kLispFailed;
     const int16_t slot = m.saveTop;
     LispValue last = kLispNil;
     for (LispValue p = list; LispIsCell(p);) {
@@ -435,19 +449,9 @@ void LispUnbindParams(LispMachine& m, const LispBinding& binding) {
 }
 
 LispResult<LispValue> LispGetProp(const LispMachine& m, LispValue atom, LispValue key) {
-    if (LispIsCell(atom)) return kLispNil;
-    KEST_LISP_ASSIGN(const LispAtom* a, LispAtomOf(m, atom));
-    LispValue p = a->plist;
-    for (int32_t steps = 0; LispIsCell(p); ++steps) {
-        if (steps >= m.CellCapacity()) return LispRangeError();
-        KEST_LISP_ASSIGN(const LispValue pair, LispCar(m, p));
-        if (LispIsCell(pair)) {
-            KEST_LISP_ASSIGN(const LispValue k, LispCar(m, pair));
-            if (k == key) return LispCdr(m, pair);
-        }
-        KEST_LISP_ASSIGN(p, LispCdr(m, p));
-    }
-    return kLispNil;
+    LispValue found = kLispNil;
+    if (!FindProp(m, atom, key, found)) return LispRangeError();
+    return found;
 }
 
 LispStatus LispPutProp(LispMachine& m, LispValue atom, LispValue key, LispValue value) {

@@ -21,6 +21,20 @@ LispValue LispApplyV(LispMachine& m, LispValue f, LispValue args);
 LispValue LispPrognV(LispMachine& m, LispValue list);
 LispValue LispCallBuiltinV(LispMachine& m, int32_t n, LispValue args);
 
+// LispPush, false with the error stored; without a call while the stack has room.
+inline bool LispPushV(LispMachine& m, LispValue v) {
+    const int32_t slot = m.saveTop + 1;
+    if (slot < static_cast<int32_t>(m.saveStack.size())) {
+        m.saveStack[static_cast<size_t>(slot)] = v;
+        m.saveTop = static_cast<int16_t>(slot);
+        return true;
+    }
+    const LispStatus pushed = LispPush(m, v);
+    if (pushed.ok()) return true;
+    LispFail(m, pushed.error());
+    return false;
+}
+
 // Halves of a cell, checked: an atom other than nil is a range error.
 LispValue LispCarV(LispMachine& m, LispValue v);
 LispValue LispCdrV(LispMachine& m, LispValue v);
