@@ -19,8 +19,8 @@ inline constexpr int32_t kLispHostMember = 438;  // a host member the host does 
 inline constexpr int32_t kLispBudget = 10003;    // the evaluation's step budget is spent
 
 // Evaluations nested deeper than this are a stack error: room for 1,000 nested calls of a user
-// function of a few forms each, within the machine stack of a sanitized build. Equality, 37 and the
-// walks along property lists and parent chains stop at the same count.
+// function of a few forms each, within the machine stack of a sanitized build. Equality and 37 walk
+// lists of any depth in a loop; a chain of parents stops at the same count.
 inline constexpr int32_t kLispEvalNesting = 4000;
 // Whatever the path, nesting that has taken this much of the machine stack is a stack error too.
 inline constexpr uintptr_t kLispStackBytes = uintptr_t{4} << 20;
