@@ -3,12 +3,8 @@
 // full heap against its (gc) over as many live cells. Its times are taken from runs of the program
 // with its start-up (an empty program, or the same program without the timed part) subtracted.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +14,7 @@
 
 #include "lisp/lisp_machine.h"
 #include "lisp/lisp_reader.h"
-
-extern char** environ;
+#include "tinyscheme_peer.h"
 
 namespace {
 
@@ -111,24 +106,6 @@ void BM_LispGcFullHeap(benchmark::State& state) {
 }
 BENCHMARK(BM_LispGcFullHeap)->Unit(benchmark::kMicrosecond);
 
-// Seconds of one run of tinyscheme on a program file; negative when it cannot run.
-double RunTinyScheme(const std::filesystem::path& program) {
-    const std::string path = program.string();
-    char name[] = "tinyscheme";
-    std::vector<char*> argv{name, const_cast<char*>(path.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, name, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
         std::filesystem::path f =
@@ -147,20 +124,6 @@ std::filesystem::path Program(const std::string& file, const std::string& body) 
     return p;
 }
 
-// Each iteration runs the start-up alone and the program, and counts the difference per repetition.
-void TimeTinyScheme(benchmark::State& state, const std::filesystem::path& base,
-                    const std::filesystem::path& program, int repetitions) {
-    for (auto _ : state) {
-        const double without = RunTinyScheme(base);
-        const double with = RunTinyScheme(program);
-        if (without < 0 || with < 0) {
-            state.SkipWithError("tinyscheme is not installed or failed (scripts/deps.sh installs it)");
-            return;
-        }
-        state.SetIterationTime((with - without) / repetitions);
-    }
-}
-
 void BM_TinySchemeReadWrite(benchmark::State& state) {
     constexpr int kPasses = 20;
     const std::filesystem::path program = Program("read_write.scm", R"(
@@ -173,7 +136,7 @@ void BM_TinySchemeReadWrite(benchmark::State& state) {
 (define (passes n) (if (> n 0) (begin (pass) (passes (- n 1)))))
 (passes )" + std::to_string(kPasses) + ")\n");
     std::filesystem::current_path(Folder());
-    TimeTinyScheme(state, Folder() / "empty.scm", program, kPasses);
+    tinyscheme_peer::TimeTinyScheme(state, Folder() / "empty.scm", program, kPasses);
 }
 BENCHMARK(BM_TinySchemeReadWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -188,7 +151,7 @@ void BM_TinySchemeGc(benchmark::State& state) {
     const std::filesystem::path base = Program("gc0.scm", build + collect + "(collect 0)\n");
     const std::filesystem::path program =
         Program("gc.scm", build + collect + "(collect " + std::to_string(kCollections) + ")\n");
-    TimeTinyScheme(state, base, program, kCollections);
+    tinyscheme_peer::TimeTinyScheme(state, base, program, kCollections);
     state.counters["live_cells"] = live;
 }
 BENCHMARK(BM_TinySchemeGc)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);

@@ -16,6 +16,7 @@ Harness HarnessOf(std::string_view target) {
     if (target == "jxre_file_fuzz") return JxreFile;
     if (target == "part_files_fuzz") return PartFiles;
     if (target == "lisp_reader_fuzz") return LispReader;
+    if (target == "lisp_eval_fuzz") return LispEval;
     return nullptr;
 }
 

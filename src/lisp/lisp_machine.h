@@ -13,7 +13,13 @@
 
 #include "lisp/lisp_value.h"
 
+namespace platform {
+class Prompt;
+}
+
 namespace lisp {
+
+class LispConsole;
 
 // Our initial capacities, chosen so that growth by the fixed steps ends at exactly kLispTableLimit.
 inline constexpr int32_t kLispInitialCells = 2767;     // + 30 x 1000
@@ -48,6 +54,26 @@ struct LispAtom {
     int16_t prev = -1;
 };
 
+// The symbols the evaluator gave values to: by binding (self included), and by built-in 6.
+struct LispValueLog {
+    std::vector<LispValue> bound;
+    std::vector<LispValue> assigned;
+};
+
+// What the evaluator (lisp/lisp_eval.h) keeps between evaluations, and what it reaches outside.
+struct LispEvalState {
+    int16_t traceDepth = 0;       // 0 when tracing is off
+    int16_t gensym = 0;           // the number of the last generated symbol
+    int32_t depth = 0;            // evaluation levels running now
+    uintptr_t stackBase = 0;      // the machine stack's frame of the outermost level
+    LispError error;              // of the evaluator's own procedures that gave kLispFailed
+    LispValueLog* log = nullptr;  // for a harness that checks every binding is undone
+    int64_t steps = -1;           // evaluations left before an error; -1 without a budget
+    bool mayLoadFiles = true;
+    LispConsole* console = nullptr;      // none: output is dropped, host calls find no member
+    platform::Prompt* prompt = nullptr;  // none: messages are dropped
+};
+
 // Read these freely; change them only through the procedures below.
 struct LispMachine {
     // Cells 0 to 9 reserved, cell 0 nil in both halves, the rest free. The reserved atoms interned,
@@ -70,6 +96,7 @@ struct LispMachine {
     // the two capacities together may pass 32,767.
     std::vector<uint8_t> marks;
     std::vector<LispValue> markPending;  // the marker's own stack
+    LispEvalState eval;
 };
 
 inline bool LispIsCellIn(const LispMachine& m, LispValue v) {
@@ -107,6 +134,8 @@ enum class LispInterning { Intern, NoIntern };
 // float); else the interned symbol of that name; else a new symbol, interned unless NoIntern. Never
 // collects: an empty atom free list grows the table by 10.
 LispResult<LispValue> LispMakeAtom(LispMachine& m, std::string_view text, LispInterning interning);
+// A new number atom of exactly this value, made without a text.
+LispResult<LispValue> LispMakeNumberAtom(LispMachine& m, float v);
 // The interned atom of exactly this name, or -1.
 int16_t LispFindAtom(const LispMachine& m, std::string_view text);
 // The bucket of a name, 0 to 1020, from its CP932 character codes.

@@ -102,4 +102,16 @@ std::string LispNumberText(float v) {
     return text;
 }
 
+LispResult<float> LispPrintedValue(float v) {
+    if (!std::isfinite(v)) return LispOverflowError();
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+    if (written.ec != std::errc()) return LispOverflowError();
+    double magnitude = 0;
+    const auto parsed = std::from_chars(buffer, written.ptr, magnitude);
+    // As LispNumberOf reads it: a double, then the nearest float.
+    if (parsed.ec != std::errc() || std::fabs(magnitude) >= 0x1.ffffffp+127) return LispOverflowError();
+    return static_cast<float>(magnitude);
+}
+
 }  // namespace lisp

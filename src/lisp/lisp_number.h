@@ -16,5 +16,8 @@ LispResult<float> LispNumberOf(std::string_view text);
 // Seven significant digits, no trailing zeros, an exponent form ("1E+20", "-2.5E-10") from 1E+07 up
 // and below 1E-04.
 std::string LispNumberText(float v);
+// The value that v's printed form reads back as, found without a heap allocation: an overflow error
+// for an infinite or NaN v, and for one whose printed form passes the largest float.
+LispResult<float> LispPrintedValue(float v);
 
 }  // namespace lisp

@@ -114,13 +114,24 @@ LispStatus LispUnlinkAtom(LispMachine& m, int16_t index) {
     return {};
 }
 
+LispResult<LispValue> LispMakeNumberAtom(LispMachine& m, float v) {
+    KEST_LISP_ASSIGN(const int16_t index, TakeAtom(m));
+    const LispValue self = static_cast<LispValue>(-index);
+    LispAtom& atom = m.atoms[index];
+    // Field by field: the swept atom's empty name is replaced without a new string.
+    atom.name = v;
+    atom.flags = kLispNumberFlag;
+    atom.value = self;
+    atom.plist = kLispNil;
+    atom.next = -1;
+    atom.prev = -1;
+    return self;
+}
+
 LispResult<LispValue> LispMakeAtom(LispMachine& m, std::string_view text, LispInterning interning) {
     if (LispReadsAsNumber(text)) {
         KEST_LISP_ASSIGN(const float number, LispNumberOf(text));
-        KEST_LISP_ASSIGN(const int16_t index, TakeAtom(m));
-        const LispValue self = static_cast<LispValue>(-index);
-        m.atoms[index] = LispAtom{number, kLispNumberFlag, self, kLispNil, -1, -1};
-        return self;
+        return LispMakeNumberAtom(m, number);
     }
     const int16_t found = LispFindAtom(m, text);
     if (found >= 0) return static_cast<LispValue>(-found);
