@@ -108,13 +108,14 @@ RASTEL_EXPORT void VEffectAT(int16_t fogOn, int16_t shadingOn, int16_t gainLimit
                                          depthScale, depthRow, shadeRow, colorRow);
 }
 
+// Every pixel of the range is written (with its own colour where something was drawn), so that the loop is
+// a blend the compiler can vectorise; the rows never overlap.
 RASTEL_EXPORT void VFillLine(int16_t x0, int16_t x1, int32_t color, const int32_t* depthRow,
                              uint32_t* colorRow) {
-    for (int x = x0; x <= x1; ++x) {
-        if (depthRow[x] >= RASTEL_FAR_DEPTH) {
-            colorRow[x] = static_cast<uint32_t>(color);
-        }
-    }
+    const int32_t* __restrict depth = depthRow;
+    uint32_t* __restrict out = colorRow;
+    const auto fill = static_cast<uint32_t>(color);
+    for (int x = x0; x <= x1; ++x) out[x] = depth[x] >= RASTEL_FAR_DEPTH ? fill : out[x];
 }
 
 RASTEL_EXPORT void VAntiA2(int16_t x0, int16_t x1, const uint32_t* upperRow, const uint32_t* lowerRow,
