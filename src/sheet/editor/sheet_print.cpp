@@ -32,20 +32,6 @@ bool HasPrinter(const SheetWindow& w) {
     return w.services.printer != nullptr && w.services.printer->HasPrinter();
 }
 
-// The books whose pages print over the paper frame: the previews, the site and the layout plans.
-bool PrintsPaperFrame(int16_t mode) {
-    switch (mode) {
-        case kModeHeimenPreview:
-        case kModeShikichi:
-        case kModeHaichi:
-        case kModePersPreview:
-        case kModeRitumenPreview:
-            return true;
-        default:
-            return false;
-    }
-}
-
 platform::Status LoadPaperFrame(SheetWindow& w) {
     model::SheetStore& store = w.plan.sheet;
     print::PrinterAccess& printer = *w.services.printer;
@@ -126,7 +112,7 @@ platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform:
                                             w.pens,
                                             w.services.options};
     const model::SheetStore& store = w.plan.sheet;
-    const bool framed = book == model::kNoSheetBook || PrintsPaperFrame(store.BookTable.At(book).Mode);
+    const bool framed = book == model::kNoSheetBook || ShowsPaperFrame(store.BookTable.At(book).Mode);
     if (w.run.FigYoushiwaku && framed) {
         const model::SheetLayerIndex frame = model::FindSheetLayer(store, kPaperFrameLayer);
         if (frame != model::kNoSheetLayer) KEST_TRY(sheet::DrawSheetLayer(printer, context, frame));

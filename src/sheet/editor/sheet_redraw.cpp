@@ -47,20 +47,6 @@ bool IsPlainMode(int16_t mode) {
     }
 }
 
-// The modes whose paper shows the paper frame layer.
-bool ShowsPaperFrame(int16_t mode) {
-    switch (mode) {
-        case kModeHeimenPreview:
-        case kModeShikichi:
-        case kModeHaichi:
-        case kModePersPreview:
-        case kModeRitumenPreview:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Lines at trunc(v + 0.5) of a single-precision running sum from 0 while v <= end.
 template <typename DrawAt>
 void GridPass(float step, float end, DrawAt draw) {
@@ -161,6 +147,19 @@ void UpdateButtons(SheetWindow& w) {
 }
 
 }  // namespace
+
+bool ShowsPaperFrame(int16_t mode) {
+    switch (mode) {
+        case kModeHeimenPreview:
+        case kModeShikichi:
+        case kModeHaichi:
+        case kModePersPreview:
+        case kModeRitumenPreview:
+            return true;
+        default:
+            return false;
+    }
+}
 
 platform::Status AllDraw(SheetWindow& w) {
     SheetWindowState& s = w.state;

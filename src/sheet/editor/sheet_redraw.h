@@ -25,5 +25,7 @@ inline constexpr double kMinGridPixels = 3.0;
 // Does nothing while DrawLock is not 0. A failure of the page renderer comes back after DrawLock
 // is restored; the floating controls, the polyline and the buttons never stop the redraw.
 platform::Status AllDraw(SheetWindow& w);
+// The books whose pages show and print over the paper frame: the previews, the site and the layout plans.
+bool ShowsPaperFrame(int16_t mode);
 
 }  // namespace sheet_editor

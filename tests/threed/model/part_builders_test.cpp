@@ -22,15 +22,7 @@ using threed::Scene;
 // Textures named by their slot, 256 x 256 each; foundation top 400, eaves of floor 1 at 2800.
 struct PartFixture {
     PartFixture() {
-        auto& t = plan.textures;
-        t.TextureEntries.assign(31, model::TextureEntry{});
-        t.TextureFlags.assign(31, 0);
-        t.TextureCount = 30;
-        t.TextureCapacity = 30;
-        for (model::TextureEntry& e : t.TextureEntries) {
-            e.Width = e.Height = 256;
-            e.Loaded = -1;
-        }
+        testing_support::FillLoadedTextures(plan, 30);
         testing_support::NameSurfaceTexturesBySlot(plan);
         plan.BukkenData.Kiso = 400;
         plan.BukkenData.Noki1 = 2800;

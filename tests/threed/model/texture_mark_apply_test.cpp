@@ -21,18 +21,7 @@ constexpr int16_t kWallKind = 12;
 
 // A plan with textures 0-4 of 256 x 256 pixels, loaded, and the scene its builds go into.
 struct MarkFixture {
-    MarkFixture() {
-        auto& t = plan.textures;
-        t.TextureEntries.assign(6, model::TextureEntry{});
-        t.TextureFlags.assign(6, 0);
-        t.TextureCount = 5;
-        t.TextureCapacity = 5;
-        for (int i = 0; i < 5; ++i) {
-            t.TextureEntries[static_cast<size_t>(i)].Width = 256;
-            t.TextureEntries[static_cast<size_t>(i)].Height = 256;
-            t.TextureEntries[static_cast<size_t>(i)].Loaded = -1;
-        }
-    }
+    MarkFixture() { testing_support::FillLoadedTextures(plan, 5); }
     // One build as the driver runs it: the scene emptied, the marks purged, each element's faces keyed.
     // Element 5 is a 1000 x 2000 wall facing +z of the given texture; with the part, element 6 adds a
     // floor slab.

@@ -19,15 +19,7 @@ namespace testing_support {
 
 struct WallHouse {
     WallHouse() {
-        auto& t = plan.textures;
-        t.TextureEntries.assign(31, model::TextureEntry{});
-        t.TextureFlags.assign(31, 0);
-        t.TextureCount = 30;
-        t.TextureCapacity = 30;
-        for (model::TextureEntry& e : t.TextureEntries) {
-            e.Width = e.Height = 256;
-            e.Loaded = -1;
-        }
+        FillLoadedTextures(plan, 30);
         NameSurfaceTexturesBySlot(plan);
         plan.BukkenData.Kiso = 400;
         plan.BukkenData.Noki1 = 3400;
