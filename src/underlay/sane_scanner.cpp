@@ -60,7 +60,8 @@ QImage PageOf(const SANE_Parameters& p, const std::vector<unsigned char>& data, 
             for (int x = 0; x < w; ++x) row[x] = qRgb(in[3 * x], in[3 * x + 1], in[3 * x + 2]);
         } else if (p.depth == 1) {
             // A set bit is black in SANE's line art.
-            for (int x = 0; x < w; ++x) row[x] = (in[x / 8] & (0x80 >> (x % 8))) != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            for (int x = 0; x < w; ++x)
+                row[x] = (in[x / 8] & (0x80 >> (x % 8))) != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         } else {
             for (int x = 0; x < w; ++x) row[x] = qRgb(in[x], in[x], in[x]);
         }
@@ -72,17 +73,25 @@ QImage PageOf(const SANE_Parameters& p, const std::vector<unsigned char>& data, 
 
 int ScanErrorOfSaneStatus(int status) {
     switch (status) {
-        case SANE_STATUS_GOOD: return ScanOk;
-        case SANE_STATUS_CANCELLED: return ScanCancelled;
-        case SANE_STATUS_NO_MEM: return ScanNoMemory;
-        case SANE_STATUS_DEVICE_BUSY: return ScanBusy;
+        case SANE_STATUS_GOOD:
+            return ScanOk;
+        case SANE_STATUS_CANCELLED:
+            return ScanCancelled;
+        case SANE_STATUS_NO_MEM:
+            return ScanNoMemory;
+        case SANE_STATUS_DEVICE_BUSY:
+            return ScanBusy;
         case SANE_STATUS_IO_ERROR:
         case SANE_STATUS_JAMMED:
         case SANE_STATUS_NO_DOCS:
-        case SANE_STATUS_COVER_OPEN: return ScanDeviceFault;
-        case SANE_STATUS_UNSUPPORTED: return ScanUnsupported;
-        case SANE_STATUS_INVAL: return ScanInvalid;
-        default: return ScanOther;
+        case SANE_STATUS_COVER_OPEN:
+            return ScanDeviceFault;
+        case SANE_STATUS_UNSUPPORTED:
+            return ScanUnsupported;
+        case SANE_STATUS_INVAL:
+            return ScanInvalid;
+        default:
+            return ScanOther;
     }
 }
 
@@ -113,8 +122,8 @@ std::vector<ScanDevice> SaneScanner::Devices(int& error) {
     }
     for (const SANE_Device** d = list; *d != nullptr; ++d) {
         auto text = [](const char* s) { return std::string(s != nullptr ? s : ""); };
-        devices.push_back({text((*d)->name), text((*d)->vendor) + " " + text((*d)->model) + " (" +
-                                                 text((*d)->type) + ")"});
+        devices.push_back(
+            {text((*d)->name), text((*d)->vendor) + " " + text((*d)->model) + " (" + text((*d)->type) + ")"});
     }
     return devices;
 }
@@ -185,7 +194,8 @@ ScanOutcome SaneScanner::Acquire(const std::string& device, const std::function<
         got += len;
     }
     const int lines = static_cast<int>(got / p.bytes_per_line);
-    if ((linesKnown && got != limit) || got % p.bytes_per_line != 0 || lines <= 0) return {ScanDeviceFault, {}};
+    if ((linesKnown && got != limit) || got % p.bytes_per_line != 0 || lines <= 0)
+        return {ScanDeviceFault, {}};
     QImage page = PageOf(p, data, lines);
     if (page.isNull()) return {ScanNoMemory, {}};
     return {ScanOk, std::move(page)};

@@ -66,11 +66,13 @@ bool CheckValue(std::string& text, const std::string& checkMode, platform::Promp
 
 std::optional<PixelSize> ScaledSize(int width, int height, double line, double entered) {
     if (!(line > 0) || !std::isfinite(entered) || entered < 0) return std::nullopt;
-    auto scale = [&](double side) { return entered >= line ? side / (line / entered) : side * (entered / line); };
+    auto scale = [&](double side) {
+        return entered >= line ? side / (line / entered) : side * (entered / line);
+    };
     const double w = platform::RoundHalfEven(scale(width));
     const double h = platform::RoundHalfEven(scale(height));
-    if (!std::isfinite(w) || !std::isfinite(h) || !FitsImageCap(static_cast<qint64>(std::min(w, 1e12)),
-                                                                 static_cast<qint64>(std::min(h, 1e12))))
+    if (!std::isfinite(w) || !std::isfinite(h) ||
+        !FitsImageCap(static_cast<qint64>(std::min(w, 1e12)), static_cast<qint64>(std::min(h, 1e12))))
         return std::nullopt;
     return PixelSize{static_cast<int>(w), static_cast<int>(h)};
 }
@@ -86,18 +88,30 @@ model::Point InitialBaseOffset(const QImage& image, const ShitaeViewState& view)
 std::string ScanErrorMessage(int error) {
     switch (error) {
         case 20027:
-        case 20088: return "このカラーモードでの取り込みには対応していません。";
-        case 20080: return "Twain -原因不明の異常が発生しました。";
-        case 20081: return "Twain - 操作の実行に必要なメモリがありません。";
-        case 20082: return "Twain - データソースがありません。";
-        case 20083: return "Twain - DSはすでに最大数のアプリケーションに接続されています。";
-        case 20084: return "Twain - DSまたはDSMでエラーが発生しました。";
-        case 20085: return "Twain - 不明な機能が指定されました。";
-        case 20086: return "Twain - このMSG DG DATの組み合わせは認識できません。";
-        case 20087: return "Twain - データパラメータが有効範囲を超えています。";
-        case 20089: return "Twain - デスティネーションのアプリケーションまたはDSM_Entry内のソースが不明です。";
-        case 20100: return "ユーザーが操作をキャンセルしました。";
-        default: return "エラーNo.'" + std::to_string(error) + "' が発生しました。";
+        case 20088:
+            return "このカラーモードでの取り込みには対応していません。";
+        case 20080:
+            return "Twain -原因不明の異常が発生しました。";
+        case 20081:
+            return "Twain - 操作の実行に必要なメモリがありません。";
+        case 20082:
+            return "Twain - データソースがありません。";
+        case 20083:
+            return "Twain - DSはすでに最大数のアプリケーションに接続されています。";
+        case 20084:
+            return "Twain - DSまたはDSMでエラーが発生しました。";
+        case 20085:
+            return "Twain - 不明な機能が指定されました。";
+        case 20086:
+            return "Twain - このMSG DG DATの組み合わせは認識できません。";
+        case 20087:
+            return "Twain - データパラメータが有効範囲を超えています。";
+        case 20089:
+            return "Twain - デスティネーションのアプリケーションまたはDSM_Entry内のソースが不明です。";
+        case 20100:
+            return "ユーザーが操作をキャンセルしました。";
+        default:
+            return "エラーNo.'" + std::to_string(error) + "' が発生しました。";
     }
 }
 

@@ -20,7 +20,8 @@ using platform::PromptButtons;
 using platform::PromptIcon;
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -177,7 +178,8 @@ void ShitaeImaging::SaveAs(ShitaeEditor& e) {
     if (chosen.empty()) return;
     LEAD1.PutPicture(e.State().image);
     const std::string extension = Lower(model::ExtensionOfPath(chosen));
-    const ImageFormat format = extension == ".jpg" || extension == ".jpeg" ? ImageFormat::Jpeg : ImageFormat::Bmp;
+    const ImageFormat format =
+        extension == ".jpg" || extension == ".jpeg" ? ImageFormat::Jpeg : ImageFormat::Bmp;
     // A failed save keeps the old file and, as the editor always did, says nothing.
     static_cast<void>(LEAD1.Save(chosen, format));
     LEAD1.ReleaseImage();
@@ -189,9 +191,9 @@ void ShitaeImaging::SelectSource(ShitaeEditor&) {
     const std::vector<ScanDevice> devices = setup_.scanner.Devices(error);
     if (error == ScanOk && devices.empty()) error = ScanNoDevice;
     if (error != ScanOk) {
-        setup_.prompt.Message("Error '" + std::to_string(error) + ", " + setup_.scanner.DecodeError(error) +
-                                  "' was generated.",
-                              PromptIcon::None, PromptButtons::Ok, texts::kSelectSourceTitle);
+        setup_.prompt.Message(
+            "Error '" + std::to_string(error) + ", " + setup_.scanner.DecodeError(error) + "' was generated.",
+            PromptIcon::None, PromptButtons::Ok, texts::kSelectSourceTitle);
         return;
     }
     const std::string chosen = setup_.scanWindow.ChooseDevice(devices, ChosenDevice(devices));

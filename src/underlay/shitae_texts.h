@@ -37,7 +37,8 @@ inline constexpr std::string_view kMenuAreaZoom = "範囲拡大";
 
 // Loading, scanning and saving.
 inline constexpr std::string_view kOpenFilter =
-    "読み込み可能な画像ファイル(*.bmp,*.jpg,*.gif)|*.bmp;*.jpg;*.jpeg;*.gif|ビットマップファイル(*.BMP)|*.bmp|"
+    "読み込み可能な画像ファイル(*.bmp,*.jpg,*.gif)|*.bmp;*.jpg;*.jpeg;*.gif|ビットマップファイル(*.BMP)|*."
+    "bmp|"
     "JPEGファイル(*.JPG)|*.jpg;*.jpeg|GIFファイル(*.gif)|*.gif";
 inline constexpr std::string_view kSaveFilter = "ビットマップファイル(*.BMP)|*.bmp|JPEGファイル(*.JPG)|*.jpg";
 inline constexpr std::string_view kPictureFolder = "下絵";

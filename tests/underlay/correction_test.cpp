@@ -19,10 +19,11 @@ TEST(GetLineAngle, TellsTheDirectionOnScreenToTwoDecimals) {
         model::Point p2;
         float degrees;
     } const cases[] = {
-        {{1000, 0}, 0.0f}, {{1000, -1000}, 45.0f}, {{0, -1000}, 90.0f}, {{-1000, 0}, 180.0f}, {{0, 1000}, -90.0f},
-        {{-1000, 1000}, -135.0f}, {{-1000, -1}, 179.94f}, {{-1000, 1}, -179.94f},
+        {{1000, 0}, 0.0f},   {{1000, -1000}, 45.0f},   {{0, -1000}, 90.0f},    {{-1000, 0}, 180.0f},
+        {{0, 1000}, -90.0f}, {{-1000, 1000}, -135.0f}, {{-1000, -1}, 179.94f}, {{-1000, 1}, -179.94f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(GetLineAngle({0, 0}, c.p2), c.degrees) << c.p2.x << "," << c.p2.y;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(GetLineAngle({0, 0}, c.p2), c.degrees) << c.p2.x << "," << c.p2.y;
     EXPECT_EQ(GetLineAngle({5, 5}, {5, 5}), 0.0f);
     // A line at 3.14159 degrees, up to the right on screen.
     const double a = 3.14159 * 3.14159265358979 / 180;
@@ -188,7 +189,7 @@ TEST(ImageCap, RefusesSidesPast30000AndAGibibyteOfPixels) {
     struct Case {
         qint64 w, h;
         bool fits;
-    } const cases[] = {{30000, 1, true},     {30001, 1, false}, {16384, 16384, true},
+    } const cases[] = {{30000, 1, true},      {30001, 1, false}, {16384, 16384, true},
                        {16384, 16385, false}, {0, 10, false},    {10, -1, false}};
     for (const Case& c : cases) EXPECT_EQ(FitsImageCap(c.w, c.h), c.fits) << c.w << " x " << c.h;
     ImagingControl control;

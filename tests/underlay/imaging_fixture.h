@@ -86,11 +86,16 @@ inline QImage TestChart(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int r = 255, g = 255, b = 255;
-            if (x < 8 || y < 8 || x >= w - 8 || y >= h - 8) r = g = b = 30;
-            else if ((x / 24) % 4 == 1) r = 200, g = 40, b = 40;
-            else if ((y / 24) % 4 == 2) r = 40, g = 160, b = 60;
-            else if (std::abs(x * h - y * w) < 3 * w) r = g = 0, b = 180;
-            else if (x < w / 4 && y < h / 4) r = 240, g = 200, b = 0;
+            if (x < 8 || y < 8 || x >= w - 8 || y >= h - 8)
+                r = g = b = 30;
+            else if ((x / 24) % 4 == 1)
+                r = 200, g = 40, b = 40;
+            else if ((y / 24) % 4 == 2)
+                r = 40, g = 160, b = 60;
+            else if (std::abs(x * h - y * w) < 3 * w)
+                r = g = 0, b = 180;
+            else if (x < w / 4 && y < h / 4)
+                r = 240, g = 200, b = 0;
             image.setPixel(x, y, qRgb(r, g, b));
         }
     return image;

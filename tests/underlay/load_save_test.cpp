@@ -15,8 +15,8 @@
 namespace {
 
 using namespace underlay;
-using testing_support::RunProgram;
 using testing_support::RunOutput;
+using testing_support::RunProgram;
 using underlay_testing::ImagingFixture;
 using underlay_testing::TestChart;
 
@@ -143,7 +143,8 @@ TEST(SaveAs, WritesJpegForJpgAndJpegAndBmpOfTwentyFourBitsOtherwise) {
 }
 
 TEST(SaveAs, ProposesTheNameOfTheUnderlayKind) {
-    const std::pair<int16_t, const char*> cases[] = {{0, "敷地下絵"}, {1, "1階下絵"}, {3, "3階下絵"}, {7, "下絵"}};
+    const std::pair<int16_t, const char*> cases[] = {
+        {0, "敷地下絵"}, {1, "1階下絵"}, {3, "3階下絵"}, {7, "下絵"}};
     for (const auto& [kind, name] : cases) {
         ImagingFixture f;
         f.S().image = TestChart(10, 10);
@@ -158,8 +159,8 @@ TEST(ImageMagickOracle, RotationMatchesDistortSrt) {
     testing_support::TempDir dir;
     const QImage chart = TestChart(600, 400);
     ASSERT_TRUE(chart.save(QString::fromStdString((dir / "chart.png").string())));
-    RunProgram({"convert", (dir / "chart.png").string(), "-background", "white", "-virtual-pixel", "background",
-                "-distort", "SRT", "3.14", (dir / "magick.png").string()});
+    RunProgram({"convert", (dir / "chart.png").string(), "-background", "white", "-virtual-pixel",
+                "background", "-distort", "SRT", "3.14", (dir / "magick.png").string()});
     const platform::Result<QImage> ours = RotateImage(chart, 314);
     ASSERT_TRUE(ours.ok());
     ASSERT_TRUE(ours.value().save(QString::fromStdString((dir / "ours.png").string())));
@@ -178,7 +179,8 @@ TEST(ImageMagickOracle, ResampleMatchesResizeToExactSize) {
     testing_support::TempDir dir;
     const QImage chart = TestChart(3000, 2000);
     ASSERT_TRUE(chart.save(QString::fromStdString((dir / "chart.png").string())));
-    RunProgram({"convert", (dir / "chart.png").string(), "-resize", "1365x910!", (dir / "magick.png").string()});
+    RunProgram(
+        {"convert", (dir / "chart.png").string(), "-resize", "1365x910!", (dir / "magick.png").string()});
     ImagingControl control;
     control.PutPicture(chart);
     ASSERT_TRUE(control.Resize(1365, 910).ok());

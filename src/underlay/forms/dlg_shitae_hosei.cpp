@@ -10,8 +10,8 @@
 #include <QTextEdit>
 
 #include "platform/forms/form_font.h"
-#include "underlay/shitae_correction.h"
 #include "platform/qt_string.h"
+#include "underlay/shitae_correction.h"
 #include "underlay/shitae_texts.h"
 
 namespace underlay {

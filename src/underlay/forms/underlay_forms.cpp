@@ -10,8 +10,8 @@
 #include "underlay/forms/frm_shitae.h"
 #include "underlay/forms/scan_dialogs.h"
 #include "underlay/sane_scanner.h"
-#include "underlay/shitae_imaging.h"
 #include "underlay/shitae_call.h"
+#include "underlay/shitae_imaging.h"
 
 namespace underlay {
 
