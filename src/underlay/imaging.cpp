@@ -1,6 +1,7 @@
 #include "underlay/imaging.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/capped_image.h"
 #include "platform/numbers.h"
 
 namespace underlay {
@@ -102,6 +104,17 @@ void RotateRows(const QImage& in, QImage& out, double cosA, double sinA, int fir
 }
 
 }  // namespace
+
+std::optional<QImage> ReadUnderlayPicture(const std::filesystem::path& file) {
+    struct RaisedReaderLimit {
+        int old = QImageReader::allocationLimit();
+        RaisedReaderLimit() { QImageReader::setAllocationLimit(static_cast<int>(kMaxImageBytes >> 20)); }
+        ~RaisedReaderLimit() { QImageReader::setAllocationLimit(old); }
+    } const limit;
+    std::optional<QImage> picture = platform::ReadCappedImage(file, kMaxImageBytes / 4);
+    if (!picture || !FitsImageCap(picture->width(), picture->height())) return std::nullopt;
+    return picture;
+}
 
 bool FitsImageCap(qint64 width, qint64 height) {
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;

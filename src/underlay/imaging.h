@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "platform/result.h"
 
@@ -16,6 +17,11 @@ inline constexpr qint64 kMaxImageBytes = qint64{1} << 30;
 
 // Whether a w x h picture of 32-bit pixels is within the cap (and of some size).
 bool FitsImageCap(qint64 width, qint64 height);
+
+// A picture file as the underlay takes it: BMP, JPEG or GIF (any picture the platform reads), its
+// declared size within the cap before it is read, orientation tags ignored. Qt's own reader limit,
+// far below a large scan, is raised to the cap for this read only.
+std::optional<QImage> ReadUnderlayPicture(const std::filesystem::path& file);
 
 // The white square of the diagonal with the picture at ((d - w) \ 2, (d - h) \ 2); none when the
 // square would pass the cap or could not be made.

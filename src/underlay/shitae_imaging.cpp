@@ -5,7 +5,6 @@
 
 #include "model/file_utils.h"
 #include "model/geometry/geometry.h"
-#include "platform/capped_image.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "underlay/shitae_correction.h"
@@ -61,8 +60,8 @@ void ShitaeImaging::LoadShitaeFile(ShitaeEditor& e) {
         e.Fit();
         return;
     }
-    std::optional<QImage> picture = platform::ReadCappedImage(chosen, kMaxImageBytes / 4);
-    if (!picture || !FitsImageCap(picture->width(), picture->height())) {
+    std::optional<QImage> picture = ReadUnderlayPicture(chosen);
+    if (!picture) {
         Failed(e, texts::kLoadFailed, false);
         return;
     }

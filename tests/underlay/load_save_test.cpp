@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <regex>
 #include <string>
 
@@ -97,6 +98,22 @@ TEST(LoadShitaeFile, KeepsThePreviousImageWhenTheFileIsNoPicture) {
     f.work.LoadShitaeFile(f.editor);
     f.work.LoadShitaeFile(f.editor);
     EXPECT_EQ(f.prompt.shown.size(), 1u);
+}
+
+TEST(LoadShitaeFile, ReadsAScanLargerThanQtsOwnReaderLimit) {
+    // 6000 x 6000 pixels decode to 144 MB, past the 128 MB Qt's reader takes by default.
+    ImagingFixture f;
+    const std::filesystem::path file = f.dir / "large.jpg";
+    QImage large(6000, 6000, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    ASSERT_TRUE(large.save(QString::fromStdString(file.string()), "JPEG"));
+    large = QImage();
+    const int readerLimit = QImageReader::allocationLimit();
+    f.prompt.chosenPaths = {file.string()};
+    f.prompt.answers = {platform::PromptAnswer::No};
+    f.work.LoadShitaeFile(f.editor);
+    EXPECT_EQ(f.S().image.size(), QSize(6000, 6000));
+    EXPECT_EQ(QImageReader::allocationLimit(), readerLimit) << "the raised limit is put back";
 }
 
 TEST(LoadShitaeFile, EmptiesTheImageWhenTheMarginPassesTheCap) {
