@@ -1,5 +1,8 @@
 #include "underlay/shitae_imaging.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +26,20 @@ std::string Lower(std::string s) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
+
+// The hourglass while a picture is worked on, where there is a screen to show it; the pointer is put
+// back however the work ends.
+struct Hourglass {
+    Hourglass() : shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (shown) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Hourglass() {
+        if (shown) QGuiApplication::restoreOverrideCursor();
+    }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+    bool shown;
+};
 
 void Placed(ShitaeEditor& e) {
     ShitaeState& s = e.State();
@@ -94,6 +111,7 @@ void ShitaeImaging::ScanShitae(ShitaeEditor& e) {
         setup_.prompt.Message(texts::kScannerNotReady, PromptIcon::Warning);
         return;
     }
+    const Hourglass hourglass;
     ScanOutcome page = setup_.scanWindow.AcquireWaiting(setup_.scanner, ChosenDevice(devices));
     if (page.error == ScanCancelled) {
         e.Fit();
@@ -125,6 +143,7 @@ void ShitaeImaging::RotateShitae(ShitaeEditor& e) {
                          AngleText(GetLineAngle(s.P1, s.P2)), true, ""};
     const std::optional<std::string> value = setup_.hosei.ShowHosei(request);
     if (!value) return;
+    const Hourglass hourglass;
     LEAD1.PutPicture(s.image);
     const auto r = static_cast<float>(platform::WholeNumberText(*value).value_or(0.0) * 100.0);
     bool turned = true;
@@ -149,6 +168,7 @@ void ShitaeImaging::ResizeShitae(ShitaeEditor& e) {
                          std::string(texts::kCheckInteger)};
     const std::optional<std::string> value = setup_.hosei.ShowHosei(request);
     if (!value) return;
+    const Hourglass hourglass;
     LEAD1.PutPicture(s.image);
     const std::optional<double> entered = platform::WholeNumberText(*value);
     const std::optional<PixelSize> size =

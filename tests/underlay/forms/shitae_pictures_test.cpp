@@ -119,6 +119,24 @@ TEST(ScanSourceDialog, ListsTheTestDevicesWithTheChoiceMarked) {
     EXPECT_TRUE(MatchesPicture(dialog.grab().toImage(), "underlay/forms/pictures/scan_source.png", {60, 40}));
 }
 
+TEST(ScanWaitDialog, ItsCancelEndsTheReadAsACancel) {
+    testing_support::WidgetApp app;
+    // One byte a read: the page takes many reads, and the wait's events run between them.
+    const underlay_testing::SaneTestBackend backend("read-limit true\nread-limit-size 1\n");
+    SaneScanner scanner;
+    QtScanWindow window(nullptr);
+    bool shown = false;
+    WhenShown<ScanWaitDialog>([&shown](ScanWaitDialog& wait) {
+        shown = true;
+        EXPECT_EQ(wait.cmdCancel->text(), Text(texts::kCancelButton));
+        wait.cmdCancel->click();
+    });
+    const ScanOutcome page = window.AcquireWaiting(scanner, "test:0");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(page.error, ScanCancelled);
+    EXPECT_TRUE(page.image.isNull());
+}
+
 // A whole edit through the plan window's call, on slot 2.
 TEST(UnderlayPictures, AnEditLoadsTurnsScalesPlacesSavesAndFillsTheSlot) {
     testing_support::WidgetApp app;
