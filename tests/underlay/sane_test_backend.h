@@ -2,6 +2,8 @@
 // SANE's test backend alone: a configuration folder whose dll.conf names only `test`, with the test
 // backend's own settings. SANE takes SANE_CONFIG_DIR once a process, so every test of the process
 // shares one folder and each rewrites its files; the next sane_init reads them.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -23,6 +25,10 @@ class SaneTestBackend {
 
   private:
     static const testing_support::TempDir& Folder() {
+        // The test backend's reader thread, ended by sane_cancel, leaves its buffer behind; held
+        // loaded past SANE's dlclose, the backend stays known by name to the leak check's suppression.
+        static void* const backend = dlopen(KEST_SANE_TEST_BACKEND, RTLD_NOW | RTLD_NODELETE | RTLD_LOCAL);
+        static_cast<void>(backend);
         static const testing_support::TempDir dir;
         static const bool set = setenv("SANE_CONFIG_DIR", dir.path().c_str(), 1) == 0;
         static_cast<void>(set);
