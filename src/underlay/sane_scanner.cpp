@@ -149,7 +149,17 @@ ScanOutcome SaneScanner::Acquire(const std::string& device, const std::function<
     if (status != SANE_STATUS_GOOD) return fail(status);
     const bool readable = (p.format == SANE_FRAME_RGB && p.depth == 8) ||
                           (p.format == SANE_FRAME_GRAY && (p.depth == 8 || p.depth == 1));
-    if (!readable || !p.last_frame) return {ScanFrameUnread, {}};
+    if (!readable || !p.last_frame) {
+        // The frame is read off and dropped, within the cap, before the device is closed: some
+        // backends' readers stall a cancel while they still hold data.
+        unsigned char scratch[65536];
+        qint64 dropped = 0;
+        SANE_Int len = 0;
+        while (dropped < kMaxImageBytes && keepGoing() &&
+               sane_read(raw, scratch, sizeof scratch, &len) == SANE_STATUS_GOOD)
+            dropped += len > 0 ? len : 1;
+        return {ScanFrameUnread, {}};
+    }
     // The frame must be one the cap allows; a line shorter than its pixels is a broken frame.
     if (p.pixels_per_line <= 0 || p.bytes_per_line < LineBytes(p)) return {ScanDeviceFault, {}};
     const bool linesKnown = p.lines > 0;
