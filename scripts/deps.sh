@@ -13,6 +13,7 @@ packages=(
   libcgal-dev
   libmuparser-dev
   imagemagick poppler-utils
+  libsane-dev libsane1  # scanning; the tests drive SANE's test backend
   emf2svg librsvg2-bin libuemf-dev crudini libmagickwand-6.q16-dev
   python3 python3-numpy locales
   libosmesa6-dev

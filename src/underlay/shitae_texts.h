@@ -35,4 +35,43 @@ inline constexpr std::string_view kMenuZoomIn = "拡大";
 inline constexpr std::string_view kMenuZoomOut = "縮小";
 inline constexpr std::string_view kMenuAreaZoom = "範囲拡大";
 
+// Loading, scanning and saving.
+inline constexpr std::string_view kOpenFilter =
+    "読み込み可能な画像ファイル(*.bmp,*.jpg,*.gif)|*.bmp;*.jpg;*.jpeg;*.gif|ビットマップファイル(*.BMP)|*."
+    "bmp|"
+    "JPEGファイル(*.JPG)|*.jpg;*.jpeg|GIFファイル(*.gif)|*.gif";
+inline constexpr std::string_view kSaveFilter = "ビットマップファイル(*.BMP)|*.bmp|JPEGファイル(*.JPG)|*.jpg";
+inline constexpr std::string_view kPictureFolder = "下絵";
+inline constexpr std::string_view kLoadFailed = "ファイルの読み込みに失敗しました。";
+inline constexpr std::string_view kAskMargin =
+    "角度補正用に余白を作成しますか？\r\n余白を作成しない場合、角度補正ではみ出した画像の一部が\r\n"
+    "表示されなくなります。";
+inline constexpr std::string_view kMarginFailed = "画像サイズを小さくして再度読み込み直して下さい。";
+inline constexpr std::string_view kScannerNotReady =
+    "スキャナの準備ができていません。\r\nスキャナのTWAINドライバをインストールしてください。";
+inline constexpr std::string_view kScanEmpty =
+    "画像を取り込めませんでした。\r\nTWAINドライバの設定を変更して読み込み直して下さい。";
+inline constexpr std::string_view kSelectSourceTitle = "ｴﾗｰ: TWAIN機器の選択";
+inline constexpr std::string_view kSiteName = "敷地下絵";
+inline constexpr std::string_view kFloorNameTail = "階下絵";
+inline constexpr std::string_view kOtherName = "下絵";
+inline constexpr std::string_view kScanWaitTitle = "スキャン中";
+inline constexpr std::string_view kScanWaitText = "スキャナから読み込んでいます。";
+inline constexpr std::string_view kCancelButton = "キャンセル";
+
+// The correction dialog.
+inline constexpr std::string_view kHoseiCaption = "画像補整";
+inline constexpr std::string_view kOkButton = "ＯＫ";
+inline constexpr std::string_view kRotateMessage = "次の角度で回転します。";
+inline constexpr std::string_view kRotateUnit = "度";
+inline constexpr std::string_view kResizeMessage = "入力した基準線の長さを指定して下さい。";
+inline constexpr std::string_view kResizeUnit = "mm";
+inline constexpr std::string_view kCheckInteger = "Integer";
+inline constexpr std::string_view kTooClose = "指定した２点が近すぎます。";
+// The slips of 入宇力 and 指定し治 are the messages as users know them.
+inline constexpr std::string_view kBadSize = "指定サイズが不正です。\r\n基準線を指定し治して下さい。";
+inline constexpr std::string_view kNotNumber = "数字以外の文字が入力されています。";
+inline constexpr std::string_view kNotPositive = "正の整数で入宇力して下さい。";
+inline constexpr std::string_view kTooLarge = "値が大きすぎます。\r\n32000以下の数値を指定して下さい。";
+
 }  // namespace underlay::texts

@@ -6,8 +6,12 @@
 #include "editor/forms/plan_canvas_area.h"
 #include "editor/services/underlay_window.h"
 #include "planview/plan_screen.h"
+#include "underlay/forms/dlg_shitae_hosei.h"
 #include "underlay/forms/frm_shitae.h"
+#include "underlay/forms/scan_dialogs.h"
+#include "underlay/sane_scanner.h"
 #include "underlay/shitae_call.h"
+#include "underlay/shitae_imaging.h"
 
 namespace underlay {
 
@@ -31,9 +35,15 @@ class QtUnderlayWindow final : public editor::UnderlayWindow {
         editor::PlanCanvasArea* area = Area();
         editor::Editor* e = editorOf_ ? editorOf_() : nullptr;
         if (area == nullptr || e == nullptr || slot < 0 || slot >= planview::kUnderlaySlots) return false;
-        // A fresh window for every call: nothing of one edit outlives it but what the slot takes.
-        frmShitae window({e->app.prompt, e->app.programFolder, e->app.env.EnvJouUnit, nullptr},
-                         owner_.data());
+        // A fresh window for every call: nothing of one edit outlives it but what the slot takes
+        // (and the scanner choice, kept for the user).
+        QtHoseiDialog hosei(e->app.prompt, nullptr);
+        QtScanWindow scanWindow(nullptr);
+        ShitaeImaging work(
+            {e->app.prompt, e->app.programFolder, scanner_, scanWindow, hosei, &e->app.settings});
+        frmShitae window({e->app.prompt, e->app.programFolder, e->app.env.EnvJouUnit, &work}, owner_.data());
+        hosei.SetOwner(&window);
+        scanWindow.SetOwner(&window);
         return EditShitaeSlot(window, area->Screen().Shitae[static_cast<size_t>(slot)], command, slot);
     }
 
@@ -45,6 +55,7 @@ class QtUnderlayWindow final : public editor::UnderlayWindow {
     editor::Plugins* plugins_ = nullptr;
     std::function<editor::Editor*()> editorOf_;
     QPointer<QWidget> owner_;
+    SaneScanner scanner_;
 };
 
 }  // namespace
