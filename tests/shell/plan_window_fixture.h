@@ -208,7 +208,7 @@ inline std::string Cp932FileText(const std::filesystem::path& file) {
 
 struct PlanWindowFixture {
     PlanWindowFixture() : settings(dir / "settings.ini"), run(prompt, settings) {
-        static testing_support::GuiApp app;
+        testing_support::ProcessGuiApp();
         run.app.programFolder = dir.path();
         run.app.dataFolder = dir / "data";
         run.app.env.BukkenRoot = dir / "物件";

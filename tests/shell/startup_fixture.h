@@ -19,7 +19,7 @@ namespace shell_test {
 
 // Reading a plan measures texts, and the single-instance socket runs on the event loop.
 inline void GuiApp() {
-    static testing_support::GuiApp app;
+    testing_support::ProcessGuiApp();
 }
 
 class RecordingWindows : public shell::StartupWindows {

@@ -15,4 +15,11 @@ struct GuiApp {
     std::unique_ptr<QGuiApplication> app;
 };
 
+// One application for the rest of the test program, never destroyed: torn down by the exit handlers it
+// would clear Qt's font caches after the thread storage they live in has gone.
+inline void ProcessGuiApp() {
+    static GuiApp* app = new GuiApp;
+    static_cast<void>(app);
+}
+
 }  // namespace testing_support

@@ -34,7 +34,7 @@ std::vector<model::Point> Box(int32_t w, int32_t h) {
 // An editor with the run's tatami formula, as the plan window makes it.
 struct RoomWindowFixture : editor_testing::EditorFixture {
     RoomWindowFixture() {
-        static testing_support::GuiApp app;  // the labels are measured in their font
+        testing_support::ProcessGuiApp();  // the labels are measured in their font
         const fs::path shipped = fs::path(KEST_SOURCE_DIR) / "data";
         summary::LoadKeisanFiles(formulas, shipped);
         formulas.JyousuFormula =
