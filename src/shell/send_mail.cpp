@@ -1,6 +1,7 @@
 #include "shell/send_mail.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
@@ -44,7 +45,7 @@ void HandOver(platform::Prompt& prompt, const std::string& url) {
         TellFailure(prompt, kNoHandOver);
         return;
     }
-    auto* process = new QProcess;
+    auto* process = new QProcess(QCoreApplication::instance());
     auto* timer = new QTimer(process);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, process, [process] {
