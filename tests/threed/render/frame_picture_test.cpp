@@ -77,8 +77,7 @@ TEST(FramePicture, APerspectiveWithShadingAndFog) {
     f.renderer.SetShadingMode(-1);
     f.renderer.SetDepthEffect(-1, 5000, 8000);
     f.renderer.RenderModelView(215);
-    EXPECT_TRUE(
-        testing_support::MatchesPicture(f.canvas.Image(), "threed/render/pictures/house_shaded.png"));
+    EXPECT_TRUE(testing_support::MatchesPicture(f.canvas.Image(), "threed/render/pictures/house_shaded.png"));
 }
 
 TEST(FramePicture, TheElevationsOfTheFourSides) {
