@@ -6,6 +6,7 @@
 #include "elements/roofs/roof_face_plane.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
+#include "model/geometry/rotate_points_3d.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
@@ -54,7 +55,7 @@ Point Yane3DMid(const model::PlanElement& e) {
 // Turned into the plan, moved onto the first point and lifted by the base.
 template <size_t N>
 void PlaceYane3D(std::array<ScenePoint, N>& points, const Yane3DFrame& f, int32_t base) {
-    RotatePoints3D(points, f.s, f.c);
+    model::RotatePoints3D(points, f.s, f.c);
     for (ScenePoint& q : points) {
         q.x += f.p.x;
         q.y += f.p.y;
@@ -100,14 +101,6 @@ bool LinkedFace(const model::Plan& plan, int16_t face) {
 }
 
 }  // namespace
-
-void RotatePoints3D(std::span<ScenePoint> points, double s, double c) {
-    for (ScenePoint& p : points) {
-        const double x = p.x, y = p.y;
-        p.x = Yane3DRound(x * c + y * s);
-        p.y = Yane3DRound(y * c - x * s);
-    }
-}
 
 void MakeDouma3D(const model::Plan& plan, const Roof3DEnv& env, ElementIndex element) {
     const model::PlanElement& e = plan.elements.At(element);

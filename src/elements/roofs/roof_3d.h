@@ -23,9 +23,6 @@ inline constexpr int16_t kYaneSkylightSlot = 7;  // "天窓"
 inline constexpr int16_t kYaneWallSlot2 = 10;    // "外壁２"
 inline constexpr int32_t kYanePaneFlag = 0x10;
 
-// In place, each (x, h, y) becomes (nearest(x·c + y·s), h, nearest(y·c - x·s)).
-void RotatePoints3D(std::span<model::ScenePoint> points, double s, double c);
-
 struct Roof3DEnv {
     model::SceneBuilder& scene;
     bool aboSwitch = false;  // chimneys stand on the face under them, and none where there is none
