@@ -187,9 +187,10 @@ endfunction()
 
 # The sanitized build compiles the benchmarks only to keep them building; they are run from an optimised
 # build. Uninstrumented, they compile in about half the time and still link the sanitizers' runtime.
+# Without line tables too: nothing reads a stack trace of a program that is only compiled here.
 function(kest_uninstrumented target)
   if(KEST_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all -g0)
   endif()
 endfunction()
 

@@ -17,7 +17,7 @@ packages=(
   emf2svg librsvg2-bin libuemf-dev crudini libmagickwand-6.q16-dev
   python3 python3-numpy locales
   libosmesa6-dev
-  clang-14 clang-format-14 libclang-rt-14-dev
+  clang-14 clang-format-14 libclang-rt-14-dev lld
   tinyscheme  # the peer of the Lisp heap's benchmark only
 )
 sudo_cmd=()

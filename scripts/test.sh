@@ -30,10 +30,12 @@ timed() {
 
 # Every stage compiles each target's sources in batches (KEST_UNITY): most of a sanitized compile is
 # instrumenting the same inline library code again in every source, and a batch does it once.
+# lld links the programs in a third of the time of the default linker; a stage links over a hundred.
+linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 build_and_test() {
   local build=$1
   shift
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DKEST_UNITY=ON "$@" >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DKEST_UNITY=ON "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
@@ -55,7 +57,7 @@ stage_format() { "$here/scripts/check_format.sh"; }
 release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests)
 stage_release() {
   local build="$here/build/release"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF -DKEST_PCH=OFF \
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF -DKEST_PCH=OFF \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEST_UNITY=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target "${release_tests[@]}"
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
@@ -64,7 +66,7 @@ stage_release() {
 # compile than full debug information at -O2.
 stage_fuzz() {
   local build="$here/build/fuzz"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON -DKEST_UNITY=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target fuzzers
