@@ -2,9 +2,20 @@
 // What printing keeps for the run, in the registry: the figure settings every plan and elevation
 // drawing reads (scales, display switches, zoom, the floors' extents), whether the printer's
 // unreachable printable area was already reported, and whether a floor drawing is under way.
+#include <array>
+#include <cstdint>
+
 #include "sheet/engine/sheet_figure_frames.h"
 
 namespace print {
+
+// The box of a view image the page renderer drew, left and top 0; all 0 until one was drawn.
+struct ViewImageRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
 
 struct PrintRun {
     sheet::FigureSettings FigureSettings;
@@ -14,6 +25,8 @@ struct PrintRun {
     // The floor drawing changes the draw mode and the white pass of the context it draws on, so it
     // must not be started again from a drawing it started.
     bool HeimenDrawing = false;
+    // The four elevations and, last, the perspective.
+    std::array<ViewImageRect, 5> ViewImageExtents{};
 };
 
 }  // namespace print

@@ -1,5 +1,6 @@
 #include "sheet/editor/sheet_editor_plugin.h"
 
+#include "print/floor_extents.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sheet_printer.h"
@@ -34,6 +35,11 @@ SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::
                                  plugins.Lent<summary::FormulaValues>()),
         sheet::SheetRenderOptions{sheet::PictureFoldersOf(app)},
         plugins.Lent<print::SheetPrinter>(),
+        [&plugins, &app, &plan] {
+            print::CalcZumenExtents(plan, plugins.PlanPainters(app),
+                                    plugins.Keep<print::PrintRun>().FigureSettings);
+        },
+        &app.settings,
     };
 }
 

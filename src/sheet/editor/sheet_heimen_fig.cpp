@@ -20,12 +20,6 @@ namespace {
 
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
-// Plan millimetres to paper twips at the page's scale, halves to even.
-int32_t ToTwips(int32_t mm, float scale) {
-    return static_cast<int32_t>(
-        std::nearbyint(static_cast<double>(static_cast<float>(mm) * scale) * kTwipsPerMm));
-}
-
 int16_t FigureCode(const sheet::FigureSettings& fig, int16_t floor, int16_t scaleCode) {
     int32_t code = kFigHeimen + (floor - 1);
     code |= kFigDispSwitches;
@@ -39,6 +33,11 @@ int16_t FigureCode(const sheet::FigureSettings& fig, int16_t floor, int16_t scal
 
 }  // namespace
 
+int32_t FigureTwips(int32_t mm, float scale) {
+    return static_cast<int32_t>(
+        std::nearbyint(static_cast<double>(static_cast<float>(mm) * scale) * kTwipsPerMm));
+}
+
 platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode) {
     const sheet::FigureSettings& fig = w.services.print.FigureSettings;
     if (floor < 1 || floor > 3 || (fig.FloorMask & (1 << (floor - 1))) == 0) return {};
@@ -50,8 +49,8 @@ platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode)
     sheet::SetSheetElementLocked(store, group, sheet::OnOff::On);
     const sheet::FloorExtent& e = fig.FloorExtents[static_cast<size_t>(floor - 1)];
     const float scale = w.state.SheetScale;
-    const int32_t width = ToTwips(e.right, scale) - ToTwips(e.left, scale);
-    const int32_t height = ToTwips(e.bottom, scale) - ToTwips(e.top, scale);
+    const int32_t width = FigureTwips(e.right, scale) - FigureTwips(e.left, scale);
+    const int32_t height = FigureTwips(e.bottom, scale) - FigureTwips(e.top, scale);
     model::Point& at = w.state.FigPlacePos;
     const model::SheetEntryIndex area = sheet::AddSheetArea(store, at, {at.x + width, at.y + height});
     if (area != model::kNoSheetEntry)

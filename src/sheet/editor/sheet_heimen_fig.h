@@ -20,6 +20,10 @@ inline constexpr int16_t kFigDispHasira = 0x4000;
 // Placement steps this far in x and y.
 inline constexpr int32_t kFigPlaceStep = 500;
 
+// A plan length in millimetres as paper twips at the page's scale, halves to even: the corners of the
+// figure frames.
+int32_t FigureTwips(int32_t mm, float scale);
+
 // Floor 1-3 at a scale code (-1 for 1/50), at FigPlacePos, sized from the floor's extents at the
 // page's scale; a floor with no drawing adds nothing. Redraws.
 platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode);

@@ -204,6 +204,7 @@ void SeinouDiag(ModeLayout& l) {
     Set(rows, {"SSPanel10"}, Shown::Yes);
     l.paneD = "SSPanel10";
     Use(rows, {"Toolbar5", "SSPanel10"}, Usable::No);
+    l.seinouButtons = true;
 }
 
 void PrintForm(ModeLayout& l) {

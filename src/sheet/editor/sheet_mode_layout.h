@@ -48,6 +48,8 @@ struct ModeLayout {
     bool paletteImages = false;
     // Frame1 moves to the place of Toolbar1's eighth button.
     bool frame1AtSp3 = false;
+    // Toolbar5 fitted to the book of the page once the layout stands.
+    bool seinouButtons = false;
 };
 
 // Modes 11, below 0 and above 12 give the prelude's layout. The debug switch adds the debug buttons

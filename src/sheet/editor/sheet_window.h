@@ -2,9 +2,12 @@
 // One sheet window's logic: the plan whose sheets it shows, its state, its view and what it draws
 // with (the printer's paper, the live figures, the title-block fields and formulas). The commands,
 // the redraw and the view operations are free functions over it.
+#include <functional>
+
 #include "model/pen_stack.h"
 #include "model/plan.h"
 #include "platform/prompt.h"
+#include "platform/settings_store.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sheet_printer.h"
@@ -30,6 +33,10 @@ struct SheetServices {
     sheet::SheetRenderOptions options;
     // The printer's dialogs and print jobs; none: nothing can be printed.
     print::SheetPrinter* sheetPrinter = nullptr;
+    // Fresh floor extents and floor mask in the figure settings; none: they stay as they are.
+    std::function<void()> calcZumenExtents = nullptr;
+    // The per-user settings store; none: every value reads as its default.
+    platform::SettingsStore* settings = nullptr;
 };
 
 struct SheetWindow {

@@ -54,6 +54,8 @@ struct FigureSettings {
     bool FigDispGaikou = false;
     bool FigDispHasira = false;
     bool FigYanesen = false;  // the roof lines of the floor below, and its outline
+    // New performance figures get their floor caption.
+    bool FigDispHeimen = true;
     double ZoomX = 27;
     double ZoomY = 27;
     std::array<FloorExtent, 3> FloorExtents{};

@@ -1,5 +1,6 @@
 #include "sheet/editor/forms/cad_form.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +24,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <iterator>
@@ -44,6 +44,7 @@
 #include "sheet/editor/sheet_figure_scale.h"
 #include "sheet/editor/sheet_page_button.h"
 #include "sheet/editor/sheet_pages.h"
+#include "sheet/editor/sheet_preview_figures.h"
 #include "sheet/editor/sheet_print.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_scale_list.h"
@@ -77,6 +78,18 @@ void Report(const platform::Status& status, const char* what) {
     if (!status) LogSheetEditorFailure(what, status.error());
 }
 
+class InLayoutScope {
+  public:
+    explicit InLayoutScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~InLayoutScope() { flag_ = was_; }
+    InLayoutScope(const InLayoutScope&) = delete;
+    InLayoutScope& operator=(const InLayoutScope&) = delete;
+
+  private:
+    bool& flag_;
+    bool was_;
+};
+
 }  // namespace
 
 CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, QWidget* parent)
@@ -105,6 +118,8 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     pointer_ =
         std::unique_ptr<SheetPointerWindow>(new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}});
     picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
+    palette_ = std::unique_ptr<SheetPalette>(new SheetPalette{*pointer_, *this, {}, {}});
+    ConnectFigureBars();
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -147,6 +162,35 @@ void CADForm::BuildMenus() {
     connect(page, &QAction::triggered, this, [this] { OpenBookForm(); });
     pageList_ = new QMenu(this);
     pageList_->setObjectName(QtName(keys::kMnuPopPageSel));
+    QMenu* haichi = menuBar()->addMenu(QString::fromUtf8("配置"));
+    haichi->setObjectName(QtName(keys::kMnuHaichi));
+    haichi->menuAction()->setVisible(false);
+    const struct {
+        std::string_view key;
+        const char* caption;
+        platform::Status (*click)(SheetPalette&);
+    } items[] = {{keys::kMnuHaichiMensekiHyou, "面積表", mnuHaichi_MensekiHyou_Click},
+                 {keys::kMnuHaichiShikichi, "敷地図", mnuHaichi_Shikichi_Click},
+                 {keys::kMnuHaichiGazouFile, "画像ファイル", mnuHaichi_GazouFile_Click}};
+    for (const auto& item : items) {
+        QAction* action = haichi->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QtName(item.key));
+        auto* click = item.click;
+        connect(action, &QAction::triggered, this, [this, click] { Report(click(*palette_), "配置"); });
+    }
+    fillMenu_ = new QMenu(this);
+    fillMenu_->setObjectName(QtName(keys::kMnuPopupFillMenu));
+    QAction* fillOn = fillMenu_->addAction(QString::fromUtf8("塗りつぶし"));
+    fillOn->setObjectName(QtName(keys::kMnuFillOn));
+    QAction* fillOff = fillMenu_->addAction(QString::fromUtf8("透明"));
+    fillOff->setObjectName(QtName(keys::kMnuFillOff));
+    for (QAction* item : {fillOn, fillOff}) item->setCheckable(true);
+    connect(fillOn, &QAction::triggered, this, [this] { mnuFillOn_Click(*palette_); });
+    connect(fillOff, &QAction::triggered, this, [this] { mnuFillOff_Click(*palette_); });
+    connect(fillMenu_, &QMenu::aboutToShow, this, [this, fillOn, fillOff] {
+        fillOn->setChecked(state_.CurFillOn);
+        fillOff->setChecked(!state_.CurFillOn);
+    });
 }
 
 void CADForm::BuildTopBar(QWidget* central) {
@@ -173,6 +217,8 @@ void CADForm::BuildTopBar(QWidget* central) {
     ssPanel15_ = Panel(lineType, "SSPanel15");
     ssPanel15_->setGeometry(Px(615), 0, Px(480), Px(345));
     ssPanel15_->setToolTip(QString::fromUtf8("色設定"));
+    ssPanel15_->installEventFilter(this);
+    ssPanel2->installEventFilter(this);
     shape3_ = new QFrame(ssPanel15_);
     shape3_->setObjectName("Shape3");
     shape3_->setFrameShape(QFrame::Box);
@@ -208,6 +254,7 @@ void CADForm::BuildSplitter(QWidget* central) {
     paneA_ = paneA;
     auto* ssPanel5 = Panel(paneA, "SSPanel5");
     ssPanel5_ = ssPanel5;
+    ssPanel5->installEventFilter(this);
     auto* paneALayout = new QVBoxLayout(paneA);
     paneALayout->setContentsMargins(0, 0, 0, 0);
     paneALayout->addWidget(ssPanel5);
@@ -231,6 +278,10 @@ void CADForm::BuildSplitter(QWidget* central) {
     paneD->hide();
     paneColumn_->setStretchFactor(0, 1);
     ssSplitter1_->setStretchFactor(1, 1);
+    // The splitter's pane notification; the layout's own move of the splitter is no reason to lay out.
+    connect(ssSplitter1_, &QSplitter::splitterMoved, this, [this] {
+        if (!inLayout_) ResizeControls();
+    });
 }
 
 void CADForm::BuildSheetPanel() {
@@ -323,42 +374,6 @@ void CADForm::BuildModeBars() {
         bar->hide();
 }
 
-void CADForm::BuildPalette() {
-    picPalette_ = Panel(this, "picPalette");
-    picPalette_->resize(Px(2715), Px(10005));
-    picPalette_->setAutoFillBackground(true);
-    QPalette colours = picPalette_->palette();
-    colours.setColor(QPalette::Window, QColor(0x49, 0x66, 0xA6));
-    picPalette_->setPalette(colours);
-    auto* layout = new QVBoxLayout(picPalette_);
-    const char* frames[] = {"図形", "文字", "表示", "オプション"};
-    for (int i = 0; i < 4; ++i) {
-        auto* frame = new QGroupBox(QString::fromUtf8(frames[i]), picPalette_);
-        frame->setObjectName(QStringLiteral("fraPalette(%1)").arg(i));
-        layout->addWidget(frame);
-    }
-    for (int i = 0; i < 20; ++i) {
-        auto* ribbon = new QToolButton(picPalette_);
-        ribbon->setObjectName(QStringLiteral("SSRibbon1(%1)").arg(i));
-        ribbon->setCheckable(true);
-        ribbon->hide();
-    }
-    findChild<QToolButton*>("SSRibbon1(3)")->setToolTip(QString::fromUtf8("１階の間取り図を貼付"));
-    findChild<QToolButton*>("SSRibbon1(4)")->setToolTip(QString::fromUtf8("２階の間取り図を貼付"));
-    findChild<QToolButton*>("SSRibbon1(5)")->setToolTip(QString::fromUtf8("３階の間取り図を貼付"));
-    const std::vector<ToolButtonRow> align = Toolbar1RowsOf({keys::kHidari, keys::kCyuou, keys::kMigi});
-    const std::vector<ToolButtonRow> view =
-        Toolbar1RowsOf({keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom});
-    // The palette's buttons run the main toolbar's commands.
-    for (QToolBar* bar : {BuildToolbar(picPalette_, "tbrPalette(0)", align),
-                          BuildToolbar(picPalette_, "tbrPalette(1)", view)})
-        connect(bar, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
-    const char* labels[] = {"線種", "縮尺", "グリッド", "mm"};
-    for (int i = 0; i < 4; ++i)
-        Label(picPalette_, QStringLiteral("lblPalette(%1)").arg(i).toStdString(), labels[i]);
-    picPalette_->hide();
-}
-
 void CADForm::BuildLibraryPane() {
     auto* picture2 = Panel(this, "Picture2");
     picture2->resize(Px(3705), Px(5835));
@@ -382,7 +397,10 @@ void CADForm::ResizeControls() {
     const int width = central_->width();
     // The status bar lies outside the client area.
     const int height = central_->height() - top;
-    if (width > 0 && height > 0) ssSplitter1_->setGeometry(0, top, width, height);
+    if (width > 0 && height > 0) {
+        const InLayoutScope moving(inLayout_);
+        ssSplitter1_->setGeometry(0, top, width, height);
+    }
     const int w = ssPanel3_->width();
     const int h = ssPanel3_->height();
     if (w - vw > 0 && h - hh > 0) {
@@ -442,6 +460,7 @@ void CADForm::showEvent(QShowEvent* event) {
 }
 
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
+    if (PanelEvent(watched, event)) return true;
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
     if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));
@@ -605,7 +624,8 @@ QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
 void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) {
     const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QToolButton*>(name)) ribbon->setEnabled(enabled);
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) ribbon->setEnabled(enabled);
+        if (QAction* button = PaletteButton(key)) button->setEnabled(enabled);
         return;
     }
     for (QAction* action : ToolbarOf(toolbar)->actions())
@@ -615,8 +635,9 @@ void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool 
 bool CADForm::ButtonEnabled(SheetToolbar toolbar, std::string_view key) const {
     const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     if (toolbar == SheetToolbar::Palette) {
-        auto* ribbon = picPalette_->findChild<QToolButton*>(name);
-        return ribbon != nullptr && ribbon->isEnabled();
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) return ribbon->isEnabled();
+        QAction* button = PaletteButton(key);
+        return button != nullptr && button->isEnabled();
     }
     for (QAction* action : ToolbarOf(toolbar)->actions())
         if (action->objectName() == name) return action->isEnabled();
@@ -640,7 +661,7 @@ bool CADForm::PerformanceBarVisible() const {
 }
 
 void CADForm::SetFillSample(bool filled) {
-    shape3_->setAutoFillBackground(filled);
+    SetFillSample(state_.CurFillColor, filled);
 }
 
 void CADForm::SetWaitMessage(const std::string& text) {

@@ -2,9 +2,11 @@
 // The sheet editor window: top bar, splitter with the tool palette, the sheet panel (drawing box,
 // scroll bars, wait panel) and the bottom mode bar, the status bar; keys are seen first. It is the
 // SheetView of its SheetWindow, whose logic draws, zooms and fits.
+#include <QColor>
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@
 #include "model/plan.h"
 #include "sheet/editor/sheet_editor_view.h"
 #include "sheet/editor/sheet_overlay.h"
+#include "sheet/editor/sheet_palette.h"
+#include "sheet/editor/sheet_performance_figures.h"
 #include "sheet/editor/sheet_pointer_window.h"
 #include "sheet/editor/sheet_view.h"
 #include "sheet/editor/sheet_window.h"
@@ -31,14 +35,20 @@ class QProgressBar;
 class QScrollBar;
 class QSplitter;
 class QToolBar;
+class QAction;
 
 namespace platform {
 class CanvasWidget;
-}
+class RibbonButton;
+}  // namespace platform
 
 namespace sheet_editor {
 
-class CADForm final : public QMainWindow, private SheetView, private SheetEditorView {
+class CADForm final : public QMainWindow,
+                      private SheetView,
+                      private SheetEditorView,
+                      private SheetPaletteView,
+                      private SeinouBarView {
     Q_OBJECT
 
   public:
@@ -50,6 +60,10 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     platform::CanvasWidget* Picture1() const { return picture1_; }
     // The pointer's side of the window: its overlay, presses and tools.
     SheetPointerWindow& Pointer() { return *pointer_; }
+    // The palette's and the style panels' side, with the dialogs other parts lend it.
+    SheetPalette& Palette() { return *palette_; }
+    // The colour dialog; tests script it (none: the system's dialog). Empty when cancelled.
+    std::function<std::optional<QColor>(const QColor& start)> colourChooser;
 
     // Places the splitter under the top bar and above the status bar, and the drawing box and the
     // scroll bars inside the sheet panel, the bars as thick as the style draws them.
@@ -133,6 +147,31 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     void ShowLineSample(bool shown) override;
     void ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t width) override;
     void ClearAllGuide() override {}
+
+    // SheetPaletteView (cad_form_palette.cpp).
+    bool RibbonValue(int16_t i) const override;
+    void SetRibbonValue(int16_t i, bool down) override;
+    void SetRibbonBackColor(int16_t, platform::Color) override {}
+    platform::Color RibbonForeColor(int16_t i) const override;
+    void SetRibbonForeColor(int16_t i, platform::Color colour) override;
+    void SetRibbonEnabled(int16_t i, bool enabled) override;
+    bool RibbonEnabled(int16_t i) const override;
+    std::string RibbonTag(int16_t i) const override;
+    void SetRibbonTag(int16_t i, std::string_view tag) override;
+    void SetAlignBarEnabled(bool enabled) override;
+    bool AlignBarEnabled() const override;
+    std::optional<platform::Color> ChooseColour(platform::Color start) override;
+    void PopupFillMenu() override;
+    void SetFillSample(platform::Color colour, bool solid) override;
+    // SeinouBarView.
+    void SetSeinouCaption(int16_t panel, std::string_view caption, bool shown) override;
+    void SetSeinouButton(int16_t position, std::string_view key, bool shown) override;
+    // A palette bar's button by its key.
+    QAction* PaletteButton(std::string_view key) const;
+    platform::RibbonButton* Ribbon(int16_t i) const;
+    // The panels without a click of their own: presses on them are seen here.
+    bool PanelEvent(QObject* watched, QEvent* event);
+    void ConnectFigureBars();
     // A press on the drawing box in sheet units, and the overlay painted over the page.
     void PicturePress(const QMouseEvent& press);
     void PaintOverlay(QPainter& painter) const;
@@ -163,6 +202,9 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     std::unique_ptr<SheetWindow> window_;
     SheetOverlayItems overlay_;
     std::unique_ptr<SheetPointerWindow> pointer_;
+    std::unique_ptr<SheetPalette> palette_;
+    // True while ResizeControls moves the splitter, whose notification then lays nothing out.
+    bool inLayout_ = false;
     bool activated_ = false;
     bool autoRedraw_ = true;
 
@@ -196,6 +238,8 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     std::array<QLabel*, 2> label2_{};
     QLineEdit* text1_ = nullptr;
     QMenu* pageList_ = nullptr;
+    QMenu* fillMenu_ = nullptr;
+    std::array<platform::RibbonButton*, 20> ribbons_{};
     QEventLoop* modalLoop_ = nullptr;
 };
 

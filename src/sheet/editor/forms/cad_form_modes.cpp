@@ -22,6 +22,7 @@
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/qt_names.h"
 #include "sheet/editor/forms/sheet_images.h"
+#include "sheet/editor/sheet_performance_figures.h"
 #include "summary/forms/toolbar_images.h"
 
 namespace sheet_editor {
@@ -111,38 +112,6 @@ void CADForm::PutInPaneD(std::string_view control) {
     paneD_->show();
 }
 
-void CADForm::MovePaletteControls() {
-    auto* figures = findChild<QGroupBox*>("fraPalette(0)");
-    auto* display = findChild<QGroupBox*>("fraPalette(2)");
-    auto* ribbon = findChild<QWidget*>("SSRibbon1(9)");
-    auto* ssPanel2 = findChild<QWidget*>("SSPanel2");
-    auto* scaleLabel = findChild<QLabel*>("lblPalette(1)");
-    auto* gridLabel = findChild<QLabel*>("lblPalette(2)");
-    auto* text4 = findChild<QLineEdit*>("Text4");
-    if (figures == nullptr || display == nullptr || ribbon == nullptr || ssPanel2 == nullptr ||
-        scaleLabel == nullptr || gridLabel == nullptr || text4 == nullptr)
-        return;
-    const QRect place = ribbon->geometry();
-    ssPanel2->setParent(figures);
-    ssPanel2->setGeometry(place);
-    if (auto* line2 = ssPanel2->findChild<QFrame*>("Line2")) {
-        const int x1 = line2->x();
-        line2->setGeometry(x1, line2->y(), std::max(1, ssPanel2->width() - static_cast<int>(1.2 * x1) - x1),
-                           1);
-    }
-    ssPanel2->show();
-    ribbon->hide();
-    combo2_->setParent(display);
-    combo2_->setGeometry(scaleLabel->x() + scaleLabel->width(), scaleLabel->y(), scaleLabel->width(),
-                         combo2_->height());
-    scaleLabel->resize(scaleLabel->width(), combo2_->height());
-    combo2_->show();
-    text4->setParent(display);
-    text4->move(gridLabel->x() + gridLabel->width(), gridLabel->y());
-    gridLabel->resize(gridLabel->width(), text4->height());
-    text4->show();
-}
-
 void CADForm::ApplyModeLayout(const ModeLayout& layout) {
     for (const ControlRow& row : layout.controls) ApplyControl(row);
     if (layout.caption) setWindowTitle(QtName(*layout.caption));
@@ -173,6 +142,7 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
     if (layout.previewPalette) {
         MovePaletteControls();
     }
+    if (layout.seinouButtons) SetupSeinouButtons(window_->plan.sheet, state_.WorkLayer, *this);
     if (layout.frame1AtSp3) {
         auto* frame1 = findChild<QWidget*>("Frame1");
         QAction* sp3 = nullptr;

@@ -1,14 +1,16 @@
 // The sheet window's pointer side: presses on the drawing box translated into sheet units, the
 // overlay painted over the page, and the controls the pointer's logic shows and hides.
+#include <QAbstractButton>
 #include <QAction>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
-#include <QToolButton>
 #include <cmath>
 
+#include "platform/canvas_device.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
@@ -153,7 +155,8 @@ void CADForm::ShowPopup(std::string_view menu, model::Point at) {
 
 void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool pressed) {
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QToolButton*>(Name(key))) ribbon->setChecked(pressed);
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(Name(key))) ribbon->setChecked(pressed);
+        if (QAction* button = PaletteButton(key)) button->setChecked(pressed);
         return;
     }
     if (QToolBar* bar = ToolbarOf(toolbar))
@@ -163,8 +166,9 @@ void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool 
 
 bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {
     if (toolbar == SheetToolbar::Palette) {
-        auto* ribbon = picPalette_->findChild<QToolButton*>(Name(key));
-        return ribbon != nullptr && ribbon->isChecked();
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(Name(key))) return ribbon->isChecked();
+        QAction* button = PaletteButton(key);
+        return button != nullptr && button->isChecked();
     }
     if (QToolBar* bar = ToolbarOf(toolbar))
         for (QAction* action : bar->actions())
@@ -180,8 +184,19 @@ void CADForm::ShowLineSample(bool shown) {
     if (auto* line2 = findChild<QWidget*>("Line2")) line2->setVisible(shown);
 }
 
-void CADForm::ModifyLineStyle(platform::Color, int16_t, int16_t) {
+void CADForm::ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t width) {
     ShowLineSample(true);
+    if (auto* line2 = findChild<QFrame*>("Line2")) {
+        // Dash styles 0-4 as the sample draws them: solid, dash, dot, dash-dot, dash-dot-dot.
+        static const char* const kDashes[] = {"solid", "dashed", "dotted", "dashed", "dotted"};
+        const char* dash = kDashes[sensyu >= 0 && sensyu < 5 ? sensyu : 0];
+        line2->setFrameShape(QFrame::NoFrame);
+        line2->setStyleSheet(QStringLiteral("border-top: %1px %2 %3;")
+                                 .arg(width > 0 ? width : 1)
+                                 .arg(QLatin1String(dash))
+                                 .arg(platform::ToQColor(colour).name()));
+    }
+    SetFillSample(state_.CurFillColor, state_.CurFillOn);
 }
 
 }  // namespace sheet_editor
