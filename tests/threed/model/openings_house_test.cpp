@@ -1,6 +1,5 @@
-// A wall with one fitting of every type and every bay shape, built by the wall builder with its
-// openings cut: the same keys on every build, each fitting's faces as the builders list them, and
-// every opening a hole of the wall face it lies in.
+// The house of every fitting type and bay shape: the same keys on every build, each fitting's faces as the
+// builders list them, and every opening a hole of the wall face it lies in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,58 +8,25 @@
 #include <vector>
 
 #include "opening_fixture.h"
-#include "threed/model/wall_solids.h"
+#include "openings_plan.h"
 
 namespace {
 
 using testing_support::OpeningHouse;
 using Keys = std::vector<std::pair<int16_t, int16_t>>;
 
-struct Fitting {
-    int16_t type;
-    int16_t maisu;
-    int16_t flags = 0;
-};
-
-const std::vector<Fitting> kFittings{
-    {0, 2, threed::kTateguHisashiBit | threed::kTateguAmadoBit | threed::kTateguKousiBit},
-    {1, 2},
-    {2, 1},
-    {2, 2},
-    {2, 3},
-    {2, 4},
-    {2, 7},
-    {3, 1},
-    {4, 1},
-    {5, 1},
-    {6, 1},
-    {7, 2},
-    {8, 5},
-    {9, 2},
-    {10, 1, threed::kTateguAmadoBit | threed::kTateguShutterBit},
-    {11, 1},
-    {12, 1},
-    {13, 1},
-    {14, 1},
-    {15, 1},
-};
-
 struct Built {
     OpeningHouse f;
     std::vector<model::ElementIndex> fittings;
     Built() {
-        for (size_t i = 0; i < kFittings.size(); ++i) {
-            const int32_t x = static_cast<int32_t>(i) * 2500;
-            fittings.push_back(f.AddFitting({x, 0}, {x + 1690, 0}, kFittings[i].type, kFittings[i].maisu,
-                                            1100, 0, 2000, kFittings[i].flags));
-        }
+        fittings = testing_support::LayOpeningsPlan(
+            [this](model::Point a, model::Point b, const testing_support::OpeningsPlanFitting& t) {
+                return f.AddFitting(a, b, t.type, t.maisu, 1100, 0, 2000, t.flags);
+            });
     }
     void Build() {
         f.scene.Reset3DScene();
-        threed::KabeKaikou openings(f.env);
-        threed::WallBuildEnv walls{f.scene, f.builds, 60, false, &openings};
-        f.builds.SetPartSource(model::kNoElement);
-        threed::BuildKabeSolid(walls, model::kFloor1, {-1000, 0}, {51000, 0}, 3000, 0, 0, 0);
+        testing_support::BuildOpeningsPlanWalls(f.env);
     }
     std::map<int16_t, Keys> ByFitting() const {
         std::map<int16_t, Keys> k;
@@ -127,10 +93,11 @@ TEST(OpeningsOfAWall, EveryTypeAndBayShapeKeyedTheSameOnEveryBuild) {
     };
     ASSERT_EQ(expected.size(), b.fittings.size());
     for (size_t i = 0; i < b.fittings.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "type " << kFittings[i].type << " " << kFittings[i].maisu);
+        SCOPED_TRACE(testing::Message() << "type " << testing_support::kOpeningsPlanFittings[i].type << " "
+                                        << testing_support::kOpeningsPlanFittings[i].maisu);
         const auto it = by.find(b.fittings[i].value());
         const Keys got = it == by.end() ? Keys{} : it->second;
-        if (kFittings[i].type == 8) {
+        if (testing_support::kOpeningsPlanFittings[i].type == 8) {
             // The side panel on the face the door opens to only.
             EXPECT_EQ(std::count(got.begin(), got.end(), std::pair<int16_t, int16_t>{42, 0}), 1);
             EXPECT_EQ(got.size(), 5u);
