@@ -196,6 +196,16 @@ int32_t MakeKariKaikouFace(const OpeningBuildEnv& env, ElementIndex source, int3
 
 void KabeKaikou::BuildKabeKaikou(model::FloorIndex floor, Point p1, Point p2, int32_t wallFace,
                                  int16_t skipKaikou) {
+    if (floor != model::kFloor1 && floor != model::kFloor2 && floor != model::kFloor3) return;
+    const model::Plan& plan = env_.scene.plan();
+    std::vector<ElementIndex> layer;
+    const model::ElementIndex head = plan.elements.LayerHeads[model::KaiToTateguLayer(floor)].Head;
+    for (const ElementIndex e : model::ElementChain(plan, head, model::ChainLink::Layer)) layer.push_back(e);
+    BuildKabeKaikouOf(floor, p1, p2, wallFace, skipKaikou, layer);
+}
+
+void KabeKaikou::BuildKabeKaikouOf(model::FloorIndex floor, Point p1, Point p2, int32_t wallFace,
+                                   int16_t skipKaikou, std::span<const ElementIndex> candidates) {
     const model::Plan& plan = env_.scene.plan();
     model::LineEquation line = model::LineCoefficients(p1, p2);
     const double norm = std::sqrt(line.a * line.a + line.b * line.b);
@@ -203,8 +213,7 @@ void KabeKaikou::BuildKabeKaikou(model::FloorIndex floor, Point p1, Point p2, in
     line = {line.a / norm, line.b / norm, line.c / norm};
     if (floor != model::kFloor1 && floor != model::kFloor2 && floor != model::kFloor3) return;
     const bool horizontal = std::abs(int64_t{p1.x} - p2.x) >= std::abs(int64_t{p1.y} - p2.y);
-    const model::ElementIndex head = plan.elements.LayerHeads[model::KaiToTateguLayer(floor)].Head;
-    for (const ElementIndex fitting : model::ElementChain(plan, head, model::ChainLink::Layer)) {
+    for (const ElementIndex fitting : candidates) {
         const model::PlanElement& e = plan.elements.At(fitting);
         const model::TateguRecord* r = TateguOf(plan, fitting);
         const std::span<const Point> ends = model::ElementVertices(e);

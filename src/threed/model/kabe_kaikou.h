@@ -4,6 +4,7 @@
 // of some sliding doors, its hood, shutter boxes and lattice, its model, or its bay window.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -42,6 +43,9 @@ class KabeKaikou final : public WallOpenings {
     // skipKaikou passes over the bare openings (type 11).
     void BuildKabeKaikou(model::FloorIndex floor, model::Point p1, model::Point p2, int32_t wallFace,
                          int16_t skipKaikou) override;
+    // The same over the fittings given, in their order, in place of the walk of the floor's layer.
+    void BuildKabeKaikouOf(model::FloorIndex floor, model::Point p1, model::Point p2, int32_t wallFace,
+                           int16_t skipKaikou, std::span<const model::ElementIndex> candidates);
 
   private:
     void Ordinary(model::FloorIndex floor, model::ElementIndex fitting, model::Point f1, model::Point f2,
