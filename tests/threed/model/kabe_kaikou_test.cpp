@@ -199,6 +199,26 @@ TEST(BuildKabeKaikou, BackingFacesCountWithinTheBuildAndANarrowFittingGetsNone) 
     EXPECT_TRUE(KeysOf(g, narrow).empty());
 }
 
+TEST(BuildKabeKaikou, ACornerBayWindowWingIsBuiltAtItsFirstFaceOnly) {
+    for (const int16_t side : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}}) {
+        SCOPED_TRACE(side);
+        OpeningHouse f;
+        const model::ElementIndex w = f.AddFitting({0, 0}, {1000, 0}, 3, 1, 1000, side, 2000);
+        threed::KabeKaikou k(f.env);
+        k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
+        const size_t once = KeysOf(f, w).size();
+        k.BuildKabeKaikou(model::kFloor1, {3000, -60}, {-1000, -60}, f.WallFace({3000, -60}, {-1000, -60}),
+                          0);
+        EXPECT_EQ(once, 7u);
+        EXPECT_EQ(KeysOf(f, w).size(), once);
+        // Moved by the half wall toward the end and onto the side the code names.
+        const std::vector<Vertex3> end = f.Corners(FaceOf(f, w, threed::PartKindOpening));
+        const int32_t out = side <= 1 ? 60 : -60;
+        EXPECT_TRUE(std::all_of(end.begin(), end.end(),
+                                [&](const Vertex3& v) { return side <= 1 ? v.z >= out : v.z <= out; }));
+    }
+}
+
 TEST(LoadTateguTexture, ThePictureOfEachType) {
     struct Case {
         int16_t type;
