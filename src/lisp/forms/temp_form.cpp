@@ -51,7 +51,6 @@ TempForm::TempForm(LispSession& session, QWidget* parent) : QWidget(parent), ses
     for (QPlainTextEdit* box : {Text1, Text2}) {
         box->setFont(font);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
         SSSplitter1->addWidget(box);
     }
     // Load: the log is read-only and no tab stop.
