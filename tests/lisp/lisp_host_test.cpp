@@ -172,6 +172,30 @@ TEST(LispHost, BadArgumentsAreErrorsAndDrawNothing) {
     }
 }
 
+TEST(LispHost, FullTablesAreOverflowErrorsNotWrappedCounts) {
+    Host h;
+    h.Run("(setq ws (host CadNewWorkspace))");
+    model::SheetLayer& ws = h.store.LayerTable.At(model::SheetLayerIndex{0});
+    ws.Count = 32700;
+    EXPECT_EQ(h.Run("(host CadLine ws '(0 . 0) '(1 . 1)) (host CadPolygon ws '((0 . 0) (9 . 0) (9 . 9)))"),
+              "nil\r\nnil\r\n");
+    EXPECT_EQ(ws.Count, 32700);
+    ws.UseCount = 32767;
+    h.Run("(host CadDraw ws)");
+    EXPECT_TRUE(h.sheetWindow.calls.empty());
+    // Every slot of a table that cannot grow in use.
+    model::SheetLayerTable& t = h.store.LayerTable;
+    t.Layers.resize(32766);
+    for (model::SheetLayer& l : t.Layers) l.UseCount = 1;
+    t.Count = 32765;
+    t.Capacity = 32765;
+    EXPECT_EQ(h.Run("(host CadNewWorkspace)"), "nil\r\n");
+    EXPECT_EQ(t.Count, 32765);
+    ASSERT_EQ(h.prompt.shown.size(), 4u);
+    for (const testing_support::ShownMessage& shown : h.prompt.shown)
+        EXPECT_NE(shown.text.find("オーバーフロー"), std::string::npos) << shown.text;
+}
+
 TEST(LispHost, CadPolygonAddsWhatTheSheetTakesAndDropsTheRest) {
     Host h;
     h.Run("(setq ws (host CadNewWorkspace))");
