@@ -79,23 +79,23 @@ void QtConsoleWindows::PulseWaitPointer() {
     QApplication::restoreOverrideCursor();
 }
 
-void RegisterForms(editor::Plugins& plugins) {
-    LispForms& forms = plugins.Keep<LispForms>();
-    if (!forms.sheetWindow) forms.sheetWindow = std::make_unique<CadFormWindow>(plugins);
-    plugins.AddCommand(std::string(kMnuLisp), [](editor::Editor& e) {
-        if (e.plugins != nullptr) static_cast<void>(OpenConsole(*e.plugins, e.app, e.plan));
-    });
-}
-
 HostSheetWindow& SheetWindowOf(editor::Plugins& plugins) {
     LispForms& forms = plugins.Keep<LispForms>();
     if (!forms.sheetWindow) forms.sheetWindow = std::make_unique<CadFormWindow>(plugins);
     return *forms.sheetWindow;
 }
 
+void RegisterForms(editor::Plugins& plugins) {
+    static_cast<void>(SheetWindowOf(plugins));
+    plugins.AddCommand(std::string(kMnuLisp), [](editor::Editor& e) {
+        if (e.plugins != nullptr) static_cast<void>(OpenConsole(*e.plugins, e.app, e.plan));
+    });
+}
+
 TempForm& OpenConsole(editor::Plugins& plugins, model::App& app, model::Plan& plan) {
     static_cast<void>(SheetWindowOf(plugins));
     LispForms& forms = plugins.Keep<LispForms>();
+    // The window a script's CadDraw opens shows the run's plan.
     forms.sheetWindow->SetRun(app, plan);
     if (!forms.session) {
         forms.session = std::make_unique<LispSession>(plan.sheet, *forms.sheetWindow, forms.windows,
