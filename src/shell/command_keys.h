@@ -116,6 +116,8 @@ inline constexpr std::string_view kMnuKaiCopy = "mnuKaiCopy";
 inline constexpr std::string_view kMnuKaidanChange = "mnuKaidanChange";
 inline constexpr std::string_view kMnuKaikouConnect = "mnuKaikouConnect";
 inline constexpr std::string_view kMnuKaiten = "mnuKaiten";
+// The hidden 表示 item that opens the Lisp console: it runs the command lisp/ registers under its name.
+inline constexpr std::string_view kMnuLisp = "mnuLisp";
 inline constexpr std::string_view kMnuMoveHojyo = "mnuMoveHojyo";
 inline constexpr std::string_view kMnuNaikanPersSetting = "mnuNaikanPersSetting";
 inline constexpr std::string_view kMnuNetwork = "mnuNetwork";

@@ -90,6 +90,7 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuDisp, keys::kMnuInitTateguSheet, "建具シートの初期化（デバッグ）", {}, true},
     {keys::kMnuDisp, keys::kMnuDispKonkyo, "積算根拠(デバッグ)", {}, true},
     {keys::kMnuDisp, keys::kMnuDebugCad, "ＣＡＤ情報", {}, true},
+    {keys::kMnuDisp, keys::kMnuLisp, "Lisp", {}, true},
     {keys::kMnuDisp, keys::kMnuDisp_Shitae, "下絵表示", {}, false, false, true},
 
     {"", keys::kMnuInput, "入力(&D)"},

@@ -143,6 +143,7 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
                 false);
     SetupMenuToolbar(zumen);
     if (commandLine.DebugMode) ShowItems(zumen, {keys::kMnuDispKonkyo, keys::kMnuDebugCad}, true);
+    if (commandLine.DebugMode) ShowItems(zumen, {keys::kMnuLisp}, true);
     if (commandLine.ShowGaikouPatternMenu) ShowItems(zumen, {keys::kMnuGaikouPattern}, true);
 }
 

@@ -15,6 +15,7 @@
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
 #include "elements/walls/forms/wall_palettes.h"
+#include "lisp/forms/lisp_forms_plugin.h"
 #include "print/forms/print_forms_plugin.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 #include "underlay/forms/underlay_forms.h"
@@ -46,6 +47,7 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     print::RegisterPrinter(plugins);
     sheet_editor::RegisterForms(plugins, owner);
     design_summary::RegisterForms(plugins, owner);
+    lisp::RegisterForms(plugins);
 }
 
 }  // namespace shell

@@ -1,0 +1,142 @@
+#include "lisp/lisp_console.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "lisp/lisp_load.h"
+#include "lisp/lisp_reader.h"
+#include "platform/prompt.h"
+
+namespace lisp {
+namespace {
+
+// Leaves the flag as it was, whatever way the run ends.
+class RunningScope {
+  public:
+    explicit RunningScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningScope() { flag_ = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+int32_t Utf16Length(std::string_view text) {
+    int32_t units = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) == 0x80) continue;
+        // A four-byte sequence is a surrogate pair.
+        units += b >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+void AddString(ConsoleView& view, std::string_view text) {
+    const int32_t n = view.LogLength();
+    const int32_t excess = n + Utf16Length(text) - kConsoleLogCap;
+    if (excess > 0) view.RemoveLogFront(std::min(n, excess + kConsoleTrimExtra));
+    view.AppendLog(text);
+    view.LetEventsThrough();
+}
+
+std::string ConsoleInputText(std::string_view typed) {
+    std::string text;
+    text.reserve(typed.size());
+    for (size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\t') continue;
+        if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        text += typed[i];
+    }
+    return text;
+}
+
+std::string ConsoleCaption(const LispMachine& m) {
+    const LispFreeCounts free = LispCountFree(m);
+    const LispCapacities capacity = LispGetCapacity(m);
+    return "CELL:" + std::to_string(free.cells) + "/" + std::to_string(capacity.cells) +
+           " ATOM:" + std::to_string(free.atoms) + "/" + std::to_string(capacity.atoms);
+}
+
+LispSession::LispSession(model::SheetStore& sheets, HostSheetWindow& sheetWindow, ConsoleWindows& windows,
+                         platform::Prompt& prompt, std::filesystem::path programFolder)
+    : sheets_(sheets),
+      sheetWindow_(sheetWindow),
+      windows_(windows),
+      prompt_(prompt),
+      programFolder_(std::move(programFolder)) {}
+
+LispSession::~LispSession() = default;
+
+LispMachine& LispSession::Machine() {
+    if (!machine_) {
+        machine_ = std::make_unique<LispMachine>();
+        machine_->eval.console = this;
+        machine_->eval.prompt = &prompt_;
+        LispStartUp(*machine_, programFolder_);
+    }
+    return *machine_;
+}
+
+bool LispSession::RunInput(ConsoleView& view) {
+    if (running_) return false;
+    LispMachine& m = Machine();
+    const RunningScope running(running_);
+    const int64_t serial = windows_.Serial();
+    const std::string typed = view.InputText();
+    view.AppendLog("\r\n>" + typed + "\r\n");
+    const std::string text = ConsoleInputText(typed);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        LispValue v = kLispNil;
+        const LispResult<LispValue> form = LispRead(m, rest);
+        if (form.ok()) {
+            v = LispEvalSafe(m, form.value());
+        } else {
+            prompt_.Message(form.error().text, platform::PromptIcon::Error, platform::PromptButtons::Ok);
+        }
+        const LispResult<std::string> printed = LispPrint(m, v);
+        Write((printed.ok() ? printed.value() : std::string("nil")) + "\r\n");
+    }
+    // A window closed meanwhile (by the user or by built-in 39) is not brought back.
+    if (windows_.Serial() == serial && serial != 0) {
+        view.ClearInput();
+        view.SetCaption(ConsoleCaption(m));
+    }
+    return true;
+}
+
+void LispSession::Write(std::string_view text) {
+    lisp::AddString(windows_.Console(), text);
+}
+
+void LispSession::Close() {
+    windows_.CloseConsole();
+}
+
+LspClass& LispSession::Host() {
+    if (!host_) host_.emplace(HostServices{sheets_, sheetWindow_, *this});
+    return *host_;
+}
+
+LispResult<std::string> LispSession::HostGet(LispMachine& m, std::string_view name) {
+    LspClass& host = Host();
+    // A member read as a property takes no arguments.
+    host.SetArg(kLispNil);
+    KEST_LISP_ASSIGN(const LispValue v, host.Call(m, name));
+    return LispPrint(m, v);
+}
+
+LispResult<LispValue> LispSession::HostCall(LispMachine& m, std::string_view name, LispValue forms) {
+    LspClass& host = Host();
+    host.SetArg(forms);
+    return host.Call(m, name);
+}
+
+}  // namespace lisp
