@@ -36,7 +36,8 @@ bool WriteRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, 
     p.AxisEnd = axisEnd;
     int16_t count = p.CornerCount;
     scene.ComputePlaneNormal(p, count);
-    return count != 0;
+    // Fewer than three corners leave the normal zero without marking it degenerate.
+    return count >= 3;
 }
 
 int32_t CountRoofPlane(const WallBuildEnv& env, int16_t partKind) {

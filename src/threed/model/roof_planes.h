@@ -24,7 +24,8 @@ inline constexpr int32_t kRoofTexelSize = 0x40000;
 int16_t ClampToInt16(double v);
 
 // Writes the face through the scene vertices in their order into the next plane record, its texture u
-// axis from axisOrigin to axisEnd, without counting it; false when its normal is degenerate.
+// axis from axisOrigin to axisEnd, without counting it; false when its normal is degenerate or it has fewer
+// than three corners.
 bool WriteRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags, int16_t slot,
                     int32_t axisOrigin, int32_t axisEnd);
 // Counts the written face and keys it; its index.

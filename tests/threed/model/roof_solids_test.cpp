@@ -182,6 +182,7 @@ TEST(MakeYane3D, BuildsNothingForAFaceItCannotStandUp) {
         {"facing down", kRectangle, {0, -1, 0, 0}},
         {"vertical", kRectangle, {1, 0, 0, -500}},
         {"degenerate", {{0, 0}, {1000, 0}, {2000, 0}}, {}},
+        {"two points", {{0, 0}, {1000, 0}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
