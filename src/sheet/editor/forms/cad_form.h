@@ -38,6 +38,8 @@ class CanvasWidget;
 
 namespace sheet_editor {
 
+struct EditMenuState;
+
 class CADForm final : public QMainWindow, private SheetView, private SheetEditorView {
     Q_OBJECT
 
@@ -135,6 +137,12 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     void ClearAllGuide() override {}
     // A press on the drawing box in sheet units, and the overlay painted over the page.
     void PicturePress(const QMouseEvent& press);
+    SheetPointerEvent SheetEventOf(const QMouseEvent& mouse) const;
+    // A handle being dragged: the pointer's move or release.
+    void HandleDrag(const QMouseEvent& mouse, bool released);
+    // The edit menu: an item's command, and the states the opening's pass set.
+    void ConnectEditItem(QAction* action, std::string_view key);
+    void ApplyEditMenuState(const EditMenuState& state);
     void PaintOverlay(QPainter& painter) const;
 
     void ApplyControl(const ControlRow& row);
