@@ -198,3 +198,20 @@ TEST(PasteClip, ATextBoxRunsFromTheOriginAndNothingPastesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditMenuCommands, TheDataCheckReportsABadEntryInAMessage) {
+    MenuFixture f;
+    f.Line({0, 0}, {1000, 0});
+    f.Line({0, 500}, {1000, 500});
+    sheet_editor::EditMenuClick(f.pw, keys::kMnuDataCheck);
+    EXPECT_TRUE(f.prompt.shown.empty());
+    // An entry naming a line past the table.
+    f.plan.sheet.LayerTable.At(f.page).Ops[1].EntityIndex = 900;
+    sheet_editor::EditMenuClick(f.pw, keys::kMnuDataCheck);
+    ASSERT_EQ(f.prompt.shown.size(), 1u);
+    EXPECT_NE(f.prompt.shown[0].text.find("(1)"), std::string::npos);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sheet/editor/sheet_toolbar_commands.h"
 #include "sheet/engine/sheet_regroup.h"
 #include "sheet/engine/sheet_selection.h"
 #include "sheet/engine/sheet_text_surface_qt.h"
@@ -36,6 +37,23 @@ TEST(ModifyString, TheBoxGrowsRightAndDownAndAnEmptyTextIsOneBlankWide) {
     sheet_editor::ModifyString(f.w, i);
     EXPECT_EQ(t.P2.x - t.P1.x, static_cast<int32_t>(std::nearbyint(surface.MeasureText(" ").width)));
     EXPECT_GT(t.P2.y - t.P1.y, 0);
+}
+
+TEST(ModifySelectTextFont, FreeTextsChangeAndFitTheirBoxesTextsOfAGroupKeepTheirs) {
+    StyleFixture f;
+    f.Select(f.Text({0, 0}, {10, 10}, "群"));
+    ASSERT_TRUE(sheet::GroupSheetSelection(f.plan.sheet));
+    const model::SheetEntryIndex free = f.Text({1000, 1000}, {1010, 1010}, "自由");
+    f.Select(free);
+    sheet_editor::ModifySelectTextFont(f.w, {.name = "ＭＳ ゴシック", .size = 20}, 0xFF);
+    const model::SheetText& t = f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.Op(free).EntityIndex)];
+    EXPECT_EQ(t.FontSize, 20);
+    EXPECT_EQ(t.Color, 0xFF);
+    EXPECT_GT(t.P2.x, 1100) << "the box fits the larger type";
+    const model::SheetText& g =
+        f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.Op(model::SheetEntryIndex{1}).EntityIndex)];
+    EXPECT_EQ(g.FontSize, 9);
+    EXPECT_EQ(g.P2, (model::Point{10, 10}));
 }
 
 TEST(ModifySelectLine, RestylesFreeEntitiesClearsArrowsAndLeavesGroupsAlone) {
