@@ -17,6 +17,7 @@
 #include "sheet/editor/sheet_marume.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_style_edits.h"
+#include "sheet/editor/sheet_tools.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_delete_order.h"
 #include "sheet/engine/sheet_entries.h"
@@ -52,6 +53,8 @@ constexpr double kPasteTwipsPerPoint = 20;
 constexpr double kPasteTwipsPerInch = 1440;
 constexpr double kPasteInchesPerMetre = 39.37007874015748;
 constexpr double kPasteScreenDpi = 96;
+// The palette's select tool.
+constexpr std::string_view kSelectRibbon = "SSRibbon1(0)";
 
 constexpr std::array kMenuItems{
     EditMenuItem{keys::kMnuDelete, "削除", {}, "Del", true, false, true},
@@ -303,8 +306,15 @@ void MenuLinesToPolygon(SheetPointerWindow& pw) {
     MenuRedraw(pw);
 }
 
+// The palette's select button pressed, unless it is down: the window is in the select tool.
+void PressSelectButton(SheetPointerWindow& pw) {
+    if (pw.view.ButtonPressed(SheetToolbar::Palette, kSelectRibbon)) return;
+    pw.view.SetButtonPressed(SheetToolbar::Palette, kSelectRibbon, true);
+    NewCommand(pw, SheetStateSelect);
+}
+
 void MenuSelectAll(SheetPointerWindow& pw) {
-    pw.state().PointerState = SheetStateSelect;
+    PressSelectButton(pw);
     model::SheetStore& store = pw.store();
     if (store.LayerTable.Holds(store.CurSheetLayer)) sheet::SelectAllSheetLayer(store, store.CurSheetLayer);
     AllHandleClear(pw);
@@ -479,7 +489,7 @@ void mnuPasteClip_Click(SheetPointerWindow& pw, const SystemClipboard& clipboard
     SheetWindowState& s = pw.state();
     if (!store.LayerTable.Holds(store.CurSheetLayer)) return;
     if (clipboard.image && !clipboard.image->isNull()) {
-        s.PointerState = SheetStateSelect;
+        PressSelectButton(pw);
         const QImage& picture = *clipboard.image;
         const auto twips = [](int pixels, int dotsPerMetre) {
             const double dpi = dotsPerMetre > 0 ? dotsPerMetre / kPasteInchesPerMetre : kPasteScreenDpi;
@@ -496,7 +506,7 @@ void mnuPasteClip_Click(SheetPointerWindow& pw, const SystemClipboard& clipboard
         return;
     }
     if (clipboard.text && !clipboard.text->empty()) {
-        s.PointerState = SheetStateSelect;
+        PressSelectButton(pw);
         if (!s.CurTextFont) s.CurTextFont = platform::CanvasFont{};
         sheet::QtSheetTextSurface surface(kPasteTwipsPerPoint);
         surface.SetFont(MenuSheetFontOf(*s.CurTextFont));

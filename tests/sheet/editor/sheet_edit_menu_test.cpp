@@ -162,7 +162,11 @@ TEST(PasteClip, APictureAt96DpiLandsAtTheOriginInTwips) {
     picture.fill(Qt::blue);
     picture.setDotsPerMeterX(3780);
     picture.setDotsPerMeterY(3780);
+    f.state.PointerState = sheet_editor::SheetStateLineStart;
     sheet_editor::mnuPasteClip_Click(f.pw, {picture, std::nullopt});
+    // The select tool's button is pressed.
+    EXPECT_EQ(f.state.PointerState, sheet_editor::SheetStateSelect);
+    EXPECT_TRUE(f.editorView.ButtonPressed(sheet_editor::SheetToolbar::Palette, "SSRibbon1(0)"));
     ASSERT_EQ(f.plan.sheet.LayerTable.At(f.page).Count, 1);
     const model::SheetImage& im =
         f.plan.sheet.SheetImages.Records[static_cast<size_t>(f.Op(model::SheetEntryIndex{0}).EntityIndex)];
