@@ -129,3 +129,30 @@ TEST(CADFormEdit, RightClickRoundsTheCornerAndAHandleDragIsUndone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CADFormEdit, APolygonVertexDragShowsBothEdgesInExclusiveOr) {
+    EditWindow w;
+    ASSERT_TRUE(w.read);
+    const model::Point triangle[3] = {{1500, 3500}, {4500, 3500}, {3000, 6500}};
+    const model::SheetEntryIndex e =
+        sheet::AddSheetPolygon(w.plan.sheet, triangle, 3, 0, 0xFFFFFF, 0, model::kSheetPolyClosed);
+    w.form->AllDraw();
+    QWidget* box = w.form->Picture1();
+    QTest::mouseClick(box, Qt::LeftButton, {}, EditWindow::At(3000, 3500));
+    ASSERT_EQ(w.form->State().HandleCount, 3);
+    QTest::mousePress(box, Qt::LeftButton, {}, EditWindow::At(3000, 6500));
+    QTest::mouseMove(box, EditWindow::At(4500, 5000));
+    // Nothing changes before the release; the ghost's two edges run to the pointer.
+    const int32_t record = sheet::GetSheetElementIndex(w.plan.sheet, e);
+    EXPECT_EQ(w.plan.sheet.SheetPolygons.Records[static_cast<size_t>(record)].Points[2],
+              (model::Point{3000, 6500}));
+    EXPECT_TRUE(testing_support::MatchesPicture(w.form->Picture1()->ShownImage(),
+                                                "sheet/editor/forms/pictures/vertex_ghost.png"));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, EditWindow::At(4500, 5000));
+    EXPECT_EQ(w.plan.sheet.SheetPolygons.Records[static_cast<size_t>(record)].Points[2],
+              (model::Point{4500, 5000}));
+}
+
+}  // namespace
