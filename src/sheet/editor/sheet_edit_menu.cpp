@@ -261,7 +261,8 @@ void MenuEditText(SheetPointerWindow& pw) {
     SheetTextEdit edit{t->Text,
                        {f.Name, static_cast<float>(f.Size), f.Bold, f.Italic, f.Strikethrough, f.Underline},
                        t->Color,
-                       t->Align};
+                       t->Align,
+                       pw.state().FormMode == kModePrintForm};
     if (!pw.EditSheetText(edit)) return;
     const bool changed = ChangeSheet(store, [&](model::SheetStore& st) {
         st.SheetTexts.Records[static_cast<size_t>(record)].Text = edit.text;

@@ -12,12 +12,14 @@
 
 namespace sheet_editor {
 
-// What the text dialog edits: a text's string, font with colour, and alignment code.
+// What the text dialog edits: a text's string, font with colour, and alignment code; in the print-form
+// editor the dialog offers the template's value lists.
 struct SheetTextEdit {
     std::string text;
     platform::CanvasFont font;
     platform::Color colour = 0;
     int16_t align = 0;
+    bool printForm = false;
 };
 
 struct SheetPointerWindow {

@@ -131,6 +131,7 @@ TEST(EditMenuCommands, TextEditGoesThroughTheHookAndCancelledChangesNothing) {
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet)) << "no hook: cancelled";
     f.pw.EditSheetText = [](sheet_editor::SheetTextEdit& edit) {
         EXPECT_EQ(edit.text, "旧");
+        EXPECT_FALSE(edit.printForm);
         edit.text = "新しい";
         edit.colour = 0xFF;
         return true;
