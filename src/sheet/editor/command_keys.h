@@ -103,4 +103,20 @@ inline constexpr std::string_view kMnuSetObject = "mnuSetObject";
 inline constexpr std::string_view kMnuStrEditObject = "mnuStrEditObject";
 inline constexpr std::string_view kMnuStrVPos = "mnuStrVPos";
 
+// The edit menu's items of its own commands.
+inline constexpr std::string_view kMnuAnchor = "mnuAnchor";
+inline constexpr std::string_view kMnuDelete = "mnuDelete";
+inline constexpr std::string_view kMnuGrouping = "mnuGrouping";
+inline constexpr std::string_view kMnuLoadImage = "mnuLoadImage";
+inline constexpr std::string_view kMnuRevCopyDown = "mnuRevCopyDown";
+inline constexpr std::string_view kMnuRevCopyLeft = "mnuRevCopyLeft";
+inline constexpr std::string_view kMnuRevCopyRight = "mnuRevCopyRight";
+inline constexpr std::string_view kMnuRevCopyUp = "mnuRevCopyUp";
+inline constexpr std::string_view kMnuRotation = "mnuRotation";
+inline constexpr std::string_view kMnuSelectAll = "mnuSelectAll";
+inline constexpr std::string_view kMnuStrVBtm = "mnuStrVBtm";
+inline constexpr std::string_view kMnuStrVMid = "mnuStrVMid";
+inline constexpr std::string_view kMnuStrVTop = "mnuStrVTop";
+inline constexpr std::string_view kMnuUngroup = "mnuUngroup";
+
 }  // namespace sheet_editor::keys

@@ -30,6 +30,8 @@ struct SheetOverlayLine {
     model::Point a;
     model::Point b;
     bool visible = false;
+    // Drawn in exclusive-or, white, as the handle drag's ghost lines are.
+    bool exclusiveOr = false;
 };
 
 struct SheetOverlayBox {

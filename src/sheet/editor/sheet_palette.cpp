@@ -7,7 +7,7 @@
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_preview_figures.h"
 #include "sheet/editor/sheet_redraw.h"
-#include "sheet/editor/sheet_select_style.h"
+#include "sheet/editor/sheet_style_edits.h"
 #include "sheet/editor/sheet_toolbar_commands.h"
 #include "sheet/editor/sheet_tools.h"
 

@@ -14,9 +14,12 @@
 #include "sheet/editor/sheet_pages.h"
 #include "sheet/editor/sheet_print.h"
 #include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_style_edits.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
+#include "sheet/engine/sheet_entries.h"
+#include "sheet/engine/sheet_groups.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_page_numbers.h"
 #include "sheet/engine/sheet_selection.h"
@@ -32,34 +35,38 @@ constexpr int16_t kShowObjectIds = 3;
 
 using Command = platform::Status (*)(SheetWindow& w, bool pressed);
 
-std::vector<model::SheetText*> SelectedTexts(model::SheetStore& store) {
-    std::vector<model::SheetText*> texts;
+// The texts the style commands edit: selected, live, not references and outside every group.
+std::vector<int32_t> SelectedTextRecords(const model::SheetStore& store) {
+    std::vector<int32_t> texts;
     if (!store.LayerTable.Holds(store.CurSheetLayer)) return texts;
     model::SheetEntryIndex start{0};
     for (;;) {
         const model::SheetEntryIndex e = sheet::FindNextSelectedOp(store, model::SheetOpText, start);
         if (e == model::kNoSheetEntry) break;
-        const int32_t record = sheet::SheetLayerAt(store, store.CurSheetLayer).Ops[e.slot()].EntityIndex;
-        if (record >= 0 && static_cast<size_t>(record) < store.SheetTexts.Records.size())
-            texts.push_back(&store.SheetTexts.Records[static_cast<size_t>(record)]);
+        sheet::SheetElementInfo info;
+        if (!sheet::GetSheetElementInfo(store, e, info) || sheet::IsSheetGroupEntry(store, e)) continue;
+        if (info.EntityIndex >= 0 && static_cast<size_t>(info.EntityIndex) < store.SheetTexts.Records.size())
+            texts.push_back(info.EntityIndex);
     }
     return texts;
 }
 
 // The undo point is saved once, before the first change, and only when some text changes.
 template <typename Change>
-void ChangeTexts(SheetWindow& w, Change change) {
+bool ChangeTexts(SheetWindow& w, Change change) {
     model::SheetStore& store = w.plan.sheet;
     bool changes = false;
-    for (const model::SheetText* text : SelectedTexts(store)) {
-        model::SheetText changed = *text;
+    for (const int32_t i : SelectedTextRecords(store)) {
+        model::SheetText changed = store.SheetTexts.Records[static_cast<size_t>(i)];
         change(changed);
-        changes = changes || !(changed == *text);
+        changes = changes || !(changed == store.SheetTexts.Records[static_cast<size_t>(i)]);
     }
-    if (!changes) return;
+    if (!changes) return false;
     sheet::SaveSheetUndoPoint(store);
     // Saving the point may have grown the entity table, so the texts are looked up again.
-    for (model::SheetText* text : SelectedTexts(store)) change(*text);
+    for (const int32_t i : SelectedTextRecords(store))
+        change(store.SheetTexts.Records[static_cast<size_t>(i)]);
+    return true;
 }
 
 platform::Status Align(SheetWindow& w, int16_t code) {
@@ -218,7 +225,7 @@ void ModifySelectTextAlign(SheetWindow& w, int16_t align) {
 
 void ModifySelectTextFont(SheetWindow& w, const platform::CanvasFont& font, platform::Color colour) {
     const int16_t fontIndex = sheet::GetSheetFontIndex(w.plan.sheet, font.name);
-    ChangeTexts(w, [&](model::SheetText& t) {
+    const bool changed = ChangeTexts(w, [&](model::SheetText& t) {
         t.FontIndex = fontIndex;
         t.FontSize = font.size;
         t.Bold = font.bold ? 1 : 0;
@@ -227,6 +234,12 @@ void ModifySelectTextFont(SheetWindow& w, const platform::CanvasFont& font, plat
         t.Underline = font.underline ? 1 : 0;
         t.Color = colour;
     });
+    if (!changed) return;
+    // The boxes fit their strings in the new font.
+    for (const int32_t i : SelectedTextRecords(w.plan.sheet)) ModifyString(w, i);
+    w.view.AllHandleClear();
+    w.view.MakePickHandle();
+    platform::Discard(AllDraw(w), "a failed redraw leaves the old picture, which the next one mends");
 }
 
 }  // namespace sheet_editor

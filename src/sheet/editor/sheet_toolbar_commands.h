@@ -20,7 +20,8 @@ inline constexpr int16_t kAlignCentre = 2;
 // an action (the room keepers, kGroup, kCons, kRule) does nothing.
 platform::Status Toolbar1Click(SheetWindow& w, std::string_view key, bool pressed);
 
-// The texts of the selection: their count, and their alignment or font and colour set. The page's undo
+// The texts of the selection: their count, and their alignment or font and colour set (texts inside
+// groups keep theirs; a new font refits the boxes, remakes the handles and redraws). The page's undo
 // point is saved first, and only when a text changes.
 int16_t SelectedTextCount(const model::SheetStore& store);
 void ModifySelectTextAlign(SheetWindow& w, int16_t align);

@@ -110,7 +110,7 @@ struct SheetWindowState {
     FloatPoint PressPoint;
     // The handle being dragged (-1 none), what it stands for and the box it drags.
     int16_t DragHandle = -1;
-    std::string DragKind;
+    int16_t DragKind = -1;
     int32_t DragIndex = 0;
     int16_t DragCorner = 0;
     std::array<model::Point, 11> BoxPts{};
@@ -133,6 +133,9 @@ struct SheetWindowState {
     std::array<model::Point, 2> EditBox{};
     model::SheetEntryIndex EditTextEntry = model::kNoSheetEntry;
     int32_t EditTextIndex = -1;
+
+    // The corner-rounding radius last accepted, offered by the next prompt.
+    std::string LastRoundRadius;
 
     // The wait panel: the user asked to stop, and the value that is 100 %.
     bool WaitCancel = false;

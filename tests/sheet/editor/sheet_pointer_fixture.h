@@ -114,7 +114,7 @@ struct SheetPointerFixture : SheetWindowFixture {
     }
 
     FakeEditorView editorView;
-    sheet_editor::SheetPointerWindow pw{w, editorView, nullptr, {}, {}, {}};
+    sheet_editor::SheetPointerWindow pw{w, editorView, nullptr, {}, {}, {}, nullptr, {}};
 };
 
 }  // namespace sheet_editor_testing

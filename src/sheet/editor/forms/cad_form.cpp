@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -39,6 +41,8 @@
 #include "sheet/editor/forms/qt_names.h"
 #include "sheet/editor/forms/sheet_images.h"
 #include "sheet/editor/forms/sheet_toolbars.h"
+#include "sheet/editor/handle_drag.h"
+#include "sheet/editor/sheet_edit_menu.h"
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 #include "sheet/editor/sheet_figure_scale.h"
@@ -115,8 +119,14 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     window_ = std::unique_ptr<SheetWindow>(
         new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
     SetupPrinterInfo(*window_, false);
-    pointer_ =
-        std::unique_ptr<SheetPointerWindow>(new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}});
+    pointer_ = std::unique_ptr<SheetPointerWindow>(
+        new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}, nullptr, {}});
+    pointer_->handlePress = [this](int16_t handle, const SheetPointerEvent& event) {
+        Handle_MouseDown(*pointer_, handle, event);
+    };
+    // The data check is offered in the developer mode only.
+    if (QAction* check = findChild<QAction*>(QtName(keys::kMnuDataCheck)))
+        check->setVisible(window_->run.DebugMode);
     picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
     palette_ = std::unique_ptr<SheetPalette>(new SheetPalette{*pointer_, *this, {}, {}});
     ConnectFigureBars();
@@ -130,33 +140,34 @@ CADForm::~CADForm() {
 
 void CADForm::BuildMenus() {
     menuBar()->addMenu(QString::fromUtf8("ファイル"))->setObjectName(QtName(keys::kMnuCADFile));
-    QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集"));
+    QMenu* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
     edit->setObjectName(QtName(editor::keys::kMnuPopup));
-    QMenu* scale = edit->addMenu(QString::fromUtf8("縮尺"));
-    scale->setObjectName(QtName(keys::kMnuScale));
-    // The items follow the scale list's order.
-    for (size_t i = 0; i < std::size(kScaleItems); ++i) {
-        const ScaleItem& item = kScaleItems[i];
-        QAction* action = scale->addAction(QStringLiteral("1/%1").arg(kScaleEntries[i]));
+    connect(edit, &QMenu::aboutToShow, this, [this] { ApplyEditMenuState(mnuPopup_Click(*pointer_)); });
+    for (const EditMenuItem& item : EditMenuItems()) {
+        QMenu* parent = item.parent.empty() ? edit : findChild<QMenu*>(QtName(item.parent));
+        if (parent == nullptr) continue;
+        const QString caption =
+            QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+        const bool submenu = std::any_of(EditMenuItems().begin(), EditMenuItems().end(),
+                                         [&](const EditMenuItem& other) { return other.parent == item.key; });
+        QAction* action = nullptr;
+        if (submenu) {
+            QMenu* menu = parent->addMenu(caption);
+            menu->setObjectName(QtName(item.key));
+            action = menu->menuAction();
+        } else {
+            action = parent->addAction(caption);
+        }
         action->setObjectName(QtName(item.key));
-        action->setCheckable(true);
-        const int16_t code = item.scaleCode;
-        connect(action, &QAction::triggered, this, [this, code] { ChangeScale(*window_, code); });
+        if (!item.shortcut.empty())
+            action->setShortcut(QKeySequence(
+                QString::fromUtf8(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
+        const bool shown = item.shown && (!item.debugOnly || window_ == nullptr || window_->run.DebugMode);
+        action->setVisible(shown);
+        if (item.separator) parent->addSeparator()->setVisible(shown);
+        if (submenu) continue;
+        ConnectEditItem(action, item.key);
     }
-    const char* captions[] = {"自動寸法", "通り芯", "外構", "柱"};
-    for (size_t i = 0; i < std::size(kDisplayItems); ++i) {
-        const DisplayItem item = kDisplayItems[i];
-        QAction* action = edit->addAction(QString::fromUtf8(captions[i]));
-        action->setObjectName(QtName(item.key));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, action, item] {
-            // The command turns the check mark over itself.
-            action->setChecked(!action->isChecked());
-            SwitchFigureDisplay(*window_, item.key, item.bit);
-        });
-    }
-    // Only a new figure sets the column bit.
-    findChild<QAction*>(QtName(keys::kMnuDispHasira))->setVisible(false);
     QAction* page = menuBar()->addAction(QString::fromUtf8("ページ管理"));
     page->setObjectName(QtName(keys::kMnuPage));
     connect(page, &QAction::triggered, this, [this] { OpenBookForm(); });
@@ -464,6 +475,11 @@ bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
     if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (watched == picture1_ && state_.DragHandle >= 0 &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
+        HandleDrag(*static_cast<QMouseEvent*>(event), event->type() == QEvent::MouseButtonRelease);
         return true;
     }
     if (watched == toolbar1_ && event->type() == QEvent::MouseButtonPress) {

@@ -44,6 +44,8 @@ class RibbonButton;
 
 namespace sheet_editor {
 
+struct EditMenuState;
+
 class CADForm final : public QMainWindow,
                       private SheetView,
                       private SheetEditorView,
@@ -174,6 +176,12 @@ class CADForm final : public QMainWindow,
     void ConnectFigureBars();
     // A press on the drawing box in sheet units, and the overlay painted over the page.
     void PicturePress(const QMouseEvent& press);
+    SheetPointerEvent SheetEventOf(const QMouseEvent& mouse) const;
+    // A handle being dragged: the pointer's move or release.
+    void HandleDrag(const QMouseEvent& mouse, bool released);
+    // The edit menu: an item's command, and the states the opening's pass set.
+    void ConnectEditItem(QAction* action, std::string_view key);
+    void ApplyEditMenuState(const EditMenuState& state);
     void PaintOverlay(QPainter& painter) const;
 
     void ApplyControl(const ControlRow& row);

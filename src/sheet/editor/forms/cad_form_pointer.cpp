@@ -2,18 +2,26 @@
 // overlay painted over the page, and the controls the pointer's logic shows and hides.
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolBar>
 #include <cmath>
+#include <string>
 
 #include "platform/canvas_device.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/handle_drag.h"
+#include "sheet/editor/sheet_edit_menu.h"
+#include "sheet/editor/sheet_figure_scale.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_press.h"
 
@@ -39,20 +47,80 @@ QString Name(std::string_view key) {
 
 }  // namespace
 
-void CADForm::PicturePress(const QMouseEvent& press) {
+SheetPointerEvent CADForm::SheetEventOf(const QMouseEvent& mouse) const {
     const platform::Canvas& box = picture1_->Canvas();
-    const QPointF at = press.position();
+    const QPointF at = mouse.position();
     SheetPointerEvent event;
-    event.button = ButtonOf(press.button());
-    const Qt::KeyboardModifiers m = press.modifiers();
+    event.button = ButtonOf(mouse.button());
+    const Qt::KeyboardModifiers m = mouse.modifiers();
     event.keys = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
                   m.testFlag(Qt::AltModifier)};
     event.x = static_cast<float>(
         box.ScaleLeft() + box.ScaleX(at.x(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
     event.y = static_cast<float>(
         box.ScaleTop() + box.ScaleY(at.y(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
-    Picture1_MouseDown(*pointer_, event);
+    return event;
+}
+
+void CADForm::PicturePress(const QMouseEvent& press) {
+    Picture1_MouseDown(*pointer_, SheetEventOf(press));
     picture1_->update();
+}
+
+void CADForm::HandleDrag(const QMouseEvent& mouse, bool released) {
+    const SheetPointerEvent event = SheetEventOf(mouse);
+    if (released)
+        Handle_MouseUp(*pointer_, event);
+    else
+        Handle_MouseMove(*pointer_, event);
+    picture1_->update();
+}
+
+void CADForm::ConnectEditItem(QAction* action, std::string_view key) {
+    for (const ScaleItem& item : kScaleItems)
+        if (item.key == key) {
+            action->setCheckable(true);
+            const int16_t code = item.scaleCode;
+            connect(action, &QAction::triggered, this, [this, code] { ChangeScale(*window_, code); });
+            return;
+        }
+    for (const DisplayItem& item : kDisplayItems)
+        if (item.key == key) {
+            action->setCheckable(true);
+            connect(action, &QAction::triggered, this, [this, action, item] {
+                // The command turns the check mark over itself.
+                action->setChecked(!action->isChecked());
+                SwitchFigureDisplay(*window_, item.key, item.bit);
+            });
+            return;
+        }
+    if (key == keys::kMnuStrVTop || key == keys::kMnuStrVMid || key == keys::kMnuStrVBtm ||
+        key == keys::kMnuKoutaiKyori)
+        action->setCheckable(true);
+    if (key == keys::kMnuPasteClip) {
+        connect(action, &QAction::triggered, this, [this] {
+            SystemClipboard clipboard;
+            if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+                if (data->hasImage()) clipboard.image = qvariant_cast<QImage>(data->imageData());
+                if (data->hasText()) clipboard.text = data->text().toStdString();
+            }
+            mnuPasteClip_Click(*pointer_, clipboard);
+            picture1_->update();
+        });
+        return;
+    }
+    const std::string name(key);
+    connect(action, &QAction::triggered, this, [this, name] {
+        EditMenuClick(*pointer_, name);
+        picture1_->update();
+    });
+}
+
+void CADForm::ApplyEditMenuState(const EditMenuState& state) {
+    for (const auto& [key, on] : state.enabled)
+        if (QAction* action = findChild<QAction*>(Name(key))) action->setEnabled(on);
+    for (const auto& [key, on] : state.checked)
+        if (QAction* action = findChild<QAction*>(Name(key))) action->setChecked(on);
 }
 
 void CADForm::PaintOverlay(QPainter& painter) const {
@@ -71,9 +139,15 @@ void CADForm::PaintOverlay(QPainter& painter) const {
         painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
         painter.drawRect(QRectF(pixel(shape2.min), pixel(shape2.max)));
     }
+    for (const SheetOverlayLine& line : overlay_.Line1) {
+        if (!line.visible) continue;
+        painter.setPen(QPen(line.exclusiveOr ? Qt::white : Qt::black, 0));
+        painter.setCompositionMode(line.exclusiveOr ? QPainter::RasterOp_SourceXorDestination
+                                                    : QPainter::CompositionMode_SourceOver);
+        painter.drawLine(pixel(line.a), pixel(line.b));
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(QPen(Qt::black, 0));
-    for (const SheetOverlayLine& line : overlay_.Line1)
-        if (line.visible) painter.drawLine(pixel(line.a), pixel(line.b));
     // Handles are whole pixels, white with a one-pixel border, centred on their point.
     painter.setBrush(Qt::white);
     for (int16_t id = 0; id < state_.HandleCount && static_cast<size_t>(id) < overlay_.Handle.size(); ++id) {

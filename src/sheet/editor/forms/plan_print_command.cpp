@@ -41,6 +41,8 @@ void PlanPrint(editor::Editor& e) {
     const model::SheetLayerIndex layer = model::FindOrAddSheetLayer(store, first, 0.01f);
     std::unique_ptr<CADForm> form = MakeCADForm(*e.plugins, e.app, e.plan);
     form->State().WorkLayer = layer;
+    // The rotation angle and the rounding radius are asked by the plan window's dialogs.
+    form->Pointer().dialogs = e.dialogs;
     const platform::Status shown = CmdPreview(e, *form, kModeHeimenPreview);
     form.reset();
     if (!shown) {

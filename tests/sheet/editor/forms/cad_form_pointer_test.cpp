@@ -111,8 +111,12 @@ TEST(CADFormPointer, HandlesAreTenPixelsAtEveryZoomAndDrawnOverThePage) {
     }
     // A press on a handle's square is the handle's, not the sheet's.
     w.SetView(1.0f);
-    w.Click(PointerWindow::At(6000, 1500) + QPoint(4, 4));
+    QTest::mousePress(w.form->Picture1(), Qt::LeftButton, {}, PointerWindow::At(6000, 1500) + QPoint(4, 4));
     EXPECT_EQ(w.form->State().DragHandle, 1);
+    EXPECT_TRUE(w.Selected(w.polygon));
+    // The release ends the drag.
+    QTest::mouseRelease(w.form->Picture1(), Qt::LeftButton, {}, PointerWindow::At(6000, 1500) + QPoint(4, 4));
+    EXPECT_EQ(w.form->State().DragHandle, -1);
     EXPECT_TRUE(w.Selected(w.polygon));
 }
 
