@@ -54,7 +54,7 @@ constexpr double kPasteTwipsPerInch = 1440;
 constexpr double kPasteInchesPerMetre = 39.37007874015748;
 constexpr double kPasteScreenDpi = 96;
 // The palette's select tool.
-constexpr std::string_view kSelectRibbon = "SSRibbon1(0)";
+constexpr std::string_view kSelectRibbonKey = "SSRibbon1(0)";
 
 constexpr std::array kMenuItems{
     EditMenuItem{keys::kMnuDelete, "削除", {}, "Del", true, false, true},
@@ -309,8 +309,8 @@ void MenuLinesToPolygon(SheetPointerWindow& pw) {
 
 // The palette's select button pressed, unless it is down: the window is in the select tool.
 void PressSelectButton(SheetPointerWindow& pw) {
-    if (pw.view.ButtonPressed(SheetToolbar::Palette, kSelectRibbon)) return;
-    pw.view.SetButtonPressed(SheetToolbar::Palette, kSelectRibbon, true);
+    if (pw.view.ButtonPressed(SheetToolbar::Palette, kSelectRibbonKey)) return;
+    pw.view.SetButtonPressed(SheetToolbar::Palette, kSelectRibbonKey, true);
     NewCommand(pw, SheetStateSelect);
 }
 
