@@ -19,10 +19,17 @@ int Px(int twips) {
 
 }  // namespace
 
-MakeAll3DForm::MakeAll3DForm(editor::Editor& e, BuildHome& home, QWidget* planWindow, QWidget* workWindow)
-    : QWidget(planWindow != nullptr ? planWindow : workWindow, Qt::Tool | Qt::FramelessWindowHint),
-      e_(e),
-      home_(home) {
+QWidget* MakeAll3DForm::FindOwner() {
+    QWidget* work = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() == "ZumenForm") return w;
+        if (w->objectName() == "WorkForm") work = w;
+    }
+    return work;
+}
+
+MakeAll3DForm::MakeAll3DForm(editor::Editor& e, BuildHome& home)
+    : QWidget(FindOwner(), Qt::Tool | Qt::FramelessWindowHint), e_(e), home_(home) {
     setObjectName("MakeAll3DForm");
     setWindowTitle("Form1");
     setFixedSize(Px(4500), Px(1515));
@@ -85,6 +92,10 @@ void MakeAll3DForm::Progress(int16_t& percent) {
 
 void MakeAll3DForm::Done(bool& success) {
     if (!success) e_.app.prompt.Message(kBuildStoppedMessage, platform::PromptIcon::Error);
+}
+
+std::unique_ptr<MakeAll3DForm> MakeAll3DWindow(editor::Editor& e) {
+    return std::make_unique<MakeAll3DForm>(e, e.plugins->Keep<BuildHome>());
 }
 
 }  // namespace threed::build

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editor/editor.h"
+#include "editor/plugins.h"
 #include "threed/build/build_home.h"
 #include "threed/build/td_class.h"
 
@@ -18,8 +19,9 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     Q_OBJECT
 
   public:
-    // Owned by the plan window when one is open, else by the work window.
-    MakeAll3DForm(editor::Editor& e, BuildHome& home, QWidget* planWindow, QWidget* workWindow);
+    // Owned by the plan window ("ZumenForm") when one is loaded, else by the work window.
+    MakeAll3DForm(editor::Editor& e, BuildHome& home);
+    static QWidget* FindOwner();
     // Gives every window back its input.
     ~MakeAll3DForm() override;
 
@@ -43,5 +45,8 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     QString message_;
     bool exteriorOnly_ = false;
 };
+
+// The progress window over the registry's build home; a caller that wants it makes it here.
+std::unique_ptr<MakeAll3DForm> MakeAll3DWindow(editor::Editor& e);
 
 }  // namespace threed::build
