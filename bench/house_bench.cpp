@@ -15,7 +15,7 @@
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "model/textures/texture_marks.h"
-#include "platform/canvas.h"
+#include "platform/canvas_painter.h"
 #include "support/boost_geometry.h"
 #include "threed/build/build_home.h"
 #include "threed/build/make_3d_scene.h"
@@ -41,15 +41,27 @@ class NoPictures final : public threed::TextureLoader {
     int16_t LoadTexture(std::string_view, std::string&) override { return 0; }
 };
 
+// One 256 x 256 grey picture that every face takes.
+void OnePicture(model::Plan& plan) {
+    model::TextureTable& t = plan.textures;
+    t.TextureEntries.assign(1, model::TextureEntry{});
+    t.TextureFlags.assign(1, 0);
+    t.TextureCount = 1;
+    t.TextureCapacity = 1;
+    model::TextureEntry& e = t.TextureEntries[0];
+    e.Width = e.Height = 256;
+    e.Loaded = -1;
+    e.KeyColor = -1;
+    e.Pixels.assign(256 * 256, 0x808080);
+}
+
 constexpr int32_t kWidth = 12000;
 constexpr int32_t kDepth = 9000;
 
 // Three floors of one outline, each with 40 wall lines across it and outdoor rooms at its front.
 struct House : editor_testing::EditorFixture {
     House() {
-        plan.textures.TextureEntries.assign(1, model::TextureEntry{});
-        plan.textures.TextureEntries[0].Width = plan.textures.TextureEntries[0].Height = 256;
-        plan.textures.TextureEntries[0].Loaded = -1;
+        OnePicture(plan);
         plan.BukkenData.Kiso = 400;
         plan.BukkenData.Noki1 = 3400;
         plan.BukkenData.Noki2 = 6200;
@@ -169,8 +181,7 @@ struct CutScene {
 void BM_CutFittingFaces(benchmark::State& state) {
     CutScene cut;
     model::Plan plan;
-    plan.textures.TextureEntries.assign(1, model::TextureEntry{});
-    plan.textures.TextureEntries[0].Width = plan.textures.TextureEntries[0].Height = 256;
+    OnePicture(plan);
     threed::Scene scene(plan);
     threed::SceneBuilds builds(scene, cut.pictures);
     for (auto _ : state) {

@@ -26,6 +26,8 @@ namespace {
 constexpr int16_t kKabeFaceKind = 12;
 constexpr int16_t kBorderFaceKind = 13;
 constexpr int32_t kHoleBoxTolerance = 3;
+// Beyond the outline engine's own snapping distances.
+constexpr int32_t kApartTolerance = 32;
 constexpr int16_t kInsideMargin = 3;
 constexpr int32_t kFragmentSerialLast = 32000;
 
@@ -148,9 +150,16 @@ platform::Status CutFittingFace(const FittingCutEnv& env, int32_t p) {
     const std::vector<int32_t> candidates = Candidates(env, p);
     if (candidates.empty()) return {};
     const std::vector<model::Point> outlineP = FrameOutline(scene, p, p);
+    model::BoundingBox boxP;
+    model::PointsBoundingBox(outlineP, boxP, model::BoxStart::FromFirstVertex);
     model::GaisyuSet set;
     for (const int32_t q : candidates) {
         const std::vector<model::Point> outlineQ = FrameOutline(scene, p, q);
+        if (outlineQ.empty()) continue;
+        // Outlines whose boxes lie apart neither cross nor hold each other: nothing would change.
+        model::BoundingBox boxQ;
+        model::PointsBoundingBox(outlineQ, boxQ, model::BoxStart::FromFirstVertex);
+        if (!BoxesOverlap(boxP.min, boxP.max, boxQ.min, boxQ.max, kApartTolerance)) continue;
         const platform::Result<bool> crossed = model::GaisyuIntersect(set, outlineP, outlineQ);
         KEST_TRY(crossed);
         if (crossed.value()) {

@@ -27,6 +27,16 @@ model::Vertex3 Moved(const model::Vertex3& v, const std::array<float, 3>& d) {
             static_cast<int32_t>(std::nearbyint(v.z + d[2]))};
 }
 
+// Whether trunc(k / q) < d, without the division: k, q and d are integers whose products a double holds
+// exactly.
+bool DepthInFront(double k, int64_t q, int32_t d) {
+    const double qd = static_cast<double>(q);
+    if (k == 0 || (k > 0) == (q > 0)) return q > 0 ? k < double(d) * qd : k > double(d) * qd;
+    // A negative quotient truncates up: it is below d when d is above 0 or the quotient is at most d - 1.
+    if (d >= 1) return true;
+    return q > 0 ? k <= (double(d) - 1) * qd : k >= (double(d) - 1) * qd;
+}
+
 }  // namespace
 
 bool CastsShadow(int16_t partKind) {
@@ -186,17 +196,16 @@ void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32
     if (std::abs(stepReal) > kLimit || std::abs(wReal) > kLimit || std::abs(kReal) > kLimit) return;
     const int64_t step = static_cast<int64_t>(stepReal);
     int64_t w = static_cast<int64_t>(wReal);
-    const double k = kReal;
     const int16_t count = (v.Flags & BackFacing) != 0 ? 1 : -1;
     if (r_.ShadowRow.size() <= static_cast<size_t>(x1)) return;
     if (r_.DepthRow.size() <= static_cast<size_t>(x1)) return;
+    const int32_t* depth = r_.DepthRow.data();
+    int16_t* counters = r_.ShadowRow.data();
     for (int32_t x = x0; x <= x1; ++x, w += step) {
-        const int64_t q = w / 32768;
+        // w / 32768 rounded toward zero, as the span kernel's shift of a magnitude.
+        const int64_t q = w >= 0 ? w >> 15 : -((-w) >> 15);
         if (q == 0) continue;
-        const double z = std::trunc(k / static_cast<double>(q));
-        if (z < r_.DepthRow[static_cast<size_t>(x)])
-            r_.ShadowRow[static_cast<size_t>(x)] =
-                static_cast<int16_t>(r_.ShadowRow[static_cast<size_t>(x)] + count);
+        if (DepthInFront(kReal, q, depth[x])) counters[x] = static_cast<int16_t>(counters[x] + count);
     }
 }
 
