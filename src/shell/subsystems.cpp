@@ -11,6 +11,7 @@
 #include "peers/peers_plugin.h"
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
+#include "threed/build/threed_plugin.h"
 #include "threed/threed_plugin.h"
 #include "underlay/underlay_plugin.h"
 
@@ -31,6 +32,7 @@ void RegisterSubsystems(editor::Plugins& plugins) {
     design_summary::Register(plugins);
     peers::Register(plugins);
     underlay::Register(plugins);
+    threed::build::Register(plugins);
 }
 
 }  // namespace shell

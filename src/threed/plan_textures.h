@@ -24,6 +24,8 @@ class PlanTextures final : public planview::TextureStore {
     const model::TextureEntry* GetTextureEntry(int16_t index) override;
 
     const TextureNameTable& Names() const { return names_; }
+    // The loader the builds load through; none before Bind.
+    TextureLoader* Loader() { return loading_.get(); }
 
   private:
     TextureNameTable names_;

@@ -106,7 +106,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
       palettes_(run.plugins, &run.app.env),
       catalogues_(run),
       popupDialogs_(&zumen),
-      planDialogs_(&zumen) {
+      planDialogs_(&zumen),
+      wait_(&zumen) {
     RegisterSubsystemForms(
         run.plugins, frame, [&run] { return run.editor.get(); }, &zumen,
         [&zumen] { return GetCanvasScreenPos(zumen); });
@@ -136,6 +137,7 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
         lentGrid_ = true;
     }
     run.plugins.Lend<editor::EnvironmentWindow>(this);
+    run.plugins.Lend<editor::WaitWindow>(&wait_);
     wholePlan_ =
         std::make_unique<PlanWholePlanCommands>(*window_, [this] { return planDialogs_.NewAngleDialog(); });
     editorView_.Attach(*run.editor, *window_);
@@ -179,6 +181,7 @@ PlanWindowHost::~PlanWindowHost() {
         run_.editor->dialogs = nullptr;
     }
     if (lentGrid_) run_.plugins.Lend<editor::GridWindow>(nullptr);
+    if (run_.plugins.Lent<editor::WaitWindow>() == &wait_) run_.plugins.Lend<editor::WaitWindow>(nullptr);
     if (run_.plugins.Lent<editor::EnvironmentWindow>() == this)
         run_.plugins.Lend<editor::EnvironmentWindow>(nullptr);
     run_.editor.reset();

@@ -13,6 +13,7 @@
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/plan_dialogs_qt.h"
 #include "shell/forms/plan_palettes.h"
+#include "shell/forms/plan_wait_window.h"
 #include "shell/forms/zumen_editor_view.h"
 #include "shell/forms/zumen_form.h"
 #include "shell/forms/zumen_screen.h"
@@ -73,6 +74,7 @@ class PlanWindowHost : public QObject, public editor::EnvironmentWindow {
     QtPlanDialogs planDialogs_;
     std::unique_ptr<PlanWholePlanCommands> wholePlan_;
     bool lentGrid_ = false;
+    PlanWaitWindow wait_;
 };
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "opening_fixture.h"
@@ -276,6 +277,24 @@ TEST(LoadTateguTexture, ThePictureOfEachType) {
     threed::KabeKaikou k(f.env);
     k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
     EXPECT_EQ(f.scene.PlaneAt(FaceOf(f, c, threed::PartKindOpening)).TextureIndex, 0);
+}
+
+// A face across x (the wall line running along y at x 500), whichever way it faces: its backing face
+// lies 20 behind it, against its normal, keyed (source, 43, serial).
+TEST(MakeKariKaikouFace, ABackingFaceAlongXLiesTwentyBehind) {
+    OpeningHouse f;
+    const model::ElementIndex w = f.AddFitting({500, 0}, {500, 1690}, 0, 2, 1100);
+    for (const auto& [p, q] : {std::pair{model::Point{500, 0}, model::Point{500, 3000}},
+                               std::pair{model::Point{500, 3000}, model::Point{500, 0}}}) {
+        const int32_t face = f.WallFace(p, q);
+        const double nx = f.scene.PlaneAt(face).NormalX;
+        ASSERT_EQ(nx * nx, 1.0);
+        const int32_t back = threed::MakeKariKaikouFace(f.env, w, face, 2);
+        ASSERT_NE(back, -1);
+        for (const Vertex3& v : f.Corners(back)) EXPECT_EQ(v.x, 500 - static_cast<int32_t>(20 * nx));
+        EXPECT_EQ(f.MarkOf(back).PartKind, threed::PartKindOpeningBack);
+        EXPECT_EQ(f.MarkOf(back).PartSerial, 2);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+#include "threed/render/drop_shadows.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "model/plan.h"
+#include "model/textures/texture_marks.h"
+#include "threed/model/scene_store.h"
+#include "threed/render/renderer.h"
+#include "threed/render/scan_edge.h"
+
+namespace threed::render {
+
+namespace {
+
+constexpr int32_t kTwoSidedClass = 3;
+
+model::Vertex3 Moved(const model::Vertex3& v, const std::array<float, 3>& d) {
+    return {static_cast<int32_t>(std::nearbyint(v.x + d[0])),
+            static_cast<int32_t>(std::nearbyint(v.height + d[1])),
+            static_cast<int32_t>(std::nearbyint(v.z + d[2]))};
+}
+
+// Whether trunc(k / q) < d, without the division: k, q and d are integers whose products a double holds
+// exactly.
+bool DepthInFront(double k, int64_t q, int32_t d) {
+    const double qd = static_cast<double>(q);
+    if (k == 0 || (k > 0) == (q > 0)) return q > 0 ? k < double(d) * qd : k > double(d) * qd;
+    // A negative quotient truncates up: it is below d when d is above 0 or the quotient is at most d - 1.
+    if (d >= 1) return true;
+    return q > 0 ? k <= (double(d) - 1) * qd : k >= (double(d) - 1) * qd;
+}
+
+}  // namespace
+
+bool CastsShadow(int16_t partKind) {
+    switch (partKind) {
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+        case 22:
+        case 23:
+        case 24:
+        case 26:
+        case 29:
+        case 44:
+            return true;
+        default:
+            return partKind >= 12 && partKind <= 20;
+    }
+}
+
+int16_t ShadowedShade(int16_t shade) {
+    return static_cast<int16_t>(shade - (shade - 200) / 2);
+}
+
+void DropShadows::MarkCasters() {
+    Scene& s = r_.scene();
+    for (int32_t i = Scene::PlaneBase; i < s.PlaneCount; ++i)
+        s.PlaneAt(i).Flags = static_cast<uint16_t>(s.PlaneAt(i).Flags & ~ShadowCaster);
+    const model::TextureMarkTable& t = s.plan().textureMarks;
+    std::set<int32_t> marked;
+    for (int16_t m = 0; m < t.TextureMarkCount; ++m) {
+        const model::TextureMark& mark = t.TextureMarks[static_cast<size_t>(m)];
+        if (mark.InUse == 0 || mark.PlaneIndex < 0 || mark.PlaneIndex >= s.PlaneCount) continue;
+        Plane3& p = s.PlaneAt(mark.PlaneIndex);
+        p.Flags = CastsShadow(mark.PartKind) ? static_cast<uint16_t>(p.Flags | ShadowCaster)
+                                             : static_cast<uint16_t>(p.Flags & ~ShadowCaster);
+        marked.insert(mark.PlaneIndex);
+    }
+    // Under the interior light the marked faces that cast outside do not, and the others do.
+    if (r_.SoftShadeMode != 0)
+        for (const int32_t i : marked)
+            s.PlaneAt(i).Flags = static_cast<uint16_t>(s.PlaneAt(i).Flags ^ ShadowCaster);
+}
+
+void DropShadows::MakeShadowVolumes() {
+    MarkCasters();
+    Scene& s = r_.scene();
+    s.BeginHashedVertices();
+    const double c = r_.ViewCos, sn = r_.ViewSin;
+    const std::array<double, 3>& lv = r_.LightVector;
+    std::array<float, 3> l{static_cast<float>(lv[0] * c - lv[2] * sn), static_cast<float>(lv[1]),
+                           static_cast<float>(lv[2] * c + lv[0] * sn)};
+    const float length = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
+    if (length == 0) return;
+    for (float& k : l) k /= length;
+    const std::array<float, 3> d{-kShadowExtrusion * l[0], -kShadowExtrusion * l[1],
+                                 -kShadowExtrusion * l[2]};
+
+    const int32_t casters = s.PlaneCount;
+    std::vector<int32_t> corners;
+    for (int32_t i = Scene::PlaneBase; i < casters; ++i) {
+        const Plane3& caster = s.PlaneAt(i);
+        if ((caster.Flags & ShadowCaster) == 0 || caster.CornerCount <= 0) continue;
+        const float dot = l[0] * static_cast<float>(caster.NormalX) +
+                          l[1] * static_cast<float>(caster.NormalY) +
+                          l[2] * static_cast<float>(caster.NormalZ);
+        if (dot >= 0) continue;
+        const size_t n = std::min(static_cast<size_t>(caster.CornerCount), caster.VertexIndices.size());
+        corners.assign(caster.VertexIndices.begin(),
+                       caster.VertexIndices.begin() + static_cast<ptrdiff_t>(n));
+        const int32_t parent = caster.ParentPlane;
+        if (s.PlaneCount + static_cast<int32_t>(n) + 2 >= s.PlaneCapacity)
+            s.ReservePlanes(static_cast<int16_t>(std::min<size_t>(n + 52, 32000)));
+        std::vector<int32_t> moved(n);
+        for (size_t k = 0; k < n; ++k) moved[k] = s.AddVertexHashed(Moved(s.VertexAt(corners[k]), d));
+
+        const auto add = [&s, i](std::vector<int32_t> indices, int32_t next) {
+            s.ReservePlanes(1);
+            const int32_t index = s.PlaneCount;
+            Plane3& p = s.PlaneAt(index);
+            p = Plane3{};
+            p.Flags = TwoSided;
+            p.ParentPlane = index;
+            p.NextHole = next;
+            p.FirstActiveEdge = -1;
+            p.ActiveEdgeCount = 0;
+            p.MarkIndex = -1;
+            p.CornerCount = static_cast<int16_t>(indices.size());
+            p.VertexIndices = std::move(indices);
+            int16_t count = p.CornerCount;
+            s.ComputePlaneNormal(p, count);
+            p.CornerCount = count;
+            if (count > 0) ++s.PlaneCount;
+            static_cast<void>(i);
+        };
+        add(std::vector<int32_t>(corners.rbegin(), corners.rend()), parent);
+        add(moved, i);
+        size_t prev = n - 1;
+        for (size_t k = 0; k < n; prev = k, ++k) {
+            if (corners[prev] == corners[k]) continue;
+            add({corners[prev], corners[k], moved[k], moved[prev]}, i);
+        }
+    }
+}
+
+void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
+    Scene& s = r_.scene();
+    std::vector<Plane3>& planes = s.Planes;
+    if (planes.size() <= kTwoSidedClass || planes[kTwoSidedClass].ClassNext == kTwoSidedClass) return;
+    const int32_t right = r_.RenderRight;
+    if (right < 0) return;
+    if (r_.ShadowRow.size() < static_cast<size_t>(right) + 1)
+        r_.ShadowRow.assign(static_cast<size_t>(right) + 2, 0);
+    std::fill_n(r_.ShadowRow.begin(), static_cast<size_t>(right) + 1, int16_t{0});
+    const int32_t edges = static_cast<int32_t>(r_.ScanEdges.size());
+    const auto valid = [edges](int32_t e) { return e >= 0 && e < edges; };
+    size_t steps = 0;
+    for (int32_t v = planes[kTwoSidedClass].ClassNext;
+         v != kTwoSidedClass && v >= 0 && static_cast<size_t>(v) < planes.size() && steps <= planes.size();
+         v = planes[static_cast<size_t>(v)].ClassNext, ++steps) {
+        const Plane3& p = planes[static_cast<size_t>(v)];
+        if (p.FirstActiveEdge == -1 || p.ActiveEdgeCount < 2 || !valid(p.FirstActiveEdge)) continue;
+        int32_t e = p.FirstActiveEdge;
+        for (int32_t pairs = 0; pairs < p.ActiveEdgeCount; ++pairs) {
+            const int32_t e2 = r_.ScanEdges[static_cast<size_t>(e)].RingNext;
+            if (!valid(e2)) break;
+            DrawShadowSpan(v, row, e, e2);
+            e = r_.ScanEdges[static_cast<size_t>(e2)].RingNext;
+            if (!valid(e) || e == p.FirstActiveEdge || e2 == p.FirstActiveEdge) break;
+        }
+    }
+    const size_t columns = std::min(static_cast<size_t>(right) + 1, shadeRow.size());
+    for (size_t x = 0; x < columns; ++x)
+        if (r_.ShadowRow[x] != 0) shadeRow[x] = ShadowedShade(shadeRow[x]);
+}
+
+void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
+    const Plane3& v = r_.scene().PlaneAt(plane);
+    int32_t x0 = static_cast<int32_t>(r_.ScanEdges[static_cast<size_t>(left)].X + 0.5f);
+    int32_t x1 = static_cast<int32_t>(r_.ScanEdges[static_cast<size_t>(right)].X + 0.5f) - 1;
+    x0 = std::max(x0, 0);
+    x1 = std::min<int32_t>(x1, r_.RenderRight);
+    if (x1 < x0) return;
+    const double w0 = (r_.RenderCentreY - (row + 0.5)) * v.ViewNormalY + r_.FocalDistance * v.ViewNormalZ;
+    const double inv = r_.InvDepthScale;
+    const double stepReal = std::trunc(inv * v.ViewNormalX);
+    const double wReal = stepReal == 0
+                             ? std::trunc(w0 * inv)
+                             : std::trunc(((x0 + 0.5 - r_.RenderCentreX) * v.ViewNormalX + w0) * inv);
+    const double kReal = std::trunc(-double(r_.FocalDistance) * v.ViewPlaneD * r_.DepthScale);
+    // A term beyond 32 bits leaves the span uncounted, as a failing step of the row is passed over.
+    constexpr double kLimit = 2147483647.0;
+    if (std::abs(stepReal) > kLimit || std::abs(wReal) > kLimit || std::abs(kReal) > kLimit) return;
+    const int64_t step = static_cast<int64_t>(stepReal);
+    int64_t w = static_cast<int64_t>(wReal);
+    const int16_t count = (v.Flags & BackFacing) != 0 ? 1 : -1;
+    if (r_.ShadowRow.size() <= static_cast<size_t>(x1)) return;
+    if (r_.DepthRow.size() <= static_cast<size_t>(x1)) return;
+    const int32_t* depth = r_.DepthRow.data();
+    int16_t* counters = r_.ShadowRow.data();
+    for (int32_t x = x0; x <= x1; ++x, w += step) {
+        // w / 32768 rounded toward zero, as the span kernel's shift of a magnitude.
+        const int64_t q = w >= 0 ? w >> 15 : -((-w) >> 15);
+        if (q == 0) continue;
+        if (DepthInFront(kReal, q, depth[x])) counters[x] = static_cast<int16_t>(counters[x] + count);
+    }
+}
+
+}  // namespace threed::render
