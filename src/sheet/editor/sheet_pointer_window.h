@@ -1,8 +1,11 @@
 #pragma once
-// What the pointer's operations work on: the sheet window's logic, its pointer-side view and the part
-// dialog (none: the part tool places nothing).
+// What the pointer's operations work on: the sheet window's logic, its pointer-side view, the part
+// dialog (none: the part tool places nothing), the text dialog and the form objects' templates.
 #include <functional>
+#include <memory>
 
+#include "sheet/documents/form_objects.h"
+#include "sheet/documents/text_dialog.h"
 #include "sheet/editor/sheet_editor_view.h"
 #include "sheet/editor/sheet_window.h"
 
@@ -18,6 +21,10 @@ struct SheetPointerWindow {
     std::function<bool(float x, float y)> checkExClick;
     // A press on a shown handle, by its number; none: the handle takes the press and does nothing.
     std::function<void(int16_t handle, const SheetPointerEvent& event)> handlePress;
+    // A fresh text dialog for one use; none: the text tool and the selectable texts add nothing.
+    std::function<std::unique_ptr<sheet::SheetTextDialog>()> textDialog{};
+    // The hidden controls form objects are measured on; none: nothing is inserted.
+    sheet::FormObjectTemplates* objectTemplates = nullptr;
 
     SheetWindowState& state() { return window.state; }
     model::SheetStore& store() { return window.plan.sheet; }

@@ -82,6 +82,7 @@ struct SheetWindowState {
     std::vector<model::Point> PolyPoints;
     int16_t PolyPointCount = 0;
     int16_t PolyCapacity = 10;
+    // NOT the index of the sheet dimension drawn red under the pointer; 0 none. A redraw resets it.
     int32_t LastHoverEntry = 0;
 
     // The pointer's data (sheet/editor/sheet_pointer.h names the states and the steps).
@@ -108,6 +109,8 @@ struct SheetWindowState {
         float y = 0;
     };
     FloatPoint PressPoint;
+    // The last snapped position a movement saw; kept across tools for the window's life.
+    FloatPoint LastPointer;
     // The handle being dragged (-1 none), what it stands for and the box it drags.
     int16_t DragHandle = -1;
     std::string DragKind;
