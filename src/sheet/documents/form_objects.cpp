@@ -7,6 +7,7 @@
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_hit_test.h"
+#include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_selection.h"
 #include "sheet/engine/sheet_undo.h"
 
@@ -43,9 +44,12 @@ model::SheetEntryIndex SearchObject(const model::SheetStore& store, float x, flo
 }
 
 std::optional<model::BoundingBox> ObjectFrame(const model::SheetStore& store, model::SheetEntryIndex entry) {
-    if (entry == model::kNoSheetEntry) return std::nullopt;
+    if (entry.value() < 0 || !store.LayerTable.Holds(store.CurSheetLayer) ||
+        entry.value() >= SheetLayerAt(store, store.CurSheetLayer).Count)
+        return std::nullopt;
     SheetElementInfo info;
-    if (!GetSheetElementInfo(store, entry, info) || info.OpCode != model::SheetOpObject) return std::nullopt;
+    GetSheetElement(store, entry, info);
+    if (info.OpCode != model::SheetOpObject) return std::nullopt;
     if (info.EntityIndex < 0 || static_cast<size_t>(info.EntityIndex) >= store.SheetObjects.Records.size())
         return std::nullopt;
     const model::SheetObject& o = store.SheetObjects.Records[static_cast<size_t>(info.EntityIndex)];
