@@ -105,6 +105,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     pointer_ =
         std::unique_ptr<SheetPointerWindow>(new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}});
     picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
+    WireDrawing();
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -445,6 +446,14 @@ bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
     if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (watched == picture1_ && event->type() == QEvent::MouseMove) {
+        PictureMove(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (watched == picture1_ && event->type() == QEvent::MouseButtonRelease) {
+        PictureRelease(*static_cast<QMouseEvent*>(event));
         return true;
     }
     if (watched == toolbar1_ && event->type() == QEvent::MouseButtonPress) {

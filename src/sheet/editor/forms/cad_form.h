@@ -133,8 +133,17 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     void ShowLineSample(bool shown) override;
     void ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t width) override;
     void ClearAllGuide() override {}
+    model::Point LabelSize(const std::string& text) const override;
+    void SetPictureTip(const std::string& tip) override;
+    void RefreshPicture() override;
     // A press on the drawing box in sheet units, and the overlay painted over the page.
     void PicturePress(const QMouseEvent& press);
+    // Movements and releases over the drawing box (cad_form_drawing.cpp), the size labels shown as the
+    // pointer left them, and the text dialog, selectable texts and form objects wired to the pointer.
+    void PictureMove(const QMouseEvent& move);
+    void PictureRelease(const QMouseEvent& release);
+    void ShowSizeLabels();
+    void WireDrawing();
     void PaintOverlay(QPainter& painter) const;
 
     void ApplyControl(const ControlRow& row);
@@ -163,6 +172,7 @@ class CADForm final : public QMainWindow, private SheetView, private SheetEditor
     std::unique_ptr<SheetWindow> window_;
     SheetOverlayItems overlay_;
     std::unique_ptr<SheetPointerWindow> pointer_;
+    std::unique_ptr<sheet::FormObjectTemplates> objectTemplates_;
     bool activated_ = false;
     bool autoRedraw_ = true;
 
