@@ -56,6 +56,10 @@ void ClickObject(SheetPointerWindow& pw, float, float, bool) {
     RedrawPointerWindow(pw);
 }
 
+void ResetObject(SheetPointerWindow& pw) {
+    pw.state().ActiveObject = -1;
+}
+
 bool CheckExClick(SheetPointerWindow& pw, float x, float y) {
     if (pw.state().FormMode == kModePrintForm) return false;
     const int32_t text = sheet::SelectableTextAt(pw.store(), x, y, PixelsInSheetUnits(pw, 3));

@@ -122,6 +122,8 @@ struct SheetWindowState {
     // The next data-field label of the print-form editor.
     int16_t TextNumber = 0;
     int16_t FocusedObject = -1;
+    // The object whose control is shown over it for operation; -1 none (nothing makes one active yet).
+    int16_t ActiveObject = -1;
     // The part last chosen in the part dialog: its layer, its base point and its extent.
     model::SheetLayerIndex PartLayer = model::kNoSheetLayer;
     int16_t PartBaseId = 0;
