@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "sheet/documents/forms/text_edit_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 #include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_page_button.h"
@@ -81,7 +82,14 @@ void QtConsoleWindows::PulseWaitPointer() {
 
 HostSheetWindow& SheetWindowOf(editor::Plugins& plugins) {
     LispForms& forms = plugins.Keep<LispForms>();
-    if (!forms.sheetWindow) forms.sheetWindow = std::make_unique<CadFormWindow>(plugins);
+    if (!forms.sheetWindow) {
+        forms.sheetWindow = std::make_unique<CadFormWindow>(plugins);
+        // Shown for the script to look at: nothing is given to it or read back.
+        forms.sheetWindow->showTextEditForm = [&forms] {
+            sheet::TextEditForm dialog(forms.windows.Form());
+            dialog.ShowModal();
+        };
+    }
     return *forms.sheetWindow;
 }
 

@@ -10,6 +10,7 @@
 #include "editor/command_keys.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/result.h"
+#include "sheet/documents/text_dialog.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_change.h"
 #include "sheet/editor/sheet_clip.h"
@@ -256,23 +257,22 @@ void MenuEditText(SheetPointerWindow& pw) {
     model::SheetStore& store = pw.store();
     int32_t record = -1;
     const model::SheetText* t = MenuFirstSelectedText(store, record);
-    if (t == nullptr || !pw.EditSheetText) return;
-    const sheet::SheetFont f = sheet::GetSheetTextFont(store, record);
-    SheetTextEdit edit{t->Text,
-                       {f.Name, static_cast<float>(f.Size), f.Bold, f.Italic, f.Strikethrough, f.Underline},
-                       t->Color,
-                       t->Align,
-                       pw.state().FormMode == kModePrintForm};
-    if (!pw.EditSheetText(edit)) return;
+    if (t == nullptr || !pw.textDialog) return;
+    std::unique_ptr<sheet::SheetTextDialog> dialog = pw.textDialog();
+    if (dialog == nullptr) return;
+    dialog->SetString(t->Text);
+    dialog->SetFont(store, record, t->Color);
+    dialog->SetAlign(t->Align);
+    if (pw.state().FormMode == kModePrintForm) {
+        dialog->SetupDatabase(sheet::TextValueDatabasePath(pw.window.services.options.pictures.program));
+        dialog->SetupListForMente();
+    }
+    dialog->ShowModal();
+    if (!dialog->OK()) return;
+    const std::string text = dialog->GetString();
     const bool changed = ChangeSheet(store, [&](model::SheetStore& st) {
-        st.SheetTexts.Records[static_cast<size_t>(record)].Text = edit.text;
-        sheet::SetSheetTextFont(st,
-                                {edit.font.name, edit.font.size, edit.font.bold, edit.font.italic,
-                                 edit.font.underline, edit.font.strikethrough},
-                                record);
-        model::SheetText& styled = st.SheetTexts.Records[static_cast<size_t>(record)];
-        styled.Color = edit.colour;
-        styled.Align = edit.align;
+        st.SheetTexts.Records[static_cast<size_t>(record)].Text = text;
+        dialog->GetFontInfo(st, record);
     });
     if (changed) ModifyString(pw.window, record);
     MenuRemade(pw);

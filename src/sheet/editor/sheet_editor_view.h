@@ -36,6 +36,14 @@ class SheetEditorView {
     virtual void ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t width) = 0;
     // The setback guides removed (their owner builds them).
     virtual void ClearAllGuide() = 0;
+    // The size a label takes for the text, in sheet units (none known: nothing).
+    virtual model::Point LabelSize(const std::string& text) const {
+        static_cast<void>(text);
+        return {};
+    }
+    // The drawing box's tool tip, and the box shown again after drawing straight onto it.
+    virtual void SetPictureTip(const std::string& tip) { static_cast<void>(tip); }
+    virtual void RefreshPicture() {}
 };
 
 // The part dialog: empty when closed without a choice, else the scratch layer holding the part and

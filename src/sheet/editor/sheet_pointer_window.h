@@ -1,26 +1,19 @@
 #pragma once
-// What the pointer's operations work on: the sheet window's logic, its pointer-side view and the part
-// dialog (none: the part tool places nothing).
+// What the pointer's operations work on: the sheet window's logic, its pointer-side view, the part
+// dialog (none: the part tool places nothing), the text dialog and the form objects' templates.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editor/plan_dialogs.h"
 #include "platform/canvas_types.h"
+#include "sheet/documents/form_objects.h"
+#include "sheet/documents/text_dialog.h"
 #include "sheet/editor/sheet_editor_view.h"
 #include "sheet/editor/sheet_window.h"
 
 namespace sheet_editor {
-
-// What the text dialog edits: a text's string, font with colour, and alignment code; in the print-form
-// editor the dialog offers the template's value lists.
-struct SheetTextEdit {
-    std::string text;
-    platform::CanvasFont font;
-    platform::Color colour = 0;
-    int16_t align = 0;
-    bool printForm = false;
-};
 
 struct SheetPointerWindow {
     SheetWindow& window;
@@ -34,8 +27,10 @@ struct SheetPointerWindow {
     std::function<void(int16_t handle, const SheetPointerEvent& event)> handlePress;
     // The plan window's small dialogs (the rotation angle, the input box); none: every one cancelled.
     editor::PlanDialogs* dialogs = nullptr;
-    // The text dialog shown modally over the edit, true when confirmed; none: cancelled.
-    std::function<bool(SheetTextEdit& edit)> EditSheetText;
+    // A fresh text dialog for one use; none: the text tool and the selectable texts add nothing.
+    std::function<std::unique_ptr<sheet::SheetTextDialog>()> textDialog{};
+    // The hidden controls form objects are measured on; none: nothing is inserted.
+    sheet::FormObjectTemplates* objectTemplates = nullptr;
 
     SheetWindowState& state() { return window.state; }
     model::SheetStore& store() { return window.plan.sheet; }

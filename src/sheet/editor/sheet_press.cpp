@@ -2,16 +2,24 @@
 
 #include <span>
 
+#include "sheet/editor/sheet_area_zoom_tool.h"
+#include "sheet/editor/sheet_box_tool.h"
 #include "sheet/editor/sheet_handles.h"
+#include "sheet/editor/sheet_line_tool.h"
+#include "sheet/editor/sheet_object_tool.h"
+#include "sheet/editor/sheet_polygon_tool.h"
 #include "sheet/editor/sheet_press_arms.h"
 #include "sheet/editor/sheet_snap.h"
+#include "sheet/editor/sheet_text_tool.h"
 
 namespace sheet_editor {
 namespace {
 
 using PressTable = std::span<const SheetPressArm> (*)();
 
-constexpr PressTable kPressTables[] = {SheetSelectPresses};
+constexpr PressTable kPressTables[] = {SheetSelectPresses,  SheetLinePresses, SheetBoxPresses,
+                                       SheetPolygonPresses, SheetTextPresses, SheetAreaZoomPresses,
+                                       SheetObjectPresses};
 
 const SheetPressArm* FindArm(int16_t state) {
     for (PressTable table : kPressTables)

@@ -82,6 +82,7 @@ struct SheetWindowState {
     std::vector<model::Point> PolyPoints;
     int16_t PolyPointCount = 0;
     int16_t PolyCapacity = 10;
+    // NOT the index of the sheet dimension drawn red under the pointer; 0 none. A redraw resets it.
     int32_t LastHoverEntry = 0;
 
     // The pointer's data (sheet/editor/sheet_pointer.h names the states and the steps).
@@ -108,6 +109,8 @@ struct SheetWindowState {
         float y = 0;
     };
     FloatPoint PressPoint;
+    // The last snapped position a movement saw; kept across tools for the window's life.
+    FloatPoint LastPointer;
     // The handle being dragged (-1 none), what it stands for and the box it drags.
     int16_t DragHandle = -1;
     int16_t DragKind = -1;
@@ -119,6 +122,8 @@ struct SheetWindowState {
     // The next data-field label of the print-form editor.
     int16_t TextNumber = 0;
     int16_t FocusedObject = -1;
+    // The object whose control is shown over it for operation; -1 none (nothing makes one active yet).
+    int16_t ActiveObject = -1;
     // The part last chosen in the part dialog: its layer, its base point and its extent.
     model::SheetLayerIndex PartLayer = model::kNoSheetLayer;
     int16_t PartBaseId = 0;

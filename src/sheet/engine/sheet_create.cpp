@@ -90,13 +90,17 @@ model::SheetEntryIndex AddSheetText(model::SheetStore& store, model::Point p1, m
     return AppendSheetOp(store, model::SheetOpText, slot);
 }
 
+bool IsSheetPolygonAccepted(std::span<const model::Point> points, int16_t pointCount) {
+    if (pointCount <= 2) return false;
+    KEST_CHECK(static_cast<size_t>(pointCount) <= points.size());
+    return std::abs(model::TwicePolygonArea(points.first(static_cast<size_t>(pointCount)))) >= 0.0001;
+}
+
 model::SheetEntryIndex AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points,
                                        int16_t pointCount, int32_t lineColor, int32_t fillColor,
                                        int16_t width, int16_t polyFlags) {
-    if (pointCount <= 2) return model::kNoSheetEntry;
-    KEST_CHECK(static_cast<size_t>(pointCount) <= points.size());
+    if (!IsSheetPolygonAccepted(points, pointCount)) return model::kNoSheetEntry;
     std::span<const model::Point> used = points.first(static_cast<size_t>(pointCount));
-    if (std::abs(model::TwicePolygonArea(used)) < 0.0001) return model::kNoSheetEntry;
     int32_t slot = AllocSheetPolygon(store);
     model::SheetPolygon& r = store.SheetPolygons.Records[static_cast<size_t>(slot)];
     r.Points.assign(static_cast<size_t>(pointCount) + 1, model::Point{});

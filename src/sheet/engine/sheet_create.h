@@ -34,6 +34,8 @@ model::SheetEntryIndex AddSheetLine(model::SheetStore& store, model::Point p1, m
 model::SheetEntryIndex AddSheetText(model::SheetStore& store, model::Point p1, model::Point p2,
                                     std::string_view text, const SheetFont& font, int32_t color,
                                     int16_t align);
+// Whether AddSheetPolygon takes the points: three or more, with area.
+bool IsSheetPolygonAccepted(std::span<const model::Point> points, int16_t pointCount);
 // -1 for fewer than three points or a polygon without area.
 model::SheetEntryIndex AddSheetPolygon(model::SheetStore& store, std::span<const model::Point> points,
                                        int16_t pointCount, int32_t lineColor, int32_t fillColor,

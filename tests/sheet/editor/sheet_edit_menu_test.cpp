@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <memory>
 #include <string>
 
+#include "fake_text_dialog.h"
 #include "scripted_sheet_dialogs.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/engine/sheet_create.h"
@@ -123,20 +126,23 @@ TEST(EditMenuCommands, UngroupAndVerticalPositionTakeTheirUndoPoint) {
     EXPECT_EQ(g.plan.sheet.SheetTexts.Records[static_cast<size_t>(g.Op(t).EntityIndex)].Align, 1);
 }
 
-TEST(EditMenuCommands, TextEditGoesThroughTheHookAndCancelledChangesNothing) {
+TEST(EditMenuCommands, TextEditGoesThroughTheTextDialogAndCancelledChangesNothing) {
     MenuFixture f;
     const model::SheetEntryIndex t = f.Text({0, 0}, {10, 10}, "旧");
     f.Select(t);
     sheet_editor::EditMenuClick(f.pw, keys::kMnuStrEditObject);
-    EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet)) << "no hook: cancelled";
-    f.pw.EditSheetText = [](sheet_editor::SheetTextEdit& edit) {
-        EXPECT_EQ(edit.text, "旧");
-        EXPECT_FALSE(edit.printForm);
-        edit.text = "新しい";
-        edit.colour = 0xFF;
-        return true;
-    };
+    EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet)) << "no dialog: cancelled";
+    sheet_editor_testing::TextDialogScript script;
+    f.pw.textDialog = [&script] { return std::make_unique<sheet_editor_testing::FakeTextDialog>(script); };
+    script.ok = false;
     sheet_editor::EditMenuClick(f.pw, keys::kMnuStrEditObject);
+    EXPECT_EQ(script.stringGiven, "旧");
+    EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet)) << "cancelled";
+    script.ok = true;
+    script.text = "新しい";
+    script.colour = 0xFF;
+    sheet_editor::EditMenuClick(f.pw, keys::kMnuStrEditObject);
+    EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), "SetupDatabase"), 0) << "not a print form";
     const model::SheetText& text = f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.Op(t).EntityIndex)];
     EXPECT_EQ(text.Text, "新しい");
     EXPECT_EQ(text.Color, 0xFF);

@@ -44,6 +44,7 @@ class FakeEditorView final : public sheet_editor::SheetEditorView {
         lineSample = true;
     }
     void ClearAllGuide() override { ++guideClears; }
+    void SetPictureTip(const std::string& text) override { tip = text; }
 
     struct InPlace {
         model::Point p1;
@@ -66,6 +67,7 @@ class FakeEditorView final : public sheet_editor::SheetEditorView {
     std::optional<bool> lineSample;
     std::optional<LineStyle> lineStyle;
     int guideClears = 0;
+    std::optional<std::string> tip;
 };
 
 struct SheetPointerFixture : SheetWindowFixture {

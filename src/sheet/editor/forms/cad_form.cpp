@@ -130,6 +130,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
     palette_ = std::unique_ptr<SheetPalette>(new SheetPalette{*pointer_, *this, {}, {}});
     ConnectFigureBars();
+    WireDrawing();
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -480,6 +481,14 @@ bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picture1_ && state_.DragHandle >= 0 &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
         HandleDrag(*static_cast<QMouseEvent*>(event), event->type() == QEvent::MouseButtonRelease);
+        return true;
+    }
+    if (watched == picture1_ && event->type() == QEvent::MouseMove) {
+        PictureMove(*static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (watched == picture1_ && event->type() == QEvent::MouseButtonRelease) {
+        PictureRelease(*static_cast<QMouseEvent*>(event));
         return true;
     }
     if (watched == toolbar1_ && event->type() == QEvent::MouseButtonPress) {

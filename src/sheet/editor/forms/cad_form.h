@@ -182,6 +182,15 @@ class CADForm final : public QMainWindow,
     // The edit menu: an item's command, and the states the opening's pass set.
     void ConnectEditItem(QAction* action, std::string_view key);
     void ApplyEditMenuState(const EditMenuState& state);
+    model::Point LabelSize(const std::string& text) const override;
+    void SetPictureTip(const std::string& tip) override;
+    void RefreshPicture() override;
+    // Movements and releases over the drawing box (cad_form_drawing.cpp), the size labels shown as the
+    // pointer left them, and the text dialog, selectable texts and form objects wired to the pointer.
+    void PictureMove(const QMouseEvent& move);
+    void PictureRelease(const QMouseEvent& release);
+    void ShowSizeLabels();
+    void WireDrawing();
     void PaintOverlay(QPainter& painter) const;
 
     void ApplyControl(const ControlRow& row);
@@ -213,6 +222,7 @@ class CADForm final : public QMainWindow,
     std::unique_ptr<SheetPalette> palette_;
     // True while ResizeControls moves the splitter, whose notification then lays nothing out.
     bool inLayout_ = false;
+    std::unique_ptr<sheet::FormObjectTemplates> objectTemplates_;
     bool activated_ = false;
     bool autoRedraw_ = true;
 
