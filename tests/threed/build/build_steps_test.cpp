@@ -206,12 +206,18 @@ TEST(BuildSteps, ModelRoofFacesOfOneRoofFaceShareKeys) {
     modelFace({{-600, -600}, {4550, -600}, {4550, 3640}, {-600, 3640}});
     modelFace({{4550, -600}, {9700, -600}, {9700, 3640}, {4550, 3640}});
     threed::build::Make3DScene(f.editor, f.home);
-    const auto tops = f.FacesOf(roof, threed::PartKindYaneTop);
-    ASSERT_EQ(tops.size(), 1u);  // one mark: the second face's top took the first one's key
-    EXPECT_EQ(tops[0]->PartSerial, 1);
     const threed::Scene& scene = f.home.SceneOf(f.plan);
-    EXPECT_EQ(r.PlaneIndex, tops[0]->PlaneIndex);
-    EXPECT_GT(scene.VertexAt(scene.PlaneAt(r.PlaneIndex).VertexIndices[0]).x, 4000);
+    const model::TextureMarkTable& marks = f.plan.textureMarks;
+    std::vector<int32_t> tops;  // in build order
+    for (int32_t p = threed::Scene::PlaneBase; p < scene.PlaneCount; ++p) {
+        const int32_t m = scene.PlaneAt(p).MarkIndex;
+        if (m < 0) continue;
+        const model::TextureMark& mark = marks.TextureMarks[static_cast<size_t>(m)];
+        if (mark.PartSource == roof.value() && mark.PartKind == threed::PartKindYaneTop) tops.push_back(p);
+    }
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_EQ(scene.PlaneAt(tops[0]).MarkIndex, scene.PlaneAt(tops[1]).MarkIndex);
+    EXPECT_EQ(r.PlaneIndex, tops[1]);
 }
 
 }  // namespace
