@@ -20,36 +20,15 @@
 #include "sheet/editor/sheet_tools.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/engine/sheet_entries.h"
+#include "sheet_page_window.h"
 #include "support/on_modal.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"
 
 namespace {
 
-struct DrawingWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
-    DrawingWindow() {
-        plugins.Lend<print::PrinterAccess>(&printer);
-        page = model::NewSheetLayer(plan.sheet, "描画");
-        plan.sheet.LayerTable.At(page).Scale = 0.01f;
-        plan.sheet.LayerTable.At(page).Flags = model::kSheetLayerVisible;
-        model::SetCurSheetLayer(plan.sheet, page);
-        sheet_editor::RegisterForms(plugins, nullptr);
-        form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().FormMode = sheet_editor::kModeHeimenPreview;
-        form->State().WorkLayer = page;
-        form->resize(700, 560);
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        platform::Canvas& box = form->Picture1()->Canvas();
-        form->State().ViewZoom = 1.0f;
-        box.SetScaleMode(platform::ScaleUnits::User);
-        box.SetScaleWidth(static_cast<float>(box.Width()));
-        box.SetScaleHeight(static_cast<float>(box.Height()));
-        box.SetScaleLeft(0);
-        box.SetScaleTop(0);
-        sheet_editor::SyncScrollBars(form->Window());
-        form->AllDraw();
-    }
+struct DrawingWindow : sheet_editor_testing::SheetPageWindow {
+    DrawingWindow() : SheetPageWindow("描画") { Open(); }
     void Tool(int16_t code) { sheet_editor::NewCommand(form->Pointer(), code); }
     void MoveTo(QPoint pixel) { QTest::mouseMove(form->Picture1(), pixel); }
     void ClickAt(QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
@@ -62,10 +41,6 @@ struct DrawingWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> 
         for (int16_t i = 0; i < layer.Count; ++i) n += layer.Ops[static_cast<size_t>(i)].OpCode == opCode;
         return n;
     }
-
-    print_testing::FakePrinter printer;
-    model::SheetLayerIndex page;
-    std::unique_ptr<sheet_editor::CADForm> form;
 };
 
 TEST(CADFormDrawing, ALineBoxPolygonAndTextDrawnWithTheMouse) {

@@ -21,42 +21,22 @@
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
+#include "sheet_page_window.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"
 
 namespace {
 
-struct EditWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
-    EditWindow() {
-        plugins.Lend<print::PrinterAccess>(&printer);
-        page = model::NewSheetLayer(plan.sheet, "編集");
-        plan.sheet.LayerTable.At(page).Scale = 0.01f;
-        plan.sheet.LayerTable.At(page).Flags = model::kSheetLayerVisible;
-        model::SetCurSheetLayer(plan.sheet, page);
+struct EditWindow : sheet_editor_testing::SheetPageWindow {
+    EditWindow() : SheetPageWindow("編集") {
         sheet::AddSheetLine(plan.sheet, {1500, 1500}, {6000, 1500}, 0, 0, 0);
         sheet::AddSheetLine(plan.sheet, {6000, 1500}, {6000, 6000}, 0, 0, 0);
-        sheet_editor::RegisterForms(plugins, nullptr);
-        form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().FormMode = sheet_editor::kModeHeimenPreview;
-        form->State().WorkLayer = page;
-        form->State().SheetScale = 0.01f;
-        form->State().GridPitch = 100;
-        form->Pointer().dialogs = &dialogs;
-        form->resize(700, 560);
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        platform::Canvas& box = form->Picture1()->Canvas();
-        form->State().ViewZoom = 1.0f;
-        box.SetScaleMode(platform::ScaleUnits::User);
-        box.SetScaleWidth(static_cast<float>(box.Width()));
-        box.SetScaleHeight(static_cast<float>(box.Height()));
-        box.SetScaleLeft(0);
-        box.SetScaleTop(0);
-        sheet_editor::SyncScrollBars(form->Window());
-        form->AllDraw();
+        Open([this](sheet_editor::CADForm& f) {
+            f.State().SheetScale = 0.01f;
+            f.State().GridPitch = 100;
+            f.Pointer().dialogs = &dialogs;
+        });
     }
-    // The pixel of a sheet point at zoom 1 (15 twips a pixel).
-    static QPoint At(int x, int y) { return {x / 15, y / 15}; }
     // Live lines of the page, in list order.
     std::vector<std::pair<model::Point, model::Point>> Lines() const {
         std::vector<std::pair<model::Point, model::Point>> lines;
@@ -70,10 +50,7 @@ struct EditWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
         return lines;
     }
 
-    print_testing::FakePrinter printer;
     sheet_editor_testing::ScriptedSheetDialogs dialogs;
-    model::SheetLayerIndex page;
-    std::unique_ptr<sheet_editor::CADForm> form;
 };
 
 TEST(CADFormEdit, RightClickRoundsTheCornerAndAHandleDragIsUndone) {

@@ -17,54 +17,26 @@
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
+#include "sheet_page_window.h"
 #include "support/picture_check.h"
 #include "support/widget_app.h"
 
 namespace {
 
-struct PointerWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
-    PointerWindow() {
-        plugins.Lend<print::PrinterAccess>(&printer);
-        page = model::NewSheetLayer(plan.sheet, "ポインタ");
-        plan.sheet.LayerTable.At(page).Scale = 0.01f;
-        plan.sheet.LayerTable.At(page).Flags = model::kSheetLayerVisible;
-        model::SetCurSheetLayer(plan.sheet, page);
+struct PointerWindow : sheet_editor_testing::SheetPageWindow {
+    PointerWindow() : SheetPageWindow("ポインタ") {
         line = sheet::AddSheetLine(plan.sheet, {1500, 1500}, {6000, 1500}, 0, 0, 0);
         const model::Point square[4] = {{1500, 3000}, {4500, 3000}, {4500, 5000}, {1500, 5000}};
         polygon = sheet::AddSheetPolygon(plan.sheet, square, 4, 0, 0xFFFFFF, 0, model::kSheetPolyClosed);
-        sheet_editor::RegisterForms(plugins, nullptr);
-        form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().FormMode = sheet_editor::kModeHeimenPreview;
-        form->State().WorkLayer = page;
-        form->resize(700, 560);
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        SetView(1.0f);
+        Open();
     }
-    // Sheet units per twip of the box, with the sheet's origin at the box's top-left corner.
-    void SetView(float zoom) {
-        platform::Canvas& box = form->Picture1()->Canvas();
-        form->State().ViewZoom = zoom;
-        box.SetScaleMode(platform::ScaleUnits::User);
-        box.SetScaleWidth(static_cast<float>(box.Width() * zoom));
-        box.SetScaleHeight(static_cast<float>(box.Height() * zoom));
-        box.SetScaleLeft(0);
-        box.SetScaleTop(0);
-        sheet_editor::SyncScrollBars(form->Window());
-        form->AllDraw();
-    }
-    // The pixel of a sheet point at zoom 1 (15 twips a pixel).
-    static QPoint At(int x, int y) { return {x / 15, y / 15}; }
     void Click(QPoint pixel, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(form->Picture1(), Qt::LeftButton, keys, pixel);
     }
     bool Selected(model::SheetEntryIndex e) { return sheet::IsSheetElementSelected(plan.sheet, e); }
 
-    print_testing::FakePrinter printer;
-    model::SheetLayerIndex page;
     model::SheetEntryIndex line;
     model::SheetEntryIndex polygon;
-    std::unique_ptr<sheet_editor::CADForm> form;
 };
 
 TEST(CADFormPointer, ClickCtrlClickAndWindowSelection) {
