@@ -53,6 +53,31 @@ Point Shifted(Point p, double ax, double ay) {
     return {platform::Round32(p.x + ax), platform::Round32(p.y + ay)};
 }
 
+// A fitting's ends on the face: taken along the face line (a x + b y + c = 0; swapped, and `reversed`,
+// when the fitting was drawn against it), each moved half a wall in along it and out to the face.
+struct FaceEnds {
+    Point f1, f2;
+    Unit u;  // along the face
+    Unit n;  // out of the wall, to the face
+    bool reversed = false;
+};
+
+std::optional<FaceEnds> EndsOnFace(Point f1, Point f2, double a, double b, double h) {
+    std::optional<Unit> u = UnitOf(f1, f2);
+    if (!u) return std::nullopt;
+    FaceEnds e;
+    e.reversed = b * u->x - a * u->y > 0;
+    if (e.reversed) {
+        std::swap(f1, f2);
+        u = Unit{-u->x, -u->y};
+    }
+    e.u = *u;
+    e.n = Unit{-u->y, u->x};
+    e.f1 = Shifted(f1, h * e.u.x + h * e.n.x, h * e.u.y + h * e.n.y);
+    e.f2 = Shifted(f2, -h * e.u.x + h * e.n.x, -h * e.u.y + h * e.n.y);
+    return e;
+}
+
 int32_t RoundedDistance(Point a, Point b) {
     return platform::Round32(std::hypot(double(b.x) - a.x, double(b.y) - a.y));
 }
@@ -246,17 +271,14 @@ void KabeKaikou::Ordinary(model::FloorIndex floor, ElementIndex fitting, Point f
     const model::Plan& plan = env_.scene.plan();
     const model::TateguRecord& r = *TateguOf(plan, fitting);
     const int16_t code = plan.elements.At(fitting).SubType;
-    std::optional<Unit> u = UnitOf(f1, f2);
-    if (!u) return;
-    const bool reversed = b * u->x - a * u->y > 0;
-    if (reversed) {
-        std::swap(f1, f2);
-        u = Unit{-u->x, -u->y};
-    }
-    const Unit n{-u->y, u->x};
+    const std::optional<FaceEnds> ends = EndsOnFace(f1, f2, a, b, env_.KabeHalfWidth);
+    if (!ends) return;
+    f1 = ends->f1;
+    f2 = ends->f2;
+    const Unit* u = &ends->u;
+    const Unit n = ends->n;
+    const bool reversed = ends->reversed;
     const double h = env_.KabeHalfWidth;
-    f1 = Shifted(f1, h * u->x + h * n.x, h * u->y + h * n.y);
-    f2 = Shifted(f2, -h * u->x + h * n.x, -h * u->y + h * n.y);
     // Narrower than the wall: the narrowed ends have crossed, and there is no clear opening to fill.
     if ((double(f2.x) - f1.x) * u->x + (double(f2.y) - f1.y) * u->y <= 0) return;
     const int32_t top = model::GetKaiFloorLevel(plan, floor) + OpeningTop(r);
@@ -349,16 +371,10 @@ void KabeKaikou::Bay(model::FloorIndex floor, ElementIndex fitting, Point f1, Po
                      int16_t picture, const std::string& modelName, double a, double b) {
     const model::Plan& plan = env_.scene.plan();
     const model::TateguRecord& r = *TateguOf(plan, fitting);
-    std::optional<Unit> u = UnitOf(f1, f2);
-    if (!u) return;
-    if (b * u->x - a * u->y > 0) {
-        std::swap(f1, f2);
-        u = Unit{-u->x, -u->y};
-    }
-    const Unit n{-u->y, u->x};
-    const double h = env_.KabeHalfWidth;
-    f1 = Shifted(f1, h * u->x + h * n.x, h * u->y + h * n.y);
-    f2 = Shifted(f2, -h * u->x + h * n.x, -h * u->y + h * n.y);
+    const std::optional<FaceEnds> ends = EndsOnFace(f1, f2, a, b, env_.KabeHalfWidth);
+    if (!ends) return;
+    f1 = ends->f1;
+    f2 = ends->f2;
     const int32_t top = model::GetKaiFloorLevel(plan, floor) + OpeningTop(r);
     const int32_t sill = top - r.Height;
     if (modelName.empty()) {

@@ -177,6 +177,7 @@ class CADForm final : public QMainWindow,
     // A press on the drawing box in sheet units, and the overlay painted over the page.
     void PicturePress(const QMouseEvent& press);
     SheetPointerEvent SheetEventOf(const QMouseEvent& mouse) const;
+    SheetPointerEvent SheetEventOf(const QMouseEvent& mouse, SheetButton button) const;
     // A handle being dragged: the pointer's move or release.
     void HandleDrag(const QMouseEvent& mouse, bool released);
     // The edit menu: an item's command, and the states the opening's pass set.

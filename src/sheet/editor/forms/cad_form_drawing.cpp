@@ -34,20 +34,6 @@ SheetButton HeldButton(Qt::MouseButtons held) {
     return SheetButton::None;
 }
 
-SheetPointerEvent EventOf(const platform::Canvas& box, const QMouseEvent& e, SheetButton button) {
-    const QPointF at = e.position();
-    const Qt::KeyboardModifiers m = e.modifiers();
-    SheetPointerEvent event;
-    event.button = button;
-    event.keys = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
-                  m.testFlag(Qt::AltModifier)};
-    event.x = static_cast<float>(
-        box.ScaleLeft() + box.ScaleX(at.x(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
-    event.y = static_cast<float>(
-        box.ScaleTop() + box.ScaleY(at.y(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
-    return event;
-}
-
 // The hidden, disabled controls of the drawing box that objects are measured on.
 class CadObjectTemplates final : public sheet::FormObjectTemplates {
   public:
@@ -130,14 +116,14 @@ void CADForm::WireDrawing() {
 }
 
 void CADForm::PictureMove(const QMouseEvent& move) {
-    SheetPointerEvent event = EventOf(picture1_->Canvas(), move, HeldButton(move.buttons()));
+    SheetPointerEvent event = SheetEventOf(move, HeldButton(move.buttons()));
     Picture1_MouseMove(*pointer_, event);
     ShowSizeLabels();
     picture1_->update();
 }
 
 void CADForm::PictureRelease(const QMouseEvent& release) {
-    SheetPointerEvent event = EventOf(picture1_->Canvas(), release, HeldButton(release.button()));
+    SheetPointerEvent event = SheetEventOf(release, HeldButton(release.button()));
     Picture1_MouseUp(*pointer_, event);
     picture1_->update();
 }

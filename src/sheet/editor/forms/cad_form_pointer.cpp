@@ -48,10 +48,14 @@ QString Name(std::string_view key) {
 }  // namespace
 
 SheetPointerEvent CADForm::SheetEventOf(const QMouseEvent& mouse) const {
+    return SheetEventOf(mouse, ButtonOf(mouse.button()));
+}
+
+SheetPointerEvent CADForm::SheetEventOf(const QMouseEvent& mouse, SheetButton button) const {
     const platform::Canvas& box = picture1_->Canvas();
     const QPointF at = mouse.position();
     SheetPointerEvent event;
-    event.button = ButtonOf(mouse.button());
+    event.button = button;
     const Qt::KeyboardModifiers m = mouse.modifiers();
     event.keys = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
                   m.testFlag(Qt::AltModifier)};
