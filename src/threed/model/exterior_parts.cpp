@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "threed/model/jx3_model.h"
 #include "threed/model/part_builders.h"
+#include "threed/model/plane_builders.h"
 #include "threed/model/tdd_model.h"
 
 namespace threed {
