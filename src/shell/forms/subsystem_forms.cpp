@@ -17,6 +17,7 @@
 #include "elements/walls/forms/wall_palettes.h"
 #include "print/forms/print_forms_plugin.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
+#include "threed/build/forms/texture_setting_command.h"
 #include "underlay/forms/underlay_forms.h"
 
 namespace shell {
@@ -37,6 +38,12 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     // The room dialogs choose floor textures in the texture browser.
     plugins.Keep<rooms::RoomTextureBrowser>().choose = [editorOf](QWidget* parent,
                                                                   const std::string& initial) {
+        editor::Editor* e = editorOf();
+        return e != nullptr ? fixtures::ChooseTexture(parent, e->app, initial) : std::nullopt;
+    };
+    // The 3-D texture dialogs choose in the same browser.
+    plugins.Keep<threed::ThreedTextureBrowser>().choose = [editorOf](QWidget* parent,
+                                                                     const std::string& initial) {
         editor::Editor* e = editorOf();
         return e != nullptr ? fixtures::ChooseTexture(parent, e->app, initial) : std::nullopt;
     };
