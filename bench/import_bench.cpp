@@ -1,6 +1,7 @@
 // The foreign part readers beside their peers, in one run: ReadDxfModel of a 50,000-corner grid of
 // 3DFACEs written by ezdxf beside ezdxf reading it (readfile and the 3DFACE query), and
-// ReadQuarnelModel of 50,000 vertices beside a std::unordered_map weld of the same records.
+// ReadQuarnelModel of 50,000 vertices beside a std::unordered_map weld of the same records, the
+// vertex sections alone and with a triangle per vertex.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -100,38 +101,43 @@ void Section(std::string& s, const char* name, uint32_t length) {
 constexpr int kBlockVertices = kCorners / 2;
 constexpr int kBlockTriangles = kBlockVertices - 251;
 
-const std::string& QuarnelBytes() {
-    static const std::string bytes = [] {
-        std::string s(904, '\0');
-        s[5] = '1';
-        for (int block = 0; block < 2; ++block) {
-            Section(s, "----VERT----", 16 * (kBlockVertices + 1));
-            for (int i = 0; i < kBlockVertices; ++i) {
-                const int k = i % 10 == 9 ? i - 1 : i;
-                Put32(s, static_cast<uint32_t>((k % 250) * 100) << 16);
-                Put32(s, static_cast<uint32_t>((k * 7) % 1000 + block) << 12);
-                Put32(s, static_cast<uint32_t>((k / 250) * 100) << 16);
-                Put32(s, 0);
-            }
-            s.append(16, '\0');
-            Section(s, "----POLY----", 16 * kBlockTriangles + 8);
-            for (int i = 0; i < kBlockTriangles; ++i) {
-                for (int v : {i, i + 1, i + 250}) {
-                    Put16(s, 0);
-                    Put16(s, static_cast<uint32_t>(v));
-                }
-                Put16(s, 0);
-                Put16(s, 0);
-            }
-            s.append(8, '\0');
+// With faces false, the vertex sections alone: the weld itself.
+std::string MakeQuarnelBytes(bool faces) {
+    std::string s(904, '\0');
+    s[5] = '1';
+    for (int block = 0; block < 2; ++block) {
+        Section(s, "----VERT----", 16 * (kBlockVertices + 1));
+        for (int i = 0; i < kBlockVertices; ++i) {
+            const int k = i % 10 == 9 ? i - 1 : i;
+            Put32(s, static_cast<uint32_t>((k % 250) * 100) << 16);
+            Put32(s, static_cast<uint32_t>((k * 7) % 1000 + block) << 12);
+            Put32(s, static_cast<uint32_t>((k / 250) * 100) << 16);
+            Put32(s, 0);
         }
-        return s;
-    }();
-    return bytes;
+        s.append(16, '\0');
+        if (!faces) continue;
+        Section(s, "----POLY----", 16 * kBlockTriangles + 8);
+        for (int i = 0; i < kBlockTriangles; ++i) {
+            for (int v : {i, i + 1, i + 250}) {
+                Put16(s, 0);
+                Put16(s, static_cast<uint32_t>(v));
+            }
+            Put16(s, 0);
+            Put16(s, 0);
+        }
+        s.append(8, '\0');
+    }
+    return s;
 }
 
-void BM_ReadQuarnelModel(benchmark::State& state) {
-    const std::string& bytes = QuarnelBytes();
+const std::string& QuarnelBytes(bool faces) {
+    static const std::string withFaces = MakeQuarnelBytes(true);
+    static const std::string vertices = MakeQuarnelBytes(false);
+    return faces ? withFaces : vertices;
+}
+
+void BM_ReadQuarnelModel(benchmark::State& state, bool faces) {
+    const std::string& bytes = QuarnelBytes(faces);
     for (auto _ : state) {
         Reading r;
         threed::ResetModelImport(r.scene, r.import);
@@ -144,8 +150,8 @@ void BM_ReadQuarnelModel(benchmark::State& state) {
 
 // The peer: the same VERT records decoded and welded in a hash map of their exact bits, each new one
 // rounded into a vertex array; the triangles' numbers mapped through it into an index array.
-void BM_UnorderedMapWeld(benchmark::State& state) {
-    const std::string& bytes = QuarnelBytes();
+void BM_UnorderedMapWeld(benchmark::State& state, bool faces) {
+    const std::string& bytes = QuarnelBytes(faces);
     auto word = [&](size_t at) {
         uint32_t v;
         std::memcpy(&v, bytes.data() + at, 4);
@@ -175,7 +181,9 @@ void BM_UnorderedMapWeld(benchmark::State& state) {
                                         static_cast<int32_t>(std::lrint(z))});
                 map[static_cast<size_t>(i)] = found.first->second;
             }
-            at += 16 + 16;
+            at += 16;
+            if (!faces) continue;
+            at += 16;
             for (int i = 0; i < kBlockTriangles; ++i, at += 16)
                 for (size_t k : {2u, 6u, 10u})
                     indices.push_back(
@@ -190,7 +198,10 @@ void BM_UnorderedMapWeld(benchmark::State& state) {
 
 BENCHMARK(BM_ReadDxfModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EzdxfReadfileAndQuery)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadQuarnelModel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnorderedMapWeld)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadQuarnelModel, vertices, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnorderedMapWeld, vertices, false)->Unit(benchmark::kMillisecond);
+// With a face record per vertex the reader also makes the scene's faces, which the weld does not.
+BENCHMARK_CAPTURE(BM_ReadQuarnelModel, with_faces, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnorderedMapWeld, with_faces, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

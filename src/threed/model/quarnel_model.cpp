@@ -93,6 +93,12 @@ platform::Status ReadQuarnelModel(PartReading& reading, std::string_view data, f
             if (!in.Has(at, kQuarnelRecord * (static_cast<size_t>(count) + 1)))
                 return QuarnelDamaged(header, std::to_string(count) + " vertices outrun the file");
             map.assign(static_cast<size_t>(count), 0);
+            // Room for the section at once: a large part would otherwise rehash and move as it grows.
+            const size_t more = import.ImportVertices.size() + static_cast<size_t>(count);
+            import.ImportVertices.reserve(more);
+            import.importSameKey.reserve(more);
+            import.importLookup.reserve(more);
+            scene.Vertices.reserve(static_cast<size_t>(scene.VertexCount) + static_cast<size_t>(count) + 1);
             for (int32_t i = 0; i < count; ++i, at += kQuarnelRecord) {
                 const float x = static_cast<float>(in.S32(at) / 65536.0) * scale;
                 const float y = static_cast<float>(in.S32(at + 4) / 65536.0) * scale;
@@ -113,6 +119,8 @@ platform::Status ReadQuarnelModel(PartReading& reading, std::string_view data, f
             }
             if (!in.Has(at, size * static_cast<size_t>(count)))
                 return QuarnelDamaged(header, std::to_string(count) + " triangles outrun the file");
+            // Every record of the section reserved at once; the count stays that of the faces made.
+            scene.ReservePlanes(static_cast<int16_t>(count));
             for (int32_t i = 0; i < count; ++i, at += size) {
                 const size_t base = shortVariant ? 0 : 2;
                 const size_t step = shortVariant ? 2 : 4;
@@ -129,7 +137,6 @@ platform::Status ReadQuarnelModel(PartReading& reading, std::string_view data, f
                 if (material >= import.ModelColourNames.size())
                     return QuarnelDamaged(at, "material " + std::to_string(material) + " of " +
                                                   std::to_string(import.ModelColourNames.size()));
-                scene.ReservePlanes(1);
                 const int32_t index = scene.PlaneCount;
                 Plane3& p = scene.PlaneAt(index);
                 p = Plane3{};
