@@ -15,7 +15,7 @@ namespace {
 // Where the browser opens when no bitmap is named yet.
 constexpr std::string_view kBackgroundFolder = "背景\\";
 
-std::filesystem::path Under(const std::filesystem::path& root, std::string name) {
+std::filesystem::path UnderTextureRoot(const std::filesystem::path& root, std::string name) {
     std::replace(name.begin(), name.end(), '\\', '/');
     return root / name;
 }
@@ -64,7 +64,7 @@ BackForm::BackForm(std::filesystem::path textureRoot, Chooser choose, QWidget* p
 
 std::string BackForm::GetName() const {
     if (!check_->isChecked()) return {};
-    return Under(root_, name_).string();
+    return UnderTextureRoot(root_, name_).string();
 }
 
 void BackForm::showEvent(QShowEvent* event) {
@@ -81,7 +81,7 @@ void BackForm::showEvent(QShowEvent* event) {
 
 void BackForm::Refresh() {
     QPixmap pm;
-    if (!name_.empty()) pm.load(QString::fromStdString(Under(root_, name_).string()));
+    if (!name_.empty()) pm.load(QString::fromStdString(UnderTextureRoot(root_, name_).string()));
     missing_ = pm.isNull();
     if (missing_)
         picture_->clear();

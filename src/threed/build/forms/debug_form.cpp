@@ -47,26 +47,26 @@ class ColourNameModel : public QAbstractTableModel {
 
 namespace {
 
-constexpr std::string_view kOpenFilter = "３Ｄ (*.jx3)|*.jx3|3D Quarnel 16bit(*.3dq)|*.3dq";
-constexpr std::string_view kSaveFilter = "３Ｄ (*.jx3)|*.jx3";
-constexpr std::string_view kNoScale = "無し";
+constexpr std::string_view kDebugOpenFilter = "３Ｄ (*.jx3)|*.jx3|3D Quarnel 16bit(*.3dq)|*.3dq";
+constexpr std::string_view kDebugSaveFilter = "３Ｄ (*.jx3)|*.jx3";
+constexpr std::string_view kDebugNoScale = "無し";
 constexpr int32_t kAppliedTexelSize = 327680;  // 10 mm
 // The test bitmaps are drawn a unit per millimetre up to this side; larger faces are drawn smaller.
 constexpr int kLargestBitmap = 1024;
 
-struct ButtonRow {
+struct DebugButtonRow {
     const char* name;
     const char* caption;
 };
-constexpr std::array<ButtonRow, 7> kButtons{{{"Command3", "初期化"},
-                                             {"Command4", "ビットマップ作成"},
-                                             {"Command5", "ビットマップ読み直し"},
-                                             {"Command1", "保存"},
-                                             {"Command2_0", "読み込み"},
-                                             {"Command2_1", "追加読み込み"},
-                                             {"Command6", "適応"}}};
+constexpr std::array<DebugButtonRow, 7> kDebugButtons{{{"Command3", "初期化"},
+                                                       {"Command4", "ビットマップ作成"},
+                                                       {"Command5", "ビットマップ読み直し"},
+                                                       {"Command1", "保存"},
+                                                       {"Command2_0", "読み込み"},
+                                                       {"Command2_1", "追加読み込み"},
+                                                       {"Command6", "適応"}}};
 
-std::optional<float> ScaleOf(const QString& text) {
+std::optional<float> DebugScaleOf(const QString& text) {
     const std::optional<double> v = platform::WholeNumberText(text.toStdString());
     if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.0e38) return std::nullopt;
     return static_cast<float>(*v);
@@ -81,9 +81,9 @@ DebugForm::DebugForm(PartFiles files, Chooser choose, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* grid = new QGridLayout(this);
-    for (size_t i = 0; i < kButtons.size(); ++i) {
-        auto* b = new QPushButton(kButtons[i].caption, this);
-        b->setObjectName(kButtons[i].name);
+    for (size_t i = 0; i < kDebugButtons.size(); ++i) {
+        auto* b = new QPushButton(kDebugButtons[i].caption, this);
+        b->setObjectName(kDebugButtons[i].name);
     }
     auto* scaleLabel = new QLabel("倍率", this);
     scaleLabel->setObjectName("Label1");
@@ -151,21 +151,23 @@ void DebugForm::Unload() {
 
 void DebugForm::ScaleEdited(const QString& text) {
     if (text == "0") {
-        scale_->setText(QString::fromUtf8(kNoScale.data(), static_cast<qsizetype>(kNoScale.size())));
+        scale_->setText(
+            QString::fromUtf8(kDebugNoScale.data(), static_cast<qsizetype>(kDebugNoScale.size())));
         return;
     }
-    const bool usable = text == QString::fromUtf8(kNoScale.data(), static_cast<qsizetype>(kNoScale.size())) ||
-                        ScaleOf(text).has_value();
+    const bool usable =
+        text == QString::fromUtf8(kDebugNoScale.data(), static_cast<qsizetype>(kDebugNoScale.size())) ||
+        DebugScaleOf(text).has_value();
     Button("Command2_0")->setEnabled(usable);
     Button("Command2_1")->setEnabled(usable);
 }
 
 void DebugForm::Load(bool append) {
-    const std::string file = files_.prompt.ChooseOpenFile("", "", kOpenFilter);
+    const std::string file = files_.prompt.ChooseOpenFile("", "", kDebugOpenFilter);
     if (file.empty()) return;
     if (!append) files_.scene.Reset3DScene();
     // Not a number (無し among them) is 0, which the readers take as 1.
-    float scale = ScaleOf(scale_->text()).value_or(0.0f);
+    float scale = DebugScaleOf(scale_->text()).value_or(0.0f);
     const std::string ext = file.size() >= 3 ? file.substr(file.size() - 3) : file;
     platform::Discard(Load3DModelFile(files_, file, scale, ext, false), "the load shows its own failure");
     const ModelImport& import = files_.import;
@@ -179,7 +181,7 @@ void DebugForm::Load(bool append) {
 
 void DebugForm::Save() {
     platform::SaveChoice choice;
-    choice.filter = kSaveFilter;
+    choice.filter = kDebugSaveFilter;
     choice.askOverwrite = true;
     const std::string file = files_.prompt.ChooseSaveFile(choice);
     if (file.empty()) return;

@@ -15,21 +15,21 @@
 namespace threed {
 namespace {
 
-constexpr int kPictureSide = 48;
-constexpr int kRowPitch = 54;  // a slot's picture and the spacing below it
+constexpr int kSlotPictureSide = 48;
+constexpr int kSlotRowPitch = 54;  // a slot's picture and the spacing below it
 
-void Centre(QWidget& w) {
+void CentreTextureDialog(QWidget& w) {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         w.move(s->availableGeometry().center() - w.rect().center());
 }
 
-QString Q(std::string_view s) {
+QString Utf8Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // A house seen from the corner, with a line from each part the tab sets to its row on the right.
 QPixmap HouseDrawing(int tab, int rows) {
-    QPixmap pm(180, kRowPitch * rows + 8);
+    QPixmap pm(180, kSlotRowPitch * rows + 8);
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -57,7 +57,7 @@ QPixmap HouseDrawing(int tab, int rows) {
     const std::vector<QPointF>& t = targets[static_cast<size_t>(std::min(tab, 3))];
     for (int i = 0; i < rows && i < static_cast<int>(t.size()); ++i) {
         const QPointF at(t[static_cast<size_t>(i)].x(), h * t[static_cast<size_t>(i)].y());
-        const QPointF row(pm.width() - 1, kRowPitch * i + kRowPitch / 2.0 + 4);
+        const QPointF row(pm.width() - 1, kSlotRowPitch * i + kSlotRowPitch / 2.0 + 4);
         p.drawLine(at, row);
         p.drawEllipse(at, 2, 2);
     }
@@ -105,7 +105,7 @@ TextureRemoveMsgForm::TextureRemoveMsgForm(QWidget* parent) : QDialog(parent) {
     connect(cancel_, &QPushButton::clicked, this, [answer] { answer(3); });
     setFixedWidth(420);
     adjustSize();
-    Centre(*this);
+    CentreTextureDialog(*this);
 }
 
 QPushButton* TextureRemoveMsgForm::Button(TextureRemoveAnswer which) const {
@@ -126,7 +126,7 @@ SetTextureForm::SetTextureForm(InitialTexturesPlace place, QWidget* parent)
     tabs_ = new QTabWidget(this);
     const std::vector<InitialTextureTab>& tabs = InitialTextureTabs();
     for (size_t i = 0; i < tabs.size(); ++i)
-        tabs_->addTab(MakeTab(tabs[i], static_cast<int>(i)), Q(tabs[i].caption));
+        tabs_->addTab(MakeTab(tabs[i], static_cast<int>(i)), Utf8Text(tabs[i].caption));
     ok_ = new QPushButton("OK", this);
     cancel_ = new QPushButton("ｷｬﾝｾﾙ", this);
     ok_->setDefault(true);
@@ -146,7 +146,7 @@ SetTextureForm::SetTextureForm(InitialTexturesPlace place, QWidget* parent)
         Preview(slot);
     }
     adjustSize();
-    Centre(*this);
+    CentreTextureDialog(*this);
 }
 
 QWidget* SetTextureForm::MakeTab(const InitialTextureTab& tab, int index) {
@@ -166,7 +166,7 @@ QWidget* SetTextureForm::MakeTab(const InitialTextureTab& tab, int index) {
         SlotView view;
         view.picture = new QLabel(page);
         view.picture->setObjectName(QString("Picture%1").arg(s.slot));
-        view.picture->setFixedSize(kPictureSide, kPictureSide);
+        view.picture->setFixedSize(kSlotPictureSide, kSlotPictureSide);
         view.picture->setFrameShape(QFrame::Box);
         view.picture->setScaledContents(true);
         view.picture->setProperty("slot", s.slot);
@@ -175,7 +175,7 @@ QWidget* SetTextureForm::MakeTab(const InitialTextureTab& tab, int index) {
         view.name->setReadOnly(true);
         view.name->setMinimumWidth(200);
         view.name->setProperty("slot", s.slot);
-        auto* caption = new QLabel(Q(s.caption), page);
+        auto* caption = new QLabel(Utf8Text(s.caption), page);
         grid->addWidget(view.picture, row, 0, 2, 1);
         grid->addWidget(caption, row, 1);
         grid->addWidget(view.name, row + 1, 1);

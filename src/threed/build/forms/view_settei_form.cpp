@@ -18,15 +18,15 @@
 namespace threed {
 namespace {
 
-struct SliderRange {
+struct DepthSliderRange {
     int minimum;
     int maximum;
     const char* left;
     const char* right;
 };
-constexpr std::array<SliderRange, 2> kSliders{{{3000, 7000, "明", "暗"}, {500, 10000, "強", "弱"}}};
-constexpr int kSmallStep = 50;
-constexpr int kLargeStep = 500;
+constexpr std::array<DepthSliderRange, 2> kDepthSliders{{{3000, 7000, "明", "暗"}, {500, 10000, "強", "弱"}}};
+constexpr int kDepthSmallStep = 50;
+constexpr int kDepthLargeStep = 500;
 
 void CentreEffects(QWidget& w) {
     if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -42,13 +42,13 @@ ViewSetteiForm::ViewSetteiForm(QWidget* parent) : QDialog(parent) {
     depth_ = new QCheckBox("デプス効果を使う", frame);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(depth_, 0, 0, 1, 3);
-    for (size_t i = 0; i < kSliders.size(); ++i) {
-        const SliderRange& r = kSliders[i];
+    for (size_t i = 0; i < kDepthSliders.size(); ++i) {
+        const DepthSliderRange& r = kDepthSliders[i];
         auto* s = new QSlider(Qt::Horizontal, frame);
         s->setObjectName(QString("Slider%1").arg(i));
         s->setRange(r.minimum, r.maximum);
-        s->setSingleStep(kSmallStep);
-        s->setPageStep(kLargeStep);
+        s->setSingleStep(kDepthSmallStep);
+        s->setPageStep(kDepthLargeStep);
         s->setMinimumWidth(220);
         sliders_[i] = s;
         labels_[2 * i] = new QLabel(r.left, frame);
