@@ -1,6 +1,7 @@
 // 3-D part files on any bytes: the first byte picks the reader (tdd, tdd fitting mirrored, jx3, the
-// jx3 bound) and whether textures load; the rest is the file. Whatever was read is written back as
-// both formats, drawn as a top outline and read again, so that a half-read model is sound for every user.
+// jx3 bound, then optionally 3dq, wrl or dxf) and whether textures load; the rest is the file. Whatever was
+// read is written back as both formats, drawn as a top outline and read again, so that a half-read model is
+// sound for every user.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,12 +12,15 @@
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/check.h"
+#include "threed/model/dxf_model.h"
 #include "threed/model/jx3_model.h"
 #include "threed/model/model_files.h"
 #include "threed/model/model_import.h"
+#include "threed/model/quarnel_model.h"
 #include "threed/model/scene_store.h"
 #include "threed/model/tdd_model.h"
 #include "threed/model/texture_loader.h"
+#include "threed/model/vrml_model.h"
 
 namespace fuzz_harness {
 namespace {
@@ -79,6 +83,18 @@ int PartFiles(const uint8_t* data, size_t size) {
             platform::Discard(threed::ReadJx3Bound(text), "a refusal is a finding");
             platform::Discard(threed::ReadTddBound(text), "a refusal is a finding");
             return 0;
+    }
+    // Bit 3 adds a foreign part after it, by bits 4-5: 3dq, wrl or dxf.
+    if ((mode & 8) != 0) {
+        threed::ResetModelImport(scene, import);
+        float foreignScale = 1;
+        if ((mode >> 4 & 3) == 0)
+            platform::Discard(threed::ReadQuarnelModel(reading, text, foreignScale),
+                              "a refusal is a finding");
+        else if ((mode >> 4 & 3) == 1)
+            platform::Discard(threed::ReadVrmlModel(reading, text), "a refusal is a finding");
+        else
+            threed::ReadDxfText(reading, text);
     }
     KEST_CHECK(scene.PlaneCount >= threed::Scene::PlaneBase);
     const std::string tdd = threed::WriteTddModel(scene);

@@ -15,7 +15,7 @@ packages=(
   imagemagick poppler-utils
   libsane-dev libsane1  # scanning; the tests drive SANE's test backend
   emf2svg librsvg2-bin libuemf-dev crudini libmagickwand-6.q16-dev
-  python3 python3-numpy locales
+  python3 python3-numpy python3-ezdxf locales
   libosmesa6-dev
   clang-14 clang-format-14 libclang-rt-14-dev lld
   tinyscheme  # the peer of the Lisp heap's benchmark only

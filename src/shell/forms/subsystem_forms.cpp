@@ -18,6 +18,7 @@
 #include "lisp/forms/lisp_forms_plugin.h"
 #include "print/forms/print_forms_plugin.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
+#include "threed/build/forms/texture_setting_command.h"
 #include "underlay/forms/underlay_forms.h"
 
 namespace shell {
@@ -35,12 +36,14 @@ void RegisterSubsystemForms(editor::Plugins& plugins, platform::PaletteDock* doc
     annotations::RegisterInPlaceText(plugins);
     fixtures::RegisterBihinForms(plugins, dock, editorOf);
     fixtures::RegisterGaikouForms(plugins, dock, editorOf);
-    // The room dialogs choose floor textures in the texture browser.
-    plugins.Keep<rooms::RoomTextureBrowser>().choose = [editorOf](QWidget* parent,
-                                                                  const std::string& initial) {
+    // The room dialogs and the 3-D texture dialogs choose in the texture browser.
+    const auto chooseTexture = [editorOf](QWidget* parent, const std::string& initial) {
         editor::Editor* e = editorOf();
         return e != nullptr ? fixtures::ChooseTexture(parent, e->app, initial) : std::nullopt;
     };
+    plugins.Keep<rooms::RoomTextureBrowser>().choose = chooseTexture;
+    plugins.Keep<threed::ThreedTextureBrowser>().choose = chooseTexture;
+    threed::RegisterTextureSettingForms(plugins);
     annotations::RegisterLineSelectForm(plugins, dock, editorOf);
     underlay::RegisterForms(plugins, editorOf, owner);
     stairs::RegisterStairsForms(plugins, dock, std::move(editorOf));

@@ -233,7 +233,7 @@ void BuildExterior(BuildRun& run) {
     if (!run.variant.buildsGaikou) return;
     const model::Plan& plan = run.e.plan;
     KEST_CHECK(run.parts != nullptr);
-    const GaikouBuildEnv env{run.scene, run.builds, *run.parts, run.e.app.aboSwitch, {}};
+    const GaikouBuildEnv env{run.scene, run.builds, *run.parts, run.e.app.aboSwitch};
     for (const model::ElementIndex i : model::LayerElements(plan, model::LayerGaikou)) {
         const model::ElementKind kind = plan.elements.At(i).Kind();
         if (kind == model::KindGaikouPart) {

@@ -18,6 +18,7 @@
 #include "threed/model/jx3_model.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/plane_builders.h"
+#include "threed/model/quarnel_model.h"
 #include "threed/model/tdd_model.h"
 
 namespace threed {
@@ -104,8 +105,9 @@ platform::Status BuildGaikouPart(const GaikouBuildEnv& env, model::ElementIndex 
     }
     if (kind == "tdd")
         return ReadTddModel(env.reading, text.value(), {element.value(), place, angle, 0, 0, fx, fh, fz});
-    if (!env.readQuarnel) return {};
-    return env.readQuarnel(env.reading, text.value());
+    ResetModelImport(env.reading.scene, env.reading.import);
+    float scale = 1;
+    return ReadQuarnelModel(env.reading, text.value(), scale);
 }
 
 void BuildGaikouArea(const GaikouBuildEnv& env, model::ElementIndex element) {

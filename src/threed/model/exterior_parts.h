@@ -2,7 +2,6 @@
 // What stands around the house: placed 3-D parts read from their model files at their place, turn and
 // wanted size, and exterior area slabs (paving, planting) as a prism of the area's outline.
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "model/indices.h"
@@ -16,18 +15,15 @@ inline constexpr int16_t PartKindGaikouTop = 30;
 inline constexpr int16_t PartKindGaikouSide = 31;
 inline constexpr int16_t PartKindGaikouBottom = 32;
 
-// The reader of 3dq models, which place themselves at their own coordinates.
-using QuarnelReader = std::function<platform::Status(PartReading& reading, std::string_view text)>;
-
 struct GaikouBuildEnv {
     Scene& scene;                 // the plan is the scene's
     model::SceneBuilder& builds;  // textures, part identity and marks
     PartReading& reading;         // model files resolve under its data folder
     bool AboSwitch = false;       // area slabs have their top at height 0
-    QuarnelReader readQuarnel;    // unset: 3dq parts load nothing
 };
 
-// The placed part (kind 20) by its model file's extension: jx3, tdd, 3dq; anything else builds nothing.
+// The placed part (kind 20) by its model file's extension: jx3, tdd, 3dq (at its own coordinates);
+// anything else builds nothing.
 // A name that leaves the data folder is refused like a missing file; a reader's error ends that reader
 // and keeps what it added. The reason when nothing or not all was read; the driver shows none.
 platform::Status BuildGaikouPart(const GaikouBuildEnv& env, model::ElementIndex element);

@@ -18,7 +18,10 @@
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_group_build.h"
 #include "sheet/engine/sheet_layers.h"
+#include "threed/model/dxf_model.h"
+#include "threed/model/quarnel_model.h"
 #include "threed/model/tdd_model.h"
+#include "threed/model/vrml_model.h"
 
 namespace threed {
 namespace {
@@ -80,23 +83,29 @@ platform::Status Load3DModelFile(PartFiles& files, const std::filesystem::path& 
     files.import.SkipModelTextures = skipTextures;
     const std::string kind = Lower(extension);
     platform::Status status;
-    if (kind == "jx3" || kind == "tdd") {
-        PartReading reading{files.scene, files.textures, files.import, files.dataFolder, files.programFolder};
+    PartReading reading{files.scene, files.textures, files.import, files.dataFolder, files.programFolder};
+    if (kind == "dxf") {
+        status = ReadDxfModel(reading, path);
+    } else if (kind == "jx3" || kind == "tdd" || kind == "3dq" || kind == "wrl") {
         platform::Result<std::string> text = platform::ReadCappedFile(path, kPartFileCap);
         if (!text) {
             status = text.error();
         } else if (kind == "jx3") {
             status = ReadJx3Model(reading, text.value(), scale, {0, 0, 0}, 0.0f, -1);
-        } else {
+        } else if (kind == "tdd") {
             status = ReadTddModel(reading, text.value(), TddPlacement{});
-        }
-        if (!status) {
-            platform::Error e = status.error();
-            e.message = path.string() + ": " + e.message;
-            status = e;
+        } else if (kind == "3dq") {
+            status = ReadQuarnelModel(reading, text.value(), scale);
+        } else {
+            status = ReadVrmlModel(reading, text.value());
         }
     }
-    // 3dq, dxf and wrl have no reader yet: like any other extension they load nothing.
+    // Any other extension loads nothing.
+    if (!status) {
+        platform::Error e = status.error();
+        e.message = path.string() + ": " + e.message;
+        status = e;
+    }
     files.import.SkipModelTextures = false;
     return Report(files, std::move(status));
 }

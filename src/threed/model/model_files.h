@@ -24,8 +24,8 @@ struct PartFiles {
     std::filesystem::path programFolder;
 };
 
-// Adds the model to the scene by the lower-cased extension (jx3, tdd; 3dq, dxf and wrl load nothing
-// yet, nor does an unknown one). A failure shows "エラーが発生しました" and its reason, and is returned;
+// Adds the model to the scene by the lower-cased extension (jx3, tdd, 3dq, dxf, wrl; an unknown one
+// loads nothing). A failure shows "エラーが発生しました" and its reason, and is returned;
 // what was read before it stays in the scene.
 platform::Status Load3DModelFile(PartFiles& files, const std::filesystem::path& path, float& scale,
                                  std::string_view extension, bool skipTextures);

@@ -70,7 +70,7 @@ struct ExteriorHouse : WallHouse {
     threed::ModelImport import;
     testing_support::NamedTextures partTextures{plan};
     threed::PartReading reading{scene, partTextures, import, data.path(), data.path()};
-    threed::GaikouBuildEnv exterior{scene, builds, reading, false, {}};
+    threed::GaikouBuildEnv exterior{scene, builds, reading, false};
 };
 
 TEST(BuildGaikouPart, ATddPartTakesItsWantedSizesAtItsPlaceAndTurn) {
@@ -133,20 +133,19 @@ TEST(BuildGaikouPart, NamesOutsideTheDataFolderMissingFilesAndOtherKindsBuildNot
     }
 }
 
-TEST(BuildGaikouPart, A3dqPartGoesToItsReaderUnplaced) {
-    ExteriorHouse f;
-    testing_support::WriteFile(f.data / "car.3DQ", "quarnel");
-    std::vector<std::string> read;
-    f.exterior.readQuarnel = [&](threed::PartReading&, std::string_view text) {
-        read.emplace_back(text);
-        return platform::Status{};
-    };
-    const model::ElementIndex p = f.Part("car.3DQ", {5000, 4000}, {5000, 9000});
-    EXPECT_TRUE(threed::BuildGaikouPart(f.exterior, p).ok());
-    EXPECT_EQ(read, std::vector<std::string>{"quarnel"});
-    f.exterior.readQuarnel = {};
-    EXPECT_TRUE(threed::BuildGaikouPart(f.exterior, p).ok());  // no reader yet: nothing
-    EXPECT_EQ(f.Faces(), 0);
+TEST(BuildGaikouPart, A3dqPartIsReadAtItsOwnCoordinatesWherePlaced) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(KEST_SOURCE_DIR) / "tests" / "threed" / "model" / "part_files" / "extended.3dq";
+    std::vector<std::pair<Vertex3, Vertex3>> boxes;
+    for (const model::Point at : {model::Point{5000, 4000}, model::Point{-3000, 0}}) {
+        ExteriorHouse f;
+        std::filesystem::copy_file(fixture, f.data / "car.3DQ");
+        const model::ElementIndex p = f.Part("car.3DQ", at, {at.x, at.y + 5000});
+        EXPECT_TRUE(threed::BuildGaikouPart(f.exterior, p).ok());
+        EXPECT_GT(f.Faces(), 0);
+        boxes.push_back(f.Box());
+    }
+    EXPECT_EQ(boxes[0], boxes[1]);
 }
 
 TEST(BuildGaikouArea, SidesTopAndUndersideWithTheirSerials) {
@@ -194,7 +193,7 @@ TEST(BuildGaikouArea, AConcreteAreaTakesTheConcreteTexture) {
     threed::SceneBuilds builds{scene, textures};
     threed::ModelImport import;
     threed::PartReading reading{scene, textures, import, "/data", "/program"};
-    const threed::GaikouBuildEnv env{scene, builds, reading, false, {}};
+    const threed::GaikouBuildEnv env{scene, builds, reading, false};
     const model::ElementIndex a = model::NewElement(plan, model::LayerGaikou);
     model::PlanElement& e = plan.elements.At(a);
     e.Flags = model::KindCode(model::KindGaikouArea);

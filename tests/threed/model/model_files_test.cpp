@@ -39,13 +39,22 @@ TEST(Load3DModelFile, PicksTheReaderByTheLowerCasedExtension) {
     float scale = 1;
     ASSERT_TRUE(threed::Load3DModelFile(f.files, f.dir / "part.JX3", scale, "JX3", false).ok());
     EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
-    for (const char* ext : {"obj", "3dq", "dxf", "wrl"}) {
-        WriteFile(f.dir / (std::string("part.") + ext), "junk");
-        EXPECT_TRUE(
-            threed::Load3DModelFile(f.files, f.dir / (std::string("part.") + ext), scale, ext, false).ok());
-    }
+    WriteFile(f.dir / "part.obj", "junk");
+    EXPECT_TRUE(threed::Load3DModelFile(f.files, f.dir / "part.obj", scale, "obj", false).ok());
     EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
     EXPECT_EQ(f.prompt.messages, 0);
+    // The foreign kinds reach their readers.
+    WriteFile(f.dir / "box.WRL", "#VRML V1.0 ascii\r\nCube { width 2 height 2 depth 2 }\r\n");
+    WriteFile(f.dir / "face.dxf",
+              "0\n3DFACE\n10\n0\n20\n0\n30\n0\n11\n9\n21\n0\n31\n0\n12\n0\n22\n9\n32\n0\n0\nEOF\n");
+    EXPECT_TRUE(threed::Load3DModelFile(f.files, f.dir / "box.WRL", scale, "WRL", false).ok());
+    EXPECT_TRUE(threed::Load3DModelFile(f.files, f.dir / "face.dxf", scale, "dxf", false).ok());
+    EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1 + 6 + 1);
+    WriteFile(f.dir / "part.3dq", "junk");
+    const platform::Status st = threed::Load3DModelFile(f.files, f.dir / "part.3dq", scale, "3dq", false);
+    ASSERT_FALSE(st.ok());
+    EXPECT_NE(st.error().message.find("part.3dq: 3dq: offset 0"), std::string::npos) << st.error().message;
+    EXPECT_EQ(f.prompt.messages, 1);
 }
 
 TEST(Load3DModelFile, ReportsAFailureAndKeepsWhatWasRead) {

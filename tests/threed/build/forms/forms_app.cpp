@@ -1,0 +1,31 @@
+#include "forms_app.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace threed_forms_test {
+namespace {
+
+int argc = 1;
+char name[] = "threed_build_forms_tests";
+char* argv[] = {name, nullptr};
+std::unique_ptr<QApplication> application;
+
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override { App(); }
+    void TearDown() override { application.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
+QApplication& App() {
+    if (!application) application = std::make_unique<QApplication>(argc, argv);
+    return *application;
+}
+
+}  // namespace threed_forms_test
