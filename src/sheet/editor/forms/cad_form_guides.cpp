@@ -81,7 +81,9 @@ void CADForm::ShowGuideLabels() {
     }
     // Labels unloaded by a clear.
     while (guideLabels_.size() > pool.size()) {
-        delete guideLabels_.back();
+        // A label may be the one whose click is running.
+        guideLabels_.back()->hide();
+        guideLabels_.back()->deleteLater();
         guideLabels_.pop_back();
     }
     const platform::Canvas& box = picture1_->Canvas();
