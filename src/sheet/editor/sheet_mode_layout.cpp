@@ -162,6 +162,8 @@ void Shikichi(ModeLayout& l) {
          keys::kMnuDummy3,
          keys::kMnuDummy4},
         Shown::No);
+    // The setback guides are reached from the site plan's edit menu.
+    Set(rows, {keys::kMnuKoutaiKyori}, Shown::Yes);
 }
 
 void Haichi(ModeLayout& l) {

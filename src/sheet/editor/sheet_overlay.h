@@ -46,6 +46,14 @@ struct SheetOverlayLabel {
     bool visible = false;
 };
 
+// A setback guide's caption box: its top-left corner and its size in sheet units.
+struct SheetGuideLabelItem {
+    std::string text;
+    model::Point at;
+    model::Point size;
+    bool visible = false;
+};
+
 struct SheetOverlayItems {
     // Handle(0) always exists; the pool grows on demand and shrinks only when cleared.
     std::vector<SheetHandleItem> Handle = std::vector<SheetHandleItem>(1);
@@ -53,6 +61,8 @@ struct SheetOverlayItems {
     std::array<SheetOverlayLabel, 2> Label2{};
     SheetOverlayBox Shape1;
     SheetOverlayBox Shape2;
+    // GuideLabel(0) always exists; the setback guides load more five at a time.
+    std::vector<SheetGuideLabelItem> GuideLabel = std::vector<SheetGuideLabelItem>(1);
 };
 
 }  // namespace sheet_editor

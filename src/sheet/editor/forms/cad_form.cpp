@@ -131,6 +131,8 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     palette_ = std::unique_ptr<SheetPalette>(new SheetPalette{*pointer_, *this, {}, {}});
     ConnectFigureBars();
     WireDrawing();
+    WireGuides();
+    WireOptions(plugins, app);
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }

@@ -15,6 +15,8 @@
 #include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"
+#include "platform/result.h"
+#include "sheet/editor/setback_guides.h"
 #include "sheet/editor/sheet_editor_view.h"
 #include "sheet/editor/sheet_overlay.h"
 #include "sheet/editor/sheet_palette.h"
@@ -22,6 +24,7 @@
 #include "sheet/editor/sheet_pointer_window.h"
 #include "sheet/editor/sheet_view.h"
 #include "sheet/editor/sheet_window.h"
+#include "summary/quantity_state.h"
 
 class QComboBox;
 class QEventLoop;
@@ -41,6 +44,10 @@ namespace platform {
 class CanvasWidget;
 class RibbonButton;
 }  // namespace platform
+
+namespace sheet {
+class CADOptionForm;
+}  // namespace sheet
 
 namespace sheet_editor {
 
@@ -103,8 +110,8 @@ class CADForm final : public QMainWindow,
     void AllHandleClear() override;
     void MakePickHandle() override;
     void RePosHandle() override;
-    void MoveAllGuide(int32_t, int32_t) override {}
-    void RePlaceGuideEditor() override {}
+    void MoveAllGuide(int32_t dx, int32_t dy) override;
+    void RePlaceGuideEditor() override;
     void SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) override;
     bool ButtonEnabled(SheetToolbar toolbar, std::string_view key) const override;
     std::vector<std::string> ButtonKeys(SheetToolbar toolbar) const override;
@@ -148,7 +155,7 @@ class CADForm final : public QMainWindow,
     void ShowLibraryPane(bool shown) override;
     void ShowLineSample(bool shown) override;
     void ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t width) override;
-    void ClearAllGuide() override {}
+    void ClearAllGuide() override;
 
     // SheetPaletteView (cad_form_palette.cpp).
     bool RibbonValue(int16_t i) const override;
@@ -260,6 +267,31 @@ class CADForm final : public QMainWindow,
     QMenu* fillMenu_ = nullptr;
     std::array<platform::RibbonButton*, 20> ribbons_{};
     QEventLoop* modalLoop_ = nullptr;
+
+    // The setback guides (cad_form_guides.cpp): the labels GuideLabel(i) shown from the overlay's
+    // pool, their click, and the menu item that switches them.
+  public:
+    SetbackGuides& Guides() { return guides_; }
+    void mnuKoutaiKyori_Click();
+    void GuideLabel_Click(int16_t index);
+    // The guide's half of Text1's change and lost focus, the labels shown after.
+    std::optional<std::string> GuideEditChanged(const std::string& text);
+    void GuideEditEnded();
+    // The options dialog (cad_form_options.cpp) on its tab 1-3, modally; the palette's three buttons
+    // open it. "面積を計算する" runs the area calculation given here (unset: nothing is computed).
+    void ShowOptions(int16_t tab);
+    std::function<platform::Result<summary::AreaItemTable>()> calcMensekiList;
+    // Lets a test answer the dialog before it shows.
+    std::function<void(sheet::CADOptionForm&)> optionsShown;
+
+  private:
+    void WireGuides();
+    void WireOptions(editor::Plugins& plugins, model::App& app);
+    editor::Plugins* optionPlugins_ = nullptr;
+    model::App* optionApp_ = nullptr;
+    void ShowGuideLabels();
+    SetbackGuides guides_;
+    std::vector<QLabel*> guideLabels_;
 };
 
 }  // namespace sheet_editor

@@ -101,6 +101,14 @@ void CADForm::ConnectEditItem(QAction* action, std::string_view key) {
     if (key == keys::kMnuStrVTop || key == keys::kMnuStrVMid || key == keys::kMnuStrVBtm ||
         key == keys::kMnuKoutaiKyori)
         action->setCheckable(true);
+    if (key == keys::kMnuKoutaiKyori) {
+        connect(action, &QAction::triggered, this, [this, action] {
+            // The command turns the check mark over itself.
+            action->setChecked(!action->isChecked());
+            mnuKoutaiKyori_Click();
+        });
+        return;
+    }
     if (key == keys::kMnuPasteClip) {
         connect(action, &QAction::triggered, this, [this] {
             SystemClipboard clipboard;

@@ -1,0 +1,142 @@
+// The setback guides on the sheet window: the pool of labels GuideLabel(i) over the drawing box,
+// shown from the overlay, their click, and "後退距離設定".
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/forms/canvas_widget.h"
+#include "platform/forms/form_font.h"
+#include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/setback_guides.h"
+
+namespace sheet_editor {
+namespace {
+
+// Pale cyan, 0x00BBGGRR.
+constexpr int32_t kGuideBack = 0x00FFFFC0;
+
+QColor Bgr(int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+class GuideLabelWidget final : public QLabel {
+  public:
+    GuideLabelWidget(QWidget* parent, int16_t index, std::function<void(int16_t)> click)
+        : QLabel(parent), index_(index), click_(std::move(click)) {
+        setObjectName(QStringLiteral("GuideLabel(%1)").arg(index));
+        setFont(platform::FormFont("ＭＳ ゴシック", 12));
+        setFrameShape(QFrame::Box);
+        setLineWidth(1);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Bgr(kGuideBack));
+        p.setColor(QPalette::WindowText, Qt::black);
+        setPalette(p);
+        hide();
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) click_(index_);
+        event->accept();
+    }
+
+  private:
+    int16_t index_;
+    std::function<void(int16_t)> click_;
+};
+
+}  // namespace
+
+void CADForm::WireGuides() {
+    guides_.labelSize = [this](const std::string& caption) {
+        QLabel probe;
+        probe.setFont(platform::FormFont("ＭＳ ゴシック", 12));
+        probe.setFrameShape(QFrame::Box);
+        probe.setLineWidth(1);
+        probe.setText(QString::fromStdString(caption));
+        const QSize px = probe.sizeHint();
+        const platform::Canvas& box = picture1_->Canvas();
+        return model::Point{static_cast<int32_t>(box.ScaleX(px.width(), platform::ScaleUnits::Pixels,
+                                                            platform::ScaleUnits::User)),
+                            static_cast<int32_t>(box.ScaleY(px.height(), platform::ScaleUnits::Pixels,
+                                                            platform::ScaleUnits::User))};
+    };
+    ShowGuideLabels();
+}
+
+void CADForm::ShowGuideLabels() {
+    const std::vector<SheetGuideLabelItem>& pool = overlay_.GuideLabel;
+    while (guideLabels_.size() < pool.size()) {
+        const auto i = static_cast<int16_t>(guideLabels_.size());
+        guideLabels_.push_back(
+            new GuideLabelWidget(picture1_, i, [this](int16_t k) { GuideLabel_Click(k); }));
+    }
+    // Labels unloaded by a clear.
+    while (guideLabels_.size() > pool.size()) {
+        // A label may be the one whose click is running.
+        guideLabels_.back()->hide();
+        guideLabels_.back()->deleteLater();
+        guideLabels_.pop_back();
+    }
+    const platform::Canvas& box = picture1_->Canvas();
+    for (size_t i = 0; i < pool.size(); ++i) {
+        QLabel* label = guideLabels_[i];
+        const SheetGuideLabelItem& item = pool[i];
+        label->setText(QString::fromStdString(item.text));
+        label->adjustSize();
+        label->move(static_cast<int>(std::lround(box.PixelX(item.at.x))),
+                    static_cast<int>(std::lround(box.PixelY(item.at.y))));
+        label->setVisible(item.visible);
+        if (item.visible) label->raise();
+    }
+}
+
+void CADForm::MoveAllGuide(int32_t dx, int32_t dy) {
+    sheet_editor::MoveAllGuide(*pointer_, guides_, dx, dy);
+    ShowGuideLabels();
+}
+
+void CADForm::ClearAllGuide() {
+    sheet_editor::ClearAllGuide(*pointer_, guides_);
+    ShowGuideLabels();
+}
+
+void CADForm::RePlaceGuideEditor() {
+    const int16_t i = guides_.EditedGuide;
+    if (i < 0 || static_cast<size_t>(i) >= guideLabels_.size() || !text1_->isVisible()) return;
+    const SheetGuideLabelItem& item = overlay_.GuideLabel[static_cast<size_t>(i)];
+    const platform::Canvas& box = picture1_->Canvas();
+    text1_->move(static_cast<int>(std::lround(box.PixelX(item.at.x))),
+                 static_cast<int>(std::lround(box.PixelY(item.at.y))));
+}
+
+void CADForm::mnuKoutaiKyori_Click() {
+    sheet_editor::mnuKoutaiKyori_Click(*pointer_, guides_);
+    ShowGuideLabels();
+}
+
+void CADForm::GuideLabel_Click(int16_t index) {
+    sheet_editor::GuideLabel_Click(*pointer_, guides_, index);
+    ShowGuideLabels();
+}
+
+std::optional<std::string> CADForm::GuideEditChanged(const std::string& text) {
+    std::optional<std::string> back = sheet_editor::GuideEditChanged(*pointer_, guides_, text);
+    ShowGuideLabels();
+    return back;
+}
+
+void CADForm::GuideEditEnded() {
+    sheet_editor::GuideEditEnded(*pointer_, guides_);
+    ShowGuideLabels();
+}
+
+}  // namespace sheet_editor
