@@ -8,7 +8,6 @@
 #include "platform/prompt.h"
 #include "summary/design_summary_dialog.h"
 #include "summary/engine_db.h"
-#include "summary/formula_quantities.h"
 #include "summary/summary_log.h"
 
 namespace design_summary {
@@ -58,12 +57,6 @@ void RefreshSekkeiGaiyo(model::App& app, model::Plan& plan, const editor::Plugin
         const platform::Status written = db ? editor::WriteMensekiTable(plan, *db.value()) : db.error();
         if (!written) platform::LogRefusal(summary::LogCategory(), "area table", written.error());
     });
-}
-
-summary::QuantityState& QuantitiesOf(editor::Plugins& plugins) {
-    if (auto* values = dynamic_cast<summary::PlanQuantities*>(plugins.Lent<summary::FormulaValues>()))
-        return values->state();
-    return plugins.Keep<summary::QuantityState>();
 }
 
 }  // namespace design_summary

@@ -3,7 +3,6 @@
 #include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"
-#include "summary/quantity_state.h"
 
 namespace design_summary {
 
@@ -11,8 +10,5 @@ namespace design_summary {
 void ResetDesignSummary(model::App& app, model::Plan& plan, const editor::Plugins& plugins);
 // As the reset, then the OK path, and the plan's areas written to the engine database's area table.
 void RefreshSekkeiGaiyo(model::App& app, model::Plan& plan, const editor::Plugins& plugins);
-
-// The area table the open plan's formulas read: the program's, else one the registry keeps.
-summary::QuantityState& QuantitiesOf(editor::Plugins& plugins);
 
 }  // namespace design_summary

@@ -10,6 +10,7 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/plan_area_services.h"
+#include "editor/services/plan_quantities.h"
 #include "model/change_stamps.h"
 #include "model/plan_file/block_tags.h"
 #include "summary/engine_db.h"
@@ -39,7 +40,7 @@ void ShowDesignSummary(editor::Editor& e, QWidget* owner) {
         return dialogs == nullptr ? std::string() : dialogs->InputBox(prompt, title, start);
     };
     SekkeiGaiyoForm form({e.plan, *engine, e.app.prompt, e.app.dataFolder, e.app.sheetMenusHidden}, areas,
-                         QuantitiesOf(*e.plugins), ask, owner);
+                         editor::QuantitiesOf(*e.plugins), ask, owner);
     form.DataLoad();
     form.exec();
     if (form.OK()) model::BumpChangeStamp(e.plan, model::TagBukken);

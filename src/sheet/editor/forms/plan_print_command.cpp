@@ -4,6 +4,8 @@
 #include <string>
 
 #include "editor/commands/cancel_command.h"
+#include "editor/plan_area_services.h"
+#include "editor/services/plan_quantities.h"
 #include "model/sheet_layer_slots.h"
 #include "print/printer_info.h"
 #include "sheet/editor/forms/cad_form.h"
@@ -11,6 +13,8 @@
 #include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_window_state.h"
 #include "sheet/engine/sheet_books.h"
+#include "summary/area_calc.h"
+#include "summary/quantity_state.h"
 
 namespace sheet_editor {
 namespace {
@@ -43,6 +47,14 @@ void PlanPrint(editor::Editor& e) {
     form->State().WorkLayer = layer;
     // The rotation angle and the rounding radius are asked by the plan window's dialogs.
     form->Pointer().dialogs = e.dialogs;
+    // The options dialog's "面積を計算する" calculates the plan's areas into the run's table.
+    form->calcMensekiList = [&e]() -> platform::Result<summary::AreaItemTable> {
+        editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps);
+        summary::QuantityState& state = editor::QuantitiesOf(*e.plugins);
+        KEST_TRY(summary::CalcMensekiList(e.plan, state, areas));
+        if (!state.AreaItems) return platform::Error{"area calculation: no table"};
+        return *state.AreaItems;
+    };
     const platform::Status shown = CmdPreview(e, *form, kModeHeimenPreview);
     form.reset();
     if (!shown) {
