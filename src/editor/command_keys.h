@@ -39,6 +39,9 @@ inline constexpr std::string_view kMnuPopup = "mnuPopup";
 inline constexpr std::string_view kMnuRevCopy = "mnuRevCopy";
 inline constexpr std::string_view kMnuShikichi = "mnuShikichi";
 inline constexpr std::string_view kPers = "kPers";
+// The placed parts and exterior areas shown in, or hidden from, the 3-D model (the sheet options).
+inline constexpr std::string_view kShowGaikou3D = "ShowGaikou3D";
+inline constexpr std::string_view kHideGaikou3D = "HideGaikou3D";
 
 // Registered or answered by design_summary/.
 inline constexpr std::string_view kMnuSaveBukkenSheet = "mnuSaveBukkenSheet";

@@ -75,6 +75,10 @@ int16_t SheetScaleCode(float sheetScale) {
 
 platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key) {
     SheetWindow& w = p.pw.window;
+    if (key == keys::kOption) {
+        if (p.dialogs.options) p.dialogs.options(1);
+        return {};
+    }
     const PreviewBusyScope busy(w.view);
     const bool floor = key == keys::k1F || key == keys::k2F || key == keys::k3F;
     if (floor && w.services.calcZumenExtents) w.services.calcZumenExtents();

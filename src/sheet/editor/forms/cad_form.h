@@ -281,6 +281,8 @@ class CADForm final : public QMainWindow,
     // open it. "面積を計算する" runs the area calculation given here (unset: nothing is computed).
     void ShowOptions(int16_t tab);
     std::function<platform::Result<summary::AreaItemTable>()> calcMensekiList;
+    // The exterior's placed parts and areas shown in the 3-D model or hidden; none: the model is left.
+    std::function<void(bool shown)> setGaikou3D;
     // Lets a test answer the dialog before it shows.
     std::function<void(sheet::CADOptionForm&)> optionsShown;
 

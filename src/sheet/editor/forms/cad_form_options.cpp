@@ -7,6 +7,7 @@
 #include "sheet/documents/forms/cad_option_form.h"
 #include "sheet/documents/sheet_options.h"
 #include "sheet/editor/forms/cad_form.h"
+#include "sheet/engine/sheet_undo.h"
 #include "summary/engine_db.h"
 
 namespace sheet_editor {
@@ -33,6 +34,14 @@ void CADForm::ShowOptions(int16_t tab) {
     form.SetCurrentTab(tab);
     if (optionsShown) optionsShown(form);
     form.ShowModal();
+    if (!form.GetOK()) return;
+    sheet::ClearSheetUndo(plan.sheet);
+    if (form.IsRitumenModified()) {
+        // The four elevations are drawn anew.
+        plan.wide.ViewImageValid &= ~0x0F;
+        if (setGaikou3D) setGaikou3D(form.GetGaikou3D());
+    }
+    AllDraw();
 }
 
 }  // namespace sheet_editor

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/command_keys.h"
 #include "editor/commands/cancel_command.h"
 #include "editor/plan_area_services.h"
 #include "editor/services/plan_quantities.h"
@@ -47,6 +48,10 @@ void PlanPrint(editor::Editor& e) {
     form->State().WorkLayer = layer;
     // The rotation angle and the rounding radius are asked by the plan window's dialogs.
     form->Pointer().dialogs = e.dialogs;
+    form->setGaikou3D = [&e](bool shown) {
+        static_cast<void>(
+            editor::RunPlugged(e, shown ? editor::keys::kShowGaikou3D : editor::keys::kHideGaikou3D));
+    };
     // The options dialog's "面積を計算する" calculates the plan's areas into the run's table.
     form->calcMensekiList = [&e]() -> platform::Result<summary::AreaItemTable> {
         editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps);
