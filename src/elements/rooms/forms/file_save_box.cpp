@@ -3,14 +3,14 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -118,7 +118,8 @@ void dlgFileSave::Confirm() {
     if (fs::exists(status)) {
         // The caller writes over what it is given: a folder cannot be, a file only when agreed to.
         if (!fs::is_regular_file(status)) return refuse();
-        if (prompt_.Message("このファイル名は既に存在します。置き換えますか？", platform::PromptIcon::Question,
+        if (prompt_.Message("このファイル名は既に存在します。置き換えますか？",
+                            platform::PromptIcon::Question,
                             platform::PromptButtons::YesNo) != platform::PromptAnswer::Yes)
             return;
     } else {

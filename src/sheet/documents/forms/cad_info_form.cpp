@@ -18,7 +18,8 @@ constexpr int16_t kSheetModePrintForm = 9;
 
 std::string FreeBookName(const model::SheetStore& store) {
     std::string name(kCadInfoBook);
-    for (int n = 2; FindSheetBook(store, name) != model::kNoSheetBook; ++n) name = std::string(kCadInfoBook) + std::to_string(n);
+    for (int n = 2; FindSheetBook(store, name) != model::kNoSheetBook; ++n)
+        name = std::string(kCadInfoBook) + std::to_string(n);
     return name;
 }
 
@@ -61,7 +62,8 @@ CADInfoForm::CADInfoForm(model::SheetStore& store, ShowPage showPage, QWidget* p
     for (int i = 0; i < n && static_cast<size_t>(i) < store_.LayerTable.Layers.size(); ++i) {
         const model::SheetLayer& l = store_.LayerTable.Layers[static_cast<size_t>(i)];
         grid_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(l.Name)));
-        grid_->setItem(i, 1, new QTableWidgetItem(l.UseCount > 0 ? QString::number(l.Count) : QString("削除")));
+        grid_->setItem(i, 1,
+                       new QTableWidgetItem(l.UseCount > 0 ? QString::number(l.Count) : QString("削除")));
     }
 }
 

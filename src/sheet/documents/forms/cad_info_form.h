@@ -27,7 +27,8 @@ class CADInfoForm final : public QDialog {
   public:
     // showPage: the sheet window in its print-form mode on the book's page of the layer, shown modally
     // over owner and unloaded; none: "表示" does nothing.
-    using ShowPage = std::function<void(const std::string& book, model::SheetLayerIndex layer, QWidget* owner)>;
+    using ShowPage =
+        std::function<void(const std::string& book, model::SheetLayerIndex layer, QWidget* owner)>;
     CADInfoForm(model::SheetStore& store, ShowPage showPage, QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return grid_; }

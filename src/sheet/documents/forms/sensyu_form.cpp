@@ -61,7 +61,8 @@ SensyuForm::SensyuForm(QWidget* owner) : QDialog(owner) {
         options_->addButton(option, i);
         auto* line = new SampleLine(this);
         line->setFixedSize(90, 14);
-        line->pen = isWidth ? QPen(Qt::black, i - 3) : QPen(Qt::black, 1, kSensyuPenStyles[static_cast<size_t>(i)]);
+        line->pen =
+            isWidth ? QPen(Qt::black, i - 3) : QPen(Qt::black, 1, kSensyuPenStyles[static_cast<size_t>(i)]);
         const int column = isWidth ? 2 : 0;
         grid->addWidget(option, i % kSensyuStyleCount, column);
         grid->addWidget(line, i % kSensyuStyleCount, column + 1);
@@ -71,8 +72,9 @@ SensyuForm::SensyuForm(QWidget* owner) : QDialog(owner) {
     row->setSpacing(2);
     const platform::Color face = ColorOf(palette().color(QPalette::Window));
     for (int k = 0; k < kSensyuSwatchCount; ++k) {
-        swatchColours_[static_cast<size_t>(k)] =
-            k < static_cast<int>(kSensyuPureColours.size()) ? kSensyuPureColours[static_cast<size_t>(k)] : face;
+        swatchColours_[static_cast<size_t>(k)] = k < static_cast<int>(kSensyuPureColours.size())
+                                                     ? kSensyuPureColours[static_cast<size_t>(k)]
+                                                     : face;
         auto* swatch = new QLabel(this);
         swatch->setObjectName(QString("Label1_%1").arg(k));
         swatch->setFixedSize(16, 16);
@@ -135,7 +137,8 @@ void SensyuForm::SetSensyu(int16_t style, int16_t width) {
 
 void SensyuForm::DrawSample() {
     auto* line = static_cast<SampleLine*>(sample_);
-    line->pen = QPen(QColorOf(colour_), width_ == 0 ? 1 : width_, kSensyuPenStyles[static_cast<size_t>(style_)]);
+    line->pen =
+        QPen(QColorOf(colour_), width_ == 0 ? 1 : width_, kSensyuPenStyles[static_cast<size_t>(style_)]);
     line->update();
 }
 

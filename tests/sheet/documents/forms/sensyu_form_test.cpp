@@ -25,9 +25,9 @@ TEST(SensyuForm, SetSensyuSelectsEitherAWidthOrAStyle) {
         int option;
         Values after;
     } cases[] = {
-        {3, 2, 6, {0, 2}},  // a width wins and leaves the solid style
-        {3, 0, 3, {3, 0}},  {4, 7, 4, {4, 0}},  // a width outside 1..5 is none
-        {9, 0, 0, {0, 0}},  {-1, -1, 0, {0, 0}}, {0, 5, 9, {0, 5}},
+        {3, 2, 6, {0, 2}},                     // a width wins and leaves the solid style
+        {3, 0, 3, {3, 0}}, {4, 7, 4, {4, 0}},  // a width outside 1..5 is none
+        {9, 0, 0, {0, 0}}, {-1, -1, 0, {0, 0}}, {0, 5, 9, {0, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.style << "," << c.width);
@@ -102,8 +102,8 @@ TEST(SensyuForm, LooksAsItsReference) {
     f.SetColor(platform::Rgb(255, 0, 0));
     f.SetSensyu(3, 0);
     f.show();
-    EXPECT_TRUE(testing_support::MatchesPicture(f.grab().toImage(), "sheet/documents/forms/pictures/sensyu_form.png",
-                                                {16, 8}));
+    EXPECT_TRUE(testing_support::MatchesPicture(f.grab().toImage(),
+                                                "sheet/documents/forms/pictures/sensyu_form.png", {16, 8}));
 }
 
 }  // namespace sensyu_form_test

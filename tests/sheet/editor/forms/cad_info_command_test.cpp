@@ -64,7 +64,8 @@ TEST(CadInfoCommand, ShowOpensTheLayerAsAPrintFormPageAndTheUsersFormsStay) {
     const model::SheetBookIndex forms = sheet::GetSheetBook(store, "印刷フォーム");
     const std::string formPage = store.BookTable.At(forms).PageAt(model::SheetPageIndex{0}).LayerName;
     const model::SheetLayerIndex layer = model::NewSheetLayer(store, "試験レイヤ");
-    const editor::Plugins::Command* command = e.run.plugins.FindCommand(sheet_editor::keys::kMnuDebugCad_Click);
+    const editor::Plugins::Command* command =
+        e.run.plugins.FindCommand(sheet_editor::keys::kMnuDebugCad_Click);
     ASSERT_TRUE(command);
     Seen seen;
     bool drove = false;
@@ -93,7 +94,8 @@ TEST(CadInfoCommand, TheLineTypePanelAsksTheLineStyleWindow) {
     testing_support::WidgetApp gui;
     StartedEditor e;
     ASSERT_TRUE(e.Start());
-    std::unique_ptr<sheet_editor::CADForm> form = sheet_editor::MakeCADForm(e.run.plugins, e.run.app, e.run.plan);
+    std::unique_ptr<sheet_editor::CADForm> form =
+        sheet_editor::MakeCADForm(e.run.plugins, e.run.app, e.run.plan);
     ASSERT_TRUE(form->Palette().dialogs.lineStyle);
     testing_support::OnModal<sheet::SensyuForm>([](sheet::SensyuForm& f) {
         EXPECT_TRUE(f.Option(3)->isChecked());
