@@ -56,18 +56,13 @@ void CloseSheetWindowWhenShown(Seen& seen, int tries = 200) {
     });
 }
 
-TEST(CadInfoCommand, ShowOpensTheLayerAsAPrintFormPageAndTheUsersFormsStay) {
-    testing_support::WidgetApp gui;
-    StartedEditor e;
-    ASSERT_TRUE(e.Start());
-    model::SheetStore& store = e.run.plan.sheet;
-    const model::SheetBookIndex forms = sheet::GetSheetBook(store, "印刷フォーム");
-    const std::string formPage = store.BookTable.At(forms).PageAt(model::SheetPageIndex{0}).LayerName;
-    const model::SheetLayerIndex layer = model::NewSheetLayer(store, "試験レイヤ");
+// "表示" on the layer 試験レイヤ, from the window the command opens; what the sheet window showed.
+Seen ShowTestLayer(StartedEditor& e) {
+    Seen seen;
     const editor::Plugins::Command* command =
         e.run.plugins.FindCommand(sheet_editor::keys::kMnuDebugCad_Click);
-    ASSERT_TRUE(command);
-    Seen seen;
+    EXPECT_TRUE(command);
+    if (command == nullptr) return seen;
     bool drove = false;
     testing_support::OnModal<sheet::CADInfoForm>([&](sheet::CADInfoForm& info) {
         for (int i = 0; i < info.Grid()->rowCount(); ++i)
@@ -78,16 +73,40 @@ TEST(CadInfoCommand, ShowOpensTheLayerAsAPrintFormPageAndTheUsersFormsStay) {
         info.close();
     });
     (*command)(*e.run.editor);
-    ASSERT_TRUE(drove);
+    EXPECT_TRUE(drove);
+    EXPECT_EQ(ShownSheetWindow(), nullptr);
+    return seen;
+}
+
+TEST(CadInfoCommand, ShowOpensTheLayerAsAPrintFormPageAndTheUsersFormsStay) {
+    testing_support::WidgetApp gui;
+    StartedEditor e;
+    ASSERT_TRUE(e.Start());
+    model::SheetStore& store = e.run.plan.sheet;
+    const model::SheetBookIndex forms = sheet::GetSheetBook(store, "印刷フォーム");
+    const std::string formPage = store.BookTable.At(forms).PageAt(model::SheetPageIndex{0}).LayerName;
+    const model::SheetLayerIndex layer = model::NewSheetLayer(store, "試験レイヤ");
+    const Seen seen = ShowTestLayer(e);
     EXPECT_EQ(seen.mode, sheet_editor::kModePrintForm);
     EXPECT_EQ(seen.work, layer);
-    EXPECT_EQ(ShownSheetWindow(), nullptr);
     EXPECT_NE(model::FindSheetLayer(store, "試験レイヤ"), model::kNoSheetLayer);
     EXPECT_EQ(sheet::FindSheetBook(store, std::string(sheet::kCadInfoBook)), model::kNoSheetBook);
     const model::SheetBookIndex after = sheet::FindSheetBook(store, "印刷フォーム");
     ASSERT_NE(after, model::kNoSheetBook);
     EXPECT_EQ(store.BookTable.At(after).PageAt(model::SheetPageIndex{0}).LayerName, formPage);
     EXPECT_NE(model::FindSheetLayer(store, formPage), model::kNoSheetLayer);
+}
+
+TEST(CadInfoCommand, ShowLeavesNoPrintFormBookWhereThereWasNone) {
+    testing_support::WidgetApp gui;
+    StartedEditor e;
+    ASSERT_TRUE(e.Start());
+    model::SheetStore& store = e.run.plan.sheet;
+    sheet::DeleteSheetBook(store, sheet::FindSheetBook(store, "印刷フォーム"));
+    const model::SheetLayerIndex layer = model::NewSheetLayer(store, "試験レイヤ");
+    EXPECT_EQ(ShowTestLayer(e).work, layer);
+    EXPECT_EQ(sheet::FindSheetBook(store, "印刷フォーム"), model::kNoSheetBook);
+    EXPECT_NE(model::FindSheetLayer(store, "試験レイヤ"), model::kNoSheetLayer);
 }
 
 TEST(CadInfoCommand, TheLineTypePanelAsksTheLineStyleWindow) {
