@@ -6,6 +6,7 @@
 
 #include "elements/rooms/room_tables.h"
 #include "elements/rooms/table_copies.h"
+#include "model/file_utils.h"
 #include "platform/atomic_file.h"
 
 namespace rooms {
@@ -130,11 +131,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::optional<std::string> SaveBoxFileName(std::string_view typed, std::string_view pattern) {
+    if (!IsBareSetName(typed) && !typed.empty()) return std::nullopt;
+    const std::string_view extension = pattern.starts_with("*") ? pattern.substr(1) : pattern;
     std::string name(typed);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (!IsBareSetName(name) || name.find_first_of("*?\"<>|") != std::string::npos) return std::nullopt;
-    if (!MatchesPattern(name, pattern))
-        name += pattern.starts_with("*") ? pattern.substr(1) : std::string_view();
+    // Exact comparison: "a.HZF" is completed as well.
+    if (model::ExtensionOfPath(name) != extension) name += extension;
+    if (!IsBareSetName(name)) return std::nullopt;
     return name;
 }
 

@@ -53,7 +53,7 @@ class FileSaveBox {
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // The name a save box takes for the typed text: the text with the pattern's extension (after its "*")
-// added when it lacks it; none for a name that is not bare or holds a character names refuse.
+// added unless it ends in exactly that extension; none for a name with a folder separator, "." or "..".
 std::optional<std::string> SaveBoxFileName(std::string_view typed, std::string_view pattern);
 
 // "ファイルに保存": asks for a name in 部屋属性 proposing the current set, writes the work tables there,

@@ -120,3 +120,8 @@ inline constexpr std::string_view kMnuStrVTop = "mnuStrVTop";
 inline constexpr std::string_view kMnuUngroup = "mnuUngroup";
 
 }  // namespace sheet_editor::keys
+
+// The layer information window's command (sheet/editor/forms/cad_info_command.cpp).
+namespace sheet_editor::keys {
+inline constexpr std::string_view kMnuDebugCad_Click = "mnuDebugCad_Click";
+}  // namespace sheet_editor::keys

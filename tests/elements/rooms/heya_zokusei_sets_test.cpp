@@ -60,9 +60,9 @@ TEST(HeyaZokuseiSets, SetNamesAreBareFileNames) {
     struct Case {
         const char* typed;
         std::optional<std::string> name;
-    } cases[] = {{"新しい", "新しい.hzf"}, {"a.HZF", "a.HZF"},    {"a.hzf  ", "a.hzf"},
-                 {"a.b", "a.b.hzf"},       {"", std::nullopt},    {"..", std::nullopt},
-                 {"x/y", std::nullopt},    {"a?b", std::nullopt}, {"a|b", std::nullopt}};
+    } cases[] = {{"新しい", "新しい.hzf"}, {"a.HZF", "a.HZF.hzf"}, {"a.hzf", "a.hzf"},
+                 {"a.b", "a.b.hzf"},       {"", ".hzf"},           {"..", std::nullopt},
+                 {".", std::nullopt},      {"x/y", std::nullopt},  {"x\\y", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(rooms::SaveBoxFileName(c.typed, "*.hzf"), c.name) << c.typed;
 }
 

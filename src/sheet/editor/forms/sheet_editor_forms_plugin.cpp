@@ -1,7 +1,11 @@
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 
+#include <optional>
 #include <string>
 
+#include "sheet/documents/forms/sensyu_form.h"
+#include "sheet/editor/command_keys.h"
+#include "sheet/editor/forms/cad_info_command.h"
 #include "sheet/editor/forms/plan_print_command.h"
 
 namespace sheet_editor {
@@ -9,12 +13,24 @@ namespace sheet_editor {
 void RegisterForms(editor::Plugins& plugins, QWidget* owner) {
     plugins.Keep<SheetForms>().owner = owner;
     plugins.AddCommand(std::string(kPlanPrintKey), PlanPrint);
+    plugins.AddCommand(keys::kMnuDebugCad_Click, mnuDebugCad_Click);
 }
 
 std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan) {
     auto form = std::make_unique<CADForm>(plugins, app, plan, plugins.Keep<SheetForms>().owner);
     // A top-level window of its own over the owner.
     form->setWindowFlag(Qt::Window, true);
+    // The line-type panel's dialog, made for each opening: the close unloads it and its swatches.
+    CADForm* owner = form.get();
+    owner->Palette().dialogs.lineStyle = [owner](const PaletteDialogs::LineStyle& current) {
+        sheet::SensyuForm dialog(owner);
+        dialog.colourChooser = owner->colourChooser;
+        dialog.SetColor(current.colour);
+        dialog.SetSensyu(current.sensyu, current.width);
+        dialog.exec();
+        return std::optional<PaletteDialogs::LineStyle>(
+            PaletteDialogs::LineStyle{dialog.GetColor(), dialog.GetSensyu(), dialog.GetWidth()});
+    };
     return form;
 }
 

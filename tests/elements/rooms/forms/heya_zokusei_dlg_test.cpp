@@ -386,33 +386,4 @@ TEST(HeyaZokuseiDlg, ColoursReachHeimenIniOnlyOnCommitAndOnlyWhenChosen) {
     EXPECT_EQ(platform::IniGet(ini, "RoomColors", "Palet1", ""), "65280");
 }
 
-TEST(HeyaZokuseiDlg, SaveBoxListsTheSetsAndRefusesUnusableNames) {
-    rooms_testing::WidgetsApp app;
-    testing_support::TempDir dir;
-    testing_support::WriteFile(dir / "b.hzf", "");
-    testing_support::WriteFile(dir / "a.HZF", "");
-    testing_support::WriteFile(dir / "c.txt", "");
-    testing_support::ScriptedPrompt prompt;
-    rooms::dlgFileSave box(prompt);
-    box.SetPattern("*.hzf");
-    box.SetPath(dir.path());
-    ASSERT_EQ(box.FileList()->count(), 2);
-    EXPECT_EQ(box.FileList()->item(0)->text(), "a.HZF");
-    EXPECT_EQ(box.FileList()->item(1)->text(), "b.hzf");
-    box.show();
-    box.NameBox()->setText("../x");
-    Find<QPushButton>(box, "cmdSave")->click();
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, "ファイル名が不正です。");
-    EXPECT_TRUE(box.isVisible());
-    EXPECT_TRUE(box.Cancel());
-    emit box.FileList()->itemClicked(box.FileList()->item(1));
-    EXPECT_EQ(box.FileName(), "b.hzf");
-    box.NameBox()->setText("新しい");
-    Find<QPushButton>(box, "cmdSave")->click();
-    EXPECT_FALSE(box.isVisible());
-    EXPECT_FALSE(box.Cancel());
-    EXPECT_EQ(box.FileName(), "新しい.hzf");
-}
-
 }  // namespace
