@@ -10,6 +10,7 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/plan_area_services.h"
+#include "editor/site_area.h"
 #include "model/change_stamps.h"
 #include "model/plan_file/block_tags.h"
 #include "summary/engine_db.h"
@@ -32,7 +33,7 @@ struct SaveDialogPlace {
 void ShowDesignSummary(editor::Editor& e, QWidget* owner) {
     summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
     if (engine == nullptr) return;
-    editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps);
+    editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps, e.plugins->Lent<editor::SiteArea>());
     editor::PlanDialogs* dialogs = e.dialogs;
     summary::InputBoxAsk ask = [dialogs](std::string_view prompt, std::string_view title,
                                          std::string_view start) {

@@ -131,6 +131,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     palette_ = std::unique_ptr<SheetPalette>(new SheetPalette{*pointer_, *this, {}, {}});
     ConnectFigureBars();
     WireDrawing();
+    WireSite();
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -473,6 +474,7 @@ void CADForm::showEvent(QShowEvent* event) {
 
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (PanelEvent(watched, event)) return true;
+    if (SiteBoxEvent(watched, event)) return true;
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
     if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));

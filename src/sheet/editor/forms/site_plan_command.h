@@ -1,0 +1,23 @@
+#pragma once
+// The plan window's 敷地図編集: the sheet window on the site plan (book "敷地図"), shown without
+// waiting. One window serves the run; a second call shows it again.
+#include <memory>
+#include <string_view>
+
+#include "editor/editor.h"
+
+namespace sheet_editor {
+
+class CADForm;
+
+inline constexpr std::string_view kSikichiEditKey = "mnuSikichiEdit_Click";
+
+void SikichiEdit(editor::Editor& e);
+
+// The window the command keeps in the registry; none before the first call.
+struct SitePlanWindow {
+    std::unique_ptr<CADForm> form;
+};
+CADForm* SitePlanForm(editor::Plugins& plugins);
+
+}  // namespace sheet_editor
