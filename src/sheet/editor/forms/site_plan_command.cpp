@@ -11,7 +11,14 @@ namespace sheet_editor {
 
 void SikichiEdit(editor::Editor& e) {
     SitePlanWindow& place = e.plugins->Keep<SitePlanWindow>();
-    if (place.form == nullptr) place.form = MakeCADForm(*e.plugins, e.app, e.plan);
+    if (place.form == nullptr) {
+        std::unique_ptr<CADForm> made = MakeCADForm(*e.plugins, e.app, e.plan);
+        place.form = made.get();
+        if (made->parent() == nullptr)
+            place.owned = std::move(made);
+        else
+            static_cast<void>(made.release());
+    }
     CADForm& form = *place.form;
     form.Pointer().dialogs = e.dialogs;
     form.Window().services.rows = &e.rows;
@@ -28,7 +35,7 @@ void SikichiEdit(editor::Editor& e) {
 
 CADForm* SitePlanForm(editor::Plugins& plugins) {
     SitePlanWindow* place = plugins.Lent<SitePlanWindow>();
-    return place == nullptr ? nullptr : place->form.get();
+    return place == nullptr ? nullptr : place->form.data();
 }
 
 }  // namespace sheet_editor
