@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "model/element_chain.h"
+#include "model/element_kind.h"
+#include "model/element_store.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/documents/site_figures.h"
+#include "sheet/documents/site_transfer.h"
 #include "sheet/documents/site_triangles.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
@@ -229,6 +233,40 @@ TEST(SitePlanWindow, TwoTrianglesTheirTableAndASiteFigure) {
     const QImage picture = e.form->Picture1()->Canvas().Image().copy();
     EXPECT_TRUE(
         testing_support::MatchesPicture(picture, "sheet/editor/forms/pictures/site_plan.png", kSitePage));
+}
+
+}  // namespace
+
+namespace {
+
+int32_t ExteriorAreas(const model::Plan& plan) {
+    int32_t n = 0;
+    for (const model::ElementIndex i : model::LayerElements(plan, model::LayerGaikou))
+        n += model::ElementAt(plan, i).Kind() == model::KindGaikouArea;
+    return n;
+}
+
+TEST(SitePlanWindow, TheTransferAddsOneExteriorAreaThatOneUndoRemoves) {
+    testing_support::WidgetApp gui;
+    SitePlan e;
+    ASSERT_TRUE(e.Open());
+    auto* transfer = e.form->findChild<QAction*>("mnuShikichi_Gaikou");
+    ASSERT_NE(transfer, nullptr);
+    // No site yet: the message and a beep.
+    const int32_t before = ExteriorAreas(e.run.plan);
+    transfer->trigger();
+    ASSERT_EQ(e.prompt.shown.size(), 1u);
+    EXPECT_EQ(e.prompt.shown[0].text, sheet::kNoSiteMessage);
+    EXPECT_EQ(e.prompt.shown[0].icon, platform::PromptIcon::Warning);
+    EXPECT_EQ(e.prompt.beeps, 1);
+    EXPECT_EQ(ExteriorAreas(e.run.plan), before);
+    std::vector<model::Point> points{{1000, 1000}, {6670, 1000}, {1000, 1100}};
+    std::array<float, 3> lengths{5670, std::hypot(5670.0f, 3402.0f), 3402};
+    ASSERT_TRUE(sheet::MakeTriangle(e.run.plan.sheet, points, lengths));
+    transfer->trigger();
+    EXPECT_EQ(ExteriorAreas(e.run.plan), before + 1);
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuUndo"));
+    EXPECT_EQ(ExteriorAreas(e.run.plan), before);
 }
 
 }  // namespace
