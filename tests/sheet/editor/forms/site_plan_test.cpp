@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <array>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "model/element_store.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_widget.h"
+#include "platform/single_instance.h"
 #include "sheet/documents/site_figures.h"
 #include "sheet/documents/site_transfer.h"
 #include "sheet/documents/site_triangles.h"
@@ -267,6 +270,30 @@ TEST(SitePlanWindow, TheTransferAddsOneExteriorAreaThatOneUndoRemoves) {
     EXPECT_EQ(ExteriorAreas(e.run.plan), before + 1);
     ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuUndo"));
     EXPECT_EQ(ExteriorAreas(e.run.plan), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SitePlanWindow, TheStartSwitchOpensItOnceThePlanWindowIsShown) {
+    testing_support::WidgetApp gui;
+    StartedEditor e;
+    // The drawing-settings dialog of a new plan is closed as it comes.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) static_cast<QDialog*>(modal)->reject();
+    });
+    closer.start(20);
+    platform::SingleInstance instance(e.dir / "instance");
+    ASSERT_EQ(shell::Main(e.run, "-Shikichi", e.windows, instance), shell::StartOutcome::Interactive);
+    closer.stop();
+    EXPECT_FALSE(e.run.commandLine.StartSitePlan);
+    CADForm* form = SitePlanForm(e.run.plugins);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->State().FormMode, kModeShikichi);
+    EXPECT_EQ(form->windowTitle().left(3), QString::fromUtf8("敷地図"));
 }
 
 }  // namespace
