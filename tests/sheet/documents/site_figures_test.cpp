@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -190,6 +191,43 @@ TEST(TransferShikichi, NoSiteAddsNothing) {
     EXPECT_EQ(sheet::TransferShikichiToPlan(plan, 0).outcome, sheet::SiteTransfer::NoSite);
     EXPECT_TRUE(model::LayerElements(plan, model::LayerGaikou).begin() ==
                 model::LayerElements(plan, model::LayerGaikou).end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GaihekiFigure, TheFloorOutlineAndItsOffsetAsLockedGroups) {
+    SiteFixture f;
+    const model::ElementIndex room = model::NewElement(f.plan, model::LayerRoom1);
+    ASSERT_NE(room, model::kNoElement);
+    const std::vector<model::Point> square{{0, 0}, {9100, 0}, {9100, 9100}, {0, 9100}};
+    f.plan.elements.WritePoints(room).assign(square.begin(), square.end());
+    model::ElementAt(f.plan, room).Count = 4;
+    model::ElementAt(f.plan, room).Flags = model::KindCode(model::KindRoom);
+    model::NoSheetRows rows;
+    ASSERT_TRUE(sheet::MakeGaihekiFigure(f.plan, rows, f.site));
+    const std::vector<SiteFixture::Entry> e = f.Entries();
+    ASSERT_GE(e.size(), 11u);
+    EXPECT_EQ(e[0].op.AttrCode, sheet::GaihekiFigure);
+    EXPECT_NE(e[0].op.OpFlags & model::kSheetOpLocked, 0);
+    EXPECT_EQ(e[1].op.AttrCode, sheet::GaihekiOutline);
+    EXPECT_EQ(e[1].op.EntityIndex, 4);
+    EXPECT_EQ(e[6].op.AttrCode, sheet::GaihekiOffset);
+    EXPECT_EQ(e[6].op.EntityIndex, 4);
+    // 9100 mm at 1/100 and 56.7 twips a millimetre; the offset lies 60 mm (34 twips) off it.
+    int32_t outlineMax = 0;
+    int32_t offsetMax = 0;
+    for (size_t i = 2; i < 6; ++i) {
+        EXPECT_EQ(e[i].line.Sensyu, 3);
+        outlineMax = std::max({outlineMax, e[i].line.P1.x, e[i].line.P2.x});
+    }
+    for (size_t i = 7; i < 11; ++i) {
+        EXPECT_EQ(e[i].line.Sensyu, 0);
+        offsetMax = std::max({offsetMax, e[i].line.P1.x, e[i].line.P2.x});
+    }
+    EXPECT_EQ(outlineMax, 5160);
+    EXPECT_EQ(std::abs(offsetMax - outlineMax), 34);
 }
 
 }  // namespace
