@@ -6,6 +6,7 @@
 
 #include "editor/command_keys.h"
 #include "editor/input/grid_types_file.h"
+#include "editor/plugins.h"
 #include "editor/services/environment_window.h"
 #include "model/env_settings.h"
 #include "model/grid_pitch.h"
@@ -15,6 +16,7 @@
 #include "model/textures/exterior_textures.h"
 #include "platform/log.h"
 #include "shell/batch_export.h"
+#include "shell/command_keys.h"
 #include "shell/compressed_plan.h"
 #include "shell/heimen_startup.h"
 #include "shell/link_mode.h"
@@ -197,9 +199,12 @@ void OfferDrawingSettings(EditorRun& run) {
     editor::EnvironmentWindowOf(run.plugins).ShowGridChooser(run.startGridModule);
 }
 
-// Waits for the sheet editor's site plan; the switch is used once.
+// The sheet window on the site plan, once the plan window is shown; the switch is used once.
 void OpenSitePlan(EditorRun& run) {
+    if (!run.commandLine.StartSitePlan) return;
     run.commandLine.StartSitePlan = false;
+    if (run.editor != nullptr)
+        static_cast<void>(editor::RunPlugged(*run.editor, keys::kMnuSikichiEdit_Click));
 }
 
 }  // namespace shell

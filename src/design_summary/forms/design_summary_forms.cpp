@@ -11,6 +11,7 @@
 #include "editor/editor.h"
 #include "editor/plan_area_services.h"
 #include "editor/services/plan_quantities.h"
+#include "editor/site_area.h"
 #include "model/change_stamps.h"
 #include "model/plan_file/block_tags.h"
 #include "summary/engine_db.h"
@@ -33,7 +34,7 @@ struct SaveDialogPlace {
 void ShowDesignSummary(editor::Editor& e, QWidget* owner) {
     summary::EngineDatabase* engine = e.plugins->Lent<summary::EngineDatabase>();
     if (engine == nullptr) return;
-    editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps);
+    editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps, e.plugins->Lent<editor::SiteArea>());
     editor::PlanDialogs* dialogs = e.dialogs;
     summary::InputBoxAsk ask = [dialogs](std::string_view prompt, std::string_view title,
                                          std::string_view start) {

@@ -7,6 +7,7 @@
 
 #include "model/sheet_store.h"
 #include "platform/result.h"
+#include "sheet/documents/site_figures.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_pointer.h"
@@ -23,9 +24,9 @@ namespace {
 
 // Group attribute codes of a site: the whole site, its boundary lines, its setback lines; and the
 // group whose corners the anchor handles take.
-constexpr int16_t kSiteGroup = 3;
-constexpr int16_t kBoundaryGroup = 1;
-constexpr int16_t kSetbackGroup = 2;
+constexpr int16_t kSiteGroup = sheet::SiteFigure;
+constexpr int16_t kBoundaryGroup = sheet::SiteFigureOutline;
+constexpr int16_t kSetbackGroup = sheet::SiteFigureSetback;
 constexpr int16_t kAnchorGroup = 5;
 constexpr int16_t kPoolStep = 5;
 
@@ -195,10 +196,10 @@ void mnuKoutaiKyori_Click(SheetPointerWindow& pw, SetbackGuides& g) {
 
 void GuideLabel_Click(SheetPointerWindow& pw, SetbackGuides& g, int16_t index) {
     if (pw.state().PointerState != SheetStateSelect || !GuideShown(pw, index)) return;
-    if (SheetGuideLabelItem* old = GuideLabelAt(pw, g.EditedGuide);
-        old != nullptr && GuideShown(pw, g.EditedGuide))
+    if (SheetGuideLabelItem* old = GuideLabelAt(pw, pw.state().EditedGuide);
+        old != nullptr && GuideShown(pw, pw.state().EditedGuide))
         old->visible = true;
-    g.EditedGuide = index;
+    pw.state().EditedGuide = index;
     g.undoTaken = false;
     SheetGuideLabelItem& label = *GuideLabelAt(pw, index);
     label.visible = false;
@@ -207,12 +208,15 @@ void GuideLabel_Click(SheetPointerWindow& pw, SetbackGuides& g, int16_t index) {
 
 std::optional<std::string> GuideEditChanged(SheetPointerWindow& pw, SetbackGuides& g,
                                             const std::string& text) {
-    SheetGuideLabelItem* label = GuideLabelAt(pw, g.EditedGuide);
-    if (label == nullptr || !GuideShown(pw, g.EditedGuide)) return std::nullopt;
+    SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().EditedGuide);
+    if (label == nullptr || !GuideShown(pw, pw.state().EditedGuide)) return std::nullopt;
     const int64_t d = GuideNumber(text);
-    if (d >= kGuideRefused || d < 0) return GuideTrimmed(label->text);
+    if (d >= kGuideRefused || d < 0) {
+        if (d >= kGuideRefused) pw.window.services.prompt.Beep();
+        return GuideTrimmed(label->text);
+    }
     label->text = GuideCaption(d);
-    RePosGuide(pw, g, g.EditedGuide);
+    RePosGuide(pw, g, pw.state().EditedGuide);
     std::vector<int32_t> distances;
     for (int16_t i = 0; i < pw.state().GuideCount; ++i)
         if (const SheetGuideLabelItem* l = GuideLabelAt(pw, i))
@@ -232,10 +236,10 @@ std::optional<std::string> GuideEditChanged(SheetPointerWindow& pw, SetbackGuide
 }
 
 void GuideEditEnded(SheetPointerWindow& pw, SetbackGuides& g) {
-    if (SheetGuideLabelItem* label = GuideLabelAt(pw, g.EditedGuide);
-        label != nullptr && GuideShown(pw, g.EditedGuide))
+    if (SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().EditedGuide);
+        label != nullptr && GuideShown(pw, pw.state().EditedGuide))
         label->visible = true;
-    g.EditedGuide = -1;
+    pw.state().EditedGuide = -1;
 }
 
 }  // namespace sheet_editor

@@ -20,6 +20,7 @@ namespace sheet_editor {
 inline constexpr int32_t kGuideRefused = 5001;
 
 // The guides' side of one sheet window; the labels themselves are the overlay's GuideLabel pool.
+// The guide under the number box is the window state's EditedGuide.
 struct SetbackGuides {
     // The centre of each guide in sheet units, by guide number; two points after a clear.
     std::vector<model::Point> GuidePos = std::vector<model::Point>(2);
@@ -27,8 +28,6 @@ struct SetbackGuides {
     int16_t GuidePoolSize = 1;
     // The site group the guides show, as the last InitOffsetEdit found it; -1 none.
     model::SheetEntryIndex OffsetSiteEntry = model::kNoSheetEntry;
-    // The guide under the number box; -1 none.
-    int16_t EditedGuide = -1;
     // The edit of the open guide has taken its undo point.
     bool undoTaken = false;
     SetbackGuideHooks hooks;

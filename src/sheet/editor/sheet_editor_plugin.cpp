@@ -5,6 +5,7 @@
 #include "print/printer_access.h"
 #include "print/sheet_printer.h"
 #include "sheet/editor/sheet_editor_run.h"
+#include "sheet/editor/sheet_site_commands.h"
 #include "sheet/engine/sheet_images.h"
 #include "summary/company_info.h"
 #include "summary/engine_db.h"
@@ -15,6 +16,7 @@ namespace sheet_editor {
 
 void Register(editor::Plugins& plugins) {
     plugins.Keep<SheetEditorRun>();
+    plugins.Lend<editor::SiteArea>(&plugins.Keep<SheetSiteArea>());
 }
 
 SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::Plan& plan) {

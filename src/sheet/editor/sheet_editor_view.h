@@ -44,6 +44,14 @@ class SheetEditorView {
     // The drawing box's tool tip, and the box shown again after drawing straight onto it.
     virtual void SetPictureTip(const std::string& tip) { static_cast<void>(tip); }
     virtual void RefreshPicture() {}
+
+    // The site input's length boxes Text2(0) and Text2(1) (sheet_site_tool.cpp): box k emptied, its
+    // top-left at the point (sheet units) and shown; the focus given to a box; a box hidden; the size
+    // the boxes take, in sheet units.
+    virtual void ShowSiteBox(int16_t k, model::Point at) { static_cast<void>(k), static_cast<void>(at); }
+    virtual void FocusSiteBox(int16_t k) { static_cast<void>(k); }
+    virtual void HideSiteBox(int16_t k) { static_cast<void>(k); }
+    virtual model::Point SiteBoxSize() const { return {}; }
 };
 
 // The part dialog: empty when closed without a choice, else the scratch layer holding the part and

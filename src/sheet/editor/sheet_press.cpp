@@ -9,6 +9,7 @@
 #include "sheet/editor/sheet_object_tool.h"
 #include "sheet/editor/sheet_polygon_tool.h"
 #include "sheet/editor/sheet_press_arms.h"
+#include "sheet/editor/sheet_site_tool.h"
 #include "sheet/editor/sheet_snap.h"
 #include "sheet/editor/sheet_text_tool.h"
 
@@ -19,7 +20,7 @@ using PressTable = std::span<const SheetPressArm> (*)();
 
 constexpr PressTable kPressTables[] = {SheetSelectPresses,  SheetLinePresses, SheetBoxPresses,
                                        SheetPolygonPresses, SheetTextPresses, SheetAreaZoomPresses,
-                                       SheetObjectPresses};
+                                       SheetObjectPresses,  SheetSitePresses};
 
 const SheetPressArm* FindArm(int16_t state) {
     for (PressTable table : kPressTables)

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "editor/command_keys.h"
@@ -11,6 +12,7 @@
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_heimen_fig.h"
 #include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_site_commands.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_images.h"
@@ -88,6 +90,7 @@ platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key) {
     const int16_t code = SheetScaleCode(w.state.SheetScale);
     if (floor) return MakeHeimenFig(w, static_cast<int16_t>(key[1] - '0'), code);
     if (key == editor::keys::kPers) return PlacePers(w);
+    if (std::optional<platform::Status> site = SiteToolbarClick(w, key)) return *site;
     return {};
 }
 

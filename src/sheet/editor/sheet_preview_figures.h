@@ -20,9 +20,8 @@ inline constexpr std::string_view kPictureNotPlacedTitle = "Varnello";
 // to its four bits.
 int16_t SheetScaleCode(float sheetScale);
 
-// The window and the bar are disabled while it runs. The area table, the site and the outer-wall
-// figures and the options dialog come with their own parts of the window: until then their keys
-// change nothing.
+// The window and the bar are disabled while it runs. The options dialog comes with its own part of the
+// window: until then its key changes nothing.
 platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key);
 
 // The picture chosen, read and placed at the sheet origin at its size in twips, selected alone; a

@@ -5,8 +5,7 @@
 
 #include "editor/command_keys.h"
 #include "model/geometry/geometry_boxes.h"
-#include "model/outline/gaisyu_set.h"
-#include "model/outline/gaisyu_set_steps.h"
+#include "sheet/documents/site_triangles.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_redraw.h"
@@ -128,31 +127,6 @@ platform::Status PartTool(SheetPointerWindow& pw) {
 
 }  // namespace
 
-void MarkShikichiLines(model::SheetStore& store) {
-    if (!store.LayerTable.Holds(store.CurSheetLayer)) return;
-    model::GaisyuSet set;
-    model::InitGaisyu(set);
-    const int16_t n = sheet::GetSheetElementCount(store, store.CurSheetLayer);
-    for (int16_t e = 0; e < n; ++e) {
-        const model::SheetEntryIndex entry{e};
-        sheet::SheetElementInfo info;
-        const int16_t attr = sheet::GetSheetElement(store, entry, info);
-        if (info.OpCode != model::SheetOpLine || (attr != 1 && attr != 2)) continue;
-        if (info.EntityIndex < 0 || static_cast<size_t>(info.EntityIndex) >= store.SheetLines.Records.size())
-            continue;
-        sheet::SetSheetElementAttr(store, entry, 1);
-        const model::SheetLine& l = store.SheetLines.Records[static_cast<size_t>(info.EntityIndex)];
-        model::AddGaisyuSegment(set, l.P1, l.P2, e);
-    }
-    model::RemoveDoubledGaisyuSegments(set);
-    model::Point p1;
-    model::Point p2;
-    int16_t tag = 0;
-    while (model::PopGaisyuSegmentTag(set, p1, p2, tag))
-        sheet::SetSheetElementAttr(store, model::SheetEntryIndex{tag}, 2);
-    model::EraseGaisyu(set);
-}
-
 void NewCommand(SheetPointerWindow& pw, int16_t code) {
     SheetWindowState& s = pw.state();
     LeaveState(pw);
@@ -161,7 +135,7 @@ void NewCommand(SheetPointerWindow& pw, int16_t code) {
     s.NoSnap = false;
     s.SelectStep = SelectIdle;
     if (code >= 16 && code <= 22) {
-        if (code == 16) MarkShikichiLines(pw.store());
+        if (code == 16) sheet::MarkShikichiOutline(pw.store());
         if (pw.hasShikichiOutline && pw.hasShikichiOutline()) {
             s.NoSnap = true;
             s.PointerState = SheetStateTriangle;

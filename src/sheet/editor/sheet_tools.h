@@ -13,10 +13,6 @@ namespace sheet_editor {
 // rubber lines and enters the code's state; codes without one keep the state.
 void NewCommand(SheetPointerWindow& pw, int16_t code);
 
-// The site lines of the current layer marked anew: a line drawn once is an outer edge (2), a line two
-// triangles share stays inner (1).
-void MarkShikichiLines(model::SheetStore& store);
-
 // The drawing-tool bar's button reported pressed or released.
 platform::Status Toolbar2_ButtonClick(SheetPointerWindow& pw, std::string_view key, bool pressed);
 

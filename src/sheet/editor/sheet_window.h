@@ -6,6 +6,7 @@
 
 #include "model/pen_stack.h"
 #include "model/plan.h"
+#include "model/sheet_row_store.h"
 #include "platform/prompt.h"
 #include "platform/settings_store.h"
 #include "print/print_run.h"
@@ -37,6 +38,9 @@ struct SheetServices {
     std::function<void()> calcZumenExtents = nullptr;
     // The per-user settings store; none: every value reads as its default.
     platform::SettingsStore* settings = nullptr;
+    // The plan's sheet rows, for the outline the perimeter figure rebuilds (sheet_site_commands.cpp);
+    // none: the rebuild keeps no rows.
+    model::SheetRowStore* rows = nullptr;
 };
 
 struct SheetWindow {

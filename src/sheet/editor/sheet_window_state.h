@@ -142,6 +142,9 @@ struct SheetWindowState {
     // The corner-rounding radius last accepted, offered by the next prompt.
     std::string LastRoundRadius;
 
+    // The setback guide whose value Text1 edits; -1 none (sheet_value_boxes.cpp).
+    int16_t EditedGuide = -1;
+
     // The wait panel: the user asked to stop, and the value that is 100 %.
     bool WaitCancel = false;
     int16_t WaitMaxValue = 0;

@@ -188,7 +188,7 @@ TEST(SetbackGuides, ClickOpensTheBoxOnlyInTheSelectStateAndShowsTheFirstAgain) {
     f.state.PointerState = sheet_editor::SheetStateLineStart;
     sheet_editor::GuideLabel_Click(f.pw, f.guides, 0);
     EXPECT_TRUE(placed.empty());
-    EXPECT_EQ(f.guides.EditedGuide, -1);
+    EXPECT_EQ(f.state.EditedGuide, -1);
     EXPECT_TRUE(f.Label(0).visible);
 
     f.state.PointerState = sheet_editor::SheetStateSelect;
@@ -203,11 +203,11 @@ TEST(SetbackGuides, ClickOpensTheBoxOnlyInTheSelectStateAndShowsTheFirstAgain) {
     sheet_editor::GuideLabel_Click(f.pw, f.guides, 1);
     EXPECT_TRUE(f.Label(0).visible);
     EXPECT_FALSE(f.Label(1).visible);
-    EXPECT_EQ(f.guides.EditedGuide, 1);
+    EXPECT_EQ(f.state.EditedGuide, 1);
     EXPECT_EQ(placed.back().text, "1200");
     sheet_editor::GuideEditEnded(f.pw, f.guides);
     EXPECT_TRUE(f.Label(1).visible);
-    EXPECT_EQ(f.guides.EditedGuide, -1);
+    EXPECT_EQ(f.state.EditedGuide, -1);
 }
 
 TEST(SetbackGuides, EditsRewriteTheSetbacksBehindOneUndoPoint) {

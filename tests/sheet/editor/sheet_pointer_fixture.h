@@ -2,6 +2,7 @@
 // A sheet window over fake views, with its pointer: presses scripted in sheet units as the drawing box
 // sends them, the overlay, pointer shape, popups and buttons kept as values, and a page built from the
 // real sheet engine.
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ class FakeEditorView final : public sheet_editor::SheetEditorView {
     }
     void ClearAllGuide() override { ++guideClears; }
     void SetPictureTip(const std::string& text) override { tip = text; }
+    void ShowSiteBox(int16_t k, model::Point at) override { siteBoxes[static_cast<size_t>(k)] = {at, true}; }
+    void FocusSiteBox(int16_t k) override { focusedBox = k; }
+    void HideSiteBox(int16_t k) override { siteBoxes[static_cast<size_t>(k)].shown = false; }
+    model::Point SiteBoxSize() const override { return {600, 300}; }
 
     struct InPlace {
         model::Point p1;
@@ -68,6 +73,12 @@ class FakeEditorView final : public sheet_editor::SheetEditorView {
     std::optional<LineStyle> lineStyle;
     int guideClears = 0;
     std::optional<std::string> tip;
+    struct SiteBox {
+        model::Point at;
+        bool shown = false;
+    };
+    std::array<SiteBox, 2> siteBoxes{};
+    int16_t focusedBox = -1;
 };
 
 struct SheetPointerFixture : SheetWindowFixture {

@@ -133,6 +133,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     WireDrawing();
     WireGuides();
     WireOptions(plugins, app);
+    WireSite();
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -475,6 +476,7 @@ void CADForm::showEvent(QShowEvent* event) {
 
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (PanelEvent(watched, event)) return true;
+    if (SiteBoxEvent(watched, event)) return true;
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
     if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));

@@ -22,6 +22,7 @@
 #include "sheet/editor/sheet_palette.h"
 #include "sheet/editor/sheet_performance_figures.h"
 #include "sheet/editor/sheet_pointer_window.h"
+#include "sheet/editor/sheet_value_boxes.h"
 #include "sheet/editor/sheet_view.h"
 #include "sheet/editor/sheet_window.h"
 #include "summary/quantity_state.h"
@@ -84,6 +85,11 @@ class CADForm final : public QMainWindow,
     void CadFitNoDisp();
     // Shown with a loop of its own until it is closed.
     void ShowModal();
+
+    // The site plan (cad_form_site.cpp): the plan's undo point and the exterior type the transfer gives
+    // its area (none: 0).
+    std::function<void()> planUndoPoint;
+    std::function<int16_t()> gaikouType;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -221,6 +227,15 @@ class CADForm final : public QMainWindow,
     // The right button on the main toolbar: the page list of the current book.
     void ShowPageList(const QPoint& at);
     void OpenBookForm();
+
+    // The site plan's controls (cad_form_site.cpp): the 敷地 menu, the 求積表 button and the value
+    // boxes' events; a key for a value box is handled before the window's own keys.
+    void WireSite();
+    bool SiteBoxEvent(QObject* watched, QEvent* event);
+    void ShowSiteBox(int16_t k, model::Point at) override;
+    void FocusSiteBox(int16_t k) override;
+    void HideSiteBox(int16_t k) override;
+    model::Point SiteBoxSize() const override;
 
     std::filesystem::path programFolder_;
     SheetWindowState state_;

@@ -5,14 +5,18 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/form_font.h"
+#include "sheet/documents/site_figures.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/setback_guides.h"
 
@@ -69,6 +73,35 @@ void CADForm::WireGuides() {
                             static_cast<int32_t>(box.ScaleY(px.height(), platform::ScaleUnits::Pixels,
                                                             platform::ScaleUnits::User))};
     };
+    // The guides rewrite the site figure's setback lines and put the number box over their label.
+    guides_.hooks.updateShikichiSetback = [this](model::SheetEntryIndex outline,
+                                                 model::SheetEntryIndex setback,
+                                                 const std::vector<int32_t>& distances) {
+        static_cast<void>(sheet::UpdateShikichiSetback(window_->plan.sheet, outline, setback, distances));
+    };
+    guides_.hooks.getShikichiMenseki = [this] { return sheet::GetShikichiMenseki(window_->plan.sheet); };
+    guides_.hooks.placeText1 = [this](int16_t guide, model::Point at, model::Point size,
+                                      const std::string& text) {
+        const platform::Canvas& box = picture1_->Canvas();
+        const auto pixels = [&box](double v, bool x) {
+            return static_cast<int>(
+                std::lround(x ? box.ScaleX(v, platform::ScaleUnits::User, platform::ScaleUnits::Pixels)
+                              : box.ScaleY(v, platform::ScaleUnits::User, platform::ScaleUnits::Pixels)));
+        };
+        text1_->setGeometry(static_cast<int>(std::lround(box.PixelX(at.x))),
+                            static_cast<int>(std::lround(box.PixelY(at.y))),
+                            std::max(pixels(size.x, true), 1), std::max(pixels(size.y, false), 1));
+        text1_->setProperty("Tag", QString::number(guide));
+        {
+            // The caption put in is no edit of the distance.
+            const QSignalBlocker quiet(text1_);
+            text1_->setText(QString::fromStdString(text));
+        }
+        text1_->show();
+        text1_->raise();
+        text1_->selectAll();
+        text1_->setFocus();
+    };
     ShowGuideLabels();
 }
 
@@ -110,7 +143,7 @@ void CADForm::ClearAllGuide() {
 }
 
 void CADForm::RePlaceGuideEditor() {
-    const int16_t i = guides_.EditedGuide;
+    const int16_t i = state_.EditedGuide;
     if (i < 0 || static_cast<size_t>(i) >= guideLabels_.size() || !text1_->isVisible()) return;
     const SheetGuideLabelItem& item = overlay_.GuideLabel[static_cast<size_t>(i)];
     const platform::Canvas& box = picture1_->Canvas();

@@ -7,6 +7,7 @@
 #include "editor/commands/cancel_command.h"
 #include "editor/plan_area_services.h"
 #include "editor/services/plan_quantities.h"
+#include "editor/site_area.h"
 #include "model/sheet_layer_slots.h"
 #include "print/printer_info.h"
 #include "sheet/editor/forms/cad_form.h"
@@ -54,7 +55,7 @@ void PlanPrint(editor::Editor& e) {
     };
     // The options dialog's "面積を計算する" calculates the plan's areas into the run's table.
     form->calcMensekiList = [&e]() -> platform::Result<summary::AreaItemTable> {
-        editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps);
+        editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps, e.plugins->Lent<editor::SiteArea>());
         summary::QuantityState& state = editor::QuantitiesOf(*e.plugins);
         KEST_TRY(summary::CalcMensekiList(e.plan, state, areas));
         if (!state.AreaItems) return platform::Error{"area calculation: no table"};

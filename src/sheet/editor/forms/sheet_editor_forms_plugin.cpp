@@ -7,6 +7,7 @@
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_info_command.h"
 #include "sheet/editor/forms/plan_print_command.h"
+#include "sheet/editor/forms/site_plan_command.h"
 
 namespace sheet_editor {
 
@@ -14,6 +15,7 @@ void RegisterForms(editor::Plugins& plugins, QWidget* owner) {
     plugins.Keep<SheetForms>().owner = owner;
     plugins.AddCommand(std::string(kPlanPrintKey), PlanPrint);
     plugins.AddCommand(keys::kMnuDebugCad_Click, mnuDebugCad_Click);
+    plugins.AddCommand(std::string(kSikichiEditKey), SikichiEdit);
 }
 
 std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan) {
