@@ -235,7 +235,7 @@ std::optional<std::string> GuideEditChanged(SheetPointerWindow& pw, SetbackGuide
     return std::nullopt;
 }
 
-void GuideEditEnded(SheetPointerWindow& pw, SetbackGuides& g) {
+void GuideEditEnded(SheetPointerWindow& pw, SetbackGuides&) {
     if (SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().EditedGuide);
         label != nullptr && GuideShown(pw, pw.state().EditedGuide))
         label->visible = true;

@@ -48,7 +48,7 @@ struct SetbackFixture : SheetPointerFixture {
             plan.sheet.LayerTable.At(page).Ops[static_cast<size_t>(setback.value() + 2)];
         return plan.sheet.SheetLines.Records[static_cast<size_t>(op.EntityIndex)].P1.y;
     }
-    std::string Caption(int16_t i) const { return view.overlay.GuideLabel[static_cast<size_t>(i)].text; }
+    std::string Caption(int16_t i) { return pw.view.Overlay().GuideLabel[static_cast<size_t>(i)].text; }
     std::optional<std::string> Type(std::string_view text) {
         return GuideEditChanged(pw, guides, std::string(text));
     }

@@ -147,6 +147,8 @@ TEST(SitePlanWindow, TheSetbackBoxRecomputesAtEveryKey) {
     const model::SheetEntryIndex site =
         sheet::FindSheetGroupByAttr(store, sheet::SiteFigure, 0, 0, model::SheetEntryIndex{0});
     sheet::SelectSheetElement(store, site, sheet::OnOff::On);
+    // The guides of the selected site figure, a label clicked with the select tool.
+    e.form->State().PointerState = SheetStateSelect;
     e.form->mnuKoutaiKyori_Click();
     ASSERT_EQ(e.form->State().GuideCount, 4);
     e.form->GuideLabel_Click(1);
