@@ -76,6 +76,7 @@ int16_t SheetScaleCode(float sheetScale) {
 platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key) {
     SheetWindow& w = p.pw.window;
     const PreviewBusyScope busy(w.view);
+    const print::FreshBuilderScope builder(w.services.output);
     const bool floor = key == keys::k1F || key == keys::k2F || key == keys::k3F;
     if (floor && w.services.calcZumenExtents) w.services.calcZumenExtents();
     if (key == editor::keys::kPers)

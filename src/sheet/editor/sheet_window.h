@@ -8,6 +8,7 @@
 #include "model/plan.h"
 #include "platform/prompt.h"
 #include "platform/settings_store.h"
+#include "print/output_model.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sheet_printer.h"
@@ -37,6 +38,10 @@ struct SheetServices {
     std::function<void()> calcZumenExtents = nullptr;
     // The per-user settings store; none: every value reads as its default.
     platform::SettingsStore* settings = nullptr;
+    // The builders of the 3-D model for output; none: nothing is registered or built.
+    print::OutputModel* output = nullptr;
+    // Fresh elevation extents from the current scene; none: they stay as they are.
+    std::function<void()> calcRitumenExtents = nullptr;
 };
 
 struct SheetWindow {

@@ -78,6 +78,11 @@ class CADForm final : public QMainWindow,
     // Shown with a loop of its own until it is closed.
     void ShowModal();
 
+    // cad_form_output.cpp: "3D描画" and a sheet layer written as a bitmap file; a failure is logged.
+    void Command2_Click();
+    void CadToBMP(int16_t layer, const std::string& fileName, float marginX = 0, float marginY = 0,
+                  float magnify = 0, int16_t paperMode = 0);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
