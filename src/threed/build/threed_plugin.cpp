@@ -1,6 +1,7 @@
 #include "threed/build/threed_plugin.h"
 
 #include "editor/editor.h"
+#include "editor/services/builder_hand_over.h"
 #include "editor/plugins.h"
 #include "threed/build/build_home.h"
 #include "threed/build/make_3d_scene.h"
@@ -35,8 +36,13 @@ class OutputParts {
             return std::make_shared<TDClass>(e, home);
         };
         plugins_.Lend<print::ElevationRenderer>(&elevations_);
+        print::OutputModel* model = &model_;
+        plugins_.Keep<editor::BuilderHandOver>().hold = [model]() -> std::shared_ptr<void> {
+            return std::make_shared<print::FreshBuilderScope>(model);
+        };
     }
     ~OutputParts() {
+        plugins_.Keep<editor::BuilderHandOver>().hold = nullptr;
         plugins_.Lend<print::ElevationRenderer>(nullptr);
         model_.makeBuilder = nullptr;
         // A builder still registered refers to the window's editor.
