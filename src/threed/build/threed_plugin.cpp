@@ -36,9 +36,9 @@ class OutputParts {
             return std::make_shared<TDClass>(e, home);
         };
         plugins_.Lend<print::ElevationRenderer>(&elevations_);
-        print::OutputModel* model = &model_;
-        plugins_.Keep<editor::BuilderHandOver>().hold = [model]() -> std::shared_ptr<void> {
-            return std::make_shared<print::FreshBuilderScope>(model);
+        print::OutputModel* kept = &model_;
+        plugins_.Keep<editor::BuilderHandOver>().hold = [kept]() -> std::shared_ptr<void> {
+            return std::make_shared<print::FreshBuilderScope>(kept);
         };
     }
     ~OutputParts() {

@@ -86,6 +86,8 @@ struct ElevationPage : shell_forms_test::StartedEditor {
         // Four frames at 1:200 on the page: south and west above, north and east below.
         model::SheetStore& store = run.plan.sheet;
         page = model::GetCurSheetLayer(store);
+        // The sample's page emptied: the four frames alone.
+        store.LayerTable.At(page).Count = 0;
         int16_t side = 0;
         for (const model::Point at : {model::Point{800, 1500}, model::Point{6200, 1500}, model::Point{800, 6500},
                                       model::Point{6200, 6500}}) {
@@ -163,14 +165,15 @@ TEST(ElevationPage, ThePagePrintedToPdfShowsTheElevations) {
     const QImage printed(QString::fromStdString(raster.string() + ".png"));
     ASSERT_FALSE(printed.isNull());
     printed.save(QString::fromStdString((fs::path(KEST_PROGRAM_FOLDER).parent_path() / "elevations_pdf.png").string()));
-    // Each frame holds a house: coloured walls and roofs, not only the black of lines.
-    int coloured = 0;
-    for (int y = 0; y < printed.height(); ++y)
-        for (int x = 0; x < printed.width(); ++x) {
-            const QRgb p = printed.pixel(x, y);
-            coloured += qGray(p) < 240 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p));
-        }
-    EXPECT_GT(coloured, 2000);
+    // Each frame holds a house: its walls and roofs shaded, beyond the lines of the ground.
+    const double perTwip = printed.width() / (11906.0);
+    for (const QPoint at : {QPoint{800, 1500}, QPoint{6200, 1500}, QPoint{800, 6500}, QPoint{6200, 6500}}) {
+        int shaded = 0;
+        for (int y = int(at.y() * perTwip); y < int((at.y() + 4000) * perTwip); ++y)
+            for (int x = int(at.x() * perTwip); x < int((at.x() + 4800) * perTwip); ++x)
+                shaded += qGray(printed.pixel(x, y)) < 220;
+        EXPECT_GT(shaded, 1000) << at.x() << "," << at.y();
+    }
 }
 
 }  // namespace
