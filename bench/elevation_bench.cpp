@@ -53,10 +53,17 @@ std::vector<Box> Boxes() {
 }
 
 // The six faces of a box, outward, as quads of corner indices into its eight corners.
-constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7}, {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
+constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {5, 4, 7, 6}, {4, 0, 3, 7},
+                              {1, 5, 6, 2}, {3, 2, 6, 7}, {4, 5, 1, 0}};
 std::array<std::array<int32_t, 3>, 8> Corners(const Box& b) {
-    return {{{b.x0, b.y0, b.z0}, {b.x1, b.y0, b.z0}, {b.x1, b.y1, b.z0}, {b.x0, b.y1, b.z0},
-             {b.x0, b.y0, b.z1}, {b.x1, b.y0, b.z1}, {b.x1, b.y1, b.z1}, {b.x0, b.y1, b.z1}}};
+    return {{{b.x0, b.y0, b.z0},
+             {b.x1, b.y0, b.z0},
+             {b.x1, b.y1, b.z0},
+             {b.x0, b.y1, b.z0},
+             {b.x0, b.y0, b.z1},
+             {b.x1, b.y0, b.z1},
+             {b.x1, b.y1, b.z1},
+             {b.x0, b.y1, b.z1}}};
 }
 
 void BuildScene(threed::Scene& scene) {
@@ -68,8 +75,8 @@ void BuildScene(threed::Scene& scene) {
             threed::Plane3& p = scene.Planes[static_cast<size_t>(index)];
             p = threed::Plane3{};
             for (const int c : face)
-                p.VertexIndices.push_back(scene.AddVertexHashedBounds(corners[size_t(c)][0], corners[size_t(c)][1],
-                                                                      corners[size_t(c)][2]));
+                p.VertexIndices.push_back(scene.AddVertexHashedBounds(
+                    corners[size_t(c)][0], corners[size_t(c)][1], corners[size_t(c)][2]));
             p.CornerCount = 4;
             int16_t count = 4;
             scene.ComputePlaneNormal(p, count);
@@ -98,7 +105,9 @@ class BenchElevations final : public print::ElevationRenderer {
     void SetParallelProjection(int16_t p) override { renderer.SetParallelProjection(p); }
     void SetShadingMode(int16_t on) override { renderer.SetShadingMode(on); }
     int16_t SetNaikanMode(int16_t mode) override { return renderer.SetNaikanMode(mode); }
-    int16_t SetBackgroundPictureMode(int16_t mode) override { return renderer.SetBackgroundPictureMode(mode); }
+    int16_t SetBackgroundPictureMode(int16_t mode) override {
+        return renderer.SetBackgroundPictureMode(mode);
+    }
     void AttachRenderTarget(platform::ImageCanvas& picture) override {
         target = std::make_unique<threed::render::ImageCanvasTarget>(picture);
         if (!renderer.AttachRenderTarget(target.get()).ok()) std::abort();
@@ -268,7 +277,8 @@ int RunPeer(int width, int height, double pixelsPerMm) {
     constexpr int frames = 20;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) draw();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.4f\n", ms / frames);
     OSMesaDestroyContext(context);
     return 0;

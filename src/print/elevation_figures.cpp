@@ -55,7 +55,8 @@ platform::ImageCanvas& PreparePicture(std::unique_ptr<platform::ImageCanvas>& pi
 }
 
 // The render sequence of every path; false when a stop request ended it.
-bool RenderSequence(ElevationRenderer& r, platform::ImageCanvas& picture, const ElevationBox& box, double scale) {
+bool RenderSequence(ElevationRenderer& r, platform::ImageCanvas& picture, const ElevationBox& box,
+                    double scale) {
     r.SetParallelProjection(0);
     r.SetShadingMode(0);
     r.SetNaikanMode(0);
@@ -77,13 +78,15 @@ void PrinterPath(ElevationInputs& in, platform::Canvas& target, int16_t slot) {
     ElevationRenderer& r = *in.renderer;
     const ElevationBox box = RitumenBox(r.GetSceneBounds(), slot);
     const ViewImageRect& e = in.run.ViewImageExtents[static_cast<size_t>(slot)];
-    const QSize size = LimitPrinterImage(Nearest(target.ScaleX(e.right - e.left, ScaleUnits::Twips, ScaleUnits::Pixels)),
-                                         Nearest(target.ScaleY(e.bottom - e.top, ScaleUnits::Twips, ScaleUnits::Pixels)));
+    const QSize size =
+        LimitPrinterImage(Nearest(target.ScaleX(e.right - e.left, ScaleUnits::Twips, ScaleUnits::Pixels)),
+                          Nearest(target.ScaleY(e.bottom - e.top, ScaleUnits::Twips, ScaleUnits::Pixels)));
     platform::ImageCanvas& work = PreparePicture(in.pictures.WorkPicture, size.width(), size.height());
     if (e.right != e.left) {
-        const double scale = work.PixelWidth() * kScreenTwipsPerPixel *
-                             (kFigureTwipsPerCm / in.run.FigureSettings.FigRitumenScale10 / kScreenTwipsPerPixel) /
-                             (e.right - e.left);
+        const double scale =
+            work.PixelWidth() * kScreenTwipsPerPixel *
+            (kFigureTwipsPerCm / in.run.FigureSettings.FigRitumenScale10 / kScreenTwipsPerPixel) /
+            (e.right - e.left);
         RenderSequence(r, work, box, scale);
     }
     PaintAnd(target, work.Image(), e.left, e.top, e.right - e.left, e.bottom - e.top);
@@ -100,8 +103,8 @@ void ScreenPath(ElevationInputs& in, platform::Canvas& target, int16_t slot) {
         const double perMm = 1000.0 / kFigureTwipsPerCm;
         const int32_t w = Nearest((box.W + 1) / perMm);
         const int32_t h = Nearest((box.H + 1) / perMm);
-        platform::ImageCanvas& picture = PreparePicture(cache, Nearest(w / kScreenTwipsPerPixel),
-                                                        Nearest(h / kScreenTwipsPerPixel));
+        platform::ImageCanvas& picture =
+            PreparePicture(cache, Nearest(w / kScreenTwipsPerPixel), Nearest(h / kScreenTwipsPerPixel));
         const bool completed =
             RenderSequence(r, picture, box, kFigureTwipsPerCm / 1000.0 / kScreenTwipsPerPixel);
         const double per10 = in.run.FigureSettings.FigRitumenScale10 / kFigureTwipsPerCm;
@@ -121,8 +124,8 @@ void MagnifiedPath(ElevationInputs& in, platform::Canvas& target, int16_t slot) 
     const double perMm = 1000.0 / kFigureTwipsPerCm;
     const int32_t w = Nearest(box.W / perMm * m);
     const int32_t h = Nearest(box.H / perMm * m);
-    platform::ImageCanvas& picture =
-        PreparePicture(in.pictures.Picture4[s], Nearest(w / kScreenTwipsPerPixel), Nearest(h / kScreenTwipsPerPixel));
+    platform::ImageCanvas& picture = PreparePicture(
+        in.pictures.Picture4[s], Nearest(w / kScreenTwipsPerPixel), Nearest(h / kScreenTwipsPerPixel));
     RenderSequence(r, picture, box, kFigureTwipsPerCm / 1000.0 / kScreenTwipsPerPixel * m);
     const ViewImageRect& e = in.run.ViewImageExtents[s];
     PaintAnd(target, picture.Image(), e.left, e.top, e.right - e.left + m, e.bottom - e.top + m);
@@ -148,8 +151,10 @@ ElevationBox RitumenBox(const SceneBox& scene, int16_t slot) {
     const double a = box.angle * kElevationPi / 180;
     const int32_t cx = Nearest((static_cast<double>(b.minX) + b.maxX) / 2);
     const int32_t cz = Nearest((static_cast<double>(b.minZ) + b.maxZ) / 2);
-    const int32_t x1 = Nearest((static_cast<double>(b.minX) - cx) * std::cos(a) + (static_cast<double>(b.minZ) - cz) * std::sin(a));
-    const int32_t x2 = Nearest((static_cast<double>(b.maxX) - cx) * std::cos(a) + (static_cast<double>(b.maxZ) - cz) * std::sin(a));
+    const int32_t x1 = Nearest((static_cast<double>(b.minX) - cx) * std::cos(a) +
+                               (static_cast<double>(b.minZ) - cz) * std::sin(a));
+    const int32_t x2 = Nearest((static_cast<double>(b.maxX) - cx) * std::cos(a) +
+                               (static_cast<double>(b.maxZ) - cz) * std::sin(a));
     box.W = std::abs(x2 - x1);
     box.H = b.maxY - b.minY;
     return box;

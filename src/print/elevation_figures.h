@@ -3,11 +3,10 @@
 // its frame on the printer (at most 1024 pixels each way, every time), from a cached screen picture
 // per side at 1:100 stretched to the frame, or magnified while a page becomes a bitmap. The sizes of
 // the four sides are kept for the frames that the sheet code places.
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <memory>
-
-#include <QSize>
 
 #include "model/plan.h"
 #include "platform/canvas.h"

@@ -1,10 +1,9 @@
 #pragma once
 // A renderer for elevation tests: a scene box of the test's choosing, every call written down, the
 // picture of each render filled with one colour, and a stop request that ends the next render.
+#include <QSize>
 #include <string>
 #include <vector>
-
-#include <QSize>
 
 #include "print/elevation_renderer.h"
 
@@ -36,7 +35,9 @@ class FakeElevationRenderer final : public print::ElevationRenderer {
         calls.push_back("attach");
     }
     void SetEyeHeight(int32_t h) override { calls.push_back("eye " + std::to_string(h)); }
-    void SetViewAngleX(double d) override { calls.push_back("angleX " + std::to_string(static_cast<int>(d))); }
+    void SetViewAngleX(double d) override {
+        calls.push_back("angleX " + std::to_string(static_cast<int>(d)));
+    }
     void SetParallelScale(double s) override {
         scale = s;
         calls.push_back("scale");
@@ -44,7 +45,8 @@ class FakeElevationRenderer final : public print::ElevationRenderer {
     bool RenderModelView(int16_t angle) override {
         calls.push_back("render " + std::to_string(angle));
         ++renders;
-        if (target != nullptr) target->Box(0, 0, target->ScaleWidth(), target->ScaleHeight(), fill, platform::BoxFill::Filled);
+        if (target != nullptr)
+            target->Box(0, 0, target->ScaleWidth(), target->ScaleHeight(), fill, platform::BoxFill::Filled);
         const bool completed = !stopNext;
         stopNext = false;
         return completed;

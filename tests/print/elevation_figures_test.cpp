@@ -139,9 +139,9 @@ TEST(ElevationFigures, TheRenderSequenceAndTheDepthSettings) {
         print::ElevationInputs in{f.plan, f.run, f.pictures, &f.renderer, &store};
         platform::RecordingCanvas screen;
         print::DrawRitumenToCanvas(in, screen, 3);
-        const std::vector<std::string> expected{
-            c.expect, "parallel 0", "shading 0", "naikan 0", "background 0", "attach", "eye 2000",
-            "angleX 0", "scale",  "render 270", "background 7"};
+        const std::vector<std::string> expected{c.expect,       "parallel 0", "shading 0",   "naikan 0",
+                                                "background 0", "attach",     "eye 2000",    "angleX 0",
+                                                "scale",        "render 270", "background 7"};
         EXPECT_EQ(f.renderer.calls, expected) << c.expect;
     }
 }

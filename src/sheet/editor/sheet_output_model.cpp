@@ -136,9 +136,13 @@ platform::Result<BitmapScale> CadToBMP(SheetWindow& w, const BitmapRequest& requ
         picture.SetScaleTop(out.scaleTop);
         picture.Cls();
         sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-        const sheet::SheetRenderContext context{w.plan,  codes,           w.services.company,
-                                                w.services.print.FigureSettings, w.services.figures,
-                                                w.pens,  w.services.options};
+        const sheet::SheetRenderContext context{w.plan,
+                                                codes,
+                                                w.services.company,
+                                                w.services.print.FigureSettings,
+                                                w.services.figures,
+                                                w.pens,
+                                                w.services.options};
         KEST_TRY(sheet::DrawSheetLayer(picture, context, request.layer));
         platform::Result<std::string> bytes = EncodeBitmap(picture.Image(), dpi);
         if (!bytes) return bytes.error();

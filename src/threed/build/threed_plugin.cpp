@@ -1,8 +1,8 @@
 #include "threed/build/threed_plugin.h"
 
 #include "editor/editor.h"
-#include "editor/services/builder_hand_over.h"
 #include "editor/plugins.h"
+#include "editor/services/builder_hand_over.h"
 #include "threed/build/build_home.h"
 #include "threed/build/make_3d_scene.h"
 #include "threed/build/output_elevations.h"
@@ -30,7 +30,9 @@ namespace {
 class OutputParts {
   public:
     OutputParts(editor::Editor& e, print::OutputModel& model, BuildHome& home, PlanTextures& textures)
-        : plugins_(*e.plugins), model_(model), elevations_(e.plugins->Keep<SceneHome>(), e.app.programFolder) {
+        : plugins_(*e.plugins),
+          model_(model),
+          elevations_(e.plugins->Keep<SceneHome>(), e.app.programFolder) {
         model_.makeBuilder = [&e, &home, &textures]() -> std::shared_ptr<print::OutputBuilder> {
             home.Bind(&e.plugins->Keep<SceneHome>(), textures.Loader());
             return std::make_shared<TDClass>(e, home);

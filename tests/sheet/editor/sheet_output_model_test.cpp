@@ -109,7 +109,8 @@ TEST(SheetOutputModel, ALayerWithMarginsIsDrawnWithItsContentInsideThem) {
     // An empty layer writes nothing; a file that cannot be written fails, and both give back the layer.
     const model::SheetLayerIndex empty = model::NewSheetLayer(f.plan.sheet, "空");
     const std::filesystem::path none = std::filesystem::path(dir.path().toStdString()) / "none.bmp";
-    const platform::Result<sheet_editor::BitmapScale> nothing = sheet_editor::CadToBMP(f.w, {empty, none, 5, 5, 1, 0});
+    const platform::Result<sheet_editor::BitmapScale> nothing =
+        sheet_editor::CadToBMP(f.w, {empty, none, 5, 5, 1, 0});
     ASSERT_TRUE(nothing.ok());
     EXPECT_FALSE(nothing.value().drawn);
     EXPECT_FALSE(std::filesystem::exists(none));

@@ -11,9 +11,10 @@ void CADForm::Command2_Click() {
     if (!built) LogSheetEditorFailure("3D描画", built.error());
 }
 
-void CADForm::CadToBMP(int16_t layer, const std::string& fileName, float marginX, float marginY, float magnify,
-                       int16_t paperMode) {
-    const BitmapRequest request{model::SheetLayerIndex(layer), fileName, marginX, marginY, magnify, paperMode};
+void CADForm::CadToBMP(int16_t layer, const std::string& fileName, float marginX, float marginY,
+                       float magnify, int16_t paperMode) {
+    const BitmapRequest request{
+        model::SheetLayerIndex(layer), fileName, marginX, marginY, magnify, paperMode};
     const platform::Result<BitmapScale> written = sheet_editor::CadToBMP(*window_, request);
     if (!written) LogSheetEditorFailure("CadToBMP", written.error());
 }

@@ -15,9 +15,9 @@
 #include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_printer.h"
 #include "print/elevation_renderer.h"
+#include "print/fake_printer.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
-#include "print/fake_printer.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 #include "sheet/editor/sheet_modes.h"
@@ -76,7 +76,8 @@ struct ElevationPage : shell_forms_test::StartedEditor {
     bool Open() {
         const fs::path program(KEST_PROGRAM_FOLDER);
         testing_support::WriteFile(dir / "heimen.ini", "[Program]\r\nDATA=data\r\nTEXT=texture\r\n");
-        for (const char* file : {"dummy.bmp", "dummy1.bmp", "librastel.so"}) fs::copy_file(program / file, dir / file);
+        for (const char* file : {"dummy.bmp", "dummy1.bmp", "librastel.so"})
+            fs::copy_file(program / file, dir / file);
         fs::copy(program / "texture", dir / "texture", fs::copy_options::recursive);
         if (!Start()) return false;
         run.plugins.Lend<print::PrinterAccess>(&printer);
@@ -89,8 +90,8 @@ struct ElevationPage : shell_forms_test::StartedEditor {
         // The sample's page emptied: the four frames alone.
         store.LayerTable.At(page).Count = 0;
         int16_t side = 0;
-        for (const model::Point at : {model::Point{800, 1500}, model::Point{6200, 1500}, model::Point{800, 6500},
-                                      model::Point{6200, 6500}}) {
+        for (const model::Point at : {model::Point{800, 1500}, model::Point{6200, 1500},
+                                      model::Point{800, 6500}, model::Point{6200, 6500}}) {
             const model::SheetEntryIndex frame = sheet::AddSheetArea(store, at, {at.x + 4800, at.y + 4000});
             sheet::SetSheetElementAttr(store, frame, static_cast<int16_t>(13 + side + (2 << 5)));
             ++side;
@@ -148,23 +149,30 @@ TEST(ElevationPage, ThePagePrintedToPdfShowsTheElevations) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        printer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         printer.setResolution(150);
         platform::PrinterCanvas canvas(printer);
         canvas.SetScaleMode(platform::ScaleUnits::Twips);
         sheet_editor::SheetWindow& w = e.form->Window();
         sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-        const sheet::SheetRenderContext context{w.plan,  codes,          w.services.company,
-                                                w.services.print.FigureSettings, w.services.figures,
-                                                w.pens,  w.services.options};
+        const sheet::SheetRenderContext context{w.plan,
+                                                codes,
+                                                w.services.company,
+                                                w.services.print.FigureSettings,
+                                                w.services.figures,
+                                                w.pens,
+                                                w.services.options};
         ASSERT_TRUE(sheet::DrawSheetLayer(canvas, context, e.page).ok());
         canvas.EndDoc();
     }
     const fs::path raster = e.dir / "elevations";
-    testing_support::RunProgram({"pdftoppm", "-r", "50", "-png", "-singlefile", pdf.string(), raster.string()});
+    testing_support::RunProgram(
+        {"pdftoppm", "-r", "50", "-png", "-singlefile", pdf.string(), raster.string()});
     const QImage printed(QString::fromStdString(raster.string() + ".png"));
     ASSERT_FALSE(printed.isNull());
-    printed.save(QString::fromStdString((fs::path(KEST_PROGRAM_FOLDER).parent_path() / "elevations_pdf.png").string()));
+    printed.save(QString::fromStdString(
+        (fs::path(KEST_PROGRAM_FOLDER).parent_path() / "elevations_pdf.png").string()));
     // Each frame holds a house: its walls and roofs shaded, beyond the lines of the ground.
     const double perTwip = printed.width() / (11906.0);
     for (const QPoint at : {QPoint{800, 1500}, QPoint{6200, 1500}, QPoint{800, 6500}, QPoint{6200, 6500}}) {
