@@ -40,13 +40,13 @@ struct Box {
     int32_t x0, y0, z0, x1, y1, z1;
 };
 
-// A village of boxes 12 m x 9 m across, walls, bays and roofs of house sizes.
+// A village of boxes 12 m square, walls, bays and roofs of house sizes: every side is as wide.
 std::vector<Box> Boxes() {
     std::mt19937 engine(20261220);
     const auto between = [&](int lo, int hi) { return lo + static_cast<int>(engine() % uint32_t(hi - lo)); };
     std::vector<Box> out;
     for (int n = 0; n < kBoxes; ++n) {
-        const int x = between(0, 11000), z = between(0, 8000), y = between(0, 5000);
+        const int x = between(0, 11000), z = between(0, 11000), y = between(0, 5000);
         out.push_back({x, y, z, x + between(100, 1500), y + between(100, 2500), z + between(100, 1500)});
     }
     return out;
@@ -64,6 +64,20 @@ std::array<std::array<int32_t, 3>, 8> Corners(const Box& b) {
              {b.x1, b.y0, b.z1},
              {b.x1, b.y1, b.z1},
              {b.x0, b.y1, b.z1}}};
+}
+
+// One plain texture of 8 x 8 texels: elevations draw their faces textured.
+void AddTexture(model::Plan& plan) {
+    model::TextureTable& t = plan.textures;
+    t.TextureEntries.resize(1);
+    t.TextureFlags.assign(1, 0);
+    model::TextureEntry& e = t.TextureEntries[0];
+    e.Loaded = 1;
+    e.Width = e.Height = 8;
+    e.KeyColor = -1;
+    e.LevelNext = e.LevelPrev = 0;
+    e.Pixels.assign(64, 0x00C0A080);
+    t.TextureCount = t.TextureCapacity = 1;
 }
 
 void BuildScene(threed::Scene& scene) {
@@ -85,6 +99,7 @@ void BuildScene(threed::Scene& scene) {
             p.MarkIndex = -1;
             p.AxisOrigin = p.VertexIndices[0];
             p.AxisEnd = p.VertexIndices[1];
+            p.TexelSizeU = p.TexelSizeV = 131072;  // 4 mm
             ++scene.PlaneCount;
         }
     }
@@ -133,6 +148,7 @@ struct Elevations {
     print::ElevationPictures pictures;
 
     Elevations() {
+        AddTexture(plan);
         BuildScene(scene);
         plan.wide.Model3DReady = -1;
         plan.wide.PlaneCount = scene.PlaneCount;
@@ -178,6 +194,12 @@ void BM_CachedScreenPaint(benchmark::State& state) {
     for (auto _ : state) print::DrawRitumenToCanvas(in, screen, 0);
     const print::ViewImageRect& r = e.run.ViewImageExtents[0];
     state.counters["w_px"] = (r.right - r.left + 1) / 15.0;
+    // The share of the picture the faces cover: the render drew the house.
+    const QImage& cache = e.pictures.Picture4[0]->Image();
+    int64_t covered = 0;
+    for (int y = 0; y < cache.height(); ++y)
+        for (int x = 0; x < cache.width(); ++x) covered += (cache.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    state.counters["covered"] = double(covered) / (double(cache.width()) * cache.height());
     state.counters["h_px"] = (r.bottom - r.top + 1) / 15.0;
 }
 BENCHMARK(BM_CachedScreenPaint)->Unit(benchmark::kMicrosecond);
