@@ -15,6 +15,7 @@
 #include "model/sheet_layer_slots.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet_window_fixture.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -137,6 +138,11 @@ TEST(SheetOutputModel, APaperPageIsAboutTheScreensA4AndTwiceThatMagnified) {
         EXPECT_NEAR(size.width(), c.pixels.width(), 2) << c.magnify;
         EXPECT_NEAR(size.height(), c.pixels.height(), 2) << c.magnify;
         EXPECT_EQ(BitmapBits(file), 24);
+        // ImageMagick reads a Windows bitmap of that size at 8 bits per channel.
+        const std::string seen =
+            testing_support::RunProgram({"identify", "-format", "%m %w %h %z", file.string()});
+        EXPECT_EQ(seen, "BMP3 " + std::to_string(size.width()) + " " + std::to_string(size.height()) + " 8")
+            << c.magnify;
     }
 }
 
