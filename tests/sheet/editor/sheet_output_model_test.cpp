@@ -124,6 +124,15 @@ TEST(SheetOutputModel, ALayerWithMarginsIsDrawnWithItsContentInsideThem) {
 TEST(SheetOutputModel, APaperPageIsAboutTheScreensA4AndTwiceThatMagnified) {
     SheetWindowFixture f;
     QTemporaryDir dir;
+    // The page bitmaps of an unchanged plan build nothing.
+    print::OutputModel output;
+    int builds = 0;
+    output.makeBuilder = [&]() -> std::shared_ptr<print::OutputBuilder> {
+        return std::make_shared<CountingBuilder>(builds);
+    };
+    print::SetPrintTDClass(output, output.makeBuilder());
+    f.w.services.output = &output;
+    f.plan.wide.PlaneCount = 200;
     struct Case {
         float magnify;
         QSize pixels;
@@ -144,6 +153,7 @@ TEST(SheetOutputModel, APaperPageIsAboutTheScreensA4AndTwiceThatMagnified) {
         EXPECT_EQ(seen, "BMP3 " + std::to_string(size.width()) + " " + std::to_string(size.height()) + " 8")
             << c.magnify;
     }
+    EXPECT_EQ(builds, 0);
 }
 
 }  // namespace
