@@ -132,7 +132,7 @@ class Canvas {
     double TextHeight(std::string_view text);
     // A picture into the box at (x, y); the size defaults to the picture's own.
     void PaintPicture(const QImage& picture, double x, double y, std::optional<double> width = {},
-                      std::optional<double> height = {});
+                      std::optional<double> height = {}, BlitOp op = BlitOp::SrcCopy);
     void Cls();
     void Refresh();
 

@@ -248,7 +248,7 @@ Color Canvas::Point(double x, double y) {
 }
 
 void Canvas::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
-                          std::optional<double> height) {
+                          std::optional<double> height, BlitOp op) {
     double w = width.value_or(ScaleX(picture.width(), ScaleUnits::Pixels, ScaleUnits::User));
     double h = height.value_or(ScaleY(picture.height(), ScaleUnits::Pixels, ScaleUnits::User));
     if (Recording()) {
@@ -260,7 +260,7 @@ void Canvas::PaintPicture(const QImage& picture, double x, double y, std::option
     QPointF b = ToPixel(x + w, y + h);
     QRect target(static_cast<int>(a.x()), static_cast<int>(a.y()), static_cast<int>(b.x() - a.x()),
                  static_cast<int>(b.y() - a.y()));
-    ImageBlit blit{&picture, picture.rect(), target, BlitOp::SrcCopy, StretchMode::HalfTone};
+    ImageBlit blit{&picture, picture.rect(), target, op, StretchMode::HalfTone};
     device_.DrawImage(blit);
 }
 

@@ -46,4 +46,28 @@ void PrintFigureSource::DrawHeimenToCanvas(platform::Canvas& target, int16_t flo
     DrawHeimen(ctx, {*plan_, plugins_->RedrawServices(*app_), *run_}, floor, ratio);
 }
 
+void CalcRitumenExtentsOf(editor::Plugins& plugins, model::Plan& plan, const model::App* app) {
+    ElevationInputs in{plan, plugins.Keep<PrintRun>(), plugins.Keep<ElevationPictures>(),
+                       plugins.Lent<ElevationRenderer>(), app != nullptr ? &app->settings : nullptr};
+    CalcRitumenExtents(in);
+}
+
+ElevationRenderer* PrintFigureSource::Renderer() const {
+    return plugins_ != nullptr ? plugins_->Lent<ElevationRenderer>() : nullptr;
+}
+
+bool PrintFigureSource::PrepareRitumenViews() {
+    if (plugins_ == nullptr || run_ == nullptr || plan_ == nullptr) return false;
+    ElevationInputs in{*plan_, *run_, plugins_->Keep<ElevationPictures>(), Renderer(),
+                       app_ != nullptr ? &app_->settings : nullptr};
+    return print::PrepareRitumenViews(in);
+}
+
+void PrintFigureSource::DrawRitumenToCanvas(platform::Canvas& target, int16_t side) {
+    if (plugins_ == nullptr || run_ == nullptr || plan_ == nullptr) return;
+    ElevationInputs in{*plan_, *run_, plugins_->Keep<ElevationPictures>(), Renderer(),
+                       app_ != nullptr ? &app_->settings : nullptr};
+    print::DrawRitumenToCanvas(in, target, side);
+}
+
 }  // namespace print

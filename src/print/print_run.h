@@ -27,6 +27,12 @@ struct PrintRun {
     bool HeimenDrawing = false;
     // The four elevations and, last, the perspective.
     std::array<ViewImageRect, 5> ViewImageExtents{};
+    // Each slot's bit of the plan's ViewImageValid, written by PrepareRitumenViews.
+    std::array<int16_t, 5> ViewSlotBits{};
+    // The four elevations' width and height in model millimetres, left and top 0.
+    std::array<ViewImageRect, 4> ViewFigureExtents{};
+    // Above 0 only while a page is drawn into a bitmap: elevations render magnified, uncached.
+    float BitmapMagnify = 0;
 };
 
 }  // namespace print

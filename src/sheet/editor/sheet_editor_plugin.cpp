@@ -1,6 +1,8 @@
 #include "sheet/editor/sheet_editor_plugin.h"
 
 #include "print/floor_extents.h"
+#include "print/output_model.h"
+#include "print/print_figure_source.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sheet_printer.h"
@@ -42,6 +44,9 @@ SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::
                                     plugins.Keep<print::PrintRun>().FigureSettings);
         },
         &app.settings,
+        nullptr,
+        &plugins.Keep<print::OutputModel>(),
+        [&plugins, &app, &plan] { print::CalcRitumenExtentsOf(plugins, plan, &app); },
     };
 }
 

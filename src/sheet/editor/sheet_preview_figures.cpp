@@ -82,6 +82,7 @@ platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key) {
         return {};
     }
     const PreviewBusyScope busy(w.view);
+    const print::FreshBuilderScope builder(w.services.output);
     const bool floor = key == keys::k1F || key == keys::k2F || key == keys::k3F;
     if (floor && w.services.calcZumenExtents) w.services.calcZumenExtents();
     if (key == editor::keys::kPers)

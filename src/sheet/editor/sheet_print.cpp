@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/sheet_layer_slots.h"
+#include "print/output_model.h"
 #include "print/printer_info.h"
 #include "print/sheet_printer.h"
 #include "sheet/editor/command_keys.h"
@@ -101,7 +102,8 @@ platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform:
     printer.SetBkMode(platform::BkMode::Transparent);
     printer.SetScaleMode(platform::ScaleUnits::Twips);
     SetPrintClip(w, printer, clip, "Create");
-    // The page's elevation frames build their 3-D model once a builder for output is registered here.
+    // A fresh builder for the page's elevation frames, the one registered before given back after.
+    const print::FreshBuilderScope builder(w.services.output);
 
     sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
     const sheet::SheetRenderContext context{w.plan,

@@ -8,6 +8,7 @@
 #include "editor/command_keys.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/numbers.h"
+#include "print/output_model.h"
 #include "print/printer_info.h"
 #include "sheet/documents/rubber_polyline.h"
 #include "sheet/editor/command_keys.h"
@@ -195,7 +196,8 @@ platform::Status AllDraw(SheetWindow& w) {
     const sheet::SheetRenderContext context{
         w.plan, codes,  w.services.company, w.services.print.FigureSettings, w.services.figures,
         w.pens, options};
-    // The 3-D builder of elevation frames is registered here once elevations are drawn for output.
+    // A fresh builder for the elevation frames, the one registered before given back after.
+    const print::FreshBuilderScope builder(w.services.output);
     if (ShowsPaperFrame(s.FormMode) && w.run.FigYoushiwaku)
         KEST_TRY(sheet::DrawSheetLayer(box, context, model::FindSheetLayer(w.plan.sheet, "用紙枠")));
     KEST_TRY(sheet::DrawSheetLayer(box, context, model::GetCurSheetLayer(w.plan.sheet)));

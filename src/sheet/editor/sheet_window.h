@@ -9,6 +9,7 @@
 #include "model/sheet_row_store.h"
 #include "platform/prompt.h"
 #include "platform/settings_store.h"
+#include "print/output_model.h"
 #include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sheet_printer.h"
@@ -41,6 +42,10 @@ struct SheetServices {
     // The plan's sheet rows, for the outline the perimeter figure rebuilds (sheet_site_commands.cpp);
     // none: the rebuild keeps no rows.
     model::SheetRowStore* rows = nullptr;
+    // The builders of the 3-D model for output; none: nothing is registered or built.
+    print::OutputModel* output = nullptr;
+    // Fresh elevation extents from the current scene; none: they stay as they are.
+    std::function<void()> calcRitumenExtents = nullptr;
 };
 
 struct SheetWindow {

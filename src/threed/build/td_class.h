@@ -7,18 +7,13 @@
 
 #include "editor/editor.h"
 #include "platform/result.h"
+#include "print/output_model.h"
 #include "threed/build/build_home.h"
 
 namespace threed::build {
 
-// What a host receives of a build, in the order raised.
-class TDClassEvents {
-  public:
-    virtual ~TDClassEvents() = default;
-    virtual void Begin() = 0;
-    virtual void Progress(int16_t& percent) = 0;
-    virtual void Done(bool& success) = 0;
-};
+// What a host receives of a build, in the order raised: the events output's windows hear.
+using TDClassEvents = print::OutputBuilderEvents;
 
 // A value as a caller hands it to a property of loose type: a Boolean, a number or a text.
 using LooseValue = std::variant<bool, int32_t, double, std::string>;
@@ -26,12 +21,13 @@ using LooseValue = std::variant<bool, int32_t, double, std::string>;
 // Progress point k of 18 in percent, rounded.
 int16_t ProgressPercent(int16_t k);
 
-class TDClass {
+// Also the builder output registers (print::OutputModel).
+class TDClass final : public print::OutputBuilder {
   public:
     TDClass(editor::Editor& e, BuildHome& home) : e_(e), home_(home) {}
 
-    void SetListener(TDClassEvents* listener) { listener_ = listener; }
-    void Make3DAllData();
+    void SetListener(TDClassEvents* listener) override { listener_ = listener; }
+    void Make3DAllData() override;
     // Neither flag changes what the build makes.
     LooseValue HouseOnly() const { return houseOnly_; }
     // A text that is neither a number nor a Boolean word does not convert; the flag stays.

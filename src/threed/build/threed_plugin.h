@@ -1,6 +1,7 @@
 #pragma once
 // The 3-D model build's entry point: the perspective build registered as "Make3DScene", into the run's
-// scene, which it lends the elements' 3-D steps as model::SceneBuilder while it builds.
+// scene, which it lends the elements' 3-D steps as model::SceneBuilder while it builds; and the
+// whole-model builder and the elevations' renderer that output asks for.
 namespace editor {
 class Plugins;
 }
@@ -8,5 +9,8 @@ class Plugins;
 namespace threed::build {
 
 void Register(editor::Plugins& plugins);
+// The builders output registers (print::OutputModel's row) and the renderer of sheet elevations, for
+// as long as a plan window lives.
+void RegisterOutputModel(editor::Plugins& plugins);
 
 }  // namespace threed::build

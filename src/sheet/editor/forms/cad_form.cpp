@@ -353,6 +353,7 @@ void CADForm::BuildModeBars() {
     auto* command2 = new QPushButton(QString::fromUtf8("3D描画"), ssPanel7_);
     command2->setObjectName("Command2");
     command2->setGeometry(0, 0, Px(1125), Px(345));
+    connect(command2, &QPushButton::clicked, this, &CADForm::Command2_Click);
     toolbar3_ = BuildToolbar(ssPanel7_, "Toolbar3", Toolbar3Rows());
     toolbar3_->move(Px(1260), 0);
     auto* ssPanel8 = Panel(this, "SSPanel8");

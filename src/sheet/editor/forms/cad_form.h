@@ -90,6 +90,10 @@ class CADForm final : public QMainWindow,
     // its area (none: 0).
     std::function<void()> planUndoPoint;
     std::function<int16_t()> gaikouType;
+    // cad_form_output.cpp: "3D描画" and a sheet layer written as a bitmap file; a failure is logged.
+    void Command2_Click();
+    void CadToBMP(int16_t layer, const std::string& fileName, float marginX = 0, float marginY = 0,
+                  float magnify = 0, int16_t paperMode = 0);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

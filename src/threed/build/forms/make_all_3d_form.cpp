@@ -6,6 +6,8 @@
 #include <QScreen>
 
 #include "platform/prompt.h"
+#include "print/output_model.h"
+#include "print/print_figure_source.h"
 #include "threed/build/make_3d_scene.h"
 
 namespace threed::build {
@@ -72,11 +74,21 @@ void MakeAll3DForm::SetMessage(const QString& message) {
 }
 
 void MakeAll3DForm::MakeAllData() {
-    g3D = std::make_unique<TDClass>(e_, home_);
+    print::OutputModel& output = e_.plugins->Keep<print::OutputModel>();
+    g3D = std::make_shared<TDClass>(e_, home_);
     g3D->SetListener(this);
+    print::SetPrintTDClass(output, g3D);
     g3D->GaikanOnly = exteriorOnly_;
-    g3D->Make3DAllData();
+    print::FreshnessHost host;
+    host.setBusy = [this](bool busy) {
+        e_.view.SetPointer(busy ? editor::PointerShape::Wait : editor::PointerShape::Default);
+    };
+    host.letEventsThrough = [] { QApplication::processEvents(); };
+    host.calcRitumenExtents = [this] { print::CalcRitumenExtentsOf(*e_.plugins, e_.plan, &e_.app); };
+    print::Update3DModelIfChanged(output, e_.plan, host);
+    // The builder stays registered, but this window no longer hears it.
     g3D->SetListener(nullptr);
+    g3D.reset();
 }
 
 void MakeAll3DForm::Begin() {

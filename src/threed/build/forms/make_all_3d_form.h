@@ -26,6 +26,7 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     ~MakeAll3DForm() override;
 
     void SetMessage(const QString& message);
+    // The model rebuilt for output when the plan changed since the last check or no scene exists.
     void MakeAllData();
     void GaikanOnly() { exteriorOnly_ = true; }
 
@@ -37,7 +38,8 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     QFrame* SSPanel1 = nullptr;
     QProgressBar* SSPanel2 = nullptr;
     QLabel* Label1 = nullptr;
-    std::unique_ptr<TDClass> g3D;
+    // Registered for output while the build runs; released after.
+    std::shared_ptr<TDClass> g3D;
 
   private:
     editor::Editor& e_;

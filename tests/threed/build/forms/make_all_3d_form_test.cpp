@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "editor/editor_fixture.h"
+#include "model/change_stamps.h"
+#include "print/output_model.h"
 #include "support/slot_number_textures.h"
 #include "support/widget_app.h"
 
@@ -58,6 +60,26 @@ TEST(MakeAll3DForm, ABuildFillsTheBarAndAFailedOneSaysSo) {
             EXPECT_EQ(f.prompt.shown[0].text, "エラーにより中断しました。");
         }
     }
+}
+
+TEST(MakeAll3DForm, ItsBuilderIsRegisteredForOutputAndBuildsOnlyAfterAChange) {
+    FormFixture f;
+    print::OutputModel& output = f.plugins.Keep<print::OutputModel>();
+    threed::build::MakeAll3DForm form(f.editor, f.home);
+    form.MakeAllData();
+    EXPECT_NE(f.plan.wide.Model3DReady, 0);
+    ASSERT_NE(output.PrintTDClass, nullptr) << "kept registered";
+    EXPECT_EQ(form.g3D, nullptr) << "and released by the window";
+    // A scene with faces and the same stamps: nothing is built, every cached view is stale.
+    f.plan.wide.Model3DReady = 0;
+    f.plan.wide.PlaneCount = 100;
+    f.plan.wide.ViewImageValid = 0xF;
+    form.MakeAllData();
+    EXPECT_EQ(f.plan.wide.Model3DReady, 0);
+    EXPECT_EQ(f.plan.wide.ViewImageValid, 0);
+    model::BumpChangeStamp(f.plan, model::StampCode(50));
+    form.MakeAllData();
+    EXPECT_NE(f.plan.wide.Model3DReady, 0);
 }
 
 }  // namespace
