@@ -29,8 +29,9 @@ class PreviewLayerScope {
 
 }  // namespace
 
-platform::Status DrawPartPreview(platform::Canvas& picture, model::SheetStore& store, model::SheetLayerIndex layer,
-                                 const PreviewWindow& window, int16_t baseKind, const PartLayerDrawer& draw) {
+platform::Status DrawPartPreview(platform::Canvas& picture, model::SheetStore& store,
+                                 model::SheetLayerIndex layer, const PreviewWindow& window, int16_t baseKind,
+                                 const PartLayerDrawer& draw) {
     if (!store.LayerTable.Holds(layer)) return platform::Error{"part preview: no layer"};
     const PreviewLayerScope scope(store, layer);
     picture.Cls();

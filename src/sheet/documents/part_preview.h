@@ -11,12 +11,14 @@
 namespace sheet {
 
 // Draws one layer as the page renderer does (the window lends it with its render context).
-using PartLayerDrawer = std::function<platform::Status(platform::Canvas& target, model::SheetLayerIndex layer)>;
+using PartLayerDrawer =
+    std::function<platform::Status(platform::Canvas& target, model::SheetLayerIndex layer)>;
 
 inline constexpr platform::Color kBaseMarkColour = 255;
 
 // The layer is shown and current only while it is drawn; the previous current layer comes back.
-platform::Status DrawPartPreview(platform::Canvas& picture, model::SheetStore& store, model::SheetLayerIndex layer,
-                                 const PreviewWindow& window, int16_t baseKind, const PartLayerDrawer& draw);
+platform::Status DrawPartPreview(platform::Canvas& picture, model::SheetStore& store,
+                                 model::SheetLayerIndex layer, const PreviewWindow& window, int16_t baseKind,
+                                 const PartLayerDrawer& draw);
 
 }  // namespace sheet

@@ -6,6 +6,8 @@
 
 #include "model/sheet_layer_slots.h"
 #include "platform/capped_image.h"
+#include "sheet/editor/sheet_handles.h"
+#include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_extents.h"
 #include "sheet/engine/sheet_images.h"
 #include "sheet/engine/sheet_layer_copy.h"
@@ -13,8 +15,6 @@
 #include "sheet/engine/sheet_text_file.h"
 #include "sheet/engine/sheet_transform.h"
 #include "sheet/engine/sheet_undo.h"
-#include "sheet/editor/sheet_handles.h"
-#include "sheet/editor/sheet_redraw.h"
 
 namespace sheet_editor {
 namespace {
@@ -41,8 +41,8 @@ bool AddImage(SheetPointerWindow& pw, const QImage& picture, const std::string& 
     model::SheetStore& store = pw.store();
     sheet::SaveSheetUndoPoint(store);
     if (select) sheet::UnselectSheetLayer(store, store.CurSheetLayer);
-    const model::SheetEntryIndex e = sheet::AddSheetImage(store, pw.window.services.options.pictures,
-                                                          {DropRound(left), DropRound(top)}, w, h, path, picture);
+    const model::SheetEntryIndex e = sheet::AddSheetImage(
+        store, pw.window.services.options.pictures, {DropRound(left), DropRound(top)}, w, h, path, picture);
     if (select && e != model::kNoSheetEntry) {
         sheet::SelectSheetElement(store, e, sheet::OnOff::On);
         RemakeSelectMark(pw);
@@ -54,7 +54,8 @@ bool AddImage(SheetPointerWindow& pw, const QImage& picture, const std::string& 
 }  // namespace
 
 PictureSize PictureSheetSize(const QImage& picture) {
-    return {DropTwips(picture.width(), picture.dotsPerMeterX()), DropTwips(picture.height(), picture.dotsPerMeterY())};
+    return {DropTwips(picture.width(), picture.dotsPerMeterX()),
+            DropTwips(picture.height(), picture.dotsPerMeterY())};
 }
 
 LandingRect LandingRectAt(float x, float y, double width, double height) {
@@ -67,8 +68,8 @@ bool DropLibraryPart(SheetPointerWindow& pw, const std::string& path, float x, f
     const model::SheetLayerIndex page = store.CurSheetLayer;
     const model::SheetLayerIndex scratch = model::NewTempSheetLayer(store);
     sheet::PartSettings part;
-    const bool read =
-        static_cast<bool>(sheet::LoadSheetFile(store, path, scratch, pw.window.services.options.pictures, part));
+    const bool read = static_cast<bool>(
+        sheet::LoadSheetFile(store, path, scratch, pw.window.services.options.pictures, part));
     model::SetCurSheetLayer(store, page);
     if (read && store.LayerTable.Holds(page)) {
         sheet::SaveSheetUndoPoint(store);

@@ -5,14 +5,14 @@
 #include "model/sheet_layer_slots.h"
 #include "sheet/documents/part_files.h"
 #include "sheet/documents/sheet_rel_path.h"
+#include "sheet/editor/sheet_handles.h"
+#include "sheet/editor/sheet_page_button.h"
+#include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_layer_copy.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_selection.h"
 #include "sheet/engine/sheet_text_file.h"
-#include "sheet/editor/sheet_handles.h"
-#include "sheet/editor/sheet_page_button.h"
-#include "sheet/editor/sheet_redraw.h"
 
 namespace sheet_editor {
 namespace {
@@ -55,7 +55,8 @@ platform::Status LoadInto(SheetFiles& f, const std::filesystem::path& path, mode
 }
 
 // Reads the file into a scratch layer and gives the page its entries only when the read succeeded.
-platform::Status ReplaceFromFile(SheetFiles& f, const std::filesystem::path& path, model::SheetLayerIndex page) {
+platform::Status ReplaceFromFile(SheetFiles& f, const std::filesystem::path& path,
+                                 model::SheetLayerIndex page) {
     model::SheetStore& store = f.pw.store();
     const model::SheetLayerIndex scratch = model::NewTempSheetLayer(store);
     const float scale = sheet::SheetLayerAt(store, page).Scale;
@@ -78,7 +79,8 @@ int16_t OpenPart(SheetFiles& f) {
     model::SheetStore& store = f.pw.store();
     if (store.LayerTable.Holds(picked->layer) && store.LayerTable.At(picked->layer).UseCount > 0) {
         sheet::SelectAllSheetLayer(store, picked->layer);
-        sheet::CopySheetSelection(store, picked->layer, model::GetCurSheetLayer(store), sheet::EntityCopy::Shared);
+        sheet::CopySheetSelection(store, picked->layer, model::GetCurSheetLayer(store),
+                                  sheet::EntityCopy::Shared);
         RemakeSelectMark(f.pw);
         f.state.CurFileName = picked->fileName;
         SetFileCaption(f, picked->fileName);
@@ -156,9 +158,9 @@ int16_t CadFileSaveAs(SheetFiles& f) {
             f.state.DialogFileName = sheet::GetRelPathFile(layerName, DataFolder(f)).string();
     }
     const std::string proposed = std::filesystem::path(f.state.DialogFileName).filename().string();
-    const std::string start =
-        f.state.DialogFileName.empty() ? f.state.DialogFolder
-                                       : std::filesystem::path(f.state.DialogFileName).parent_path().string();
+    const std::string start = f.state.DialogFileName.empty()
+                                  ? f.state.DialogFolder
+                                  : std::filesystem::path(f.state.DialogFileName).parent_path().string();
     platform::SaveChoice choice;
     choice.folder = start;
     choice.fileName = proposed;
@@ -172,7 +174,8 @@ int16_t CadFileSaveAs(SheetFiles& f) {
         sheet::RenameSheetLayer(store, w.state.WorkLayer, sheet::SetRelPathFile(chosen, DataFolder(f)));
         f.state.CurFileName = chosen;
     } else {
-        w.services.prompt.MessageWithDetail(kWriteFailed, written.error().message, platform::PromptIcon::Error);
+        w.services.prompt.MessageWithDetail(kWriteFailed, written.error().message,
+                                            platform::PromptIcon::Error);
     }
     sheet::ClearSheetSelection(store);
     RemakeSelectMark(f.pw);
@@ -234,7 +237,8 @@ model::SheetLayerIndex GetBihinLayer(SheetFiles& f) {
 
 bool InitFile(SheetFiles& f, const std::string& folder, const std::string& name, bool isNew) {
     model::SheetStore& store = f.pw.store();
-    const bool read = static_cast<bool>(LoadInto(f, std::filesystem::path(folder) / name, model::GetCurSheetLayer(store)));
+    const bool read =
+        static_cast<bool>(LoadInto(f, std::filesystem::path(folder) / name, model::GetCurSheetLayer(store)));
     f.state.DialogFolder = folder;
     f.state.DialogFileName = isNew ? std::string() : name;
     f.state.CurFileName = isNew ? std::string() : name;

@@ -42,7 +42,9 @@ struct FilesFixture : sheet_editor_testing::SheetPointerFixture {
         parts.store = &plan.sheet;
         state.BaseCaption = "印刷";
     }
-    int16_t Count(model::SheetLayerIndex layer) const { return sheet::GetSheetElementCount(plan.sheet, layer); }
+    int16_t Count(model::SheetLayerIndex layer) const {
+        return sheet::GetSheetElementCount(plan.sheet, layer);
+    }
     // A form file of n lines.
     std::filesystem::path Form(std::string_view name, int n) {
         const model::SheetLayerIndex scratch = model::NewTempSheetLayer(plan.sheet);

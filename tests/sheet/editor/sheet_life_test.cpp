@@ -44,7 +44,8 @@ TEST(SheetFigureDisplay, FloorDrawingKindTable) {
         bool texture;
     };
     // "2" is white floors as 1, not the -1 of a true value; an unknown kind leaves what the store said.
-    for (const Case& c : {Case{"0", 0, true}, Case{"1", 0, false}, Case{"2", 1, false}, Case{"7", -1, true}}) {
+    for (const Case& c :
+         {Case{"0", 0, true}, Case{"1", 0, false}, Case{"2", 1, false}, Case{"7", -1, true}}) {
         StoreFixture s;
         s.Set("DispYokaWhite", "-1");
         s.Byouga(c.kind);
@@ -111,8 +112,9 @@ TEST(SheetKeys, LettersCutCopyPasteOnlyInTheSelectStateAndNotWhileTyping) {
         bool typing;
         bool cuts;
     };
-    for (const Case& c : {Case{sheet_editor::kStateSelect, false, true}, Case{sheet_editor::kStateSelect, true, false},
-                          Case{sheet_editor::kStatePolygon, false, false}}) {
+    for (const Case& c :
+         {Case{sheet_editor::kStateSelect, false, true}, Case{sheet_editor::kStateSelect, true, false},
+          Case{sheet_editor::kStatePolygon, false, false}}) {
         KeyFixture f;
         sheet::SelectSheetElement(f.plan.sheet, f.Line({0, 0}, {1000, 0}), sheet::OnOff::On);
         f.state.PointerState = c.state;
@@ -136,8 +138,7 @@ TEST(SheetScaleListLife, AHalfScaleLeavesEntitiesAndDoublesTheLengthShown) {
     EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.SheetScale, sheet_editor::SizeLabel::Line), "1.00m");
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 100));
     EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.SheetScale, sheet_editor::SizeLabel::Line), "2.00m");
-    const model::SheetLine& l =
-        f.plan.sheet.SheetLines.Records[static_cast<size_t>(f.Op(line).EntityIndex)];
+    const model::SheetLine& l = f.plan.sheet.SheetLines.Records[static_cast<size_t>(f.Op(line).EntityIndex)];
     EXPECT_EQ(l.P1, (model::Point{1000, 1000}));
 }
 

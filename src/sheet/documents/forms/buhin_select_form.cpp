@@ -64,7 +64,8 @@ BuhinSelectForm::~BuhinSelectForm() {
 void BuhinSelectForm::SetMode(int16_t mode, const std::string& sub) {
     const PartKindRow* row = PartKindOf(mode);
     if (row == nullptr) return;
-    setWindowTitle(QString::fromUtf8(row->selectCaption.data(), static_cast<qsizetype>(row->selectCaption.size())));
+    setWindowTitle(
+        QString::fromUtf8(row->selectCaption.data(), static_cast<qsizetype>(row->selectCaption.size())));
     sub_ = sub;
     folder_ = PartFolder(dataFolder_, mode);
     std::vector<std::string> names;
@@ -72,7 +73,8 @@ void BuhinSelectForm::SetMode(int16_t mode, const std::string& sub) {
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const std::filesystem::path& p = entry.path();
         std::string ext = p.extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (entry.is_regular_file(error) && ext == ".jxp") names.push_back(p.filename().string());
     }
     std::sort(names.begin(), names.end());

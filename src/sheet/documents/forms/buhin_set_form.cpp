@@ -36,7 +36,8 @@ BuhinSetForm::BuhinSetForm(QWidget* owner, model::SheetStore& store, std::filesy
     setFixedSize(400, 280);
     picture_ = new platform::CanvasWidget(this);
     picture_->setObjectName("Picture1");
-    picture_->setGeometry(8, 8, kSetPreviewWidth / kSetFormTwipsPerPixel, kSetPreviewHeight / kSetFormTwipsPerPixel);
+    picture_->setGeometry(8, 8, kSetPreviewWidth / kSetFormTwipsPerPixel,
+                          kSetPreviewHeight / kSetFormTwipsPerPixel);
     auto* frame = new QFrame(this);
     frame->setObjectName("Frame1");
     frame->setGeometry(256, 8, 136, 40);
@@ -93,7 +94,8 @@ void BuhinSetForm::SetMode(int16_t mode) {
 
 void BuhinSetForm::SetBasePoint(int16_t kind) {
     basePoint_ = kind;
-    if (!basePoints_[static_cast<size_t>(kind)]->isChecked()) basePoints_[static_cast<size_t>(kind)]->setChecked(true);
+    if (!basePoints_[static_cast<size_t>(kind)]->isChecked())
+        basePoints_[static_cast<size_t>(kind)]->setChecked(true);
     Redraw();
 }
 

@@ -14,8 +14,8 @@ namespace sheet {
 
 class PartDialogForms final : public PartDialogs {
   public:
-    PartDialogForms(QWidget* owner, model::SheetStore& store, platform::Prompt& prompt, PictureFolders pictures,
-                    PartLayerDrawer draw, bool debugMode = false);
+    PartDialogForms(QWidget* owner, model::SheetStore& store, platform::Prompt& prompt,
+                    PictureFolders pictures, PartLayerDrawer draw, bool debugMode = false);
 
     PartRegistered Register(const PartRegistration& request) override;
     std::optional<PartSelected> Select(int16_t mode) override;

@@ -15,7 +15,9 @@
 #include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"
+#include "sheet/documents/part_dialogs.h"
 #include "sheet/editor/sheet_editor_view.h"
+#include "sheet/editor/sheet_files.h"
 #include "sheet/editor/sheet_overlay.h"
 #include "sheet/editor/sheet_palette.h"
 #include "sheet/editor/sheet_performance_figures.h"
@@ -36,6 +38,12 @@ class QScrollBar;
 class QSplitter;
 class QToolBar;
 class QAction;
+class QDropEvent;
+class QKeyEvent;
+
+namespace sheet {
+class PartDialogForms;
+}
 
 namespace platform {
 class CanvasWidget;
@@ -259,6 +267,35 @@ class CADForm final : public QMainWindow,
     QMenu* fillMenu_ = nullptr;
     std::array<platform::RibbonButton*, 20> ribbons_{};
     QEventLoop* modalLoop_ = nullptr;
+
+    // ---- Life, keys, drops and files (cad_form_files.cpp) --------------------------------------------
+  public:
+    // The renderer's stop request, which Esc makes; none: no renderer runs.
+    std::function<void()> stopRendering;
+    SheetFiles& Files() { return *files_; }
+    // The part dialogs of the files and the part tool; none: the window's own forms.
+    void SetPartDialogs(sheet::PartDialogs* dialogs);
+    // The modal editing of one fixture figure (mode 1).
+    bool InitFile(const std::string& folder, const std::string& name, bool isNew);
+    const std::string& GetFileName() const { return fileState_.CurFileName; }
+    bool OK() const { return fileState_.FigureSaved; }
+    int16_t CadFileOpen(bool newPage = false);
+    int16_t CadFileSaveAs();
+    // The thumbnail browser of the library pane, added at the first activation.
+    QWidget* LibraryBrowser() const { return libraryBrowser_; }
+
+  private:
+    void WireFiles();
+    void AddLibraryBrowser();
+    // C, V and X and Esc; true when the key is the window's alone.
+    bool LetterOrEscape(QObject* watched, const QKeyEvent& key);
+    bool DropEvent(QEvent* event);
+    bool TypingInWindow() const;
+    SheetFileState fileState_;
+    std::unique_ptr<SheetFiles> files_;
+    std::unique_ptr<sheet::PartDialogForms> partForms_;
+    std::unique_ptr<PartPicker> partPicker_;
+    QWidget* libraryBrowser_ = nullptr;
 };
 
 }  // namespace sheet_editor

@@ -37,7 +37,9 @@ struct PartFixture {
     // A box of lines, every one selected.
     void Box(int32_t w, int32_t h) {
         for (const auto& [a, b] : {std::pair<model::Point, model::Point>{{0, 0}, {w, 0}},
-                                   {{w, 0}, {w, h}}, {{w, h}, {0, h}}, {{0, h}, {0, 0}}}) {
+                                   {{w, 0}, {w, h}},
+                                   {{w, h}, {0, h}},
+                                   {{0, h}, {0, 0}}}) {
             SelectSheetElement(plan.sheet, AddSheetLine(plan.sheet, a, b, 0, 0, 0), OnOff::On);
         }
     }
@@ -84,8 +86,8 @@ TEST(BuhinSetForm, RegistersAFixtureFigureWithItsBasePointAndWallFlag) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QToolButton*>("SSRibbon1(2)"), Qt::LeftButton);
-    EXPECT_TRUE(testing_support::MatchesPicture(form.grab().toImage(),
-                                                "sheet/documents/forms/pictures/buhin_set_form.png", {300, 48}));
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        form.grab().toImage(), "sheet/documents/forms/pictures/buhin_set_form.png", {300, 48}));
 
     const std::filesystem::path file = f.data / "備品" / "キッチン" / "シンク.jxp";
     std::filesystem::create_directories(file.parent_path());
@@ -159,8 +161,8 @@ TEST(BuhinSelectForm, AnUnreadableFileKeepsOkDisabledAndAGoodOnePreviews) {
     EXPECT_EQ(f.plan.sheet.LayerTable.At(form.BuhinLayer()).Name, kPreviewLayerName);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(testing_support::MatchesPicture(form.grab().toImage(),
-                                                "sheet/documents/forms/pictures/buhin_select_form.png", {300, 48}));
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        form.grab().toImage(), "sheet/documents/forms/pictures/buhin_select_form.png", {300, 48}));
 }
 
 }  // namespace
