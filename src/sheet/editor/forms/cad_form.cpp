@@ -456,6 +456,7 @@ void CADForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (onUnload) onUnload(state_.FormMode);
     if (modalLoop_ != nullptr) modalLoop_->quit();
     QMainWindow::closeEvent(event);
 }

@@ -272,6 +272,9 @@ class CADForm final : public QMainWindow,
   public:
     // The renderer's stop request, which Esc makes; none: no renderer runs.
     std::function<void()> stopRendering;
+    // The plan window shown and redrawn once the window has closed (refitted first after the site
+    // plan, mode 2); none: the opener does nothing. Errors stay inside it.
+    std::function<void(int16_t mode)> onUnload;
     SheetFiles& Files() { return *files_; }
     // The part dialogs of the files and the part tool; none: the window's own forms.
     void SetPartDialogs(sheet::PartDialogs* dialogs);

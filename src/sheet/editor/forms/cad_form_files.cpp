@@ -3,17 +3,24 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -117,9 +124,53 @@ void CADForm::AddLibraryBrowser() {
     auto* browser = new fixtures::SumbnailControl(window_->services.options.pictures.data, pane);
     browser->setObjectName("SumbnailControl1");
     browser->SetDragEnabled(true);
-    browser->setGeometry(pane->rect());
+    (new QVBoxLayout(pane))->setContentsMargins(0, 0, 0, 0);
+    pane->layout()->addWidget(browser);
     browser->show();
     libraryBrowser_ = browser;
+    // The tabs: 部品 lists the parts of the program folder, 画像 the pictures of the folder chosen in the
+    // tree.
+    auto* tabs = findChild<QTabBar*>("TabStrip1");
+    auto* panel16 = findChild<QWidget*>("SSPanel16");
+    if (auto* column = findChild<QSplitter*>("SSSplitter2")) column->insertWidget(1, panel16);
+    auto* folderLayout = new QVBoxLayout(panel16);
+    folderLayout->setContentsMargins(0, 0, 0, 0);
+    auto* tree = new QTreeView(panel16);
+    tree->setObjectName("Dir1");
+    auto* folders = new QFileSystemModel(tree);
+    folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    folders->setRootPath(QString());
+    tree->setModel(folders);
+    for (int column = 1; column < folders->columnCount(); ++column) tree->hideColumn(column);
+    const QString data = QString::fromStdString(window_->services.options.pictures.data.string());
+    tree->setCurrentIndex(folders->index(data));
+    auto* names = new QRadioButton(QString::fromUtf8("ファイル名"), panel16);
+    names->setObjectName("Option1(1)");
+    auto* images = new QRadioButton(QString::fromUtf8("イメージ"), panel16);
+    images->setObjectName("Option1(0)");
+    images->setChecked(true);
+    folderLayout->addWidget(tree);
+    folderLayout->addWidget(images);
+    folderLayout->addWidget(names);
+    panel16->show();
+    connect(names, &QRadioButton::toggled, this, [browser](bool on) { browser->SetDispStyle(on ? 1 : 0); });
+    const auto showTab = [this, browser, tree, folders](int tab) {
+        if (tab == 0) {
+            browser->SetFileType(1);
+            browser->SetPath(QString::fromStdString((programFolder_ / "部品").string()));
+        } else {
+            browser->SetFileType(0);
+            browser->SetPath(folders->filePath(tree->currentIndex()));
+        }
+    };
+    if (tabs != nullptr && tabs->count() == 0) {
+        tabs->addTab(QString::fromUtf8("部品"));
+        tabs->addTab(QString::fromUtf8("画像"));
+        connect(tabs, &QTabBar::currentChanged, this, showTab);
+    }
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [tabs, showTab] {
+        if (tabs != nullptr && tabs->currentIndex() == 1) showTab(1);
+    });
 }
 
 bool CADForm::TypingInWindow() const {

@@ -6,7 +6,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -170,6 +172,40 @@ TEST(CADFormFiles, APartFromTheBrowserAndAJpegFromAnotherProgramLandOnThePage) {
     EXPECT_EQ(w.Count(page), before + 2);
     EXPECT_TRUE(testing_support::MatchesPicture(box->ShownImage(), "sheet/editor/forms/pictures/dropped.png",
                                                 {400, 48}));
+}
+
+TEST(CADFormFiles, TheLibraryTabsAndLettersThatSpareTheGridBox) {
+    FilesWindow w;
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(w.form->Window(), sheet_editor::kModeHeimenPreview));
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    w.form->Pointer().view.ShowLibraryPane(true);
+    auto* pane = w.form->findChild<QWidget*>("Picture2");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    auto* tabs = w.form->findChild<QTabBar*>("TabStrip1");
+    ASSERT_EQ(tabs->count(), 2);
+    auto* browser = qobject_cast<fixtures::SumbnailControl*>(w.form->LibraryBrowser());
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(browser->FileType(), 0);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(browser->FileType(), 1);
+    EXPECT_TRUE(browser->Path().contains(QString::fromUtf8("部品")));
+    w.form->Pointer().view.ShowLibraryPane(false);
+    EXPECT_FALSE(pane->isVisible());
+
+    const model::SheetLayerIndex page = model::GetCurSheetLayer(w.plan.sheet);
+    const int16_t before = w.Count(page);
+    sheet::SelectSheetElement(w.plan.sheet, sheet::AddSheetLine(w.plan.sheet, {0, 0}, {500, 0}, 0, 0, 0),
+                              sheet::OnOff::On);
+    auto* text4 = w.form->findChild<QLineEdit*>("Text4");
+    text4->setFocus();
+    QTest::keyClick(text4, Qt::Key_X);
+    EXPECT_EQ(w.Count(page), before + 1);
+    EXPECT_EQ(text4->text(), "1x");
+    text4->clearFocus();
+    QTest::keyClick(w.form.get(), Qt::Key_X);
+    EXPECT_EQ(w.Count(page), before);
 }
 
 }  // namespace
