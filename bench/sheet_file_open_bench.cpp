@@ -7,6 +7,7 @@
 #include "model/sheet_layer_slots.h"
 #include "sheet/editor/sheet_files.h"
 #include "sheet/editor/sheet_pointer_fixture.h"
+#include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_text_file.h"
 #include "support/temp_dir.h"
@@ -57,6 +58,17 @@ void BM_CadFileOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CadFileOpen)->Unit(benchmark::kMillisecond);
+
+// The window's redraw of the page the open filled: the part of the open that is not the read.
+void BM_RedrawOfTheOpenedPage(benchmark::State& state) {
+    OpenFixture f;
+    f.prompt.chosenPaths.push_back(SheetFile().string());
+    if (sheet_editor::CadFileOpen(f.files) != sheet_editor::kFileDone) state.SkipWithError("not loaded");
+    for (auto _ : state) {
+        if (!sheet_editor::AllDraw(f.w)) state.SkipWithError("not drawn");
+    }
+}
+BENCHMARK(BM_RedrawOfTheOpenedPage)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSheetFile(benchmark::State& state) {
     const std::filesystem::path& path = SheetFile();
