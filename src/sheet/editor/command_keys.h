@@ -119,6 +119,9 @@ inline constexpr std::string_view kMnuStrVMid = "mnuStrVMid";
 inline constexpr std::string_view kMnuStrVTop = "mnuStrVTop";
 inline constexpr std::string_view kMnuUngroup = "mnuUngroup";
 
+// The file menu's close entry (sheet/editor/forms/cad_form_files.cpp).
+inline constexpr std::string_view kMnuCADClose = "mnuCADClose";
+
 }  // namespace sheet_editor::keys
 
 // The layer information window's command (sheet/editor/forms/cad_info_command.cpp).

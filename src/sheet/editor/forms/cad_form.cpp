@@ -134,6 +134,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     WireGuides();
     WireOptions(plugins, app);
     WireSite();
+    WireFiles();
     // Keys come here before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -455,6 +456,11 @@ void CADForm::ShowModal() {
 }
 
 void CADForm::closeEvent(QCloseEvent* event) {
+    if (!QueryUnload(*files_)) {
+        event->ignore();
+        return;
+    }
+    if (onUnload) onUnload(state_.FormMode);
     if (modalLoop_ != nullptr) modalLoop_->quit();
     QMainWindow::closeEvent(event);
 }
@@ -470,6 +476,7 @@ void CADForm::showEvent(QShowEvent* event) {
     if (activated_) return;
     // The first activation: redraws may run from now on, and the view fits.
     activated_ = true;
+    AddLibraryBrowser();
     state_.DrawLock = 0;
     const model::BoundingBox box = FitExtents(*window_);
     Report(FitRectAndDraw(*window_, box.min, box.max), "first fit");
@@ -478,6 +485,7 @@ void CADForm::showEvent(QShowEvent* event) {
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (PanelEvent(watched, event)) return true;
     if (SiteBoxEvent(watched, event)) return true;
+    if (watched == picture1_ && DropEvent(event)) return true;
     if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
     if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));
@@ -506,8 +514,8 @@ bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (LetterOrEscape(watched, *static_cast<QKeyEvent*>(event))) return true;
         switch (key) {
-            case Qt::Key_Escape:
             case Qt::Key_PageUp:
             case Qt::Key_PageDown:
             case Qt::Key_Home:
@@ -526,9 +534,6 @@ bool CADForm::eventFilter(QObject* watched, QEvent* event) {
 
 void CADForm::KeyDown(int key) {
     switch (key) {
-        case Qt::Key_Escape:
-            WaitStopRequest(*window_);
-            break;
         case Qt::Key_PageUp:
             CadZoom(true);
             break;
@@ -556,6 +561,10 @@ void CADForm::KeyDown(int key) {
 }
 
 void CADForm::ButtonClick(QAction* button) {
+    if (button->objectName() == QtName(keys::kSave)) {
+        CadFileSaveAs();
+        return;
+    }
     Report(Toolbar1Click(*window_, button->objectName().toStdString(), button->isChecked()), "toolbar");
 }
 

@@ -17,7 +17,9 @@
 #include "model/plan.h"
 #include "platform/result.h"
 #include "sheet/editor/setback_guides.h"
+#include "sheet/documents/part_dialogs.h"
 #include "sheet/editor/sheet_editor_view.h"
+#include "sheet/editor/sheet_files.h"
 #include "sheet/editor/sheet_overlay.h"
 #include "sheet/editor/sheet_palette.h"
 #include "sheet/editor/sheet_performance_figures.h"
@@ -40,6 +42,12 @@ class QScrollBar;
 class QSplitter;
 class QToolBar;
 class QAction;
+class QDropEvent;
+class QKeyEvent;
+
+namespace sheet {
+class PartDialogForms;
+}
 
 namespace platform {
 class CanvasWidget;
@@ -313,6 +321,37 @@ class CADForm final : public QMainWindow,
     void ShowGuideLabels();
     SetbackGuides guides_;
     std::vector<QLabel*> guideLabels_;
+    // ---- Life, keys, drops and files (cad_form_files.cpp) --------------------------------------------
+  public:
+    // The renderer's stop request, which Esc makes; none: no renderer runs.
+    std::function<void()> stopRendering;
+    // The plan window shown and redrawn once the window has closed (refitted first after the site
+    // plan, mode 2); none: the opener does nothing. Errors stay inside it.
+    std::function<void(int16_t mode)> onUnload;
+    SheetFiles& Files() { return *files_; }
+    // The part dialogs of the files and the part tool; none: the window's own forms.
+    void SetPartDialogs(sheet::PartDialogs* dialogs);
+    // The modal editing of one fixture figure (mode 1).
+    bool InitFile(const std::string& folder, const std::string& name, bool isNew);
+    const std::string& GetFileName() const { return fileState_.CurFileName; }
+    bool OK() const { return fileState_.FigureSaved; }
+    int16_t CadFileOpen(bool newPage = false);
+    int16_t CadFileSaveAs();
+    // The thumbnail browser of the library pane, added at the first activation.
+    QWidget* LibraryBrowser() const { return libraryBrowser_; }
+
+  private:
+    void WireFiles();
+    void AddLibraryBrowser();
+    // C, V and X and Esc; true when the key is the window's alone.
+    bool LetterOrEscape(QObject* watched, const QKeyEvent& key);
+    bool DropEvent(QEvent* event);
+    bool TypingInWindow() const;
+    SheetFileState fileState_;
+    std::unique_ptr<SheetFiles> files_;
+    std::unique_ptr<sheet::PartDialogForms> partForms_;
+    std::unique_ptr<PartPicker> partPicker_;
+    QWidget* libraryBrowser_ = nullptr;
 };
 
 }  // namespace sheet_editor

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSplitter>
 #include <QToolBar>
 #include <cmath>
 #include <string>
@@ -262,8 +263,19 @@ bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {
     return false;
 }
 
+// The library takes its own pane "Pane ImgList" of the splitter while it is shown.
 void CADForm::ShowLibraryPane(bool shown) {
-    if (auto* pane = findChild<QWidget*>("Picture2")) pane->setVisible(shown);
+    auto* pane = findChild<QWidget*>("Picture2");
+    if (pane == nullptr) return;
+    if (shown && pane->parentWidget() != ssSplitter1_) {
+        ssSplitter1_->addWidget(pane);
+        pane->setWindowTitle(QStringLiteral("Pane ImgList"));
+    } else if (!shown && pane->parentWidget() == ssSplitter1_) {
+        pane->hide();
+        pane->setParent(this);
+    }
+    pane->setVisible(shown);
+    ResizeControls();
 }
 
 void CADForm::ShowLineSample(bool shown) {

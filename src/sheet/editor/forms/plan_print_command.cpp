@@ -31,7 +31,9 @@ platform::Status CmdPreview(editor::Editor& e, CADForm& form, int16_t mode) {
     SheetWindow& w = form.Window();
     if (!print::CheckPrinter(w.services.printer, w.services.prompt)) return {};
     if (platform::Status s = ChangeFormStyle(w, mode); !s) return s;
+    form.onUnload = [&e](int16_t) { editor::DrawZumen(e); };
     form.ShowModal();
+    form.onUnload = nullptr;
     return {};
 }
 

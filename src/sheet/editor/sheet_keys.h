@@ -1,0 +1,27 @@
+#pragma once
+// The window's own keys, seen before the control that has the focus: Esc asks a long operation and
+// the renderer to stop, and C, V and X copy, paste and cut in the select state unless a text box of
+// the window is being typed into.
+#include <functional>
+
+#include "sheet/editor/sheet_pointer_window.h"
+
+namespace sheet_editor {
+
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyC = 67;
+inline constexpr int kKeyV = 86;
+inline constexpr int kKeyX = 88;
+
+struct SheetKeyContext {
+    // A text box of the window has the focus.
+    bool typing = false;
+    // The renderer's stop request; none: no renderer runs.
+    std::function<void()> stopRendering;
+};
+
+// Esc and the letters; true when the key was the window's. A second Esc before the wait panel shows
+// again does nothing.
+bool SheetLetterOrEscape(SheetPointerWindow& pw, int keyCode, const SheetKeyContext& context);
+
+}  // namespace sheet_editor
