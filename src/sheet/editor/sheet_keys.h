@@ -4,14 +4,10 @@
 // the window is being typed into.
 #include <functional>
 
+#include "sheet/editor/sheet_key_codes.h"
 #include "sheet/editor/sheet_pointer_window.h"
 
 namespace sheet_editor {
-
-inline constexpr int kKeyEscape = 27;
-inline constexpr int kKeyC = 67;
-inline constexpr int kKeyV = 86;
-inline constexpr int kKeyX = 88;
 
 struct SheetKeyContext {
     // A text box of the window has the focus.

@@ -8,13 +8,11 @@
 #include <string_view>
 
 #include "model/sheet_indices.h"
+#include "sheet/editor/sheet_key_codes.h"
 #include "sheet/editor/sheet_pointer_window.h"
 
 namespace sheet_editor {
 
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyLineFeed = 10;
-inline constexpr int kKeyEscape = 27;
 // The longest length the boxes take, in sheet twips.
 inline constexpr float kMaxSiteLength = 3276700.0f;
 

@@ -202,7 +202,7 @@ TEST(CADFormFiles, TheLibraryTabsAndLettersThatSpareTheGridBox) {
     text4->setFocus();
     QTest::keyClick(text4, Qt::Key_X);
     EXPECT_EQ(w.Count(page), before + 1);
-    EXPECT_EQ(text4->text(), "1x");
+    EXPECT_EQ(text4->text(), "x");  // the box took the key (its focus selects the old text)
     text4->clearFocus();
     QTest::keyClick(w.form.get(), Qt::Key_X);
     EXPECT_EQ(w.Count(page), before);
