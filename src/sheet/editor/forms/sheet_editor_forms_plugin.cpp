@@ -1,13 +1,18 @@
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "editor/editor.h"
+#include "elements/fixtures/forms/bihin_pattern_editor.h"
 #include "sheet/documents/forms/sensyu_form.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_info_command.h"
 #include "sheet/editor/forms/plan_print_command.h"
 #include "sheet/editor/forms/site_plan_command.h"
+#include "sheet/editor/sheet_modes.h"
 
 namespace sheet_editor {
 
@@ -16,6 +21,18 @@ void RegisterForms(editor::Plugins& plugins, QWidget* owner) {
     plugins.AddCommand(std::string(kPlanPrintKey), PlanPrint);
     plugins.AddCommand(keys::kMnuDebugCad_Click, mnuDebugCad_Click);
     plugins.AddCommand(std::string(kSikichiEditKey), SikichiEdit);
+    // The pattern library edits a pattern in the window's fixture-figure mode, modally.
+    plugins.Keep<fixtures::BihinPatternWindow>().edit =
+        [&plugins](editor::Editor& e, const std::filesystem::path& folder, const std::string& fileName,
+                   bool isNew, QWidget* owner) {
+            std::unique_ptr<CADForm> form = MakeCADForm(plugins, e.app, e.plan);
+            static_cast<void>(owner);  // the window is top-level over the plan window, as every sheet window
+            if (!ChangeFormStyle(form->Window(), kModeBihinEdit)) return fixtures::BihinPatternEdit{};
+            // A new pattern may start empty: nothing read is no failure.
+            static_cast<void>(form->InitFile(folder.string() + "/", fileName, isNew));
+            form->ShowModal();
+            return fixtures::BihinPatternEdit{form->OK(), form->GetFileName()};
+        };
 }
 
 std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan) {

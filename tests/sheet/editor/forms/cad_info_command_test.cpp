@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "elements/fixtures/forms/bihin_pattern_editor.h"
 #include "elements/fixtures/forms/bihin_settei_form.h"
 #include "model/sheet_layer_slots.h"
 #include "sheet/documents/forms/cad_info_form.h"
@@ -21,6 +22,7 @@
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
+#include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_window_state.h"
 #include "sheet/engine/sheet_books.h"
 #include "shell/forms/started_editor.h"
@@ -143,6 +145,30 @@ TEST(CadInfoCommand, TheFixtureSettingsItemOpensThePatternLibrary) {
     e.zumen().MenuItem("mnuUserBihinSet")->trigger();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(e.prompt.shown.empty());
+}
+
+// The library's 新規登録 and パターン編集 edit a pattern in the sheet window's fixture-figure mode,
+// modally; closed without saving, the library gets no file.
+TEST(CadInfoCommand, APatternIsDrawnInTheSheetWindowsFixtureMode) {
+    testing_support::WidgetApp gui;
+    StartedEditor e;
+    ASSERT_TRUE(e.Start());
+    const fixtures::BihinPatternWindow& window = e.run.plugins.Keep<fixtures::BihinPatternWindow>();
+    ASSERT_TRUE(window.edit);
+    bool edited = false;
+    testing_support::OnModal<sheet_editor::CADForm>([&](sheet_editor::CADForm& sheet) {
+        edited = true;
+        EXPECT_EQ(sheet.State().FormMode, sheet_editor::kModeBihinEdit);
+        const model::SheetStore& store = e.run.plan.sheet;
+        EXPECT_EQ(store.LayerTable.At(model::GetCurSheetLayer(store)).Name, "備品図");
+        e.prompt.answers.push_back(platform::PromptAnswer::No);
+        sheet.close();
+    });
+    const fixtures::BihinPatternEdit done =
+        window.edit(*e.run.editor, e.run.app.dataFolder / "備品" / "キッチン", "新規.jxp", true, nullptr);
+    EXPECT_TRUE(edited);
+    EXPECT_FALSE(done.ok);
+    EXPECT_TRUE(done.fileName.empty());
 }
 
 }  // namespace cad_info_command_test
