@@ -35,6 +35,8 @@ class ElevationRenderer {
     virtual void SetParallelScale(double scale) = 0;
     // False when a stop request ended the render early.
     virtual bool RenderModelView(int16_t angleDegrees) = 0;
+    // The stop request (Esc in the sheet window): the render under way ends at its next row.
+    virtual void StopRendering() {}
 };
 
 }  // namespace print

@@ -68,4 +68,8 @@ bool OutputElevations::RenderModelView(int16_t angleDegrees) {
     return renderer_->RenderStopped == 0;
 }
 
+void OutputElevations::StopRendering() {
+    if (renderer_) renderer_->StopRendering();
+}
+
 }  // namespace threed::build

@@ -25,6 +25,7 @@ class OutputElevations final : public print::ElevationRenderer {
     int16_t SetBackgroundPictureMode(int16_t mode) override;
     void AttachRenderTarget(platform::ImageCanvas& picture) override;
     void SetEyeHeight(int32_t height) override;
+    void StopRendering() override;
     void SetViewAngleX(double degrees) override;
     void SetParallelScale(double scale) override;
     bool RenderModelView(int16_t angleDegrees) override;

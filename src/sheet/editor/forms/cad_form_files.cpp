@@ -22,9 +22,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/services/builder_hand_over.h"
 #include "elements/fixtures/forms/thumbnail_control.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/documents/forms/part_dialog_forms.h"
@@ -124,6 +126,12 @@ void CADForm::AddLibraryBrowser() {
     auto* browser = new fixtures::SumbnailControl(window_->services.options.pictures.data, pane);
     browser->setObjectName("SumbnailControl1");
     browser->SetDragEnabled(true);
+    // A part's 3-D figures draw with the output builder the 3-D plug hands over.
+    if (optionPlugins_ != nullptr) {
+        const editor::BuilderHandOver* handOver = &optionPlugins_->Keep<editor::BuilderHandOver>();
+        browser->SetBuilderHandOver(
+            [handOver]() -> std::shared_ptr<void> { return handOver->hold ? handOver->hold() : nullptr; });
+    }
     (new QVBoxLayout(pane))->setContentsMargins(0, 0, 0, 0);
     pane->layout()->addWidget(browser);
     browser->show();

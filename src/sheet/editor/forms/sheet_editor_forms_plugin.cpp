@@ -7,6 +7,7 @@
 
 #include "editor/editor.h"
 #include "elements/fixtures/forms/bihin_pattern_editor.h"
+#include "print/elevation_renderer.h"
 #include "sheet/documents/forms/sensyu_form.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_info_command.h"
@@ -49,6 +50,11 @@ std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, 
         dialog.exec();
         return std::optional<PaletteDialogs::LineStyle>(
             PaletteDialogs::LineStyle{dialog.GetColor(), dialog.GetSensyu(), dialog.GetWidth()});
+    };
+    // Esc stops the elevation render under way.
+    owner->stopRendering = [&plugins] {
+        if (print::ElevationRenderer* renderer = plugins.Lent<print::ElevationRenderer>())
+            renderer->StopRendering();
     };
     return form;
 }
