@@ -13,6 +13,7 @@
 #include "platform/canvas_painter.h"
 #include "platform/numbers.h"
 #include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_render_context.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/engine/sheet_extents.h"
 #include "sheet/engine/sheet_page_render.h"
@@ -136,13 +137,7 @@ platform::Result<BitmapScale> CadToBMP(SheetWindow& w, const BitmapRequest& requ
         picture.SetScaleTop(out.scaleTop);
         picture.Cls();
         sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-        const sheet::SheetRenderContext context{w.plan,
-                                                codes,
-                                                w.services.company,
-                                                w.services.print.FigureSettings,
-                                                w.services.figures,
-                                                w.pens,
-                                                w.services.options};
+        const sheet::SheetRenderContext context = SheetRenderContextOf(w, codes);
         KEST_TRY(sheet::DrawSheetLayer(picture, context, request.layer));
         platform::Result<std::string> bytes = EncodeBitmap(picture.Image(), dpi);
         if (!bytes) return bytes.error();

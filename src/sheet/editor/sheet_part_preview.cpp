@@ -1,5 +1,6 @@
 #include "sheet/editor/sheet_part_preview.h"
 
+#include "sheet/editor/sheet_render_context.h"
 #include "sheet/engine/sheet_page_render.h"
 #include "sheet/engine/sheet_text_codes.h"
 
@@ -8,13 +9,7 @@ namespace sheet_editor {
 sheet::PartLayerDrawer PartPreviewDrawer(SheetWindow& w) {
     return [&w](platform::Canvas& target, model::SheetLayerIndex layer) {
         const sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-        const sheet::SheetRenderContext context{w.plan,
-                                                codes,
-                                                w.services.company,
-                                                w.services.print.FigureSettings,
-                                                w.services.figures,
-                                                w.pens,
-                                                w.services.options};
+        const sheet::SheetRenderContext context = SheetRenderContextOf(w, codes);
         return sheet::DrawSheetLayer(target, context, layer);
     };
 }

@@ -12,6 +12,7 @@
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_redraw.h"
+#include "sheet/editor/sheet_render_context.h"
 #include "sheet/editor/sheet_wait.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_layers.h"
@@ -106,13 +107,7 @@ platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform:
     const print::FreshBuilderScope builder(w.services.output);
 
     sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-    const sheet::SheetRenderContext context{w.plan,
-                                            codes,
-                                            w.services.company,
-                                            w.services.print.FigureSettings,
-                                            w.services.figures,
-                                            w.pens,
-                                            w.services.options};
+    const sheet::SheetRenderContext context = SheetRenderContextOf(w, codes);
     const model::SheetStore& store = w.plan.sheet;
     const bool framed = book == model::kNoSheetBook || ShowsPaperFrame(store.BookTable.At(book).Mode);
     if (w.run.FigYoushiwaku && framed) {

@@ -13,6 +13,7 @@
 #include "sheet/documents/rubber_polyline.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_editor_log.h"
+#include "sheet/editor/sheet_render_context.h"
 #include "sheet/engine/sheet_text_codes.h"
 #include "sheet/engine/sheet_undo.h"
 
@@ -189,13 +190,10 @@ platform::Status AllDraw(SheetWindow& w) {
         box.Cls();
     }
 
-    sheet::SheetRenderOptions options = w.services.options;
-    options.showInputFields = w.run.ShowSysLayers;
-    options.debugMode = w.run.DebugMode;
     sheet::SheetTextCodes codes(w.plan, w.services.company, &w.services.formulas);
-    const sheet::SheetRenderContext context{
-        w.plan, codes,  w.services.company, w.services.print.FigureSettings, w.services.figures,
-        w.pens, options};
+    sheet::SheetRenderContext context = SheetRenderContextOf(w, codes);
+    context.options.showInputFields = w.run.ShowSysLayers;
+    context.options.debugMode = w.run.DebugMode;
     // A fresh builder for the elevation frames, the one registered before given back after.
     const print::FreshBuilderScope builder(w.services.output);
     if (ShowsPaperFrame(s.FormMode) && w.run.FigYoushiwaku)
