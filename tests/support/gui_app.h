@@ -5,10 +5,13 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "support/leak_check.h"
+
 namespace testing_support {
 
 struct GuiApp {
     GuiApp() {
+        CheckLeaksWhenTestsEnd();
         if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
     }
     int argc = 1;

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "support/leak_check.h"
+
 namespace testing_support {
 
 struct WidgetApp {
     WidgetApp() {
+        CheckLeaksWhenTestsEnd();
         if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
     }
     int argc = 1;

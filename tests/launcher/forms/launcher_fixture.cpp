@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "launcher/fake_chain.h"
+#include "support/leak_check.h"
 
 namespace launcher_forms_test {
 namespace {
@@ -25,6 +26,7 @@ class ApplicationEnvironment : public ::testing::Environment {
 }  // namespace
 
 QApplication& App() {
+    testing_support::CheckLeaksWhenTestsEnd();
     if (!application) application = std::make_unique<QApplication>(argc, argv);
     return *application;
 }

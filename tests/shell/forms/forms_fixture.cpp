@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "support/leak_check.h"
+
 namespace shell_forms_test {
 namespace {
 
@@ -24,6 +26,7 @@ class ApplicationEnvironment : public ::testing::Environment {
 }  // namespace
 
 QApplication& App() {
+    testing_support::CheckLeaksWhenTestsEnd();
     if (!application) application = std::make_unique<QApplication>(argc, argv);
     return *application;
 }
