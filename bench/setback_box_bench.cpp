@@ -9,28 +9,15 @@
 #include <vector>
 
 #include "sheet/documents/site_figures.h"
+#include "sheet/editor/setback_guides.h"
 #include "sheet/editor/sheet_pointer_fixture.h"
 #include "sheet/editor/sheet_redraw.h"
-#include "sheet/editor/sheet_value_boxes.h"
 #include "sheet/engine/sheet_groups.h"
+#include "sheet/engine/sheet_selection.h"
 
 namespace {
 
 constexpr int kEdges = 50;
-
-class BenchGuides final : public sheet_editor::SetbackGuideLabels {
-  public:
-    int16_t GuideCount() const override { return static_cast<int16_t>(captions.size()); }
-    std::string GuideCaption(int16_t i) const override { return captions[static_cast<size_t>(i)]; }
-    void SetGuideCaption(int16_t i, const std::string& caption) override {
-        captions[static_cast<size_t>(i)] = caption;
-    }
-    void ShowGuide(int16_t) override {}
-    model::SheetEntryIndex OffsetSiteEntry() const override { return site; }
-
-    std::vector<std::string> captions;
-    model::SheetEntryIndex site = model::kNoSheetEntry;
-};
 
 // A round site of 50 edges, 40 m across at 1/100, positively oriented.
 struct Site : sheet_editor_testing::SheetPointerFixture {
@@ -42,12 +29,25 @@ struct Site : sheet_editor_testing::SheetPointerFixture {
                                static_cast<int32_t>(8000 + 11340 * std::sin(a))});
         }
         sheet::MakeShikichiFigure(plan.sheet, polygon, std::vector<int32_t>(kEdges, 1000), 0.01f);
-        guides.site =
-            sheet::FindSheetGroupByAttr(plan.sheet, sheet::SiteFigure, 0, 0, model::SheetEntryIndex{0});
-        guides.captions.assign(kEdges, " 1000 ");
         SetView(2.0f, 0, 0);
+        // The guides of the selected figure, the label of edge 7 open in the box, as the window has them.
+        state.SheetScale = 0.01f;
+        guides.labelSize = [](const std::string& c) {
+            return model::Point{static_cast<int32_t>(c.size()) * 100, 200};
+        };
+        guides.hooks.updateShikichiSetback = [this](model::SheetEntryIndex outline,
+                                                    model::SheetEntryIndex lines,
+                                                    const std::vector<int32_t>& distances) {
+            static_cast<void>(sheet::UpdateShikichiSetback(plan.sheet, outline, lines, distances));
+        };
+        const model::SheetEntryIndex site =
+            sheet::FindSheetGroupByAttr(plan.sheet, sheet::SiteFigure, 0, 0, model::SheetEntryIndex{0});
+        sheet::SelectSheetElement(plan.sheet, site, sheet::OnOff::On);
+        sheet_editor::InitOffsetEdit(pw, guides);
+        state.PointerState = sheet_editor::SheetStateSelect;
+        sheet_editor::GuideLabel_Click(pw, guides, 7);
     }
-    BenchGuides guides;
+    sheet_editor::SetbackGuides guides;
 };
 
 void BM_SetbackKeystroke(benchmark::State& state) {
@@ -55,7 +55,7 @@ void BM_SetbackKeystroke(benchmark::State& state) {
     const char* texts[] = {"1200", "120"};
     size_t next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(sheet_editor::Text1_Change(f.pw, &f.guides, "7", texts[next++ % 2]));
+        benchmark::DoNotOptimize(sheet_editor::GuideEditChanged(f.pw, f.guides, texts[next++ % 2]));
     state.SetItemsProcessed(state.iterations());
 }
 
