@@ -49,12 +49,13 @@ stage_asan() {
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 }
 stage_format() { "$here/scripts/check_format.sh"; }
-# The readers and the model, where the optimiser is likeliest to find what Debug hides; the windows
-# above them, and the damaged-input tests that drive the whole editor, run in the asan stage only (compiling
-# the editor and shell optimised too took half of this stage). -O2: the optimiser at work, for less compile time than -O3.
+# The model, the sheet engine and the summary, where the optimiser is likeliest to find what Debug hides;
+# the windows above them, the plan-file tests (whose readers the fuzz stage runs optimised) and the
+# damaged-input tests that drive the whole editor run in the asan stage only: each pulls the editor into
+# this build, which compiling optimised took half of this stage. -O2: the optimiser at work, for less compile time than -O3.
 # GCC 12 at -O3 reports false string overflows in std::string code reached through a precompiled
 # header, so an optimised build compiles its headers in each source.
-release_tests=(platform_tests model_tests plan_file_tests sheet_engine_tests summary_tests)
+release_tests=(platform_tests model_tests sheet_engine_tests summary_tests)
 stage_release() {
   local build="$here/build/release"
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF -DKEST_PCH=OFF \
