@@ -3,7 +3,7 @@
 #   asan     Debug build (line tables only) with AddressSanitizer and UBSan, every test (the layering
 #            test among them); the benchmarks are built here too, not run
 #   format   clang-format 14 on every C++ file
-#   release  optimised build (invariant checks stay on) of the reader and model tests, run again
+#   release  optimised build (invariant checks stay on) of the model, sheet engine and summary tests, run again
 #   fuzz     clang 14 build of the fuzz targets and the libraries they link, with libFuzzer, each
 #            target run for KEST_FUZZ_SECONDS
 # KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
