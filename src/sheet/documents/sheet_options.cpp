@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "model/ini_helpers.h"
+#include "platform/number_text.h"
 #include "summary/area_calc.h"
 #include "summary/area_texts.h"
 #include "summary/formula_text.h"
@@ -132,9 +132,7 @@ void SetAreaTexts(model::BukkenRecord& bukken, const summary::AreaItemTable& ite
 }
 
 std::string ShortSingle(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-    return buf;
+    return platform::GeneralText(static_cast<double>(v), 7);
 }
 
 platform::Status ModifySekkeigaiyouMenseki(platform::SqliteDb& db, model::Plan& plan) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/comma_locale.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -75,7 +76,10 @@ TEST(SheetOptions, AreaTextsAreCutToHundredthsAndSummedAsSingles) {
     EXPECT_EQ(b.Texts[14], "4.50");
 }
 
+// Under a comma locale too: the texts go into the engine database.
 TEST(SheetOptions, TableValuesGoBackInTheirShortestSingleText) {
+    testing_support::CommaLocale comma;
+    KEST_REQUIRE_COMMA_LOCALE(comma);
     EXPECT_EQ(sheet::ShortSingle(98.5f), "98.5");
     EXPECT_EQ(sheet::ShortSingle(25.0f), "25");
     EXPECT_EQ(sheet::ShortSingle(0.1f), "0.1");

@@ -14,10 +14,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
+#include "platform/number_text.h"
 #include "summary/engine_db.h"
 #include "summary/formula_text.h"
 
@@ -57,9 +57,7 @@ int OptionDirectionButton(float angle) {
 }
 
 std::string OptionNumberText(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return platform::GeneralText(v, 15);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "summary/area_calc.h"
 #include "summary/engine_db.h"
 #include "summary/engine_template.h"
+#include "support/comma_locale.h"
 #include "support/picture_check.h"
 #include "support/run_program.h"
 #include "support/widget_app.h"
@@ -196,6 +197,11 @@ TEST(CADOptionForm, AreasFromTheSampleHouseAndTheTableBackIntoTheSummary) {
     EXPECT_EQ(r.prompt.shown[0].icon, platform::PromptIcon::Error);
     EXPECT_EQ(r.Sql("SELECT 面積 FROM 面積表 WHERE ID = 1"), "25.0\n");
     EXPECT_TRUE(model->setData(model->index(0, 2), "98.5"));
+    {
+        // The grid shows the stored number with a point whatever the locale.
+        testing_support::CommaLocale comma;
+        if (comma.active()) EXPECT_EQ(model->data(model->index(0, 2)).toString().toStdString(), "98.5");
+    }
     OptionsRun::Press(*f, 0);
     EXPECT_EQ(r.plan.BukkenData.Texts[5], "98.5");
 }
