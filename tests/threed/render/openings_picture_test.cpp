@@ -113,7 +113,7 @@ TEST(OpeningsPicture, ThePerspective) {
     s.f.renderer.ViewAngleX = 0.2;
     s.f.renderer.SetShadingMode(-1);
     s.f.renderer.RenderModelView(215);
-    ExpectLikeReference(s.f.canvas.Image(), "openings_perspective.png");
+    ExpectLikeReference(s.f.canvas.Image(), "openings_from_above.png");
 }
 
 TEST(OpeningsPicture, TheFourElevations) {

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the DXF fixtures beside this script with ezdxf, and what ezdxf reads back from each
+"""Writes the DXF fixtures beside this script with ezdxf (as R12, the smallest file ezdxf writes), and what ezdxf reads back from each
 (layer, colour and corners of every 3DFACE) as <name>.faces.txt."""
 import os
 
@@ -24,7 +24,7 @@ def dump(name):
 
 
 def cube():
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R12")
     doc.layers.add("TOP", color=3)
     doc.layers.add("SIDES", color=5)
     msp = doc.modelspace()
@@ -40,7 +40,7 @@ def cube():
 
 
 def colours():
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R12")
     doc.layers.add("GREEN", color=3)
     msp = doc.modelspace()
     tri = [(0, 0, 0), (10, 0, 0), (0, 10, 0), (0, 10, 0)]
@@ -54,9 +54,11 @@ def colours():
     with open(path("colours.dxf"), newline="") as f:
         text = f.read()
     nl = "\r\n" if "\r\n" in text else "\n"
-    face = nl.join(["3DFACE", "  5", "30", "330", "17", "100", "AcDbEntity", "  8", "0", ""])
-    assert face in text
-    text = text.replace(face, face + " 62" + nl + "256" + nl, 1)
+    lines = text.split(nl)
+    first = lines.index("3DFACE")
+    layer = next(i for i in range(first + 1, len(lines), 2) if lines[i].strip() == "8")
+    lines[layer + 2:layer + 2] = [" 62", "256"]
+    text = nl.join(lines)
     with open(path("colours.dxf"), "w", newline="") as f:
         f.write(text)
     dump("colours.dxf")
