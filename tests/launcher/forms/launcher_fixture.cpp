@@ -4,31 +4,18 @@
 #include <QFile>
 
 #include "launcher/fake_chain.h"
-#include "support/leak_check.h"
+#include "support/program_widget_app.h"
 
 namespace launcher_forms_test {
 namespace {
 
-int argc = 1;
-char name[] = "launcher_forms_tests";
-char* argv[] = {name, nullptr};
-std::unique_ptr<QApplication> application;
-
-class ApplicationEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override { App(); }
-    void TearDown() override { application.reset(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+testing_support::ProgramWidgetApp& application =
+    testing_support::ProgramWidgetApp::Register("launcher_forms_tests");
 
 }  // namespace
 
 QApplication& App() {
-    testing_support::CheckLeaksWhenTestsEnd();
-    if (!application) application = std::make_unique<QApplication>(argc, argv);
-    return *application;
+    return application.App();
 }
 
 LauncherFixture::LauncherFixture()
