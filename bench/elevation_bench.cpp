@@ -2,8 +2,6 @@
 // AND paint and ground line through print::DrawRitumenToCanvas), beside Mesa's llvmpipe with one thread
 // drawing the same triangles orthographically at that size through OSMesa, in a process of its own; and
 // a cached screen paint beside QPainter::drawImage of the same picture into the same rectangle.
-#include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "mesa_gl.h"
 #include "model/plan.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_recording.h"
@@ -228,31 +227,6 @@ void BM_QPainterDrawImage(benchmark::State& state) {
 BENCHMARK(BM_QPainterDrawImage)->Unit(benchmark::kMicrosecond);
 
 // ---- The peer, in a process of its own ----------------------------------------------------------
-
-struct MesaGl {
-    template <typename F>
-    static F Get(const char* name) {
-        return reinterpret_cast<F>(OSMesaGetProcAddress(name));
-    }
-#define KEST_GL(name) decltype(&gl##name) name = Get<decltype(&gl##name)>("gl" #name)
-    KEST_GL(Viewport);
-    KEST_GL(MatrixMode);
-    KEST_GL(LoadIdentity);
-    KEST_GL(Ortho);
-    KEST_GL(Rotated);
-    KEST_GL(Translated);
-    KEST_GL(Enable);
-    KEST_GL(DepthFunc);
-    KEST_GL(Clear);
-    KEST_GL(ClearColor);
-    KEST_GL(Color3ub);
-    KEST_GL(EnableClientState);
-    KEST_GL(VertexPointer);
-    KEST_GL(DrawArrays);
-    KEST_GL(Finish);
-    KEST_GL(GetString);
-#undef KEST_GL
-};
 
 // Four orthographic views of the same faces at the size the printer path renders, with a depth test.
 int RunPeer(int width, int height, double pixelsPerMm) {

@@ -2,8 +2,6 @@
 // (a memset and a memcpy of the frame) and Mesa drawing the same triangles through OSMesa in a process
 // of its own: llvmpipe with one thread (the fair peer of a single-threaded renderer), llvmpipe with all
 // threads and softpipe. Same textures (64 x 64, nearest, repeating), a depth test, no blending.
-#include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "mesa_gl.h"
 #include "model/plan.h"
 #include "threed/model/scene_store.h"
 #include "threed/render/rastel_binding.h"
@@ -176,36 +175,6 @@ void BM_Elevation(benchmark::State& state) {
 BENCHMARK(BM_Elevation)->Unit(benchmark::kMillisecond);
 
 // ---- The peer, in a process of its own ----------------------------------------------------------
-
-struct MesaGl {
-    template <typename F>
-    static F Get(const char* name) {
-        return reinterpret_cast<F>(OSMesaGetProcAddress(name));
-    }
-#define KEST_GL(name) decltype(&gl##name) name = Get<decltype(&gl##name)>("gl" #name)
-    KEST_GL(Viewport);
-    KEST_GL(MatrixMode);
-    KEST_GL(LoadIdentity);
-    KEST_GL(Frustum);
-    KEST_GL(Ortho);
-    KEST_GL(LoadMatrixd);
-    KEST_GL(Enable);
-    KEST_GL(DepthFunc);
-    KEST_GL(Clear);
-    KEST_GL(ClearColor);
-    KEST_GL(GenTextures);
-    KEST_GL(BindTexture);
-    KEST_GL(TexImage2D);
-    KEST_GL(TexParameteri);
-    KEST_GL(TexEnvi);
-    KEST_GL(EnableClientState);
-    KEST_GL(VertexPointer);
-    KEST_GL(TexCoordPointer);
-    KEST_GL(DrawArrays);
-    KEST_GL(Finish);
-    KEST_GL(GetString);
-#undef KEST_GL
-};
 
 int RunPeer(bool elevation) {
     const int width = elevation ? 2400 : 1024, height = elevation ? 1800 : 768;

@@ -5,8 +5,6 @@
 // its own) transforming and clipping the same triangles with the same camera, a scissor box of one
 // pixel keeping it to the geometry (Mesa skips a draw whose scissor box is empty altogether). The counter
 // allocs_after_first counts the allocations of every frame after the first.
-#include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "mesa_gl.h"
 #include "model/plan.h"
 #include "threed/model/scene_store.h"
 #include "threed/render/renderer.h"
@@ -195,28 +194,6 @@ void BM_EdgeSetUpOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EdgeSetUpOnly)->Unit(benchmark::kMillisecond);
-
-// The program links Qt, whose GL library would take the plain gl* names: the peer calls Mesa's own
-// entry points, looked up through OSMesa.
-struct MesaGl {
-    template <typename F>
-    static F Get(const char* name) {
-        return reinterpret_cast<F>(OSMesaGetProcAddress(name));
-    }
-    decltype(&glViewport) Viewport = Get<decltype(&glViewport)>("glViewport");
-    decltype(&glMatrixMode) MatrixMode = Get<decltype(&glMatrixMode)>("glMatrixMode");
-    decltype(&glLoadIdentity) LoadIdentity = Get<decltype(&glLoadIdentity)>("glLoadIdentity");
-    decltype(&glFrustum) Frustum = Get<decltype(&glFrustum)>("glFrustum");
-    decltype(&glLoadMatrixd) LoadMatrixd = Get<decltype(&glLoadMatrixd)>("glLoadMatrixd");
-    decltype(&glEnable) Enable = Get<decltype(&glEnable)>("glEnable");
-    decltype(&glScissor) Scissor = Get<decltype(&glScissor)>("glScissor");
-    decltype(&glEnableClientState) EnableClientState =
-        Get<decltype(&glEnableClientState)>("glEnableClientState");
-    decltype(&glVertexPointer) VertexPointer = Get<decltype(&glVertexPointer)>("glVertexPointer");
-    decltype(&glDrawElements) DrawElements = Get<decltype(&glDrawElements)>("glDrawElements");
-    decltype(&glFinish) Finish = Get<decltype(&glFinish)>("glFinish");
-    decltype(&glGetString) GetString = Get<decltype(&glGetString)>("glGetString");
-};
 
 // The peer in this process: the same triangles (each hexagon a fan of four), the same camera as a
 // modelview matrix and a frustum of the same focal width, clipping at 0.5 mm before the eye as the

@@ -1,0 +1,40 @@
+#pragma once
+// The OpenGL entry points the benchmarks' llvmpipe peers call. The programs link Qt, whose GL library
+// would take the plain gl* names: the peers call Mesa's own entry points, looked up through OSMesa.
+#include <GL/gl.h>
+#include <GL/osmesa.h>
+
+struct MesaGl {
+    template <typename F>
+    static F Get(const char* name) {
+        return reinterpret_cast<F>(OSMesaGetProcAddress(name));
+    }
+#define KEST_GL(name) decltype(&gl##name) name = Get<decltype(&gl##name)>("gl" #name)
+    KEST_GL(Viewport);
+    KEST_GL(Scissor);
+    KEST_GL(MatrixMode);
+    KEST_GL(LoadIdentity);
+    KEST_GL(Frustum);
+    KEST_GL(Ortho);
+    KEST_GL(LoadMatrixd);
+    KEST_GL(Rotated);
+    KEST_GL(Translated);
+    KEST_GL(Enable);
+    KEST_GL(DepthFunc);
+    KEST_GL(Clear);
+    KEST_GL(ClearColor);
+    KEST_GL(Color3ub);
+    KEST_GL(GenTextures);
+    KEST_GL(BindTexture);
+    KEST_GL(TexImage2D);
+    KEST_GL(TexParameteri);
+    KEST_GL(TexEnvi);
+    KEST_GL(EnableClientState);
+    KEST_GL(VertexPointer);
+    KEST_GL(TexCoordPointer);
+    KEST_GL(DrawArrays);
+    KEST_GL(DrawElements);
+    KEST_GL(Finish);
+    KEST_GL(GetString);
+#undef KEST_GL
+};
