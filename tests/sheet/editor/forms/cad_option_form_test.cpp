@@ -200,7 +200,9 @@ TEST(CADOptionForm, AreasFromTheSampleHouseAndTheTableBackIntoTheSummary) {
     {
         // The grid shows the stored number with a point whatever the locale.
         testing_support::CommaLocale comma;
-        if (comma.active()) EXPECT_EQ(model->data(model->index(0, 2)).toString().toStdString(), "98.5");
+        if (comma.active()) {
+            EXPECT_EQ(model->data(model->index(0, 2)).toString().toStdString(), "98.5");
+        }
     }
     OptionsRun::Press(*f, 0);
     EXPECT_EQ(r.plan.BukkenData.Texts[5], "98.5");
