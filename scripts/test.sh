@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and checks everything CI checks, stage by stage:
 #   asan     Debug build (line tables only) with AddressSanitizer and UBSan, every test (the layering
-#            test among them); the benchmarks are built here too, not run
+#            test among them)
 #   format   clang-format 14 on every C++ file
-#   release  optimised build (invariant checks stay on) of the model, sheet engine and summary tests, run again
+#   release  the optimised build scripts/run.sh makes (same folder and flags): the programs, every test,
+#            the windows' among them, run again, and the benchmarks built (run by hand)
 #   fuzz     clang 14 build of the fuzz targets and the libraries they link, with libFuzzer, each
 #            target run for KEST_FUZZ_SECONDS
 # KEST_STAGES picks stages (default: all, in this order); KEST_JOBS caps parallel jobs.
@@ -12,9 +13,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
 stages=${KEST_STAGES:-asan format release fuzz}
 jobs=${KEST_JOBS:-$(nproc)}
+source "$here/scripts/optimised_build.sh"
 launcher=()
-# Checkouts in other folders share one compiler cache, in ccache's own folder outside the checkout.
-export CCACHE_BASEDIR="$here"
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -35,33 +35,25 @@ linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 build_and_test() {
   local build=$1
   shift
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DKEST_UNITY=ON "$@" >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DKEST_UNITY=ON -DKEST_WERROR=ON "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
   (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
 # Line tables only (-g1): the sanitizers' stack traces keep file and line, and the objects are about a
-# sixth smaller without the descriptions of local variables and types. The benchmarks are only compiled
-# in CI, so they are compiled here, uninstrumented, against the libraries this stage builds anyway; an
-# optimised build of them would compile most libraries a second time.
+# sixth smaller without the descriptions of local variables and types. The benchmarks are built in the
+# optimised stage.
 stage_asan() {
-  build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=ON \
+  build_and_test "$here/build/test" -DCMAKE_BUILD_TYPE=Debug -DKEST_SANITIZE=ON -DKEST_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 }
 stage_format() { "$here/scripts/check_format.sh"; }
-# The model, the sheet engine and the summary, where the optimiser is likeliest to find what Debug hides;
-# the windows above them, the plan-file tests (whose readers the fuzz stage runs optimised) and the
-# damaged-input tests that drive the whole editor run in the asan stage only: each pulls the editor into
-# this build, which compiling optimised took half of this stage. -O2: the optimiser at work, for less compile time than -O3.
-# GCC 12 at -O3 reports false string overflows in std::string code reached through a precompiled
-# header, so an optimised build compiles its headers in each source.
-release_tests=(platform_tests model_tests sheet_engine_tests summary_tests)
+# What the optimiser finds that Debug hides, in what users run: every target of the configuration
+# scripts/run.sh builds, the programs, tests and benchmarks, and every test.
 stage_release() {
-  local build="$here/build/release"
-  cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DCMAKE_BUILD_TYPE=Release -DKEST_BENCH=OFF -DKEST_PCH=OFF \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DKEST_UNITY=ON >/dev/null
-  cmake --build "$build" -j "$jobs" --target "${release_tests[@]}"
-  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 -R "^($(IFS='|'; echo "${release_tests[*]}"))\$")
+  cmake -S "$here" -B "$optimised_build" "${optimised_config[@]}" -DKEST_TESTS=ON -DKEST_BENCH=ON >/dev/null
+  cmake --build "$optimised_build" -j "$jobs"
+  (cd "$optimised_build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 # Line tables and -O1: enough for the fuzzers' stack traces and speed in a short run, and much quicker to
 # compile than full debug information at -O2.
@@ -69,7 +61,7 @@ stage_fuzz() {
   local build="$here/build/fuzz"
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON -DKEST_UNITY=ON >/dev/null
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DKEST_FUZZ=ON -DKEST_UNITY=ON -DKEST_WERROR=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target fuzzers
   "$here/scripts/run_fuzzers.sh" "$build/fuzz" "${KEST_FUZZ_SECONDS:-20}"
 }

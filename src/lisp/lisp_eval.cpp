@@ -318,7 +318,7 @@ LispValue LispEvalV(LispMachine& m, LispValue x) {
     LispValue result = kLispFailed;
     if (e.steps == 0) {
         LispFail(m, BudgetError());
-    } else if (e.depth >= kLispEvalNesting ||
+    } else if (e.depth >= kLispEvalNesting || m.saveTop >= kLispSaveNesting ||
                (e.stackBase > frame && e.stackBase - frame > kLispStackBytes)) {
         LispFail(m, LispStackError());
     } else {

@@ -24,6 +24,9 @@ inline constexpr int32_t kLispBudget = 10003;    // the evaluation's step budget
 inline constexpr int32_t kLispEvalNesting = 4000;
 // Whatever the path, nesting that has taken this much of the machine stack is a stack error too.
 inline constexpr uintptr_t kLispStackBytes = uintptr_t{4} << 20;
+// And so is an evaluation begun with the save stack this full: which of the three a runaway nesting
+// meets first depends on how much machine stack the compiler gives a frame, and its error must not.
+inline constexpr int32_t kLispSaveNesting = kLispTableLimit - 256;
 
 LispError LispNotFoundError();
 LispError LispDivisionError();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/element_chain.h"
 #include "model/element_kind.h"
 #include "model/element_store.h"
 #include "model/geometry/geometry.h"

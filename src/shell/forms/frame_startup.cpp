@@ -18,6 +18,13 @@ FrameStartup::FrameStartup(EditorRun& run) : run_(run), frame_(run.app.programFo
     frame_.waitMitumoriExit = [&run] { editor::WaitMitumoriExit(run.mitumori); };
 }
 
+FrameStartup::~FrameStartup() {
+    // The window's unload hook resets host_; once this object is being destroyed that member may be
+    // gone when the frame destroys the window, so the hook is dropped and the host goes here.
+    if (ZumenForm* zumen = PlanWindow()) zumen->SetUnloadHook({});
+    host_.reset();
+}
+
 void FrameStartup::SetApplicationTitle(std::string_view title) {
     QCoreApplication::setApplicationName(
         QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));

@@ -15,6 +15,10 @@ namespace shell {
 class FrameStartup : public StartupWindows {
   public:
     explicit FrameStartup(EditorRun& run);
+    // The plan window's commands go before the frame destroys the window they work on.
+    ~FrameStartup() override;
+    FrameStartup(const FrameStartup&) = delete;
+    FrameStartup& operator=(const FrameStartup&) = delete;
 
     mdiMainForm& Frame() { return frame_; }
     ZumenForm* PlanWindow() const { return frame_.PlanWindow(); }

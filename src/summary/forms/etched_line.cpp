@@ -10,8 +10,6 @@ namespace {
 constexpr const char* kEtchedLineName = "EtchedLine";
 
 class EtchedLine : public QWidget {
-    Q_OBJECT
-
   public:
     explicit EtchedLine(QWidget& form) : QWidget(&form) {
         setObjectName(kEtchedLineName);
@@ -43,11 +41,11 @@ class EtchedLine : public QWidget {
 }  // namespace
 
 void DrawEtchedLine(QWidget& form) {
-    auto* line = form.findChild<EtchedLine*>(kEtchedLineName, Qt::FindDirectChildrenOnly);
+    // Found by name and type: the line has no meta-object of its own.
+    auto* line =
+        dynamic_cast<EtchedLine*>(form.findChild<QWidget*>(kEtchedLineName, Qt::FindDirectChildrenOnly));
     if (!line) line = new EtchedLine(form);
     line->FitTo(form);
 }
 
 }  // namespace summary
-
-#include "etched_line.moc"

@@ -12,6 +12,7 @@
 
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_edit_menu.h"
+#include "sheet/editor/sheet_handles.h"
 #include "sheet/engine/sheet_groups.h"
 #include "sheet/engine/sheet_regroup.h"
 #include "sheet/engine/sheet_selection.h"

@@ -131,9 +131,12 @@ TEST(MultiplyMatrix4, TakesTheRightFactorInSingles) {
     a[0][0] = 0.1;
     b[0][3] = 0.1;
     const threed::Matrix4 p = threed::MultiplyMatrix4(a, b);
-    EXPECT_EQ(p[0][3], 0.1 * static_cast<double>(0.1f));
-    EXPECT_EQ(p[0][0], 0.1);
-    EXPECT_EQ(p[3][3], 1.0);
+    // The Single rounding of the right factor lies millions of units in the last place away from the
+    // product in doubles; the tolerance leaves the optimiser its last place only.
+    EXPECT_NEAR(p[0][3], 0.1 * static_cast<double>(0.1f), 1e-16);
+    EXPECT_GT(std::abs(p[0][3] - 0.1 * 0.1), 1e-10);
+    EXPECT_DOUBLE_EQ(p[0][0], 0.1);
+    EXPECT_DOUBLE_EQ(p[3][3], 1.0);
 }
 
 }  // namespace
