@@ -1,11 +1,4 @@
-# GCC 12 at -O3 reports false string overflows in std::string code reached through a precompiled header,
-# so an optimised GCC build compiles its headers in each source unless asked otherwise.
-if(CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(kest_pch_default OFF)
-else()
-  set(kest_pch_default ON)
-endif()
-option(KEST_PCH "Precompile the headers most sources of a target include" ${kest_pch_default})
+option(KEST_PCH "Precompile the headers most sources of a target include" ON)
 
 # Nearly every source parses the same 100,000 lines of the standard library and Qt before its own;
 # each target precompiles them once. The project's own headers stay out: a source's private helper may

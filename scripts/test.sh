@@ -20,12 +20,14 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Each stage's wall time, and its processor time: divided by the cores a machine has, the latter tells
+# what the stage takes on a smaller one.
 timed() {
-  local name=$1 start=$SECONDS
+  local name=$1
   shift
   echo "== stage $name"
-  "$@"
-  echo "== stage $name took $((SECONDS - start)) s"
+  local TIMEFORMAT="== stage $name took %0R s (processor time %0U s user, %0S s system)"
+  time "$@"
 }
 
 # Every stage compiles each target's sources in batches (KEST_UNITY): most of a sanitized compile is
