@@ -96,7 +96,8 @@ bool HttpDownload::WWWLoadBitmap(std::string_view server, std::string_view path)
     running_ = false;
     if (!whole) return false;
     // Replaced by a rename: a link planted at temp.dat is replaced, never written through.
-    return platform::AtomicSaveBytes(HttpDownloadFile(), std::string_view(body.constData(), body.size())).ok();
+    return platform::AtomicSaveBytes(HttpDownloadFile(), std::string_view(body.constData(), body.size()))
+        .ok();
 }
 
 }  // namespace peers
