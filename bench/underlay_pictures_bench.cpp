@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,10 +90,10 @@ Run Ours(const std::function<bool(underlay::ImagingControl&)>& step) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        std::optional<QImage> scan = underlay::ReadUnderlayPicture(Folder() / "scan.bmp");
+        platform::Result<QImage> scan = underlay::ReadUnderlayPicture(Folder() / "scan.bmp");
         if (!scan) _exit(1);
-        platform::Result<QImage> square = underlay::MakeMarginImage(*scan);
-        scan.reset();
+        platform::Result<QImage> square = underlay::MakeMarginImage(scan.value());
+        scan = platform::Error("handed over");
         if (!square) _exit(2);
         underlay::ImagingControl control;
         control.PutPicture(square.value());

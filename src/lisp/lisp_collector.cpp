@@ -35,7 +35,8 @@ LispResult<LispValue> LispCons(LispMachine& m, LispValue car, LispValue cdr) {
         const int16_t freed = LispGc(m);
         // A heap that needs to grow and cannot is full, though a few cells came free: collecting again
         // after every few cells would only spin. The freed cells serve the next conses.
-        if ((m.cellFree < 0 || freed < kLispGrowBelowFree) && !GrowCells(m)) return LispOverflowError();
+        if ((m.cellFree < 0 || freed < kLispGrowBelowFree) && !GrowCells(m))
+            return LispMemoryFullError(LispTable::Cells);
     }
     const int16_t cell = m.cellFree;
     KEST_CHECK(cell >= kLispReservedCells && cell < m.CellCapacity());

@@ -79,6 +79,7 @@ LispMachine& LispSession::Machine() {
         machine_ = std::make_unique<LispMachine>();
         machine_->eval.console = this;
         machine_->eval.prompt = &prompt_;
+        machine_->eval.interrupt = this;
         LispStartUp(*machine_, programFolder_);
     }
     return *machine_;
@@ -87,11 +88,19 @@ LispMachine& LispSession::Machine() {
 bool LispSession::RunInput(ConsoleView& view) {
     if (running_) return false;
     LispMachine& m = Machine();
-    const RunningScope running(running_);
-    const int64_t serial = windows_.Serial();
     const std::string typed = view.InputText();
-    view.AppendLog("\r\n>" + typed + "\r\n");
     const std::string text = ConsoleInputText(typed);
+    // Input whose brackets do not pair stays in the box to be put right.
+    if (const std::optional<std::string> unbalanced = LispUnbalanced(text)) {
+        prompt_.Message(*unbalanced, platform::PromptIcon::Warning, platform::PromptButtons::Ok);
+        view.Activate();
+        return true;
+    }
+    const RunningScope running(running_);
+    stopRequested_ = false;
+    lastEvents_ = std::chrono::steady_clock::now();
+    const int64_t serial = windows_.Serial();
+    view.AppendLog("\r\n>" + typed + "\r\n");
     std::string_view rest = text;
     while (!rest.empty()) {
         LispValue v = kLispNil;
@@ -101,15 +110,31 @@ bool LispSession::RunInput(ConsoleView& view) {
         } else {
             prompt_.Message(form.error().text, platform::PromptIcon::Error, platform::PromptButtons::Ok);
         }
+        if (stopRequested_) {
+            // A window the user closed to stop is not brought back by the word.
+            if (windows_.Serial() == serial && serial != 0) Write(std::string(kConsoleStopped) + "\r\n");
+            break;
+        }
         const LispResult<std::string> printed = LispPrint(m, v);
         Write((printed.ok() ? printed.value() : std::string("nil")) + "\r\n");
     }
+    stopRequested_ = false;
     // A window closed meanwhile (by the user or by built-in 39) is not brought back.
     if (windows_.Serial() == serial && serial != 0) {
         view.ClearInput();
         view.SetCaption(ConsoleCaption(m));
+        view.Activate();
     }
     return true;
+}
+
+bool LispSession::StopRequested() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastEvents_ >= kConsoleEventsEvery) {
+        lastEvents_ = now;
+        windows_.LetEventsThrough();
+    }
+    return stopRequested_;
 }
 
 void LispSession::Write(std::string_view text) {

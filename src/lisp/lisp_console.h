@@ -2,6 +2,7 @@
 // The console of the editor's interpreter: the window's log and input as its logic sees them, the
 // run of an input on Ctrl+Enter, and the session that holds the interpreter and its host for the run.
 // The window is made by the first write to it, hidden; closing it loses the log.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,9 @@ class ConsoleView {
     virtual void ClearInput() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void LetEventsThrough() = 0;
+    // Brought in front of the other windows with the keyboard in its input: a message box gives the
+    // keys back to its owner when it closes.
+    virtual void Activate() = 0;
 };
 
 // The console window of the run, and the pointer.
@@ -51,6 +55,8 @@ class ConsoleWindows {
     // Closes the window; its log is lost.
     virtual void CloseConsole() = 0;
     virtual void PulseWaitPointer() = 0;
+    // Runs pending window events (the console's keys, its close) while a script computes.
+    virtual void LetEventsThrough() = 0;
 };
 
 // UTF-16 units of a UTF-8 text.
@@ -65,7 +71,11 @@ std::string ConsoleInputText(std::string_view typed);
 // "CELL:" free "/" capacity " ATOM:" free "/" capacity.
 std::string ConsoleCaption(const LispMachine& m);
 
-class LispSession final : public LispConsole, private HostDesk {
+// Between two looks at the window events while a script computes without writing.
+inline constexpr std::chrono::milliseconds kConsoleEventsEvery{50};
+inline constexpr std::string_view kConsoleStopped = "評価を中断しました。";
+
+class LispSession final : public LispConsole, private HostDesk, private LispInterrupt {
   public:
     LispSession(model::SheetStore& sheets, HostSheetWindow& sheetWindow, ConsoleWindows& windows,
                 platform::Prompt& prompt, std::filesystem::path programFolder);
@@ -79,6 +89,9 @@ class LispSession final : public LispConsole, private HostDesk {
     // expression. Refused, with the input left as it is, while an evaluation runs: false.
     bool RunInput(ConsoleView& view);
     bool Running() const { return running_; }
+    // Esc in the console, or its close, while an evaluation runs: the evaluation ends at its next look
+    // at the events, and the rest of the input is not read. Nothing while none runs.
+    void RequestStop() { stopRequested_ = running_; }
     // Made by the first host call.
     bool HasHost() const { return host_.has_value(); }
 
@@ -92,6 +105,8 @@ class LispSession final : public LispConsole, private HostDesk {
     // HostDesk.
     void AddString(std::string_view text) override { Write(text); }
     void PulseWaitPointer() override { windows_.PulseWaitPointer(); }
+    // LispInterrupt.
+    bool StopRequested() override;
     LspClass& Host();
 
     model::SheetStore& sheets_;
@@ -102,6 +117,8 @@ class LispSession final : public LispConsole, private HostDesk {
     std::unique_ptr<LispMachine> machine_;
     std::optional<LspClass> host_;
     bool running_ = false;
+    bool stopRequested_ = false;
+    std::chrono::steady_clock::time_point lastEvents_;
 };
 
 }  // namespace lisp

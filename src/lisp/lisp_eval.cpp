@@ -16,6 +16,24 @@ LispError BudgetError() {
     return {kLispBudget, "評価の手数が上限に達しました。"};
 }
 
+LispError StoppedError() {
+    return {kLispStopped, "評価を中断しました。"};
+}
+
+// Asks the interrupt; true, with the error stored, once the user asked for the stop. Out of line, so
+// that the evaluator's frame, which nesting multiplies, does not grow by the error.
+[[gnu::noinline]] bool Stopped(LispMachine& m) {
+    m.eval.sincePoll = 0;
+    if (!m.eval.interrupt->StopRequested()) return false;
+    LispFail(m, StoppedError());
+    return true;
+}
+
+bool StopAsked(LispMachine& m) {
+    LispEvalState& e = m.eval;
+    return e.interrupt != nullptr && ++e.sincePoll >= kLispPollSteps && Stopped(m);
+}
+
 LispError ReportedError() {
     return {kLispReported, "評価を中止しました。"};
 }
@@ -99,7 +117,7 @@ void WriteTrace(LispMachine& m, int32_t bars, char mark, LispValue v) {
 
 // An error not yet reported is shown once, with the form this level was evaluating.
 void Report(LispMachine& m, LispValue x) {
-    if (m.eval.error.number == kLispReported) return;
+    if (m.eval.error.number == kLispReported || m.eval.error.number == kLispStopped) return;
     if (m.eval.prompt) {
         const LispResult<std::string> printed = LispPrint(m, x);
         std::string text = m.eval.error.text;
@@ -321,7 +339,7 @@ LispValue LispEvalV(LispMachine& m, LispValue x) {
     } else if (e.depth >= kLispEvalNesting || m.saveTop >= kLispSaveNesting ||
                (e.stackBase > frame && e.stackBase - frame > kLispStackBytes)) {
         LispFail(m, LispStackError());
-    } else {
+    } else if (!StopAsked(m)) {
         if (e.steps > 0) --e.steps;
         ++e.depth;
         const int16_t top = m.saveTop;

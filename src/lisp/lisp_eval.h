@@ -17,6 +17,7 @@ inline constexpr int32_t kLispNotFound = 10002;  // "関数が見つからない
 inline constexpr int32_t kLispDivision = 11;
 inline constexpr int32_t kLispHostMember = 438;  // a host member the host does not have
 inline constexpr int32_t kLispBudget = 10003;    // the evaluation's step budget is spent
+inline constexpr int32_t kLispStopped = 10005;   // the user stopped the evaluation: told, not reported
 
 // Evaluations nested deeper than this are a stack error: room for 1,000 nested calls of a user
 // function of a few forms each, within the machine stack of a sanitized build. Equality and 37 walk
@@ -44,6 +45,15 @@ class LispConsole {
     virtual LispResult<std::string> HostGet(LispMachine& m, std::string_view name) = 0;
     // A host method with its argument forms, which it evaluates as it needs them.
     virtual LispResult<LispValue> HostCall(LispMachine& m, std::string_view name, LispValue forms) = 0;
+};
+
+// Asked every kLispPollSteps evaluations whether the user wants the evaluation stopped; the asking is
+// also where window events get through while a script computes without writing.
+inline constexpr int32_t kLispPollSteps = 1024;
+class LispInterrupt {
+  public:
+    virtual ~LispInterrupt() = default;
+    virtual bool StopRequested() = 0;
 };
 
 LispResult<LispValue> LispEval(LispMachine& m, LispValue x);

@@ -30,6 +30,11 @@ void DefineBuiltinForm(LispMachine& m, const char* name, const char* number) {
 LispError LispOverflowError() {
     return {kLispOverflow, "オーバーフローしました。"};
 }
+LispError LispMemoryFullError(LispTable table) {
+    return {kLispOverflow, table == LispTable::Cells
+                               ? "Lisp のメモリが一杯です（セル）。オーバーフローしました。"
+                               : "Lisp のメモリが一杯です（アトム）。オーバーフローしました。"};
+}
 LispError LispRangeError() {
     return {kLispRange, "インデックスが有効範囲にありません。"};
 }

@@ -20,6 +20,7 @@ class Prompt;
 namespace lisp {
 
 class LispConsole;
+class LispInterrupt;
 
 // Our initial capacities, chosen so that growth by the fixed steps ends at exactly kLispTableLimit.
 inline constexpr int32_t kLispInitialCells = 2767;     // + 30 x 1000
@@ -71,6 +72,8 @@ struct LispEvalState {
     int64_t steps = -1;           // evaluations left before an error; -1 without a budget
     bool mayLoadFiles = true;
     LispConsole* console = nullptr;      // none: output is dropped, host calls find no member
+    LispInterrupt* interrupt = nullptr;  // none: an evaluation runs until it ends
+    int32_t sincePoll = 0;               // evaluations since the interrupt was last asked
     platform::Prompt* prompt = nullptr;  // none: messages are dropped
 };
 

@@ -1,6 +1,8 @@
 #include "lisp/lisp_reader.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace lisp {
@@ -159,6 +161,25 @@ LispResult<LispValue> LispRead(LispMachine& m, std::string_view& text) {
 
 LispResult<LispValue> LispReadTail(LispMachine& m, std::string_view& text) {
     return Reader(m, text).Read(true);
+}
+
+std::optional<std::string> LispUnbalanced(std::string_view text) {
+    int32_t open = 0;
+    bool elementStart = true;  // a double quote here starts a string; inside a token it is a character
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (elementStart && c == '"') {
+            const size_t close = text.find('"', i + 1);
+            if (close == std::string_view::npos) break;
+            i = close;
+            continue;
+        }
+        if (c == '(') ++open;
+        if (c == ')' && --open < 0) return std::string("閉じ括弧「)」に対応する「(」がありません。");
+        elementStart = EndsToken(c);
+    }
+    if (open > 0) return "閉じていない括弧が " + std::to_string(open) + " 個あります。";
+    return std::nullopt;
 }
 
 }  // namespace lisp

@@ -8,6 +8,7 @@
 // string up to the next double quote or the end, with no escapes, made an atom without interning;
 // anything else is a token up to "(", ")", a blank, "'" or the end. An unclosed list is closed by the
 // end of the text, a stray ")" reads as nil, and a tail followed by more elements ends the list there.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ inline constexpr int32_t kLispReadNesting = 10000;
 LispResult<LispValue> LispRead(LispMachine& m, std::string_view& text);
 // The rest of a list whose "(" has been taken, up to and including its ")".
 LispResult<LispValue> LispReadTail(LispMachine& m, std::string_view& text);
+
+// What is wrong with the brackets of a text the reader would take without a word: a list the end of
+// the text closes, or a ")" that closes none (strings counted as the reader reads them); nothing
+// when they pair. For the console, which refuses such input rather than guess.
+std::optional<std::string> LispUnbalanced(std::string_view text);
 
 // The printed form: names as they are (no quotes), numbers in seven significant digits, lists with
 // one blank between elements and " . " before a tail other than nil. A value that reaches itself

@@ -27,7 +27,7 @@ std::string NameText(const LispAtom& atom) {
 LispStatus GrowAtoms(LispMachine& m) {
     const int32_t old = m.AtomCapacity();
     const int32_t grown = old + kLispAtomGrowth;
-    if (grown > kLispTableLimit) return LispOverflowError();
+    if (grown > kLispTableLimit) return LispMemoryFullError(LispTable::Atoms);
     m.atoms.resize(grown);
     for (int32_t i = old; i < grown; ++i)
         m.atoms[i].value = static_cast<LispValue>(i + 1 < grown ? i + 1 : -1);

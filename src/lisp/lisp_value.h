@@ -49,6 +49,9 @@ struct LispError {
 };
 
 LispError LispOverflowError();
+// The overflow of a table that cannot grow past 32,767 entries: Lisp's memory is full.
+enum class LispTable { Cells, Atoms };
+LispError LispMemoryFullError(LispTable table);
 LispError LispRangeError();
 LispError LispTypeError();
 LispError LispStackError();

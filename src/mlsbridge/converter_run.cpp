@@ -8,8 +8,10 @@ std::vector<fs::path> SearchJxreFiles(SearchScope scope, const fs::path& folder,
                                       const FolderObserver& observer) {
     const std::vector<fs::path> roots =
         scope == SearchScope::AllFixedDrives ? drives.FixedDriveRoots() : std::vector<fs::path>{folder};
+    const MountCrossing mounts = scope == SearchScope::AllFixedDrives ? MountCrossing::StayOnRootFileSystem
+                                                                      : MountCrossing::EnterMounts;
     std::vector<fs::path> found;
-    for (const fs::path& root : roots) FindFilesInTree(kJxrePattern, root, found, observer);
+    for (const fs::path& root : roots) FindFilesInTree(kJxrePattern, root, found, observer, mounts);
     return found;
 }
 

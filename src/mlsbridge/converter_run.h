@@ -20,6 +20,7 @@ inline constexpr std::string_view kAllSearchQuestion =
     "全検索には時間を要する場合があります。\r\n検索を開始しますか？";
 inline constexpr std::string_view kNotFixedDrive =
     "ローカルの固定ディスク以外のフォルダを指定する事はできません。";
+inline constexpr std::string_view kNoSuchFolder = "指定されたフォルダが見つかりません。";
 
 // The exchange files of every fixed drive, or of the one folder, in search order.
 std::vector<fs::path> SearchJxreFiles(SearchScope scope, const fs::path& folder, const FixedDrives& drives,

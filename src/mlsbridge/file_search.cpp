@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace mlsbridge {
 namespace {
@@ -32,6 +34,7 @@ class FolderListing {
     FolderListing& operator=(const FolderListing&) = delete;
     bool ok() const { return dir_ != nullptr; }
     dev_t device() const { return stat_.st_dev; }
+    ino_t inode() const { return stat_.st_ino; }
     DIR* dir() const { return dir_; }
 
   private:
@@ -71,10 +74,12 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 }
 
 void FindFilesInTree(std::string_view pattern, const fs::path& folder, std::vector<fs::path>& found,
-                     const FolderObserver& observer) {
+                     const FolderObserver& observer, MountCrossing mounts) {
     std::vector<fs::path> pending{folder};
     bool isRoot = true;
     dev_t rootDevice = 0;
+    // A folder mounted again inside itself (a bind mount) would lead back up without a link.
+    std::set<std::pair<dev_t, ino_t>> listed;
     while (!pending.empty()) {
         const fs::path current = std::move(pending.back());
         pending.pop_back();
@@ -84,9 +89,10 @@ void FindFilesInTree(std::string_view pattern, const fs::path& folder, std::vect
         if (isRoot) {
             rootDevice = listing.device();
             isRoot = false;
-        } else if (listing.device() != rootDevice) {
+        } else if (mounts == MountCrossing::StayOnRootFileSystem && listing.device() != rootDevice) {
             continue;  // a mount inside the tree is a root of its own
         }
+        if (!listed.emplace(listing.device(), listing.inode()).second) continue;
         std::vector<fs::path> subfolders;
         while (const dirent* entry = ::readdir(listing.dir())) {
             const std::string_view name = entry->d_name;

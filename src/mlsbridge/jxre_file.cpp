@@ -138,6 +138,9 @@ platform::Status UnwrapJxreFile(const fs::path& source, const fs::path& target) 
         if (!WriteFull(out.get(), block.data(), want)) return Reason(kWriteFailed);
         copied += got;
     }
+    // The target began as a private temporary file: the plan takes the mode of a file the user makes,
+    // so that those who share the folder read it as they read the user's other files.
+    if (::fchmod(out.get(), platform::NewFileMode()) != 0) return Reason(kWriteFailed);
     if (::fsync(out.get()) != 0 || !out.Close()) return Reason(kWriteFailed);
     return {};
 }

@@ -5,22 +5,21 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+#include <string_view>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/qt_string.h"
 
 namespace peers {
 namespace {
 
-// Appends what arrived to the file; false once the body passes the cap or the file refuses it.
-bool TakeBody(QNetworkReply& reply, QSaveFile& file, int64_t& taken) {
-    const QByteArray bytes = reply.readAll();
-    taken += bytes.size();
-    if (taken > HttpDownload::kMaxBody) return false;
-    return file.write(bytes) == bytes.size();
+// Appends what arrived to the body; false once the body passes the cap.
+bool TakeBody(QNetworkReply& reply, QByteArray& body) {
+    body += reply.readAll();
+    return body.size() <= HttpDownload::kMaxBody;
 }
 
 bool AnnouncesTooMuch(const QNetworkReply& reply) {
@@ -58,8 +57,6 @@ bool HttpDownload::WWWLoadBitmap(std::string_view server, std::string_view path)
 
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    QSaveFile file(QString::fromStdString(HttpDownloadFile().string()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
 
     running_ = true;
     QNetworkAccessManager manager;
@@ -71,7 +68,7 @@ bool HttpDownload::WWWLoadBitmap(std::string_view server, std::string_view path)
     QNetworkReply* reply = manager.get(request);
     reply->setReadBufferSize(1 << 20);
 
-    int64_t taken = 0;
+    QByteArray body;
     bool bodyGood = true;
     QEventLoop wait;
     const auto refuse = [&] {
@@ -82,7 +79,7 @@ bool HttpDownload::WWWLoadBitmap(std::string_view server, std::string_view path)
         if (AnnouncesTooMuch(*reply)) refuse();
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &wait, [&] {
-        if (bodyGood && !TakeBody(*reply, file, taken)) refuse();
+        if (bodyGood && !TakeBody(*reply, body)) refuse();
     });
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     QTimer deadline;
@@ -92,16 +89,15 @@ bool HttpDownload::WWWLoadBitmap(std::string_view server, std::string_view path)
     if (!reply->isFinished()) wait.exec();
     deadline.stop();
 
-    if (bodyGood && reply->error() == QNetworkReply::NoError) bodyGood = TakeBody(*reply, file, taken);
+    if (bodyGood && reply->error() == QNetworkReply::NoError) bodyGood = TakeBody(*reply, body);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool whole = bodyGood && reply->error() == QNetworkReply::NoError && status == 200;
     reply->deleteLater();
     running_ = false;
-    if (!whole) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!whole) return false;
+    // Replaced by a rename: a link planted at temp.dat is replaced, never written through.
+    return platform::AtomicSaveBytes(HttpDownloadFile(), std::string_view(body.constData(), body.size()))
+        .ok();
 }
 
 }  // namespace peers

@@ -46,6 +46,10 @@ mode_t ReplacementMode(const std::filesystem::path& target) {
     // nothing (a setuid program behind it would otherwise lend its bits).
     struct stat st {};
     if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    return NewFileMode();
+}
+
+mode_t NewFileMode() {
     return 0666 & ~ProcessUmask();
 }
 

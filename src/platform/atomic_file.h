@@ -32,6 +32,9 @@ Status RenameWithoutReplacing(const std::filesystem::path& from, const std::file
 // 0666 less the umask.
 mode_t ReplacementMode(const std::filesystem::path& target);
 
+// The permission bits a file the process creates takes: 0666 less the umask.
+mode_t NewFileMode();
+
 // A new, empty, uniquely named file in folder ("<prefix>XXXXXX.tmp"); empty path on failure.
 std::filesystem::path MakeTempFile(const std::filesystem::path& folder, std::string_view prefix);
 

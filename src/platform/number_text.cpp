@@ -72,4 +72,25 @@ std::optional<double> WholeNumberText(std::string_view text) {
     return v;
 }
 
+std::optional<double> DecimalNumberText(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    bool mark = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.' && !mark) {
+            mark = true;
+        } else {
+            break;
+        }
+    }
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (digits == 0 || i != text.size()) return std::nullopt;
+    return WholeNumberText(text);
+}
+
 }  // namespace platform

@@ -18,5 +18,8 @@ std::string GeneralText(double v, int precision);
 std::optional<double> LeadingNumber(std::string_view text, size_t& used);
 // The whole text as one number, white space around it allowed.
 std::optional<double> WholeNumberText(std::string_view text);
+// The same, for a number the user types: decimal digits with a sign and a decimal mark at most, no
+// exponent, hexadecimal, inf or nan.
+std::optional<double> DecimalNumberText(std::string_view text);
 
 }  // namespace platform

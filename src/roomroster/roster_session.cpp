@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "model/program_folders.h"
+#include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "roomroster/roster_tables.h"
@@ -44,6 +46,22 @@ platform::Status CheckTables(platform::SqliteDb& db) {
     return {};
 }
 
+// The template beside the database, as the editor copies it: whole, through a temporary file, so that
+// a failed copy leaves no partial database behind.
+platform::Status MakeFromTemplateWhenMissing(const fs::path& file) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(file, ec))) return {};
+    fs::path templateFile = file;
+    templateFile.replace_extension(".ebf");
+    if (!fs::is_regular_file(templateFile, ec))
+        return platform::Error(
+            file.string() + ": no such database file, nor its template " + templateFile.filename().string(),
+            platform::ErrorKind::Access);
+    platform::Result<std::string> bytes = platform::ReadWholeFile(templateFile);
+    KEST_TRY(bytes);
+    return platform::AtomicSaveBytes(file, bytes.value());
+}
+
 }  // namespace
 
 RosterSettings ReadRosterSettings(const fs::path& programFolder) {
@@ -71,13 +89,26 @@ platform::Result<platform::SqliteDb> OpenRosterDatabase(const fs::path& file) {
     return db;
 }
 
+fs::path DefaultRosterDatabase(const fs::path& programFolder) {
+    return model::ReadDataFolder(programFolder) / kDatabaseName;
+}
+
 platform::Result<platform::SqliteDb> OpenSettingsDatabase(const RosterSettings& settings,
                                                           const fs::path& programFolder) {
+    std::string tried;
     if (!settings.databaseFile.empty()) {
         platform::Result<platform::SqliteDb> named = OpenRosterDatabase(settings.databaseFile);
         if (named) return named;
+        tried = named.error().message + "\r";
     }
-    return OpenRosterDatabase((programFolder / kDefaultDatabase).lexically_normal());
+    const fs::path file = DefaultRosterDatabase(programFolder);
+    platform::Status made = MakeFromTemplateWhenMissing(file);
+    platform::Result<platform::SqliteDb> db =
+        made ? OpenRosterDatabase(file) : platform::Result<platform::SqliteDb>(made.error());
+    if (db) return db;
+    platform::Error failed = db.error();
+    failed.message = tried + failed.message;
+    return failed;
 }
 
 platform::Result<RosterSession> RosterSession::Start(const fs::path& programFolder) {

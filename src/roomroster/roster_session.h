@@ -20,7 +20,7 @@ inline constexpr std::string_view kCategoryTable = "分類リスト部屋";
 inline constexpr std::string_view kMemberTable = "分類属性部屋";
 inline constexpr std::string_view kRoomTable = "部屋リスト";
 inline constexpr std::string_view kBackupPrefix = "temp";
-inline constexpr std::string_view kDefaultDatabase = "../jx_Engine3.mfl";
+inline constexpr std::string_view kDatabaseName = "jx_Engine3.mfl";
 
 struct RosterSettings {
     fs::path iniFile;
@@ -35,8 +35,13 @@ RosterSettings ReadRosterSettings(const fs::path& programFolder);
 // the tool uses.
 platform::Result<platform::SqliteDb> OpenRosterDatabase(const fs::path& file);
 
-// The database the settings name when it passes the check, else the default beside the program
-// folder, which must pass it too.
+// The package's own engine database: jx_Engine3.mfl in the data folder the program folder's
+// heimen.ini names, where the editor keeps it.
+fs::path DefaultRosterDatabase(const fs::path& programFolder);
+
+// The database the settings name when it passes the check, else the default, which must pass it too
+// (made from its template jx_Engine3.ebf when it is missing, as the editor makes it). A failure names
+// every file tried.
 platform::Result<platform::SqliteDb> OpenSettingsDatabase(const RosterSettings& settings,
                                                           const fs::path& programFolder);
 

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "model/app.h"
+#include "model/program_folders.h"
 
 namespace shell {
 
-// [Program] DATA; a relative value, an empty one included, lies below the program folder.
-std::filesystem::path ReadDataFolder(const std::filesystem::path& programFolder);
-// [Program] TEXT; used as written when it names a drive, a share or an absolute folder, else placed
-// below the program folder.
-std::filesystem::path ReadTextureRoot(const std::filesystem::path& programFolder);
+// The program folder's keys, which the other programs read too.
+using model::ReadDataFolder;
+using model::ReadTextureRoot;
 
 // Values of the data folder's file; a value that is no number gives the key's default.
 int16_t ReadTateguWidthModify(const model::App& app);

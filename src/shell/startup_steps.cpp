@@ -71,9 +71,9 @@ void ApplyCommandLine(EditorRun& run, std::string_view line) {
     run.app.aboSwitch = run.commandLine.AboSwitch;
 }
 
-// "-DEBUG" shows the work window.
+// The whole line "-DEBUG" shows the work window; the switch among others does not.
 void LoadWorkForm(EditorRun& run, StartupWindows& windows) {
-    windows.LoadWorkForm(run.commandLine.DebugMode);
+    windows.LoadWorkForm(run.commandLine.ShowWorkForm);
 }
 
 bool AnotherCopyRuns(EditorRun& run, StartupWindows& windows, platform::SingleInstance& instance) {

@@ -366,7 +366,9 @@ Status GaiyouDialog::AreasFromDrawing(AreaCalcServices& services, QuantityState&
     c.gaiyoText[kAtriumBox] = text(cut(ItemAtrium));
     c.gaiyoText[kTotalFloorBox] = text(total);
     c.gaiyoText[kVerandaBox] = text(cut(ItemVeranda) + cut(ItemBalcony));
-    c.gaiyoText[kSiteBox] = text(static_cast<float>(CutHundredths(services.GetShikichiMenseki())));
+    // A plan without a measured site keeps the site area the user typed.
+    const float site = static_cast<float>(CutHundredths(services.GetShikichiMenseki()));
+    if (site != 0.0f) c.gaiyoText[kSiteBox] = text(site);
     c.focus = GaiyouBoxName(GaiyouBox::GaiyoText, kFloor3Box);
     c.updateEnabled = true;
     return {};

@@ -125,6 +125,12 @@ Error SettingsDamaged(std::string text) {
     return e;
 }
 
+// 0 reads as conventional framing, as in a plan; any other number has no folder and no options.
+Status CheckSettingsMethod(int16_t method, const std::string& where) {
+    if (method >= 0 && method <= 3) return {};
+    return SettingsDamaged(where + "construction method " + std::to_string(method) + " is not 0 to 3");
+}
+
 // The names of the old settings' entries, from the main connection.
 class EngineExteriorNames : public model::ExteriorNameLookup {
   public:
@@ -178,7 +184,8 @@ std::string FirstSettingsFile(const std::filesystem::path& dataFolder) {
     return names.empty() ? std::string() : names.front();
 }
 
-Result<model::KouhouRecord> ReadSettingsFileText(const std::filesystem::path& path) {
+Result<model::KouhouRecord> ReadSettingsFileText(const std::filesystem::path& path,
+                                                 const model::KouhouRecord& current) {
     Result<std::string> bytes = platform::ReadCappedFile(path, kSettingsFileCap);
     if (!bytes) return bytes.error();
     const std::string text = platform::FromCp932(bytes.value());
@@ -187,7 +194,7 @@ Result<model::KouhouRecord> ReadSettingsFileText(const std::filesystem::path& pa
     const std::size_t count = lines.size() - 2;
     if (count > kSettingsMaxEntries) return SettingsDamaged(std::to_string(count) + " entries exceed 32767");
 
-    model::KouhouRecord k;
+    model::KouhouRecord k = current;
     k.KouhouSetName = path.filename().string();
     k.DefaultSheetCount = static_cast<int16_t>(count);
     k.DefaultSheetTable.assign(lines.size() + 1, model::DefaultSheetEntry{});
@@ -198,6 +205,7 @@ Result<model::KouhouRecord> ReadSettingsFileText(const std::filesystem::path& pa
     } else {
         return v.error();
     }
+    KEST_TRY(CheckSettingsMethod(k.KouhouMethod, "line 1: "));
     std::vector<int16_t> items;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t lineNo = i + 3;
@@ -252,6 +260,7 @@ Result<model::KouhouRecord> ReadSettingsFileBinary(const std::filesystem::path& 
     EngineExteriorNames names(*conn.value());
     model::KouhouRecord k;
     KEST_TRY(model::UpgradeGaibuRecord(old.value(), k, &names));
+    KEST_TRY(CheckSettingsMethod(k.KouhouMethod, ""));
     return k;
 }
 
@@ -265,12 +274,15 @@ void SelectSettingsFile(EngineDatabase& db, model::Plan& plan, const SettingsFil
         std::optional<std::filesystem::path> folder = SettingsFolder(choice.dataFolder, choice.method);
         if (!folder) return;
         const std::filesystem::path path = *folder / choice.text;
-        if (Result<model::KouhouRecord> text = ReadSettingsFileText(path)) {
+        Result<model::KouhouRecord> text = ReadSettingsFileText(path, k);
+        if (text) {
             k = std::move(text.value());
         } else if (Result<model::KouhouRecord> binary = ReadSettingsFileBinary(path, db)) {
             k = std::move(binary.value());
         } else {
-            prompt.Message(binary.error().message, platform::PromptIcon::Warning, platform::PromptButtons::Ok,
+            // Both reasons: a text file's fault is told by the text form, not by the binary one.
+            prompt.Message(text.error().message + "\r" + binary.error().message,
+                           platform::PromptIcon::Warning, platform::PromptButtons::Ok,
                            std::string(platform::kProductTitle) + " ﾌｧｲﾙｴﾗｰ");
             return;  // the settings and their name stay as they were
         }

@@ -27,8 +27,10 @@ void FillSettingsFileList(const std::filesystem::path& dataFolder, int16_t metho
 std::string FirstSettingsFile(const std::filesystem::path& dataFolder);
 
 // The text form: a header whose field 2 is the method, a line not used, then one line of five fields
-// (type, id, sheet ID, name, sheet name) per default sheet. Fills `out` from scratch.
-platform::Result<model::KouhouRecord> ReadSettingsFileText(const std::filesystem::path& path);
+// (type, id, sheet ID, name, sheet name) per default sheet. The exterior sheets the file does not
+// name keep their values in `current`; everything else comes from the file.
+platform::Result<model::KouhouRecord> ReadSettingsFileText(const std::filesystem::path& path,
+                                                           const model::KouhouRecord& current = {});
 // The binary form: a 16-bit length N, N bytes, then the old exterior settings block.
 platform::Result<model::KouhouRecord> ReadSettingsFileBinary(const std::filesystem::path& path,
                                                              EngineDatabase& db);

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/capped_file.h"
 #include "platform/capped_image.h"
 #include "platform/numbers.h"
 
@@ -20,6 +23,8 @@ namespace underlay {
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
+// A picture file the underlay reads; its pixels are capped before this is asked.
+constexpr platform::FileCap kPictureFileCap{"underlay picture", std::uintmax_t{1} << 30};
 
 platform::Error TooLarge(qint64 width, qint64 height) {
     return platform::Error("picture of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -105,15 +110,29 @@ void RotateRows(const QImage& in, QImage& out, double cosA, double sinA, int fir
 
 }  // namespace
 
-std::optional<QImage> ReadUnderlayPicture(const std::filesystem::path& file) {
+bool IsJpegCutShort(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8\xFF")) return false;
+    const size_t scan = bytes.rfind("\xFF\xDA");
+    if (scan == std::string_view::npos) return true;
+    return bytes.find("\xFF\xD9", scan + 2) == std::string_view::npos;
+}
+
+platform::Result<QImage> ReadUnderlayPicture(const std::filesystem::path& file) {
     struct RaisedReaderLimit {
         int old = QImageReader::allocationLimit();
         RaisedReaderLimit() { QImageReader::setAllocationLimit(static_cast<int>(kMaxImageBytes >> 20)); }
         ~RaisedReaderLimit() { QImageReader::setAllocationLimit(old); }
     } const limit;
     std::optional<QImage> picture = platform::ReadCappedImage(file, kMaxImageBytes / 4);
-    if (!picture || !FitsImageCap(picture->width(), picture->height())) return std::nullopt;
-    return picture;
+    if (!picture || !FitsImageCap(picture->width(), picture->height()))
+        return platform::Error(file.string() + ": no picture within the underlay's size");
+    // Read again for its markers only once the platform took it as a picture, which its size bounds.
+    const platform::Result<std::string> bytes = platform::ReadCappedFile(file, kPictureFileCap);
+    if (!bytes) return bytes.error();
+    if (IsJpegCutShort(bytes.value()))
+        return platform::Error(file.string() + ": the JPEG ends inside its picture",
+                               platform::ErrorKind::Damaged);
+    return std::move(*picture);
 }
 
 bool FitsImageCap(qint64 width, qint64 height) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/result.h"
 
@@ -18,10 +19,16 @@ inline constexpr qint64 kMaxImageBytes = qint64{1} << 30;
 // Whether a w x h picture of 32-bit pixels is within the cap (and of some size).
 bool FitsImageCap(qint64 width, qint64 height);
 
-// A picture file as the underlay takes it: BMP, JPEG or GIF (any picture the platform reads), its
-// declared size within the cap before it is read, orientation tags ignored. Qt's own reader limit,
-// far below a large scan, is raised to the cap for this read only.
-std::optional<QImage> ReadUnderlayPicture(const std::filesystem::path& file);
+// A picture file as the underlay takes it: BMP, JPEG, GIF or PNG (any picture the platform reads),
+// its declared size within the cap before it is read, orientation tags ignored. Qt's own reader
+// limit, far below a large scan, is raised to the cap for this read only. A JPEG cut short, which the
+// platform would read as a picture grey below the cut, is refused as damaged (ErrorKind::Damaged);
+// anything else that gives no picture as unreadable.
+platform::Result<QImage> ReadUnderlayPicture(const std::filesystem::path& file);
+
+// True for the bytes of a JPEG whose last scan has no end-of-image marker after it. Scan data never
+// holds FF D9 or FF DA (a data byte FF is followed by 00), so the markers are found by their bytes.
+bool IsJpegCutShort(std::string_view bytes);
 
 // The white square of the diagonal with the picture at ((d - w) \ 2, (d - h) \ 2); none when the
 // square would pass the cap or could not be made.

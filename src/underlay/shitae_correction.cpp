@@ -47,7 +47,7 @@ std::string AngleText(float degrees) {
 bool CheckValue(std::string& text, const std::string& checkMode, platform::Prompt& prompt) {
     if (checkMode != texts::kCheckInteger) return true;
     const std::string s = Without(Without(platform::ToHalfWidth(text), "\r\n"), "\t");
-    const std::optional<double> value = platform::WholeNumberText(s);
+    const std::optional<double> value = platform::DecimalNumberText(s);
     if (!value || !std::isfinite(*value)) {
         prompt.Message(texts::kNotNumber, platform::PromptIcon::Warning);
         return false;

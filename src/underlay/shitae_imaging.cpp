@@ -77,12 +77,15 @@ void ShitaeImaging::LoadShitaeFile(ShitaeEditor& e) {
         e.Fit();
         return;
     }
-    std::optional<QImage> picture = ReadUnderlayPicture(chosen);
+    platform::Result<QImage> picture = ReadUnderlayPicture(chosen);
     if (!picture) {
-        Failed(e, texts::kLoadFailed, false);
+        Failed(e,
+               picture.error().kind == platform::ErrorKind::Damaged ? texts::kDamagedPicture
+                                                                    : texts::kLoadFailed,
+               false);
         return;
     }
-    QImage image = std::move(*picture);
+    QImage image = std::move(picture.value());
     if (setup_.prompt.Message(texts::kAskMargin, PromptIcon::Question, PromptButtons::YesNo) ==
             platform::PromptAnswer::Yes &&
         !MakeMargin(image)) {

@@ -37,12 +37,14 @@ inline constexpr std::string_view kMenuAreaZoom = "範囲拡大";
 
 // Loading, scanning and saving.
 inline constexpr std::string_view kOpenFilter =
-    "読み込み可能な画像ファイル(*.bmp,*.jpg,*.gif)|*.bmp;*.jpg;*.jpeg;*.gif|ビットマップファイル(*.BMP)|*."
-    "bmp|"
-    "JPEGファイル(*.JPG)|*.jpg;*.jpeg|GIFファイル(*.gif)|*.gif";
+    "読み込み可能な画像ファイル(*.bmp,*.jpg,*.gif,*.png)|*.bmp;*.jpg;*.jpeg;*.gif;*.png|"
+    "ビットマップファイル(*.BMP)|*.bmp|JPEGファイル(*.JPG)|*.jpg;*.jpeg|GIFファイル(*.gif)|*.gif|"
+    "PNGファイル(*.png)|*.png";
 inline constexpr std::string_view kSaveFilter = "ビットマップファイル(*.BMP)|*.bmp|JPEGファイル(*.JPG)|*.jpg";
 inline constexpr std::string_view kPictureFolder = "下絵";
 inline constexpr std::string_view kLoadFailed = "ファイルの読み込みに失敗しました。";
+inline constexpr std::string_view kDamagedPicture =
+    "ファイルの読み込みに失敗しました。\r\n画像ファイルが途中で切れています（壊れています）。";
 inline constexpr std::string_view kAskMargin =
     "角度補正用に余白を作成しますか？\r\n余白を作成しない場合、角度補正ではみ出した画像の一部が\r\n"
     "表示されなくなります。";

@@ -57,6 +57,18 @@ TEST(BukkenSave, AnExistingFileIsLeftAsItIsAndAMissingFolderKeepsTheDialogOpen) 
     EXPECT_EQ(prompt.shown.size(), 1u);
 }
 
+// A dangling link of the name counts as a name in use: the check creates nothing at its target.
+TEST(BukkenSave, ALinkOfTheNameIsNeverWrittenThrough) {
+    TempDir dir;
+    const auto target = dir / "elsewhere.txt";
+    std::filesystem::create_symlink(target, dir / "link.bsd");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(design_summary::CheckSaveName("link.bsd", dir.path(), {}, prompt), "link.bsd");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bsd"));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
 TEST(BukkenSave, TheMethodChoosesTheProposedNameAndListCaption) {
     EXPECT_EQ(design_summary::SaveDialogStartOf(1).fileTitle, "新規在来設定.bsd");
     EXPECT_EQ(design_summary::SaveDialogStartOf(1).listCaption, "初期設定ファイル一覧 [在来工法]");
@@ -64,6 +76,12 @@ TEST(BukkenSave, TheMethodChoosesTheProposedNameAndListCaption) {
     EXPECT_EQ(design_summary::SaveDialogStartOf(2).listCaption, "初期設定ファイル一覧 [2x4工法]");
     EXPECT_EQ(design_summary::SaveDialogStartOf(3).fileTitle, "新規在来設定.bsd");
     EXPECT_EQ(design_summary::SaveDialogStartOf(3).listCaption, "初期設定ファイル一覧");
+
+    // A plan file may hold any method: the list shows 在来工法's folder then.
+    const std::filesystem::path data = "/data";
+    EXPECT_EQ(design_summary::SaveDialogFolder(data, 2), data / "初期設定" / "2X4工法");
+    for (int16_t other : {0, 4, 7, -1})
+        EXPECT_EQ(design_summary::SaveDialogFolder(data, other), data / "初期設定" / "在来工法") << other;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,10 @@ class RecordedConsole : public lisp::ConsoleView {
     void ClearInput() override { input.clear(); }
     void SetCaption(const std::string& text) override { caption = text; }
     void LetEventsThrough() override {}
+    void Activate() override { ++activations; }
 
     std::string log;
+    int activations = 0;
     std::string input;
     std::string caption = "Lisp";
 };
@@ -44,8 +47,14 @@ class RecordedWindows : public lisp::ConsoleWindows {
     int64_t Serial() const override { return open ? serial : 0; }
     void CloseConsole() override { open = false; }
     void PulseWaitPointer() override { ++pulses; }
+    void LetEventsThrough() override {
+        ++events;
+        if (during) during();
+    }
 
     RecordedConsole console;
+    std::function<void()> during;  // what the user does while a script computes
+    int events = 0;
     bool open = false;
     int64_t serial = 0;
     int pulses = 0;
@@ -319,6 +328,52 @@ TEST(LispHost, ARefusedWindowStillDeletesTheBook) {
     EXPECT_NE(h.prompt.shown[0].text.find("refused"), std::string::npos);
     EXPECT_EQ(sheet::FindSheetBook(h.store, lisp::kPrintFormBook), model::kNoSheetBook);
     EXPECT_EQ(h.Layer(0).UseCount, 1);
+}
+
+// Input whose brackets do not pair is refused with a word and stays to be put right; the console
+// keeps the keys after every run, a message box's included.
+TEST(LispConsoleInput, UnpairedBracketsAreRefusedAndTheConsoleKeepsTheKeys) {
+    Host h;
+    std::vector<std::string> messages;
+    for (const char* input : {"(+ 1 (* 2 3)", "(+ 1 2))", "(list \"a\" (car '(1)"}) {
+        h.windows.Console();
+        h.windows.console.log.clear();
+        h.windows.console.input = input;
+        h.prompt.shown.clear();
+        EXPECT_TRUE(h.session.RunInput(h.windows.console));
+        EXPECT_EQ(h.windows.console.log, "") << input;
+        EXPECT_EQ(h.windows.console.input, input);
+        ASSERT_EQ(h.prompt.shown.size(), 1u) << input;
+        EXPECT_EQ(h.prompt.shown[0].icon, platform::PromptIcon::Warning);
+        messages.push_back(h.prompt.shown[0].text);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"閉じていない括弧が 1 個あります。",
+                                                  "閉じ括弧「)」に対応する「(」がありません。",
+                                                  "閉じていない括弧が 2 個あります。"}));
+    // Brackets inside a string do not count, as the reader takes them.
+    EXPECT_EQ(h.Run("'(\"a)b\" 1)"), "(a)b 1)\r\n");
+    const int before = h.windows.console.activations;
+    EXPECT_EQ(h.Run("(car 5) 7"), "nil\r\n7\r\n");
+    EXPECT_EQ(h.windows.console.activations, before + 1);
+}
+
+// An endless loop lets the events through while it computes, and Esc ends it: the rest of the input
+// is not read, and the session runs the next input.
+TEST(LispConsoleInput, AnEndlessLoopStopsWhenTheUserAsks) {
+    Host h;
+    int looks = 0;
+    h.windows.during = [&] {
+        if (++looks == 3) h.session.RequestStop();
+    };
+    EXPECT_EQ(h.Run("(while t nil) (host LDBPrint '(never))"), "評価を中断しました。\r\n");
+    EXPECT_EQ(looks, 3);
+    EXPECT_TRUE(h.prompt.shown.empty());
+    EXPECT_FALSE(h.session.Running());
+    h.windows.during = nullptr;
+    EXPECT_EQ(h.Run("(+ 1 2)"), "3\r\n");
+    // A stop asked while nothing runs is no stop.
+    h.session.RequestStop();
+    EXPECT_EQ(h.Run("(+ 2 2)"), "4\r\n");
 }
 
 }  // namespace

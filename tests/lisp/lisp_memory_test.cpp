@@ -208,6 +208,7 @@ TEST(LispMemory, AFullHeapGivesTheOverflowErrorWithTheTablesIntact) {
         ++kept;
     }
     EXPECT_EQ(error.number, kLispOverflow);
+    EXPECT_EQ(error.text, "Lisp のメモリが一杯です（セル）。オーバーフローしました。");
     EXPECT_EQ(m.CellCapacity(), 32767);
     EXPECT_EQ(m.saveTop, -1);
     EXPECT_EQ(LispListLength(m, LispAtomOf(m, keeper).value()->value).value(), kept);
@@ -224,6 +225,7 @@ TEST(LispMemory, AFullHeapGivesTheOverflowErrorWithTheTablesIntact) {
         ++made;
     }
     EXPECT_EQ(error.number, kLispOverflow);
+    EXPECT_EQ(error.text, "Lisp のメモリが一杯です（アトム）。オーバーフローしました。");
     EXPECT_EQ(m.AtomCapacity(), 32767);
     EXPECT_EQ(LispMakeAtom(m, "1", LispInterning::Intern).error().number, kLispOverflow);
     EXPECT_EQ(LispFindAtom(m, "keeper"), LispAtomIndex(keeper));

@@ -1,7 +1,12 @@
 #include "mlsbridge/convert_log.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,49 @@ class NoDrives : public mlsbridge::FixedDrives {
     std::vector<fs::path> FixedDriveRoots() const override { return roots; }
     std::vector<fs::path> roots;
 };
+
+// The search of a folder that holds a mounted disk, run in a child with a mount table of its own: the
+// folder search finds the file on the disk, the search of every drive leaves it to that drive's root.
+// The child's answer: 'F' then 'A' for each search that found it, '-' for one that did not.
+std::string SearchAcrossAMount(const fs::path& dir) {
+    int answer[2];
+    if (::pipe(answer) != 0) return "";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        const fs::path disk = dir / "物件" / "disk";
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("kest", disk.c_str(), "tmpfs", 0, nullptr) != 0)
+            ::_exit(2);
+        WriteFile(disk / "載.jxre", "");
+        NoDrives drives;
+        drives.roots = {dir / "物件"};
+        const auto has = [&](mlsbridge::SearchScope scope) {
+            const std::vector<fs::path> found = mlsbridge::SearchJxreFiles(scope, dir / "物件", drives);
+            return std::find(found.begin(), found.end(), disk / "載.jxre") != found.end();
+        };
+        const char text[2] = {has(mlsbridge::SearchScope::OneFolder) ? 'F' : '-',
+                              has(mlsbridge::SearchScope::AllFixedDrives) ? 'A' : '-'};
+        static_cast<void>(::write(answer[1], text, 2));
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char text[2] = {};
+    const ssize_t got = child > 0 ? ::read(answer[0], text, 2) : 0;
+    ::close(answer[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    return got == 2 ? std::string(text, 2) : "";
+}
+
+TEST(SearchJxreFiles, TheFolderSearchEntersADiskMountedInsideTheFolder) {
+    TempDir dir;
+    fs::create_directories(dir / "物件" / "disk");
+    const std::string answer = SearchAcrossAMount(dir.path());
+    if (answer.empty()) GTEST_SKIP() << "no mount table of its own for a child here";
+    EXPECT_EQ(answer, "F-");
+}
 
 TEST(ConvertListedFiles, WritesTheFiveLinesOfAGoodAndADamagedFileInCp932) {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -121,6 +122,23 @@ TEST(ConvertJxreFile, LeavesThePayloadUnderAFreeNameAndRemovesTheExchangeFile) {
     EXPECT_EQ(testing_support::RunProgram({"cmp", (dir / "tail").string(), (dir / "a(1).jxz").string()},
                                           testing_support::RunOutput::OutAndErrors),
               "");
+}
+
+// A shared property folder: the converted plan takes the mode the umask gives a new file, as stat sees it.
+TEST(ConvertJxreFile, TheConvertedPlanTakesTheModeOfANewFile) {
+    TempDir dir;
+    for (const mode_t mask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+        MakeJxre(dir / "m.jxre", 40);
+        const mode_t before = ::umask(mask);
+        const mlsbridge::ConvertResult result = ConvertJxreFile(dir / "m.jxre");
+        ::umask(before);
+        ASSERT_TRUE(result.ok) << result.text;
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%o\n", 0666 & ~mask);
+        EXPECT_EQ(testing_support::RunProgram({"stat", "-c", "%a", (dir / "m.jxz").string()}), expected)
+            << mask;
+        fs::remove(dir / "m.jxz");
+    }
 }
 
 TEST(ConvertJxreFile, AFailedUnwrappingKeepsTheExchangeFileAndLeavesNothingBehind) {

@@ -136,6 +136,22 @@ TEST(HttpDownload, ARefusedConnectionFailsAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(d.download.HttpDownloadFile()));
 }
 
+// A link planted at temp.dat, even one to a file the user may write: the download takes the link's
+// place and the file it named stays as it was.
+TEST(HttpDownload, ALinkAtTheFileIsReplacedNotWrittenThrough) {
+    testing_support::GuiApp app;
+    DownloadRig d;
+    WriteFile(d.dir / "victim", "precious");
+    std::filesystem::create_directories(d.dir / "private");
+    std::filesystem::create_symlink(d.dir / "victim", d.download.HttpDownloadFile());
+    ScriptedServer server("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", false);
+    d.download.port = server.port();
+    EXPECT_TRUE(d.download.WWWLoadBitmap("127.0.0.1", "a.bmp"));
+    EXPECT_EQ(ReadFile(d.dir / "victim"), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(d.download.HttpDownloadFile()));
+    EXPECT_EQ(ReadFile(d.download.HttpDownloadFile()), "hello");
+}
+
 TEST(HttpDownload, ABodyPastTheCapKeepsTheOldFile) {
     testing_support::GuiApp app;
     const QByteArray body(static_cast<qsizetype>(65) << 20, 'x');

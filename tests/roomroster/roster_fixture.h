@@ -1,11 +1,13 @@
 #pragma once
-// A program folder of its own beside a copy of the engine database template (its default place,
-// <program folder>/../jx_Engine3.mfl), and the sqlite3 program as the witness of what the tables hold.
+// A program folder of its own whose heimen.ini names its data folder, with a copy of the engine
+// database template in the database's default place, <data folder>/jx_Engine3.mfl; and the sqlite3
+// program as the witness of what the tables hold.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/text_codec.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -32,8 +34,9 @@ inline std::string MemberDump(const fs::path& database) {
 
 class RosterFolder : public ::testing::Test {
   protected:
-    RosterFolder() : program(dir / "program"), database(dir / "jx_Engine3.mfl") {
-        fs::create_directories(program);
+    RosterFolder() : program(dir / "program"), database(program / "データ" / "jx_Engine3.mfl") {
+        fs::create_directories(database.parent_path());
+        testing_support::WriteFile(program / "heimen.ini", platform::ToCp932("[Program]\r\nDATA=データ\r\n"));
         fs::copy_file(EngineTemplate(), database);
     }
 

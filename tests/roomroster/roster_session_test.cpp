@@ -150,6 +150,34 @@ TEST_F(RosterLife, TheIniNamesTheOwnerAndADatabaseThatHoldsTheTables) {
     EXPECT_EQ(fs::canonical(fallback.db().path()), fs::canonical(database));
 }
 
+// A package whose editor never ran holds only the template: the tool makes the database from it.
+TEST_F(RosterLife, AMissingDefaultDatabaseIsMadeFromItsTemplate) {
+    fs::remove(database);
+    fs::copy_file(EngineTemplate(), program / "データ" / "jx_Engine3.ebf");
+    {
+        RosterSession session = std::move(RosterSession::Start(program).value());
+        EXPECT_EQ(fs::canonical(session.db().path()), fs::canonical(database));
+        ASSERT_TRUE(roomroster::AddCategoryRow(session.db(), "書斎").ok());
+        session.MarkChanged();
+        ASSERT_TRUE(session.Finish(false).ok());
+    }
+    EXPECT_NE(CategoryDump(database).find("|書斎|"), std::string::npos);
+    EXPECT_EQ(CategoryDump(program / "データ" / "jx_Engine3.ebf").find("書斎"), std::string::npos);
+}
+
+// A start that finds no database names every file it tried.
+TEST_F(RosterLife, AFailedStartNamesTheFilesItTried) {
+    fs::remove(database);
+    const fs::path named = dir / "他所" / "ない.mfl";
+    WriteFile(Ini(), platform::ToCp932(
+                         "[Database]\r\nFileName=" + platform::WindowsFromNative(named.string()) + "\r\n"));
+    const platform::Result<RosterSession> started = RosterSession::Start(program);
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.error().message.find(named.string()), std::string::npos) << started.error().message;
+    EXPECT_NE(started.error().message.find(database.string()), std::string::npos) << started.error().message;
+    EXPECT_FALSE(fs::exists(database));
+}
+
 TEST_F(RosterLife, ADefaultDatabaseWithoutTheTablesStopsTheStart) {
     fs::remove(database);
     EXPECT_FALSE(RosterSession::Start(program).ok());

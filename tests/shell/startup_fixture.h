@@ -43,6 +43,7 @@ class RecordingWindows : public shell::StartupWindows {
         shell::cmdShitae(*window, command, slot);
     }
     void RaiseFrame() override { ++raised; }
+    void LoadWorkForm(bool shown) override { workFormShown = shown; }
     void ShowProgress(const std::string& message, int32_t max) override {
         calls.push_back("progress " + std::to_string(max));
         progress.push_back(message);
@@ -55,6 +56,7 @@ class RecordingWindows : public shell::StartupWindows {
     shell::PlanWindow* LoadedPlanWindow() override { return window; }
 
     shell::PlanWindow* window = nullptr;
+    bool workFormShown = false;
     std::vector<std::string> calls;
     std::vector<std::string> progress;
     std::vector<int32_t> values;

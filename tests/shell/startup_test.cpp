@@ -78,6 +78,15 @@ TEST(Startup, ANamedPlanOpensCaptionedWithItsName) {
     EXPECT_EQ(p.run.plan.BukkenData.Texts[0], "サンプル邸新築工事");
     EXPECT_TRUE(p.run.app.debugMode);
     EXPECT_TRUE(p.run.app.aboSwitch);
+    EXPECT_FALSE(p.windows.workFormShown);  // "-DEBUG" among other words
+}
+
+TEST(Startup, TheWorkWindowShowsOnlyForTheWholeLineDebug) {
+    shell_test::GuiApp();
+    ProgramFolder p;
+    ASSERT_EQ(p.Start("-DEBUG"), shell::StartOutcome::Interactive);
+    EXPECT_TRUE(p.windows.workFormShown);
+    EXPECT_TRUE(p.run.app.debugMode);
 }
 
 // The 0-based offset of the version block (a block the header places) in a written plan file.

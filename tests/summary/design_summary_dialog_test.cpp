@@ -201,6 +201,13 @@ TEST(GaiyouDialog, AreasFromTheDrawingAreCutAndSummedAsSingles) {
     EXPECT_TRUE(d.c.updateEnabled);
     d.ButtonLock(true);
     EXPECT_FALSE(d.c.command2Enabled);
+
+    // Without a site to take, the typed site area stays.
+    d.c.gaiyoText[5] = "165.29";
+    areas.site = 0;
+    ASSERT_TRUE(d.AreasFromDrawing(areas, state));
+    EXPECT_EQ(t[5], "165.29");
+    EXPECT_EQ(t[7], "30.11");
 }
 
 // Preference.ini as Python reads it after iconv: the [Gaiyou] keys, one "key=value" a line.

@@ -95,6 +95,17 @@ TEST(SettingsFiles, FailedReadsLeaveTheSettingsAndTheirName) {
     EXPECT_EQ(f.prompt.shown[0].title, "Varnello ﾌｧｲﾙｴﾗｰ");
     EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Warning);
 
+    // A method without a folder is refused, and the box names it.
+    WriteFile(folder / "method.bsd",
+              platform::ToCp932("\"他\",7,\"\",\"\",\"\"\r\n\"\",\"\",\"\",\"\",\"\"\r\n"));
+    EXPECT_FALSE(summary::ReadSettingsFileText(folder / "method.bsd"));
+    summary::SelectSettingsFile(f.db, plan, {data.path(), 1, "method.bsd"}, lists, files, names, f.prompt);
+    EXPECT_EQ(plan.wide.Kouhou, before);
+    ASSERT_EQ(f.prompt.shown.size(), 2u);
+    EXPECT_NE(f.prompt.shown[1].text.find("construction method 7"), std::string::npos)
+        << f.prompt.shown[1].text;
+    f.prompt.shown.clear();
+
     // A good file is taken whole, under the name of the list; the lists and name boxes follow.
     WriteFile(folder / "good.bsd",
               SettingsText("1,1,1,\"\",\"\"\r\n1,3,12,\"\",\"\"\r\n1,10,81,\"\",\"\"\r\n"));
@@ -112,6 +123,35 @@ TEST(SettingsFiles, FailedReadsLeaveTheSettingsAndTheirName) {
     EXPECT_EQ(plan.wide.Kouhou.KouhouSheetIds[0], 0);
     EXPECT_EQ(plan.wide.Kouhou.KouhouItemIds, (std::vector<int16_t>{0}));
     EXPECT_EQ(names[0], "");
+}
+
+// The shipped 2X4 file names no column sheet: the column sheet the user chose stays, and so do the
+// name box and the sheet's rows that OK rebuilds from it.
+TEST(SettingsFiles, ExteriorSheetsTheFileDoesNotNameKeepTheirValues) {
+    EngineFixture f;
+    const std::filesystem::path data = std::filesystem::path(KEST_SOURCE_DIR) / "data" / "data";
+    model::Plan plan;
+    plan.wide.Kouhou.KouhouSetName = "前.bsd";
+    plan.wide.Kouhou.KouhouSheetIds[6] = 72;  // 桧 120角
+    plan.wide.Kouhou.KouhouSheetIds[0] = 11;
+    summary::ExteriorSheetLists lists;
+    ASSERT_TRUE(summary::FillExteriorSheetLists(f.db, lists));
+    summary::TaggedList files;
+    files.tag = "前.bsd";
+    std::array<std::string, summary::kExteriorListCount> names;
+    summary::SelectSettingsFile(f.db, plan, {data, 2, "2X4標準.bsd"}, lists, files, names, f.prompt);
+    EXPECT_TRUE(f.prompt.shown.empty());
+    EXPECT_EQ(plan.wide.Kouhou.KouhouSetName, "2X4標準.bsd");
+    EXPECT_EQ(plan.wide.Kouhou.KouhouMethod, 2);
+    EXPECT_EQ(plan.wide.Kouhou.KouhouSheetIds[0], 12);
+    EXPECT_EQ(plan.wide.Kouhou.KouhouSheetIds[6], 72);
+    EXPECT_EQ(names[6], "桧 120角");
+    EXPECT_EQ(plan.wide.Kouhou.KouhouItemIds, (std::vector<int16_t>{1, 2, 3, 0}));
+
+    // Read on its own, a file starts from nothing but what it names.
+    auto alone = summary::ReadSettingsFileText(*summary::SettingsFolder(data, 2) / "2X4標準.bsd");
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone.value().KouhouSheetIds[6], 0);
 }
 
 // The old binary form as another writer lays it out: Python's struct, little-endian.

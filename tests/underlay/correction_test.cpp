@@ -48,6 +48,15 @@ TEST(CheckValue, TakesNumbersFromZeroTo32000InEitherWidth) {
         {"-1", false, std::string(texts::kNotPositive)},
         {"12a", false, std::string(texts::kNotNumber)},
         {"", false, std::string(texts::kNotNumber)},
+        // Decimal digits only: what the C reader of numbers also takes is no number typed here.
+        {"0x3E8", false, std::string(texts::kNotNumber)},
+        {"０ｘ３Ｅ８", false, std::string(texts::kNotNumber)},
+        {"1e3", false, std::string(texts::kNotNumber)},
+        {"inf", false, std::string(texts::kNotNumber)},
+        {"nan", false, std::string(texts::kNotNumber)},
+        {"1.2.3", false, std::string(texts::kNotNumber)},
+        {".", false, std::string(texts::kNotNumber)},
+        {" 500 ", true, " 500 "},
     };
     for (const Case& c : cases) {
         testing_support::ScriptedPrompt prompt;

@@ -40,7 +40,7 @@ double Rmse(const std::filesystem::path& a, const std::filesystem::path& b) {
     return std::stod(m[1].str());
 }
 
-TEST(LoadShitaeFile, ReadsBmpJpegAndGifWithOrWithoutTheMargin) {
+TEST(LoadShitaeFile, ReadsBmpJpegGifAndPngWithOrWithoutTheMargin) {
     struct Case {
         const char* name;
         const char* format;
@@ -50,6 +50,7 @@ TEST(LoadShitaeFile, ReadsBmpJpegAndGifWithOrWithoutTheMargin) {
         {"plan.bmp", "BMP", true, {500, 500}},
         {"plan.jpg", "JPEG", false, {300, 400}},
         {"plan.gif", "GIF", true, {500, 500}},
+        {"plan.png", "PNG", false, {300, 400}},
     };
     for (const Case& c : cases) {
         ImagingFixture f;
@@ -78,6 +79,41 @@ TEST(LoadShitaeFile, ReadsBmpJpegAndGifWithOrWithoutTheMargin) {
             EXPECT_EQ(qGray(f.S().image.pixel(103, 200)), qGray(qRgb(30, 30, 30))) << "the frame at x 100";
         }
     }
+}
+
+// A JPEG cut short reads as a picture grey below the cut: it is refused as damaged, and the underlay
+// stays; the whole file, and one with bytes after its end marker, load.
+TEST(LoadShitaeFile, AJpegCutShortIsDamagedAndKeepsThePreviousImage) {
+    ImagingFixture f;
+    const QImage before = TestChart(40, 30);
+    f.S().image = before;
+    const std::filesystem::path whole = f.dir / "whole.jpg";
+    ASSERT_TRUE(TestChart(300, 400).save(QString::fromStdString(whole.string()), "JPEG", 90));
+    const std::string bytes = testing_support::ReadFile(whole);
+    const std::filesystem::path cut = f.dir / "cut.jpg";
+    testing_support::WriteFile(cut, bytes.substr(0, bytes.size() / 2));
+    QImageReader platform(QString::fromStdString(cut.string()));
+    ASSERT_FALSE(platform.read().isNull()) << "the platform alone takes it as a picture";
+
+    f.prompt.chosenPaths = {cut.string()};
+    f.work.LoadShitaeFile(f.editor);
+    ASSERT_EQ(f.prompt.shown.size(), 1u);
+    EXPECT_EQ(f.prompt.shown[0].text, texts::kDamagedPicture);
+    EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Error);
+    EXPECT_EQ(f.S().image, before);
+
+    const std::filesystem::path tail = f.dir / "tail.jpg";
+    testing_support::WriteFile(tail, bytes + "appended by a camera");
+    for (const std::filesystem::path& good : {whole, tail}) {
+        f.prompt.shown.clear();
+        f.prompt.chosenPaths = {good.string()};
+        f.prompt.answers = {platform::PromptAnswer::No};
+        f.work.LoadShitaeFile(f.editor);
+        ASSERT_EQ(f.prompt.shown.size(), 1u) << good;
+        EXPECT_EQ(f.prompt.shown[0].text, texts::kAskMargin);
+        EXPECT_EQ(f.S().image.size(), QSize(300, 400)) << good;
+    }
+    EXPECT_NE(std::string(texts::kOpenFilter).find("*.png"), std::string::npos);
 }
 
 TEST(LoadShitaeFile, KeepsThePreviousImageWhenTheFileIsNoPicture) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "design_summary/bukken_save.h"
 #include "design_summary/forms/bukken_save_dlg.h"
 #include "design_summary/forms/sekkei_gaiyo_form.h"
 #include "design_summary/hidden_summary.h"
@@ -15,7 +16,6 @@
 #include "model/change_stamps.h"
 #include "model/plan_file/block_tags.h"
 #include "summary/engine_db.h"
-#include "summary/settings_files.h"
 
 namespace design_summary {
 
@@ -56,9 +56,8 @@ void RegisterForms(editor::Plugins& plugins, QWidget* owner) {
     plugins.AddCommand(editor::keys::kMnuSaveBukkenSheet, [&place](editor::Editor& e) {
         if (!place.dialog) {
             const int16_t method = e.plan.wide.Kouhou.KouhouMethod;
-            place.dialog = std::make_unique<BukkenSaveDlg>(
-                method, summary::SettingsFolder(e.app.dataFolder, method == 0 ? 1 : method).value(),
-                e.app.prompt, place.owner.data());
+            place.dialog = std::make_unique<BukkenSaveDlg>(method, SaveDialogFolder(e.app.dataFolder, method),
+                                                           e.app.prompt, place.owner.data());
         }
         place.dialog->exec();
     });

@@ -1,6 +1,7 @@
 #include "lisp/forms/lisp_forms_plugin.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <string>
 #include <vector>
@@ -78,6 +79,10 @@ void QtConsoleWindows::CloseConsole() {
 void QtConsoleWindows::PulseWaitPointer() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QApplication::restoreOverrideCursor();
+}
+
+void QtConsoleWindows::LetEventsThrough() {
+    QCoreApplication::processEvents();
 }
 
 HostSheetWindow& SheetWindowOf(editor::Plugins& plugins) {

@@ -59,6 +59,7 @@ class QtConsoleWindows final : public ConsoleWindows {
     int64_t Serial() const override { return form_ ? serial_ : 0; }
     void CloseConsole() override;
     void PulseWaitPointer() override;
+    void LetEventsThrough() override;
 
   private:
     void Forget();

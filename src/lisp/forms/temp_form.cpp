@@ -97,23 +97,46 @@ void TempForm::LetEventsThrough() {
     QCoreApplication::processEvents();
 }
 
+void TempForm::Activate() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+    Text2->setFocus();
+}
+
 void TempForm::ShowLogEnd() {
     QScrollBar* bar = Text1->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 
 bool TempForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text2 && event->type() == QEvent::KeyPress &&
-        IsCtrlEnter(*static_cast<QKeyEvent*>(event))) {
-        // The typed line feed is swallowed, also when the input is refused.
-        static_cast<void>(session_.RunInput(*this));
-        return true;
+    if (watched == Text2 && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (IsCtrlEnter(key)) {
+            // The typed line feed is swallowed, also when the input is refused.
+            static_cast<void>(session_.RunInput(*this));
+            return true;
+        }
+        if (key.key() == Qt::Key_Escape && session_.Running()) {
+            session_.RequestStop();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+void TempForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && session_.Running()) {
+        session_.RequestStop();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TempForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
+    // The window goes; the script that ran in it goes with it, the program stays.
+    session_.RequestStop();
     if (closed) closed();
 }
 

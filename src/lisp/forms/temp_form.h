@@ -1,7 +1,8 @@
 #pragma once
 // The Lisp console window: a splitter of the log Text1 (read-only, out of the tab order) over the
-// input Text2. Ctrl+Enter in the input hands it to the session; Enter alone edits. The log is kept as
-// written, CR LF and all, so that its cap counts what a script wrote.
+// input Text2. Ctrl+Enter in the input hands it to the session; Enter alone edits; Esc, or closing the
+// window, stops the evaluation that runs. The log is kept as written, CR LF and all, so that its cap
+// counts what a script wrote.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -38,10 +39,12 @@ class TempForm final : public QWidget, public ConsoleView {
     void ClearInput() override;
     void SetCaption(const std::string& caption) override;
     void LetEventsThrough() override;
+    void Activate() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void ShowLogEnd();

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "mlsbridge/forms/dlg_list.h"
 #include "mlsbridge/forms/dlg_progress.h"
@@ -47,7 +49,6 @@ frmMain::frmMain(ConverterContext context)
     txtLog_->setObjectName("txtLog");
     for (int i = 0; i < 3; ++i) command_[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
     command_[0]->setVisible(false);
-    txtFolder_->setReadOnly(true);
     txtLog_->setReadOnly(true);
     txtLog_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtLog_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -87,6 +88,7 @@ frmMain::frmMain(ConverterContext context)
 
     connect(all_, &QRadioButton::toggled, this, [this] { OptionChanged(); });
     connect(cmdFolder_, &QPushButton::clicked, this, [this] { ChooseSearchFolder(); });
+    connect(txtFolder_, &QLineEdit::textEdited, this, [this] { typedFolder_ = true; });
     connect(command_[1], &QPushButton::clicked, this, [this] { StartSearch(); });
     connect(command_[2], &QPushButton::clicked, this, &QWidget::close);
 
@@ -124,9 +126,23 @@ void frmMain::ChooseSearchFolder() {
         return;
     }
     txtFolder_->setText(QString::fromStdString(chosen));
+    typedFolder_ = false;
 }
 
 void frmMain::StartSearch() {
+    // A typed folder passes the chooser's test before it is searched.
+    if (Scope() == SearchScope::OneFolder && typedFolder_) {
+        const std::filesystem::path folder = txtFolder_->text().toStdString();
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) {
+            context_.prompt.Message(kNoSuchFolder, platform::PromptIcon::None, platform::PromptButtons::Ok);
+            return;
+        }
+        if (!IsOnFixedDrive(context_.drives.FixedDriveRoots(), folder)) {
+            context_.prompt.Message(kNotFixedDrive, platform::PromptIcon::None, platform::PromptButtons::Ok);
+            return;
+        }
+    }
     if (Scope() == SearchScope::AllFixedDrives &&
         context_.prompt.Message(kAllSearchQuestion, platform::PromptIcon::Question,
                                 platform::PromptButtons::YesNo) != platform::PromptAnswer::Yes)

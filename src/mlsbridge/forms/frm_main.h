@@ -70,6 +70,7 @@ class frmMain : public QWidget {
     std::unique_ptr<dlgProgress> progress_;
     std::vector<std::filesystem::path> found_;
     ConvertLog log_;
+    bool typedFolder_ = false;  // the folder box holds what the user typed
 };
 
 }  // namespace mlsbridge

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/capped_file.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
@@ -369,7 +369,7 @@ platform::Result<ModelBound> ReadJx3Bound(std::string_view text) {
 }
 
 platform::Result<ModelBound> ReadJx3BoundFile(const std::filesystem::path& file) {
-    platform::Result<std::string> all = platform::ReadWholeFile(file);
+    platform::Result<std::string> all = platform::ReadCappedFile(file, kPartFileCap);
     KEST_TRY(all);
     platform::Result<ModelBound> bound = ReadJx3Bound(all.value());
     if (!bound) return platform::Error(file.string() + ": " + bound.error().message, bound.error().kind);

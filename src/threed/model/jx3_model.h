@@ -8,10 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/capped_file.h"
 #include "platform/result.h"
 #include "threed/model/model_import.h"
 
 namespace threed {
+
+// What a 3-D part file reader reads at most: parts are lines of text, the largest real ones a few
+// megabytes.
+inline constexpr platform::FileCap kPartFileCap{"3-D part file", 256 * platform::kMebibyte};
 
 // min x, y, z, then max x, y, z, in the part's millimetres (y is vertical).
 using ModelBound = std::array<float, 6>;

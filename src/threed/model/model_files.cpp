@@ -26,8 +26,6 @@
 namespace threed {
 namespace {
 
-// Parts are lines of text; the largest real ones are a few megabytes.
-constexpr platform::FileCap kPartFileCap{"3-D part file", 256 * platform::kMebibyte};
 constexpr std::string_view kFailureText = "エラーが発生しました";
 constexpr uint32_t kOutlineColour = 200 | (200 << 8) | (200 << 16);
 

@@ -312,11 +312,15 @@ class TddReader {
         return bounds ? s_.AddVertexHashedBounds(v.x, v.height, v.z) : s_.AddVertexHashed(v.x, v.height, v.z);
     }
 
+    // A scale so small that its texel size rounds to 0 is read as a scale of 0: the renderer divides by
+    // the size, and the rest of the file is no worse for one face's texture.
     platform::Result<int32_t> TexelSize(float scale, int32_t textureScale) {
         if (scale == 0.0f || textureScale == 0) return kHoleTexelSize;
         const std::optional<int32_t> t = platform::ToInt32(kTexelUnit * scale / textureScale);
-        if (!t || *t == 0) return LineError(line_, "a texel size beyond 32 bits");
-        return *t;
+        if (!t)
+            return LineError(line_, "a texture scale of " + platform::GeneralText(scale, 7) +
+                                        " gives a texel size beyond 32 bits");
+        return *t == 0 ? kHoleTexelSize : *t;
     }
 
     platform::Status CompleteFace() {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
@@ -16,6 +18,8 @@
 #include "lisp/forms/temp_form.h"
 #include "model/sheet_store.h"
 #include "platform/font_faces.h"
+#include "platform/forms/qt_prompt.h"
+#include "support/on_modal.h"
 #include "support/picture_check.h"
 #include "support/scripted_prompt.h"
 #include "support/widget_app.h"
@@ -180,6 +184,62 @@ TEST(LispConsole, ThePicture) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(
         testing_support::MatchesPicture(f.grab().toImage(), "lisp/forms/pictures/console.png", {300, 48}));
+}
+
+// An endless loop is stopped from the console as a user stops it: Esc in its input, or its close
+// box. The program goes on, and so does the session.
+TEST(LispConsole, EscOrTheCloseBoxStopsAnEndlessLoop) {
+    Console c;
+    lisp::TempForm& f = c.Form();
+    f.show();
+    QTimer::singleShot(300, [&] { QTest::keyClick(f.Text2, Qt::Key_Escape); });
+    c.Type({"(while t nil) 5"});
+    EXPECT_EQ(c.Log(), "\r\n>(while t nil) 5\r\n評価を中断しました。\r\n");
+    EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+    EXPECT_FALSE(c.session.Running());
+    c.Type({"(+ 1 2)"});
+    EXPECT_NE(c.Log().find("\r\n>(+ 1 2)\r\n3\r\n"), std::string::npos);
+
+    QTimer::singleShot(300, [&] { f.close(); });
+    c.Type({"(while t nil)"});
+    EXPECT_EQ(c.windows.Form(), nullptr);  // not brought back by the word
+    EXPECT_FALSE(c.session.Running());
+    EXPECT_TRUE(c.prompt.shown.empty());
+    c.Type({"(* 6 7)"});
+    EXPECT_EQ(c.Log(), "\r\n>(* 6 7)\r\n42\r\n");
+}
+
+// The error box of a real prompt, owned by the plan window, gives the keys back to it when it closes:
+// the console takes them again, in front.
+TEST(LispConsole, AfterAnErrorBoxTheConsoleHasTheKeys) {
+    testing_support::WidgetApp gui;
+    QWidget plan;
+    plan.setWindowTitle("plan");
+    plan.resize(300, 200);
+    plan.show();
+    platform::QtPrompt prompt(&plan);
+    model::SheetStore store;
+    NoSheetWindow sheetWindow;
+    lisp::QtConsoleWindows windows;
+    lisp::LispSession session{store, sheetWindow, windows, prompt, KEST_SOURCE_DIR "/data"};
+    windows.SetSession(&session);
+    static_cast<void>(windows.Console());
+    lisp::TempForm& f = *windows.Form();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    int boxes = 0;
+    testing_support::OnModal<QMessageBox>([&](QMessageBox& box) {
+        ++boxes;
+        box.accept();
+        plan.activateWindow();  // what closing an owned box does on a desktop
+    });
+    QTest::keyClicks(f.Text2, "(car 5)");
+    QTest::keyClick(f.Text2, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(boxes, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &f);
+    EXPECT_TRUE(f.Text2->hasFocus());
 }
 
 }  // namespace

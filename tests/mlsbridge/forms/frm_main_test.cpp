@@ -69,7 +69,7 @@ TEST_F(ConverterWindow, StartsWithTheFolderSearchAtTheStartFolder) {
     EXPECT_EQ(w.windowTitle(), "レインズVarnello データ変換ツール");
     EXPECT_TRUE(w.Option1(1)->isChecked());
     EXPECT_EQ(w.txtFolder()->text(), "/home/user");
-    EXPECT_TRUE(w.txtFolder()->isReadOnly());
+    EXPECT_FALSE(w.txtFolder()->isReadOnly());
     EXPECT_TRUE(w.txtFolder()->isEnabled());
     EXPECT_TRUE(w.txtLog()->isReadOnly());
     EXPECT_FALSE(w.Command1(0)->isVisible());
@@ -164,6 +164,36 @@ TEST_F(ConverterWindow, AFolderOffTheFixedDrivesIsRefused) {
     QTest::mouseClick(w.cmdFolder(), Qt::LeftButton);
     EXPECT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(w.txtFolder()->text().toStdString(), (dir / "disk1").string());
+}
+
+// A path typed into the folder box is the folder searched, once it passes the chooser's test.
+TEST_F(ConverterWindow, ATypedFolderIsSearchedAndABadOneRefused) {
+    mlsbridge::frmMain& w = Show(dir / "disk1");
+    const auto type = [&w](const fs::path& folder) {
+        w.txtFolder()->selectAll();
+        QTest::keyClick(w.txtFolder(), Qt::Key_Delete);
+        QTest::keyClicks(w.txtFolder(), QString::fromStdString(folder.string()));
+    };
+    type(dir / "outside");
+    QTest::mouseClick(w.Command1(1), Qt::LeftButton);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, mlsbridge::kNotFixedDrive);
+    type(dir / "disk1" / "missing");
+    QTest::mouseClick(w.Command1(1), Qt::LeftButton);
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].text, mlsbridge::kNoSuchFolder);
+    EXPECT_TRUE(w.FoundList().empty());
+
+    type(dir / "disk2");
+    std::vector<std::string> listed;
+    OnModal<mlsbridge::dlgList>([&](mlsbridge::dlgList& list) {
+        for (int i = 0; i < list.List1()->count(); ++i)
+            listed.push_back(list.List1()->item(i)->text().toStdString());
+        list.close();
+    });
+    QTest::mouseClick(w.Command1(1), Qt::LeftButton);
+    EXPECT_EQ(listed, (std::vector<std::string>{(dir / "disk2" / "B邸.jxre").string()}));
+    EXPECT_EQ(prompt.shown.size(), 2u);
 }
 
 TEST_F(ConverterWindow, TheProgressWindowNamesEachFolderAboveTheMainWindow) {

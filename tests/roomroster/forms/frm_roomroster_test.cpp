@@ -16,6 +16,7 @@
 #include "support/on_modal.h"
 #include "support/picture_check.h"
 #include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
 #include "support/widget_app.h"
 
 namespace roomroster_test {
@@ -247,6 +248,37 @@ TEST_F(RosterDialog, EscAfterAnEditCancelsAndAStartWithoutADatabaseShowsNoDialog
     EXPECT_EQ(frmroomroster::Create(program, prompt), nullptr);
     EXPECT_EQ(prompt.shown.back().icon, PromptIcon::Error);
     EXPECT_FALSE(fs::exists(database));
+}
+
+// The built program folder as it ships, copied so that the database the tool makes stays out of the
+// build: no roomroster.ini, the engine database only as its template, until the tool makes it.
+TEST(ShippedRoster, StartsOnThePackagesOwnDatabaseAndEditsACategory) {
+    testing_support::WidgetApp app;
+    testing_support::TempDir dir;
+    const fs::path built = KEST_PROGRAM_FOLDER;
+    const fs::path program = dir / "program";
+    fs::create_directories(program);
+    fs::copy_file(built / "heimen.ini", program / "heimen.ini");
+    fs::copy(built / "data", program / "data", fs::copy_options::recursive);
+    // What an editor run from the build folder left is not what ships.
+    fs::remove(program / "data" / "jx_Engine3.mfl");
+    ASSERT_TRUE(fs::exists(program / "data" / "jx_Engine3.ebf"));
+
+    testing_support::ScriptedPrompt prompt;
+    std::unique_ptr<frmroomroster> d = frmroomroster::Create(program, prompt);
+    ASSERT_NE(d, nullptr) << (prompt.shown.empty() ? "" : prompt.shown.back().detail);
+    d->show();
+    QApplication::processEvents();
+    const fs::path database = program / "data" / "jx_Engine3.mfl";
+    EXPECT_EQ(fs::canonical(d->db().path()), fs::canonical(database));
+    prompt.inputs = {"書斎"};
+    QTest::mouseClick(d->Command2(0), Qt::LeftButton);
+    QTest::mouseClick(d->Command1(1), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(platform::IniGet(program / "roomroster.ini", "Setting", "Modified", ""), "True");
+    EXPECT_EQ(Sqlite(database, "SELECT 分類名 FROM 分類リスト部屋 ORDER BY DispCode DESC LIMIT 1;"),
+              "書斎\n");
+    EXPECT_EQ(Sqlite(database, "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'temp%';"), "0\n");
 }
 
 }  // namespace

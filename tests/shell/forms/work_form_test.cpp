@@ -10,6 +10,7 @@
 #include "shell/forms/frame_startup.h"
 #include "shell/startup.h"
 #include "summary/engine_template.h"
+#include "support/on_modal.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -28,7 +29,8 @@ struct StartedFrame {
     std::unique_ptr<shell::FrameStartup> windows;
     std::unique_ptr<platform::SingleInstance> instance;
 
-    explicit StartedFrame(const std::string& switches) {
+    // The switches, then the plan a.jxz unless the line is the switches alone.
+    explicit StartedFrame(const std::string& switches, bool withPlan = true) {
         testing_support::WriteFile(dir / "heimen.ini", "[Program]\r\nDATA=data\r\n");
         const fs::path sql = fs::path(KEST_SOURCE_DIR) / "data" / "engine";
         fs::create_directories(dir / "data");
@@ -36,7 +38,7 @@ struct StartedFrame {
                                                  dir / "data" / "jx_Engine3.ebf"));
         fs::copy_file(kSamplePlan, dir / "a.jxz");
         fs::copy_file(kSamplePlan, dir / "b.jxz");
-        const std::string line = switches + (dir / "a.jxz").string();
+        const std::string line = withPlan ? switches + (dir / "a.jxz").string() : switches;
         run = std::make_unique<shell::EditorRun>(prompt, settings);
         run->app.programFolder = dir.path();
         windows = std::make_unique<shell::FrameStartup>(*run);
@@ -45,13 +47,23 @@ struct StartedFrame {
     }
 };
 
+// Shown only when the whole line is "-DEBUG"; the switch among other words, or in small letters,
+// leaves it hidden.
 TEST(WorkForm, LoadedHiddenAndShownByTheDebugSwitch) {
     shell_forms_test::App();
-    for (const bool debug : {false, true}) {
-        StartedFrame f(debug ? "-DEBUG " : "");
+    struct Case {
+        const char* line;
+        bool shown;
+    } const cases[] = {
+        {"", false}, {"-DEBUG", true}, {"-DEBUG -m", false}, {"-m -DEBUG", false}, {"-debug", false}};
+    for (const Case& c : cases) {
+        // A start without a plan offers the grid chooser; it is closed.
+        testing_support::OnModal<QDialog>([](QDialog& chooser) { chooser.reject(); });
+        StartedFrame f(c.line, false);
         shell::WorkForm* work = f.windows->Work();
         ASSERT_NE(work, nullptr);
-        EXPECT_EQ(work->isVisible(), debug);
+        EXPECT_EQ(work->isVisible(), c.shown) << c.line;
+        EXPECT_EQ(f.run->app.debugMode, std::string_view(c.line) != "") << c.line;
         EXPECT_EQ(work->windowTitle(), QStringLiteral("ワーク"));
         EXPECT_EQ(work->Label1->text(), QStringLiteral("DDE用"));
         EXPECT_TRUE(work->Label1->isHidden());

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "model/textures/texture_marks.h"
 #include "platform/text_codec.h"
+#include "support/temp_dir.h"
 #include "threed/model/part_file_fixture.h"
 #include "threed/model/plane_builders.h"
 
@@ -37,6 +39,19 @@ TEST(ReadJx3Bound, RefusesTextsWithoutAReadableBoundRecord) {
                              "\"bound\",1\r\n1,2,x,4,5,6\r\n", "\"bound\"\r\n"}) {
         EXPECT_FALSE(threed::ReadJx3Bound(text).ok()) << text;
     }
+}
+
+// The bound of a file is read as the other part readers read: a file past the part cap is refused
+// unread (a sparse file, so that the test writes little).
+TEST(ReadJx3BoundFile, ReadsAFileUpToThePartCapOnly) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir / "big.jx3";
+    testing_support::WriteFile(file, "\"bound\",1\r\n1,2,3,4,5,6\r\n");
+    ASSERT_TRUE(threed::ReadJx3BoundFile(file).ok());
+    std::filesystem::resize_file(file, threed::kPartFileCap.bytes + 1);
+    const platform::Result<threed::ModelBound> b = threed::ReadJx3BoundFile(file);
+    ASSERT_FALSE(b.ok());
+    EXPECT_EQ(b.error().kind, platform::ErrorKind::Limit);
 }
 
 using model::Vertex3;

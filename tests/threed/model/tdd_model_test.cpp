@@ -230,6 +230,33 @@ TEST(ReadTddModel, PlacesTurnsAndScales) {
     }
 }
 
+// A texture scale tiny but not 0 reads as 0 and the faces after it are read; one too large for a
+// texel size stops the read, naming the scale.
+TEST(ReadTddModel, ATinyTextureScaleReadsAsNoneAndAHugeOneIsNamed) {
+    const auto textured = [](const char* widthScale) {
+        return "Face{\r\nVertexMax=4\r\nVertex=0,0,0\r\nVertex=0,50,0\r\nVertex=100,50,0\r\n"
+               "Vertex=100,0,0\r\nColorType=1\r\nTexture=t.bmp\r\nTextureSp=0,0,0\r\n"
+               "TextureEp=100,0,0\r\nTextureVectMode=1\r\nTextureWidthScale=" +
+               std::string(widthScale) + "\r\nTextureHeightScale=4\r\n}\r\n";
+    };
+    {
+        PartFileFixture f;
+        const platform::Status st =
+            threed::ReadTddModel(f.reading, Tdd(textured("1e-9") + std::string(kFaceAlongX)), {});
+        ASSERT_TRUE(st.ok()) << st.error().message;
+        EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 2);
+        const Plane3& p = f.scene.PlaneAt(threed::Scene::PlaneBase);
+        EXPECT_EQ(p.TexelSizeU, 262144);
+        EXPECT_EQ(p.TexelSizeV, 131072);
+    }
+    PartFileFixture f;
+    const platform::Status st =
+        threed::ReadTddModel(f.reading, Tdd(std::string(kFaceAlongX) + textured("1e30")), {});
+    ASSERT_FALSE(st.ok());
+    EXPECT_NE(st.error().message.find("a texture scale of 1e+30"), std::string::npos) << st.error().message;
+    EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
+}
+
 TEST(ReadTddFittingModel, AMirroredModelSpansBackFromTheEndWhateverItsMinimum) {
     std::vector<std::vector<Vertex3>> spans;
     for (const int mx : {0, 100}) {
