@@ -169,7 +169,11 @@ void CADForm::BuildMenus() {
                 QString::fromUtf8(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
         const bool shown = item.shown && (!item.debugOnly || window_ == nullptr || window_->run.DebugMode);
         action->setVisible(shown);
-        if (item.separator) parent->addSeparator()->setVisible(shown);
+        if (item.separator) {
+            QAction* separator = parent->addSeparator();
+            separator->setObjectName(QtName(item.separatorKey));
+            separator->setVisible(shown);
+        }
         if (submenu) continue;
         ConnectEditItem(action, item.key);
     }
@@ -560,7 +564,14 @@ void CADForm::KeyDown(int key) {
     }
 }
 
+void CADForm::Reached(const QObject& bar, const QString& key, bool hasCommand) {
+    if (hasCommand && buttonReached) buttonReached(bar.objectName().toStdString(), key.toStdString());
+}
+
 void CADForm::ButtonClick(QAction* button) {
+    Reached(*toolbar1_, button->objectName(),
+            button->objectName() == QtName(keys::kSave) ||
+                Toolbar1HasCommand(button->objectName().toStdString()));
     if (button->objectName() == QtName(keys::kSave)) {
         CadFileSaveAs();
         return;

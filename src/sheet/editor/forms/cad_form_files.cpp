@@ -89,7 +89,10 @@ void CADForm::WireFiles() {
           {keys::kMnuCADClose, "閉じる"}}) {
         QMenu* file = findChild<QMenu*>(QtName(keys::kMnuCADFile));
         if (file == nullptr) break;
-        if (key == keys::kMnuCADSave || key == keys::kMnuCADClose) file->addSeparator();
+        if (key == keys::kMnuCADSave)
+            file->addSeparator()->setObjectName(QtName(keys::kMnuCADdummy0));
+        else if (key == keys::kMnuCADClose)
+            file->addSeparator()->setObjectName(QtName(keys::kMnuDummy001));
         QAction* item = file->addAction(QString::fromUtf8(caption));
         item->setObjectName(QtName(key));
         if (key == keys::kMnuCADOpen || key == keys::kMnuCADOpenTemplate)
