@@ -196,7 +196,8 @@ bool CADForm::LetterOrEscape(QObject* watched, const QKeyEvent& key) {
     SheetKeyContext context;
     context.stopRendering = stopRendering;
     if (key.key() == Qt::Key_Escape) return SheetLetterOrEscape(*pointer_, kKeyEscape, context);
-    if (key.key() != Qt::Key_C && key.key() != Qt::Key_V && key.key() != Qt::Key_X) return false;
+    if (key.key() != Qt::Key_C && key.key() != Qt::Key_V && key.key() != Qt::Key_X && key.key() != Qt::Key_N)
+        return false;
     // The key travels on to its control, which also sees it; it acts once, where it was sent first.
     QWidget* focus = QApplication::focusWidget();
     if (watched != (focus != nullptr ? static_cast<QObject*>(focus) : static_cast<QObject*>(this)))

@@ -283,3 +283,30 @@ TEST(SitePlanWindow, TheStartSwitchOpensItOnceThePlanWindowIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SitePlanWindow, ClosingItRefitsThePlanWindow) {
+    testing_support::WidgetApp gui;
+    SitePlan e;
+    ASSERT_TRUE(e.Start());
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuDispFit"));
+    const platform::Canvas& plan = e.zumen().mainCanvas->Canvas();
+    const float fittedWidth = plan.ScaleWidth();
+    const float fittedLeft = plan.ScaleLeft();
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuZoomIn"));
+    ASSERT_NE(plan.ScaleWidth(), fittedWidth);
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuSikichiEdit"));
+    CADForm* form = SitePlanForm(e.run.plugins);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    auto* close = form->findChild<QAction*>("mnuCADClose");
+    ASSERT_TRUE(close != nullptr && close->isVisible());
+    close->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FLOAT_EQ(plan.ScaleWidth(), fittedWidth);
+    EXPECT_FLOAT_EQ(plan.ScaleLeft(), fittedLeft);
+}
+
+}  // namespace
