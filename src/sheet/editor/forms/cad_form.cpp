@@ -358,7 +358,10 @@ void CADForm::BuildModeBars() {
     auto* command2 = new QPushButton(QString::fromUtf8("3D描画"), ssPanel7_);
     command2->setObjectName("Command2");
     command2->setGeometry(0, 0, Px(1125), Px(345));
-    connect(command2, &QPushButton::clicked, this, &CADForm::Command2_Click);
+    connect(command2, &QPushButton::clicked, this, [this, command2] {
+        Reached(*ssPanel7_, command2->objectName(), true);
+        Command2_Click();
+    });
     toolbar3_ = BuildToolbar(ssPanel7_, "Toolbar3", Toolbar3Rows());
     toolbar3_->move(Px(1260), 0);
     auto* ssPanel8 = Panel(this, "SSPanel8");
@@ -794,6 +797,15 @@ void CADForm::SetBusy(bool busy) {
 
 void CADForm::LetEventsThrough() {
     QCoreApplication::processEvents();
+}
+
+void CADForm::SetWaitPointer(bool on) {
+    if (on == waitPointer_) return;
+    waitPointer_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace sheet_editor

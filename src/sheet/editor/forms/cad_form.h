@@ -145,6 +145,7 @@ class CADForm final : public QMainWindow,
     void ShowWaitPanel(bool shown) override;
     void SetBusy(bool busy) override;
     void LetEventsThrough() override;
+    void SetWaitPointer(bool on) override;
     void ApplyModeLayout(const ModeLayout& layout) override;
     std::string Caption() const override;
     void SetCaption(const std::string& caption) override;
@@ -268,6 +269,8 @@ class CADForm final : public QMainWindow,
     std::unique_ptr<sheet::FormObjectTemplates> objectTemplates_;
     bool activated_ = false;
     bool autoRedraw_ = true;
+    // The hourglass this window set over the program.
+    bool waitPointer_ = false;
 
     QWidget* central_ = nullptr;
     QWidget* ssPanel1_ = nullptr;

@@ -73,7 +73,8 @@ void CADForm::WireSite() {
             [this] { mnuShikichi_Gaikou_Click(*window_, gaikouType ? gaikouType() : 0, planUndoPoint); });
     if (auto* table = findChild<QPushButton*>("SSCommand1")) {
         table->setText(QString::fromUtf8("求積表"));
-        connect(table, &QPushButton::clicked, this, [this] {
+        connect(table, &QPushButton::clicked, this, [this, table] {
+            Reached(*table->parent(), table->objectName(), true);
             if (std::optional<platform::Status> done = SiteToolbarClick(*window_, keys::kShikichiMenseki);
                 done && !*done)
                 LogSheetEditorFailure("求積表", done->error());

@@ -22,18 +22,22 @@
 #include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_widget.h"
 #include "print/fake_printer.h"
+#include "print/floor_extents.h"
+#include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sample_plan.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 #include "sheet/editor/sheet_modes.h"
+#include "sheet/editor/sheet_performance_figures.h"
 #include "sheet/editor/sheet_pointer.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_delete_order.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_extents.h"
+#include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_selection.h"
 #include "sheet/engine/sheet_sunpou.h"
 #include "support/widget_app.h"
@@ -295,6 +299,27 @@ TEST(CADFormTools, EveryShownButtonOfEveryModeReachesItsCommand) {
                     buttons.push_back({bar, action});
                 }
             }
+            // The palette's ribbons and the window's push buttons, by the name of the panel they stand on.
+            std::vector<QAbstractButton*> pushes;
+            for (QAbstractButton* push : w.form->findChildren<QAbstractButton*>()) {
+                const QString name = push->objectName();
+                const bool ribbon = name.startsWith("SSRibbon1(");
+                if (!ribbon && name != "Command2" && name != "SSCommand1") continue;
+                if (push->isVisible() && push->isEnabled()) pushes.push_back(push);
+            }
+            for (QAbstractButton* push : pushes) {
+                if (!push->isVisible() || !push->isEnabled()) continue;
+                reached.clear();
+                QTest::mouseClick(push, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                const std::string panel = push->objectName().startsWith("SSRibbon1(")
+                                              ? std::string("picPalette")
+                                              : push->parent()->objectName().toStdString();
+                const std::pair<std::string, std::string> expected{panel, push->objectName().toStdString()};
+                EXPECT_NE(std::find(reached.begin(), reached.end(), expected), reached.end())
+                    << "mode " << m.mode << (debug ? " (debug)" : "") << ": " << expected.second
+                    << " reaches no command";
+            }
             // 終了 closes the window: it comes last.
             std::stable_partition(buttons.begin(), buttons.end(), [](const ShownButton& b) {
                 return b.action->objectName() != QString::fromUtf8(editor::keys::kEnd.data());
@@ -314,6 +339,32 @@ TEST(CADFormTools, EveryShownButtonOfEveryModeReachesItsCommand) {
                     << expected.second << " reaches no command";
             }
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CADFormTools, TheVentilationBarsFloorKeysPlaceWhatThePerformanceBarsDo) {
+    ToolsWindow w("換気計算");
+    // The floors' extents, which the figures are placed by.
+    print::CalcZumenExtents(w.plan, w.plugins.PlanPainters(w.app),
+                            w.plugins.Keep<print::PrintRun>().FigureSettings);
+    ASSERT_TRUE(w.Show(kModeSeinouDiag));
+    std::vector<std::string> reached;
+    w.form->buttonReached = [&reached](const std::string& bar, const std::string& key) {
+        reached.push_back(bar + "/" + key);
+    };
+    // Its panel is never shown: the button is pressed in code.
+    QAction* floor1 = w.Button("Toolbar7", keys::k1F);
+    ASSERT_NE(floor1, nullptr);
+    const int16_t before = sheet::GetSheetElementCount(w.plan.sheet, w.page);
+    floor1->trigger();
+    const int16_t byBar7 = sheet::GetSheetElementCount(w.plan.sheet, w.page);
+    EXPECT_GT(byBar7, before);
+    EXPECT_EQ(reached, std::vector<std::string>{"Toolbar7/k1F"});
+    ASSERT_TRUE(Toolbar5_ButtonClick(w.form->Window(), keys::k1F));
+    EXPECT_EQ(sheet::GetSheetElementCount(w.plan.sheet, w.page) - byBar7, byBar7 - before);
 }
 
 }  // namespace
