@@ -26,12 +26,16 @@
 #include <string>
 #include <vector>
 
+#include "editor/plugins.h"
 #include "editor/services/builder_hand_over.h"
 #include "elements/fixtures/forms/thumbnail_control.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/documents/forms/part_dialog_forms.h"
 #include "sheet/documents/part_files.h"
+#include "sheet/documents/sheet_options.h"
+#include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/forms/qt_names.h"
 #include "sheet/editor/sheet_drop.h"
 #include "sheet/editor/sheet_figure_display.h"
 #include "sheet/editor/sheet_keys.h"
@@ -74,6 +78,9 @@ void CADForm::WireFiles() {
     const SheetFigureDisplay display =
         ReadSheetFigureDisplay(window_->services.settings, programFolder_ / "kestrum.ini");
     ApplySheetFigureDisplay(display, window_->services.print.FigureSettings);
+    if (optionPlugins_ != nullptr)
+        TakeSheetFigureDisplay(display, optionPlugins_->Keep<sheet::FigureDisplaySettings>());
+    window_->run.FigYoushiwaku = display.FigYoushiwaku != 0;
     window_->services.options.figYokaWhite = display.FigYokaWhite != 0;
     partForms_ = std::make_unique<sheet::PartDialogForms>(
         this, window_->plan.sheet, window_->services.prompt, window_->services.options.pictures,

@@ -26,6 +26,7 @@
 #include "print/print_run.h"
 #include "print/printer_access.h"
 #include "print/sample_plan.h"
+#include "sheet/documents/sheet_options.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
@@ -365,6 +366,42 @@ TEST(CADFormTools, TheVentilationBarsFloorKeysPlaceWhatThePerformanceBarsDo) {
     EXPECT_EQ(reached, std::vector<std::string>{"Toolbar7/k1F"});
     ASSERT_TRUE(Toolbar5_ButtonClick(w.form->Window(), keys::k1F));
     EXPECT_EQ(sheet::GetSheetElementCount(w.plan.sheet, w.page) - byBar7, byBar7 - before);
+}
+
+}  // namespace
+
+namespace {
+
+// The figure display settings of the store, as a new window finds them.
+struct StartedWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
+    std::unique_ptr<CADForm> Make() {
+        plugins.Lend<print::PrinterAccess>(&printer);
+        RegisterForms(plugins, nullptr);
+        return MakeCADForm(plugins, app, plan);
+    }
+    print_testing::FakePrinter printer;
+};
+
+TEST(CADFormTools, TheWindowStartsWithTheStoredFigureDisplaySettings) {
+    {
+        StartedWindow s;
+        std::unique_ptr<CADForm> form = s.Make();
+        // Nothing stored: the paper frame and the patterns are drawn.
+        EXPECT_TRUE(form->Window().run.FigYoushiwaku);
+        EXPECT_NE(s.plugins.Keep<sheet::FigureDisplaySettings>().FigDispTatami, 0);
+    }
+    StartedWindow s;
+    for (const char* key : {"Youshiwaku", "DispTatamimoyou", "DispRitumen"})
+        ASSERT_TRUE(s.settings.Save("BRASKO2", "Zumen", key, "0").ok());
+    ASSERT_TRUE(s.settings.Save("BRASKO2", "Zumen", "RitumenSyukusyaku", "200").ok());
+    std::unique_ptr<CADForm> form = s.Make();
+    EXPECT_FALSE(form->Window().run.FigYoushiwaku);
+    const sheet::FigureDisplaySettings& figures = s.plugins.Keep<sheet::FigureDisplaySettings>();
+    EXPECT_EQ(figures.FigDispTatami, 0);
+    EXPECT_EQ(figures.FigDispRitumen, 0);
+    EXPECT_EQ(figures.FigRitumenScale, 200);
+    EXPECT_NE(figures.FigDispYukamoyou, 0);
+    EXPECT_NE(figures.FigDispTexture, 0);
 }
 
 }  // namespace
