@@ -29,7 +29,6 @@
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/site_plan_command.h"
 #include "sheet/editor/sheet_site_commands.h"
-#include "sheet/editor/sheet_tools.h"
 #include "sheet/editor/sheet_value_boxes.h"
 #include "sheet/editor/sheet_window_state.h"
 #include "sheet/engine/sheet_groups.h"
@@ -63,9 +62,12 @@ struct SitePlan : StartedEditor {
         Tool();
         return true;
     }
-    // The drawing-tool bar's 敷地入力.
+    // The drawing-tool bar's 敷地入力, clicked.
     void Tool() {
-        static_cast<void>(Toolbar2_ButtonClick(form->Pointer(), keys::kShikichi, true));
+        auto* bar = form->findChild<QToolBar*>("Toolbar2");
+        for (QAction* action : bar->actions())
+            if (action->objectName() == QString::fromUtf8(keys::kShikichi.data()))
+                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     QPoint Pixel(model::Point p) const {
@@ -105,6 +107,8 @@ TEST(SitePlanWindow, TypedLengthsMakeATriangle) {
     const model::Point start{1500, 6000};
     e.Click(start);
     ASSERT_TRUE(e.Box("Text2(0)")->isVisible());
+    // Typed digits go to the length box, not the grid box.
+    EXPECT_EQ(QApplication::focusWidget(), e.Box("Text2(0)"));
     // Escape in 16 hides the box and stays.
     QTest::keyClick(e.Box("Text2(0)"), Qt::Key_Escape);
     EXPECT_FALSE(e.Box("Text2(0)")->isVisible());
