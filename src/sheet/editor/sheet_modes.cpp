@@ -61,6 +61,8 @@ void BookList(SheetWindow& w, int16_t selected) {
 // The mode starts with the select tool, chosen as its button's click chooses it.
 void SelectTool(SheetWindow& w) {
     if (w.selectTool) {
+        // The mode's tail redraws the page it arms; the click's redraw would show the page before.
+        const DrawLockScope lock(w.state);
         if (platform::Status chosen = w.selectTool(); !chosen)
             LogSheetEditorFailure("select tool", chosen.error());
         return;
