@@ -1,8 +1,8 @@
 // On a real X display, as a new user enters a site: the site plan opened from the plan window, its
 // 敷地入力 tool chosen on the drawing-tool bar, a base and two triangles entered by clicks and lengths
-// typed on the keyboard, the area table and the site figure placed from the figure bar, a setback
-// distance edited through the pointer's pop-up menu, the site transferred into the plan from the 敷地
-// menu, and the plan saved and opened again with its site.
+// typed on the keyboard, a setback distance of the site figure edited through the pointer's pop-up
+// menu, the site transferred into the plan from the 敷地 menu, the area table placed on the print page
+// from the preview's 配置 menu, and the plan saved and opened again with its site.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -50,7 +50,10 @@ struct SiteFlow : StartedEditor {
         return {static_cast<int>(c.PixelX(p.x)), static_cast<int>(c.PixelY(p.y))};
     }
     void Click(model::Point p, Qt::MouseButton button = Qt::LeftButton) {
+        // The X server moves the pointer and reports the move later: it is waited for, so that the
+        // base and the sides follow it before the click.
         QTest::mouseMove(form->Picture1(), Pixel(p));
+        Settle();
         QTest::mouseClick(form->Picture1(), button, {}, Pixel(p));
         Settle();
     }
@@ -154,6 +157,7 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     EXPECT_EQ(e.Focused(), "Text2(1)");
     e.Type("4000");
     ASSERT_EQ(e.State(), SheetStateTriangle);
+    EXPECT_NE(e.Focused(), "Text4");
     model::SheetStore& store = e.run.plan.sheet;
     EXPECT_EQ(SiteLines(store, e.form->State().WorkLayer), 3);
 
@@ -177,14 +181,11 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     // A 3 x 4 m rectangle.
     EXPECT_NEAR(sheet::GetShikichiMenseki(store), 12.0, 0.01);
 
-    // The area table and the site figure: the site plan shows no button of theirs (the figure bar's
-    // panel is not placed in this mode), so their command is run as the bar's click runs it.
+    // The site figure the setbacks are edited on: the site plan shows no button of its own (the figure
+    // bar's panel is not placed in this mode), so its command is run as that bar's 敷地 runs it.
     const int16_t before = sheet::GetSheetElementCount(store, e.form->State().WorkLayer);
-    ASSERT_TRUE(*SiteToolbarClick(e.form->Window(), keys::kShikichiMenseki));
-    const int16_t withTable = sheet::GetSheetElementCount(store, e.form->State().WorkLayer);
-    EXPECT_GT(withTable, before);
     ASSERT_TRUE(*SiteToolbarClick(e.form->Window(), keys::kShikichi));
-    EXPECT_GT(sheet::GetSheetElementCount(store, e.form->State().WorkLayer), withTable);
+    EXPECT_GT(sheet::GetSheetElementCount(store, e.form->State().WorkLayer), before);
     e.form->AllDraw();
 
     // The setback guides: the select tool, the site figure picked, 後退距離設定 from the pop-up menu.
@@ -229,6 +230,33 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     const std::string pageName = e.Page().Name;
     e.form->close();
     e.Settle();
+
+    // The area table on the print page: the preview's 配置 → 面積表, clicked in its menu bar.
+    int16_t pageBefore = -1;
+    int16_t pageAfter = -1;
+    QTimer::singleShot(400, [&] {
+        CADForm* preview = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<CADForm*>(top); f != nullptr && f != e.form && f->isVisible())
+                preview = f;
+        if (preview == nullptr) return;
+        QMenu* haichi = nullptr;
+        for (QAction* title : preview->menuBar()->actions())
+            if (title->menu() != nullptr && title->menu()->objectName() == "mnuHaichi")
+                haichi = title->menu();
+        model::SheetStore& sheets = e.run.plan.sheet;
+        pageBefore = sheet::GetSheetElementCount(sheets, model::GetCurSheetLayer(sheets));
+        if (haichi != nullptr && haichi->menuAction()->isVisible()) {
+            QTest::mouseClick(preview->menuBar(), Qt::LeftButton, {},
+                              preview->menuBar()->actionGeometry(haichi->menuAction()).center());
+            SiteFlow::ClickItem(haichi, "mnuHaichi_MensekiHyou");
+        }
+        pageAfter = sheet::GetSheetElementCount(sheets, model::GetCurSheetLayer(sheets));
+        preview->close();
+    });
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuPrintHeimen"));
+    EXPECT_GT(pageAfter, pageBefore);
+
     ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuFileSave"));
     e.prompt.chosenPaths.push_back(e.plan.string());
     ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuOpenFile"));

@@ -152,7 +152,11 @@ void CADForm::FocusSiteBox(int16_t k) {
 
 void CADForm::HideSiteBox(int16_t k) {
     if (k < 0 || k > 1) return;
-    text2_[static_cast<size_t>(k)]->hide();
+    QLineEdit* box = text2_[static_cast<size_t>(k)];
+    // The focus would pass on to the next control, the grid box, where typed digits change the grid.
+    const bool focused = box->hasFocus();
+    box->hide();
+    if (focused) picture1_->setFocus(Qt::OtherFocusReason);
 }
 
 model::Point CADForm::SiteBoxSize() const {

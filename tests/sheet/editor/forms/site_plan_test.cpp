@@ -129,6 +129,8 @@ TEST(SitePlanWindow, TypedLengthsMakeATriangle) {
     e.Type("Text2(1)", "4000");
     EXPECT_EQ(e.State(), SheetStateTriangle);
     EXPECT_FALSE(e.Box("Text2(0)")->isVisible());
+    // Digits typed before the next edge is picked do not reach the grid box.
+    EXPECT_EQ(QApplication::focusWidget(), e.form->Picture1());
     ASSERT_EQ(e.Page().Count, 6);
     EXPECT_EQ(e.Page().Ops[0].AttrCode, 9);
     // A picked outline edge opens the boxes; Escape steps back to the apex side.
