@@ -675,15 +675,32 @@ QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
     return nullptr;
 }
 
+void CADForm::NoControl(std::string_view key) {
+    if (std::find(missingControls_.begin(), missingControls_.end(), key) != missingControls_.end()) return;
+    missingControls_.emplace_back(key);
+    LogSheetEditorFailure("controls", platform::Error{"the window holds no control " + std::string(key)});
+}
+
 void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) {
     const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    bool found = false;
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) ribbon->setEnabled(enabled);
-        if (QAction* button = PaletteButton(key)) button->setEnabled(enabled);
-        return;
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) {
+            ribbon->setEnabled(enabled);
+            found = true;
+        }
+        if (QAction* button = PaletteButton(key)) {
+            button->setEnabled(enabled);
+            found = true;
+        }
+    } else {
+        for (QAction* action : ToolbarOf(toolbar)->actions())
+            if (action->objectName() == name) {
+                action->setEnabled(enabled);
+                found = true;
+            }
     }
-    for (QAction* action : ToolbarOf(toolbar)->actions())
-        if (action->objectName() == name) action->setEnabled(enabled);
+    if (!found) NoControl(key);
 }
 
 bool CADForm::ButtonEnabled(SheetToolbar toolbar, std::string_view key) const {
@@ -786,7 +803,10 @@ bool CADForm::MenuChecked(std::string_view key) const {
 }
 
 void CADForm::SetMenuChecked(std::string_view key, bool checked) {
-    if (auto* item = findChild<QAction*>(QtName(key))) item->setChecked(checked);
+    if (auto* item = findChild<QAction*>(QtName(key)))
+        item->setChecked(checked);
+    else
+        NoControl(key);
 }
 
 void CADForm::SetBusy(bool busy) {

@@ -95,7 +95,8 @@ class CADForm final : public QMainWindow,
     void ShowModal();
     // Each button whose click reached the window's command for it, by its bar and key; tests listen.
     std::function<void(const std::string& bar, const std::string& key)> buttonReached;
-    // The names of the last mode layout that the window holds no control of (each one also logged).
+    // The names of the last mode layout, and the keys asked for since, that the window holds no control
+    // of (each one also logged).
     const std::vector<std::string>& MissingControls() const { return missingControls_; }
 
     // The site plan (cad_form_site.cpp): the plan's undo point and the exterior type the transfer gives
@@ -226,6 +227,8 @@ class CADForm final : public QMainWindow,
 
     // A bar's button clicked: the listener hears it when the bar has a command for the key.
     void Reached(const QObject& bar, const QString& key, bool hasCommand);
+    // A control asked for by a key the window holds none of: logged and listed, once.
+    void NoControl(std::string_view key);
     // False when the window holds no control of the row's name.
     bool ApplyControl(const ControlRow& row);
     void PutInPaneA(std::string_view control, double widthTwips);

@@ -122,11 +122,8 @@ void CADForm::PutInPaneD(std::string_view control) {
 void CADForm::ApplyModeLayout(const ModeLayout& layout) {
     missingControls_.clear();
     for (const ControlRow& row : layout.controls) {
-        if (ApplyControl(row)) continue;
         // A name the window does not hold is a fault of the table or the window, never a quiet no-op.
-        missingControls_.emplace_back(row.name);
-        LogSheetEditorFailure("mode layout",
-                              platform::Error{"the window holds no control " + std::string(row.name)});
+        if (!ApplyControl(row)) NoControl(row.name);
     }
     if (layout.caption) setWindowTitle(QtName(*layout.caption));
     toolbar1_->move(PxOf(layout.toolbar1Left), PxOf(30));
