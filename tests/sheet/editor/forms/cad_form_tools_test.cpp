@@ -339,6 +339,9 @@ TEST(CADFormTools, EveryShownButtonOfEveryModeReachesItsCommand) {
                     << "mode " << m.mode << (debug ? " (debug)" : "") << ": " << expected.first << " "
                     << expected.second << " reaches no command";
             }
+            // Nor did any command ask for a control the window does not hold.
+            for (const std::string& name : w.form->MissingControls())
+                ADD_FAILURE() << "mode " << m.mode << (debug ? " (debug)" : "") << ": no control " << name;
         }
 }
 
