@@ -408,3 +408,31 @@ TEST(CADFormTools, TheWindowStartsWithTheStoredFigureDisplaySettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CADFormTools, TheDevelopersNKeyDrawsThePolygonBeingEnteredAgain) {
+    for (const bool debug : {false, true}) {
+        ToolsWindow w;
+        w.form->Window().run.DebugMode = debug;
+        ASSERT_TRUE(w.Show(kModeBihinEdit));
+        w.Click("Toolbar2", w.Button("Toolbar2", keys::kPolygon));
+        ASSERT_EQ(w.form->State().PointerState, SheetStatePolyStart);
+        const platform::Canvas& box = w.form->Picture1()->Canvas();
+        const auto pixel = [&box](float fx, float fy) {
+            return QPoint(static_cast<int>(box.Width() / 15 * fx), static_cast<int>(box.Height() / 15 * fy));
+        };
+        for (const QPoint at : {pixel(0.3f, 0.3f), pixel(0.6f, 0.3f), pixel(0.6f, 0.6f)}) {
+            QTest::mouseMove(w.form->Picture1(), at);
+            QTest::mouseClick(w.form->Picture1(), Qt::LeftButton, {}, at);
+        }
+        ASSERT_GE(w.form->State().PolyPointCount, 2);
+        const QImage before = w.form->Picture1()->Canvas().Image().copy();
+        // Typed where the focus is, as a user types.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : w.form.get(), Qt::Key_N);
+        EXPECT_EQ(w.form->Picture1()->Canvas().Image() != before, debug) << debug;
+    }
+}
+
+}  // namespace
