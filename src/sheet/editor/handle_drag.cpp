@@ -294,7 +294,8 @@ void Handle_MouseDown(SheetPointerWindow& pw, int16_t handle, const SheetPointer
     s.DragHandle = handle;
     s.DragIndex = tag ? tag->index : 0;
     s.DragCorner = tag ? tag->number : 0;
-    s.DragKind = item.locked ? DragNothing : DragKindOf(kind);
+    // A locked handle only shows the default pointer; the two-blank kind is the inert one.
+    s.DragKind = DragKindOf(kind);
     model::SheetStore& store = pw.store();
     SheetOverlayItems& o = pw.view.Overlay();
     switch (s.DragKind) {

@@ -22,8 +22,9 @@ struct EditMenuItem {
     // Shown when the window has loaded; the data check only in the developer mode.
     bool shown = false;
     bool debugOnly = false;
-    // A separator follows; hidden when the item is hidden.
+    // A separator follows; hidden when the item is hidden. The name the mode layouts know it by, if any.
     bool separator = false;
+    std::string_view separatorKey = {};
 };
 
 std::span<const EditMenuItem> EditMenuItems();

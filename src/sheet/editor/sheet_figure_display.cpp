@@ -64,6 +64,22 @@ SheetFigureDisplay ReadSheetFigureDisplay(const platform::SettingsStore* setting
     return d;
 }
 
+void TakeSheetFigureDisplay(const SheetFigureDisplay& display, sheet::FigureDisplaySettings& settings) {
+    settings.FigDispHeimen = display.FigDispHeimen;
+    settings.FigDispRitumen = display.FigDispRitumen;
+    settings.FigYanesen = display.FigYanesen;
+    settings.FigDispSunpou = display.FigDispSunpou ? int16_t{-1} : int16_t{0};
+    settings.FigHeimenScale = display.FigHeimenScale;
+    settings.FigRitumenScale = display.FigRitumenScale;
+    settings.FigYoushiwaku = display.FigYoushiwaku;
+    settings.FigYoushiGrid = display.FigYoushiGrid;
+    settings.FigDispYukamoyou = display.FigDispYukamoyou;
+    settings.FigDispTatami = display.FigDispTatami;
+    settings.FigYokaWhite = display.FigYokaWhite;
+    settings.FigDispHasira = display.FigDispHasira;
+    settings.FigDispTexture = display.FigDispTexture ? int16_t{-1} : int16_t{0};
+}
+
 void ApplySheetFigureDisplay(const SheetFigureDisplay& display, sheet::FigureSettings& figures) {
     figures.FigHeimenScale10 = display.FigHeimenScale10;
     figures.FigRitumenScale10 = display.FigRitumenScale10;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/settings_store.h"
+#include "sheet/documents/sheet_options.h"
 #include "sheet/engine/sheet_figure_frames.h"
 
 namespace sheet_editor {
@@ -37,5 +38,8 @@ SheetFigureDisplay ReadSheetFigureDisplay(const platform::SettingsStore* setting
 
 // The figure settings the page renderer and the printing read take the values that have a home there.
 void ApplySheetFigureDisplay(const SheetFigureDisplay& display, sheet::FigureSettings& figures);
+// The program-wide switches the options dialog shows and edits, as read; the dialog's own value of
+// the grid lines (FigDispToorisin) is kept.
+void TakeSheetFigureDisplay(const SheetFigureDisplay& display, sheet::FigureDisplaySettings& settings);
 
 }  // namespace sheet_editor

@@ -7,6 +7,7 @@ inline constexpr int kKeyLineFeed = 10;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyC = 67;
+inline constexpr int kKeyN = 78;
 inline constexpr int kKeyV = 86;
 inline constexpr int kKeyX = 88;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window's own keys, seen before the control that has the focus: Esc asks a long operation and
 // the renderer to stop, and C, V and X copy, paste and cut in the select state unless a text box of
-// the window is being typed into.
+// the window is being typed into; in the developer mode N draws the polygon being entered once more.
 #include <functional>
 
 #include "sheet/editor/sheet_key_codes.h"

@@ -12,6 +12,7 @@
 #include "sheet/editor/sheet_heimen_fig.h"
 #include "sheet/editor/sheet_mode_layout.h"
 #include "sheet/editor/sheet_page_button.h"
+#include "sheet/editor/sheet_pointer.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/editor/sheet_scale_list.h"
 #include "sheet/engine/sheet_books.h"
@@ -57,9 +58,18 @@ void BookList(SheetWindow& w, int16_t selected) {
     w.view.FillBookList(sheet::FillSheetBookList(Store(w)), selected);
 }
 
-// Until the drawing-tool bar's click is built, its select button's effect.
+// The mode starts with the select tool, chosen as its button's click chooses it.
 void SelectTool(SheetWindow& w) {
+    if (w.selectTool) {
+        // The mode's tail redraws the page it arms; the click's redraw would show the page before.
+        const DrawLockScope lock(w.state);
+        if (platform::Status chosen = w.selectTool(); !chosen)
+            LogSheetEditorFailure("select tool", chosen.error());
+        return;
+    }
     w.state.PointerState = kStateSelect;
+    w.state.NoSnap = true;
+    w.state.SelectStep = SelectIdle;
 }
 
 void ArmPage(SheetWindow& w) {

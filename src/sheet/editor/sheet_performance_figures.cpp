@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,21 +157,40 @@ void SetupSeinouButtons(const model::SheetStore& store, model::SheetLayerIndex w
         bar.SetSeinouButton(kPositions[i], found->keys[i], true);
 }
 
-platform::Status Toolbar5_ButtonClick(SheetWindow& w, std::string_view key) {
-    // kT1F, kC2F ...: the letter names the check, the digit the floor; k1F-k3F is ventilation.
+namespace {
+
+// kT1F, kC2F ...: the letter names the check, the digit the floor; k1F-k3F is ventilation (no letter).
+struct FigureKey {
     char letter = '\0';
     char digit = '\0';
+};
+
+std::optional<FigureKey> ParseFigureKey(std::string_view key) {
+    FigureKey parsed;
     if (key.size() == 4 && key[0] == 'k' && key[3] == 'F') {
-        letter = key[1];
-        digit = key[2];
+        parsed = {key[1], key[2]};
     } else if (key.size() == 3 && key[0] == 'k' && key[2] == 'F') {
-        digit = key[1];
+        parsed.digit = key[1];
     } else {
-        return {};
+        return std::nullopt;
     }
-    if (digit < '1' || digit > '3' ||
-        (letter != '\0' && std::string_view("TKSCJ").find(letter) == std::string_view::npos))
-        return {};
+    if (parsed.digit < '1' || parsed.digit > '3' ||
+        (parsed.letter != '\0' && std::string_view("TKSCJ").find(parsed.letter) == std::string_view::npos))
+        return std::nullopt;
+    return parsed;
+}
+
+}  // namespace
+
+bool PerformanceFigureHasCommand(std::string_view key) {
+    return ParseFigureKey(key).has_value();
+}
+
+platform::Status Toolbar5_ButtonClick(SheetWindow& w, std::string_view key) {
+    const std::optional<FigureKey> parsed = ParseFigureKey(key);
+    if (!parsed) return {};
+    const char letter = parsed->letter;
+    const char digit = parsed->digit;
     const auto floorIndex = static_cast<int16_t>(digit - '1');
     const int16_t scaleCode = SheetScaleCode(w.state.SheetScale);
     if (letter == 'T' || letter == 'K')

@@ -33,6 +33,8 @@ void SetupSeinouButtons(const model::SheetStore& store, model::SheetLayerIndex w
 
 // A figure key (kT1F ... kJ3F, and k1F-k3F for ventilation) places its figure; any other key nothing.
 platform::Status Toolbar5_ButtonClick(SheetWindow& w, std::string_view key);
+// Whether the key is one of the figure keys above.
+bool PerformanceFigureHasCommand(std::string_view key);
 
 // The placers: floor 1-3 (MakeTaihekiKaikouData) or floor index 0-2, at a scale code.
 platform::Status MakeTaihekiKaikouData(SheetWindow& w, int16_t floor, int16_t scaleCode, int16_t figCode,

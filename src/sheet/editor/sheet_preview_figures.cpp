@@ -75,6 +75,13 @@ int16_t SheetScaleCode(float sheetScale) {
     return static_cast<int16_t>(code & 0xF);
 }
 
+bool PreviewFigureHasCommand(std::string_view key) {
+    for (std::string_view known : {keys::kOption, keys::k1F, keys::k2F, keys::k3F, editor::keys::kPers,
+                                   keys::kShikichiMenseki, keys::kShikichi, keys::kGaiheki})
+        if (key == known) return true;
+    return false;
+}
+
 platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key) {
     SheetWindow& w = p.pw.window;
     if (key == keys::kOption) {

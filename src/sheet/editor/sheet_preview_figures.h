@@ -23,6 +23,8 @@ int16_t SheetScaleCode(float sheetScale);
 // The window and the bar are disabled while it runs. The options dialog comes with its own part of the
 // window: until then its key changes nothing.
 platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key);
+// Whether the preview and site bars' click runs a command for the key.
+bool PreviewFigureHasCommand(std::string_view key);
 
 // The picture chosen, read and placed at the sheet origin at its size in twips, selected alone; a
 // picture that cannot be read is reported.

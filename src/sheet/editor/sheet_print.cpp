@@ -149,6 +149,17 @@ platform::Status PrintPages(SheetWindow& w, print::SheetPrinter& device, model::
     return ended;
 }
 
+class WaitPointerScope {
+  public:
+    explicit WaitPointerScope(SheetView& view) : view_(view) { view_.SetWaitPointer(true); }
+    ~WaitPointerScope() { view_.SetWaitPointer(false); }
+    WaitPointerScope(const WaitPointerScope&) = delete;
+    WaitPointerScope& operator=(const WaitPointerScope&) = delete;
+
+  private:
+    SheetView& view_;
+};
+
 }  // namespace
 
 std::string PaperFrameFileName(int16_t paperCode, int16_t orientation) {
@@ -204,8 +215,13 @@ void PrintOut(SheetWindow& w, model::SheetBookIndex book, int16_t fromPage, int1
     WaitMax(w, static_cast<int16_t>(toPage - fromPage + 2));
     print::SheetPrinter* device = w.services.sheetPrinter;
     const PrintRestore restore(w, device);
-    const platform::Status printed = device != nullptr ? PrintPages(w, *device, book, fromPage, toPage)
-                                                       : platform::Status(platform::Error{"no printer"});
+    platform::Status printed;
+    {
+        // The hourglass while the pages print; a failure is told with the default pointer.
+        const WaitPointerScope hourglass(w.view);
+        printed = device != nullptr ? PrintPages(w, *device, book, fromPage, toPage)
+                                    : platform::Status(platform::Error{"no printer"});
+    }
     if (printed) return;
     const platform::Error& e = printed.error();
     const std::string text = e.code == kWaitStopped

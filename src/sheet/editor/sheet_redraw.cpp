@@ -213,6 +213,8 @@ platform::Status AllDraw(SheetWindow& w) {
         box.SetDrawMode(drawMode);
     }
     UpdateButtons(w);
+    // The picture is shown at once, not at the pointer's next move.
+    box.Refresh();
     return {};
 }
 

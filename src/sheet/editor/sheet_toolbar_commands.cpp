@@ -204,6 +204,12 @@ const std::array kToolbar1Commands{
 
 }  // namespace
 
+bool Toolbar1HasCommand(std::string_view key) {
+    for (const Toolbar1Row& row : kToolbar1Commands)
+        if (row.key == key) return true;
+    return false;
+}
+
 platform::Status Toolbar1Click(SheetWindow& w, std::string_view key, bool pressed) {
     for (const Toolbar1Row& row : kToolbar1Commands)
         if (row.key == key) return row.run(w, pressed);

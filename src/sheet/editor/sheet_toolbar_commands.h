@@ -19,6 +19,8 @@ inline constexpr int16_t kAlignCentre = 2;
 // The button of that key clicked; `pressed` is a toggle button's state after the click. A key without
 // an action (the room keepers, kGroup, kCons, kRule) does nothing.
 platform::Status Toolbar1Click(SheetWindow& w, std::string_view key, bool pressed);
+// Whether Toolbar1Click runs a command for the key.
+bool Toolbar1HasCommand(std::string_view key);
 
 // The texts of the selection: their count, and their alignment or font and colour set (texts inside
 // groups keep theirs; a new font refits the boxes, remakes the handles and redraws). The page's undo

@@ -152,6 +152,13 @@ void NewCommand(SheetPointerWindow& pw, int16_t code) {
     pw.window.view.Picture().SetDrawMode(platform::RasterOp::CopyPen);
 }
 
+bool DrawingToolHasCommand(std::string_view key) {
+    if (key == keys::kLib) return true;
+    for (const DrawingToolRow& row : kDrawingTools)
+        if (row.key == key) return true;
+    return false;
+}
+
 platform::Status Toolbar2_ButtonClick(SheetPointerWindow& pw, std::string_view key, bool pressed) {
     if (!pressed) {
         if (key == keys::kLib) pw.view.ShowLibraryPane(false);

@@ -15,5 +15,7 @@ void NewCommand(SheetPointerWindow& pw, int16_t code);
 
 // The drawing-tool bar's button reported pressed or released.
 platform::Status Toolbar2_ButtonClick(SheetPointerWindow& pw, std::string_view key, bool pressed);
+// Whether the drawing-tool bar's click runs a command for the key.
+bool DrawingToolHasCommand(std::string_view key);
 
 }  // namespace sheet_editor

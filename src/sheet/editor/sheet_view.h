@@ -74,6 +74,8 @@ class SheetView {
     virtual void ShowWaitPanel(bool shown) = 0;
     virtual void SetBusy(bool busy) = 0;
     virtual void LetEventsThrough() = 0;
+    // The program's pointer the hourglass while a long operation runs, or the default again.
+    virtual void SetWaitPointer(bool on) = 0;
 
     // The job's layout, applied whole: controls, caption, panes, the mode bar, the palette.
     virtual void ApplyModeLayout(const ModeLayout& layout) = 0;

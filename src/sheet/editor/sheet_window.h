@@ -55,6 +55,9 @@ struct SheetWindow {
     SheetEditorRun& run;
     SheetServices services;
     model::PenStack pens;
+    // The drawing-tool bar's select button pressed and its click run; none: the select state entered
+    // as that click enters it.
+    std::function<platform::Status()> selectTool = nullptr;
 };
 
 }  // namespace sheet_editor

@@ -154,3 +154,24 @@ TEST(SheetScaleListLife, ScrollsBeforeTheFirstActivationDoNotRedraw) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SheetKeysLife, NDrawsThePolygonBeingEnteredOnceMoreInTheDeveloperModeOnly) {
+    for (const bool debug : {false, true}) {
+        KeyFixture f;
+        f.w.run.DebugMode = debug;
+        f.state.PolyPoints = {{300, 300}, {3000, 300}, {3000, 2400}};
+        f.state.PolyPointCount = 3;
+        const QImage before = f.view.canvas.Image().copy();
+        EXPECT_FALSE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyN, {}));
+        EXPECT_EQ(f.view.canvas.Image() != before, debug) << debug;
+        // No polygon: nothing drawn.
+        f.state.PolyPointCount = 0;
+        const QImage none = f.view.canvas.Image().copy();
+        EXPECT_FALSE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyN, {}));
+        EXPECT_EQ(f.view.canvas.Image(), none);
+    }
+}
+
+}  // namespace

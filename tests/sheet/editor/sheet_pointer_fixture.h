@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "sheet/editor/sheet_editor_view.h"
 #include "sheet/editor/sheet_pointer_window.h"
 #include "sheet/editor/sheet_press.h"
+#include "sheet/editor/sheet_tools.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet_window_fixture.h"
 
@@ -82,10 +84,16 @@ class FakeEditorView final : public sheet_editor::SheetEditorView {
 };
 
 struct SheetPointerFixture : SheetWindowFixture {
+    // The window starts with the select tool, chosen by its button.
     SheetPointerFixture() {
-        state.NoSnap = true;
         state.GridPitch = 100;
         SetView(1.0f, 0, 0);
+        static_cast<void>(sheet_editor::Toolbar2_ButtonClick(pw, editor::keys::kSelect, true));
+        // The tests count from here.
+        view.redraws = 0;
+        view.handleClears = 0;
+        editorView.guideClears = 0;
+        editorView.boxHides = 0;
     }
 
     // Sheet units per twip of the box, and the view's top-left corner.

@@ -82,6 +82,7 @@ class FakeSheetView final : public sheet_editor::SheetView {
     }
     void SetBusy(bool b) override { busy = b; }
     void LetEventsThrough() override { ++eventPumps; }
+    void SetWaitPointer(bool on) override { waitPointer = on; }
 
     // The controls' states as the layouts left them, by design name.
     struct Control {
@@ -154,6 +155,7 @@ class FakeSheetView final : public sheet_editor::SheetView {
     }
     void Unload() override { ++unloads; }
 
+    bool waitPointer = false;
     platform::ImageCanvas canvas;
     std::map<sheet_editor::ScrollAxis, int32_t> bars{{sheet_editor::ScrollAxis::Horizontal, 0},
                                                      {sheet_editor::ScrollAxis::Vertical, 0}};

@@ -170,7 +170,11 @@ void CADForm::BuildMenus() {
                 QString::fromUtf8(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
         const bool shown = item.shown && (!item.debugOnly || window_ == nullptr || window_->run.DebugMode);
         action->setVisible(shown);
-        if (item.separator) parent->addSeparator()->setVisible(shown);
+        if (item.separator) {
+            QAction* separator = parent->addSeparator();
+            separator->setObjectName(QtName(item.separatorKey));
+            separator->setVisible(shown);
+        }
         if (submenu) continue;
         ConnectEditItem(action, item.key);
     }
@@ -355,7 +359,10 @@ void CADForm::BuildModeBars() {
     auto* command2 = new QPushButton(QString::fromUtf8("3D描画"), ssPanel7_);
     command2->setObjectName("Command2");
     command2->setGeometry(0, 0, Px(1125), Px(345));
-    connect(command2, &QPushButton::clicked, this, &CADForm::Command2_Click);
+    connect(command2, &QPushButton::clicked, this, [this, command2] {
+        Reached(*ssPanel7_, command2->objectName(), true);
+        Command2_Click();
+    });
     toolbar3_ = BuildToolbar(ssPanel7_, "Toolbar3", Toolbar3Rows());
     toolbar3_->move(Px(1260), 0);
     auto* ssPanel8 = Panel(this, "SSPanel8");
@@ -561,7 +568,14 @@ void CADForm::KeyDown(int key) {
     }
 }
 
+void CADForm::Reached(const QObject& bar, const QString& key, bool hasCommand) {
+    if (hasCommand && buttonReached) buttonReached(bar.objectName().toStdString(), key.toStdString());
+}
+
 void CADForm::ButtonClick(QAction* button) {
+    Reached(*toolbar1_, button->objectName(),
+            button->objectName() == QtName(keys::kSave) ||
+                Toolbar1HasCommand(button->objectName().toStdString()));
     if (button->objectName() == QtName(keys::kSave)) {
         CadFileSaveAs();
         return;
@@ -661,15 +675,32 @@ QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
     return nullptr;
 }
 
+void CADForm::NoControl(std::string_view key) {
+    if (std::find(missingControls_.begin(), missingControls_.end(), key) != missingControls_.end()) return;
+    missingControls_.emplace_back(key);
+    LogSheetEditorFailure("controls", platform::Error{"the window holds no control " + std::string(key)});
+}
+
 void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool enabled) {
     const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    bool found = false;
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) ribbon->setEnabled(enabled);
-        if (QAction* button = PaletteButton(key)) button->setEnabled(enabled);
-        return;
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) {
+            ribbon->setEnabled(enabled);
+            found = true;
+        }
+        if (QAction* button = PaletteButton(key)) {
+            button->setEnabled(enabled);
+            found = true;
+        }
+    } else {
+        for (QAction* action : ToolbarOf(toolbar)->actions())
+            if (action->objectName() == name) {
+                action->setEnabled(enabled);
+                found = true;
+            }
     }
-    for (QAction* action : ToolbarOf(toolbar)->actions())
-        if (action->objectName() == name) action->setEnabled(enabled);
+    if (!found) NoControl(key);
 }
 
 bool CADForm::ButtonEnabled(SheetToolbar toolbar, std::string_view key) const {
@@ -772,7 +803,10 @@ bool CADForm::MenuChecked(std::string_view key) const {
 }
 
 void CADForm::SetMenuChecked(std::string_view key, bool checked) {
-    if (auto* item = findChild<QAction*>(QtName(key))) item->setChecked(checked);
+    if (auto* item = findChild<QAction*>(QtName(key)))
+        item->setChecked(checked);
+    else
+        NoControl(key);
 }
 
 void CADForm::SetBusy(bool busy) {
@@ -784,6 +818,15 @@ void CADForm::SetBusy(bool busy) {
 
 void CADForm::LetEventsThrough() {
     QCoreApplication::processEvents();
+}
+
+void CADForm::SetWaitPointer(bool on) {
+    if (on == waitPointer_) return;
+    waitPointer_ = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace sheet_editor

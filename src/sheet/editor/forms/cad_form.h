@@ -93,6 +93,11 @@ class CADForm final : public QMainWindow,
     void CadFitNoDisp();
     // Shown with a loop of its own until it is closed.
     void ShowModal();
+    // Each button whose click reached the window's command for it, by its bar and key; tests listen.
+    std::function<void(const std::string& bar, const std::string& key)> buttonReached;
+    // The names of the last mode layout, and the keys asked for since, that the window holds no control
+    // of (each one also logged).
+    const std::vector<std::string>& MissingControls() const { return missingControls_; }
 
     // The site plan (cad_form_site.cpp): the plan's undo point and the exterior type the transfer gives
     // its area (none: 0).
@@ -141,6 +146,7 @@ class CADForm final : public QMainWindow,
     void ShowWaitPanel(bool shown) override;
     void SetBusy(bool busy) override;
     void LetEventsThrough() override;
+    void SetWaitPointer(bool on) override;
     void ApplyModeLayout(const ModeLayout& layout) override;
     std::string Caption() const override;
     void SetCaption(const std::string& caption) override;
@@ -219,7 +225,12 @@ class CADForm final : public QMainWindow,
     void WireDrawing();
     void PaintOverlay(QPainter& painter) const;
 
-    void ApplyControl(const ControlRow& row);
+    // A bar's button clicked: the listener hears it when the bar has a command for the key.
+    void Reached(const QObject& bar, const QString& key, bool hasCommand);
+    // A control asked for by a key the window holds none of: logged and listed, once.
+    void NoControl(std::string_view key);
+    // False when the window holds no control of the row's name.
+    bool ApplyControl(const ControlRow& row);
     void PutInPaneA(std::string_view control, double widthTwips);
     void PutInPaneD(std::string_view control);
     void MovePaletteControls();
@@ -257,9 +268,12 @@ class CADForm final : public QMainWindow,
     std::unique_ptr<SheetPalette> palette_;
     // True while ResizeControls moves the splitter, whose notification then lays nothing out.
     bool inLayout_ = false;
+    std::vector<std::string> missingControls_;
     std::unique_ptr<sheet::FormObjectTemplates> objectTemplates_;
     bool activated_ = false;
     bool autoRedraw_ = true;
+    // The hourglass this window set over the program.
+    bool waitPointer_ = false;
 
     QWidget* central_ = nullptr;
     QWidget* ssPanel1_ = nullptr;

@@ -16,13 +16,17 @@
 #include <string>
 
 #include "editor/command_keys.h"
+#include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/form_font.h"
 #include "sheet/documents/forms/text_edit_form.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
+#include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_object_tool.h"
 #include "sheet/editor/sheet_pointer_move.h"
+#include "sheet/editor/sheet_tools.h"
+#include "sheet/engine/sheet_layers.h"
 
 namespace sheet_editor {
 namespace {
@@ -100,9 +104,27 @@ void CADForm::WireDrawing() {
         return std::make_unique<sheet::TextEditForm>(this, window_->run.DebugMode, programFolder_);
     };
     pointer_->checkExClick = [this](float x, float y) { return CheckExClick(*pointer_, x, y); };
+    // The drawing-tool bar chooses the pointer's tool; a mode starts with its select button.
+    connect(toolbar2_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        Reached(*toolbar2_, button->objectName(), DrawingToolHasCommand(button->objectName().toStdString()));
+        if (platform::Status s =
+                Toolbar2_ButtonClick(*pointer_, button->objectName().toStdString(), button->isChecked());
+            !s)
+            LogSheetEditorFailure("drawing tool", s.error());
+        picture1_->update();
+    });
+    window_->selectTool = [this] {
+        SetButtonPressed(SheetToolbar::Drawing, editor::keys::kSelect, true);
+        return Toolbar2_ButtonClick(*pointer_, editor::keys::kSelect, true);
+    };
     if (auto* bar = findChild<QToolBar*>("Toolbar6"))
-        connect(bar, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        connect(bar, &QToolBar::actionTriggered, this, [this, bar](QAction* button) {
+            model::SheetStore& store = window_->plan.sheet;
+            const int16_t before = sheet::GetSheetElementCount(store, model::GetCurSheetLayer(store));
             InsertObject(*pointer_, button->objectName().toStdString());
+            // The object bar's command is the object it inserts.
+            Reached(*bar, button->objectName(),
+                    sheet::GetSheetElementCount(store, model::GetCurSheetLayer(store)) != before);
             picture1_->update();
         });
     if (auto* edit = findChild<QMenu*>(QString::fromUtf8(

@@ -26,11 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/plugins.h"
 #include "editor/services/builder_hand_over.h"
 #include "elements/fixtures/forms/thumbnail_control.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/documents/forms/part_dialog_forms.h"
 #include "sheet/documents/part_files.h"
+#include "sheet/documents/sheet_options.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/qt_names.h"
@@ -76,6 +78,9 @@ void CADForm::WireFiles() {
     const SheetFigureDisplay display =
         ReadSheetFigureDisplay(window_->services.settings, programFolder_ / "kestrum.ini");
     ApplySheetFigureDisplay(display, window_->services.print.FigureSettings);
+    if (optionPlugins_ != nullptr)
+        TakeSheetFigureDisplay(display, optionPlugins_->Keep<sheet::FigureDisplaySettings>());
+    window_->run.FigYoushiwaku = display.FigYoushiwaku != 0;
     window_->services.options.figYokaWhite = display.FigYokaWhite != 0;
     partForms_ = std::make_unique<sheet::PartDialogForms>(
         this, window_->plan.sheet, window_->services.prompt, window_->services.options.pictures,
@@ -91,7 +96,10 @@ void CADForm::WireFiles() {
           {keys::kMnuCADClose, "閉じる"}}) {
         QMenu* file = findChild<QMenu*>(QtName(keys::kMnuCADFile));
         if (file == nullptr) break;
-        if (key == keys::kMnuCADSave || key == keys::kMnuCADClose) file->addSeparator();
+        if (key == keys::kMnuCADSave)
+            file->addSeparator()->setObjectName(QtName(keys::kMnuCADdummy0));
+        else if (key == keys::kMnuCADClose)
+            file->addSeparator()->setObjectName(QtName(keys::kMnuDummy001));
         QAction* item = file->addAction(QString::fromUtf8(caption));
         item->setObjectName(QtName(key));
         if (key == keys::kMnuCADOpen || key == keys::kMnuCADOpenTemplate)
@@ -195,7 +203,8 @@ bool CADForm::LetterOrEscape(QObject* watched, const QKeyEvent& key) {
     SheetKeyContext context;
     context.stopRendering = stopRendering;
     if (key.key() == Qt::Key_Escape) return SheetLetterOrEscape(*pointer_, kKeyEscape, context);
-    if (key.key() != Qt::Key_C && key.key() != Qt::Key_V && key.key() != Qt::Key_X) return false;
+    if (key.key() != Qt::Key_C && key.key() != Qt::Key_V && key.key() != Qt::Key_X && key.key() != Qt::Key_N)
+        return false;
     // The key travels on to its control, which also sees it; it acts once, where it was sent first.
     QWidget* focus = QApplication::focusWidget();
     if (watched != (focus != nullptr ? static_cast<QObject*>(focus) : static_cast<QObject*>(this)))

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "editor/command_keys.h"
 #include "platform/forms/palette_background.h"
@@ -22,6 +23,7 @@
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/qt_names.h"
 #include "sheet/editor/forms/sheet_images.h"
+#include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_performance_figures.h"
 #include "summary/forms/toolbar_images.h"
 
@@ -45,37 +47,42 @@ void Apply(QAction& action, const ControlRow& row) {
 
 }  // namespace
 
-void CADForm::ApplyControl(const ControlRow& row) {
+bool CADForm::ApplyControl(const ControlRow& row) {
     const std::string_view name = row.name;
     const size_t slash = name.find('/');
     if (slash != std::string_view::npos) {
         auto* bar = findChild<QToolBar*>(QtName(name.substr(0, slash)));
-        if (bar == nullptr) return;
+        if (bar == nullptr) return false;
         if (name == kToolbar1UpToUndo) {
             for (QAction* action : bar->actions()) {
                 Apply(*action, row);
-                if (action->objectName() == QtName(editor::keys::kUndo)) break;
+                if (action->objectName() == QtName(editor::keys::kUndo)) return true;
             }
-            return;
+            return false;
         }
         const QString key = QtName(name.substr(slash + 1));
+        bool found = false;
         for (QAction* action : bar->actions())
-            if (action->objectName() == key) Apply(*action, row);
-        return;
+            if (action->objectName() == key) {
+                Apply(*action, row);
+                found = true;
+            }
+        return found;
     }
     const QString control = QtName(name);
     if (auto* menu = findChild<QMenu*>(control)) {
         Apply(*menu->menuAction(), row);
-        return;
+        return true;
     }
     if (auto* item = findChild<QAction*>(control)) {
         Apply(*item, row);
-        return;
+        return true;
     }
     auto* widget = findChild<QWidget*>(control);
-    if (widget == nullptr) return;
+    if (widget == nullptr) return false;
     if (row.shown != Shown::Kept) widget->setVisible(row.shown == Shown::Yes);
     if (row.usable != Usable::Kept) widget->setEnabled(row.usable == Usable::Yes);
+    return true;
 }
 
 void CADForm::PutInPaneA(std::string_view control, double widthTwips) {
@@ -113,7 +120,11 @@ void CADForm::PutInPaneD(std::string_view control) {
 }
 
 void CADForm::ApplyModeLayout(const ModeLayout& layout) {
-    for (const ControlRow& row : layout.controls) ApplyControl(row);
+    missingControls_.clear();
+    for (const ControlRow& row : layout.controls) {
+        // A name the window does not hold is a fault of the table or the window, never a quiet no-op.
+        if (!ApplyControl(row)) NoControl(row.name);
+    }
     if (layout.caption) setWindowTitle(QtName(*layout.caption));
     toolbar1_->move(PxOf(layout.toolbar1Left), PxOf(30));
     PutInPaneA(layout.paneA, layout.paneAWidth);

@@ -30,7 +30,9 @@
 #include "sheet/editor/forms/qt_names.h"
 #include "sheet/editor/forms/sheet_toolbars.h"
 #include "sheet/editor/sheet_editor_log.h"
+#include "sheet/editor/sheet_performance_figures.h"
 #include "sheet/editor/sheet_preview_figures.h"
+#include "sheet/editor/sheet_toolbar_commands.h"
 
 namespace sheet_editor {
 namespace {
@@ -78,6 +80,7 @@ void CADForm::BuildPalette() {
         ribbon->setFixedHeight(kRibbonHeight);
         // The user's press goes through the group, as a press in code does.
         connect(ribbon, &QAbstractButton::clicked, this, [this, ribbon, i](bool down) {
+            Reached(*picPalette_, ribbon->objectName(), true);
             ribbon->setChecked(!down);
             SetRibbon(*palette_, i, down);
         });
@@ -139,7 +142,8 @@ void CADForm::BuildPalette() {
     column->addStretch(1);
     column->addWidget(Ribbon(15));
     for (QToolBar* bar : {alignBar, viewBar})
-        connect(bar, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        connect(bar, &QToolBar::actionTriggered, this, [this, bar](QAction* button) {
+            Reached(*bar, button->objectName(), Toolbar1HasCommand(button->objectName().toStdString()));
             ReportPaletteFailure(
                 tbrPalette_ButtonClick(*palette_, button->objectName().toStdString(), button->isChecked()),
                 "palette bar");
@@ -300,18 +304,32 @@ bool CADForm::PanelEvent(QObject* watched, QEvent* event) {
 
 void CADForm::ConnectFigureBars() {
     connect(toolbar3_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        Reached(*toolbar3_, button->objectName(),
+                PreviewFigureHasCommand(button->objectName().toStdString()));
         ReportPaletteFailure(Toolbar3_ButtonClick(*palette_, button->objectName().toStdString()),
                              "preview figure");
     });
     if (auto* toolbar4 = findChild<QToolBar*>("Toolbar4"))
-        connect(toolbar4, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        connect(toolbar4, &QToolBar::actionTriggered, this, [this, toolbar4](QAction* button) {
+            Reached(*toolbar4, button->objectName(),
+                    PreviewFigureHasCommand(button->objectName().toStdString()));
             ReportPaletteFailure(Toolbar3_ButtonClick(*palette_, button->objectName().toStdString()),
                                  "site figure");
         });
     connect(toolbar5_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        Reached(*toolbar5_, button->objectName(),
+                PerformanceFigureHasCommand(button->objectName().toStdString()));
         ReportPaletteFailure(Toolbar5_ButtonClick(*window_, button->objectName().toStdString()),
                              "performance figure");
     });
+    // The ventilation bar of a panel that no mode shows places what the performance bar's floor keys do.
+    if (auto* toolbar7 = findChild<QToolBar*>("Toolbar7"))
+        connect(toolbar7, &QToolBar::actionTriggered, this, [this, toolbar7](QAction* button) {
+            Reached(*toolbar7, button->objectName(),
+                    PerformanceFigureHasCommand(button->objectName().toStdString()));
+            ReportPaletteFailure(Toolbar5_ButtonClick(*window_, button->objectName().toStdString()),
+                                 "ventilation figure");
+        });
 }
 
 }  // namespace sheet_editor

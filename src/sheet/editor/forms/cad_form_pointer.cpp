@@ -130,10 +130,18 @@ void CADForm::ConnectEditItem(QAction* action, std::string_view key) {
 }
 
 void CADForm::ApplyEditMenuState(const EditMenuState& state) {
-    for (const auto& [key, on] : state.enabled)
-        if (QAction* action = findChild<QAction*>(Name(key))) action->setEnabled(on);
-    for (const auto& [key, on] : state.checked)
-        if (QAction* action = findChild<QAction*>(Name(key))) action->setChecked(on);
+    for (const auto& [key, on] : state.enabled) {
+        if (QAction* action = findChild<QAction*>(Name(key)))
+            action->setEnabled(on);
+        else
+            NoControl(key);
+    }
+    for (const auto& [key, on] : state.checked) {
+        if (QAction* action = findChild<QAction*>(Name(key)))
+            action->setChecked(on);
+        else
+            NoControl(key);
+    }
 }
 
 void CADForm::PaintOverlay(QPainter& painter) const {
@@ -241,14 +249,24 @@ void CADForm::ShowPopup(std::string_view menu, model::Point at) {
 }
 
 void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool pressed) {
+    bool found = false;
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(Name(key))) ribbon->setChecked(pressed);
-        if (QAction* button = PaletteButton(key)) button->setChecked(pressed);
-        return;
-    }
-    if (QToolBar* bar = ToolbarOf(toolbar))
+        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(Name(key))) {
+            ribbon->setChecked(pressed);
+            found = true;
+        }
+        if (QAction* button = PaletteButton(key)) {
+            button->setChecked(pressed);
+            found = true;
+        }
+    } else if (QToolBar* bar = ToolbarOf(toolbar)) {
         for (QAction* action : bar->actions())
-            if (action->objectName() == Name(key)) action->setChecked(pressed);
+            if (action->objectName() == Name(key)) {
+                action->setChecked(pressed);
+                found = true;
+            }
+    }
+    if (!found) NoControl(key);
 }
 
 bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {

@@ -73,7 +73,8 @@ void CADForm::WireSite() {
             [this] { mnuShikichi_Gaikou_Click(*window_, gaikouType ? gaikouType() : 0, planUndoPoint); });
     if (auto* table = findChild<QPushButton*>("SSCommand1")) {
         table->setText(QString::fromUtf8("求積表"));
-        connect(table, &QPushButton::clicked, this, [this] {
+        connect(table, &QPushButton::clicked, this, [this, table] {
+            Reached(*table->parent(), table->objectName(), true);
             if (std::optional<platform::Status> done = SiteToolbarClick(*window_, keys::kShikichiMenseki);
                 done && !*done)
                 LogSheetEditorFailure("求積表", done->error());
@@ -151,7 +152,11 @@ void CADForm::FocusSiteBox(int16_t k) {
 
 void CADForm::HideSiteBox(int16_t k) {
     if (k < 0 || k > 1) return;
-    text2_[static_cast<size_t>(k)]->hide();
+    QLineEdit* box = text2_[static_cast<size_t>(k)];
+    // The focus would pass on to the next control, the grid box, where typed digits change the grid.
+    const bool focused = box->hasFocus();
+    box->hide();
+    if (focused) picture1_->setFocus(Qt::OtherFocusReason);
 }
 
 model::Point CADForm::SiteBoxSize() const {

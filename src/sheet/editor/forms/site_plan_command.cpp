@@ -1,5 +1,8 @@
 #include "sheet/editor/forms/site_plan_command.h"
 
+#include <string_view>
+
+#include "editor/editor.h"
 #include "editor/input/shape_completion.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
@@ -8,6 +11,12 @@
 #include "sheet/editor/sheet_window_state.h"
 
 namespace sheet_editor {
+namespace {
+
+// The plan window's 全体表示.
+constexpr std::string_view kMnuDispFit = "mnuDispFit";
+
+}  // namespace
 
 void SikichiEdit(editor::Editor& e) {
     SitePlanWindow& place = e.plugins->Keep<SitePlanWindow>();
@@ -24,6 +33,12 @@ void SikichiEdit(editor::Editor& e) {
     form.Window().services.rows = &e.rows;
     form.planUndoPoint = [&e] { e.view.UndoPoint(); };
     form.gaikouType = [&e] { return editor::GaikouAreaType(e); };
+    // Closed, the site plan leaves the plan window fitted to the plan (the transfer may have grown it)
+    // and redrawn.
+    form.onUnload = [&e](int16_t mode) {
+        if (mode == kModeShikichi) e.view.ClickMenuItem(kMnuDispFit);
+        editor::DrawZumen(e);
+    };
     if (platform::Status s = ChangeFormStyle(form.Window(), kModeShikichi); !s) {
         LogSheetEditorFailure("site plan", s.error());
         return;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -296,6 +297,25 @@ TEST(SheetPrintWindow, EscapeWhilePageTwoPrintsThrowsTheJobAway) {
     EXPECT_TRUE(r.device.ended);
     EXPECT_EQ(r.form->findChild<QProgressBar*>("WaitBarPanel")->value(), 83);
     EXPECT_FALSE(r.device.canvas.GetClipRgn());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SheetPrintWindow, ThePointerIsTheHourglassWhileThePagesPrint) {
+    RecordingRun r;
+    const model::SheetBookIndex book = r.MakeBook("平面図", 2, sheet_editor::kModeHeimenPreview);
+    r.OpenWindow(book, sheet_editor::kModeHeimenPreview);
+    r.form->show();
+    std::vector<bool> hourglass;
+    r.device.onPageEnd = [&hourglass](int) {
+        const QCursor* shown = QApplication::overrideCursor();
+        hourglass.push_back(shown != nullptr && shown->shape() == Qt::WaitCursor);
+    };
+    sheet_editor::PrintOut(r.form->Window(), book, 1, 2);
+    EXPECT_EQ(hourglass, (std::vector<bool>{true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

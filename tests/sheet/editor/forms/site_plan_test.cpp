@@ -29,7 +29,6 @@
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/site_plan_command.h"
 #include "sheet/editor/sheet_site_commands.h"
-#include "sheet/editor/sheet_tools.h"
 #include "sheet/editor/sheet_value_boxes.h"
 #include "sheet/editor/sheet_window_state.h"
 #include "sheet/engine/sheet_groups.h"
@@ -63,9 +62,12 @@ struct SitePlan : StartedEditor {
         Tool();
         return true;
     }
-    // The drawing-tool bar's 敷地入力.
+    // The drawing-tool bar's 敷地入力, clicked.
     void Tool() {
-        static_cast<void>(Toolbar2_ButtonClick(form->Pointer(), keys::kShikichi, true));
+        auto* bar = form->findChild<QToolBar*>("Toolbar2");
+        for (QAction* action : bar->actions())
+            if (action->objectName() == QString::fromUtf8(keys::kShikichi.data()))
+                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     QPoint Pixel(model::Point p) const {
@@ -105,6 +107,8 @@ TEST(SitePlanWindow, TypedLengthsMakeATriangle) {
     const model::Point start{1500, 6000};
     e.Click(start);
     ASSERT_TRUE(e.Box("Text2(0)")->isVisible());
+    // Typed digits go to the length box, not the grid box.
+    EXPECT_EQ(QApplication::focusWidget(), e.Box("Text2(0)"));
     // Escape in 16 hides the box and stays.
     QTest::keyClick(e.Box("Text2(0)"), Qt::Key_Escape);
     EXPECT_FALSE(e.Box("Text2(0)")->isVisible());
@@ -125,6 +129,8 @@ TEST(SitePlanWindow, TypedLengthsMakeATriangle) {
     e.Type("Text2(1)", "4000");
     EXPECT_EQ(e.State(), SheetStateTriangle);
     EXPECT_FALSE(e.Box("Text2(0)")->isVisible());
+    // Digits typed before the next edge is picked do not reach the grid box.
+    EXPECT_EQ(QApplication::focusWidget(), e.form->Picture1());
     ASSERT_EQ(e.Page().Count, 6);
     EXPECT_EQ(e.Page().Ops[0].AttrCode, 9);
     // A picked outline edge opens the boxes; Escape steps back to the apex side.
@@ -280,6 +286,33 @@ TEST(SitePlanWindow, TheStartSwitchOpensItOnceThePlanWindowIsShown) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->State().FormMode, kModeShikichi);
     EXPECT_EQ(form->windowTitle().left(3), QString::fromUtf8("敷地図"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SitePlanWindow, ClosingItRefitsThePlanWindow) {
+    testing_support::WidgetApp gui;
+    SitePlan e;
+    ASSERT_TRUE(e.Start());
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuDispFit"));
+    const platform::Canvas& plan = e.zumen().mainCanvas->Canvas();
+    const float fittedWidth = plan.ScaleWidth();
+    const float fittedLeft = plan.ScaleLeft();
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuZoomIn"));
+    ASSERT_NE(plan.ScaleWidth(), fittedWidth);
+    ASSERT_TRUE(shell::RunMenuItem(e.window(), "mnuSikichiEdit"));
+    CADForm* form = SitePlanForm(e.run.plugins);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    auto* close = form->findChild<QAction*>("mnuCADClose");
+    ASSERT_TRUE(close != nullptr && close->isVisible());
+    close->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FLOAT_EQ(plan.ScaleWidth(), fittedWidth);
+    EXPECT_FLOAT_EQ(plan.ScaleLeft(), fittedLeft);
 }
 
 }  // namespace
