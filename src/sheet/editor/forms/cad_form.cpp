@@ -116,8 +116,10 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     BuildLibraryPane();
 
     SheetEditorRun& run = plugins.Keep<SheetEditorRun>();
+    // Its boxes and file dialogs stand over this window, not over the plan window behind it.
+    prompt_ = std::make_unique<platform::OwnedPrompt>(app.prompt, this);
     window_ = std::unique_ptr<SheetWindow>(
-        new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
+        new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan, *prompt_), {}});
     SetupPrinterInfo(*window_, false);
     pointer_ = std::unique_ptr<SheetPointerWindow>(
         new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}, nullptr, {}});
