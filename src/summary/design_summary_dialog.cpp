@@ -366,7 +366,8 @@ Status GaiyouDialog::AreasFromDrawing(AreaCalcServices& services, QuantityState&
     c.gaiyoText[kAtriumBox] = text(cut(ItemAtrium));
     c.gaiyoText[kTotalFloorBox] = text(total);
     c.gaiyoText[kVerandaBox] = text(cut(ItemVeranda) + cut(ItemBalcony));
-    c.gaiyoText[kSiteBox] = text(static_cast<float>(CutHundredths(services.GetShikichiMenseki())));
+    c.gaiyoText[kSiteBox] =
+        text(static_cast<float>(CutSingleHundredths(static_cast<float>(services.GetShikichiMenseki()))));
     c.focus = GaiyouBoxName(GaiyouBox::GaiyoText, kFloor3Box);
     c.updateEnabled = true;
     return {};
