@@ -55,6 +55,7 @@
 #include "sheet/editor/sheet_toolbar_commands.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/editor/sheet_wait.h"
+#include "summary/forms/toolbar_images.h"
 
 namespace sheet_editor {
 namespace {
@@ -219,6 +220,7 @@ void CADForm::BuildTopBar(QWidget* central) {
     combo3_->setGeometry(Px(90), Px(75), Px(1410), combo3_->sizeHint().height());
     QWidget* lineType = nullptr;
     toolbar1_ = BuildToolbar(ssPanel1_, "Toolbar1", Toolbar1Rows(), &lineType);
+    summary::BindToolbarImages(*toolbar1_, ButtonPictures());
     toolbar1_->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
     connect(toolbar1_, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
     toolbar1_->installEventFilter(this);
@@ -376,7 +378,7 @@ void CADForm::BuildModeBars() {
     settings->setObjectName("Command3(1)");
     settings->setGeometry(Px(1440), 0, Px(945), Px(285));
     auto* ssPanel13 = Panel(this, "SSPanel13");
-    BuildToolbar(ssPanel13, "Toolbar6", Toolbar6Rows());
+    summary::BindToolbarImages(*BuildToolbar(ssPanel13, "Toolbar6", Toolbar6Rows()), ButtonPictures());
     auto* ssPanel6 = Panel(this, "SSPanel6");
     Label(ssPanel6, "Label3", "開口幅")->hide();
     auto* text3 = new QLineEdit(ssPanel6);
