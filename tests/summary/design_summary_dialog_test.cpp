@@ -8,6 +8,7 @@
 #include "area_fixture.h"
 #include "engine_fixture.h"
 #include "platform/text_codec.h"
+#include "summary/area_texts.h"
 #include "summary/design_summary_checks.h"
 #include "summary/design_summary_defaults.h"
 #include "summary/exterior_sheet_rows.h"

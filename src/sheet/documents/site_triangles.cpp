@@ -1,5 +1,6 @@
 #include "sheet/documents/site_triangles.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 

@@ -36,6 +36,7 @@
 #include "platform/font_faces.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/font_dialog.h"
+#include "sheet/documents/forms/part_dialog_forms.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/forms/book_form.h"
 #include "sheet/editor/forms/qt_names.h"
