@@ -84,6 +84,8 @@ bool HoldsFigure(const model::SheetStore& store, model::SheetLayerIndex layer) {
 void CentreOnPaper(SheetWindow& w, int32_t firstEntry) {
     const PaperOnPage paper = DrawnPaper(w);
     model::SheetStore& store = w.plan.sheet;
+    // Only the entries from firstEntry on move, whatever was selected before.
+    sheet::UnselectSheetLayer(store, w.state.WorkLayer);
     std::span<model::SheetOp> entries =
         sheet::SheetLayerEntries(sheet::SheetLayerAt(store, w.state.WorkLayer));
     for (size_t i = static_cast<size_t>(std::max(firstEntry, 0)); i < entries.size(); ++i)

@@ -181,6 +181,8 @@ std::vector<FormEntry> PutForm(model::SheetStore& store) {
     };
     std::vector<FormEntry> form;
     for (model::SheetEntryIndex e : made) form.push_back({e, sheet::SheetEntryAt(store, e)});
+    // The title left selected from an earlier edit: it must not move with the figure.
+    sheet::SheetEntryAt(store, made[0]).OpFlags |= model::kSheetOpSelected;
     return form;
 }
 
