@@ -15,6 +15,7 @@
 #include "lisp/lisp_reader.h"
 #include "model/point.h"
 #include "model/sheet_layer_slots.h"
+#include "model/sheet_store.h"
 #include "platform/numbers.h"
 #include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
@@ -243,7 +244,8 @@ LispResult<LispValue> CadPolygon(HostServices& host, LispMachine& m, LispValue a
         points.push_back(p);
     }
     KEST_LISP_ASSIGN(const int16_t width, Int16Arg(m, args, 2, 1));
-    KEST_LISP_ASSIGN(const int16_t flags, Int16Arg(m, args, 3, 0));
+    // A polygon is closed unless the script asks for flags of its own: three points give three edges.
+    KEST_LISP_ASSIGN(const int16_t flags, Int16Arg(m, args, 3, model::kSheetPolyClosed));
     KEST_LISP_ASSIGN(const int32_t lineColour, Int32Arg(m, args, 4, 0));
     KEST_LISP_ASSIGN(const int32_t fillColour, Int32Arg(m, args, 5, 0));
     KEST_LISP_TRY(RoomForEntry(host, layer));

@@ -143,7 +143,8 @@ void WriteTexts(model::BukkenRecord& b, const AreaItemTable& items, double siteA
             static_cast<float>(CutHundredths(items[ItemVeranda]) + CutHundredths(items[ItemBalcony]));
         b.Texts[14] = AreaText(veranda);
     }
-    if (ValIfNumeric(b.Texts[5]) == 0) b.Texts[5] = AreaText(static_cast<float>(CutHundredths(siteArea)));
+    if (ValIfNumeric(b.Texts[5]) == 0)
+        b.Texts[5] = AreaText(static_cast<float>(CutSingleHundredths(static_cast<float>(siteArea))));
 }
 
 }  // namespace

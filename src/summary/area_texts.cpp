@@ -25,6 +25,11 @@ double CutHundredths(double x) {
     return cut / 100;
 }
 
+double CutSingleHundredths(float x) {
+    const float hundredfold = x * 100.0f;
+    return std::floor(static_cast<double>(hundredfold)) / 100;
+}
+
 std::string CutAreaText(double x) {
     return AreaText(CutHundredths(x));
 }

@@ -367,7 +367,8 @@ Status GaiyouDialog::AreasFromDrawing(AreaCalcServices& services, QuantityState&
     c.gaiyoText[kTotalFloorBox] = text(total);
     c.gaiyoText[kVerandaBox] = text(cut(ItemVeranda) + cut(ItemBalcony));
     // A plan without a measured site keeps the site area the user typed.
-    const float site = static_cast<float>(CutHundredths(services.GetShikichiMenseki()));
+    const float site =
+        static_cast<float>(CutSingleHundredths(static_cast<float>(services.GetShikichiMenseki())));
     if (site != 0.0f) c.gaiyoText[kSiteBox] = text(site);
     c.focus = GaiyouBoxName(GaiyouBox::GaiyoText, kFloor3Box);
     c.updateEnabled = true;

@@ -220,7 +220,7 @@ TEST(LispHost, CadPolygonAddsWhatTheSheetTakesAndDropsTheRest) {
     EXPECT_EQ(plain.PointCount, 3);
     EXPECT_EQ(plain.Points[2], (model::Point{100, 50}));
     EXPECT_EQ(plain.Width, 1);
-    EXPECT_EQ(plain.PolyFlags, 0);
+    EXPECT_EQ(plain.PolyFlags, model::kSheetPolyClosed);  // without flags: closed, not filled
     EXPECT_EQ(plain.LineColor, 0);
     EXPECT_EQ(plain.FillColor, 0);
     const model::SheetPolygon& styled =

@@ -67,6 +67,14 @@ TEST(AreaCalc, EmptyPlanGivesZeroEverywhereAndKeepsAreaTextTen) {
     EXPECT_EQ(run.services.refreshes, 1);
 }
 
+TEST(AreaCalc, TheSiteAreaIsCutAsTheSitePlansAreaTableCutsIt) {
+    // 2.30 x 1.00 halved as a single is 1.1499999; the site plan's table reads 1.15.
+    AreaRun run;
+    run.services.site = static_cast<double>(2.30f * 1.0f / 2);
+    run.Calc();
+    EXPECT_EQ(run.Text(5), "1.15");
+}
+
 // Each case draws a small plan; every listed item must hold its value after the calculation.
 TEST(AreaCalc, RoomsCountByTheirFlagsAndTypes) {
     struct Expect {

@@ -195,6 +195,13 @@ TEST(GaiyouDialog, AreasFromTheDrawingAreCutAndSummedAsSingles) {
     EXPECT_EQ(t[7], "30.11");
     EXPECT_EQ(t[5], "165.29");
     EXPECT_EQ(t[6], summary::CutAreaText((*state.AreaItems)[summary::ItemBuilding]));
+    // A single's half-sum just below 1.15 (the site plan's table prints 1.15) stays 1.15.
+    SiteAreas near(run.plan);
+    near.site = static_cast<double>(2.30f * 1.0f / 2);
+    summary::QuantityState again;
+    summary::GaiyouDialog other(run.Context());
+    ASSERT_TRUE(other.AreasFromDrawing(near, again));
+    EXPECT_EQ(other.c.gaiyoText[5], "1.15");
     EXPECT_EQ(t[13], "0.00");
     EXPECT_EQ(t[14], "0.00");
     EXPECT_EQ(d.c.focus, "gaiyoText_10");

@@ -17,6 +17,7 @@ class QtPrompt : public Prompt {
   public:
     explicit QtPrompt(QWidget* owner = nullptr) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
+    QWidget* Owner() const { return owner_; }
 
     PromptAnswer Message(std::string_view text, PromptIcon icon, PromptButtons buttons,
                          std::string_view title) override;

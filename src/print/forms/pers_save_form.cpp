@@ -82,7 +82,7 @@ const char* FilterOf(FileType type) {
 }  // namespace
 
 PersSaveForm::PersSaveForm(platform::Prompt& prompt, std::filesystem::path programFolder, QWidget* owner)
-    : QDialog(owner), prompt_(prompt), programFolder_(std::move(programFolder)) {
+    : QDialog(owner), prompt_(prompt, this), programFolder_(std::move(programFolder)) {
     Build();
     Connect();
     // Load: the size boxes read 280 and are off; the floor styles stand in the hidden boxes' place.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/forms/owned_prompt.h"
 #include "platform/prompt.h"
 #include "print/image_export.h"
 
@@ -86,7 +87,8 @@ class PersSaveForm : public QDialog {
     void LinkMode();
     std::filesystem::path IniPath() const { return programFolder_ / "kestrum.ini"; }
 
-    platform::Prompt& prompt_;
+    // Its chooser and boxes stand over this dialog.
+    platform::OwnedPrompt prompt_;
     std::filesystem::path programFolder_;
     const ImageSizeInputs* inputs_ = nullptr;
     ImageExportOptions options_;

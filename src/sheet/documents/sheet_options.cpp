@@ -128,7 +128,8 @@ void SetAreaTexts(model::BukkenRecord& bukken, const summary::AreaItemTable& ite
     texts[13] = summary::CutAreaText(items[summary::ItemAtrium]);
     texts[14] =
         SingleText(static_cast<float>(t(summary::ItemVeranda)) + static_cast<float>(t(summary::ItemBalcony)));
-    texts[5] = summary::CutAreaText(siteArea);
+    // The site area is a single's half-sum: cut as the area table cuts it.
+    texts[5] = summary::AreaText(summary::CutSingleHundredths(static_cast<float>(siteArea)));
 }
 
 std::string ShortSingle(float v) {

@@ -17,6 +17,7 @@
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_number_format.h"
 #include "sheet/engine/sheet_options.h"
+#include "summary/area_texts.h"
 
 namespace sheet {
 namespace {
@@ -194,7 +195,7 @@ std::string KyuusekiHyouText(const std::vector<SiteTriangleSize>& triangles) {
         sum += product;
     }
     const float half = sum / 2;
-    const double area = std::floor(static_cast<double>(half) * 100.0) / 100.0;
+    const double area = summary::CutSingleHundredths(half);
     std::string text = "求積" + std::string(kEnd) + std::string(kEnd) + rows;
     text += "                計 " + FormatNumberPattern(sum, "##0.0000") + std::string(kEnd);
     text +=

@@ -21,7 +21,8 @@ void Register(editor::Plugins& plugins) {
     plugins.Lend<editor::SiteArea>(&plugins.Keep<SheetSiteArea>());
 }
 
-SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::Plan& plan) {
+SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::Plan& plan,
+                              platform::Prompt& prompt) {
     sheet::FigureSource* figures = plugins.Lent<sheet::FigureSource>();
     if (figures == nullptr) figures = &plugins.Keep<sheet::NoFigureSource>();
     summary::EngineDatabase* engine = plugins.Lent<summary::EngineDatabase>();
@@ -32,7 +33,7 @@ SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::
     return SheetServices{
         plugins.Keep<print::PrintRun>(),
         plugins.Lent<print::PrinterAccess>(),
-        app.prompt,
+        prompt,
         *figures,
         std::move(company),
         sheet::FormulaTextSource(plugins.Lent<summary::FormulaTables>(),

@@ -13,6 +13,8 @@ void Register(editor::Plugins& plugins);
 
 // Asked when a window opens: the services lent by then. The title-block fields come from the
 // company row of the lent engine database (an error without one) and the plan's property texts.
-SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::Plan& plan);
+// The window's boxes and choosers go through prompt.
+SheetServices SheetServicesOf(editor::Plugins& plugins, model::App& app, model::Plan& plan,
+                              platform::Prompt& prompt);
 
 }  // namespace sheet_editor

@@ -71,6 +71,26 @@ platform::Status ReplaceFromFile(SheetFiles& f, const std::filesystem::path& pat
     return read;
 }
 
+std::string_view ReadFailureReason(platform::ErrorKind kind) {
+    switch (kind) {
+        case platform::ErrorKind::Damaged:
+            return kReadDamaged;
+        case platform::ErrorKind::Limit:
+            return kReadTooLarge;
+        case platform::ErrorKind::Access:
+        case platform::ErrorKind::Failed:
+            return kReadAccess;
+    }
+    return kReadAccess;
+}
+
+// The page stays as it was; the user learns which file and why.
+void TellReadFailure(SheetFiles& f, const std::string& path, const platform::Error& error) {
+    const std::string text =
+        "「" + path + std::string(kReadFailed) + "\r\n" + std::string(ReadFailureReason(error.kind));
+    f.window().services.prompt.MessageWithDetail(text, error.message, platform::PromptIcon::Error);
+}
+
 int16_t OpenPart(SheetFiles& f) {
     if (f.parts == nullptr) return 0;
     const int16_t mode = f.window().state.FormMode == kModeBihinEdit ? sheet::kPartBihin : sheet::kPartGaikou;
@@ -109,13 +129,20 @@ int16_t CadFileOpen(SheetFiles& f, bool newPage) {
     const model::SheetBookIndex book{w.state.CurBook};
     platform::Status read;
     if (found == model::kNoSheetLayer) {
+        const model::SheetLayerIndex before = w.state.WorkLayer;
+        model::SheetLayerIndex fresh = model::kNoSheetLayer;
         if (asPage) {
-            const model::SheetLayerIndex page = model::NewTempSheetLayer(store);
-            if (book != model::kNoSheetBook) sheet::AddSheetPage(store, book, page);
-            MakeWorkPage(f, page);
+            fresh = model::NewTempSheetLayer(store);
+            if (book != model::kNoSheetBook) sheet::AddSheetPage(store, book, fresh);
+            MakeWorkPage(f, fresh);
         }
-        // Onto the page as it is: a failed read leaves it as it was.
+        // Onto the page as it is: a failed read leaves it as it was, and takes back a page made for it.
         read = LoadInto(f, chosen, w.state.WorkLayer);
+        if (!read && fresh != model::kNoSheetLayer) {
+            if (book != model::kNoSheetBook) sheet::RemoveSheetPage(store, book, fresh);
+            model::ReleaseSheetLayer(store, fresh);
+            if (store.LayerTable.Holds(before)) MakeWorkPage(f, before);
+        }
     } else {
         if (w.services.prompt.Message(kAlreadyLoaded, platform::PromptIcon::Warning,
                                       platform::PromptButtons::OkCancel) == platform::PromptAnswer::Cancel)
@@ -129,12 +156,17 @@ int16_t CadFileOpen(SheetFiles& f, bool newPage) {
         MakeWorkPage(f, found);
         read = ReplaceFromFile(f, chosen, found);
     }
-    if (read && asPage) sheet::RenameSheetLayer(store, w.state.WorkLayer, name);
+    if (!read) {
+        Redraw(f);
+        TellReadFailure(f, chosen, read.error());
+        return 0;
+    }
+    if (asPage) sheet::RenameSheetLayer(store, w.state.WorkLayer, name);
     f.state.CurFileName = chosen;
     SetFileCaption(f, chosen);
     Redraw(f);
     PageButton(w);
-    return read ? kFileDone : 0;
+    return kFileDone;
 }
 
 int16_t CadFileSaveAs(SheetFiles& f) {

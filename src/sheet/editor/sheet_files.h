@@ -22,6 +22,11 @@ inline constexpr std::string_view kOpenFormFilter = "印刷ﾌｫｰﾑ (*.jxp)|
 inline constexpr std::string_view kSaveSheetFilter = "図面データ (*.jxp)|*.jxp";
 inline constexpr std::string_view kAlreadyLoaded = "すでに読み込まれています。置き換えますか。";
 inline constexpr std::string_view kWriteFailed = "書き込みに失敗しました。";
+// A form file that cannot be read: its name, then why.
+inline constexpr std::string_view kReadFailed = "」を読み込めませんでした。";
+inline constexpr std::string_view kReadDamaged = "ファイルが壊れています。";
+inline constexpr std::string_view kReadTooLarge = "ファイルが大きすぎます。";
+inline constexpr std::string_view kReadAccess = "ファイルを開けません。";
 inline constexpr std::string_view kBihinLayerName = "備品図";
 
 // What the window keeps for its files: the file last opened or saved, its file dialog's folder and

@@ -1,15 +1,20 @@
 #include "sheet/editor/sheet_heimen_fig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "model/geometry/geometry_types.h"
 #include "print/printer_info.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_create.h"
+#include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_extents.h"
+#include "sheet/engine/sheet_figure_frames.h"
 #include "sheet/engine/sheet_group_build.h"
+#include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_options.h"
 #include "sheet/engine/sheet_selection.h"
 #include "sheet/engine/sheet_transform.h"
@@ -68,19 +73,28 @@ platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode)
     return drawn;
 }
 
-void CentreOnPaper(SheetWindow& w) {
-    float paperWidth = 0;
-    float paperHeight = 0;
-    print::GetPaperSize(w.services.printer, paperWidth, paperHeight);
-    const print::PrintableArea area =
-        print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
+bool HoldsFigure(const model::SheetStore& store, model::SheetLayerIndex layer) {
+    for (const model::SheetOp& e : sheet::SheetLayerEntries(sheet::SheetLayerAt(store, layer)))
+        if (!e.IsDeleted() && e.OpCode == model::SheetOpArea &&
+            sheet::DecodeFigureAttr(e.AttrCode).kind != sheet::FigureKind::None)
+            return true;
+    return false;
+}
+
+void CentreOnPaper(SheetWindow& w, int32_t firstEntry) {
+    const PaperOnPage paper = DrawnPaper(w);
     model::SheetStore& store = w.plan.sheet;
-    sheet::SelectAllSheetLayer(store, w.state.WorkLayer);
+    // Only the entries from firstEntry on move, whatever was selected before.
+    sheet::UnselectSheetLayer(store, w.state.WorkLayer);
+    std::span<model::SheetOp> entries =
+        sheet::SheetLayerEntries(sheet::SheetLayerAt(store, w.state.WorkLayer));
+    for (size_t i = static_cast<size_t>(std::max(firstEntry, 0)); i < entries.size(); ++i)
+        entries[i].OpFlags |= model::kSheetOpSelected;
     const model::BoundingBox box = sheet::GetSheetSelectionExtent(store);
-    const float dx =
-        (paperWidth + area.left - static_cast<float>(static_cast<int64_t>(box.min.x) + box.max.x)) / 2;
-    const float dy =
-        (paperHeight + area.top - static_cast<float>(static_cast<int64_t>(box.min.y) + box.max.y)) / 2;
+    const auto dx = static_cast<float>(
+        (paper.left + paper.right - static_cast<double>(static_cast<int64_t>(box.min.x) + box.max.x)) / 2);
+    const auto dy = static_cast<float>(
+        (paper.top + paper.bottom - static_cast<double>(static_cast<int64_t>(box.min.y) + box.max.y)) / 2);
     sheet::MoveSheetSelection(store, dx, dy);
     sheet::UnselectSheetLayer(store, w.state.WorkLayer);
 }

@@ -4,6 +4,8 @@
 // another step right and down from where the last one went.
 #include <cstdint>
 
+#include "model/sheet_indices.h"
+#include "model/sheet_store.h"
 #include "sheet/editor/sheet_window.h"
 
 namespace sheet_editor {
@@ -28,7 +30,11 @@ int32_t FigureTwips(int32_t mm, float scale);
 // page's scale; a floor with no drawing adds nothing. Redraws.
 platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode);
 
-// Everything on the work page moved so that it lies in the middle of the paper.
-void CentreOnPaper(SheetWindow& w);
+// Whether the layer holds a figure frame: an area whose attribute names a figure. A title, a frame of
+// lines or an area of attribute 0 is a form waiting for its figure.
+bool HoldsFigure(const model::SheetStore& store, model::SheetLayerIndex layer);
+
+// The work page's entries from firstEntry on moved so that they lie in the middle of the paper drawn.
+void CentreOnPaper(SheetWindow& w, int32_t firstEntry);
 
 }  // namespace sheet_editor

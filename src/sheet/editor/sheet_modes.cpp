@@ -109,11 +109,13 @@ platform::Status BookOfWorkLayer(SheetWindow& w) {
     return {};
 }
 
-// An empty page gets the floor-1 plan at 1/100 in the middle of the paper.
+// A page without a figure gets the floor-1 plan at 1/100 in the middle of the paper; what the page
+// held already (a form's title and frame) stays where it is.
 platform::Status FillEmptyPreviewPage(SheetWindow& w) {
-    if (sheet::GetSheetElementCount(Store(w), w.state.WorkLayer) != 0) return {};
+    if (HoldsFigure(Store(w), w.state.WorkLayer)) return {};
+    const int32_t first = sheet::GetSheetElementCount(Store(w), w.state.WorkLayer);
     platform::Status placed = MakeHeimenFig(w, 1, 0);
-    CentreOnPaper(w);
+    CentreOnPaper(w, first);
     return placed;
 }
 

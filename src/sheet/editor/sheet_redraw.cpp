@@ -58,21 +58,21 @@ void GridPass(float step, float end, DrawAt draw) {
 void DrawPaper(SheetWindow& w, platform::Canvas& box) {
     box.SetBackColor(kDeskColour);
     box.Cls();
-    float width = 0;
-    float height = 0;
-    static_cast<void>(print::GetPaperSize(w.services.printer, width, height));
+    const PaperOnPage paper = DrawnPaper(w);
     const print::PrintableArea area =
         print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
-    const double l = area.left;
-    const double t = area.top;
+    const double l = paper.left;
+    const double t = paper.top;
+    const double r = paper.right;
+    const double b = paper.bottom;
     box.SetDrawWidth(1);
     box.SetDrawStyle(platform::LineStyle::Solid);
     box.SetFillStyle(platform::FillPattern::Transparent);
-    box.Box(-l, -t, width - l, height - t, kPaperColour, platform::BoxFill::Filled);
+    box.Box(l, t, r, b, kPaperColour, platform::BoxFill::Filled);
     // The shadow is ten screen pixels whatever the zoom.
     const double s = platform::RoundHalfEven(w.view.TwipsPerPixelX() * 10);
-    box.Box(width - l, s - t, width - l + s, height - t + s, kShadowColour, platform::BoxFill::Filled);
-    box.Box(s - l, height - t, width - l + s, height - t + s, kShadowColour, platform::BoxFill::Filled);
+    box.Box(r, s + t, r + s, b + s, kShadowColour, platform::BoxFill::Filled);
+    box.Box(s + l, b, r + s, b + s, kShadowColour, platform::BoxFill::Filled);
 
     const float right = area.right - area.left;
     const float bottom = area.bottom - area.top;
@@ -87,7 +87,7 @@ void DrawPaper(SheetWindow& w, platform::Canvas& box) {
         GridPass(step, bottom, [&box, right, c](float p) { box.Line(0, p, right, p, c); });
         GridPass(step, right, [&box, bottom, c](float p) { box.Line(p, 0, p, bottom, c); });
     }
-    box.Box(-l, -t, width - l, height - t, kPaperBorderColour);
+    box.Box(l, t, r, b, kPaperBorderColour);
     box.Box(0, 0, right, bottom, kPrintableColour);
 }
 
@@ -149,6 +149,17 @@ void UpdateButtons(SheetWindow& w) {
 }
 
 }  // namespace
+
+PaperOnPage DrawnPaper(SheetWindow& w) {
+    float width = 0;
+    float height = 0;
+    static_cast<void>(print::GetPaperSize(w.services.printer, width, height));
+    const print::PrintableArea area =
+        print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
+    const double l = area.left;
+    const double t = area.top;
+    return {-l, -t, width - l, height - t};
+}
 
 bool ShowsPaperFrame(int16_t mode) {
     switch (mode) {

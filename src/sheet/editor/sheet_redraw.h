@@ -19,6 +19,16 @@ inline constexpr platform::Color kPrintableColour = 0xC8C8C8;
 inline constexpr platform::Color kPlainGround = 0xFFFFFF;
 inline constexpr platform::Color kDebugGround = 0xE6F0F0;
 
+// The paper as the page draws it: the page's origin is the printable area's top-left corner, so the
+// paper's sheet starts at minus the printable area's offsets.
+struct PaperOnPage {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+PaperOnPage DrawnPaper(SheetWindow& w);
+
 // A grid pass whose lines would lie closer than this many device pixels is left out.
 inline constexpr double kMinGridPixels = 3.0;
 

@@ -154,6 +154,7 @@ struct PartHeader {
     int16_t kabeFlag = 0;
 };
 
+// A part file names itself after its file, not after the scratch layer it was copied into.
 platform::Status SaveLayerFile(const model::SheetStore& s, const std::filesystem::path& path,
                                model::SheetLayerIndex layer, const PartHeader* part) {
     if (!IsLayer(s, layer)) return platform::Error{"no such sheet layer"};
@@ -166,7 +167,7 @@ platform::Status SaveLayerFile(const model::SheetStore& s, const std::filesystem
         out.String(kJxpKabeFlag).Single(part->kabeFlag).EndRecord();
     }
     SectionHeader(out, kJxpInfoStrings, 1);
-    out.String(kJxpName).String(l.Name).EndRecord();
+    out.String(kJxpName).String(part ? path.stem().string() : l.Name).EndRecord();
     if (platform::Status s2 = WriteSheetEntities(s, layer, out); !s2) return s2;
     return platform::AtomicSaveBytes(path, platform::ToCp932(out.Text()));
 }

@@ -8,8 +8,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lisp/forms/lisp_forms_plugin.h"
 #include "model/sheet_layer_slots.h"
@@ -76,7 +79,25 @@ struct SeenEditor {
     bool bookThere = false;
     QString title;
     QImage picture;
+    // The buttons that show a key for a caption, and the form-object buttons that show no picture of
+    // the control they place.
+    std::vector<std::string> rawCaptions;
 };
+
+void LookForRawCaptions(const sheet_editor::CADForm& form, std::vector<std::string>& raw) {
+    for (const QToolBar* bar : form.findChildren<QToolBar*>()) {
+        if (!bar->isVisibleTo(&form)) continue;
+        for (QAction* action : bar->actions()) {
+            const auto* button = qobject_cast<const QToolButton*>(bar->widgetForAction(action));
+            if (button == nullptr || !action->isVisible() || action->objectName().isEmpty()) continue;
+            const bool pictured =
+                !button->icon().isNull() && button->toolButtonStyle() == Qt::ToolButtonIconOnly;
+            const bool formObject = bar->objectName() == "Toolbar6";
+            if (!pictured && (formObject || button->text() == action->objectName()))
+                raw.push_back(action->objectName().toStdString());
+        }
+    }
+}
 
 void WatchForSheetWindow(SeenEditor& seen, model::SheetStore& store, int tries = 300) {
     QTimer::singleShot(10, [&seen, &store, tries] {
@@ -92,6 +113,7 @@ void WatchForSheetWindow(SeenEditor& seen, model::SheetStore& store, int tries =
         seen.title = form->windowTitle();
         seen.bookThere = sheet::FindSheetBook(store, "印刷フォーム") != model::kNoSheetBook;
         seen.picture = form->grab().toImage();
+        LookForRawCaptions(*form, seen.rawCaptions);
         form->close();
     });
 }
@@ -113,25 +135,29 @@ TEST(LispPrintForm, AScriptsWorkspaceIsShownInThePrintFormEditor) {
     QTest::keyClicks(console->Text2,
                      "(host CadPolygon ws '((2000 . 5000) (7000 . 5000) (4500 . 2000)) 15 3 16711680 65280)");
     QTest::keyClick(console->Text2, Qt::Key_Return);
+    // Without flags: an outline of all three edges.
+    QTest::keyClicks(console->Text2, "(host CadPolygon ws '((2000 . 9000) (7000 . 9000) (4500 . 6000)) 15)");
+    QTest::keyClick(console->Text2, Qt::Key_Return);
     QTest::keyClicks(console->Text2, "(host CadDraw ws)");
     QTest::keyClick(console->Text2, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.mode, sheet_editor::kModePrintForm);
     EXPECT_TRUE(seen.bookThere);
     EXPECT_TRUE(seen.title.startsWith("印刷フォームエディタ")) << seen.title.toStdString();
+    EXPECT_EQ(seen.rawCaptions, std::vector<std::string>{});
     EXPECT_TRUE(testing_support::MatchesPicture(seen.picture, "lisp/forms/pictures/print_form_script.png",
                                                 {800, 48}));
-    // The book is gone, the workspace stays with both entries and one use.
+    // The book is gone, the workspace stays with its three entries and one use.
     EXPECT_EQ(sheet::FindSheetBook(store, "印刷フォーム"), model::kNoSheetBook);
     // The first result after the echo is the workspace's number.
     const std::string log = console->Log().toStdString();
     const std::string echoEnd = "(host CadDraw ws)\r\n";
     const size_t first = log.find(echoEnd) + echoEnd.size();
     const std::string number = log.substr(first, log.find("\r\n", first) - first);
-    EXPECT_EQ(log.substr(first + number.size()), "\r\nnil\r\nnil\r\nnil\r\n");
+    EXPECT_EQ(log.substr(first + number.size()), "\r\nnil\r\nnil\r\nnil\r\nnil\r\n");
     const model::SheetLayerIndex ws = model::FindSheetLayer(store, "$$temp" + number + "$$");
     ASSERT_NE(ws, model::kNoSheetLayer) << log;
-    EXPECT_EQ(store.LayerTable.At(ws).Count, 2);
+    EXPECT_EQ(store.LayerTable.At(ws).Count, 3);
     EXPECT_EQ(store.LayerTable.At(ws).UseCount, 1);
     EXPECT_EQ(ShownSheetWindow(), nullptr);
     EXPECT_TRUE(e.prompt.shown.empty());

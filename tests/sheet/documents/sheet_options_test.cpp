@@ -74,6 +74,9 @@ TEST(SheetOptions, AreaTextsAreCutToHundredthsAndSummedAsSingles) {
     EXPECT_EQ(b.Texts[10], "0.00");
     EXPECT_EQ(b.Texts[13], "2.50");
     EXPECT_EQ(b.Texts[14], "4.50");
+    // The site area is a single's half-sum: 2.30 x 1.00 / 2 reads 1.15 here as in the area table.
+    sheet::SetAreaTexts(b, items, static_cast<double>(2.30f * 1.0f / 2));
+    EXPECT_EQ(b.Texts[5], "1.15");
 }
 
 // Under a comma locale too: the texts go into the engine database.

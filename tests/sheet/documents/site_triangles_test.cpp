@@ -154,6 +154,11 @@ TEST(KyuusekiHyou, LandAreaIsRoundedDown) {
     const std::string text = sheet::KyuusekiHyouText({{50.0198f, 1.0f}});
     EXPECT_NE(text.find("1/2 = 25.0099"), std::string::npos) << text;
     EXPECT_NE(text.find("地積  25.00 ㎡"), std::string::npos) << text;
+    // A half-sum held as a single just below its printed value keeps that value: 2.30 x 1.00 halves to
+    // 1.1499999 as a single, printed 1.1500, and the area is 1.15, not 1.14.
+    const std::string near = sheet::KyuusekiHyouText({{2.30f, 1.0f}});
+    EXPECT_NE(near.find("1/2 = 1.1500"), std::string::npos) << near;
+    EXPECT_NE(near.find("地積  1.15 ㎡"), std::string::npos) << near;
 }
 
 class FixedSurface : public sheet::SheetTextSurface {

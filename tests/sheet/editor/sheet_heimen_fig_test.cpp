@@ -1,15 +1,19 @@
-// Floor-plan figures placed on the page, and the empty preview page that gets floor 1 centred on
-// the paper; the page buttons of the work page.
+// Floor-plan figures placed on the page, and the preview page without a figure that gets floor 1
+// centred on the paper it draws; the page buttons of the work page.
 #include "sheet/editor/sheet_heimen_fig.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "print/printer_info.h"
 #include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_page_button.h"
+#include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_books.h"
+#include "sheet/engine/sheet_create.h"
+#include "sheet/engine/sheet_entity_lookup.h"
 #include "sheet/engine/sheet_entries.h"
 #include "sheet/engine/sheet_groups.h"
 #include "sheet/engine/sheet_layers.h"
@@ -133,9 +137,10 @@ TEST(PreviewPage, AnEmptyPageGetsFloorOneInTheMiddleOfThePaper) {
         const Area a = LastArea(f.plan.sheet);
         EXPECT_EQ(a.code, 10 | 0x200 | 0x400) << mode;
         EXPECT_EQ(a.p2.x - a.p1.x, 5159);
-        // The selection's box is half-open: its right edge is one past the area's.
-        EXPECT_NEAR(a.p1.x + a.p2.x + 1, width + left, 1.0) << mode;
-        EXPECT_NEAR(a.p1.y + a.p2.y + 1, height + top, 1.0) << mode;
+        // The page's origin is the printable area's corner, so the paper runs from -left to
+        // width - left. The selection's box is half-open: its right edge is one past the area's.
+        EXPECT_NEAR(a.p1.x + a.p2.x + 1, width - 2 * left, 1.0) << mode;
+        EXPECT_NEAR(a.p1.y + a.p2.y + 1, height - 2 * top, 1.0) << mode;
         EXPECT_EQ(sheet::CountSheetSelection(f.plan.sheet), 0);
         EXPECT_TRUE(f.prompt.shown.empty());
     }
@@ -151,6 +156,86 @@ TEST(PreviewPage, APageWithEntriesStaysAsItIs) {
     const Area again = LastArea(f.plan.sheet);
     EXPECT_EQ(again.p1, placed.p1);
     EXPECT_EQ(again.p2, placed.p2);
+}
+
+struct FormEntry {
+    model::SheetEntryIndex entry;
+    model::SheetOp op;
+};
+
+// A form on the first page of 平面図: a title, a frame of two lines and an area of attribute 0, the
+// place a figure would go, with nothing drawn in it.
+std::vector<FormEntry> PutForm(model::SheetStore& store) {
+    const model::SheetBookIndex book = sheet::GetSheetBook(store, "平面図");
+    const model::SheetLayerIndex first = model::FindOrAddSheetLayer(
+        store, sheet::SheetBookAt(store, book).PageAt(model::SheetPageIndex{0}).LayerName, 0.01f);
+    model::SetCurSheetLayer(store, first);
+    sheet::SheetFont font;
+    font.Name = "ＭＳ ゴシック";
+    font.Size = 12;
+    std::vector<model::SheetEntryIndex> made = {
+        sheet::AddSheetText(store, {600, 300}, {4000, 600}, "平面図", font, 0, 0),
+        sheet::AddSheetLine(store, {300, 300}, {10000, 300}, 1, 0, 0),
+        sheet::AddSheetLine(store, {300, 300}, {300, 15000}, 1, 0, 0),
+        sheet::AddSheetArea(store, {600, 900}, {9000, 14000}),
+    };
+    std::vector<FormEntry> form;
+    for (model::SheetEntryIndex e : made) form.push_back({e, sheet::SheetEntryAt(store, e)});
+    // The title left selected from an earlier edit: it must not move with the figure.
+    sheet::SheetEntryAt(store, made[0]).OpFlags |= model::kSheetOpSelected;
+    return form;
+}
+
+TEST(PreviewPage, AFormWithoutAFigureGetsThePlanInTheMiddleOfThePaperDrawn) {
+    struct Paper {
+        const char* name;
+        int16_t orientation;
+        print::PrinterPixels pixels;
+    };
+    // Landscape turns the paper and the printable area; the offsets differ so that a mix-up shows.
+    const Paper papers[] = {
+        {"portrait", 1, {100, 100, 4760, 6814}},
+        {"landscape", 2, {150, 100, 6714, 4860}},
+    };
+    for (const Paper& paper : papers) {
+        PreviewFixture f;
+        f.printer.orientation = paper.orientation;
+        f.printer.pixels = paper.pixels;
+        model::SheetStore& store = f.plan.sheet;
+        const std::vector<FormEntry> form = PutForm(store);
+        const auto lines = store.SheetLines;
+        const auto texts = store.SheetTexts;
+        const model::SheetArea frameArea =
+            store.SheetAreas.Records[static_cast<size_t>(form.back().op.EntityIndex)];
+        ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0)) << paper.name;
+        ASSERT_EQ(model::GetCurSheetLayer(store), f.state.WorkLayer);
+        const Area a = LastArea(store);
+        EXPECT_EQ(a.code, 10 | 0x200 | 0x400) << paper.name;
+        // The redraw's own paper, and its middle.
+        const sheet_editor::PaperOnPage drawn = sheet_editor::DrawnPaper(f.w);
+        float width = 0;
+        float height = 0;
+        print::GetPaperSize(&f.printer, width, height);
+        EXPECT_NEAR(drawn.right - drawn.left, width, 0.01) << paper.name;
+        EXPECT_NEAR(drawn.left, -2.4 * paper.pixels.offsetX, 0.01) << paper.name;
+        EXPECT_NEAR(a.p1.x + a.p2.x + 1, drawn.left + drawn.right, 1.0) << paper.name;
+        EXPECT_NEAR(a.p1.y + a.p2.y + 1, drawn.top + drawn.bottom, 1.0) << paper.name;
+        // The form stays where it was, unselected.
+        for (const FormEntry& e : form)
+            EXPECT_EQ(sheet::SheetEntryAt(store, e.entry), e.op)
+                << paper.name << " entry " << e.entry.value();
+        // Their records as they were; the sheet undo's copies come after them.
+        const auto at = [&form](size_t k) { return static_cast<size_t>(form[k].op.EntityIndex); };
+        EXPECT_EQ(store.SheetTexts.Records[at(0)], texts.Records[at(0)]) << paper.name;
+        EXPECT_EQ(store.SheetLines.Records[at(1)], lines.Records[at(1)]) << paper.name;
+        EXPECT_EQ(store.SheetLines.Records[at(2)], lines.Records[at(2)]) << paper.name;
+        EXPECT_EQ(store.SheetAreas.Records[at(3)], frameArea) << paper.name;
+        EXPECT_EQ(sheet::CountSheetSelection(store), 0);
+        // Opened again, the page holds its figure and nothing moves.
+        const int16_t count = sheet::GetSheetElementCount(store, f.state.WorkLayer);
+        ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0));
+        EXPECT_EQ(sheet::GetSheetElementCount(store, f.state.WorkLayer), count) << paper.name;
+    }
 }
 
 TEST(PreviewPage, AnUnreachablePrinterWarnsOnceAndCentresOnThePaperAlone) {

@@ -183,15 +183,16 @@ TEST_F(JxpTest, OlderSectionsUnknownSectionsAndUnknownKeysAreRead) {
     EXPECT_EQ(s.SheetObjects.Records[0].Text1, "t");
 }
 
+// A part is registered from a scratch layer: the file names the part after itself.
 TEST_F(JxpTest, PartFilesCarryTheBasePointAndWallFlagRoundedHalfToEven) {
     model::SheetStore s;
-    const auto layer = model::NewSheetLayer(s, "部品");
-    ASSERT_TRUE(SaveBuhinFile(s, dir / "p.jxp", layer, 3, -1));
-    EXPECT_EQ(Cp932File(dir / "p.jxp"),
+    const auto layer = model::NewTempSheetLayer(s);
+    ASSERT_TRUE(SaveBuhinFile(s, dir / "部品.jxp", layer, 3, -1));
+    EXPECT_EQ(Cp932File(dir / "部品.jxp"),
               "\"infon\",3\r\n\"scale\",1\r\n\"basep\",3\r\n\"kabef\",-1\r\n\"infos\",1\r\n"
               "\"name\",\"部品\"\r\n");
     model::SheetLayerIndex copy = model::kNoSheetLayer;
-    ASSERT_TRUE(Load(s, dir / "p.jxp", copy));
+    ASSERT_TRUE(Load(s, dir / "部品.jxp", copy));
     EXPECT_EQ(part.PartBasePoint, 3);
     EXPECT_EQ(part.PartKabeFlag, -1);
     for (auto [text, expected] : {std::pair{"2.5", 2}, {"3.5", 4}, {"1.4999", 1}}) {

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "model/sheet_layer_slots.h"
@@ -30,7 +32,7 @@ BuhinSetForm::BuhinSetForm(QWidget* owner, model::SheetStore& store, std::filesy
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
       dataFolder_(std::move(dataFolder)),
-      prompt_(prompt),
+      prompt_(prompt, this),
       draw_(std::move(draw)) {
     setObjectName("BuhinSetForm");
     setFixedSize(400, 280);
@@ -101,6 +103,12 @@ void BuhinSetForm::SetBasePoint(int16_t kind) {
 
 void BuhinSetForm::Register() {
     const std::string folder = SavePath.empty() ? PartFolder(dataFolder_, mode_).string() : SavePath;
+    // The kind's folder is where the part tools look: a data folder that has none yet gets it, so the
+    // chooser starts there. One that cannot be made leaves the chooser to start where it can.
+    if (SavePath.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
     platform::SaveChoice choice;
     choice.title = "";
     choice.folder = folder;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/forms/owned_prompt.h"
 #include "platform/prompt.h"
 #include "sheet/documents/part_dialogs.h"
 #include "sheet/documents/part_preview.h"
@@ -48,7 +49,8 @@ class BuhinSetForm final : public QDialog {
 
     model::SheetStore& store_;
     std::filesystem::path dataFolder_;
-    platform::Prompt& prompt_;
+    // Its chooser and boxes stand over this dialog.
+    platform::OwnedPrompt prompt_;
     PartLayerDrawer draw_;
     model::SheetLayerIndex layer_ = model::kNoSheetLayer;
     int16_t mode_ = kPartZukei;

@@ -56,6 +56,7 @@
 #include "sheet/editor/sheet_toolbar_commands.h"
 #include "sheet/editor/sheet_view_zoom.h"
 #include "sheet/editor/sheet_wait.h"
+#include "summary/forms/toolbar_images.h"
 
 namespace sheet_editor {
 namespace {
@@ -117,8 +118,10 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     BuildLibraryPane();
 
     SheetEditorRun& run = plugins.Keep<SheetEditorRun>();
+    // Its boxes and file dialogs stand over this window, not over the plan window behind it.
+    prompt_ = std::make_unique<platform::OwnedPrompt>(app.prompt, this);
     window_ = std::unique_ptr<SheetWindow>(
-        new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan), {}});
+        new SheetWindow{plan, state_, *this, run, SheetServicesOf(plugins, app, plan, *prompt_), {}});
     SetupPrinterInfo(*window_, false);
     pointer_ = std::unique_ptr<SheetPointerWindow>(
         new SheetPointerWindow{*window_, *this, nullptr, {}, {}, {}, nullptr, {}});
@@ -222,6 +225,7 @@ void CADForm::BuildTopBar(QWidget* central) {
     combo3_->setGeometry(Px(90), Px(75), Px(1410), combo3_->sizeHint().height());
     QWidget* lineType = nullptr;
     toolbar1_ = BuildToolbar(ssPanel1_, "Toolbar1", Toolbar1Rows(), &lineType);
+    summary::BindToolbarImages(*toolbar1_, ButtonPictures());
     toolbar1_->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
     connect(toolbar1_, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
     toolbar1_->installEventFilter(this);
@@ -382,7 +386,7 @@ void CADForm::BuildModeBars() {
     settings->setObjectName("Command3(1)");
     settings->setGeometry(Px(1440), 0, Px(945), Px(285));
     auto* ssPanel13 = Panel(this, "SSPanel13");
-    BuildToolbar(ssPanel13, "Toolbar6", Toolbar6Rows());
+    summary::BindToolbarImages(*BuildToolbar(ssPanel13, "Toolbar6", Toolbar6Rows()), ButtonPictures());
     auto* ssPanel6 = Panel(this, "SSPanel6");
     Label(ssPanel6, "Label3", "開口幅")->hide();
     auto* text3 = new QLineEdit(ssPanel6);

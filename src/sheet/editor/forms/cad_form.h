@@ -15,6 +15,7 @@
 #include "editor/plugins.h"
 #include "model/app.h"
 #include "model/plan.h"
+#include "platform/forms/owned_prompt.h"
 #include "platform/result.h"
 #include "sheet/documents/part_dialogs.h"
 #include "sheet/editor/setback_guides.h"
@@ -262,6 +263,7 @@ class CADForm final : public QMainWindow,
 
     std::filesystem::path programFolder_;
     SheetWindowState state_;
+    std::unique_ptr<platform::OwnedPrompt> prompt_;
     std::unique_ptr<SheetWindow> window_;
     SheetOverlayItems overlay_;
     std::unique_ptr<SheetPointerWindow> pointer_;

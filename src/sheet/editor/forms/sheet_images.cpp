@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <array>
 #include <functional>
 #include <string_view>
@@ -77,6 +78,56 @@ QIcon AreaZoom() {
     });
 }
 
+// A page step: a triangle pointing back (left) or on (right).
+QIcon PageStep(bool next) {
+    return Draw([next](QPainter& p) {
+        p.setBrush(kBlue);
+        p.setPen(QPen(kBlue, 1));
+        const double tip = next ? 19 : 5;
+        const double base = next ? 7 : 17;
+        p.drawPolygon(QPolygonF({QPointF(base, 5), QPointF(tip, 12), QPointF(base, 19)}));
+    });
+}
+
+QIcon SaveDisk() {
+    return Draw([](QPainter& p) {
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(4, 4, 16, 16));
+        p.setBrush(kBlue);
+        p.drawRect(QRectF(8, 4, 8, 5));
+        p.drawRect(QRectF(7, 13, 10, 7));
+    });
+}
+
+// The form objects as the controls they stand for.
+QIcon FormObject(std::string_view kind) {
+    return Draw([kind](QPainter& p) {
+        p.setBrush(kPaper);
+        if (kind == "ObjOption") {
+            p.drawEllipse(QPointF(12, 12), 7, 7);
+            p.setBrush(kInk);
+            p.drawEllipse(QPointF(12, 12), 3, 3);
+        } else if (kind == "ObjCheck") {
+            p.drawRect(QRectF(5, 5, 14, 14));
+            p.drawPolyline(QPolygonF({QPointF(8, 12), QPointF(11, 16), QPointF(17, 8)}));
+        } else if (kind == "ObjCombo") {
+            p.drawRect(QRectF(2, 7, 20, 10));
+            p.setBrush(kInk);
+            p.drawPolygon(QPolygonF({QPointF(14, 10), QPointF(20, 10), QPointF(17, 14)}));
+        } else if (kind == "ObjText") {
+            p.drawRect(QRectF(2, 7, 20, 10));
+            p.drawLine(QPointF(6, 9), QPointF(6, 15));
+        } else if (kind == "ObjCommand") {
+            p.setBrush(QColor(220, 220, 220));
+            p.drawRoundedRect(QRectF(2, 7, 20, 10), 3, 3);
+        } else {
+            // The script: a sheet of lines.
+            p.drawRect(QRectF(5, 3, 14, 18));
+            for (int y : {8, 12, 16}) p.drawLine(QPointF(8, y), QPointF(16, y));
+        }
+    });
+}
+
 void Add(summary::ToolbarImageList& list, std::string_view key, const QIcon& image) {
     list.emplace_back(QtName(key), image);
 }
@@ -103,6 +154,16 @@ summary::ToolbarImageList ImageList4() {
     Add(list, editor::keys::kZoomUp, Zoom(true));
     Add(list, editor::keys::kZoomDown, Zoom(false));
     Add(list, editor::keys::kAreaZoom, AreaZoom());
+    return list;
+}
+
+summary::ToolbarImageList ButtonPictures() {
+    summary::ToolbarImageList list;
+    Add(list, keys::kBack, PageStep(false));
+    Add(list, keys::kNext, PageStep(true));
+    Add(list, keys::kSave, SaveDisk());
+    for (std::string_view kind : {"ObjOption", "ObjCheck", "ObjCombo", "ObjText", "ObjCommand", "ObjScript"})
+        Add(list, kind, FormObject(kind));
     return list;
 }
 

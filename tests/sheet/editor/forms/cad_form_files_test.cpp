@@ -5,9 +5,13 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
@@ -16,12 +20,18 @@
 #include "elements/fixtures/forms/thumbnail_layout.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_widget.h"
+#include "platform/forms/qt_prompt.h"
+#include "platform/text_codec.h"
 #include "print/fake_printer.h"
 #include "print/sample_plan.h"
+#include "sheet/documents/forms/buhin_select_form.h"
 #include "sheet/documents/forms/buhin_set_form.h"
+#include "sheet/documents/site_figures.h"
 #include "sheet/editor/forms/cad_form.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
 #include "sheet/editor/sheet_modes.h"
+#include "sheet/editor/sheet_page_button.h"
+#include "sheet/engine/sheet_books.h"
 #include "sheet/engine/sheet_create.h"
 #include "sheet/engine/sheet_extents.h"
 #include "sheet/engine/sheet_layers.h"
@@ -29,6 +39,7 @@
 #include "sheet/engine/sheet_text_file.h"
 #include "support/on_modal.h"
 #include "support/picture_check.h"
+#include "support/temp_dir.h"
 #include "support/widget_app.h"
 
 namespace {
@@ -206,6 +217,155 @@ TEST(CADFormFiles, TheLibraryTabsAndLettersThatSpareTheGridBox) {
     text4->clearFocus();
     QTest::keyClick(w.form.get(), Qt::Key_X);
     EXPECT_EQ(w.Count(page), before);
+}
+
+// 編集→図形ライブラリ登録 in the preview: the real registration dialog writes the selection as a
+// drawing part under the name chosen, the window keeps its page caption, and the palette's 図形入力
+// lists the part among the drawing parts.
+TEST(CADFormFiles, APartRegisteredFromTheEditMenuIsListedByThePartTool) {
+    FilesWindow w;
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(w.form->Window(), sheet_editor::kModeHeimenPreview));
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    sheet_editor::PageButton(w.form->Window());
+    const QString caption = w.form->windowTitle();
+    ASSERT_TRUE(caption.endsWith(" - ページ1")) << caption.toStdString();
+    sheet::SelectSheetElement(w.plan.sheet, sheet::AddSheetLine(w.plan.sheet, {0, 0}, {1500, 900}, 0, 0, 0),
+                              sheet::OnOff::On);
+    // A data folder that has no parts folder yet, as the program ships.
+    const fs::path file = w.app.dataFolder / "部品" / "扉.jxp";
+    ASSERT_FALSE(fs::exists(file.parent_path()));
+    w.prompt.chosenPaths.push_back(file.string());
+    bool registered = false;
+    testing_support::OnModal<sheet::BuhinSetForm>([&](sheet::BuhinSetForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "図形登録");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        registered = !dialog.isVisible();
+        if (dialog.isVisible()) dialog.reject();
+    });
+    QAction* record = w.form->findChild<QAction*>("mnuRecordLibrary");
+    ASSERT_NE(record, nullptr);
+    record->trigger();
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(w.prompt.choosers.size(), 1u);
+    EXPECT_EQ(w.prompt.choosers[0].folder, (w.app.dataFolder / "部品").string());
+    EXPECT_EQ(w.prompt.choosers[0].fileName, "");
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(w.form->windowTitle(), caption);
+    // The part names itself after its file.
+    const std::string written = platform::FromCp932(testing_support::ReadFile(file));
+    EXPECT_NE(written.find("扉"), std::string::npos);
+    EXPECT_EQ(written.find("$$temp"), std::string::npos);
+
+    std::vector<std::string> listed;
+    testing_support::OnModal<sheet::BuhinSelectForm>([&](sheet::BuhinSelectForm& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("File1");
+        for (int row = 0; list != nullptr && row < list->count(); ++row)
+            listed.push_back(list->item(row)->text().toStdString());
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    auto* ribbon = w.form->findChild<QAbstractButton*>("SSRibbon1(8)");
+    ASSERT_NE(ribbon, nullptr);
+    QTest::mouseClick(ribbon, Qt::LeftButton);
+    EXPECT_EQ(listed, std::vector<std::string>{"扉.jxp"});
+}
+
+// 印刷ﾌｫｰﾑを開く on a form file cut short: the print-form editor says which file and why, adds no
+// page for it and leaves the page shown as it was.
+TEST(CADFormFiles, ADamagedFormFileIsRefusedWithItsReason) {
+    FilesWindow w;
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(w.form->Window(), sheet_editor::kModePrintForm));
+    w.form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
+    model::SheetStore& store = w.plan.sheet;
+    const model::SheetLayerIndex page = w.form->State().WorkLayer;
+    sheet::AddSheetLine(store, {0, 0}, {1500, 900}, 0, 0, 0);
+    const fs::path file = w.dir / "A4.jxp";
+    const model::SheetLayerIndex form = model::NewTempSheetLayer(store);
+    model::SetCurSheetLayer(store, form);
+    for (int i = 0; i < 20; ++i) sheet::AddSheetLine(store, {0, i * 100}, {3000, i * 100}, 0, 0, 0);
+    ASSERT_TRUE(sheet::SaveSheetFile(store, file, form));
+    model::ReleaseSheetLayer(store, form);
+    model::SetCurSheetLayer(store, page);
+    const std::string whole = testing_support::ReadFile(file);
+    testing_support::WriteFile(file, whole.substr(0, whole.size() / 2));
+    const model::SheetBookIndex book{w.form->State().CurBook};
+    const int16_t pages = sheet::GetSheetBookPageCount(store, book);
+    const int16_t entries = w.Count(page);
+    const QString caption = w.form->windowTitle();
+
+    w.prompt.chosenPaths.push_back(file.string());
+    QAction* open = w.form->findChild<QAction*>("mnuCADOpen");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_EQ(w.prompt.shown.size(), 1u);
+    const std::string& said = w.prompt.shown[0].text;
+    EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+    EXPECT_NE(said.find(sheet_editor::kReadFailed), std::string::npos) << said;
+    EXPECT_NE(said.find(sheet_editor::kReadDamaged), std::string::npos) << said;
+    EXPECT_EQ(w.prompt.shown[0].icon, platform::PromptIcon::Error);
+    EXPECT_EQ(sheet::GetSheetBookPageCount(store, book), pages);
+    EXPECT_EQ(w.form->State().WorkLayer, page);
+    EXPECT_EQ(model::GetCurSheetLayer(store), page);
+    EXPECT_EQ(w.Count(page), entries);
+    EXPECT_EQ(w.form->windowTitle(), caption);
+}
+
+// With the program's own prompt, the sheet window's file dialogs and boxes stand over the window
+// that opened them, not over the plan window: the form file's chooser and the site transfer's box over
+// the sheet window, the part registration's chooser over the registration dialog.
+TEST(CADFormFiles, DialogsOpenOverTheWindowThatOpenedThem) {
+    FilesWindow w;
+    QWidget planWindow;
+    platform::QtPrompt qtPrompt(&planWindow);
+    model::App app(qtPrompt, w.settings);
+    app.programFolder = w.app.programFolder;
+    app.dataFolder = w.app.dataFolder;
+    std::unique_ptr<sheet_editor::CADForm> form = sheet_editor::MakeCADForm(w.plugins, app, w.plan);
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(form->Window(), sheet_editor::kModeHeimenPreview));
+    form->resize(900, 700);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+    QWidget* chooserOwner = nullptr;
+    testing_support::OnModal<QFileDialog>([&](QFileDialog& dialog) {
+        chooserOwner = dialog.parentWidget();
+        dialog.reject();
+    });
+    form->findChild<QAction*>("mnuCADOpen")->trigger();
+    EXPECT_EQ(chooserOwner, form.get());
+
+    sheet::SelectSheetElement(w.plan.sheet, sheet::AddSheetLine(w.plan.sheet, {0, 0}, {1500, 900}, 0, 0, 0),
+                              sheet::OnOff::On);
+    QWidget* registration = nullptr;
+    QWidget* partChooserOwner = nullptr;
+    testing_support::OnModal<sheet::BuhinSetForm>([&](sheet::BuhinSetForm& dialog) {
+        registration = &dialog;
+        testing_support::OnModal<QFileDialog>([&](QFileDialog& chooser) {
+            partChooserOwner = chooser.parentWidget();
+            chooser.reject();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        if (dialog.isVisible()) dialog.reject();
+    });
+    form->findChild<QAction*>("mnuRecordLibrary")->trigger();
+    ASSERT_NE(registration, nullptr);
+    EXPECT_EQ(partChooserOwner, registration);
+
+    ASSERT_TRUE(sheet_editor::ChangeFormStyle(form->Window(), sheet_editor::kModeShikichi));
+    const model::SheetLayerIndex site = sheet::FindShikichiLayer(w.plan.sheet);
+    if (site != model::kNoSheetLayer) sheet::SheetLayerAt(w.plan.sheet, site).Count = 0;
+    QWidget* boxOwner = nullptr;
+    testing_support::OnModal<QMessageBox>([&](QMessageBox& box) {
+        boxOwner = box.parentWidget();
+        box.accept();
+    });
+    form->findChild<QAction*>("mnuShikichi_Gaikou")->trigger();
+    EXPECT_EQ(boxOwner, form.get());
+    // Afterwards the program's prompt stands over the plan window again.
+    EXPECT_EQ(qtPrompt.Owner(), &planWindow);
 }
 
 }  // namespace
