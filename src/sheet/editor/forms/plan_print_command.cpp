@@ -63,10 +63,13 @@ void PlanPrint(editor::Editor& e) {
         if (!state.AreaItems) return platform::Error{"area calculation: no table"};
         return *state.AreaItems;
     };
-    // The preview changes only the sheet, never the plan: the plan's undo history goes on after it.
     const platform::Status shown = CmdPreview(e, *form, kModeHeimenPreview);
     form.reset();
-    if (!shown) e.app.prompt.Message(shown.error().message, platform::PromptIcon::None);
+    if (!shown) {
+        e.app.prompt.Message(shown.error().message, platform::PromptIcon::None);
+        return;
+    }
+    e.view.NoUndoPoint();
 }
 
 }  // namespace sheet_editor

@@ -1,6 +1,6 @@
 // The plan window's 印刷 (Ctrl+P) in the real window offscreen: the sheet window opens modally as the
-// print preview of 平面図 with the floor-1 figure in the middle of an A4 page; a room drawn before
-// it can still be taken back with Ctrl+Z once it closes. Without a printer a box says so.
+// print preview of 平面図 with the floor-1 figure in the middle of an A4 page; the plan's undo
+// history restarts once it closes. Without a printer a box says so and the history stays.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "model/element_builders.h"
 #include "model/sheet_layer_slots.h"
 #include "model/undo_ring.h"
 #include "print/fake_printer.h"
@@ -66,15 +65,10 @@ struct PrintingEditor : StartedEditor {
     bool StartWith(print_testing::FakePrinter& printer) {
         if (!Start()) return false;
         run.plugins.Lend<print::PrinterAccess>(&printer);
-        // A room drawn on floor 1, with its undo point, that Ctrl+Z should take away.
-        rooms = run.plan.elements.LayerHeads[model::LayerRoom1].Count;
-        model_testing::AddElement(run.plan, model::LayerRoom1, model::KindRoom,
-                                  {{0, 0}, {910, 0}, {910, 910}, {0, 910}});
+        // Something to undo, so that a restarted history shows.
         run.editor->view.UndoPoint();
         return model::CanUndo(run.undo);
     }
-    int16_t RoomCount() const { return run.plan.elements.LayerHeads[model::LayerRoom1].Count; }
-    int16_t rooms = 0;
 };
 
 TEST(PlanPrint, CtrlPOpensThePreviewOfFloorOneOnA4) {
@@ -104,15 +98,8 @@ TEST(PlanPrint, CtrlPOpensThePreviewOfFloorOneOnA4) {
     EXPECT_GT(sheet::GetSheetElementCount(store, page), 0);
     EXPECT_EQ(e.run.plugins.Keep<print::PrintRun>().FigureSettings.FloorMask & 1, 1);
     EXPECT_EQ(ShownSheetWindow(), nullptr);
+    EXPECT_FALSE(model::CanUndo(e.run.undo));
     EXPECT_TRUE(e.prompt.shown.empty());
-    // The room drawn before the preview is still the last thing to take back.
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(e.zumen().Button("kUndo")->isEnabled());
-    ASSERT_EQ(e.RoomCount(), e.rooms + 1);
-    e.frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e.frame()));
-    e.Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(e.RoomCount(), e.rooms);
 }
 
 TEST(PlanPrint, WithoutAPrinterABoxSaysSoAndTheHistoryStays) {
