@@ -4,6 +4,7 @@
 // link exports drive it with options set in code. The plan window's command "kBitmap" opens the
 // window lent to the registry on a copy of the plan without its generated walls, columns and outlines.
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,10 @@ struct DrawnPicture {
     std::optional<MobilePicture> mobile;
 };
 DrawnPicture DrawBySize(const ImageSizeInputs& in, const ImageExportOptions& o, int16_t floor);
+
+// The preview's picture in a side x side box: the typed size's proportions when that size is selected
+// and typed as two sizes the boxes take, else the whole box.
+QSize PreviewPixels(const ImageExportOptions& o, int32_t side);
 
 // What a save reports as it goes; each answers false to stop.
 struct SaveProgress {

@@ -171,7 +171,13 @@ TEST(ImageFiles, IdentifyReadsTheTypeSizeResolutionAndQuality) {
     ASSERT_GT(header.size(), 30u);
     EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(header[28])), 24);  // bits per pixel
 
-    // The selected type decides the format and the ending.
+    // A picture name's ending decides between JPEG and bitmap; other names take the selected type.
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.jpg", FileType::Bmp), FileType::Jpg);
+    EXPECT_EQ(print::TypeOfChosenName("/d/PLAN.JPEG", FileType::Bmp), FileType::Jpg);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.bmp", FileType::Jpg), FileType::Bmp);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan", FileType::Jpg), FileType::Jpg);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.png", FileType::Bmp), FileType::Bmp);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.jpg", FileType::Emf), FileType::Emf);
     EXPECT_EQ(print::PictureTarget("/d/plan.jpeg", FileType::Jpg), "/d/plan.jpeg");
     EXPECT_EQ(print::PictureTarget("/d/PLAN.JPG", FileType::Jpg), "/d/PLAN.JPG");
     EXPECT_EQ(print::PictureTarget("/d/plan.jpg", FileType::Bmp), "/d/plan.bmp");
@@ -181,6 +187,23 @@ TEST(ImageFiles, IdentifyReadsTheTypeSizeResolutionAndQuality) {
     const auto jpeg = x.dir / "plan.jpeg";
     ASSERT_TRUE(print::SavePicture(in, o, 1, jpeg).status);
     EXPECT_EQ(Identify(jpeg, "%m"), "JPEG");
+}
+
+TEST(ImageFiles, ThePreviewTakesTheTypedSizesProportions) {
+    ImageExportOptions o;
+    print::SelectSize(o, print::SizeOption::Typed);
+    struct Case {
+        const char *w, *h;
+        QSize pixels;
+    };
+    for (const Case& c : {Case{"640", "480", QSize(186, 140)}, Case{"300", "600", QSize(93, 186)},
+                          Case{"9999", "10", QSize(186, 1)}, Case{"abc", "480", QSize(186, 186)}}) {
+        print::SetSizeText(o, 0, c.w);
+        print::SetSizeText(o, 1, c.h);
+        EXPECT_EQ(print::PreviewPixels(o, 186), c.pixels) << c.w << " x " << c.h;
+    }
+    print::SelectSize(o, print::SizeOption::Screen);
+    EXPECT_EQ(print::PreviewPixels(o, 186), QSize(186, 186));
 }
 
 TEST(ImageFiles, AStoppedWriteLeavesNoFileAndTheOldTargetAlone) {

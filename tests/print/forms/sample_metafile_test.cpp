@@ -23,6 +23,7 @@
 #include "model/plan_file/plan_file.h"
 #include "model/sheet_row_store.h"
 #include "platform/canvas_painter.h"
+#include "platform/log.h"
 #include "platform/settings_store.h"
 #include "print/floor_extents.h"
 #include "print/metafile_export.h"
@@ -241,6 +242,34 @@ TEST(SampleMetafile, TheBatchExportOfATypedSizeIsDrawnAtThatSize) {
             if (qGray(drawn.pixel(x, y)) < 128) dark |= QRect(x, y, 1, 1);
     // The floor is wider than high: it spans the width but for the margins of the scale.
     EXPECT_GT(dark.width(), 900) << dark.width() << " x " << dark.height();
+}
+
+}  // namespace
+
+namespace {
+
+// A batch task's size beyond what the window's boxes take is used as it stands, and said in the log.
+TEST(SampleMetafile, ABatchSizeBeyondTheBoxesIsLogged) {
+    SampleFloors s;
+    ASSERT_TRUE(s.read);
+    editor::PlanImageExport* writer = editor::PlanImageExportOf(s.plugins);
+    ASSERT_NE(writer, nullptr);
+    editor::PlanImageRequest request;
+    request.width = 99999;
+    request.height = 99999;
+    platform::LogCapture log;
+    ASSERT_TRUE(writer->ExportPlanImage(s.plan, s.app, request, s.dir / "large.emf"));
+    EXPECT_NE(
+        log.Text().find("the image task's size 99999 x 99999 lies outside the window's 10 to 9999 pixels"),
+        std::string::npos)
+        << log.Text();
+    EXPECT_EQ(testing_support::CheckEmf(s.dir / "large.emf", "device=99999,99999"), 0);
+
+    platform::LogCapture quiet;
+    request.width = 1000;
+    request.height = 800;
+    ASSERT_TRUE(writer->ExportPlanImage(s.plan, s.app, request, s.dir / "typed.emf"));
+    EXPECT_EQ(quiet.Text().find("lies outside"), std::string::npos) << quiet.Text();
 }
 
 }  // namespace
