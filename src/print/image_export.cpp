@@ -116,10 +116,11 @@ QSize PreviewPixels(const ImageExportOptions& o, int32_t side) {
 }
 
 SaveResult SavePicture(const ImageSizeInputs& in, const ImageExportOptions& o, int16_t floor,
-                       const std::filesystem::path& target, const SaveProgress& progress) {
+                       const std::filesystem::path& target, const SaveProgress& progress,
+                       const std::function<DrawnPicture()>& draw) {
     if (o.fileType == FileType::Emf)
         return {false, MakeMetaFileHeimen(in.metafile, ExportDisplay(o, floor), target)};
-    const DrawnPicture drawn = DrawBySize(in, o, floor);
+    const DrawnPicture drawn = draw ? draw() : DrawBySize(in, o, floor);
     if (progress.drawn && !progress.drawn()) return {true, {}};
     if (drawn.image.isNull())
         return {false, platform::Error("the plan holds nothing to draw at this size: " + target.string())};

@@ -51,8 +51,10 @@ struct SaveResult {
     bool stopped = false;
     platform::Status status;
 };
+// draw: the picture of a mode without a floor (the perspective, an elevation); none draws the floor.
 SaveResult SavePicture(const ImageSizeInputs& in, const ImageExportOptions& o, int16_t floor,
-                       const std::filesystem::path& target, const SaveProgress& progress = {});
+                       const std::filesystem::path& target, const SaveProgress& progress = {},
+                       const std::function<DrawnPicture()>& draw = {});
 
 // The export window, lent by the forms.
 class ImageExportWindow {

@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <system_error>
 
 #include "model/ini_helpers.h"
@@ -315,7 +316,16 @@ bool PersSaveForm::ProgressShown() const {
 
 void PersSaveForm::Preview() {
     Lead1->setPixmap({});
-    if (exportKind_ != 1 || inputs_ == nullptr) return;
+    if (exportKind_ != 1) {
+        // The perspective shows its picture, an elevation is rendered at the screen's 1:100.
+        QImage view = viewPicture_;
+        if (exportKind_ == 2 && views_ != nullptr)
+            view = MakePrinterSizeRitumen(*views_, elevationSide_, 1.0);
+        Lead1->setPixmap(QPixmap::fromImage(view));
+        Lead1->repaint();
+        return;
+    }
+    if (inputs_ == nullptr) return;
     const QSize pixels = PreviewPixels(options_, kPreviewSide);
     const QImage image =
         MakeSizeHeimen(*inputs_, ExportDisplay(options_, exportFloor_), pixels.width(), pixels.height());
@@ -440,7 +450,13 @@ void PersSaveForm::Command1_Click(int index) {
         QApplication::restoreOverrideCursor();
         return EndSave(false);
     }
-    const SaveResult saved = SavePicture(*inputs_, written, exportFloor_, target, progress);
+    // The perspective and the elevation draw by the mode's own sizes.
+    std::function<DrawnPicture()> byMode;
+    if (exportKind_ != 1 && views_ != nullptr)
+        byMode = [this, &written] {
+            return DrawViewBySize(*views_, *inputs_, written, exportKind_, elevationSide_, viewPicture_);
+        };
+    const SaveResult saved = SavePicture(*inputs_, written, exportFloor_, target, progress, byMode);
     QApplication::restoreOverrideCursor();
     if (saved.stopped) return EndSave(false);
     if (!saved.status) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <algorithm>
 #include <cstdlib>
@@ -25,11 +28,15 @@
 #include "platform/canvas_painter.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "print/elevation_fake_renderer.h"
 #include "print/floor_extents.h"
+#include "print/forms/pers_save_form.h"
+#include "print/image_sizes.h"
 #include "print/metafile_export.h"
 #include "print/print_figure_source.h"
 #include "print/print_run.h"
 #include "print/sample_plan.h"
+#include "print/view_image_sizes.h"
 #include "sheet/engine/sheet_services_impl.h"
 #include "shell/subsystems.h"
 #include "support/emf_check.h"
@@ -270,6 +277,36 @@ TEST(SampleMetafile, ABatchSizeBeyondTheBoxesIsLogged) {
     request.height = 800;
     ASSERT_TRUE(writer->ExportPlanImage(s.plan, s.app, request, s.dir / "typed.emf"));
     EXPECT_EQ(quiet.Text().find("lies outside"), std::string::npos) << quiet.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// The export window's elevation mode, which no window of this edition opens, driven here: its
+// preview renders side 1 at the screen's 1:100, and OK writes that picture at that size.
+TEST(ImageExportViews, TheElevationModePreviewsAndSavesTheSideAtItsSize) {
+    SampleFloors s;
+    ASSERT_TRUE(s.read);
+    print_testing::FakeElevationRenderer renderer;
+    renderer.box = {0, 0, 0, 9000, 7000, 6000};
+    renderer.fill = 0x00FF00;
+    print::WorkPicture work;
+    const print::MetaFileInputs metafile = s.Inputs();
+    const print::ImageSizeInputs in{metafile, work, 96};
+    const print::ViewSizeInputs views{s.plan, renderer, work, 96, {}};
+    print::PersSaveForm form(s.prompt, s.dir.path());
+    form.SetInputs(&in);
+    form.SetViews(&views, {});
+    form.RitumenMode("", 1);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("立面図保存"));
+    EXPECT_EQ(form.Lead1->pixmap().size(), QSize(234, 268));
+    form.Option2[0]->click();
+    s.prompt.chosenPaths.push_back((s.dir / "side.jpg").string());
+    form.Command1[0]->click();
+    EXPECT_TRUE(s.prompt.shown.empty());
+    EXPECT_EQ(testing_support::RunProgram({"identify", "-format", "%m %wx%h", (s.dir / "side.jpg").string()}),
+              "JPEG 234x268");
 }
 
 }  // namespace
