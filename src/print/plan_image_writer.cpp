@@ -147,7 +147,8 @@ platform::Status PlanImageWriter::ExportPlanImage(const model::Plan& plan, model
                                                                     : "the link image's size ") +
                           std::to_string(request.width) + " x " + std::to_string(request.height) +
                           " lies outside the window's " + std::to_string(kSmallestBoxSize) + " to " +
-                          std::to_string(kLargestBoxSize) + " pixels; it is used as given: " + target.string());
+                          std::to_string(kLargestBoxSize) +
+                          " pixels; it is used as given: " + target.string());
     std::unique_ptr<model::Plan> copy = ExportCopy(plan);
     sheet::ClearSheetSelection(copy->sheet);
     PrintFigureSource& source = plugins_->Keep<PrintFigureSource>();

@@ -75,7 +75,8 @@ QImage MakePrinterSizePers(const ViewSizeInputs& in, QSize viewPicture, double f
     platform::ImageCanvas& work = in.work.Canvas(pixels, in.screenDpi);
     work.SetScaleMode(platform::ScaleUnits::Pixels);
     r.RestoreRenderView(work);
-    const bool completed = r.RenderModelView(static_cast<int16_t>(NearestEven(r.SavedViewAngle() * 180 / kPi)));
+    const bool completed =
+        r.RenderModelView(static_cast<int16_t>(NearestEven(r.SavedViewAngle() * 180 / kPi)));
     return Taken(in, completed);
 }
 
