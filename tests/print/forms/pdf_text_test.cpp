@@ -1,10 +1,11 @@
 // Texts printed through a print job onto Qt's PDF printer read back by poppler's pdftotext as they
 // were drawn: kanji that the CJK faces share with radicals and compatibility ideographs, and a digit
-// after Latin letters, in both faces the program prints with.
+// after Latin letters, in each face the program prints with.
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "print/forms/qt_printer_access.h"
@@ -28,7 +29,8 @@ TEST(PdfText, APrintedPdfReadsBackAsDrawn) {
     ASSERT_TRUE(job);
     platform::Canvas& canvas = job.value()->Canvas();
     int32_t y = 1000;
-    for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝"}) {
+    const std::vector<const char*> faces{"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"};
+    for (const char* face : faces) {
         platform::CanvasFont font;
         font.name = face;
         font.size = 12;
@@ -40,11 +42,11 @@ TEST(PdfText, APrintedPdfReadsBackAsDrawn) {
     }
     ASSERT_TRUE(job.value()->End());
     const std::string text = testing_support::RunProgram({"pdftotext", pdf.string(), "-"});
-    for (const char* drawn : {"平面図 玄関 子供室 見本", "LDK6帖 和室4.5帖 洋室1"}) {
-        // Once in each face.
-        const size_t first = text.find(drawn);
-        ASSERT_NE(first, std::string::npos) << drawn << " in\n" << text;
-        EXPECT_NE(text.find(drawn, first + 1), std::string::npos) << drawn << " in\n" << text;
+    // Each line once in each face.
+    for (const std::string drawn : {"平面図 玄関 子供室 見本", "LDK6帖 和室4.5帖 洋室1"}) {
+        size_t found = 0;
+        for (size_t at = text.find(drawn); at != std::string::npos; at = text.find(drawn, at + 1)) ++found;
+        EXPECT_EQ(found, faces.size()) << drawn << " in\n" << text;
     }
 }
 
