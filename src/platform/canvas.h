@@ -243,6 +243,8 @@ class Canvas {
     }
 
   private:
+    // What the device lets through before any clip region is selected.
+    CanvasRegion UnclippedArea() const;
     enum class PathState { None, Open, Closed };
 
     void PolylineImpl(const std::vector<DevicePoint>& points);

@@ -3,6 +3,19 @@
 #include "platform/canvas_log_line.h"
 
 namespace platform {
+namespace {
+
+// A metafile's picture is what was drawn, not its reference device: with no clip region it may be
+// drawn anywhere, as far as its records reach.
+constexpr int32_t kFarInMetafile = 1 << 24;
+
+}  // namespace
+
+CanvasRegion Canvas::UnclippedArea() const {
+    if (device_.Kind() == DeviceKind::Metafile)
+        return CanvasRegion::FromRect(-kFarInMetafile, -kFarInMetafile, kFarInMetafile, kFarInMetafile);
+    return CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
+}
 
 // ---- Regions and clipping ------------------------------------------------------------------------
 
@@ -38,12 +51,12 @@ void Canvas::ExtSelectClipRgn(const CanvasRegion* region, RegionCombine mode) {
         return;
     }
     if (!clip_ && mode == RegionCombine::And &&
-        QRect(0, 0, PixelWidth(), PixelHeight()).contains(region->BoundingRect())) {
+        UnclippedArea().BoundingRect().contains(region->BoundingRect())) {
         // Inside the device, the region is its own intersection with the device: the path arithmetic,
         // dearer than what a room draws under it, is skipped.
         clip_ = *region;
     } else {
-        CanvasRegion current = clip_ ? *clip_ : CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
+        CanvasRegion current = clip_ ? *clip_ : UnclippedArea();
         clip_ = current.Combined(*region, mode);
     }
     device_.SetClip(clip_->Path());
@@ -54,7 +67,7 @@ void Canvas::IntersectClipRect(int32_t left, int32_t top, int32_t right, int32_t
         Record((LogLine("IntersectClipRect") << DevicePoint{left, top} << DevicePoint{right, bottom}).Take());
     }
     CanvasRegion box = CanvasRegion::FromRect(left, top, right, bottom);
-    CanvasRegion current = clip_ ? *clip_ : CanvasRegion::FromRect(0, 0, PixelWidth(), PixelHeight());
+    CanvasRegion current = clip_ ? *clip_ : UnclippedArea();
     clip_ = current.Combined(box, RegionCombine::And);
     device_.SetClip(clip_->Path());
 }

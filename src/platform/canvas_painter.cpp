@@ -1,5 +1,6 @@
 #include "platform/canvas_painter.h"
 
+#include <QFont>
 #include <QPaintEngine>
 #include <algorithm>
 #include <array>
@@ -204,7 +205,16 @@ void PainterDevice::DrawText(const TextRun& run, RasterOp op) {
         cell.addPolygon(*run.background);
         p.fillPath(cell, ToQColor(run.backgroundColor));
     }
-    p.setFont(run.qfont);
+    if (Kind() == DeviceKind::Printer) {
+        // Shaping may pick a glyph that no character of the font maps to (a digit after Latin
+        // letters in the CJK faces), and a PDF reader then reads nothing for it: the printer takes
+        // each character's own glyph, as device text does.
+        QFont font = run.qfont;
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+        p.setFont(font);
+    } else {
+        p.setFont(run.qfont);
+    }
     p.setPen(ToQColor(run.color));
     for (const TextPiece& piece : run.pieces) {
         p.setTransform(piece.placement);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -143,7 +144,11 @@ EmfDevice::Bounds EmfDevice::BoundsOf(const QRectF& r) const {
 
 void EmfDevice::Grow(const QRectF& r) {
     if (finished_ || !r.isValid()) return;
-    Bounds b = BoundsOf(r);
+    Grow(BoundsOf(r));
+}
+
+void EmfDevice::Grow(const Bounds& b) {
+    if (finished_) return;
     if (bounds_.empty) {
         bounds_ = b;
         return;
@@ -168,6 +173,7 @@ void EmfDevice::SelectPen(const Pen& pen) {
     Put32(ColorRef(pen.color));
     Put32(0);
     Put32(0);
+    Put32(0);  // the unused style entry
     End(s, Rec::ExtCreatePen, bytes_.size());
     Simple(Rec::SelectObject, slot);
     if (penSlot_ != kNoHandle) Simple(Rec::DeleteObject, penSlot_);
@@ -332,14 +338,26 @@ void EmfDevice::PathFill(const QPainterPath& path) {
     End(s, Rec::EndPath, bytes_.size());
 }
 
-void EmfDevice::StrokePath(const QPainterPath& path, const Pen& pen, float, RasterOp op) {
+void EmfDevice::StrokePath(const QPainterPath& path, const Pen& pen, float miterLimit, RasterOp op) {
     if (finished_ || path.isEmpty() || pen.style == PenStyle::Null) return;
     SetRop(op);
     SelectPen(pen);
+    // A line covers the pixels of its rounded points, the last one included, and a wide pen half its
+    // width beyond them (a mitred corner up to the miter limit's share).
     const double half = pen.type == PenType::Geometric ? pen.width / 2.0 : 0.0;
-    const QRectF area = path.boundingRect().adjusted(-half, -half, half, half);
-    Grow(area);
-    Polys(Rec::PolyPolyline16, path, BoundsOf(area));
+    const double reach =
+        half *
+        (pen.type == PenType::Geometric && pen.join == PenJoin::Miter ? std::max(1.0f, miterLimit) : 1.0);
+    const auto e = static_cast<int32_t>(std::ceil(reach));
+    const QRectF r = path.boundingRect();
+    Bounds b;
+    b.left = Floor(r.left() + 0.5) - e;
+    b.top = Floor(r.top() + 0.5) - e;
+    b.right = Floor(r.right() + 0.5) + e;
+    b.bottom = Floor(r.bottom() + 0.5) + e;
+    b.empty = false;
+    Grow(b);
+    Polys(Rec::PolyPolyline16, path, b);
 }
 
 void EmfDevice::FillPath(const QPainterPath& path, const Brush& brush, BkMode bkMode, Color bkColor,
@@ -469,6 +487,10 @@ void EmfDevice::Clear(Color color) {
              RasterOp::CopyPen);
 }
 
+void EmfDevice::ShowAs(const QRectF& region, std::optional<QSize> pixels) {
+    if (!finished_) picture_ = Picture{region, pixels};
+}
+
 const std::string& EmfDevice::Finish() {
     if (finished_) return bytes_;
     // Back to the state of the start, which selects the stock objects again, then the recording's
@@ -483,13 +505,51 @@ const std::string& EmfDevice::Finish() {
     End(s, Rec::Eof, bytes_.size());
     finished_ = true;
 
-    // The header, over the place kept for it.
-    const Bounds b = bounds_.empty ? Bounds{0, 0, -1, -1, true} : bounds_;
-    const double mmX = size_.width() * 25.4 / dpi_.x(), mmY = size_.height() * 25.4 / dpi_.y();
-    const double hundredthsX = 2540.0 / dpi_.x(), hundredthsY = 2540.0 / dpi_.y();
-    std::string tail = bytes_.substr(static_cast<size_t>(emf::FixedSize(emf::LayoutOf(Rec::Header))) +
-                                     ((description_.size() * 2 + 3) & ~size_t{3}));
+    const size_t kept = static_cast<size_t>(emf::FixedSize(emf::LayoutOf(Rec::Header))) +
+                        ((description_.size() * 2 + 3) & ~size_t{3});
+    std::string tail = bytes_.substr(kept);
     bytes_.clear();
+
+    // The picture: the mapping that puts it at the device's corner goes first, before the first
+    // record, and the header describes the device of the picture's size.
+    Bounds b = bounds_.empty ? Bounds{0, 0, -1, -1, true} : bounds_;
+    QSize device = size_;
+    std::string mapping;
+    if (picture_) {
+        QRectF region = picture_->region.normalized();
+        if (!bounds_.empty) {
+            const QRectF drawn(QPointF(bounds_.left, bounds_.top),
+                               QPointF(bounds_.right + 1, bounds_.bottom + 1));
+            region = region.isEmpty() ? drawn : region.united(drawn);
+        }
+        if (!region.isEmpty()) {
+            const QSize pixels = picture_->pixels.value_or(QSize(
+                static_cast<int>(std::ceil(region.width())), static_cast<int>(std::ceil(region.height()))));
+            const double scale = std::min(pixels.width() / region.width(), pixels.height() / region.height());
+            const QPointF origin =
+                region.center() - QPointF(pixels.width() / scale / 2, pixels.height() / scale / 2);
+            constexpr int32_t kUnits = 1000;
+            const auto extent = static_cast<int32_t>(std::lround(scale * kUnits));
+            std::swap(bytes_, mapping);
+            Simple(Rec::SetMapMode, emf::kMapAnisotropic);
+            for (const auto& [type, x, y] :
+                 {std::tuple{Rec::SetWindowOrgEx, Floor(origin.x() + 0.5), Floor(origin.y() + 0.5)},
+                  std::tuple{Rec::SetWindowExtEx, kUnits, kUnits},
+                  std::tuple{Rec::SetViewportExtEx, extent, extent}}) {
+                const size_t at = Begin(type);
+                Put32(static_cast<uint32_t>(x));
+                Put32(static_cast<uint32_t>(y));
+                End(at, type, bytes_.size());
+            }
+            std::swap(bytes_, mapping);
+            b = Bounds{0, 0, pixels.width() - 1, pixels.height() - 1, false};
+            device = pixels;
+        }
+    }
+
+    // The header, over the place kept for it.
+    const double mmX = device.width() * 25.4 / dpi_.x(), mmY = device.height() * 25.4 / dpi_.y();
+    const double hundredthsX = 2540.0 / dpi_.x(), hundredthsY = 2540.0 / dpi_.y();
     size_t h = Begin(Rec::Header);
     PutRect(b);
     PutRect(Bounds{Floor(b.left * hundredthsX), Floor(b.top * hundredthsY),
@@ -497,17 +557,16 @@ const std::string& EmfDevice::Finish() {
                    Floor(std::ceil((b.bottom + 1) * hundredthsY)) - 1, false});
     Put32(emf::kSignature);
     Put32(0x10000);
-    const uint32_t headerSize = emf::FixedSize(emf::LayoutOf(Rec::Header)) +
-                                static_cast<uint32_t>((description_.size() * 2 + 3) & ~size_t{3});
-    Put32(static_cast<uint32_t>(headerSize + tail.size()));
+    const uint32_t headerSize = static_cast<uint32_t>(kept);
+    Put32(static_cast<uint32_t>(headerSize + mapping.size() + tail.size()));
     Put32(records_);
     Put16(kHandles);
     Put16(0);
     Put32(static_cast<uint32_t>(description_.size()));
     Put32(emf::FixedSize(emf::LayoutOf(Rec::Header)));
     Put32(0);
-    Put32(static_cast<uint32_t>(size_.width()));
-    Put32(static_cast<uint32_t>(size_.height()));
+    Put32(static_cast<uint32_t>(device.width()));
+    Put32(static_cast<uint32_t>(device.height()));
     Put32(static_cast<uint32_t>(std::lround(mmX)));
     Put32(static_cast<uint32_t>(std::lround(mmY)));
     Put32(0);
@@ -519,6 +578,7 @@ const std::string& EmfDevice::Finish() {
     for (char16_t c : description_) Put16(c);
     --records_;  // End counts the header, which was counted from the start
     End(h, Rec::Header, fixedEnd);
+    bytes_ += mapping;
     bytes_ += tail;
     return bytes_;
 }

@@ -5,6 +5,7 @@
 // and one unit of the recording is one pixel of that device. Finish closes the recording: the header
 // then holds the bounds of what was drawn and the frame in hundredths of a millimetre.
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,13 @@ class EmfDevice final : public CanvasDevice {
     void SetTextColor(Color color);
     // Background mode of later calls, recorded now.
     void SetBackgroundMode(BkMode mode);
+    // The picture the header gives from Finish on, the region of the recording that everything
+    // drawn is added to: a device of `pixels` at the device's resolution, the region scaled to fit
+    // it and centred, or without pixels the region at one unit a pixel. The region starts at the
+    // device's corner through a mapping set before the first record drawn, so that a reader's picture
+    // holds everything drawn and nothing lies at negative coordinates. Without it the header has the
+    // recording's own bounds and device.
+    void ShowAs(const QRectF& region, std::optional<QSize> pixels);
     // Closes the recording once and returns the metafile; later calls return the same bytes and
     // drawing after it records nothing.
     const std::string& Finish();
@@ -58,6 +66,7 @@ class EmfDevice final : public CanvasDevice {
     void PutRect(const Bounds& b);
     void Pad();
     void Grow(const QRectF& r);
+    void Grow(const Bounds& b);
     Bounds BoundsOf(const QRectF& r) const;
     void SelectPen(const Pen& pen);
     void SelectNullPen();
@@ -94,6 +103,11 @@ class EmfDevice final : public CanvasDevice {
     // The points of the record being written, kept between records.
     std::vector<QPoint> points_;
     std::vector<uint32_t> counts_;
+    struct Picture {
+        QRectF region;
+        std::optional<QSize> pixels;
+    };
+    std::optional<Picture> picture_;
 };
 
 // The file of a finished recording, written beside the target and renamed over it.

@@ -17,6 +17,10 @@ enum class Rec : uint32_t {
     PolyPolyline16 = 90,
     PolyPolygon16 = 91,
     Eof = 14,
+    SetWindowExtEx = 9,
+    SetWindowOrgEx = 10,
+    SetViewportExtEx = 11,
+    SetMapMode = 17,
     SetPolyFillMode = 19,
     SetRop2 = 20,
     SetBkMode = 18,
@@ -59,7 +63,7 @@ inline constexpr uint32_t FixedSize(const Layout& l) {
 }
 
 // clang-format off
-inline constexpr std::array<Layout, 26> kLayouts{{
+inline constexpr std::array<Layout, 30> kLayouts{{
     {Rec::Header, "EMR_HEADER", {{{"rclBounds", 16}, {"rclFrame", 16}, {"dSignature", 4}, {"nVersion", 4},
         {"nBytes", 4}, {"nRecords", 4}, {"nHandles", 2}, {"sReserved", 2}, {"nDescription", 4},
         {"offDescription", 4}, {"nPalEntries", 4}, {"szlDevice", 8}, {"szlMillimeters", 8},
@@ -70,6 +74,10 @@ inline constexpr std::array<Layout, 26> kLayouts{{
     {Rec::PolyPolyline16, "EMR_POLYPOLYLINE16", {{{"rclBounds", 16}, {"nPolys", 4}, {"cpts", 4}}}},
     {Rec::PolyPolygon16, "EMR_POLYPOLYGON16", {{{"rclBounds", 16}, {"nPolys", 4}, {"cpts", 4}}}},
     {Rec::Eof, "EMR_EOF", {{{"nPalEntries", 4}, {"offPalEntries", 4}, {"nSizeLast", 4}}}},
+    {Rec::SetWindowExtEx, "EMR_SETWINDOWEXTEX", {{{"szlExtent", 8}}}},
+    {Rec::SetWindowOrgEx, "EMR_SETWINDOWORGEX", {{{"ptlOrigin", 8}}}},
+    {Rec::SetViewportExtEx, "EMR_SETVIEWPORTEXTEX", {{{"szlExtent", 8}}}},
+    {Rec::SetMapMode, "EMR_SETMAPMODE", {{{"iMode", 4}}}},
     {Rec::SetPolyFillMode, "EMR_SETPOLYFILLMODE", {{{"iMode", 4}}}},
     {Rec::SetRop2, "EMR_SETROP2", {{{"iMode", 4}}}},
     {Rec::SetBkMode, "EMR_SETBKMODE", {{{"iMode", 4}}}},
@@ -98,10 +106,11 @@ inline constexpr std::array<Layout, 26> kLayouts{{
     // LogBrush: style, colour, hatch.
     {Rec::CreateBrushIndirect, "EMR_CREATEBRUSHINDIRECT", {{{"ihBrush", 4}, {"lbStyle", 4}, {"lbColor", 4},
         {"lbHatch", 4}}}},
-    // LogPenEx without a style array: penStyle, width, brushStyle, colour, hatch, numStyleEntries.
+    // LogPenEx: penStyle, width, brushStyle, colour, hatch, numStyleEntries, and the one style entry
+    // that the readers' structure declares, unused while numStyleEntries is 0.
     {Rec::ExtCreatePen, "EMR_EXTCREATEPEN", {{{"ihPen", 4}, {"offBmi", 4}, {"cbBmi", 4}, {"offBits", 4},
         {"cbBits", 4}, {"elpPenStyle", 4}, {"elpWidth", 4}, {"elpBrushStyle", 4}, {"elpColor", 4},
-        {"elpHatch", 4}, {"elpNumEntries", 4}}}},
+        {"elpHatch", 4}, {"elpNumEntries", 4}, {"elpStyleEntry", 4}}}},
 }};
 // clang-format on
 
@@ -130,5 +139,7 @@ inline constexpr uint32_t kStockBlackPen = 0x80000007;
 inline constexpr uint32_t kStockNullPen = 0x80000008;
 inline constexpr uint32_t kStockSystemFont = 0x8000000D;
 inline constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
+// The mapping mode of units scaled by the window and viewport extents.
+inline constexpr uint32_t kMapAnisotropic = 8;
 
 }  // namespace platform::emf

@@ -37,6 +37,13 @@ class ElevationRenderer {
     virtual bool RenderModelView(int16_t angleDegrees) = 0;
     // The stop request (Esc in the sheet window): the render under way ends at its next row.
     virtual void StopRendering() {}
+    // The renderer's view kept (the image export's perspective and elevation); false when it has
+    // none to keep.
+    virtual bool SaveRenderView() { return false; }
+    // The kept view onto the picture, the view adapted to the picture's size.
+    virtual void RestoreRenderView(platform::ImageCanvas& picture) { AttachRenderTarget(picture); }
+    // The kept view's angle, radians.
+    virtual double SavedViewAngle() const { return 0; }
 };
 
 }  // namespace print

@@ -1,5 +1,7 @@
 #include "print/image_export.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "editor/selection/selection_clear.h"
@@ -104,11 +106,21 @@ DrawnPicture DrawBySize(const ImageSizeInputs& in, const ImageExportOptions& o, 
     return {};
 }
 
+QSize PreviewPixels(const ImageExportOptions& o, int32_t side) {
+    const int32_t w = TypedPixels(o.widthText), h = TypedPixels(o.heightText);
+    if (o.size != SizeOption::Typed || w < 1 || h < 1) return QSize(side, side);
+    // The longer side fills the box, the other at least a pixel.
+    if (w >= h)
+        return QSize(side, std::max<int32_t>(1, static_cast<int32_t>(std::lround(1.0 * side * h / w))));
+    return QSize(std::max<int32_t>(1, static_cast<int32_t>(std::lround(1.0 * side * w / h))), side);
+}
+
 SaveResult SavePicture(const ImageSizeInputs& in, const ImageExportOptions& o, int16_t floor,
-                       const std::filesystem::path& target, const SaveProgress& progress) {
+                       const std::filesystem::path& target, const SaveProgress& progress,
+                       const std::function<DrawnPicture()>& draw) {
     if (o.fileType == FileType::Emf)
         return {false, MakeMetaFileHeimen(in.metafile, ExportDisplay(o, floor), target)};
-    const DrawnPicture drawn = DrawBySize(in, o, floor);
+    const DrawnPicture drawn = draw ? draw() : DrawBySize(in, o, floor);
     if (progress.drawn && !progress.drawn()) return {true, {}};
     if (drawn.image.isNull())
         return {false, platform::Error("the plan holds nothing to draw at this size: " + target.string())};

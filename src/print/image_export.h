@@ -4,6 +4,7 @@
 // link exports drive it with options set in code. The plan window's command "kBitmap" opens the
 // window lent to the registry on a copy of the plan without its generated walls, columns and outlines.
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,10 @@ struct DrawnPicture {
 };
 DrawnPicture DrawBySize(const ImageSizeInputs& in, const ImageExportOptions& o, int16_t floor);
 
+// The preview's picture in a side x side box: the typed size's proportions when that size is selected
+// and typed as two sizes the boxes take, else the whole box.
+QSize PreviewPixels(const ImageExportOptions& o, int32_t side);
+
 // What a save reports as it goes; each answers false to stop.
 struct SaveProgress {
     std::function<bool()> drawn;       // after the drawing
@@ -46,8 +51,10 @@ struct SaveResult {
     bool stopped = false;
     platform::Status status;
 };
+// draw: the picture of a mode without a floor (the perspective, an elevation); none draws the floor.
 SaveResult SavePicture(const ImageSizeInputs& in, const ImageExportOptions& o, int16_t floor,
-                       const std::filesystem::path& target, const SaveProgress& progress = {});
+                       const std::filesystem::path& target, const SaveProgress& progress = {},
+                       const std::function<DrawnPicture()>& draw = {});
 
 // The export window, lent by the forms.
 class ImageExportWindow {

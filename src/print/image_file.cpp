@@ -50,6 +50,14 @@ platform::Result<std::string> EncodePicture(const QImage& image, FileType type, 
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+FileType TypeOfChosenName(const std::filesystem::path& chosen, FileType selected) {
+    if (selected == FileType::Emf) return selected;
+    const std::string ext = Lower(chosen.extension().string());
+    if (IsJpegEnding(ext)) return FileType::Jpg;
+    if (ext == ".bmp") return FileType::Bmp;
+    return selected;
+}
+
 std::filesystem::path PictureTarget(const std::filesystem::path& chosen, FileType type) {
     const std::string ext = Lower(chosen.extension().string());
     if (type == FileType::Jpg && IsJpegEnding(ext)) return chosen;

@@ -18,6 +18,11 @@ int JpegQuality(int factor);
 // The picture as the bytes of its file; JPEG takes the quality factor.
 platform::Result<std::string> EncodePicture(const QImage& image, FileType type, int factor, double dpi);
 
+// The format of a chosen name with a type selected: a picture name's own ending decides between JPEG
+// (".jpg", ".jpeg", in any case) and bitmap (".bmp"); any other name, and every name with EMF
+// selected, takes the selected type.
+FileType TypeOfChosenName(const std::filesystem::path& chosen, FileType selected);
+
 // The name the file type writes: ".jpg" and ".jpeg" are JPEG names, ".bmp" and ".emf" the others';
 // any other ending is replaced by the type's, and a name without one gets it.
 std::filesystem::path PictureTarget(const std::filesystem::path& chosen, FileType type);

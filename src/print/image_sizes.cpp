@@ -46,6 +46,10 @@ QSize Limited(double w, double h) {
 
 }  // namespace
 
+QSize LimitedPixels(double w, double h) {
+    return Limited(RoundEven(w), RoundEven(h));
+}
+
 platform::ImageCanvas& WorkPicture::Canvas(QSize size, double pictureDpi) {
     if (!canvas || dpi != pictureDpi) {
         canvas = std::make_unique<platform::ImageCanvas>(size, 0xFFFFFF, pictureDpi);

@@ -36,6 +36,9 @@ struct PlanFrame {
 };
 PlanFrame HeimenFrame(const MetaFileInputs& in, const MetaFileOptions& options);
 
+// w x h rounded, the proportions kept so that neither side is above 2048.
+QSize LimitedPixels(double w, double h);
+
 // Pixels of the frame at the screen's 1:100 times factor, the larger side at most 2048.
 QSize ScaledPixels(const PlanFrame& frame, double factor, double dpi);
 

@@ -44,6 +44,10 @@ void MetaFileCanvas::InitMetaFile(ReferencePicture& reference) {
     device_->SetBackgroundMode(platform::BkMode::Transparent);
 }
 
+void MetaFileCanvas::ShowAs(const QRectF& region, std::optional<QSize> pixels) {
+    if (device_ != nullptr) device_->ShowAs(region, pixels);
+}
+
 const std::string& MetaFileCanvas::GetMetaFileHDC() {
     static const std::string kNone;
     if (device_ == nullptr) return kNone;

@@ -3,9 +3,12 @@
 // is made against the reference's size and resolution, and the picture-box properties are kept,
 // forwarded to the reference, or both, as the drawing routines expect of a picture box. The drawing
 // routines draw on Target(), whose scale origin is always 0, 0.
+#include <QRectF>
+#include <QSize>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -32,6 +35,8 @@ class MetaFileCanvas {
     void InitMetaFile(ReferencePicture& reference);
     // The recording's canvas; nullptr before InitMetaFile.
     platform::Canvas* hdc() { return target_.get(); }
+    // The picture the file gives, before the recording is closed (EmfDevice::ShowAs).
+    void ShowAs(const QRectF& region, std::optional<QSize> pixels);
     // Closes the recording once and returns the metafile; the same bytes on later calls.
     const std::string& GetMetaFileHDC();
     // The closed metafile to the file; a recording not closed yet writes nothing and says so.

@@ -1,6 +1,9 @@
 #include "print/metafile_export.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -73,6 +76,7 @@ platform::Status MakeMetaFileHeimen(const MetaFileInputs& in, const MetaFileOpti
         ApplyExportDisplay(in, options);
 
         double zoom = kScreenZoom;
+        QRectF asked;
         if (options.typedSize) {
             const int16_t f = options.floor;
             std::vector<int16_t> layers{f, static_cast<int16_t>(f + 3), static_cast<int16_t>(f + 6)};
@@ -83,6 +87,14 @@ platform::Status MakeMetaFileHeimen(const MetaFileInputs& in, const MetaFileOpti
             const bool found = !(box.min.x == none.min.x && box.min.y == none.min.y);
             zoom = TypedSizeZoom(found, static_cast<double>(box.max.x) - box.min.x,
                                  static_cast<double>(box.max.y) - box.min.y, *width, *height);
+            // The typed size is the picture: one tenth of it in the recording's units, about the
+            // floor's extents, shown at the size typed.
+            if (found) {
+                const QPointF centre((static_cast<double>(box.min.x) + box.max.x) / 2 / zoom,
+                                     (static_cast<double>(box.min.y) + box.max.y) / 2 / zoom);
+                const QSizeF tenth(*width / kSizeDivisor, *height / kSizeDivisor);
+                asked = QRectF(centre - QPointF(tenth.width() / 2, tenth.height() / 2), tenth);
+            }
         }
         figures.ZoomX = zoom;
         figures.ZoomY = zoom;
@@ -103,6 +115,7 @@ platform::Status MakeMetaFileHeimen(const MetaFileInputs& in, const MetaFileOpti
         MetaFileCanvas canvas;
         canvas.InitMetaFile(reference);
         DrawFloorInto(in, canvas, options.floor);
+        canvas.ShowAs(asked, options.typedSize ? std::optional<QSize>(pixels) : std::nullopt);
         canvas.GetMetaFileHDC();
         status = canvas.SaveFile(path);
     }

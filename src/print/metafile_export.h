@@ -2,6 +2,8 @@
 // The floor plan of one floor as an enhanced-metafile file: the figure settings are set from the
 // export's options for the drawing and put back afterwards, the scale is chosen from the typed size
 // (or the fixed 8 millimetres per pixel), and the floor is recorded against a hidden work picture.
+// The file's picture is the typed size, the records at one tenth of it magnified by the mapping, or
+// without one everything drawn at one unit a pixel.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

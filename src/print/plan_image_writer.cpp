@@ -23,6 +23,9 @@ namespace {
 
 constexpr int16_t kFloorRealistic = 0;
 constexpr double kUnshownDpi = 96;
+// The sizes the export window's boxes take; the batch and link files may give others.
+constexpr int32_t kSmallestBoxSize = 10;
+constexpr int32_t kLargestBoxSize = 9999;
 
 std::string LowerExtension(const std::filesystem::path& target) {
     std::string ext = target.extension().string();
@@ -137,6 +140,15 @@ platform::Status PlanImageWriter::ExportPlanImage(const model::Plan& plan, model
     if (request.width < 1 || request.height < 1)
         return platform::Error("no picture of " + std::to_string(request.width) + " x " +
                                std::to_string(request.height) + " pixels: " + target.string());
+    const auto outside = [](int32_t v) { return v < kSmallestBoxSize || v > kLargestBoxSize; };
+    if (outside(request.width) || outside(request.height))
+        platform::Log(LogCategory(), platform::LogLevel::Warning,
+                      (request.kind == editor::PlanImageKind::Batch ? "the image task's size "
+                                                                    : "the link image's size ") +
+                          std::to_string(request.width) + " x " + std::to_string(request.height) +
+                          " lies outside the window's " + std::to_string(kSmallestBoxSize) + " to " +
+                          std::to_string(kLargestBoxSize) +
+                          " pixels; it is used as given: " + target.string());
     std::unique_ptr<model::Plan> copy = ExportCopy(plan);
     sheet::ClearSheetSelection(copy->sheet);
     PrintFigureSource& source = plugins_->Keep<PrintFigureSource>();

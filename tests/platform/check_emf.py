@@ -7,13 +7,16 @@ file, EOF last, every object created once before it is selected or deleted and d
 Keys: description=TEXT (the description, NULs as |), bounds=l,t,r,b, frame=l,t,r,b,
 has=TYPE[,TYPE] (record types that must occur), lacks=TYPE[,TYPE], text=STRING (an EXTTEXTOUTW
 with this text), textcolor=HEX (an EMR_SETTEXTCOLOR of this 0x00BBGGRR value), fonts=H[,H] (the
-lfHeight of every EXTCREATEFONTINDIRECTW in order: negative a character height, positive a cell height).
+lfHeight of every EXTCREATEFONTINDIRECTW in order: negative a character height, positive a cell height),
+device=W,H (szlDevice), inside=1 (every point of the poly records, through the window origin and the
+window and viewport extents, lies inside the bounds).
 Prints one line per failure and exits 1 when any check failed.
 """
 import struct
 import sys
 
-NAMES = {1: "HEADER", 7: "POLYPOLYLINE", 8: "POLYPOLYGON", 14: "EOF", 18: "SETBKMODE", 19: "SETPOLYFILLMODE",
+NAMES = {1: "HEADER", 7: "POLYPOLYLINE", 8: "POLYPOLYGON", 9: "SETWINDOWEXTEX", 10: "SETWINDOWORGEX",
+         11: "SETVIEWPORTEXTEX", 14: "EOF", 17: "SETMAPMODE", 18: "SETBKMODE", 19: "SETPOLYFILLMODE",
          20: "SETROP2", 22: "SETTEXTALIGN", 24: "SETTEXTCOLOR", 25: "SETBKCOLOR", 33: "SAVEDC",
          34: "RESTOREDC", 37: "SELECTOBJECT", 39: "CREATEBRUSHINDIRECT", 40: "DELETEOBJECT",
          59: "BEGINPATH", 60: "ENDPATH", 62: "FILLPATH", 67: "SELECTCLIPPATH", 75: "EXTSELECTCLIPRGN",
@@ -44,6 +47,10 @@ def main():
         bad.append(f"bounds {bounds}")
     if "frame" in want and ",".join(map(str, frame)) != want["frame"]:
         bad.append(f"frame {frame}")
+    device = struct.unpack_from("<2i", data, 72)
+    if "device" in want and ",".join(map(str, device)) != want["device"]:
+        bad.append(f"device {device}")
+    org, wext, vext, outside = (0, 0), (1, 1), (1, 1), []
     pos, count, types, live, texts, colors, fonts = 0, 0, [], set(), [], [], []
     while pos < len(data):
         if pos + 8 > len(data):
@@ -73,7 +80,26 @@ def main():
             texts.append(data[pos + off:pos + off + 2 * n].decode("utf-16-le"))
         elif t == 24:
             colors.append(struct.unpack_from("<I", data, pos + 8)[0])
+        elif t in (9, 10, 11):
+            v = struct.unpack_from("<2i", data, pos + 8)
+            if t == 9:
+                wext = v
+            elif t == 10:
+                org = v
+            else:
+                vext = v
+        elif t in (7, 8, 90, 91):
+            npolys, npts = struct.unpack_from("<II", data, pos + 24)
+            fmt = "<%d%s" % (2 * npts, "h" if t in (90, 91) else "i")
+            pts = struct.unpack_from(fmt, data, pos + 32 + 4 * npolys)
+            for x, y in zip(pts[0::2], pts[1::2]):
+                dx = (x - org[0]) * vext[0] / wext[0]
+                dy = (y - org[1]) * vext[1] / wext[1]
+                if not (bounds[0] - 0.5 <= dx <= bounds[2] + 0.5 and bounds[1] - 0.5 <= dy <= bounds[3] + 0.5):
+                    outside.append((round(dx, 1), round(dy, 1)))
         pos += size
+    if want.get("inside") == "1" and outside:
+        bad.append(f"{len(outside)} points outside the bounds {bounds}, such as {outside[:3]}")
     if count != nrecords:
         bad.append(f"nRecords {nrecords} != {count} records")
     if not types or types[-1] != 14:

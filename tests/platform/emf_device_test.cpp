@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -86,6 +87,37 @@ TEST(EmfDevice, BoundsAndFrameHoldExactlyWhatWasDrawn) {
     EmfDevice empty(QSize(400, 300), QPointF(96, 96), kDescription);
     ASSERT_TRUE(SaveEmf(dir / "empty.emf", empty.Finish()));
     EXPECT_EQ(testing_support::CheckEmf(dir / "empty.emf", "bounds=0,0,-1,-1"), 0);
+}
+
+// A line's bounds hold its last point; a picture asked for is what the header says, the region
+// magnified into it from the device's corner, or what was drawn at one unit a pixel.
+TEST(EmfDevice, ThePictureAskedForIsWhatTheHeaderSays) {
+    testing_support::TempDir dir;
+    QPainterPath line;
+    line.moveTo(-40, -20);
+    line.lineTo(60, 30);
+    EmfDevice plain(QSize(400, 300), QPointF(96, 96), kDescription);
+    plain.StrokePath(line, Pen{}, 10, RasterOp::CopyPen);
+    ASSERT_TRUE(SaveEmf(dir / "plain.emf", plain.Finish()));
+    EXPECT_EQ(testing_support::CheckEmf(dir / "plain.emf", "bounds=-40,-20,60,30 inside=1 lacks=SETMAPMODE"),
+              0);
+
+    EmfDevice drawn(QSize(400, 300), QPointF(96, 96), kDescription);
+    drawn.StrokePath(line, Pen{}, 10, RasterOp::CopyPen);
+    drawn.ShowAs(QRectF(), std::nullopt);
+    ASSERT_TRUE(SaveEmf(dir / "drawn.emf", drawn.Finish()));
+    EXPECT_EQ(testing_support::CheckEmf(dir / "drawn.emf",
+                                        "bounds=0,0,100,50 device=101,51 inside=1 has=SETMAPMODE"),
+              0);
+
+    // A tenth of 1000 x 800 about the line, shown at 1000 x 800: 26458 hundredths of a millimetre wide.
+    EmfDevice typed(QSize(1000, 800), QPointF(96, 96), kDescription);
+    typed.StrokePath(line, Pen{}, 10, RasterOp::CopyPen);
+    typed.ShowAs(QRectF(-40, -35, 100, 80), QSize(1000, 800));
+    ASSERT_TRUE(SaveEmf(dir / "typed.emf", typed.Finish()));
+    EXPECT_EQ(testing_support::CheckEmf(dir / "typed.emf",
+                                        "bounds=0,0,999,799 frame=0,0,26458,21166 device=1000,800 inside=1"),
+              0);
 }
 
 TEST(EmfDevice, FinishClosesOnceAndLaterDrawingRecordsNothing) {

@@ -52,7 +52,20 @@ class FakeElevationRenderer final : public print::ElevationRenderer {
         return completed;
     }
 
+    bool SaveRenderView() override {
+        calls.push_back("save");
+        return hasView;
+    }
+    void RestoreRenderView(platform::ImageCanvas& picture) override {
+        target = &picture;
+        calls.push_back("restore " + std::to_string(picture.PixelWidth()) + "x" +
+                        std::to_string(picture.PixelHeight()));
+    }
+    double SavedViewAngle() const override { return savedAngle; }
+
     bool opens = true;
+    bool hasView = true;
+    double savedAngle = 0;
     print::SceneBox box;
     std::vector<std::string> calls;
     std::vector<QSize> attached;

@@ -16,9 +16,11 @@
 #include "model/element_builders.h"
 #include "model/element_store.h"
 #include "planview/element_draw.h"
+#include "print/elevation_fake_renderer.h"
 #include "print/image_file.h"
 #include "print/print_plugin.h"
 #include "print/print_run.h"
+#include "print/view_image_sizes.h"
 #include "support/gui_app.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -171,7 +173,13 @@ TEST(ImageFiles, IdentifyReadsTheTypeSizeResolutionAndQuality) {
     ASSERT_GT(header.size(), 30u);
     EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(header[28])), 24);  // bits per pixel
 
-    // The selected type decides the format and the ending.
+    // A picture name's ending decides between JPEG and bitmap; other names take the selected type.
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.jpg", FileType::Bmp), FileType::Jpg);
+    EXPECT_EQ(print::TypeOfChosenName("/d/PLAN.JPEG", FileType::Bmp), FileType::Jpg);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.bmp", FileType::Jpg), FileType::Bmp);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan", FileType::Jpg), FileType::Jpg);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.png", FileType::Bmp), FileType::Bmp);
+    EXPECT_EQ(print::TypeOfChosenName("/d/plan.jpg", FileType::Emf), FileType::Emf);
     EXPECT_EQ(print::PictureTarget("/d/plan.jpeg", FileType::Jpg), "/d/plan.jpeg");
     EXPECT_EQ(print::PictureTarget("/d/PLAN.JPG", FileType::Jpg), "/d/PLAN.JPG");
     EXPECT_EQ(print::PictureTarget("/d/plan.jpg", FileType::Bmp), "/d/plan.bmp");
@@ -181,6 +189,23 @@ TEST(ImageFiles, IdentifyReadsTheTypeSizeResolutionAndQuality) {
     const auto jpeg = x.dir / "plan.jpeg";
     ASSERT_TRUE(print::SavePicture(in, o, 1, jpeg).status);
     EXPECT_EQ(Identify(jpeg, "%m"), "JPEG");
+}
+
+TEST(ImageFiles, ThePreviewTakesTheTypedSizesProportions) {
+    ImageExportOptions o;
+    print::SelectSize(o, print::SizeOption::Typed);
+    struct Case {
+        const char *w, *h;
+        QSize pixels;
+    };
+    for (const Case& c : {Case{"640", "480", QSize(186, 140)}, Case{"300", "600", QSize(93, 186)},
+                          Case{"9999", "10", QSize(186, 1)}, Case{"abc", "480", QSize(186, 186)}}) {
+        print::SetSizeText(o, 0, c.w);
+        print::SetSizeText(o, 1, c.h);
+        EXPECT_EQ(print::PreviewPixels(o, 186), c.pixels) << c.w << " x " << c.h;
+    }
+    print::SelectSize(o, print::SizeOption::Screen);
+    EXPECT_EQ(print::PreviewPixels(o, 186), QSize(186, 186));
 }
 
 TEST(ImageFiles, AStoppedWriteLeavesNoFileAndTheOldTargetAlone) {
@@ -220,6 +245,103 @@ TEST(ImageFiles, TheMobileSearchWritesTheFirstStopUnderItsLimit) {
     EXPECT_EQ(Identify(dir / "m.jpg", "%m %wx%h %Q"),
               "JPEG 120x120 " + std::to_string(print::JpegQuality(found.slider + 2)));
     EXPECT_LT(std::filesystem::file_size(dir / "m.jpg"), 7500u);
+}
+
+}  // namespace
+
+namespace {
+
+// The perspective and elevation routines of the export, driven with a recording renderer.
+struct ViewFixture : PictureFixture {
+    print::ViewSizeInputs Views() {
+        return {f.plan, renderer, work, 96, [this] { return stop; }};
+    }
+    print_testing::FakeElevationRenderer renderer;
+    bool stop = false;
+};
+
+TEST(ViewImageSizes, AnElevationIsRenderedAtTheScreensOneToHundredTimesTheFactor) {
+    ViewFixture x;
+    // 9 x 6 metres, 7 metres high: with the 100 mm margins 9.2 x 6.2 metres across, 7.1 high.
+    x.renderer.box = {0, 0, 0, 9000, 7000, 6000};
+    x.renderer.fill = 0x00FF00;
+    struct Case {
+        int16_t side;
+        double factor;
+        QSize pixels;
+        int16_t angle;
+        double across;
+    };
+    // Side 1 looks across the 6.2 m depth, side 4 is side 0 again; at 96 dpi 15 twips a pixel, 567
+    // twips a metre at 1:100.
+    for (const Case& c : {Case{1, 1, QSize(234, 268), 90, 6200}, Case{4, 1, QSize(348, 268), 0, 9200},
+                          Case{0, 4, QSize(1391, 1074), 0, 9200}, Case{2, 0.5, QSize(174, 134), 180, 9200}}) {
+        SCOPED_TRACE(c.side);
+        x.renderer.calls.clear();
+        const QImage image = print::MakePrinterSizeRitumen(x.Views(), c.side, c.factor);
+        EXPECT_EQ(image.size(), c.pixels);
+        EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0xFF, 0));
+        EXPECT_EQ(
+            x.renderer.calls,
+            (std::vector<std::string>{"save", "parallel 0", "shading 0", "attach", "background 0", "eye 3550",
+                                      "scale", "render " + std::to_string(c.angle), "background 7"}));
+        EXPECT_DOUBLE_EQ(x.renderer.scale, c.pixels.width() / c.across);
+    }
+    // 60 metres across at four times: the width is held at 2048, the height keeps the proportion.
+    x.renderer.box = {0, 0, 0, 60000, 7000, 6000};
+    EXPECT_EQ(print::MakePrinterSizeRitumen(x.Views(), 0, 4).size(), QSize(2048, 242));
+    // A stop during the render, or asked for meanwhile, keeps the picture out; no scene, no picture.
+    x.renderer.stopNext = true;
+    EXPECT_TRUE(print::MakePrinterSizeRitumen(x.Views(), 0, 1).isNull());
+    x.stop = true;
+    EXPECT_TRUE(print::MakePrinterSizeRitumen(x.Views(), 0, 1).isNull());
+    x.stop = false;
+    x.renderer.opens = false;
+    EXPECT_TRUE(print::MakePrinterSizeRitumen(x.Views(), 0, 1).isNull());
+}
+
+TEST(ViewImageSizes, APerspectiveIsRenderedAtTheViewPicturesSizeTimesTheFactor) {
+    ViewFixture x;
+    x.renderer.savedAngle = 0.5;  // radians: 29 degrees
+    x.renderer.fill = 0xFF0000;
+    const QImage image = print::MakePrinterSizePers(x.Views(), QSize(404, 304), 4);
+    EXPECT_EQ(image.size(), QSize(1600, 1200));
+    EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 0xFF));
+    EXPECT_EQ(x.renderer.calls, (std::vector<std::string>{"save", "restore 1600x1200", "render 29"}));
+    EXPECT_EQ(print::MakePrinterSizePers(x.Views(), QSize(1004, 604), 4).size(), QSize(2048, 1229));
+    x.renderer.hasView = false;
+    EXPECT_TRUE(print::MakePrinterSizePers(x.Views(), QSize(404, 304), 1).isNull());
+}
+
+TEST(ViewImageSizes, TheSizeOptionsOfThePerspectiveAndElevationModes) {
+    ViewFixture x;
+    x.renderer.box = {0, 0, 0, 9000, 7000, 6000};
+    QImage view(404, 304, QImage::Format_RGB32);
+    view.fill(qRgb(1, 2, 3));
+    ImageExportOptions o;
+    const print::ImageSizeInputs plan = x.Inputs();
+    const auto drawn = [&](print::SizeOption size, int16_t kind) {
+        print::SelectSize(o, size);
+        return print::DrawViewBySize(x.Views(), plan, o, kind, 1, view).image;
+    };
+    // The perspective: the view picture as it is, four times, or 1 / sqrt(2) of it.
+    EXPECT_EQ(drawn(print::SizeOption::Screen, 0), view);
+    EXPECT_EQ(drawn(print::SizeOption::Small, 0), view);
+    EXPECT_EQ(drawn(print::SizeOption::Print, 0).size(), QSize(1600, 1200));
+    EXPECT_EQ(drawn(print::SizeOption::Medium, 0).size(), QSize(283, 212));
+    // The elevation of side 1 at 1, 4, 0.5 and 1 / sqrt(2).
+    EXPECT_EQ(drawn(print::SizeOption::Screen, 2).size(), QSize(234, 268));
+    EXPECT_EQ(drawn(print::SizeOption::Print, 2).size(), QSize(937, 1074));
+    EXPECT_EQ(drawn(print::SizeOption::Small, 2).size(), QSize(117, 134));
+    EXPECT_EQ(drawn(print::SizeOption::Medium, 2).size(), QSize(166, 190));
+    // The typed size runs the plan's routine with no floor: a white picture of that size.
+    print::SetSizeText(o, 0, "320");
+    print::SetSizeText(o, 1, "200");
+    for (int16_t kind : {0, 2}) {
+        const QImage typed = drawn(print::SizeOption::Typed, kind);
+        EXPECT_EQ(typed.size(), QSize(320, 200));
+        EXPECT_EQ(typed.pixel(160, 100), qRgb(0xFF, 0xFF, 0xFF));
+    }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(MetaFileCanvas, ClosesOnceSavesAnyNumberOfTimesAndGivesTheReferenceBack) {
     EXPECT_EQ(testing_support::CheckEmf(
                   dir / "a.emf",
                   "'description=Varnello|Varnello MetaFile||' textcolor=ff0000 lacks=SETBKCOLOR "
-                  "has=SETBKMODE,POLYPOLYLINE16 bounds=0,0,199,149"),
+                  "has=SETBKMODE,POLYPOLYLINE16 bounds=0,0,200,150"),
               0);
 }
 

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Installs Qt's translations for the locale on the application, which keeps them; false when Qt has
-// none for it, and its texts stay English.
+// Installs Qt's translations for the locale on the application, which keeps them, with the few texts
+// of the print dialog that Qt's Japanese catalogue lacks; false when Qt has none for the locale, and
+// its texts stay English.
 bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale);
 
 }  // namespace platform

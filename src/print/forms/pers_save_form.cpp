@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <system_error>
 
 #include "model/ini_helpers.h"
@@ -210,6 +211,7 @@ void PersSaveForm::Connect() {
             if (showing_) return;
             ClickSize(options_, static_cast<SizeOption>(i));
             ShowOptions();
+            Preview();
         });
     for (int i = 0; i < kFileTypes; ++i)
         connect(Option2[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
@@ -242,6 +244,8 @@ void PersSaveForm::Connect() {
             if (showing_) return;
             SetSizeText(options_, i, text.toStdString());
             ShowOptions();
+            // The preview keeps the typed size's proportions.
+            if (options_.size == SizeOption::Typed) Preview();
         });
     connect(Slider1, &QSlider::valueChanged, this, [this](int v) {
         if (!showing_) options_.slider = v;
@@ -249,6 +253,7 @@ void PersSaveForm::Connect() {
     connect(SSRibbon1, &QToolButton::clicked, this, [this] {
         SwapSizes(options_);
         ShowOptions();
+        if (options_.size == SizeOption::Typed) Preview();
     });
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
@@ -311,9 +316,19 @@ bool PersSaveForm::ProgressShown() const {
 
 void PersSaveForm::Preview() {
     Lead1->setPixmap({});
-    if (exportKind_ != 1 || inputs_ == nullptr) return;
+    if (exportKind_ != 1) {
+        // The perspective shows its picture, an elevation is rendered at the screen's 1:100.
+        QImage view = viewPicture_;
+        if (exportKind_ == 2 && views_ != nullptr)
+            view = MakePrinterSizeRitumen(*views_, elevationSide_, 1.0);
+        Lead1->setPixmap(QPixmap::fromImage(view));
+        Lead1->repaint();
+        return;
+    }
+    if (inputs_ == nullptr) return;
+    const QSize pixels = PreviewPixels(options_, kPreviewSide);
     const QImage image =
-        MakeSizeHeimen(*inputs_, ExportDisplay(options_, exportFloor_), kPreviewSide, kPreviewSide);
+        MakeSizeHeimen(*inputs_, ExportDisplay(options_, exportFloor_), pixels.width(), pixels.height());
     Lead1->setPixmap(QPixmap::fromImage(image));
     Lead1->repaint();
 }
@@ -401,8 +416,10 @@ void PersSaveForm::Command1_Click(int index) {
         if (chosen.empty()) return EndSave(false);
         SSPanel3->setText(QStringLiteral("[ESC]キーで中止します。"));
     }
-    // The selected type decides the format; a name of another type takes the type's ending.
-    const std::filesystem::path target = PictureTarget(chosen, options_.fileType);
+    // A picture name's ending decides between JPEG and bitmap; another name takes the selected type's.
+    ImageExportOptions written = options_;
+    written.fileType = TypeOfChosenName(chosen, options_.fileType);
+    const std::filesystem::path target = PictureTarget(chosen, written.fileType);
     std::error_code ec;
     if (!unattended_ && target.string() != chosen && std::filesystem::exists(target, ec)) {
         const std::string question = target.string() + " は既に存在します。\n上書きしますか?";
@@ -433,7 +450,13 @@ void PersSaveForm::Command1_Click(int index) {
         QApplication::restoreOverrideCursor();
         return EndSave(false);
     }
-    const SaveResult saved = SavePicture(*inputs_, options_, exportFloor_, target, progress);
+    // The perspective and the elevation draw by the mode's own sizes.
+    std::function<DrawnPicture()> byMode;
+    if (exportKind_ != 1 && views_ != nullptr)
+        byMode = [this, &written] {
+            return DrawViewBySize(*views_, *inputs_, written, exportKind_, elevationSide_, viewPicture_);
+        };
+    const SaveResult saved = SavePicture(*inputs_, written, exportFloor_, target, progress, byMode);
     QApplication::restoreOverrideCursor();
     if (saved.stopped) return EndSave(false);
     if (!saved.status) {

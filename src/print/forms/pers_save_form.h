@@ -4,15 +4,18 @@
 // are print's (ImageExportOptions); the window shows that state and hands its clicks to the rules. It
 // works unshown too: the modes, Preview and Exec need no visible window.
 #include <QDialog>
+#include <QImage>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/forms/owned_prompt.h"
 #include "platform/prompt.h"
 #include "print/image_export.h"
+#include "print/view_image_sizes.h"
 
 class QCheckBox;
 class QFrame;
@@ -35,6 +38,12 @@ class PersSaveForm : public QDialog {
 
     // What the drawing reads; set before a mode is chosen.
     void SetInputs(const ImageSizeInputs* inputs) { inputs_ = inputs; }
+    // What the perspective and elevation modes draw from: the renderer of the plan's scene and the
+    // current perspective picture (ViewForm.Picture1).
+    void SetViews(const ViewSizeInputs* views, QImage viewPicture) {
+        views_ = views;
+        viewPicture_ = std::move(viewPicture);
+    }
 
     void Preview();
     const std::string& FileName() const { return fileName_; }
@@ -91,6 +100,8 @@ class PersSaveForm : public QDialog {
     platform::OwnedPrompt prompt_;
     std::filesystem::path programFolder_;
     const ImageSizeInputs* inputs_ = nullptr;
+    const ViewSizeInputs* views_ = nullptr;
+    QImage viewPicture_;
     ImageExportOptions options_;
     std::string fileName_;
     bool jpegTarget_ = false;

@@ -1,6 +1,9 @@
 #include "print/forms/print_forms_plugin.h"
 
+#include <filesystem>
+
 #include "editor/command_keys.h"
+#include "editor/services/plan_document.h"
 #include "print/forms/pers_save_form.h"
 #include "print/forms/qt_metafile_clipboard.h"
 #include "print/forms/qt_printer_access.h"
@@ -10,6 +13,8 @@ namespace print {
 
 void RegisterPrinter(editor::Plugins& plugins) {
     QtPrinterAccess& printer = plugins.Keep<QtPrinterAccess>();
+    editor::PlanDocument& document = plugins.Keep<editor::PlanDocument>();
+    printer.SetPlanFile([&document] { return document.path ? document.path() : std::filesystem::path(); });
     plugins.Lend<PrinterAccess>(&printer);
     QtSheetPrinter& sheetPrinter = plugins.Keep<QtSheetPrinter>();
     sheetPrinter.Attach(&printer);

@@ -1,13 +1,23 @@
 #include "print/forms/qt_printer_access.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cmath>
+
+#include "platform/user_folders.h"
+#include "print/print_file.h"
 
 namespace print {
 namespace {
+
+std::filesystem::path DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    return platform::HomeFolder();
+}
 
 std::unique_ptr<QPrinter> CurrentPrinter(const std::filesystem::path& pdfFile) {
     QPrinterInfo queue = QPrinterInfo::defaultPrinter();
@@ -18,9 +28,7 @@ std::unique_ptr<QPrinter> CurrentPrinter(const std::filesystem::path& pdfFile) {
     if (!queue.isNull()) return std::make_unique<QPrinter>(queue, QPrinter::HighResolution);
     auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf->setOutputFormat(QPrinter::PdfFormat);
-    const std::filesystem::path file =
-        pdfFile.empty() ? std::filesystem::path(QDir::tempPath().toStdString()) / "kestrum.pdf" : pdfFile;
-    pdf->setOutputFileName(QString::fromStdString(file.string()));
+    if (!pdfFile.empty()) pdf->setOutputFileName(QString::fromStdString(pdfFile.string()));
     return pdf;
 }
 
@@ -31,8 +39,21 @@ QtPrinterAccess::QtPrinterAccess(std::filesystem::path pdfFile) : pdfFile_(std::
 QtPrinterAccess::~QtPrinterAccess() = default;
 
 QPrinter& QtPrinterAccess::Printer() const {
-    if (!printer_) printer_ = CurrentPrinter(pdfFile_);
+    if (!printer_) {
+        printer_ = CurrentPrinter(pdfFile_);
+        ProposeFileName();
+    }
     return *printer_;
+}
+
+void QtPrinterAccess::ProposeFileName() const {
+    QPrinter& p = Printer();
+    const std::filesystem::path plan = planFile_ ? planFile_() : std::filesystem::path();
+    if (plan.has_stem()) p.setDocName(QString::fromStdString(plan.stem().string()));
+    if (p.outputFormat() != QPrinter::PdfFormat || !pdfFile_.empty()) return;
+    if (!p.outputFileName().isEmpty() && p.outputFileName() != proposed_) return;
+    proposed_ = QString::fromStdString(DefaultPrintFile(plan, DocumentsFolder()).string());
+    p.setOutputFileName(proposed_);
 }
 
 bool QtPrinterAccess::HasPrinter() const {

@@ -1,21 +1,63 @@
 #include "print/forms/qt_sheet_printer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <filesystem>
+#include <optional>
 
 #include "platform/forms/canvas_printer.h"
+#include "print/print_file.h"
 
 namespace print {
 namespace {
 
+// A PDF job is written into a folder of the run's own and put at the printer's file when it ends;
+// the printer keeps that file's name throughout for its dialog.
+class PdfRedirect {
+  public:
+    explicit PdfRedirect(QPrinter& printer) : printer_(printer) {
+        if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+        if (!folder_.isValid()) {
+            failure_ = "no folder for the print job: " + folder_.errorString().toStdString();
+            return;
+        }
+        target_ = printer.outputFileName().toStdString();
+        printer.setOutputFileName(folder_.filePath(QStringLiteral("job.pdf")));
+    }
+    ~PdfRedirect() { Restore(); }
+    PdfRedirect(const PdfRedirect&) = delete;
+    PdfRedirect& operator=(const PdfRedirect&) = delete;
+
+    const std::string& Failure() const { return failure_; }
+    // The job's file put in place once the printer has ended it.
+    platform::Status Place() {
+        if (!target_) return {};
+        const std::filesystem::path written = printer_.outputFileName().toStdString();
+        const std::filesystem::path target = *target_;
+        Restore();
+        return PlacePrintedPdf(written, target);
+    }
+    void Restore() {
+        if (!target_) return;
+        printer_.setOutputFileName(QString::fromStdString(target_->string()));
+        target_.reset();
+    }
+
+  private:
+    QPrinter& printer_;
+    QTemporaryDir folder_;
+    std::optional<std::filesystem::path> target_;
+    std::string failure_;
+};
+
 class QtPrintJob final : public PrintJob {
   public:
-    explicit QtPrintJob(QPrinter& printer) : printer_(printer), canvas_(printer) {}
+    explicit QtPrintJob(QPrinter& printer) : printer_(printer), redirect_(printer), canvas_(printer) {}
     ~QtPrintJob() override {
         if (!done_) Abort();
     }
@@ -29,30 +71,27 @@ class QtPrintJob final : public PrintJob {
         const bool opened = printer_.printerState() == QPrinter::Active;
         canvas_.EndDoc();
         if (!opened || printer_.printerState() == QPrinter::Error) {
-            DropFile();
+            redirect_.Restore();
             return platform::Error{"the printer did not take the job"};
         }
-        return {};
+        return redirect_.Place();
     }
     void Abort() override {
         done_ = true;
-        if (printer_.printerState() != QPrinter::Active) return;
-        if (printer_.abort()) {
+        if (printer_.printerState() == QPrinter::Active && printer_.abort()) {
             canvas_.EndDoc();
-            return;
+        } else if (printer_.printerState() == QPrinter::Active) {
+            // Qt's PDF writer cannot take a job back: the file it ends stays in the job's folder.
+            canvas_.EndDoc();
         }
-        // Qt's PDF writer cannot take a job back: the file it ends is removed.
-        canvas_.EndDoc();
-        DropFile();
+        redirect_.Restore();
     }
+
+    const std::string& Failure() const { return redirect_.Failure(); }
 
   private:
-    void DropFile() {
-        if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-            QFile::remove(printer_.outputFileName());
-    }
-
     QPrinter& printer_;
+    PdfRedirect redirect_;
     platform::PrinterCanvas canvas_;
     bool done_ = false;
 };
@@ -127,13 +166,19 @@ platform::Result<std::unique_ptr<PrintJob>> QtSheetPrinter::StartJob() {
     if (access_ == nullptr || !access_->Printer().isValid())
         return platform::Error{"the printer cannot be opened"};
     QPrinter& p = access_->Printer();
-    return std::unique_ptr<PrintJob>(std::make_unique<QtPrintJob>(p));
+    auto job = std::make_unique<QtPrintJob>(p);
+    if (!job->Failure().empty()) {
+        job->Abort();
+        return platform::Error{job->Failure()};
+    }
+    return std::unique_ptr<PrintJob>(std::move(job));
 }
 
 bool QtSheetPrinter::ShowSheetPrintDialog(uint32_t flags, int16_t& fromPage, int16_t& toPage,
                                           int16_t currentPage) {
-    return access_ != nullptr &&
-           print::ShowSheetPrintDialog(Owner(), access_->Printer(), flags, fromPage, toPage, currentPage);
+    if (access_ == nullptr) return false;
+    access_->ProposeFileName();
+    return print::ShowSheetPrintDialog(Owner(), access_->Printer(), flags, fromPage, toPage, currentPage);
 }
 
 bool QtSheetPrinter::ShowSheetPageSetup() {

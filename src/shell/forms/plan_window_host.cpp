@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTime>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "editor/forms/plan_canvas_area.h"
 #include "editor/plugins.h"
 #include "editor/services/catalogue_lookups.h"
+#include "editor/services/plan_document.h"
 #include "editor/transform_services.h"
 #include "model/file_utils.h"
 #include "model/floor_table.h"
@@ -138,6 +140,9 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     }
     run.plugins.Lend<editor::EnvironmentWindow>(this);
     run.plugins.Lend<editor::WaitWindow>(&wait_);
+    run.plugins.Keep<editor::PlanDocument>().path = [this] {
+        return std::filesystem::path(window_->planPath);
+    };
     wholePlan_ =
         std::make_unique<PlanWholePlanCommands>(*window_, [this] { return planDialogs_.NewAngleDialog(); });
     editorView_.Attach(*run.editor, *window_);
@@ -184,6 +189,7 @@ PlanWindowHost::~PlanWindowHost() {
     if (run_.plugins.Lent<editor::WaitWindow>() == &wait_) run_.plugins.Lend<editor::WaitWindow>(nullptr);
     if (run_.plugins.Lent<editor::EnvironmentWindow>() == this)
         run_.plugins.Lend<editor::EnvironmentWindow>(nullptr);
+    run_.plugins.Keep<editor::PlanDocument>().path = {};
     run_.editor.reset();
 }
 

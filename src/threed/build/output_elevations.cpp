@@ -72,4 +72,22 @@ void OutputElevations::StopRendering() {
     if (renderer_) renderer_->StopRendering();
 }
 
+bool OutputElevations::SaveRenderView() {
+    if (!renderer_) return false;
+    renderer_->SaveRenderView(saved_);
+    return true;
+}
+
+void OutputElevations::RestoreRenderView(platform::ImageCanvas& picture) {
+    if (!renderer_) return;
+    target_ = std::make_unique<render::ImageCanvasTarget>(picture);
+    renderer_->RestoreRenderView(target_.get(), saved_);
+    // A view the picture's size cannot take keeps its own viewport, as a refused resize leaves it.
+    static_cast<void>(renderer_->ResizeRenderTarget(target_.get()));
+}
+
+double OutputElevations::SavedViewAngle() const {
+    return saved_.ViewAngle;
+}
+
 }  // namespace threed::build

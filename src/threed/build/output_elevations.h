@@ -7,6 +7,7 @@
 #include "print/elevation_renderer.h"
 #include "threed/render/rastel_binding.h"
 #include "threed/render/render_target.h"
+#include "threed/render/render_view.h"
 #include "threed/render/renderer.h"
 #include "threed/scene_home.h"
 
@@ -29,6 +30,9 @@ class OutputElevations final : public print::ElevationRenderer {
     void SetViewAngleX(double degrees) override;
     void SetParallelScale(double scale) override;
     bool RenderModelView(int16_t angleDegrees) override;
+    bool SaveRenderView() override;
+    void RestoreRenderView(platform::ImageCanvas& picture) override;
+    double SavedViewAngle() const override;
 
     // The renderer of the scene opened last; none before.
     render::Renderer* Current() { return renderer_.get(); }
@@ -38,6 +42,7 @@ class OutputElevations final : public print::ElevationRenderer {
     render::RastelBinding rastel_;
     std::unique_ptr<render::Renderer> renderer_;
     std::unique_ptr<render::ImageCanvasTarget> target_;
+    render::RenderView saved_;
 };
 
 }  // namespace threed::build

@@ -1,7 +1,7 @@
 // The image export window on the real plan window, driven offscreen: Ctrl+Q opens it with the stored
-// options, OK writes through the scripted chooser (the type's ending replacing another), the link file
-// leaves the typed size and JPG alone, Esc answered Yes mid-save leaves no file and the window open,
-// and the plan keeps its elements and undo. The window's picture is held against its reference.
+// options, OK writes through the scripted chooser (a picture name's ending deciding its format), the link
+// file leaves the typed size and JPG alone, Esc answered Yes mid-save leaves no file and the window open, and
+// the plan keeps its elements and undo. The window's picture is held against its reference.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/element_chain.h"
 #include "platform/ini_file.h"
@@ -84,14 +87,35 @@ TEST(ImageExportWindow, CtrlQOpensWithTheStoredOptionsAndOkWritesThroughTheChoos
     EXPECT_TRUE(checked);
     ASSERT_EQ(s.prompt.choosers.size(), 1u);
     EXPECT_EQ(s.prompt.choosers[0].filter, "ビットマップ (*.bmp)|*.bmp");
-    // BMP is the type: the chosen ".jpg" became ".bmp".
-    EXPECT_FALSE(std::filesystem::exists(s.dir / "plan.jpg"));
-    EXPECT_EQ(Identify(s.dir / "plan.bmp"), "BMP3 640x480");
+    // BMP is the type, but the name typed is a JPEG's: written as JPEG under it.
+    EXPECT_FALSE(std::filesystem::exists(s.dir / "plan.bmp"));
+    EXPECT_EQ(Identify(s.dir / "plan.jpg"), "JPEG 640x480");
     EXPECT_EQ(s.prompt.shown.size(), 0u);
     // The plan keeps its generated elements and its undo.
     EXPECT_EQ(ElementCount(s.run.plan), elements);
     EXPECT_EQ(s.run.undo.UndoPosition, undo.UndoPosition);
     EXPECT_EQ(s.run.undo.RedoCount, undo.RedoCount);
+}
+
+// The preview keeps the typed size's proportions in its square box as the sizes are typed and swapped.
+TEST(ImageExportWindow, ThePreviewKeepsTheTypedSizesProportions) {
+    shell_forms_test::StartedEditor s;
+    testing_support::WriteFile(s.dir / "link.ini", "[Output]\r\nWidth=280\r\nHeight=280\r\n");
+    ASSERT_TRUE(s.Start());
+    std::vector<QSize> seen;
+    ASSERT_TRUE(WithExportWindow(s, [&](print::PersSaveForm& form) {
+        ASSERT_TRUE(form.Option1[4]->isChecked());
+        const auto preview = [&form] { return form.Lead1->pixmap().size(); };
+        seen.push_back(preview());
+        for (int i = 0; i < 2; ++i) {
+            form.Text1[static_cast<size_t>(i)]->selectAll();
+            QTest::keyClicks(form.Text1[static_cast<size_t>(i)], i == 0 ? "600" : "300");
+        }
+        seen.push_back(preview());
+        QTest::mouseClick(form.SSRibbon1, Qt::LeftButton);
+        seen.push_back(preview());
+    }));
+    EXPECT_EQ(seen, (std::vector<QSize>{QSize(186, 186), QSize(186, 93), QSize(93, 186)}));
 }
 
 TEST(ImageExportWindow, TheLinkFileLeavesTheTypedSizeAndJpgAndShowsTheSwap) {
