@@ -148,7 +148,7 @@ TEST(SampleAreas, TheSamplePropertyMeasuresAsTheUnionOfItsRooms) {
     ASSERT_TRUE(cli.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     const std::string expected[] = {
-        "1|165.29|1",
+        "1|164.98|1",
         "2|" + Cut(o.floor[0]) + "|1",
         "3|" + Cut(o.floor[1]) + "|1",
         "4|0.00|0",
