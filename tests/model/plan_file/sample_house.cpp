@@ -155,8 +155,8 @@ struct SampleWall {
 };
 // The full-height inner walls between the rooms.
 constexpr SampleWall kInnerWalls[] = {
-    {1, {5460, 0}, {5460, 5460}}, {1, {0, 3640}, {9100, 3640}},    {1, {1820, 3640}, {1820, 5460}},
-    {1, {3640, 3640}, {3640, 5460}}, {2, {4550, 0}, {4550, 3640}}, {2, {0, 3640}, {9100, 3640}},
+    {1, {5460, 0}, {5460, 5460}},    {1, {0, 3640}, {9100, 3640}},    {1, {1820, 3640}, {1820, 5460}},
+    {1, {3640, 3640}, {3640, 5460}}, {2, {4550, 0}, {4550, 3640}},    {2, {0, 3640}, {9100, 3640}},
     {2, {3640, 3640}, {3640, 5460}}, {2, {5460, 3640}, {5460, 5460}},
 };
 // The thickness mark of a standard wall, as the wall-thickness tool puts one on a room layer.
@@ -186,20 +186,20 @@ struct SampleFitting {
 };
 constexpr int32_t kWindowHead = 2000;
 constexpr SampleFitting kFittings[] = {
-    {1, {910, 0}, false, 0, 2, false, 0},      // ＬＤＫ, north
-    {1, {0, 455}, true, 0, 3, false, 1},       // ＬＤＫ, west
-    {1, {6370, 0}, false, 2, 2, false, 0},     // 和室, the box bay window
-    {1, {455, 5460}, false, 5, 1, false, 1},   // 玄関, the front door
-    {1, {7735, 5460}, false, 14, 1, false, 1}, // 浴室
-    {1, {2275, 3640}, false, 6, 1, true, 0},   // ホール to ＬＤＫ
-    {1, {5460, 910}, true, 8, 2, true, 0},     // ＬＤＫ to 和室
-    {1, {5460, 4095}, true, 6, 1, true, 0},    // 階段 to 浴室
-    {2, {1365, 0}, false, 0, 2, false, 0},     // 洋室1, north
-    {2, {5915, 0}, false, 0, 2, false, 0},     // 洋室2, north
-    {2, {9100, 1365}, true, 14, 1, false, 1},  // 洋室2, east
-    {2, {910, 5460}, false, 0, 2, false, 1},   // ホール to the balcony
-    {2, {1365, 3640}, false, 6, 1, true, 1},   // ホール to 洋室1
-    {2, {4550, 3640}, false, 6, 1, true, 1},   // 階段 to 洋室2
+    {1, {910, 0}, false, 0, 2, false, 0},       // ＬＤＫ, north
+    {1, {0, 455}, true, 0, 3, false, 1},        // ＬＤＫ, west
+    {1, {6370, 0}, false, 2, 2, false, 0},      // 和室, the box bay window
+    {1, {455, 5460}, false, 5, 1, false, 1},    // 玄関, the front door
+    {1, {7735, 5460}, false, 14, 1, false, 1},  // 浴室
+    {1, {2275, 3640}, false, 6, 1, true, 0},    // ホール to ＬＤＫ
+    {1, {5460, 910}, true, 8, 2, true, 0},      // ＬＤＫ to 和室
+    {1, {5460, 4095}, true, 6, 1, true, 0},     // 階段 to 浴室
+    {2, {1365, 0}, false, 0, 2, false, 0},      // 洋室1, north
+    {2, {5915, 0}, false, 0, 2, false, 0},      // 洋室2, north
+    {2, {9100, 1365}, true, 14, 1, false, 1},   // 洋室2, east
+    {2, {910, 5460}, false, 0, 2, false, 1},    // ホール to the balcony
+    {2, {1365, 3640}, false, 6, 1, true, 1},    // ホール to 洋室1
+    {2, {4550, 3640}, false, 6, 1, true, 1},    // 階段 to 洋室2
 };
 
 bool IsDoor(int16_t type) {
@@ -211,9 +211,8 @@ void AddFittings(Plan& plan) {
     for (const SampleFitting& f : kFittings) {
         const CatalogueFitting& c = SampleCatalogueFitting(f.type, f.leaves, f.wooden);
         const Point b = f.alongY ? Point{f.a.x, f.a.y + c.width} : Point{f.a.x + c.width, f.a.y};
-        const auto e =
-            AddElement(plan, model::KaiToTateguLayer(model::FloorIndex{f.floor}), model::KindTategu, {f.a, b},
-                       f.side);
+        const auto e = AddElement(plan, model::KaiToTateguLayer(model::FloorIndex{f.floor}),
+                                  model::KindTategu, {f.a, b}, f.side);
         const auto r = model::NewTateguRecord(plan);
         model::TateguRecord& t = plan.records.TateguRecords[r];
         t.Owner = e;
@@ -261,9 +260,8 @@ const CatalogueFitting& SampleCatalogueFitting(int16_t type, int16_t leaves, boo
     c.type = type;
     c.leaves = leaves;
     c.wooden = wooden;
-    const int16_t kind =
-        model::MakeTateguSyubetuID(type, wooden ? model::TateguMaterial::Wooden : model::TateguMaterial::Metal,
-                                   leaves);
+    const int16_t kind = model::MakeTateguSyubetuID(
+        type, wooden ? model::TateguMaterial::Wooden : model::TateguMaterial::Metal, leaves);
     std::string height, width, image;
     const platform::Result<bool> listed = summary::GetTateguListItem(db, kind, height, width, image);
     if (!listed || !listed.value()) throw std::runtime_error("fitting kind not in the catalogue");

@@ -6,13 +6,13 @@
 
 #include "elements/rooms/room_label.h"
 #include "model/element_chain.h"
+#include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
-#include "model/plan_file/plan_file.h"
-#include "model/records/kind_record_types.h"
-#include "model/floor_levels.h"
 #include "model/outline/floor_outline.h"
+#include "model/plan_file/plan_file.h"
 #include "model/records/kabe_types.h"
+#include "model/records/kind_record_types.h"
 #include "model/sheet_layer_slots.h"
 #include "plan_file_fixture.h"
 #include "sample_house.h"
@@ -80,7 +80,8 @@ TEST(SamplePlan, RoomLabelsNameTheirRoomsAndLieInsideThem) {
 
 int CountOf(const model::Plan& plan, model::LayerIndex layer, model::ElementKind kind) {
     int n = 0;
-    for (const model::ElementIndex e : model::LayerElements(plan, layer)) n += plan.elements.At(e).Kind() == kind;
+    for (const model::ElementIndex e : model::LayerElements(plan, layer))
+        n += plan.elements.At(e).Kind() == kind;
     return n;
 }
 
