@@ -61,13 +61,14 @@ void AddPlanWideRecords(Plan& plan) {
     b.Texts[15] = "予備";
     b.Gaibu[0] = "外壁 サイディング";
     b.TateguOption = {1, 0};
-    b.DouHeight = 150;
-    b.DouSasi = 30;
+    // The band between exterior walls 1 and 2 just below the floor-2 level (the eaves of floor 1).
+    b.DouHeight = 3300;
+    b.DouSasi = 150;
     model::PlanWideRecords& w = plan.wide;
     w.NorthAngle = 15.0f;
     w.TateguKeyFilter = 2;
-    w.AreaValueStrings[0] = "52.99";
-    w.AreaValueStrings[1] = "33.12";
+    w.AreaValueStrings[0] = "99.37";  // construction area
+    w.AreaValueStrings[1] = "1.65";   // porch
     w.Kouhou.KouhouSetName = "標準仕様.bsd";
     w.Kouhou.KouhouMethod = 1;
     w.Kouhou.KouhouItemCount = 2;

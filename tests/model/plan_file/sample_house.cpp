@@ -62,7 +62,8 @@ void SetKindIndex(Plan& plan, model::ElementIndex element, model::RecordIndex in
 
 // The house's rooms: each floor covered, with hall and stairs, a porch and a carport on floor 1 and a
 // balcony on floor 2. Flag words: 0x70 counts in floor, building and construction area; 0x80 no walls;
-// the low four bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室). Each
+// 0x100 no ceiling (open to the sky: no walls of their own in 3-D, no eaves around them); the low four
+// bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室). Each
 // room has a light fill colour, as a room taken from the room list has: colour 0 would fill it black.
 struct SampleRoom {
     int16_t floor;
@@ -84,14 +85,14 @@ constexpr SampleRoom kSampleRooms[] = {
     {1, "ホール", 1820, 3640, 3640, 5460, 0x70, kPassage},
     {1, "階段", 3640, 3640, 5460, 5460, 0x70, kPassage},
     {1, "浴室", 5460, 3640, 9100, 5460, 0x70, kWater},
-    {1, "ポーチ", 0, 5460, 1820, 6370, 0xA1, kOutside},
-    {1, "カーポート", 9100, 0, 11830, 5460, 0xAA, kOutside},
+    {1, "ポーチ", 0, 5460, 1820, 6370, 0x1A1, kOutside},
+    {1, "カーポート", 9100, 0, 11830, 5460, 0x1AA, kOutside},
     {2, "洋室1", 0, 0, 4550, 3640, 0x70, kPrivate},
     {2, "洋室2", 4550, 0, 9100, 3640, 0x70, kPrivate},
     {2, "ホール", 0, 3640, 3640, 5460, 0x70, kPassage},
     {2, "階段", 3640, 3640, 5460, 5460, 0x70, kPassage},
     {2, "吹抜", 5460, 3640, 9100, 5460, 0x33, kLiving},
-    {2, "バルコニー", 0, 5460, 4550, 6370, 0x86, kOutside},
+    {2, "バルコニー", 0, 5460, 4550, 6370, 0x186, kOutside},
 };
 
 constexpr int16_t kNoHatch = 6;

@@ -147,7 +147,7 @@ TEST(SamplePlan, IsAHouseOfTwoFloorsWithItsRoofSiteAndPrintPage) {
     ASSERT_TRUE(plan.sheet.LayerTable.Holds(page));
     const model::SheetLayer& layer = plan.sheet.LayerTable.At(page);
     int figures = 0;
-    for (int16_t i = 1; i <= layer.Count; ++i) {
+    for (int16_t i = 0; i < layer.Count; ++i) {
         const model::SheetOp& op = layer.Ops[static_cast<size_t>(i)];
         if (op.IsDeleted() || op.OpCode != model::SheetOpArea) continue;
         EXPECT_EQ(op.AttrCode & 0x1F, 10);
