@@ -63,7 +63,8 @@ void SetKindIndex(Plan& plan, model::ElementIndex element, model::RecordIndex in
 // The house's rooms: each floor covered, with hall and stairs, a porch and a carport on floor 1 and a
 // balcony on floor 2. Flag words: 0x70 counts in floor, building and construction area; 0x80 no walls;
 // 0x100 no ceiling (open to the sky: no walls of their own in 3-D, no eaves around them); the low four
-// bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室). Each
+// bits the room type (1 porch, 3 atrium, 6 balcony, 9 entrance, 10 garage, 11 和室). The carport has a
+// roof: its walls begin at the room list's wall height, a fascia under its eaves. Each
 // room has a light fill colour, as a room taken from the room list has: colour 0 would fill it black.
 struct SampleRoom {
     int16_t floor;
@@ -86,7 +87,7 @@ constexpr SampleRoom kSampleRooms[] = {
     {1, "階段", 3640, 3640, 5460, 5460, 0x70, kPassage},
     {1, "浴室", 5460, 3640, 9100, 5460, 0x70, kWater},
     {1, "ポーチ", 0, 5460, 1820, 6370, 0x1A1, kOutside},
-    {1, "カーポート", 9100, 0, 11830, 5460, 0x1AA, kOutside},
+    {1, "カーポート", 9100, 0, 11830, 5460, 0xAA, kOutside},
     {2, "洋室1", 0, 0, 4550, 3640, 0x70, kPrivate},
     {2, "洋室2", 4550, 0, 9100, 3640, 0x70, kPrivate},
     {2, "ホール", 0, 3640, 3640, 5460, 0x70, kPassage},
@@ -96,6 +97,7 @@ constexpr SampleRoom kSampleRooms[] = {
 };
 
 constexpr int16_t kNoHatch = 6;
+constexpr int16_t kCarportWallHeight = 2400;
 
 // A room as the room operations store it: its name, the label the refresh makes of it in the default
 // room font, placed where the refresh places it, the area and perimeter of its polygon, the grid
@@ -116,6 +118,7 @@ void AddRoom(Plan& plan, model::LayerIndex layer, std::vector<Point> points, con
     room.YukaM = static_cast<float>(room.Menseki);
     room.TenjoM = static_cast<float>(room.Menseki);
     room.Color = colour;
+    if (name == "カーポート") room.KabeHeight = kCarportWallHeight;
     // The tatami room has no hatch: its style then differs from its size display, so that the two
     // fields cannot be written the other way round unseen.
     if (name == "和室") room.Style = kNoHatch;
