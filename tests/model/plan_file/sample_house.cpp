@@ -15,7 +15,6 @@
 #include "elements/rooms/room_label.h"
 #include "elements/rooms/room_name_point.h"
 #include "elements/rooms/room_settings.h"
-#include "elements/stairs/kaidan_parts.h"
 #include "elements/walls/kabe_line.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
@@ -233,12 +232,14 @@ void AddFittings(Plan& plan) {
     }
 }
 
-// The stairs of the stairs room, along its walls, turning twice over two landings up to floor 2.
+// The stairs of the stairs room up to floor 2, as the stairs input enters them: one element on the
+// walking line, up the room's west half, across two landings and down its east half, 910 wide.
 void AddStairs(Plan& plan) {
-    const std::vector<Point> line{{3640, 5460}, {3640, 3640}, {5460, 3640}, {5460, 5460}};
-    const model::ElementIndex first =
-        stairs::MakeKaidanAlongLine(plan, line, {model::LayerRoom1, false, true, 910, -1});
-    if (first == model::kNoElement) throw std::runtime_error("no stairs");
+    const std::vector<Point> line{{4095, 5460}, {4095, 4095}, {5005, 4095}, {5005, 5460}};
+    const auto e = AddElement(plan, model::LayerRoom1, model::KindKaidan, line);
+    const auto r = model::NewKaidanRecord(plan, e);
+    plan.records.KaidanRecords[r].Width = 910;
+    SetKindIndex(plan, e, r);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(SamplePlan, IsAHouseOfTwoFloorsWithItsRoofSiteAndPrintPage) {
         EXPECT_GE(fittings, 6);
     }
     EXPECT_EQ(model::FindGaisyuElement(plan, model::kFloor3), model::kNoElement);
-    EXPECT_GT(CountOf(plan, model::LayerRoom1, model::KindKaidan), 1);
+    EXPECT_EQ(CountOf(plan, model::LayerRoom1, model::KindKaidan), 1);
     EXPECT_GE(CountOf(plan, model::LayerYane, model::KindYaneFace), 2);
     EXPECT_GE(CountOf(plan, model::LayerYane, model::KindNokiBase), 1);
 

@@ -110,13 +110,13 @@ TEST(PlanWindow3D, ThePerspectiveButtonBuildsTheHouseThatRendersWithAndWithoutSh
     threed::Scene& scene = s.run.plugins.Keep<threed::build::BuildHome>().SceneOf(plan);
     EXPECT_GT(FacesOfKind(plan, scene, stairs::PartKindKaidan), 0);
     EXPECT_GT(FacesOfKind(plan, scene, roofs::PartKindEntotu), 0);
-    // Every part of the house's own stairs has its middle inside the floor outline: no face of theirs.
+    // The house's own stairs have their middle inside the floor outline: no face of theirs.
     std::set<int16_t> ownStairs;
     for (const model::ElementIndex i : model::LayerElements(plan, model::LayerRoom1))
         if (plan.elements.At(i).Kind() == model::KindKaidan && i != run &&
             plan.elements.At(i).GroupParent != run)
             ownStairs.insert(i.value());
-    EXPECT_EQ(ownStairs.size(), 4u);
+    EXPECT_EQ(ownStairs.size(), 1u);
     int32_t openings = 0, ownStairFaces = 0;
     for (int32_t p = threed::Scene::PlaneBase; p < scene.PlaneCount; ++p) {
         openings += (scene.PlaneAt(p).Flags & threed::Opening) != 0;
