@@ -185,13 +185,13 @@ struct SampleFitting {
     int16_t type;
     int16_t leaves;
     bool wooden;
-    int16_t side;
+    int16_t side;  // the opening side: 1 turns the symbol along the fitting, 3 across the wall
 };
 constexpr int32_t kWindowHead = 2000;
 constexpr SampleFitting kFittings[] = {
     {1, {910, 0}, false, 0, 2, false, 0},       // ＬＤＫ, north
     {1, {0, 455}, true, 0, 3, false, 1},        // ＬＤＫ, west
-    {1, {6370, 0}, false, 2, 2, false, 0},      // 和室, the box bay window
+    {1, {6370, 0}, false, 2, 2, false, 3},      // 和室, the box bay window, out to the north
     {1, {455, 5460}, false, 5, 1, false, 1},    // 玄関, the front door
     {1, {7735, 5460}, false, 14, 1, false, 1},  // 浴室
     {1, {2275, 3640}, false, 6, 1, true, 0},    // ホール to ＬＤＫ
