@@ -57,6 +57,7 @@ void AddPlanWideRecords(Plan& plan) {
     b.Texts[7] = "92.74";
     b.Texts[8] = "49.68";
     b.Texts[9] = "43.06";
+    b.Texts[13] = "6.62";
     b.Texts[14] = "4.14";
     b.Texts[15] = "予備";
     b.Gaibu[0] = "外壁 サイディング";
