@@ -305,19 +305,23 @@ void AddSampleFloors(Plan& plan) {
 }
 
 void AddSampleRoof(Plan& plan) {
-    // Roof parts of floor 2, each from its insertion point toward the second point it was entered with.
+    // Roof parts of floor 2, each entered by its front edge from the first point toward the second: the
+    // part stands up the slope on the left of that edge. The dormer on the north face, the roof window
+    // on the south face.
     auto part = [&plan](model::ElementKind kind, Point a, Point b) {
         return AddElement(plan, model::LayerYaneParts, kind, {a, b}, model::kFloor2.value());
     };
-    const auto dormer = part(model::KindDouma, {3640, 1820}, {3640, 910});
+    // A dormer 700 high and 1800 wide under a pitch of 3: it meets the main roof of pitch 4 some 2400
+    // up the slope, short of the ridge.
+    const auto dormer = part(model::KindDouma, {2740, 200}, {4540, 200});
     const auto dmr = model::NewDoumaRecord(plan);
-    plan.records.DoumaRecords[dmr] = model::DoumaRecord{dormer, 0, -1, 4.0f, 3.0f, 1200, 1800, 0, 0};
+    plan.records.DoumaRecords[dmr] = model::DoumaRecord{dormer, 0, -1, 4.0f, 3.0f, 700, 1800, 0, 0};
     SetKindIndex(plan, dormer, dmr);
     const auto chimney = part(model::KindEntotu, {7000, 4000}, {7600, 4000});
     const auto cr = model::NewEntotuRecord(plan);
     plan.records.EntotuRecords[cr] = model::EntotuRecord{chimney, 600, 8000, 0, 0};
     SetKindIndex(plan, chimney, cr);
-    const auto skylight = part(model::KindRoofWindow, {6000, 3900}, {6780, 3900});
+    const auto skylight = part(model::KindRoofWindow, {6780, 4680}, {6000, 4680});
     const auto sr = model::NewRoofWindowRecord(plan);
     plan.records.RoofWindowRecords[sr] = model::RoofWindowRecord{skylight, 780, 780, -1, 4.0f, 0, 0};
     SetKindIndex(plan, skylight, sr);
