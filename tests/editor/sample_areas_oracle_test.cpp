@@ -42,9 +42,9 @@ struct HouseRoom {
 constexpr HouseRoom kHouse[] = {
     {1, 0, 0, 5460, 3640, 0x70},       {1, 5460, 0, 9100, 3640, 0x7B},    {1, 0, 3640, 1820, 5460, 0x79},
     {1, 1820, 3640, 3640, 5460, 0x70}, {1, 3640, 3640, 5460, 5460, 0x70}, {1, 5460, 3640, 9100, 5460, 0x70},
-    {1, 0, 5460, 1820, 6370, 0xA1},    {1, 9100, 0, 11830, 5460, 0xAA},   {2, 0, 0, 4550, 3640, 0x70},
+    {1, 0, 5460, 1820, 6370, 0x1A1},   {1, 9100, 0, 11830, 5460, 0xAA},   {2, 0, 0, 4550, 3640, 0x70},
     {2, 4550, 0, 9100, 3640, 0x70},    {2, 0, 3640, 3640, 5460, 0x70},    {2, 3640, 3640, 5460, 5460, 0x70},
-    {2, 5460, 3640, 9100, 5460, 0x33}, {2, 0, 5460, 4550, 6370, 0x86},
+    {2, 5460, 3640, 9100, 5460, 0x33}, {2, 0, 5460, 4550, 6370, 0x186},
 };
 
 BPolygon Shape(const HouseRoom& r) {
@@ -60,6 +60,7 @@ struct Oracle {
     int64_t building = 0;
     int64_t construction = 0;
     int64_t porch = 0;
+    int64_t atrium = 0;
     int64_t verandaBalcony[2] = {};
 };
 
@@ -84,6 +85,7 @@ Oracle Measure() {
             if (f == 1 && (r.flags & 0x20) != 0 && !yuka) o.building += area;
             if ((r.flags & 0x10) != 0) o.construction += area;
             if (type == 1) o.porch += area;
+            if (type == 3) o.atrium += area;
             if (type == 5 || type == 6) o.verandaBalcony[type - 5] += area;
         }
         o.floor[f - 1] = static_cast<int64_t>(bg::area(outline)) + correction;
@@ -148,14 +150,14 @@ TEST(SampleAreas, TheSamplePropertyMeasuresAsTheUnionOfItsRooms) {
     ASSERT_TRUE(cli.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     const std::string expected[] = {
-        "1|165.29|1",
+        "1|164.98|1",
         "2|" + Cut(o.floor[0]) + "|1",
         "3|" + Cut(o.floor[1]) + "|1",
         "4|0.00|0",
         "5|" + Cut(cutTotal) + "|1",
         "6|" + Cut(o.building) + "|1",
         "7|" + texts[14] + "|1",
-        "8|0.00|0",
+        "8|" + Cut(o.atrium) + "|1",
         "9|" + Cut(o.porch) + "|1",
         "10|" + Cut(o.construction) + "|1",
     };

@@ -40,9 +40,10 @@ class FakeSheetServices : public model::SheetServices {
 
 enum class SheetContent { None, Pages };
 
-// A two-storey house with an element of every kind the plan file holds, the plan-wide records, the
-// fixture and texture tables and (with Pages) sheet books drawn through the sheet engine. Starts from
-// ResetPlanData, so every plan built from the same run is the same.
+// The sample house (sample_house.h): a two-storey house with an element of every kind the plan file
+// holds, the plan-wide records with its design summary, the fixture and texture tables and (with
+// Pages) its print and site pages drawn through the sheet engine. Starts from ResetPlanData, so every
+// plan built from the same run is the same.
 void BuildSamplePlan(TestRun& run, model::Plan& plan, model::SheetServices& sheet, SheetContent content);
 
 // The bytes of a saved sample plan with the given sheet services and no estimation rows.

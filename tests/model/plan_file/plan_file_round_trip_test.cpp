@@ -33,13 +33,14 @@ std::string Save(Plan& plan, model::SheetServices& sheet) {
 
 // With a sheet block that reads back as it was written, every block of the writer is read back
 // field for field: the second save repeats the first but for the unused layer entry 15, which a
-// new plan leaves at 0 and every read empties.
+// new plan leaves at 0, and the model roof layer, which the roof rebuild fills: every read empties both.
 TEST(PlanFileRoundTrip, EveryBlockReadsBackAsWritten) {
     TestRun run;
     FakeSheetServices sheet;
     Plan plan;
     BuildSamplePlan(run, plan, sheet, SheetContent::None);
     plan.elements.LayerHeads[model::LayerIndex{15}] = model::ElementLayerHead{model::kNoElement, 0};
+    plan.elements.LayerHeads[model::LayerYaneModel] = model::ElementLayerHead{model::kNoElement, 0};
     const std::string first = Save(plan, sheet);
 
     Plan read;
@@ -211,13 +212,13 @@ TEST(PlanFileRoundTrip, IndependentReaderDecodesImagesDimensionsAndPolygonExtras
     const std::filesystem::path values = run.dir / "values.json";
     model::NoSheetRows rows;
     ASSERT_TRUE(model::WritePlanFile(run.app, plan, file, sheet, rows));
-    testing_support::WriteFile(values, R"({"37": {"layers": {"平面図:ページ1": {"Count": 7, "entries": {
+    testing_support::WriteFile(values, R"({"37": {"layers": {"平面図:ページ1": {"Count": 9, "entries": {
         "2": {"OpCode": 5, "extra": {"Tag": 77, "EndArrow": -2, "EndArrowRatio": 400, "EndArrowExtra": [1, 2, 3],
                                      "DashStyle": 3, "StringCount": 2, "Strings": ["壁", "b"]}},
-        "4": {"OpCode": 8, "entity": {"Pos": [100, 200], "Width": 300, "Height": 200, "Path": "画像\\a.bmp",
+        "6": {"OpCode": 8, "entity": {"Pos": [100, 200], "Width": 300, "Height": 200, "Path": "画像\\a.bmp",
                                       "PixelWidth": 2, "PixelHeight": 1, "Reserved3": 0, "Pixels": []}},
-        "5": {"OpCode": 8, "entity": {"Path": "", "Reserved3": 9, "Pixels": [1056816, 4214880]}},
-        "6": {"OpCode": 9, "entity": {"Origin": [10, 10], "ItemCount": 2, "BoxWidth": 3640, "BoxHeight": 300,
+        "7": {"OpCode": 8, "entity": {"Path": "", "Reserved3": 9, "Pixels": [1056816, 4214880]}},
+        "8": {"OpCode": 9, "entity": {"Origin": [10, 10], "ItemCount": 2, "BoxWidth": 3640, "BoxHeight": 300,
                                       "Angle": 0.5, "TopTier": 1, "Anchor": [5, 6],
                                       "Items": {"1": {"Position": 1820.0, "Text": "1820"}}}}}}}}})");
     const std::string command = "python3 '" + std::string(KEST_SOURCE_DIR) +

@@ -177,7 +177,10 @@ TEST(PlanWindowFittings, APlacedSlidingWindowTakesThePalettesChoiceAndItsLabelAn
     ASSERT_EQ(changed.size(), before.size() + 1);
     bool found = false;
     for (model::ElementIndex f : changed) {
-        if (w.run.plan.elements.At(f).Points[0] != p1) continue;
+        // The sample's own fitting on that wall may start there too.
+        if (w.run.plan.elements.At(f).Points[0] != p1 ||
+            std::find(before.begin(), before.end(), f) != before.end())
+            continue;
         EXPECT_EQ(w.Record(f).Type, 6);
         found = true;
     }

@@ -24,6 +24,7 @@
 #include "elements/rooms/room_palette.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
+#include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
 #include "platform/canvas_state.h"
@@ -191,10 +192,15 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     ASSERT_EQ(e.CurState, EditorState::StateSelect);
     EXPECT_FALSE(palette->visible);
 
-    // A mirror copy of everything passes the mark's copy through the kind's row.
+    // A mirror copy of everything passes the copy of each mark of the floor (the sample's wall-thickness
+    // marks and this one) through the kind's row.
+    int marks = 0;
+    for (const model::ElementIndex i : model::LayerElements(w.run.plan, model::KaiToRoomLayer(e.CurKai)))
+        marks += w.run.plan.elements.At(i).Kind() == model::KindKabeatu;
+    EXPECT_GT(marks, 1);
     w.zumen().MenuItem("mnuAllSelect")->trigger();
     w.zumen().MenuItem("mnuRevCopyRight")->trigger();
-    EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().transformed, 1);
+    EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().transformed, marks);
 }
 
 TEST(PluggedSubsystem, WithoutItItsItemAndButtonAreDisabledAndTheButtonRunsNothing) {

@@ -1,7 +1,7 @@
 // The sheet window of the elevation preview offscreen, over the sample property in the started editor:
-// "3D描画" builds the house and the page's four elevation frames show it from each side, against a
-// reference picture; a render stopped midway leaves its side to be rendered at the next redraw; and the
-// page printed to a PDF file shows the elevations.
+// "3D描画" builds the house with the openings of its doors and windows, and the page's four elevation
+// frames show it from each side, against a reference picture; a render stopped midway leaves its side to be
+// rendered at the next redraw; and the page printed to a PDF file shows the elevations.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -29,6 +29,7 @@
 #include "shell/forms/started_editor.h"
 #include "support/run_program.h"
 #include "support/widget_app.h"
+#include "threed/build/build_home.h"
 #include "threed/build/output_elevations.h"
 #include "threed/render/render_hooks.h"
 
@@ -119,6 +120,13 @@ TEST(ElevationPage, TheBuildButtonShowsTheHouseFromFourSides) {
     EXPECT_NE(e.run.plan.wide.Model3DReady, 0);
     EXPECT_EQ(e.run.plan.wide.ViewImageValid & 0xF, 0xF);
     EXPECT_TRUE(e.prompt.shown.empty());
+    // The nine doors and windows of the outer walls that the elevations show are openings of the walls
+    // built.
+    const threed::Scene& scene = e.run.plugins.Keep<threed::build::BuildHome>().SceneOf(e.run.plan);
+    int32_t openings = 0;
+    for (int32_t p = threed::Scene::PlaneBase; p < scene.PlaneCount; ++p)
+        openings += (scene.PlaneAt(p).Flags & threed::Opening) != 0;
+    EXPECT_GE(openings, 9);
     const QImage shown = e.form->Picture1()->grab().toImage();
     // Edges of the pinned fonts' texts may fall on other pixels between builds.
     const long differing = DifferentPixels(shown, kReference);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "model/sheet_layer_slots.h"
@@ -99,6 +100,40 @@ TEST(PlanPrint, CtrlPOpensThePreviewOfFloorOneOnA4) {
     EXPECT_EQ(e.run.plugins.Keep<print::PrintRun>().FigureSettings.FloorMask & 1, 1);
     EXPECT_EQ(ShownSheetWindow(), nullptr);
     EXPECT_FALSE(model::CanUndo(e.run.undo));
+    EXPECT_TRUE(e.prompt.shown.empty());
+}
+
+// The sample's own page, as shipped: its floor-1 figure is the plan the preview shows, inside the A4
+// paper, and the preview adds no second one.
+TEST(PlanPrint, CtrlPOnTheSampleShowsItsFloorOnePlanInsideThePaper) {
+    testing_support::WidgetApp gui;
+    PrintingEditor e;
+    print_testing::FakePrinter printer;
+    ASSERT_TRUE(e.StartWith(printer));
+    SeenPreview seen;
+    WatchForPreview(seen);
+    e.Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.mode, sheet_editor::kModeHeimenPreview);
+    EXPECT_TRUE(testing_support::MatchesPicture(
+        seen.picture, "sheet/editor/forms/pictures/plan_preview_sample.png", kPreview));
+    const model::SheetStore& store = e.run.plan.sheet;
+    const model::SheetLayerIndex page = model::FindSheetLayer(store, "平面図:ページ1");
+    ASSERT_NE(page, model::kNoSheetLayer);
+    const model::SheetLayer& layer = store.LayerTable.At(page);
+    int figures = 0;
+    for (int16_t i = 0; i < layer.Count; ++i) {
+        const model::SheetOp& op = layer.Ops[static_cast<size_t>(i)];
+        if (op.IsDeleted() || op.OpCode != model::SheetOpArea) continue;
+        const model::SheetArea& a = store.SheetAreas.Records[static_cast<size_t>(op.EntityIndex)];
+        EXPECT_EQ(op.AttrCode & 0x1F, 10) << "a floor-1 plan";
+        EXPECT_GE(std::min(a.X1, a.X2), 0);
+        EXPECT_GE(std::min(a.Y1, a.Y2), 0);
+        EXPECT_LE(std::max(a.X1, a.X2), 11906) << "A4 portrait is 11906 twips wide";
+        EXPECT_LE(std::max(a.Y1, a.Y2), 16838);
+        ++figures;
+    }
+    EXPECT_EQ(figures, 1);
     EXPECT_TRUE(e.prompt.shown.empty());
 }
 

@@ -190,14 +190,14 @@ TEST(SheetPrintWindow, APlanBookPrintsItsPagesOverTheNumberingFrame) {
     }
     const fs::path drawn = r.dir / "drawn.png";
     ASSERT_TRUE(canvas.Image().save(QString::fromStdString(drawn.string())));
-    // Text is rasterised by another engine and edges fall on other pixels: at most 1.2 % of the page's
-    // pixels (some 11,600) may differ by more than a quarter of the range; a blank page differs in
-    // some 65,000.
+    // Text and the plan's thin lines are rasterised by another engine and edges fall on other pixels: at
+    // most 1.5 % of the page's pixels (some 14,500) may differ by more than a quarter of the range; a
+    // blank page differs in some 65,000.
     const std::string measure = testing_support::RunProgram(
         {"compare", "-metric", "AE", "-fuzz", "25%", drawn.string(), raster.string() + ".png", "null:"},
         testing_support::RunOutput::OutAndErrors);
     RecordProperty("differing_pixels", measure);
-    EXPECT_LE(std::stod(measure), 0.012 * printed.width() * printed.height()) << measure;
+    EXPECT_LE(std::stod(measure), 0.015 * printed.width() * printed.height()) << measure;
 }
 
 TEST(SheetPrintWindow, PaperAndModeDecideTheSizeAndTheFrame) {

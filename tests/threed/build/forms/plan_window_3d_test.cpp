@@ -1,7 +1,8 @@
 // The perspective button on the real plan window, offscreen, over a copy of the sample property with
-// stairs and a chimney added: the wait window shows while the house is built and goes when it is done,
-// the stairs' and the chimney's faces are in the scene, and the scene renders into ViewForm's Picture1
-// without and with drop shadows, each against its reference by ImageMagick's compare.
+// outdoor stairs added: the wait window shows while the house is built and goes when it is done, the
+// openings of the doors and windows, the outdoor stairs' and the chimney's faces are in the scene, the
+// house's own stairs inside its outline are not, and the scene renders into ViewForm's Picture1 without
+// and with drop shadows, each against its reference by ImageMagick's compare.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,13 +11,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "elements/roofs/roof_3d.h"
 #include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/kaidan_parts.h"
-#include "model/element_builders.h"
 #include "model/element_chain.h"
 #include "model/records/kind_records.h"
 #include "model/records/stairs_records.h"
@@ -83,19 +84,13 @@ TEST(PlanWindow3D, ThePerspectiveButtonBuildsTheHouseThatRendersWithAndWithoutSh
     fs::copy_file(program / "data" / "InitPers.dat", s.dir / "data" / "InitPers.dat");
     ASSERT_TRUE(s.Start());
     model::Plan& plan = s.run.plan;
-    // The sample lacks stairs and roof parts: a straight run and a chimney are added.
-    // The stairs stand outside the outline: the stairs inside it are the house's own.
+    // The house's stairs lie inside its outline, which the 3-D stairs leave to the interior: a straight
+    // run outside the outline is added, which they build.
     const std::vector<model::Point> line{{12740, 910}, {12740, 3640}};
     const model::ElementIndex run =
         stairs::MakeKaidanAlongLine(plan, line, {model::LayerIndex{1}, false, false, 910, -1});
     ASSERT_NE(run, model::kNoElement);
     plan.records.KaidanRecords[plan.elements.At(run).KindIndex].EndHeight = 2800;
-    const model::ElementIndex chimney = model_testing::AddElement(
-        plan, model::LayerYaneParts, model::KindEntotu, {{2730, 2730}, {3330, 2730}}, 1);
-    const model::RecordIndex r = model::NewEntotuRecord(plan);
-    plan.records.EntotuRecords[r].Size = 602;
-    plan.records.EntotuRecords[r].Height = 8000;
-    plan.elements.At(chimney).KindIndex = r;
 
     // The build lets events through at each step: a timer of no interval sees the window then.
     bool waitShown = false;
@@ -115,6 +110,25 @@ TEST(PlanWindow3D, ThePerspectiveButtonBuildsTheHouseThatRendersWithAndWithoutSh
     threed::Scene& scene = s.run.plugins.Keep<threed::build::BuildHome>().SceneOf(plan);
     EXPECT_GT(FacesOfKind(plan, scene, stairs::PartKindKaidan), 0);
     EXPECT_GT(FacesOfKind(plan, scene, roofs::PartKindEntotu), 0);
+    // The house's own stairs have their middle inside the floor outline: no face of theirs.
+    std::set<int16_t> ownStairs;
+    for (const model::ElementIndex i : model::LayerElements(plan, model::LayerRoom1))
+        if (plan.elements.At(i).Kind() == model::KindKaidan && i != run &&
+            plan.elements.At(i).GroupParent != run)
+            ownStairs.insert(i.value());
+    EXPECT_EQ(ownStairs.size(), 1u);
+    int32_t openings = 0, ownStairFaces = 0;
+    for (int32_t p = threed::Scene::PlaneBase; p < scene.PlaneCount; ++p) {
+        openings += (scene.PlaneAt(p).Flags & threed::Opening) != 0;
+        const int16_t m = scene.PlaneAt(p).MarkIndex;
+        if (m >= 0 && m < plan.textureMarks.TextureMarkCount) {
+            const model::TextureMark& mark = plan.textureMarks.TextureMarks[static_cast<size_t>(m)];
+            ownStairFaces += mark.PartKind == stairs::PartKindKaidan && ownStairs.count(mark.PartSource) != 0;
+        }
+    }
+    // The doors and windows of both floors' outer walls and of the inner walls open their walls.
+    EXPECT_GE(openings, 14);
+    EXPECT_EQ(ownStairFaces, 0);
 
     threed::render::ViewForm view;
     view.SizePicture1(QSize(480, 360));
