@@ -180,7 +180,7 @@ platform::Status ReadJx3Model(PartReading& reading, std::string_view text, float
         const Plane3& p = s.PlaneAt(plane);
         // A face without corners has no texture to keep.
         if (!textures || p.CornerCount <= 0) return {};
-        // The mark table is 16-bit: a full one ends the read.
+        // A full mark table (it is 16-bit) or a face beyond its 32-bit frame ends the read.
         try {
             ApplyTextureMark(s, reading.textures, partKey, kJx3PartKind, static_cast<int16_t>(serial), plane);
         } catch (const platform::RunTimeError& e) {

@@ -347,7 +347,10 @@ class TddReader {
             const bool horizontal = 1.0 - std::fabs(p.NormalY) < 0.00001;
             const model::Vertex3& a = axisStart_;
             if (horizontal && (axisMode_ == 0 || fitting_)) {
-                end = {a.x + (axisEnd_.z - a.z), a.height, a.z - (axisEnd_.x - a.x)};
+                const std::optional<int32_t> x = platform::ToInt32(double(a.x) + (double(axisEnd_.z) - a.z));
+                const std::optional<int32_t> z = platform::ToInt32(double(a.z) - (double(axisEnd_.x) - a.x));
+                if (!x || !z) return LineError(line_, "a texture axis beyond 32 bits");
+                end = {*x, a.height, *z};
             } else if (!horizontal && axisMode_ == 0) {
                 const double ex = double(axisEnd_.x) - a.x;
                 const double ey = double(axisEnd_.height) - a.height;
@@ -407,7 +410,7 @@ class TddReader {
             q.Flags |= ProjectedTexture;
         }
         if (r_.TexturesOn()) {
-            // The mark table is 16-bit: a full one ends the read.
+            // A full mark table (it is 16-bit) or a face beyond its 32-bit frame ends the read.
             try {
                 ApplyTextureMark(s_, r_.textures, place_.source, kTddPartKind,
                                  static_cast<int16_t>(index - first_), index);

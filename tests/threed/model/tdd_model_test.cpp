@@ -355,6 +355,26 @@ TEST(ReadTddModel, StopsAtALineItCannotReadKeepingTheFacesBefore) {
     }
 }
 
+// Corners 2^32 - 1 apart fit 32 bits each but not the face's texture frame: the face is refused with its
+// reason, plain and mirrored, and the faces before it and the mark table stay.
+TEST(ReadTddModel, AFaceWiderThanItsFrameIsRefusedAndTheMarksStay) {
+    const std::string wide =
+        "Face{\r\nVertexMax=4\r\nVertex=-2147483647,0,0\r\nVertex=2147483647,0,0\r\n"
+        "Vertex=2147483647,100,0\r\nVertex=-2147483647,100,0\r\n}\r\n";
+    for (const int16_t mirror : {-1, 0, 1}) {
+        SCOPED_TRACE(mirror);
+        PartFileFixture f;
+        const std::string text = Tdd(std::string(kFaceAlongX) + wide);
+        const platform::Status st = mirror < 0 ? threed::ReadTddModel(f.reading, text, {})
+                                               : threed::ReadTddFittingModel(f.reading, text, {}, mirror);
+        ASSERT_FALSE(st.ok());
+        EXPECT_NE(st.error().message.find("tdd line 17: a face beyond its 32-bit frame"), std::string::npos)
+            << st.error().message;
+        EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
+        EXPECT_EQ(f.plan.textureMarks.TextureMarkCount, 1);
+    }
+}
+
 TEST(ReadTddBound, TakesTheHeaderCornersOrZero) {
     const platform::Result<std::array<int32_t, 6>> b =
         threed::ReadTddBound("Head{\r\nMaxVertex= 10 , 20.5 , 30 \r\n}\r\nMinVertex=1,1,1\r\n");
