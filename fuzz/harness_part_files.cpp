@@ -104,7 +104,8 @@ int PartFiles(const uint8_t* data, size_t size) {
     // What the writer wrote reads back, every jx3 record a plane again; only a span of the model beyond
     // 32 bits, which the readers place from its minimum, may be refused.
     const auto readBack = [](const platform::Status& st) {
-        KEST_CHECK(st.ok() || st.error().message.find("beyond 32 bits") != std::string::npos);
+        KEST_CHECK_MSG(st.ok() || st.error().message.find("beyond 32 bits") != std::string::npos,
+                       st.ok() ? std::string() : st.error().message);
         return st.ok();
     };
     if (tdd) {
@@ -125,7 +126,9 @@ int PartFiles(const uint8_t* data, size_t size) {
         threed::PartReading rereading{back, more, other, "/data", "/program"};
         float scale = 1;
         if (readBack(threed::ReadJx3Model(rereading, jx3.value(), scale, {0, 0, 0}, 0, -1)))
-            KEST_CHECK(back.PlaneCount == threed::Scene::PlaneBase + scene.PlaneCount);
+            KEST_CHECK_MSG(
+                back.PlaneCount == threed::Scene::PlaneBase + scene.PlaneCount,
+                std::to_string(back.PlaneCount) + " planes read back of " + std::to_string(scene.PlaneCount));
     }
     return 0;
 }

@@ -172,8 +172,15 @@ platform::Result<std::string> WriteJx3Model(const Scene& scene) {
     }
     out += "\"plane\"," + std::to_string(scene.PlaneCount) + "\r\n";
     auto line = [&](int64_t n) { out += std::to_string(n) + "\r\n"; };
+    const auto inScene = [&](int32_t face) { return face >= 0 && face < scene.PlaneCount; };
     for (int32_t i = 0; i < scene.PlaneCount; ++i) {
         const Plane3& p = scene.PlaneAt(i);
+        // A read cut short may leave a hole linked to a face it never added: the file could not hold it.
+        if (!inScene(p.ParentPlane) || (p.NextHole != -1 && !inScene(p.NextHole)))
+            return platform::Error("jx3: face " + std::to_string(i) + " links face " +
+                                       std::to_string(inScene(p.ParentPlane) ? p.NextHole : p.ParentPlane) +
+                                       ", which the scene does not hold",
+                                   platform::ErrorKind::Limit);
         const int16_t n = static_cast<int16_t>(std::min<size_t>(
             static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)), p.VertexIndices.size()));
         line(n);

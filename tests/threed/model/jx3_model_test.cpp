@@ -113,6 +113,23 @@ TEST(Jx3Model, ANameTheFileCannotGiveBackIsRefusedAndNothingSaved) {
     }
 }
 
+// A read cut short keeps a face whose hole link names a face it never added: written, that link would
+// make the file unreadable, so the writer refuses the scene.
+TEST(Jx3Model, AFaceLinkedPastTheScenesFacesIsRefused) {
+    PartFileFixture f;
+    const std::string text =
+        "\"vertex\",3\r\n0,0,0\r\n10,0,0\r\n0,10,0\r\n\"plane\",2\r\n3\r\n0\r\n1\r\n2\r\n0\r\n1\r\n0\r\n0\r\n"
+        "32768\r\n32768\r\n0\r\n1\r\n\"a.bmp\"\r\n3\r\n0\r\n";
+    float scale = 1;
+    ASSERT_FALSE(threed::ReadJx3Model(f.reading, text, scale, {0, 0, 0}, 0, -1).ok());
+    ASSERT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
+    const platform::Result<std::string> written = threed::WriteJx3Model(f.scene);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("face 4 links face 5, which the scene does not hold"),
+              std::string::npos)
+        << written.error().message;
+}
+
 // Quotes end a string only before the next separator: a quote inside a name, or a quote opening an
 // item that never closes on its line, leaves the item as its separators give it.
 TEST(Jx3Model, AQuotedItemRunsToTheQuoteThatEndsIt) {
