@@ -17,6 +17,7 @@ Harness HarnessOf(std::string_view target) {
     if (target == "part_files_fuzz") return PartFiles;
     if (target == "lisp_reader_fuzz") return LispReader;
     if (target == "lisp_eval_fuzz") return LispEval;
+    if (target == "plan_emf_fuzz") return PlanEmf;
     return nullptr;
 }
 

@@ -21,6 +21,7 @@ int JxreFile(const uint8_t* data, size_t size);    // jxre_file_fuzz
 int LispReader(const uint8_t* data, size_t size);  // lisp_reader_fuzz
 int PartFiles(const uint8_t* data, size_t size);   // part_files_fuzz
 int LispEval(const uint8_t* data, size_t size);    // lisp_eval_fuzz
+int PlanEmf(const uint8_t* data, size_t size);     // plan_emf_fuzz
 
 using Harness = int (*)(const uint8_t*, size_t);
 // The harness of a fuzz target by its name; null for an unknown one.

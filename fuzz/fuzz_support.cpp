@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -47,6 +48,15 @@ model::App& RunApp(const std::string& settingsFile) {
     std::unique_ptr<HarnessProgram>& program = programs[settingsFile];
     if (!program) program = std::make_unique<HarnessProgram>(settingsFile);
     return program->app;
+}
+
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "kest_fuzz";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
 }
 
 const std::filesystem::path& RunFolder() {

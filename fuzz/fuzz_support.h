@@ -20,6 +20,10 @@ const std::filesystem::path& RunFolder();
 // there, a silent prompt; made on first use and kept for the process.
 model::App& RunApp(const std::string& settingsFile);
 
+// Text is measured with the platform's fonts, which need a GUI application: made once, offscreen unless
+// the run names a platform.
+void EnsureGuiApplication();
+
 // Writes the input to a file of the run folder and returns its path.
 std::filesystem::path InputFile(std::string_view name, const uint8_t* data, size_t size);
 

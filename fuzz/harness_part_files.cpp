@@ -1,7 +1,7 @@
 // 3-D part files on any bytes: the first byte picks the reader (tdd, tdd fitting mirrored, jx3, the
 // jx3 bound, then optionally 3dq, wrl or dxf) and whether textures load; the rest is the file. Whatever was
-// read is written back as both formats, drawn as a top outline and read again, so that a half-read model is
-// sound for every user.
+// read is written back as both formats (or refused for a name the format cannot hold), drawn as a top
+// outline and read again, so that a half-read model is sound for every user and what is written reads back.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -97,22 +97,39 @@ int PartFiles(const uint8_t* data, size_t size) {
             threed::ReadDxfText(reading, text);
     }
     KEST_CHECK(scene.PlaneCount >= threed::Scene::PlaneBase);
-    const std::string tdd = threed::WriteTddModel(scene);
-    const std::string jx3 = threed::WriteJx3Model(scene);
+    const platform::Result<std::string> tdd = threed::WriteTddModel(scene);
+    const platform::Result<std::string> jx3 = threed::WriteJx3Model(scene);
     const model::SheetLayerIndex layer = model::FindOrAddSheetLayer(plan.sheet, "outline", 1.0f);
     if (layer.value() >= 0) threed::DrawModelTopOutline(scene, plan.sheet, layer);
-    // What the writer wrote reads back; a span beyond 32 bits may be refused.
-    model::Plan again;
-    threed::Scene back(again);
-    TableTextures more(again);
-    threed::ModelImport other;
-    other.SkipModelTextures = true;
-    threed::PartReading rereading{back, more, other, "/data", "/program"};
-    platform::Discard(threed::ReadTddModel(rereading, tdd, threed::TddPlacement{}),
-                      "a refusal is no finding");
-    float scale = 1;
-    platform::Discard(threed::ReadJx3Model(rereading, jx3, scale, {0, 0, 0}, 0, -1),
-                      "a refusal is no finding");
+    // What the writer wrote reads back, every jx3 record a plane again; only a span of the model beyond
+    // 32 bits, which the readers place from its minimum, may be refused.
+    const auto readBack = [](const platform::Status& st) {
+        KEST_CHECK_MSG(st.ok() || st.error().message.find("beyond 32 bits") != std::string::npos,
+                       st.ok() ? std::string() : st.error().message);
+        return st.ok();
+    };
+    if (tdd) {
+        model::Plan again;
+        threed::Scene back(again);
+        TableTextures more(again);
+        threed::ModelImport other;
+        other.SkipModelTextures = true;
+        threed::PartReading rereading{back, more, other, "/data", "/program"};
+        readBack(threed::ReadTddModel(rereading, tdd.value(), threed::TddPlacement{}));
+    }
+    if (jx3) {
+        model::Plan again;
+        threed::Scene back(again);
+        TableTextures more(again);
+        threed::ModelImport other;
+        other.SkipModelTextures = true;
+        threed::PartReading rereading{back, more, other, "/data", "/program"};
+        float scale = 1;
+        if (readBack(threed::ReadJx3Model(rereading, jx3.value(), scale, {0, 0, 0}, 0, -1)))
+            KEST_CHECK_MSG(
+                back.PlaneCount == threed::Scene::PlaneBase + scene.PlaneCount,
+                std::to_string(back.PlaneCount) + " planes read back of " + std::to_string(scene.PlaneCount));
+    }
     return 0;
 }
 

@@ -3,7 +3,6 @@
 // painters and redraw passes every subsystem registers. Drawing may build the symbols of fixtures and
 // parts on first use, and nothing else: once they are built, the plan saves to the same bytes after
 // the redraw as before it.
-#include <QGuiApplication>
 #include <QSize>
 #include <algorithm>
 #include <cstddef>
@@ -38,17 +37,6 @@
 namespace fuzz_harness {
 
 namespace {
-
-// Text is measured with the platform's fonts, which need a GUI application; offscreen unless the run
-// names a platform.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "plan_redraw_fuzz";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 // The symbols the redraw builds on first use, built ahead: those of the catalogue fixtures and the
 // placed parts of every layer.
@@ -155,7 +143,7 @@ std::string RedrawDifference(const std::string& a, const std::string& b) {
 }  // namespace
 
 int PlanRedraw(const uint8_t* data, size_t size) {
-    EnsureGuiApplication();
+    fuzz_support::EnsureGuiApplication();
     model::App& app = fuzz_support::RunApp("redraw-settings.ini");
     sheet::SheetEngineServices sheet;
     model::NoSheetRows rows;

@@ -30,6 +30,21 @@ std::optional<double> TypedNumber(const std::string& text) {
     return v;
 }
 
+// The one refusal of a typed size, whether it is no size or one the picture cannot hold.
+platform::Error BadSize(const MetaFileOptions& options, const std::filesystem::path& path) {
+    return platform::Error("the size \"" + options.widthText + "\" x \"" + options.heightText +
+                           "\" is not two positive numbers a picture holds: " + path.string());
+}
+
+// The work picture's side is a whole number of pixels and its scale, side times zoom, a 32-bit one, both
+// as single precision gives them.
+bool PictureHolds(double side, double zoom) {
+    constexpr double kLimit = 2147483647.0;
+    const double pixels = static_cast<float>(side);
+    const double scale = static_cast<float>(std::trunc(pixels) * zoom);
+    return pixels <= kLimit && std::isfinite(scale) && std::fabs(scale) <= kLimit;
+}
+
 }  // namespace
 
 double TypedSizeZoom(bool found, double extentW, double extentH, double width, double height) {
@@ -65,9 +80,7 @@ platform::Status MakeMetaFileHeimen(const MetaFileInputs& in, const MetaFileOpti
     if (options.typedSize) {
         width = TypedNumber(options.widthText);
         height = TypedNumber(options.heightText);
-        if (!width || !height)
-            return platform::Error("the size \"" + options.widthText + "\" x \"" + options.heightText +
-                                   "\" is not two positive numbers: " + path.string());
+        if (!width || !height) return BadSize(options, path);
     }
     platform::Status status;
     {
@@ -96,6 +109,8 @@ platform::Status MakeMetaFileHeimen(const MetaFileInputs& in, const MetaFileOpti
                 asked = QRectF(centre - QPointF(tenth.width() / 2, tenth.height() / 2), tenth);
             }
         }
+        if (options.typedSize && !(PictureHolds(*width, zoom) && PictureHolds(*height, zoom)))
+            return BadSize(options, path);
         figures.ZoomX = zoom;
         figures.ZoomY = zoom;
 

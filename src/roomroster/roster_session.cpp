@@ -97,9 +97,10 @@ platform::Result<platform::SqliteDb> OpenSettingsDatabase(const RosterSettings& 
                                                           const fs::path& programFolder) {
     std::string tried;
     if (!settings.databaseFile.empty()) {
-        platform::Result<platform::SqliteDb> named = OpenRosterDatabase(settings.databaseFile);
-        if (named) return named;
-        tried = named.error().message + "\r";
+        // A named file that exists is the database, whatever its check says; only a missing one falls back.
+        std::error_code ec;
+        if (fs::is_regular_file(settings.databaseFile, ec)) return OpenRosterDatabase(settings.databaseFile);
+        tried = settings.databaseFile.string() + ": no such database file\r";
     }
     const fs::path file = DefaultRosterDatabase(programFolder);
     platform::Status made = MakeFromTemplateWhenMissing(file);

@@ -39,9 +39,9 @@ platform::Result<platform::SqliteDb> OpenRosterDatabase(const fs::path& file);
 // heimen.ini names, where the editor keeps it.
 fs::path DefaultRosterDatabase(const fs::path& programFolder);
 
-// The database the settings name when it passes the check, else the default, which must pass it too
-// (made from its template jx_Engine3.ebf when it is missing, as the editor makes it). A failure names
-// every file tried.
+// The database the settings name when that file exists, else the default; either must pass the check
+// (the default made from its template jx_Engine3.ebf when it is missing, as the editor makes it). A
+// failure names every file tried.
 platform::Result<platform::SqliteDb> OpenSettingsDatabase(const RosterSettings& settings,
                                                           const fs::path& programFolder);
 

@@ -122,16 +122,27 @@ TEST(MakeMetaFileHeimen, TheSettingsAreBackAfterSuccessAndFailureAndATargetIsLef
     EXPECT_EQ(testing_support::ReadFile(x.dir / "keep.emf"), "keep");
 }
 
+// Besides sizes that are no positive numbers, a picture side past 32 bits and a side whose scale (side
+// times zoom, 8 on an empty floor) passes 32 bits, as a batch task or another program's link file may give.
 TEST(MakeMetaFileHeimen, SizesThatAreNotPositiveNumbersAreRefusedBeforeAnything) {
     ExportFixture x;
-    for (const auto& [w, h] : std::vector<std::pair<const char*, const char*>>{
-             {"0", "200"}, {"-5", "200"}, {"300", "abc"}, {"", "10"}}) {
-        EXPECT_FALSE(x.Export(Typed(w, h), x.dir / "r.emf")) << w << " x " << h;
+    for (const auto& [w, h] : std::vector<std::pair<const char*, const char*>>{{"0", "200"},
+                                                                               {"-5", "200"},
+                                                                               {"300", "abc"},
+                                                                               {"", "10"},
+                                                                               {"1e9", "200"},
+                                                                               {"200", "3e9"},
+                                                                               {"1e300", "1e300"}}) {
+        const platform::Status st = x.Export(Typed(w, h), x.dir / "r.emf");
+        ASSERT_FALSE(st) << w << " x " << h;
+        EXPECT_NE(st.error().message.find("is not two positive numbers a picture holds"), std::string::npos)
+            << st.error().message;
         EXPECT_FALSE(std::filesystem::exists(x.dir / "r.emf"));
     }
     EXPECT_TRUE(x.zooms.empty());
-    // A leading number is the value, as typed boxes read.
+    // A leading number is the value, as typed boxes read; the largest scale a picture holds is taken.
     EXPECT_TRUE(x.Export(Typed("300px", "200"), x.dir / "r.emf"));
+    EXPECT_TRUE(x.Export(Typed("200000000", "10"), x.dir / "s.emf"));
 }
 
 TEST(MakeMetaFileHeimen, TheViewerOpensOnlyInDebugMode) {

@@ -141,13 +141,26 @@ TEST_F(RosterLife, TheIniNamesTheOwnerAndADatabaseThatHoldsTheTables) {
     const std::string ini = RunProgram({"iconv", "-f", "CP932", "-t", "UTF-8", Ini().string()});
     EXPECT_NE(ini.find("エンジン.mfl"), std::string::npos);  // the caller's keys stay as they were
 
-    // A file without the tables does not count: the default is used.
-    WriteFile(dir / "他所" / "空.mfl", "not a database");
-    WriteFile(Ini(),
-              platform::ToCp932("[Database]\r\nFileName=" +
-                                platform::WindowsFromNative((dir / "他所" / "空.mfl").string()) + "\r\n"));
-    RosterSession fallback = std::move(RosterSession::Start(program).value());
-    EXPECT_EQ(fs::canonical(fallback.db().path()), fs::canonical(database));
+    // A named file that is missing leaves the default; one that exists but fails the check stops the
+    // start with its reason, and the default database gets no backup tables.
+    const auto name = [&](const fs::path& file) {
+        WriteFile(Ini(), platform::ToCp932("[Database]\r\nFileName=" +
+                                           platform::WindowsFromNative(file.string()) + "\r\n"));
+    };
+    name(dir / "他所" / "無い.mfl");
+    {
+        RosterSession fallback = std::move(RosterSession::Start(program).value());
+        EXPECT_EQ(fs::canonical(fallback.db().path()), fs::canonical(database));
+        ASSERT_TRUE(fallback.Finish(false).ok());
+    }
+    const fs::path tableless = dir / "他所" / "表なし.mfl";
+    Sqlite(tableless, "CREATE TABLE 分類リスト部屋 (分類ID, 分類名, DispCode);");
+    name(tableless);
+    const platform::Result<RosterSession> stopped = RosterSession::Start(program);
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_NE(stopped.error().message.find("表なし.mfl: no table 分類属性部屋"), std::string::npos)
+        << stopped.error().message;
+    EXPECT_EQ(Tables(), "");
 }
 
 // A package whose editor never ran holds only the template: the tool makes the database from it.

@@ -1,5 +1,6 @@
 #include "threed/model/jx3_model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -21,12 +22,13 @@ namespace {
 constexpr int16_t kJx3PartKind = 27;
 constexpr int32_t kTriangleTexelSize = 32768;
 
-// Items are separated by commas or line ends; a string may stand in double quotes.
+// Items are separated by commas or line ends; a string may stand in double quotes, commas and all.
 class Jx3Items {
   public:
     explicit Jx3Items(std::string_view text) : text_(text) {}
     std::optional<std::string_view> Next() {
         while (at_ < text_.size()) {
+            if (std::optional<std::string_view> quoted = Quoted()) return quoted;
             const size_t end = text_.find_first_of(",\r\n", at_);
             const size_t stop = end == std::string_view::npos ? text_.size() : end;
             std::string_view item = text_.substr(at_, stop - at_);
@@ -43,9 +45,35 @@ class Jx3Items {
     }
 
   private:
+    static bool Blank(char c) { return c == ' ' || c == '\t'; }
+    // A string from its opening quote to the quote that ends the item on the same line.
+    std::optional<std::string_view> Quoted() {
+        size_t open = at_;
+        while (open < text_.size() && Blank(text_[open])) ++open;
+        if (open >= text_.size() || text_[open] != '"') return std::nullopt;
+        const size_t lineEnd = std::min(text_.find_first_of("\r\n", open), text_.size());
+        for (size_t close = text_.find('"', open + 1); close < lineEnd; close = text_.find('"', close + 1)) {
+            size_t after = close + 1;
+            while (after < lineEnd && Blank(text_[after])) ++after;
+            if (after != lineEnd && text_[after] != ',') continue;
+            at_ = after + 1;
+            return text_.substr(open + 1, close - open - 1);
+        }
+        return std::nullopt;
+    }
+
     std::string_view text_;
     size_t at_ = 0;
 };
+
+// The reader takes a quoted name back up to its closing quote on the line: a name holding a quote or
+// a line end would not come back.
+platform::Status CheckTextureName(std::string_view name) {
+    if (name.find_first_of("\"\r\n") == std::string_view::npos) return {};
+    return platform::Error("jx3: the texture name \"" + std::string(name) +
+                               "\" holds a quote or a line end, which the file cannot hold",
+                           platform::ErrorKind::Limit);
+}
 
 std::optional<double> Jx3Number(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -123,8 +151,13 @@ void Number(std::string& out, double v, bool real) {
 
 }  // namespace
 
-std::string WriteJx3Model(const Scene& scene) {
+platform::Result<std::string> WriteJx3Model(const Scene& scene) {
     const model::TextureTable& table = scene.plan().textures;
+    // Record counts and vertex numbers are read as 16-bit.
+    if (scene.VertexCount > 32767 || scene.PlaneCount > 32767)
+        return platform::Error("jx3: " + std::to_string(scene.VertexCount) + " vertices and " +
+                                   std::to_string(scene.PlaneCount) + " faces pass the file's 32767",
+                               platform::ErrorKind::Limit);
     std::string out = "\"bound\",1\r\n";
     const int32_t b[6] = {scene.ModelMinX, scene.ModelMinY, scene.ModelMinZ,
                           scene.ModelMaxX, scene.ModelMaxY, scene.ModelMaxZ};
@@ -139,8 +172,15 @@ std::string WriteJx3Model(const Scene& scene) {
     }
     out += "\"plane\"," + std::to_string(scene.PlaneCount) + "\r\n";
     auto line = [&](int64_t n) { out += std::to_string(n) + "\r\n"; };
+    const auto inScene = [&](int32_t face) { return face >= 0 && face < scene.PlaneCount; };
     for (int32_t i = 0; i < scene.PlaneCount; ++i) {
         const Plane3& p = scene.PlaneAt(i);
+        // A read cut short may leave a hole linked to a face it never added: the file could not hold it.
+        if (!inScene(p.ParentPlane) || (p.NextHole != -1 && !inScene(p.NextHole)))
+            return platform::Error("jx3: face " + std::to_string(i) + " links face " +
+                                       std::to_string(inScene(p.ParentPlane) ? p.NextHole : p.ParentPlane) +
+                                       ", which the scene does not hold",
+                                   platform::ErrorKind::Limit);
         const int16_t n = static_cast<int16_t>(std::min<size_t>(
             static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)), p.VertexIndices.size()));
         line(n);
@@ -155,9 +195,10 @@ std::string WriteJx3Model(const Scene& scene) {
         line(p.NextHole);
         const bool known = p.TextureIndex >= 0 && p.TextureIndex < table.TextureCount &&
                            static_cast<size_t>(p.TextureIndex) < table.TextureEntries.size();
-        out += "\"" +
-               (known ? table.TextureEntries[static_cast<size_t>(p.TextureIndex)].FileName : std::string()) +
-               "\"\r\n";
+        const std::string name =
+            known ? table.TextureEntries[static_cast<size_t>(p.TextureIndex)].FileName : std::string();
+        KEST_TRY(CheckTextureName(name));
+        out += "\"" + name + "\"\r\n";
     }
     return platform::ToCp932(out);
 }
@@ -180,7 +221,7 @@ platform::Status ReadJx3Model(PartReading& reading, std::string_view text, float
         const Plane3& p = s.PlaneAt(plane);
         // A face without corners has no texture to keep.
         if (!textures || p.CornerCount <= 0) return {};
-        // The mark table is 16-bit: a full one ends the read.
+        // A full mark table (it is 16-bit) or a face beyond its 32-bit frame ends the read.
         try {
             ApplyTextureMark(s, reading.textures, partKey, kJx3PartKind, static_cast<int16_t>(serial), plane);
         } catch (const platform::RunTimeError& e) {

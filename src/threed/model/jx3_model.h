@@ -22,8 +22,9 @@ inline constexpr platform::FileCap kPartFileCap{"3-D part file", 256 * platform:
 using ModelBound = std::array<float, 6>;
 
 // The whole scene, the four reserved records included, in CP932. A texture index outside the table
-// writes an empty name.
-std::string WriteJx3Model(const Scene& scene);
+// writes an empty name; a name holding a quote or a line end, more than 32767 vertices or faces, and a
+// face linked to one the scene does not hold are refused.
+platform::Result<std::string> WriteJx3Model(const Scene& scene);
 
 // Adds the part: its bound minimum moves to position, turned by angle about the vertical and scaled.
 // A scale below 0.0001 in magnitude becomes 1 in the caller's variable. An item that cannot be read

@@ -111,8 +111,13 @@ platform::Status Load3DModelFile(PartFiles& files, const std::filesystem::path& 
 platform::Status Save3DModelFile(PartFiles& files, const std::filesystem::path& path) {
     const std::string s = path.string();
     const bool tdd = s.size() >= 4 && Lower(s.substr(s.size() - 4)) == ".tdd";
-    const std::string bytes = tdd ? WriteTddModel(files.scene) : WriteJx3Model(files.scene);
-    return Report(files, platform::AtomicSaveBytes(path, bytes));
+    platform::Result<std::string> bytes = tdd ? WriteTddModel(files.scene) : WriteJx3Model(files.scene);
+    if (!bytes) {
+        platform::Error e = bytes.error();
+        e.message = path.string() + ": " + e.message;
+        return Report(files, std::move(e));
+    }
+    return Report(files, platform::AtomicSaveBytes(path, bytes.value()));
 }
 
 std::filesystem::path ModelBoundCachePath(const std::filesystem::path& model) {

@@ -1,16 +1,25 @@
 #include "threed/model/plane_frames.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/check.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 
 namespace threed {
+
+// A face's frame is 32-bit like its corners; corners far enough apart leave it.
+int32_t FrameCoordinate(double v) {
+    const std::optional<int32_t> n = platform::ToInt32(v);
+    if (!n) throw platform::RunTimeError(platform::RunTimeCode::Overflow, "a face beyond its 32-bit frame");
+    return *n;
+}
 
 namespace {
 
 int32_t Round(double v) {
-    return platform::Round32(v);
+    return FrameCoordinate(v);
 }
 
 }  // namespace
@@ -69,8 +78,8 @@ TextureFrame PlaneTextureFrame(const Scene& scene, int32_t plane) {
                    p.TextureOffsetU, p.TextureOffsetV};
     if (std::sqrt(nx * nx + nz * nz) <= kFrameIntoThreshold) {
         const model::Vertex3& e = scene.VertexAt(p.AxisEnd);
-        const auto dx = static_cast<float>(e.x - f.origin.x);
-        const auto dz = static_cast<float>(e.z - f.origin.z);
+        const auto dx = static_cast<float>(double(e.x) - f.origin.x);
+        const auto dz = static_cast<float>(double(e.z) - f.origin.z);
         const float l = std::sqrt(dx * dx + dz * dz);
         double hx = 1, hz = 0;
         if (l >= 0.0001f) {

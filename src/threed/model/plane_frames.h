@@ -1,6 +1,7 @@
 #pragma once
 // A face's own 2-D frame: the horizontal axis H and the slope axis S that points down the face (straight
-// down on a wall); points mapped into and out of it, and a face's outline in its texture frame.
+// down on a wall); points mapped into and out of it, and a face's outline in its texture frame. A point
+// whose frame coordinate passes 32 bits raises an overflow run-time error (platform/run_time_error.h).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +21,9 @@ struct PlaneAxes {
     double hx = 1, hy = 0, hz = 0;  // H
     double sx = 0, sy = 0, sz = 0;  // S
 };
+
+// The nearest 32-bit integer of a frame coordinate; an overflow run-time error beyond.
+int32_t FrameCoordinate(double v);
 
 // Below the threshold the face counts as horizontal and H is (1, 0, 0).
 inline constexpr double kFrameIntoThreshold = 0.00001;

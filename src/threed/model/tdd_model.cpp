@@ -347,7 +347,10 @@ class TddReader {
             const bool horizontal = 1.0 - std::fabs(p.NormalY) < 0.00001;
             const model::Vertex3& a = axisStart_;
             if (horizontal && (axisMode_ == 0 || fitting_)) {
-                end = {a.x + (axisEnd_.z - a.z), a.height, a.z - (axisEnd_.x - a.x)};
+                const std::optional<int32_t> x = platform::ToInt32(double(a.x) + (double(axisEnd_.z) - a.z));
+                const std::optional<int32_t> z = platform::ToInt32(double(a.z) - (double(axisEnd_.x) - a.x));
+                if (!x || !z) return LineError(line_, "a texture axis beyond 32 bits");
+                end = {*x, a.height, *z};
             } else if (!horizontal && axisMode_ == 0) {
                 const double ex = double(axisEnd_.x) - a.x;
                 const double ey = double(axisEnd_.height) - a.height;
@@ -407,7 +410,7 @@ class TddReader {
             q.Flags |= ProjectedTexture;
         }
         if (r_.TexturesOn()) {
-            // The mark table is 16-bit: a full one ends the read.
+            // A full mark table (it is 16-bit) or a face beyond its 32-bit frame ends the read.
             try {
                 ApplyTextureMark(s_, r_.textures, place_.source, kTddPartKind,
                                  static_cast<int16_t>(index - first_), index);
@@ -553,7 +556,7 @@ void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double s
     if (height > 0.1) heightScale = static_cast<float>(heightScale * height);
 }
 
-std::string WriteTddModel(Scene& scene) {
+platform::Result<std::string> WriteTddModel(Scene& scene) {
     const model::TextureTable& table = scene.plan().textures;
     auto texture = [&](int16_t i) -> const model::TextureEntry* {
         if (i < 0 || i >= table.TextureCount || static_cast<size_t>(i) >= table.TextureEntries.size())
@@ -628,6 +631,7 @@ std::string WriteTddModel(Scene& scene) {
     KeyNum(out, "ChildMax=", static_cast<int64_t>(faces.size()));
     for (const int32_t m : entry) KeyNum(out, "ChildIndex=", m);
     Line(out, "}");
+    // The corners written; a face's vertex normals follow them one for one.
     auto vertexLines = [&](const Plane3& p, bool reversed) {
         const size_t n = (p.Flags & Hidden) != 0 ? 0 : corners(p);
         KeyNum(out, "VertexMax=", static_cast<int64_t>(n));
@@ -636,6 +640,7 @@ std::string WriteTddModel(Scene& scene) {
             const model::Vertex3 q = valid(v) ? scene.VertexAt(v) : model::Vertex3{};
             Triple(out, "Vertex=", q.x, q.height, q.z);
         }
+        return n;
     };
     auto point = [&](std::string_view key, int32_t v) {
         const model::Vertex3 q = valid(v) ? scene.VertexAt(v) : model::Vertex3{};
@@ -649,7 +654,7 @@ std::string WriteTddModel(Scene& scene) {
         scene.ComputePlaneNormal(p, p.CornerCount);
         Line(out, "Face{");
         KeyNum(out, "comment=pn:", i);
-        vertexLines(p, false);
+        const size_t written = vertexLines(p, false);
         KeyNum(out, "Index=", m);
         Line(out, "ParentMax=1");
         Line(out, "ParentIndex=0");
@@ -657,6 +662,11 @@ std::string WriteTddModel(Scene& scene) {
         for (size_t k = 0; k < holes.size(); ++k) KeyNum(out, "ChildIndex=", m + 1 + static_cast<int64_t>(k));
         Line(out, "ColorType=1");
         const model::TextureEntry* t = texture(p.TextureIndex);
+        // A CR would end the line and a brace open a section: the face would not come back.
+        if (t != nullptr && t->FileName.find_first_of("\r{") != std::string::npos)
+            return platform::Error("tdd: the texture name \"" + t->FileName +
+                                       "\" holds a CR or a brace, which the file cannot hold",
+                                   platform::ErrorKind::Limit);
         Line(out, "Texture=" + (t ? t->FileName : std::string()));
         point("TextureSp=", p.AxisOrigin);
         point("TextureEp=", p.AxisEnd);
@@ -669,7 +679,7 @@ std::string WriteTddModel(Scene& scene) {
         out += "\r\n";
         if (p.HasVertexNormals != 0) {
             Line(out, "NormalFlag=1");
-            for (size_t k = 0; k < static_cast<size_t>(std::max<int16_t>(p.CornerCount, 0)); ++k) {
+            for (size_t k = 0; k < written; ++k) {
                 const VertexNormal n = k < p.VertexNormals.size() ? p.VertexNormals[k] : VertexNormal{};
                 out += "Normal=";
                 Real(out, n.NX / 1000.0, 15);

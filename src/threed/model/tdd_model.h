@@ -37,8 +37,9 @@ void AdjustTddTextureScale(const std::array<double, 3>& v, double cosA, double s
                            float scaleY, float scaleZ, float& widthScale, float& heightScale);
 
 // The scene's model faces with their holes as a tdd file in CP932. Normals are recomputed on the way
-// and a hole chain that points back at its own plane is cut there.
-std::string WriteTddModel(Scene& scene);
+// and a hole chain that points back at its own plane is cut there. A texture name holding a CR or a
+// brace, which end its line or open a section, is refused.
+platform::Result<std::string> WriteTddModel(Scene& scene);
 
 // MinVertex and MaxVertex of the header, up to the first "}" line; 0 for what is missing.
 platform::Result<std::array<int32_t, 6>> ReadTddBound(std::string_view text);

@@ -12,7 +12,6 @@
 #include "model/element_store.h"
 #include "model/plan_file/block_tags.h"
 #include "model/textures/texture_marks.h"
-#include "platform/numbers.h"
 #include "platform/result.h"
 #include "threed/model/plane_builders.h"
 #include "threed/model/plane_frames.h"
@@ -38,7 +37,7 @@ Extents TextureExtents(const Scene& scene, int32_t plane) {
         lo = {std::min(lo.u, q.u), std::min(lo.v, q.v)};
         hi = {std::max(hi.u, q.u), std::max(hi.v, q.v)};
     }
-    return {hi.u - lo.u, hi.v - lo.v};
+    return {FrameCoordinate(int64_t{hi.u} - lo.u), FrameCoordinate(int64_t{hi.v} - lo.v)};
 }
 
 const model::TextureEntry* EntryOf(const Scene& scene, int32_t texture) {
@@ -71,8 +70,8 @@ struct MarkFrame {
     std::array<int32_t, 3> Of(const model::Vertex3& p) const {
         const double x = double(p.x) - origin.x, y = double(p.height) - origin.height,
                      z = double(p.z) - origin.z;
-        return {platform::Round32(x * axes.hx + y * axes.hy + z * axes.hz),
-                platform::Round32(x * axes.sx + y * axes.sy + z * axes.sz), 0};
+        return {FrameCoordinate(x * axes.hx + y * axes.hy + z * axes.hz),
+                FrameCoordinate(x * axes.sx + y * axes.sy + z * axes.sz), 0};
     }
 };
 
@@ -93,8 +92,9 @@ model::TextureMark& MarkAt(Scene& scene, int16_t m) {
     return scene.plan().textureMarks.TextureMarks[static_cast<size_t>(m)];
 }
 
-// The face's own settings into its mark.
-void TakeFaceSettings(Scene& scene, int32_t plane, model::TextureMark& mark) {
+// The face's own settings into its mark, its axis as AxisInMarkFrame gave it.
+void TakeFaceSettings(Scene& scene, int32_t plane, const std::array<int32_t, 6>& axis,
+                      model::TextureMark& mark) {
     const Plane3& p = scene.PlaneAt(plane);
     mark.InUse = -1;
     mark.PlaneIndex = plane;
@@ -104,7 +104,7 @@ void TakeFaceSettings(Scene& scene, int32_t plane, model::TextureMark& mark) {
     mark.TextureOffsetV = p.TextureOffsetV;
     mark.TexelSizeU = p.TexelSizeU;
     mark.TexelSizeV = p.TexelSizeV;
-    mark.AxisPoints = AxisInMarkFrame(scene, plane);
+    mark.AxisPoints = axis;
 }
 
 // A corner of the face when the point is one (a user's axis mostly runs between corners), so that the
@@ -156,9 +156,9 @@ std::array<int32_t, 3> PlaneToMarkFrame(const Scene& scene, int32_t plane, const
 model::Vertex3 MarkFrameToPlane(const Scene& scene, int32_t plane, int32_t u, int32_t v) {
     const MarkFrame f = MarkFrameOf(scene, plane, kFrameBackThreshold);
     const PlaneAxes& a = f.axes;
-    return {platform::Round32(f.origin.x + u * a.hx + v * a.sx),
-            platform::Round32(f.origin.height + u * a.hy + v * a.sy),
-            platform::Round32(f.origin.z + u * a.hz + v * a.sz)};
+    return {FrameCoordinate(f.origin.x + u * a.hx + v * a.sx),
+            FrameCoordinate(f.origin.height + u * a.hy + v * a.sy),
+            FrameCoordinate(f.origin.z + u * a.hz + v * a.sz)};
 }
 
 int16_t PlaneFitMode(const Scene& scene, int32_t plane, int64_t tolerance, bool strict) {
@@ -168,7 +168,9 @@ int16_t PlaneFitMode(const Scene& scene, int32_t plane, int64_t tolerance, bool 
 int16_t ApplyTextureMark(Scene& scene, TextureLoader& textures, int16_t source, int16_t kind, int16_t serial,
                          int32_t plane) {
     if (plane == -1) return 0;
+    // Both frames first: a face they cannot hold leaves the mark table as it was.
     const Extents e = TextureExtents(scene, plane);
+    const std::array<int32_t, 6> axis = AxisInMarkFrame(scene, plane);
     Plane3& p = scene.PlaneAt(plane);
     if (p.TexelSizeU == 0) p.TexelSizeU = 1;
     if (p.TexelSizeV == 0) p.TexelSizeV = 1;
@@ -190,7 +192,7 @@ int16_t ApplyTextureMark(Scene& scene, TextureLoader& textures, int16_t source, 
     mark.PartSource = source;
     mark.PartKind = kind;
     mark.PartSerial = serial;
-    TakeFaceSettings(scene, plane, mark);
+    TakeFaceSettings(scene, plane, axis, mark);
     mark.MarkFlags = static_cast<uint8_t>(mark.MarkFlags | model::MarkHoldsDefaults);
     mark.FitMode = fit;
     scene.PlaneAt(plane).MarkIndex = m;
@@ -205,9 +207,10 @@ int16_t ApplyTextureMark(Scene& scene, TextureLoader& textures, int16_t source, 
 void RecordPlaneTextureMark(Scene& scene, int32_t plane) {
     const int16_t m = scene.PlaneAt(plane).MarkIndex;
     if (m < 0) return;
+    const std::array<int32_t, 6> axis = AxisInMarkFrame(scene, plane);
     model::BumpChangeStamp(scene.plan(), model::TagTextureMarks);
     model::TextureMark& mark = MarkAt(scene, m);
-    TakeFaceSettings(scene, plane, mark);
+    TakeFaceSettings(scene, plane, axis, mark);
     mark.MarkFlags = static_cast<uint8_t>(mark.MarkFlags & ~model::MarkHoldsDefaults);
     mark.FitMode = PlaneFitMode(scene, plane, 2, true);
 }

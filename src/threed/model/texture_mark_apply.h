@@ -22,7 +22,8 @@ model::Vertex3 MarkFrameToPlane(const Scene& scene, int32_t plane, int32_t u, in
 int16_t PlaneFitMode(const Scene& scene, int32_t plane, int64_t tolerance, bool strict);
 
 // 0 for plane -1; -1 when the user's mark was put on the face; otherwise the index of the mark that now
-// holds the face's own settings.
+// holds the face's own settings. A face whose frame or extents pass 32 bits raises an overflow run-time
+// error before the mark table changes.
 int16_t ApplyTextureMark(Scene& scene, TextureLoader& textures, int16_t source, int16_t kind, int16_t serial,
                          int32_t plane);
 // The face's settings become the user's in its mark; a face without a mark records nothing.

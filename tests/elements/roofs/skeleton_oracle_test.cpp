@@ -113,6 +113,7 @@ struct OracleCase {
     std::string name;
     std::vector<Point> outline;
     int16_t overhang;
+    double koubai = 4;
 };
 
 std::vector<OracleCase> OracleCases() {
@@ -154,6 +155,17 @@ std::vector<OracleCase> OracleCases() {
                           {8190, 12285},
                           {6825, 12285}},
                          overhang});
+        // At the lowest slopes a face rises a few millimetres over tens of metres.
+        for (const auto& [slope, koubai] : {std::pair{"Tenth", 0.1}, {"Half", 0.5}}) {
+            cases.push_back({std::string("Rect35x50Slope") + slope + o,
+                             {{0, 0}, {35000, 0}, {35000, 50000}, {0, 50000}},
+                             overhang,
+                             koubai});
+            cases.push_back({std::string("Quad35x50Slope") + slope + o,
+                             {{0, 0}, {35000, 0}, {33000, 50000}, {1000, 48000}},
+                             overhang,
+                             koubai});
+        }
         for (uint32_t seed = 1; seed <= 18; ++seed) {
             const int corners = 8 + 2 * static_cast<int>((seed - 1) % 17);  // 8 to 40
             cases.push_back({"Seed" + std::to_string(seed) + "Edges" + std::to_string(corners) + o,
@@ -170,7 +182,7 @@ TEST_P(SkeletonOracle, SharedEdgesAndHeightsAreTheSkeletons) {
     roofs_testing::RoofsFixture f;
     roofs::AutoYaneInput in;
     in.outline = c.outline;
-    in.koubai = 4;
+    in.koubai = c.koubai;
     in.nokiNode = c.overhang;
     const platform::Status made = roofs::MakeAutoYane(f.plan, in);
     ASSERT_TRUE(made.ok()) << made.error().message;
@@ -181,7 +193,7 @@ TEST_P(SkeletonOracle, SharedEdgesAndHeightsAreTheSkeletons) {
     model::OffsetPolygonEdges(covered, moves);
     const Skeleton s = SkeletonOf(covered);
     ASSERT_FALSE(s.nodes.empty()) << "no skeleton";
-    const double start = -(4.0 * c.overhang / 10.0);
+    const double start = -(c.koubai * c.overhang / 10.0);
 
     // Every inner face edge lies on the skeleton.
     for (const RoofFace& face : faces)
@@ -203,7 +215,7 @@ TEST_P(SkeletonOracle, SharedEdgesAndHeightsAreTheSkeletons) {
         }
     // Every node stands at the height its time gives, on every face that reaches it.
     for (const SkeletonNode& n : s.nodes) {
-        const double expected = start + n.time * 4.0 / 10.0;
+        const double expected = start + n.time * c.koubai / 10.0;
         int reached = 0;
         for (const RoofFace& face : faces) {
             if (!OnOutline(face.points, n.x, n.y, 3.0)) continue;

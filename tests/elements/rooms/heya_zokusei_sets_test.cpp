@@ -170,6 +170,36 @@ TEST(HeyaZokuseiSets, ABadSetLeavesTheEngineTablesAsTheyWere) {
     }
 }
 
+// A set whose room list reads (with odd values) and whose last table's page is damaged: the import fails
+// with SQLite's own reason and the engine tables keep every row they had.
+TEST(HeyaZokuseiSets, ASetDamagedPastItsFirstTablesChangesNothing) {
+    RoomFixture source;
+    const fs::path file = SetFolder(source) / "試験.hzf";
+    {
+        auto edit = rooms::HeyaZokuseiEdit::Open(source.db.EngineDbPath);
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(rooms::ExportHeyaZokuseiSet(edit.value()->HeyaDb(), file, source.prompt));
+    }
+    Sqlite3(file, "UPDATE 部屋リスト SET 壁高 = -2145 WHERE 部屋名 = '台所';");
+    const int page = std::stoi(Sqlite3(file, "PRAGMA page_size;"));
+    const int root =
+        std::stoi(Sqlite3(file, "SELECT rootpage FROM sqlite_master WHERE name = '分類属性部屋';"));
+    std::string bytes = testing_support::ReadFile(file);
+    ASSERT_GE(bytes.size(), static_cast<size_t>(root) * page);
+    for (size_t i = static_cast<size_t>(root - 1) * page + 8; i < static_cast<size_t>(root) * page; ++i)
+        bytes[i] = '\xff';
+    testing_support::WriteFile(file, bytes);
+
+    RoomFixture f;
+    fs::copy_file(file, SetFolder(f) / "試験.hzf");
+    const std::string before = DumpSet(f.db.EngineDbPath);
+    const platform::Status s = rooms::ImportHeyaZokuseiSet(f.sql(), f.programFolder(), "試験.hzf", f.prompt);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().message.find("malformed"), std::string::npos) << s.error().message;
+    EXPECT_EQ(DumpSet(f.db.EngineDbPath), before);
+    EXPECT_EQ(Sqlite3(f.db.EngineDbPath, "SELECT count(*) FROM 部屋リスト WHERE 壁高 = -2145;"), "0\n");
+}
+
 // What a connection's settings were at each statement it ran while a set file was attached.
 class AttachedSettings {
   public:

@@ -67,9 +67,11 @@ TEST(Jx3Model, ReadsBackWhatTheWriterWroteAfterThePlanesPresent) {
     written.scene.PlaneAt(hole).Flags = threed::Opening;
     threed::AddPlaneHole(written.scene, wall, hole);
     written.AddFace({{0, 0, 0}, {3000, 0, 0}, {3000, 0, -1000}, {0, 0, -1000}}, "dummy.bmp");
+    // A comma is a file name's own: in quotes it stays one item.
+    written.AddFace({{0, 0, 0}, {0, 10, 0}, {0, 10, 10}}, "外壁\\白,黒.bmp");
     written.scene.PlaneAt(wall).TextureOffsetU = -12;
     written.scene.PlaneAt(wall).TexelSizeV = 98304;
-    const std::string text = threed::WriteJx3Model(written.scene);
+    const std::string text = threed::WriteJx3Model(written.scene).value();
 
     PartFileFixture read;
     read.AddFace({{7, 7, 7}, {8, 7, 7}, {8, 8, 7}}, "x.bmp");
@@ -99,9 +101,53 @@ TEST(Jx3Model, ReadsBackWhatTheWriterWroteAfterThePlanesPresent) {
     EXPECT_GE(model::FindTextureMark(read.plan, 5, 27, static_cast<int16_t>(wall)), 0);
 }
 
+TEST(Jx3Model, ANameTheFileCannotGiveBackIsRefusedAndNothingSaved) {
+    for (const char* name : {"a\"b.bmp", "a\r\nb.bmp", "a\nb.bmp"}) {
+        SCOPED_TRACE(name);
+        PartFileFixture f;
+        f.AddFace({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}}, name);
+        const platform::Result<std::string> text = threed::WriteJx3Model(f.scene);
+        ASSERT_FALSE(text);
+        EXPECT_NE(text.error().message.find("holds a quote or a line end"), std::string::npos)
+            << text.error().message;
+    }
+}
+
+// A read cut short keeps a face whose hole link names a face it never added: written, that link would
+// make the file unreadable, so the writer refuses the scene.
+TEST(Jx3Model, AFaceLinkedPastTheScenesFacesIsRefused) {
+    PartFileFixture f;
+    const std::string text =
+        "\"vertex\",3\r\n0,0,0\r\n10,0,0\r\n0,10,0\r\n\"plane\",2\r\n3\r\n0\r\n1\r\n2\r\n0\r\n1\r\n0\r\n0\r\n"
+        "32768\r\n32768\r\n0\r\n1\r\n\"a.bmp\"\r\n3\r\n0\r\n";
+    float scale = 1;
+    ASSERT_FALSE(threed::ReadJx3Model(f.reading, text, scale, {0, 0, 0}, 0, -1).ok());
+    ASSERT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
+    const platform::Result<std::string> written = threed::WriteJx3Model(f.scene);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("face 4 links face 5, which the scene does not hold"),
+              std::string::npos)
+        << written.error().message;
+}
+
+// Quotes end a string only before the next separator: a quote inside a name, or a quote opening an
+// item that never closes on its line, leaves the item as its separators give it.
+TEST(Jx3Model, AQuotedItemRunsToTheQuoteThatEndsIt) {
+    PartFileFixture f;
+    const std::string text =
+        "\"vertex\",1\r\n0,0,0\r\n\"a\",1\r\n\"x,y\"\r\n\"pa\" , 1\r\n0,0,0,0\r\n"
+        "\"a\",1\r\n\"p\"q\"\r\n\"pa\",1\r\n0,0,0,0\r\n";
+    float scale = 1;
+    const platform::Status st = threed::ReadJx3Model(f.reading, text, scale, {0, 0, 0}, 0, -1);
+    ASSERT_TRUE(st.ok()) << st.error().message;
+    ASSERT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 2);
+    EXPECT_EQ(f.TextureOf(threed::Scene::PlaneBase), "@x,y:");
+    EXPECT_EQ(f.TextureOf(threed::Scene::PlaneBase + 1), "@p\"q:");
+}
+
 TEST(Jx3Model, AnEmptyTextureTableStillGivesAWholeFile) {
     PartFileFixture f;
-    const std::string text = threed::WriteJx3Model(f.scene);
+    const std::string text = threed::WriteJx3Model(f.scene).value();
     EXPECT_EQ(text.substr(text.size() - 4), "\"\"\r\n");
     EXPECT_NE(text.find("\"plane\",4\r\n0\r\n0\r\n0\r\n"), std::string::npos);
     PartFileFixture read;

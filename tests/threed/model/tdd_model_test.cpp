@@ -54,7 +54,7 @@ void WallWithTwoOpenings(PartFileFixture& f) {
 TEST(WriteTddModel, MatchesTheGoldenFiles) {
     {
         PartFileFixture f;
-        EXPECT_EQ(threed::WriteTddModel(f.scene), Golden("empty.tdd"));
+        EXPECT_EQ(threed::WriteTddModel(f.scene).value(), Golden("empty.tdd"));
         const std::string text = GoldenAsUtf8("empty.tdd");
         EXPECT_NE(text.find("FaceMax= 0 \r\nDataMax= 1 \r\n"), std::string::npos);
         EXPECT_NE(text.find("MinVertex= 2147483647 , 2147483647 , 2147483647 \r\n"), std::string::npos);
@@ -66,7 +66,7 @@ TEST(WriteTddModel, MatchesTheGoldenFiles) {
         WallWithTwoOpenings(f);
         // dummy.bmp with a picture stored at 40000 / 32768 of its size.
         f.plan.textures.TextureEntries[2].ScaleX = 40000;
-        EXPECT_EQ(threed::WriteTddModel(f.scene), Golden("wall_two_openings.tdd"));
+        EXPECT_EQ(threed::WriteTddModel(f.scene).value(), Golden("wall_two_openings.tdd"));
         const std::string text = GoldenAsUtf8("wall_two_openings.tdd");
         EXPECT_NE(text.find("FaceMax= 4 \r\nDataMax= 5 \r\n"), std::string::npos);
         EXPECT_NE(text.find("ChildMax= 2 \r\nChildIndex= 1 \r\nChildIndex= 4 \r\n"), std::string::npos);
@@ -93,7 +93,7 @@ TEST(WriteTddModel, PrintsNumbersInThePrintForm) {
     face.ProjectX = 0.1f;
     face.ProjectY = -2.5e-7f;
     face.ProjectZ = 123456789.0f;
-    const std::string text = threed::WriteTddModel(f.scene);
+    const std::string text = threed::WriteTddModel(f.scene).value();
     EXPECT_NE(text.find("Vertex=-5 , 0 , 0 \r\n"), std::string::npos);
     EXPECT_NE(text.find("TextureWidthScale= .5 \r\nTextureHeightScale= 9.1552734375E-05 \r\n"),
               std::string::npos);
@@ -108,7 +108,7 @@ TEST(WriteTddModel, WritesAHiddenFaceWithoutCornersAndAnOwnerlessOpeningAsAFace)
     f.scene.PlaneAt(hidden).Flags |= threed::Hidden;
     const int32_t lone = f.AddFace({{0, 0, 5}, {0, 10, 5}, {10, 10, 5}}, "b.bmp");
     f.scene.PlaneAt(lone).Flags = threed::Opening;
-    const std::string text = threed::WriteTddModel(f.scene);
+    const std::string text = threed::WriteTddModel(f.scene).value();
     EXPECT_NE(text.find("comment=pn: 4 \r\nVertexMax= 0 \r\nIndex= 1 \r\n"), std::string::npos);
     EXPECT_NE(text.find("comment=pn: 5 \r\nVertexMax= 3 \r\n"), std::string::npos);
     EXPECT_EQ(text.find("Hole{"), std::string::npos);
@@ -161,9 +161,13 @@ std::vector<FaceView> View(const PartFileFixture& f, int32_t from, Vertex3 d) {
 
 TEST(ReadTddModel, ReadsBackWhatTheWriterWroteMovedToThePosition) {
     PartFileFixture written;
+    // Hidden, the face is written without corners and so without its vertex normals.
     const int32_t hidden = written.AddFace({{0, 0, 0}, {0, 5, 0}, {5, 5, 0}}, "gone.bmp");
     written.scene.PlaneAt(hidden).Flags |= threed::Hidden;
+    written.scene.PlaneAt(hidden).HasVertexNormals = -1;
+    written.scene.PlaneAt(hidden).VertexNormals = {{0, 1000, 0}, {0, 1000, 0}, {0, 1000, 0}};
     WallWithTwoOpenings(written);
+    written.AddFace({{0, 0, 0}, {0, 10, 0}, {0, 10, 10}}, "a,b.bmp");
     const int32_t slope = written.AddFace({{0, 0, 0}, {1000, 500, 0}, {1000, 500, 1000}, {0, 0, 1000}},
                                           "屋根\\瓦.bmp", 98304, 163840);
     Plane3& s = written.scene.PlaneAt(slope);
@@ -173,7 +177,7 @@ TEST(ReadTddModel, ReadsBackWhatTheWriterWroteMovedToThePosition) {
     s.ProjectX = 0;
     s.ProjectY = 1;
     s.ProjectZ = 0;
-    const std::string text = threed::WriteTddModel(written.scene);
+    const std::string text = threed::WriteTddModel(written.scene).value();
 
     PartFileFixture read;
     threed::TddPlacement at;
@@ -184,7 +188,8 @@ TEST(ReadTddModel, ReadsBackWhatTheWriterWroteMovedToThePosition) {
     const std::vector<FaceView> got = View(read, threed::Scene::PlaneBase, {0, 0, 0});
     EXPECT_EQ(got, expected);
     // The hidden face is dropped, and the openings still belong to the wall.
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[2].texture, "a,b.bmp");
     EXPECT_EQ(got[0].holes.size(), 2u);
     const Plane3& r = read.scene.PlaneAt(read.scene.PlaneCount - 1);
     ASSERT_EQ(r.HasVertexNormals, -1);
@@ -194,6 +199,17 @@ TEST(ReadTddModel, ReadsBackWhatTheWriterWroteMovedToThePosition) {
     }
     EXPECT_TRUE((r.Flags & threed::ProjectedTexture) != 0);
     EXPECT_FLOAT_EQ(r.ProjectY, 1.0f);
+}
+
+TEST(WriteTddModel, ATextureNameHoldingACrOrABraceIsRefused) {
+    for (const char* name : {"a\rb.bmp", "a{b}.bmp"}) {
+        PartFileFixture f;
+        f.AddFace({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}}, name);
+        const platform::Result<std::string> text = threed::WriteTddModel(f.scene);
+        ASSERT_FALSE(text) << name;
+        EXPECT_NE(text.error().message.find("holds a CR or a brace"), std::string::npos)
+            << text.error().message;
+    }
 }
 
 std::string Tdd(std::string_view faces, std::string_view head = "Head{\r\nMinVertex= 0 , 0 , 0 \r\n}\r\n") {
@@ -352,6 +368,26 @@ TEST(ReadTddModel, StopsAtALineItCannotReadKeepingTheFacesBefore) {
         ASSERT_FALSE(st.ok()) << c.what;
         EXPECT_NE(st.error().message.find("tdd line"), std::string::npos) << c.what;
         EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1) << c.what;
+    }
+}
+
+// Corners 2^32 - 1 apart fit 32 bits each but not the face's texture frame: the face is refused with its
+// reason, plain and mirrored, and the faces before it and the mark table stay.
+TEST(ReadTddModel, AFaceWiderThanItsFrameIsRefusedAndTheMarksStay) {
+    const std::string wide =
+        "Face{\r\nVertexMax=4\r\nVertex=-2147483647,0,0\r\nVertex=2147483647,0,0\r\n"
+        "Vertex=2147483647,100,0\r\nVertex=-2147483647,100,0\r\n}\r\n";
+    for (const int16_t mirror : {-1, 0, 1}) {
+        SCOPED_TRACE(mirror);
+        PartFileFixture f;
+        const std::string text = Tdd(std::string(kFaceAlongX) + wide);
+        const platform::Status st = mirror < 0 ? threed::ReadTddModel(f.reading, text, {})
+                                               : threed::ReadTddFittingModel(f.reading, text, {}, mirror);
+        ASSERT_FALSE(st.ok());
+        EXPECT_NE(st.error().message.find("tdd line 17: a face beyond its 32-bit frame"), std::string::npos)
+            << st.error().message;
+        EXPECT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 1);
+        EXPECT_EQ(f.plan.textureMarks.TextureMarkCount, 1);
     }
 }
 
