@@ -61,7 +61,7 @@ TEST(PlanWindowDesignSummary, TheKeyOpensItTheDrawingFillsTheAreasAndOkMarksTheP
         EXPECT_EQ(BoxText(*form, "gaiyoText_9"), summary::CutAreaText(items[summary::ItemFloor1 + 1]));
         EXPECT_EQ(BoxText(*form, "gaiyoText_6"), summary::CutAreaText(items[summary::ItemBuilding]));
         EXPECT_NE(BoxText(*form, "gaiyoText_8"), "0.00");
-        EXPECT_EQ(BoxText(*form, "gaiyoText_5"), "165.29");  // the sample has no site plan to take
+        EXPECT_EQ(BoxText(*form, "gaiyoText_5"), "164.98");  // the sample's site, as its area table cuts it
         EXPECT_TRUE(testing_support::MatchesPicture(
             form->grab().toImage(), "shell/forms/pictures/design_summary_sample.png", {16, 8}));
         qobject_cast<QPushButton*>(form->Control("Command1_0"))->click();

@@ -83,10 +83,11 @@ struct ToolsWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
     std::unique_ptr<CADForm> form;
 };
 
-// The state each drawing tool enters; 敷地入力 on an empty site page starts the outline.
+// The state each drawing tool enters; 敷地入力 on the sample, whose site is entered, goes on with its
+// triangles, snapping off.
 const std::map<std::string, int16_t> kToolStates{
     {"kSelect", SheetStateSelect},     {"kLine", SheetStateSegmentStart}, {"kBox", SheetStateBoxStart},
-    {"kPolygon", SheetStatePolyStart}, {"kString", SheetStateText},       {"kShikichi", SheetStateSiteStart},
+    {"kPolygon", SheetStatePolyStart}, {"kString", SheetStateText},       {"kShikichi", SheetStateTriangle},
     {"kLib", SheetStateSelect}};
 
 struct ModeCase {
@@ -124,7 +125,8 @@ TEST(CADFormTools, EveryUsableDrawingToolIsChosenByItsButtonInEveryMode) {
             w.Click("Toolbar2", action);
             ASSERT_TRUE(kToolStates.count(key)) << key;
             EXPECT_EQ(w.form->State().PointerState, kToolStates.at(key)) << c.mode << " " << key;
-            EXPECT_EQ(w.form->State().NoSnap, key == "kSelect" || key == "kLib") << c.mode << " " << key;
+            EXPECT_EQ(w.form->State().NoSnap, key == "kSelect" || key == "kLib" || key == "kShikichi")
+                << c.mode << " " << key;
             EXPECT_FALSE(sheet::IsSheetElementSelected(w.plan.sheet, line)) << c.mode << " " << key;
             sheet::DeleteSheetElement(w.plan.sheet, line);
             clicked.push_back(key);
