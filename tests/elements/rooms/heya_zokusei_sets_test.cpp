@@ -171,7 +171,8 @@ TEST(HeyaZokuseiSets, ABadSetLeavesTheEngineTablesAsTheyWere) {
 }
 
 // A set whose room list reads (with odd values) and whose last table's page is damaged: the import fails
-// with SQLite's own reason and the engine tables keep every row they had.
+// with SQLite's own reason and the engine tables keep every row they had. Which reason depends on how
+// SQLite reads the damaged page (a malformed image, or garbage rows a constraint refuses).
 TEST(HeyaZokuseiSets, ASetDamagedPastItsFirstTablesChangesNothing) {
     RoomFixture source;
     const fs::path file = SetFolder(source) / "試験.hzf";
@@ -195,7 +196,9 @@ TEST(HeyaZokuseiSets, ASetDamagedPastItsFirstTablesChangesNothing) {
     const std::string before = DumpSet(f.db.EngineDbPath);
     const platform::Status s = rooms::ImportHeyaZokuseiSet(f.sql(), f.programFolder(), "試験.hzf", f.prompt);
     ASSERT_FALSE(s);
-    EXPECT_NE(s.error().message.find("malformed"), std::string::npos) << s.error().message;
+    EXPECT_TRUE(s.error().message.find("malformed") != std::string::npos ||
+                s.error().message.find("constraint failed") != std::string::npos)
+        << s.error().message;
     EXPECT_EQ(DumpSet(f.db.EngineDbPath), before);
     EXPECT_EQ(Sqlite3(f.db.EngineDbPath, "SELECT count(*) FROM 部屋リスト WHERE 壁高 = -2145;"), "0\n");
 }
