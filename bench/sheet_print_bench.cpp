@@ -1,7 +1,8 @@
 // A five-page sheet book, two plan figures a page over a floor of 2,000 mixed elements, printed by
 // the sheet window's PrintOut onto Qt's PDF printer at 600 dpi (frame, clip, page renderer, job),
 // beside QPdfWriter drawing the same primitives, captured once from the canvas device page by page,
-// straight with QPainter: the cost of the print road over the PDF work it asks for.
+// straight with QPainter, setting the clip wherever it changes: the cost of the print road over the
+// PDF work it asks for.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -53,13 +54,24 @@ class FloorSource final : public sheet::FigureSource {
     void DrawRitumenToCanvas(platform::Canvas&, int16_t) override {}
 };
 
-// A printer device whose every page is a CaptureDevice of its own.
+// A printer device whose every page is a CaptureDevice of its own, keeping the clip changes; a page
+// begins with the clip the one before ended with, as the printer's painter does.
 class PagedCapture final : public platform::CanvasDevice {
   public:
     PagedCapture() { NewPage(); }
     void NewPage() {
         pages.emplace_back(kA4Pixels, kDpi, platform::DeviceKind::Printer);
         pages.back().keepTexts = true;
+        pages.back().keepClips = true;
+        if (clip_) {
+            pages.back().SetClip(clip_);
+            pages.back().clipsHanded = 0;
+        }
+    }
+    void Restart() {
+        pages.clear();
+        clip_.reset();
+        NewPage();
     }
     platform::DeviceKind Kind() const override { return platform::DeviceKind::Printer; }
     QSize PixelSize() const override { return kA4Pixels; }
@@ -76,10 +88,16 @@ class PagedCapture final : public platform::CanvasDevice {
         pages.back().DrawText(run, op);
     }
     void DrawImage(const platform::ImageBlit& blit) override { pages.back().DrawImage(blit); }
-    void SetClip(const std::optional<QPainterPath>& clip) override { pages.back().SetClip(clip); }
+    void SetClip(const std::optional<QPainterPath>& clip) override {
+        clip_ = clip;
+        pages.back().SetClip(clip);
+    }
     void Clear(platform::Color colour) override { pages.back().Clear(colour); }
 
     std::vector<bench_support::CaptureDevice> pages;
+
+  private:
+    std::optional<QPainterPath> clip_;
 };
 
 class CaptureJob final : public print::PrintJob {
@@ -181,8 +199,7 @@ void BM_BookOntoCapture(benchmark::State& state) {
     BookWindow book;
     CapturePrinter capture;
     for (auto _ : state) {
-        capture.device.pages.clear();
-        capture.device.NewPage();
+        capture.device.Restart();
         book.Print(capture);
     }
 }
@@ -193,8 +210,13 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
     book.Print(capture);
     const std::vector<bench_support::CaptureDevice>& pages = capture.device.pages;
     const QString file = QString::fromStdString(PdfFile("sheet_print_bench_peer.pdf"));
-    size_t primitives = 0;
-    for (const bench_support::CaptureDevice& page : pages) primitives += page.calls.size();
+    size_t primitives = 0, clips = 0, clipChanges = 0;
+    for (const bench_support::CaptureDevice& page : pages) {
+        primitives += page.calls.size();
+        clips += page.clipsHanded;
+        for (const bench_support::CaptureDevice::Call& call : page.calls)
+            clipChanges += call.clip || call.unclip;
+    }
     for (auto _ : state) {
         QPdfWriter writer(file);
         writer.setPageLayout(
@@ -203,12 +225,16 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
         QPainter p(&writer);
         for (size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) writer.newPage();
+            p.setClipping(false);
             pages[i].Replay(p, QRect(QPoint(0, 0), kA4Pixels));
         }
         p.end();
     }
     state.counters["pages"] = double(pages.size());
     state.counters["primitives"] = double(primitives);
+    // Per page: the clips our print hands its device, and the changes among them the peer sets.
+    state.counters["clips_handed"] = double(clips) / double(pages.size());
+    state.counters["clip_changes"] = double(clipChanges) / double(pages.size());
 }
 
 BENCHMARK(BM_BookOntoPdfPrinter)->Unit(benchmark::kMillisecond);
