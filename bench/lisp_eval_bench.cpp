@@ -153,8 +153,8 @@ BENCHMARK(BM_TinySchemeFib20)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 void BM_TinySchemeListRounds(benchmark::State& state) {
     const std::filesystem::path base = Program("list0.scm", kSchemeList);
     const std::filesystem::path program =
-        Program("list.scm",
-                std::string(kSchemeList) + "(rounds " + std::to_string(kRounds) + ") (display (walk-length m))\n");
+        Program("list.scm", std::string(kSchemeList) + "(rounds " + std::to_string(kRounds) +
+                                ") (display (walk-length m))\n");
     tinyscheme_peer::TimeTinyScheme(state, base, program, 1);
 }
 BENCHMARK(BM_TinySchemeListRounds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
