@@ -1,6 +1,6 @@
-// The benchmark plan's floor as enhanced-metafile bytes: its device calls, captured once from the
-// canvas, handed to our recorder again, beside libUEMF writing the same primitives as the same kinds of
-// records (pens, brushes and fonts made, selected and deleted on change, 16-bit poly-poly lines and
+// The benchmark plan's floor (at three sizes) as enhanced-metafile bytes: its device calls, captured once
+// from the canvas, handed to our recorder again, beside libUEMF writing the same primitives as the same kinds
+// of records (pens, brushes and fonts made, selected and deleted on change, 16-bit poly-poly lines and
 // polygons, EXTTEXTOUTW): our record writing over a plain EMF record writer, like with like. The whole
 // road (the floor drawn through the canvas onto our recorder) and the floor drawn onto a device that
 // keeps nothing tell the drawing's own share.
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,12 +42,15 @@ using bench_support::kWidth;
 constexpr double kDpi = 300;
 const std::u16string kDescription = u"Varnello\0Varnello MetaFile\0\0";
 
-const bench_support::CaptureDevice& Captured() {
-    static bench_support::CaptureDevice device(QSize(kWidth, kHeight), kDpi, platform::DeviceKind::Metafile);
-    if (device.calls.empty()) {
+const bench_support::CaptureDevice& Captured(int elements) {
+    static std::map<int, bench_support::CaptureDevice> devices;
+    const auto [at, made] =
+        devices.try_emplace(elements, QSize(kWidth, kHeight), kDpi, platform::DeviceKind::Metafile);
+    bench_support::CaptureDevice& device = at->second;
+    if (made) {
         device.keepTexts = true;
         platform::Canvas canvas(device);
-        DrawFloor(canvas);
+        DrawFloor(canvas, elements);
     }
     return device;
 }
@@ -81,14 +85,14 @@ class DeviceCalls final : public platform::CanvasDevice {
     int images = 0;
 };
 
-const DeviceCalls& FloorCalls() {
-    static const DeviceCalls calls = [] {
-        DeviceCalls d;
-        platform::Canvas canvas(d);
-        DrawFloor(canvas);
-        return d;
-    }();
-    return calls;
+const DeviceCalls& FloorCalls(int elements) {
+    static std::map<int, DeviceCalls> devices;
+    const auto [at, made] = devices.try_emplace(elements);
+    if (made) {
+        platform::Canvas canvas(at->second);
+        DrawFloor(canvas, elements);
+    }
+    return at->second;
 }
 
 U_COLORREF ColorOf(const QColor& c) {
@@ -271,9 +275,15 @@ class UemfWriter {
     std::vector<U_POINT16> points_;
 };
 
+// Each benchmark runs on the floor of a quarter, once and four times the elements.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("elements");
+    for (int n : {bench_support::kSmallFloor, bench_support::kFloor, bench_support::kLargeFloor}) b->Arg(n);
+}
+
 void BM_SameCallsAsEmfBytesByOurRecorder(benchmark::State& state) {
     EnsureApp();
-    const DeviceCalls& calls = FloorCalls();
+    const DeviceCalls& calls = FloorCalls(static_cast<int>(state.range(0)));
     if (calls.images > 0) state.SkipWithError("the floor drew pictures the capture cannot keep");
     size_t bytes = 0;
     for (auto _ : state) {
@@ -293,7 +303,7 @@ void BM_FloorRecordedAsEmfBytes(benchmark::State& state) {
     for (auto _ : state) {
         platform::EmfDevice device(QSize(kWidth, kHeight), QPointF(kDpi, kDpi), kDescription);
         platform::Canvas canvas(device);
-        DrawFloor(canvas);
+        DrawFloor(canvas, static_cast<int>(state.range(0)));
         bytes = device.Finish().size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -306,14 +316,14 @@ void BM_FloorDrawnOntoANullDevice(benchmark::State& state) {
     for (auto _ : state) {
         platform::NullDevice device(QSize(kWidth, kHeight), platform::DeviceKind::Metafile, kDpi);
         platform::Canvas canvas(device);
-        DrawFloor(canvas);
+        DrawFloor(canvas, static_cast<int>(state.range(0)));
         benchmark::ClobberMemory();
     }
 }
 
 void BM_SamePrimitivesAsEmfRecordsByLibUemf(benchmark::State& state) {
     EnsureApp();
-    const bench_support::CaptureDevice& capture = Captured();
+    const bench_support::CaptureDevice& capture = Captured(static_cast<int>(state.range(0)));
     size_t bytes = 0;
     for (auto _ : state) {
         UemfWriter writer;
@@ -325,10 +335,10 @@ void BM_SamePrimitivesAsEmfRecordsByLibUemf(benchmark::State& state) {
     state.counters["primitives"] = static_cast<double>(capture.calls.size());
 }
 
-BENCHMARK(BM_SameCallsAsEmfBytesByOurRecorder)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorRecordedAsEmfBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorDrawnOntoANullDevice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesAsEmfRecordsByLibUemf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameCallsAsEmfBytesByOurRecorder)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorRecordedAsEmfBytes)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDrawnOntoANullDevice)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesAsEmfRecordsByLibUemf)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// A five-page sheet book, two plan figures a page over a floor of 2,000 mixed elements, printed by
+// A five-page sheet book, two plan figures a page over a floor of 2,000 mixed elements (and a quarter
+// and four times as many), printed by
 // the sheet window's PrintOut onto Qt's PDF printer at 600 dpi (frame, clip, page renderer, job),
 // beside QPdfWriter drawing the same primitives, captured once from the canvas device page by page,
 // straight with QPainter, setting the clip wherever it changes: the cost of the print road over the
@@ -42,16 +43,21 @@ constexpr QSize kA4Pixels(4961, 7016);
 // The floor of the benchmark in every plan frame.
 class FloorSource final : public sheet::FigureSource {
   public:
+    explicit FloorSource(int elements) : elements_(elements) {}
     void DrawHeimenToCanvas(platform::Canvas& target, int16_t floor, float ratio) override {
         planview::NoPainters painters;
         planview::DrawContext ctx(target, painters);
         print::PrintRun& run = bench_support::Run();
         ctx.ZoomX = run.FigureSettings.ZoomX;
         ctx.ZoomY = run.FigureSettings.ZoomY;
-        print::DrawHeimen(ctx, {bench_support::Floor(), planview::NoRedrawServices(), run}, floor, ratio);
+        print::DrawHeimen(ctx, {bench_support::Floor(elements_), planview::NoRedrawServices(), run}, floor,
+                          ratio);
     }
     bool PrepareRitumenViews() override { return false; }
     void DrawRitumenToCanvas(platform::Canvas&, int16_t) override {}
+
+  private:
+    int elements_;
 };
 
 // A printer device whose every page is a CaptureDevice of its own, keeping the clip changes; a page
@@ -132,10 +138,11 @@ std::string PdfFile(const char* name) {
 // The sheet window over a book of five pages with two floor-plan frames each, printing on Qt's PDF
 // printer of A4 without margins at 600 dpi.
 struct BookWindow {
-    BookWindow() : view(QSize(800, 600)) {
+    explicit BookWindow(int elements) : figures(elements), view(QSize(800, 600)) {
         bench_support::EnsureApp();
         planview::NoPainters painters;
-        print::CalcZumenExtents(bench_support::Floor(), painters, bench_support::Run().FigureSettings);
+        print::CalcZumenExtents(bench_support::Floor(elements), painters,
+                                bench_support::Run().FigureSettings);
         book = sheet::GetSheetBook(sheets.sheet, "平面図");
         for (int i = 1; i <= kPages; ++i) {
             const model::SheetLayerIndex page =
@@ -188,15 +195,21 @@ struct BookWindow {
         {}};
 };
 
+// Each benchmark runs on a floor of a quarter, once and four times the elements.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("elements");
+    for (int n : {bench_support::kSmallFloor, bench_support::kFloor, bench_support::kLargeFloor}) b->Arg(n);
+}
+
 void BM_BookOntoPdfPrinter(benchmark::State& state) {
-    BookWindow book;
+    BookWindow book(static_cast<int>(state.range(0)));
     for (auto _ : state) book.Print(book.qtPrinter);
     if (!book.prompt.shown.empty()) state.SkipWithError(book.prompt.shown.front().text.c_str());
 }
 
 // The road alone: the same print onto a device that only keeps what it is handed.
 void BM_BookOntoCapture(benchmark::State& state) {
-    BookWindow book;
+    BookWindow book(static_cast<int>(state.range(0)));
     CapturePrinter capture;
     for (auto _ : state) {
         capture.device.Restart();
@@ -205,7 +218,7 @@ void BM_BookOntoCapture(benchmark::State& state) {
 }
 
 void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
-    BookWindow book;
+    BookWindow book(static_cast<int>(state.range(0)));
     CapturePrinter capture;
     book.Print(capture);
     const std::vector<bench_support::CaptureDevice>& pages = capture.device.pages;
@@ -237,9 +250,9 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
     state.counters["clip_changes"] = double(clipChanges) / double(pages.size());
 }
 
-BENCHMARK(BM_BookOntoPdfPrinter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BookOntoCapture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOntoPdfPrinter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOntoCapture)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
