@@ -1,9 +1,9 @@
-// The benchmark plan's floor recorded as enhanced-metafile bytes through the canvas and our own
-// recorder, beside libUEMF writing the same primitives, captured once from the canvas device, as the
-// same kinds of records (pens, brushes and fonts made, selected and deleted on change, 16-bit
-// poly-poly lines and polygons, EXTTEXTOUTW): the cost of the floor drawing and our record writing over
-// a plain EMF record writer. The floor drawn onto a device that keeps nothing tells the drawing's own
-// share.
+// The benchmark plan's floor (at three sizes) as enhanced-metafile bytes: its device calls, captured once
+// from the canvas, handed to our recorder again, beside libUEMF writing the same primitives as the same kinds
+// of records (pens, brushes and fonts made, selected and deleted on change, 16-bit poly-poly lines and
+// polygons, EXTTEXTOUTW): our record writing over a plain EMF record writer, like with like. The whole
+// road (the floor drawn through the canvas onto our recorder) and the floor drawn onto a device that
+// keeps nothing tell the drawing's own share.
 #include <benchmark/benchmark.h>
 
 #include <QFontMetricsF>
@@ -14,6 +14,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +42,57 @@ using bench_support::kWidth;
 constexpr double kDpi = 300;
 const std::u16string kDescription = u"Varnello\0Varnello MetaFile\0\0";
 
-const bench_support::CaptureDevice& Captured() {
-    static bench_support::CaptureDevice device(QSize(kWidth, kHeight), kDpi, platform::DeviceKind::Metafile);
-    if (device.calls.empty()) {
+const bench_support::CaptureDevice& Captured(int elements) {
+    static std::map<int, bench_support::CaptureDevice> devices;
+    const auto [at, made] =
+        devices.try_emplace(elements, QSize(kWidth, kHeight), kDpi, platform::DeviceKind::Metafile);
+    bench_support::CaptureDevice& device = at->second;
+    if (made) {
         device.keepTexts = true;
         platform::Canvas canvas(device);
-        DrawFloor(canvas);
+        DrawFloor(canvas, elements);
     }
     return device;
+}
+
+// Each device call as the canvas hands it down, to be handed to another device again.
+class DeviceCalls final : public platform::CanvasDevice {
+  public:
+    platform::DeviceKind Kind() const override { return platform::DeviceKind::Metafile; }
+    QSize PixelSize() const override { return {kWidth, kHeight}; }
+    QPointF Dpi() const override { return {kDpi, kDpi}; }
+    void StrokePath(const QPainterPath& path, const platform::Pen& pen, float miter,
+                    platform::RasterOp op) override {
+        calls.push_back([=](platform::CanvasDevice& d) { d.StrokePath(path, pen, miter, op); });
+    }
+    void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode mode,
+                  platform::Color back, platform::RasterOp op) override {
+        calls.push_back([=](platform::CanvasDevice& d) { d.FillPath(path, brush, mode, back, op); });
+    }
+    void DrawText(const platform::TextRun& run, platform::RasterOp op) override {
+        calls.push_back([=](platform::CanvasDevice& d) { d.DrawText(run, op); });
+    }
+    // The floor has no pictures; a blit points at an image it does not own.
+    void DrawImage(const platform::ImageBlit&) override { ++images; }
+    void DrawTiledImage(const platform::TiledBlit&) override { ++images; }
+    void SetClip(const std::optional<QPainterPath>& clip) override {
+        calls.push_back([=](platform::CanvasDevice& d) { d.SetClip(clip); });
+    }
+    void Clear(platform::Color colour) override {
+        calls.push_back([=](platform::CanvasDevice& d) { d.Clear(colour); });
+    }
+    std::vector<std::function<void(platform::CanvasDevice&)>> calls;
+    int images = 0;
+};
+
+const DeviceCalls& FloorCalls(int elements) {
+    static std::map<int, DeviceCalls> devices;
+    const auto [at, made] = devices.try_emplace(elements);
+    if (made) {
+        platform::Canvas canvas(at->second);
+        DrawFloor(canvas, elements);
+    }
+    return at->second;
 }
 
 U_COLORREF ColorOf(const QColor& c) {
@@ -229,13 +275,35 @@ class UemfWriter {
     std::vector<U_POINT16> points_;
 };
 
+// Each benchmark runs on the floor of a quarter, once and four times the elements.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("elements");
+    for (int n : {bench_support::kSmallFloor, bench_support::kFloor, bench_support::kLargeFloor}) b->Arg(n);
+}
+
+void BM_SameCallsAsEmfBytesByOurRecorder(benchmark::State& state) {
+    EnsureApp();
+    const DeviceCalls& calls = FloorCalls(static_cast<int>(state.range(0)));
+    if (calls.images > 0) state.SkipWithError("the floor drew pictures the capture cannot keep");
+    size_t bytes = 0;
+    for (auto _ : state) {
+        platform::EmfDevice device(QSize(kWidth, kHeight), QPointF(kDpi, kDpi), kDescription);
+        for (const auto& call : calls.calls) call(device);
+        bytes = device.Finish().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["calls"] = static_cast<double>(calls.calls.size());
+}
+
+// The whole road: the floor drawn through the canvas onto our recorder.
 void BM_FloorRecordedAsEmfBytes(benchmark::State& state) {
     EnsureApp();
     size_t bytes = 0;
     for (auto _ : state) {
         platform::EmfDevice device(QSize(kWidth, kHeight), QPointF(kDpi, kDpi), kDescription);
         platform::Canvas canvas(device);
-        DrawFloor(canvas);
+        DrawFloor(canvas, static_cast<int>(state.range(0)));
         bytes = device.Finish().size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -248,14 +316,14 @@ void BM_FloorDrawnOntoANullDevice(benchmark::State& state) {
     for (auto _ : state) {
         platform::NullDevice device(QSize(kWidth, kHeight), platform::DeviceKind::Metafile, kDpi);
         platform::Canvas canvas(device);
-        DrawFloor(canvas);
+        DrawFloor(canvas, static_cast<int>(state.range(0)));
         benchmark::ClobberMemory();
     }
 }
 
 void BM_SamePrimitivesAsEmfRecordsByLibUemf(benchmark::State& state) {
     EnsureApp();
-    const bench_support::CaptureDevice& capture = Captured();
+    const bench_support::CaptureDevice& capture = Captured(static_cast<int>(state.range(0)));
     size_t bytes = 0;
     for (auto _ : state) {
         UemfWriter writer;
@@ -267,9 +335,10 @@ void BM_SamePrimitivesAsEmfRecordsByLibUemf(benchmark::State& state) {
     state.counters["primitives"] = static_cast<double>(capture.calls.size());
 }
 
-BENCHMARK(BM_FloorRecordedAsEmfBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorDrawnOntoANullDevice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesAsEmfRecordsByLibUemf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameCallsAsEmfBytesByOurRecorder)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorRecordedAsEmfBytes)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDrawnOntoANullDevice)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesAsEmfRecordsByLibUemf)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The foreign part readers beside their peers, in one run: ReadDxfModel of a 50,000-corner grid of
-// 3DFACEs written by ezdxf beside ezdxf reading it (readfile and the 3DFACE query), and
+// 3DFACEs written by ezdxf beside ezdxf reading it and making the same scene of it (readfile, the
+// 3DFACE query, the corners welded into vertices and two triangles with their normals a face), and
 // ReadQuarnelModel of 50,000 vertices beside a std::unordered_map weld of the same records, the
 // vertex sections alone and with a triangle per vertex.
 #include <benchmark/benchmark.h>
@@ -67,15 +68,16 @@ void BM_ReadDxfModel(benchmark::State& state) {
     }
 }
 
-void BM_EzdxfReadfileAndQuery(benchmark::State& state) {
+void BM_EzdxfReadfileQueryAndWeld(benchmark::State& state) {
     const fs::path& file = DxfFile();
     for (auto _ : state) {
         double ms = 0;
-        int faces = 0;
+        int faces = 0, corners = 0;
         const std::string out = Shell(std::string(KEST_BENCH_PYTHON) + " '" + KEST_SOURCE_DIR +
                                       "/bench/import_bench_ezdxf.py' read '" + file.string() + "'");
-        KEST_CHECK(std::sscanf(out.c_str(), "%lf %d", &ms, &faces) == 2);
+        KEST_CHECK(std::sscanf(out.c_str(), "%lf %d %d", &ms, &faces, &corners) == 3);
         state.SetIterationTime(ms / 1000.0);
+        state.counters["corners"] = corners;
         state.counters["faces"] = faces;
     }
 }
@@ -197,7 +199,7 @@ void BM_UnorderedMapWeld(benchmark::State& state, bool faces) {
 }
 
 BENCHMARK(BM_ReadDxfModel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EzdxfReadfileAndQuery)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EzdxfReadfileQueryAndWeld)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadQuarnelModel, vertices, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UnorderedMapWeld, vertices, false)->Unit(benchmark::kMillisecond);
 // With a face record per vertex the reader also makes the scene's faces, which the weld does not.

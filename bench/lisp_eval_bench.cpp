@@ -1,6 +1,6 @@
 // The evaluator beside TinyScheme, in the same run and on the same programs: (fib 20), and a list
-// program of 200 rounds that builds 500 pairs, maps them, finds one with assoc and removes it, the
-// collections it needs included. TinyScheme's start-up (the program without the timed call) is
+// program of 200 rounds that builds 500 pairs, maps them, finds one and removes it, with the same
+// list walks written out in each language. TinyScheme's start-up (the program without the timed call) is
 // subtracted. The number atoms the built-ins make must come without a heap allocation.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -43,21 +43,34 @@ constexpr const char* kOurFib = "(de fib (n) (if (< n 2) n (+ (fib (- n 1)) (fib
 constexpr const char* kSchemeFib = "(define (fib n) (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))\n";
 
 constexpr int kRounds = 200;
+// The list walks are written out in the program on both sides, the same loops: TinyScheme's map and
+// assoc are Scheme of its init file, and it has no remove, so built-ins on our side alone would
+// measure the two differently.
 constexpr const char* kOurList =
+    "(de walk-map (fn x) (setq acc nil) "
+    "(while x (setq acc (cons (funcall fn (car x)) acc)) (setq x (cdr x))) acc) "
+    "(de walk-assoc (k x) (while (and x (null (equal (car (car x)) k))) (setq x (cdr x))) (car x)) "
+    "(de walk-remove (e x) (setq acc nil) "
+    "(while x (if (equal (car x) e) nil (setq acc (cons (car x) acc))) (setq x (cdr x))) acc) "
+    "(de walk-length (x) (setq n 0) (while x (setq n (+ n 1)) (setq x (cdr x))) n) "
     "(de one-round () (setq l nil) (setq i 0) "
     "(while (< i 500) (setq l (cons (cons i (* i 2)) l)) (setq i (+ i 1))) "
-    "(setq m (mapcar '(lambda (p) (cons (car p) (+ (cdr p) 1))) l)) "
-    "(setq f (assoc 250 m)) (setq m (remove f m))) "
-    "(de length (x) (setq n 0) (while x (setq n (+ n 1)) (setq x (cdr x))) n) "
-    "(de rounds (k) (setq r 0) (while (< r k) (one-round) (setq r (+ r 1))) (length m))";
+    "(setq m (walk-map '(lambda (p) (cons (car p) (+ (cdr p) 1))) l)) "
+    "(setq f (walk-assoc 250 m)) (setq m (walk-remove f m))) "
+    "(de rounds (k) (setq r 0) (while (< r k) (one-round) (setq r (+ r 1))) (walk-length m))";
 constexpr const char* kSchemeList =
     "(define l '()) (define i 0) (define m '()) (define f '())\n"
-    "(define (remove x l) (cond ((null? l) '()) ((equal? x (car l)) (cdr l)) (else (cons (car l) (remove x "
-    "(cdr l))))))\n"
+    "(define (walk-map fn x) (let loop ((x x) (acc '()))\n"
+    "  (if (null? x) acc (loop (cdr x) (cons (fn (car x)) acc)))))\n"
+    "(define (walk-assoc k x) (let loop ((x x))\n"
+    "  (if (and (pair? x) (not (equal? (car (car x)) k))) (loop (cdr x)) (if (pair? x) (car x) '()))))\n"
+    "(define (walk-remove e x) (let loop ((x x) (acc '()))\n"
+    "  (if (null? x) acc (loop (cdr x) (if (equal? (car x) e) acc (cons (car x) acc))))))\n"
+    "(define (walk-length x) (let loop ((x x) (n 0)) (if (null? x) n (loop (cdr x) (+ n 1)))))\n"
     "(define (one-round) (set! l '()) (set! i 0)\n"
     "  (let loop () (if (< i 500) (begin (set! l (cons (cons i (* i 2)) l)) (set! i (+ i 1)) (loop))))\n"
-    "  (set! m (map (lambda (p) (cons (car p) (+ (cdr p) 1))) l))\n"
-    "  (set! f (assoc 250 m)) (set! m (remove f m)))\n"
+    "  (set! m (walk-map (lambda (p) (cons (car p) (+ (cdr p) 1))) l))\n"
+    "  (set! f (walk-assoc 250 m)) (set! m (walk-remove f m)))\n"
     "(define (rounds k) (let loop ((r 0)) (if (< r k) (begin (one-round) (loop (+ r 1))))))\n";
 
 // A machine with the shipped names and the programs' definitions.
@@ -140,8 +153,8 @@ BENCHMARK(BM_TinySchemeFib20)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 void BM_TinySchemeListRounds(benchmark::State& state) {
     const std::filesystem::path base = Program("list0.scm", kSchemeList);
     const std::filesystem::path program =
-        Program("list.scm",
-                std::string(kSchemeList) + "(rounds " + std::to_string(kRounds) + ") (display (length m))\n");
+        Program("list.scm", std::string(kSchemeList) + "(rounds " + std::to_string(kRounds) +
+                                ") (display (walk-length m))\n");
     tinyscheme_peer::TimeTinyScheme(state, base, program, 1);
 }
 BENCHMARK(BM_TinySchemeListRounds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,4 +1,5 @@
-// The floor drawing for output of a floor of 2,000 mixed elements at 1:100 onto an A3 picture at 300
+// The floor drawing for output of a floor of 2,000 mixed elements (and a quarter and four times as
+// many) at 1:100 onto an A3 picture at 300
 // dpi and onto Qt's PDF printer, beside the same primitives captured once from the canvas device and
 // drawn straight with QPainter on an image and on a QPdfWriter: the cost of the floor drawing over the
 // raster and PDF work it asks for. The subsystem painters draw nothing here, so fittings, stairs,
@@ -12,7 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "output_floor.h"
 #include "plan_bench_setup.h"
@@ -40,30 +43,41 @@ void A3Printer(QPrinter& printer, const std::string& file) {
     printer.setResolution(300);
 }
 
-// The primitives the floor drawing hands the device, once.
-const bench_support::CaptureDevice& Captured(platform::DeviceKind kind) {
-    static bench_support::CaptureDevice picture(QSize(kWidth, kHeight), 300, platform::DeviceKind::Picture);
-    static bench_support::CaptureDevice printer(QSize(kWidth, kHeight), 300, platform::DeviceKind::Printer);
-    bench_support::CaptureDevice& device = kind == platform::DeviceKind::Printer ? printer : picture;
-    if (device.calls.empty()) {
-        platform::Canvas canvas(device);
-        DrawFloor(canvas);
+// The primitives the floor drawing hands the device, and the clips where they change, once a kind
+// and size.
+const bench_support::CaptureDevice& Captured(platform::DeviceKind kind, int elements) {
+    static std::map<std::pair<platform::DeviceKind, int>, bench_support::CaptureDevice> devices;
+    const auto [at, made] = devices.try_emplace({kind, elements}, QSize(kWidth, kHeight), 300, kind);
+    if (made) {
+        at->second.keepClips = true;
+        platform::Canvas canvas(at->second);
+        DrawFloor(canvas, elements);
     }
-    return device;
+    return at->second;
+}
+
+// Each benchmark runs on the floor of a quarter, once and four times the elements.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("elements");
+    for (int n : {bench_support::kSmallFloor, bench_support::kFloor, bench_support::kLargeFloor}) b->Arg(n);
+}
+
+int Elements(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
 }
 
 void BM_FloorOntoA3Picture(benchmark::State& state) {
     EnsureApp();
     platform::ImageCanvas canvas(QSize(kWidth, kHeight), 0xFFFFFF, 300);
     for (auto _ : state) {
-        DrawFloor(canvas);
+        DrawFloor(canvas, Elements(state));
         benchmark::DoNotOptimize(canvas.Image().constBits());
     }
 }
 
 void BM_SamePrimitivesOntoA3ImageStraightQPainter(benchmark::State& state) {
     EnsureApp();
-    const bench_support::CaptureDevice& capture = Captured(platform::DeviceKind::Picture);
+    const bench_support::CaptureDevice& capture = Captured(platform::DeviceKind::Picture, Elements(state));
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (auto _ : state) {
@@ -80,14 +94,14 @@ void BM_FloorOntoPdfPrinter(benchmark::State& state) {
         QPrinter printer(QPrinter::HighResolution);
         A3Printer(printer, file);
         platform::PrinterCanvas canvas(printer);
-        DrawFloor(canvas);
+        DrawFloor(canvas, Elements(state));
         canvas.EndDoc();
     }
 }
 
 void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
     EnsureApp();
-    const bench_support::CaptureDevice& capture = Captured(platform::DeviceKind::Printer);
+    const bench_support::CaptureDevice& capture = Captured(platform::DeviceKind::Printer, Elements(state));
     const QString file = QString::fromStdString(PdfFile("plan_output_bench_peer.pdf"));
     for (auto _ : state) {
         QPdfWriter writer(file);
@@ -101,10 +115,10 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
     state.counters["primitives"] = double(capture.calls.size());
 }
 
-BENCHMARK(BM_FloorOntoA3Picture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesOntoA3ImageStraightQPainter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorOntoPdfPrinter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorOntoA3Picture)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesOntoA3ImageStraightQPainter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorOntoPdfPrinter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,6 +30,16 @@ inline QPen CapturedPen(const platform::Pen& pen) {
     return q;
 }
 
+// The same path element for element, point for point: no tolerance, unlike QPainterPath's ==.
+inline bool SamePath(const QPainterPath& a, const QPainterPath& b) {
+    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element x = a.elementAt(i), y = b.elementAt(i);
+        if (x.type != y.type || x.x != y.x || x.y != y.y) return false;
+    }
+    return true;
+}
+
 // Keeps each stroke and fill as the canvas hands it to its device, turned into QPainter's terms once.
 class CaptureDevice final : public platform::CanvasDevice {
   public:
@@ -41,6 +51,9 @@ class CaptureDevice final : public platform::CanvasDevice {
         bool clear = false;
         // A text as laid out, when texts are kept.
         std::optional<platform::TextRun> text;
+        // A change of clip, when clips are kept: to the path, or none.
+        bool clip = false;
+        bool unclip = false;
     };
     // A picture of the size at 96 dpi, or a device of the kind and resolution being stood for.
     explicit CaptureDevice(QSize size, double dpi = 96,
@@ -71,7 +84,18 @@ class CaptureDevice final : public platform::CanvasDevice {
         if (keepTexts) calls.push_back({{}, false, {}, {}, false, run});
     }
     void DrawImage(const platform::ImageBlit&) override {}
-    void SetClip(const std::optional<QPainterPath>&) override {}
+    // Only a clip other than the one in force is kept: what a painter is asked to do when clips change.
+    void SetClip(const std::optional<QPainterPath>& clip) override {
+        ++clipsHanded;
+        if (!keepClips) return;
+        if (clip.has_value() == clip_.has_value() && (!clip || SamePath(*clip, *clip_))) return;
+        clip_ = clip;
+        Call call;
+        call.clip = clip.has_value();
+        call.unclip = !clip.has_value();
+        if (clip) call.path = *clip;
+        calls.push_back(std::move(call));
+    }
     void Clear(platform::Color colour) override {
         calls.push_back({{}, false, {}, QBrush(platform::ToQColor(colour)), true, {}});
     }
@@ -81,17 +105,25 @@ class CaptureDevice final : public platform::CanvasDevice {
         QPainter p(&image);
         Replay(p, image.rect());
     }
-    // Draws every kept call with the painter; a clear fills the area.
+    // Draws every kept call with the painter; a clear fills the area, whatever the clip.
     void Replay(QPainter& p, QRect area) const {
         for (const Call& call : calls) {
-            if (call.text)
+            if (call.text) {
                 ReplayText(p, *call.text);
-            else if (call.clear)
+            } else if (call.clip) {
+                p.setClipPath(call.path);
+            } else if (call.unclip) {
+                p.setClipping(false);
+            } else if (call.clear) {
+                const bool clipped = p.hasClipping();
+                if (clipped) p.setClipping(false);
                 p.fillRect(area, call.brush);
-            else if (call.stroke)
+                if (clipped) p.setClipping(true);
+            } else if (call.stroke) {
                 p.strokePath(call.path, call.pen);
-            else
+            } else {
                 p.fillPath(call.path, call.brush);
+            }
         }
     }
 
@@ -99,6 +131,10 @@ class CaptureDevice final : public platform::CanvasDevice {
     // Texts are kept and drawn too (their glyphs placed as the canvas laid them out); off, a text is
     // dropped.
     bool keepTexts = false;
+    // Clips are kept and set again on replay when they change; off, every call is drawn unclipped.
+    bool keepClips = false;
+    // Clips the canvas handed down, the changes among them kept or not.
+    size_t clipsHanded = 0;
 
   private:
     static void ReplayText(QPainter& p, const platform::TextRun& run) {
@@ -120,6 +156,7 @@ class CaptureDevice final : public platform::CanvasDevice {
     QSize size_;
     double dpi_;
     platform::DeviceKind kind_;
+    std::optional<QPainterPath> clip_;
 };
 
 }  // namespace bench_support

@@ -1,7 +1,8 @@
-// Whole frames of the renderer at 1024 x 768 and an elevation at 2400 x 1800, beside the memory floor
-// (a memset and a memcpy of the frame) and Mesa drawing the same triangles through OSMesa in a process
-// of its own: llvmpipe with one thread (the fair peer of a single-threaded renderer), llvmpipe with all
-// threads and softpipe. Same textures (64 x 64, nearest, repeating), a depth test, no blending.
+// Whole frames of the renderer at 1024 x 768 and an elevation at 2400 x 1800, of 1,250, 5,000 and
+// 20,000 textured quads, beside the memory floor (a memset and a memcpy of the frame) and Mesa drawing
+// the same triangles through OSMesa in a process of its own: llvmpipe with one thread (the fair peer
+// of a single-threaded renderer) and with all threads at each size, softpipe at the middle one.
+// Same textures (64 x 64, nearest, repeating), a depth test, no blending.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,7 +26,10 @@
 
 namespace {
 
+// The sizes of the scene, in quads: a quarter, once and four times the middle one.
+constexpr int kSmallPlanes = 1250;
 constexpr int kPlanes = 5000;
+constexpr int kLargePlanes = 20000;
 constexpr int kTextures = 8;
 constexpr int kTexels = 64;
 constexpr int32_t kEyeDistance = 25000;
@@ -40,11 +44,11 @@ struct Quad {
 };
 
 // Quads facing the eye from 3 m to 45 m, spread across and beyond the view, house-face sizes.
-std::vector<Quad> Quads() {
+std::vector<Quad> Quads(int planes) {
     std::mt19937 engine(20261219);
     const auto between = [&](double lo, double hi) { return lo + (hi - lo) * (engine() / 4294967296.0); };
     std::vector<Quad> out;
-    for (int n = 0; n < kPlanes; ++n) {
+    for (int n = 0; n < planes; ++n) {
         const double depth = between(3000, 45000);
         const int32_t z = static_cast<int32_t>(kEyeDistance - depth);
         const double cx = between(-0.8, 0.8) * depth, cy = between(-0.6, 0.6) * depth + kEyeHeight;
@@ -84,9 +88,9 @@ struct Frame {
     threed::render::RastelBinding rastel{KEST_PROGRAM_FOLDER};
     MemoryTarget target;
 
-    Frame(QSize size, bool withScene, bool elevation) : target(size) {
+    Frame(QSize size, int planes, bool elevation) : target(size) {
         renderer.Rastel = &rastel;
-        if (withScene) Build();
+        if (planes > 0) Build(planes);
         if (!renderer.AttachRenderTarget(&target).ok()) std::abort();
         renderer.SetNaikanMode(-1);
         renderer.LookAt = {0, kEyeHeight, 0};
@@ -98,7 +102,7 @@ struct Frame {
         }
     }
 
-    void Build() {
+    void Build(int planes) {
         model::TextureTable& t = plan.textures;
         t.TextureEntries.resize(kTextures);
         t.TextureFlags.assign(kTextures, 0);
@@ -114,7 +118,7 @@ struct Frame {
         }
         t.TextureCount = t.TextureCapacity = kTextures;
         int n = 0;
-        for (const Quad& q : Quads()) {
+        for (const Quad& q : Quads(planes)) {
             const int32_t index = scene.PlaneCount;
             scene.ReservePlanes(1);
             threed::Plane3& p = scene.Planes[static_cast<size_t>(index)];
@@ -145,7 +149,7 @@ struct Frame {
 };
 
 void BM_EmptyFrame(benchmark::State& state) {
-    Frame frame(QSize(1024, 768), false, false);
+    Frame frame(QSize(1024, 768), 0, false);
     for (auto _ : state) frame.renderer.RenderModelView(kAngleDegrees);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
@@ -162,21 +166,26 @@ void BM_MemoryFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryFloor)->Unit(benchmark::kMillisecond);
 
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("quads");
+    for (int n : {kSmallPlanes, kPlanes, kLargePlanes}) b->Arg(n);
+}
+
 void BM_TexturedPerspective(benchmark::State& state) {
-    Frame frame(QSize(1024, 768), true, false);
+    Frame frame(QSize(1024, 768), static_cast<int>(state.range(0)), false);
     for (auto _ : state) frame.renderer.RenderModelView(kAngleDegrees);
 }
-BENCHMARK(BM_TexturedPerspective)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexturedPerspective)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_Elevation(benchmark::State& state) {
-    Frame frame(QSize(2400, 1800), true, true);
+    Frame frame(QSize(2400, 1800), static_cast<int>(state.range(0)), true);
     for (auto _ : state) frame.renderer.RenderModelView(kAngleDegrees);
 }
-BENCHMARK(BM_Elevation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Elevation)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 // ---- The peer, in a process of its own ----------------------------------------------------------
 
-int RunPeer(bool elevation) {
+int RunPeer(bool elevation, int planes) {
     const int width = elevation ? 2400 : 1024, height = elevation ? 1800 : 768;
     OSMesaContext context = OSMesaCreateContextExt(OSMESA_BGRA, 24, 0, 0, nullptr);
     if (context == nullptr) return 1;
@@ -203,7 +212,7 @@ int RunPeer(bool elevation) {
     // Triangles grouped by texture, texture coordinates at 4 mm per texel.
     std::vector<std::vector<float>> positions(kTextures), coords(kTextures);
     int n = 0;
-    for (const Quad& q : Quads()) {
+    for (const Quad& q : Quads(planes)) {
         const int t = n++ % kTextures;
         const float corners[6][2] = {{float(q.x0), float(q.y0)}, {float(q.x1), float(q.y0)},
                                      {float(q.x1), float(q.y1)}, {float(q.x0), float(q.y0)},
@@ -262,12 +271,12 @@ int RunPeer(bool elevation) {
     return 0;
 }
 
-double PeerMilliseconds(const char* environment, bool elevation) {
+double PeerMilliseconds(const char* environment, bool elevation, int planes) {
     char self[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return -1;
-    const std::string command =
-        std::string("env ") + environment + " '" + self + "' " + (elevation ? "--peer-elevation" : "--peer");
+    const std::string command = std::string("env ") + environment + " '" + self + "' " +
+                                (elevation ? "--peer-elevation " : "--peer ") + std::to_string(planes);
     std::FILE* pipe = popen(command.c_str(), "r");
     double ms = -1;
     if (pipe != nullptr) {
@@ -280,7 +289,7 @@ double PeerMilliseconds(const char* environment, bool elevation) {
 void Peer(benchmark::State& state, const char* environment, bool elevation) {
     double ms = 0;
     for (auto _ : state) {
-        ms = PeerMilliseconds(environment, elevation);
+        ms = PeerMilliseconds(environment, elevation, static_cast<int>(state.range(0)));
         state.SetIterationTime(ms / 1000.0);
     }
     state.counters["ms_per_frame"] = ms;
@@ -290,26 +299,32 @@ constexpr const char* kOneThread = "GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=1";
 constexpr const char* kAllThreads = "GALLIUM_DRIVER=llvmpipe";
 constexpr const char* kSoftpipe = "GALLIUM_DRIVER=softpipe";
 BENCHMARK_CAPTURE(Peer, llvmpipe_1_perspective, kOneThread, false)
+    ->Apply(Sizes)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Peer, llvmpipe_all_perspective, kAllThreads, false)
+    ->Apply(Sizes)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Peer, softpipe_perspective, kSoftpipe, false)
+    ->Arg(kPlanes)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Peer, llvmpipe_1_elevation, kOneThread, true)
+    ->Apply(Sizes)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Peer, llvmpipe_all_elevation, kAllThreads, true)
+    ->Apply(Sizes)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Peer, softpipe_elevation, kSoftpipe, true)
+    ->Arg(kPlanes)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -317,8 +332,8 @@ BENCHMARK_CAPTURE(Peer, softpipe_elevation, kSoftpipe, true)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--peer") == 0) return RunPeer(false);
-    if (argc == 2 && std::strcmp(argv[1], "--peer-elevation") == 0) return RunPeer(true);
+    if (argc == 3 && std::strcmp(argv[1], "--peer") == 0) return RunPeer(false, std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--peer-elevation") == 0) return RunPeer(true, std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

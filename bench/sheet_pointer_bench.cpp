@@ -1,7 +1,8 @@
 // The sheet pointer's hot paths. GetOnEdge walks the whole current layer on every Ctrl press and
 // move; beside it, a flat scan of the same candidate points, gathered once in the same order, is the
-// cost of the distance test alone. MakePickHandle of a selected 2,000-vertex polygon places 2,000
-// overlay handles; beside it, QPainter drawing 2,000 handle squares on a 1920 x 1080 picture.
+// cost of the distance test alone. MakePickHandle of a selected polygon of 500, 2,000 and 8,000
+// vertices places as many overlay handles; beside it, QPainter drawing as many handle squares on a
+// 1920 x 1080 picture.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -120,13 +121,12 @@ void BM_FlatScan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-constexpr int kVertices = 2000;
-
 void BM_MakePickHandle(benchmark::State& state) {
+    const int vertices = static_cast<int>(state.range(0));
     sheet_editor_testing::SheetPointerFixture f;
     std::vector<model::Point> ring;
-    for (int i = 0; i < kVertices; ++i) {
-        const double a = 2 * 3.14159265358979 * i / kVertices;
+    for (int i = 0; i < vertices; ++i) {
+        const double a = 2 * 3.14159265358979 * i / vertices;
         ring.push_back({static_cast<int32_t>(10000 + 8000 * std::cos(a)),
                         static_cast<int32_t>(8000 + 7000 * std::sin(a))});
     }
@@ -135,15 +135,16 @@ void BM_MakePickHandle(benchmark::State& state) {
         sheet_editor::AllHandleClear1(f.pw);
         benchmark::DoNotOptimize(sheet_editor::MakePickHandle(f.pw));
     }
-    state.SetItemsProcessed(state.iterations() * kVertices);
+    state.SetItemsProcessed(state.iterations() * vertices);
 }
 
 void BM_QPainterSquares(benchmark::State& state) {
+    const int vertices = static_cast<int>(state.range(0));
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.fill(Qt::white);
     std::vector<QRect> squares;
-    for (int i = 0; i < kVertices; ++i) {
-        const double a = 2 * 3.14159265358979 * i / kVertices;
+    for (int i = 0; i < vertices; ++i) {
+        const double a = 2 * 3.14159265358979 * i / vertices;
         squares.emplace_back(static_cast<int>(960 + 500 * std::cos(a)) - 5,
                              static_cast<int>(540 + 450 * std::sin(a)) - 5, 9, 9);
     }
@@ -153,12 +154,12 @@ void BM_QPainterSquares(benchmark::State& state) {
         painter.setBrush(Qt::white);
         for (const QRect& r : squares) painter.drawRect(r);
     }
-    state.SetItemsProcessed(state.iterations() * kVertices);
+    state.SetItemsProcessed(state.iterations() * vertices);
 }
 
 }  // namespace
 
 BENCHMARK(BM_GetOnEdge)->Arg(1000)->Arg(10000)->Arg(32760);
 BENCHMARK(BM_FlatScan)->Arg(1000)->Arg(10000)->Arg(32760);
-BENCHMARK(BM_MakePickHandle);
-BENCHMARK(BM_QPainterSquares);
+BENCHMARK(BM_MakePickHandle)->Arg(500)->Arg(2000)->Arg(8000);
+BENCHMARK(BM_QPainterSquares)->Arg(500)->Arg(2000)->Arg(8000);

@@ -1,7 +1,9 @@
-// A five-page sheet book, two plan figures a page over a floor of 2,000 mixed elements, printed by
+// A five-page sheet book, two plan figures a page over a floor of 2,000 mixed elements (and a quarter
+// and four times as many), printed by
 // the sheet window's PrintOut onto Qt's PDF printer at 600 dpi (frame, clip, page renderer, job),
 // beside QPdfWriter drawing the same primitives, captured once from the canvas device page by page,
-// straight with QPainter: the cost of the print road over the PDF work it asks for.
+// straight with QPainter, setting the clip wherever it changes: the cost of the print road over the
+// PDF work it asks for.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -41,25 +43,41 @@ constexpr QSize kA4Pixels(4961, 7016);
 // The floor of the benchmark in every plan frame.
 class FloorSource final : public sheet::FigureSource {
   public:
+    explicit FloorSource(int elements) : elements_(elements) {}
     void DrawHeimenToCanvas(platform::Canvas& target, int16_t floor, float ratio) override {
         planview::NoPainters painters;
         planview::DrawContext ctx(target, painters);
         print::PrintRun& run = bench_support::Run();
         ctx.ZoomX = run.FigureSettings.ZoomX;
         ctx.ZoomY = run.FigureSettings.ZoomY;
-        print::DrawHeimen(ctx, {bench_support::Floor(), planview::NoRedrawServices(), run}, floor, ratio);
+        print::DrawHeimen(ctx, {bench_support::Floor(elements_), planview::NoRedrawServices(), run}, floor,
+                          ratio);
     }
     bool PrepareRitumenViews() override { return false; }
     void DrawRitumenToCanvas(platform::Canvas&, int16_t) override {}
+
+  private:
+    int elements_;
 };
 
-// A printer device whose every page is a CaptureDevice of its own.
+// A printer device whose every page is a CaptureDevice of its own, keeping the clip changes; a page
+// begins with the clip the one before ended with, as the printer's painter does.
 class PagedCapture final : public platform::CanvasDevice {
   public:
     PagedCapture() { NewPage(); }
     void NewPage() {
         pages.emplace_back(kA4Pixels, kDpi, platform::DeviceKind::Printer);
         pages.back().keepTexts = true;
+        pages.back().keepClips = true;
+        if (clip_) {
+            pages.back().SetClip(clip_);
+            pages.back().clipsHanded = 0;
+        }
+    }
+    void Restart() {
+        pages.clear();
+        clip_.reset();
+        NewPage();
     }
     platform::DeviceKind Kind() const override { return platform::DeviceKind::Printer; }
     QSize PixelSize() const override { return kA4Pixels; }
@@ -76,10 +94,16 @@ class PagedCapture final : public platform::CanvasDevice {
         pages.back().DrawText(run, op);
     }
     void DrawImage(const platform::ImageBlit& blit) override { pages.back().DrawImage(blit); }
-    void SetClip(const std::optional<QPainterPath>& clip) override { pages.back().SetClip(clip); }
+    void SetClip(const std::optional<QPainterPath>& clip) override {
+        clip_ = clip;
+        pages.back().SetClip(clip);
+    }
     void Clear(platform::Color colour) override { pages.back().Clear(colour); }
 
     std::vector<bench_support::CaptureDevice> pages;
+
+  private:
+    std::optional<QPainterPath> clip_;
 };
 
 class CaptureJob final : public print::PrintJob {
@@ -114,10 +138,11 @@ std::string PdfFile(const char* name) {
 // The sheet window over a book of five pages with two floor-plan frames each, printing on Qt's PDF
 // printer of A4 without margins at 600 dpi.
 struct BookWindow {
-    BookWindow() : view(QSize(800, 600)) {
+    explicit BookWindow(int elements) : figures(elements), view(QSize(800, 600)) {
         bench_support::EnsureApp();
         planview::NoPainters painters;
-        print::CalcZumenExtents(bench_support::Floor(), painters, bench_support::Run().FigureSettings);
+        print::CalcZumenExtents(bench_support::Floor(elements), painters,
+                                bench_support::Run().FigureSettings);
         book = sheet::GetSheetBook(sheets.sheet, "平面図");
         for (int i = 1; i <= kPages; ++i) {
             const model::SheetLayerIndex page =
@@ -170,31 +195,41 @@ struct BookWindow {
         {}};
 };
 
+// Each benchmark runs on a floor of a quarter, once and four times the elements.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("elements");
+    for (int n : {bench_support::kSmallFloor, bench_support::kFloor, bench_support::kLargeFloor}) b->Arg(n);
+}
+
 void BM_BookOntoPdfPrinter(benchmark::State& state) {
-    BookWindow book;
+    BookWindow book(static_cast<int>(state.range(0)));
     for (auto _ : state) book.Print(book.qtPrinter);
     if (!book.prompt.shown.empty()) state.SkipWithError(book.prompt.shown.front().text.c_str());
 }
 
 // The road alone: the same print onto a device that only keeps what it is handed.
 void BM_BookOntoCapture(benchmark::State& state) {
-    BookWindow book;
+    BookWindow book(static_cast<int>(state.range(0)));
     CapturePrinter capture;
     for (auto _ : state) {
-        capture.device.pages.clear();
-        capture.device.NewPage();
+        capture.device.Restart();
         book.Print(capture);
     }
 }
 
 void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
-    BookWindow book;
+    BookWindow book(static_cast<int>(state.range(0)));
     CapturePrinter capture;
     book.Print(capture);
     const std::vector<bench_support::CaptureDevice>& pages = capture.device.pages;
     const QString file = QString::fromStdString(PdfFile("sheet_print_bench_peer.pdf"));
-    size_t primitives = 0;
-    for (const bench_support::CaptureDevice& page : pages) primitives += page.calls.size();
+    size_t primitives = 0, clips = 0, clipChanges = 0;
+    for (const bench_support::CaptureDevice& page : pages) {
+        primitives += page.calls.size();
+        clips += page.clipsHanded;
+        for (const bench_support::CaptureDevice::Call& call : page.calls)
+            clipChanges += call.clip || call.unclip;
+    }
     for (auto _ : state) {
         QPdfWriter writer(file);
         writer.setPageLayout(
@@ -203,17 +238,21 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
         QPainter p(&writer);
         for (size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) writer.newPage();
+            p.setClipping(false);
             pages[i].Replay(p, QRect(QPoint(0, 0), kA4Pixels));
         }
         p.end();
     }
     state.counters["pages"] = double(pages.size());
     state.counters["primitives"] = double(primitives);
+    // Per page: the clips our print hands its device, and the changes among them the peer sets.
+    state.counters["clips_handed"] = double(clips) / double(pages.size());
+    state.counters["clip_changes"] = double(clipChanges) / double(pages.size());
 }
 
-BENCHMARK(BM_BookOntoPdfPrinter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BookOntoCapture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOntoPdfPrinter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOntoCapture)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesOntoQPdfWriter)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The sheet window's redraw of an A3 page with the 1 mm grid and two floor-plan frames of a plan of
-// 1,200 elements, on a 1920 x 1080 picture at one sheet twip a screen twip (where the 1 mm lines lie
-// 3.8 pixels apart and are drawn), beside QPainter
-// drawing the same primitives captured once from the canvas device (the grid's lines batched into one
-// drawLines per colour): the cost of the redraw over the raster work it asks for.
+// 1,200 elements (and a quarter and four times as many), on a 1920 x 1080 picture at one sheet twip a screen
+// twip (where the 1 mm lines lie 3.8 pixels apart and are drawn), beside QPainter drawing the same primitives
+// captured once from the canvas device (the grid's lines batched into one drawLines per colour): the cost of
+// the redraw over the raster work it asks for.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -94,6 +94,7 @@ class BenchView final : public sheet_editor::SheetView {
     void SetWaitPercent(int16_t) override {}
     void ShowWaitPanel(bool) override {}
     void SetBusy(bool) override {}
+    void SetWaitPointer(bool) override {}
     void LetEventsThrough() override {}
     void ApplyModeLayout(const sheet_editor::ModeLayout&) override {}
     std::string Caption() const override { return {}; }
@@ -124,12 +125,17 @@ class BenchView final : public sheet_editor::SheetView {
     platform::Canvas& box_;
 };
 
-// 400 walls, 200 rooms, 200 fittings, 200 fixtures and 200 exterior areas over 12 x 9 m.
-model::Plan MakePlan() {
+// The plan sizes the benchmarks run at, in elements.
+constexpr int kPlanElements = 1200;
+
+// Of each 1,200 elements 400 walls, 200 rooms, 200 fittings, 200 fixtures and 200 exterior areas, over
+// 12 x 9 m.
+model::Plan MakePlan(int elements) {
+    const auto share = [elements](int of1200) { return of1200 * elements / kPlanElements; };
     model::Plan p;
     std::mt19937 rng(29);
     std::uniform_int_distribution<int32_t> x(0, 12000), y(0, 9000), len(455, 2730);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < share(400); ++i) {
         const Point a{x(rng), y(rng)};
         const Point b = i % 2 ? Point{a.x + len(rng), a.y} : Point{a.x, a.y + len(rng)};
         const auto e = Add(p, model::LayerGaisyu1, model::KindKabe, {a, b}, 0);
@@ -137,7 +143,7 @@ model::Plan MakePlan() {
         p.records.KabeRecords[r].Type = model::KabeTypeWall;
         p.elements.At(e).KindIndex = r;
     }
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < share(200); ++i) {
         const Point a{x(rng), y(rng)};
         const int32_t w = len(rng), h = len(rng);
         Add(p, model::LayerRoom1, model::KindRoom, {a, {a.x + w, a.y}, {a.x + w, a.y + h}, {a.x, a.y + h}},
@@ -169,7 +175,7 @@ class PlanFigures final : public sheet::FigureSource {
 };
 
 struct Page {
-    explicit Page(platform::Canvas& box) : plan(MakePlan()), view(box), figures(plan, print) {
+    Page(platform::Canvas& box, int elements) : plan(MakePlan(elements)), view(box), figures(plan, print) {
         planview::NoPainters painters;
         print::CalcZumenExtents(plan, painters, print.FigureSettings);
         const model::SheetLayerIndex page = model::NewSheetLayer(plan.sheet, "平面図:ページ1");
@@ -216,11 +222,17 @@ struct Page {
 
 constexpr QSize kScreen(1920, 1080);
 
+// A plan of a quarter, once and four times the elements.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("elements");
+    for (int n : {kPlanElements / 4, kPlanElements, kPlanElements * 4}) b->Arg(n);
+}
+
 void BM_AllDrawA3PageOneMmGridTwoPlanFrames(benchmark::State& state) {
     bench_support::EnsureApp();
     platform::ImageCanvas canvas(kScreen);
     canvas.SetBorderStyle(platform::BorderStyle::None);
-    Page page(canvas);
+    Page page(canvas, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         if (!sheet_editor::AllDraw(page.w)) state.SkipWithError("redraw failed");
         benchmark::DoNotOptimize(canvas.Image().constBits());
@@ -266,7 +278,7 @@ void BM_SamePrimitivesStraightQPainterBatchedLines(benchmark::State& state) {
     {
         platform::Canvas canvas(capture);
         canvas.SetBorderStyle(platform::BorderStyle::None);
-        Page page(canvas);
+        Page page(canvas, static_cast<int>(state.range(0)));
         if (!sheet_editor::AllDraw(page.w)) state.SkipWithError("redraw failed");
     }
     QImage image(kScreen, QImage::Format_RGB32);
@@ -277,8 +289,8 @@ void BM_SamePrimitivesStraightQPainterBatchedLines(benchmark::State& state) {
     state.counters["primitives"] = double(capture.calls.size());
 }
 
-BENCHMARK(BM_AllDrawA3PageOneMmGridTwoPlanFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SamePrimitivesStraightQPainterBatchedLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllDrawA3PageOneMmGridTwoPlanFrames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePrimitivesStraightQPainterBatchedLines)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -91,6 +91,18 @@ Qt::BrushStyle PatternOf(HatchStyle h) {
     return Qt::HorPattern;
 }
 
+// The same clip element for element, point for point (QPainterPath's == allows a tolerance).
+bool SameClip(const std::optional<QPainterPath>& a, const std::optional<QPainterPath>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return true;
+    if (a->elementCount() != b->elementCount() || a->fillRule() != b->fillRule()) return false;
+    for (int i = 0; i < a->elementCount(); ++i) {
+        const QPainterPath::Element x = a->elementAt(i), y = b->elementAt(i);
+        if (x.type != y.type || x.x != y.x || x.y != y.y) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- PainterDevice -------------------------------------------------------------------------------
@@ -284,6 +296,9 @@ void PainterDevice::DrawTiledImage(const TiledBlit& blit) {
 }
 
 void PainterDevice::SetClip(const std::optional<QPainterPath>& clip) {
+    // The canvas hands the clip down again on every restore of its state; a PDF page takes each
+    // setting as a clip of its own, with the state around it written out again.
+    if (SameClip(clip_, clip)) return;
     clip_ = clip;
     if (!painter_.isActive()) return;
     if (clip_) {
