@@ -83,7 +83,6 @@ class BenchView final : public sheet_editor::SheetView {
     void RePosHandle() override {}
     void MoveAllGuide(int32_t, int32_t) override {}
     void RePlaceGuideEditor() override {}
-    void SetWaitPointer(bool) override {}
     void SetButtonEnabled(sheet_editor::SheetToolbar, std::string_view, bool) override {}
     bool ButtonEnabled(sheet_editor::SheetToolbar, std::string_view) const override { return false; }
     std::vector<std::string> ButtonKeys(sheet_editor::SheetToolbar) const override { return {}; }
