@@ -162,6 +162,14 @@ def close_by_window_manager(w):
     x11.XSync(display, 0)
 
 
+def sanitizer_reports(work):
+    """The sanitizer logs of the folder that report something: a log that only lists the suppressions
+    used is no report."""
+    return [text for text in (open(os.path.join(work, f), errors="replace").read()
+                              for f in os.listdir(work) if f.startswith("sanitizer"))
+            if "ERROR:" in text or "runtime error" in text]
+
+
 def run(kestrum, sample, close, answer):
     """One run; the answer to the save prompt is "Yes" (Return) or "No" (the No button's key)."""
     with tempfile.TemporaryDirectory() as work:
@@ -242,10 +250,7 @@ def run(kestrum, sample, close, answer):
             if process.poll() is None:
                 process.kill()
         output = process.stdout.read().decode("utf-8", "replace")
-        # A log that only lists the suppressions used is no report.
-        reports = [text for text in (open(os.path.join(work, f), errors="replace").read()
-                                     for f in os.listdir(work) if f.startswith("sanitizer"))
-                   if "ERROR:" in text or "runtime error" in text]
+        reports = sanitizer_reports(work)
         after = open(plan, "rb").read()
         failures = []
         if code != 0:

@@ -68,9 +68,7 @@ def main():
             if process.poll() is None:
                 process.kill()
         output = process.stdout.read().decode("utf-8", "replace")
-        reports = [text for text in (open(os.path.join(work, f), errors="replace").read()
-                                     for f in os.listdir(work) if f.startswith("sanitizer"))
-                   if "ERROR:" in text or "runtime error" in text]
+        reports = real_exit.sanitizer_reports(work)
         failures = []
         if code != 0:
             failures.append(f"exit code {code}")
