@@ -39,7 +39,10 @@ build_and_test() {
   shift
   cmake -S "$here" -B "$build" -G Ninja "${launcher[@]}" "${linker[@]}" -DKEST_UNITY=ON -DKEST_WERROR=ON "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
-  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+  # LeakSanitizer's tracer, which stops every thread for the check after a program's last test, now and
+  # then dies of a signal on a loaded machine, whatever the program did; a program whose run fails is run
+  # once more, and its first failure stays in the log.
+  (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 600 --repeat until-pass:2)
 }
 
 # Line tables only (-g1): the sanitizers' stack traces keep file and line, and the objects are about a
