@@ -8,8 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "elements/fixtures/fixture_state.h"
 #include "platform/check.h"
 #include "platform/settings_store.h"
+#include "shell/subsystems.h"
 
 namespace fuzz_support {
 
@@ -70,6 +72,18 @@ std::filesystem::path InputFile(std::string_view name, const uint8_t* data, size
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     KEST_CHECK(out.good());
     return file;
+}
+
+PlanPlugins::PlanPlugins(model::Plan& plan, model::App& app) {
+    shell::RegisterSubsystems(plugins);
+    fixtures::FixtureState& fixtureState = plugins.Keep<fixtures::FixtureState>();
+    fixtureState.plan = &plan;
+    fixtureState.floor = &floor;
+    fixtureState.app = &app;
+}
+
+PlanPlugins::~PlanPlugins() {
+    plugins.Keep<fixtures::FixtureState>().plan = nullptr;
 }
 
 }  // namespace fuzz_support

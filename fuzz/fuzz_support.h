@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "editor/plugins.h"
 #include "model/app.h"
+#include "model/floor_table.h"
+#include "model/plan.h"
 #include "platform/prompt.h"
 
 namespace fuzz_support {
@@ -26,6 +29,17 @@ void EnsureGuiApplication();
 
 // Writes the input to a file of the run folder and returns its path.
 std::filesystem::path InputFile(std::string_view name, const uint8_t* data, size_t size);
+
+// Every subsystem registered, the plan lent to the fixtures as a plan window lends it while it lives,
+// and taken back before the subsystems go.
+struct PlanPlugins {
+    PlanPlugins(model::Plan& plan, model::App& app);
+    ~PlanPlugins();
+    PlanPlugins(const PlanPlugins&) = delete;
+    PlanPlugins& operator=(const PlanPlugins&) = delete;
+    editor::Plugins plugins;
+    model::FloorIndex floor = model::kFloor1;
+};
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};

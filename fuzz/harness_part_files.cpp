@@ -48,6 +48,16 @@ class TableTextures final : public threed::TextureLoader {
     model::Plan& plan_;
 };
 
+// A fresh scene to read what was written back into, textures by name from the file.
+struct ReadBack {
+    ReadBack() { import.SkipModelTextures = true; }
+    model::Plan plan;
+    threed::Scene scene{plan};
+    TableTextures textures{plan};
+    threed::ModelImport import;
+    threed::PartReading reading{scene, textures, import, "/data", "/program"};
+};
+
 }  // namespace
 
 int PartFiles(const uint8_t* data, size_t size) {
@@ -109,26 +119,16 @@ int PartFiles(const uint8_t* data, size_t size) {
         return st.ok();
     };
     if (tdd) {
-        model::Plan again;
-        threed::Scene back(again);
-        TableTextures more(again);
-        threed::ModelImport other;
-        other.SkipModelTextures = true;
-        threed::PartReading rereading{back, more, other, "/data", "/program"};
-        readBack(threed::ReadTddModel(rereading, tdd.value(), threed::TddPlacement{}));
+        ReadBack back;
+        readBack(threed::ReadTddModel(back.reading, tdd.value(), threed::TddPlacement{}));
     }
     if (jx3) {
-        model::Plan again;
-        threed::Scene back(again);
-        TableTextures more(again);
-        threed::ModelImport other;
-        other.SkipModelTextures = true;
-        threed::PartReading rereading{back, more, other, "/data", "/program"};
+        ReadBack back;
         float scale = 1;
-        if (readBack(threed::ReadJx3Model(rereading, jx3.value(), scale, {0, 0, 0}, 0, -1)))
-            KEST_CHECK_MSG(
-                back.PlaneCount == threed::Scene::PlaneBase + scene.PlaneCount,
-                std::to_string(back.PlaneCount) + " planes read back of " + std::to_string(scene.PlaneCount));
+        if (readBack(threed::ReadJx3Model(back.reading, jx3.value(), scale, {0, 0, 0}, 0, -1)))
+            KEST_CHECK_MSG(back.scene.PlaneCount == threed::Scene::PlaneBase + scene.PlaneCount,
+                           std::to_string(back.scene.PlaneCount) + " planes read back of " +
+                               std::to_string(scene.PlaneCount));
     }
     return 0;
 }

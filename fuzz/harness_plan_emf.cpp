@@ -11,7 +11,6 @@
 
 #include "editor/plugins.h"
 #include "editor/services/plan_image_export.h"
-#include "elements/fixtures/fixture_state.h"
 #include "fuzz_harness.h"
 #include "fuzz_support.h"
 #include "model/app.h"
@@ -22,7 +21,6 @@
 #include "platform/check.h"
 #include "platform/run_time_error.h"
 #include "sheet/engine/sheet_services_impl.h"
-#include "shell/subsystems.h"
 
 namespace fuzz_harness {
 
@@ -73,13 +71,8 @@ int PlanEmf(const uint8_t* data, size_t size) {
     model::Plan plan;
     if (!model::ReadPlanBytes(app, plan, fuzz_support::Bytes(data + 6, size - 6), sheet, rows)) return 0;
 
-    editor::Plugins plugins;
-    shell::RegisterSubsystems(plugins);
-    fixtures::FixtureState& fixtureState = plugins.Keep<fixtures::FixtureState>();
-    model::FloorIndex current = model::kFloor1;
-    fixtureState.plan = &plan;
-    fixtureState.floor = &current;
-    fixtureState.app = &app;
+    fuzz_support::PlanPlugins lent(plan, app);
+    editor::Plugins& plugins = lent.plugins;
     editor::PlanImageExport* exporter = plugins.Lent<editor::PlanImageExport>();
     KEST_CHECK(exporter != nullptr);
     const std::filesystem::path target = fuzz_support::RunFolder() / "plan.emf";
@@ -92,7 +85,6 @@ int PlanEmf(const uint8_t* data, size_t size) {
         // Drawing arithmetic past 32 bits: the command boundary refuses the export.
         written = platform::Error(e.what());
     }
-    fixtureState.plan = nullptr;
     if (!written) {
         KEST_CHECK_MSG(!std::filesystem::exists(target, ec), "a refused export left " + target.string());
         return 0;

@@ -12,7 +12,6 @@
 
 #include "editor/plugins.h"
 #include "elements/fixtures/bihin_symbols.h"
-#include "elements/fixtures/fixture_state.h"
 #include "fuzz_harness.h"
 #include "fuzz_support.h"
 #include "model/app.h"
@@ -32,7 +31,6 @@
 #include "platform/run_time_error.h"
 #include "platform/settings_store.h"
 #include "sheet/engine/sheet_services_impl.h"
-#include "shell/subsystems.h"
 
 namespace fuzz_harness {
 
@@ -97,14 +95,8 @@ planview::RedrawRequest Request(planview::LayerProgramme programme, model::Floor
 // False when the redraw was refused: its arithmetic left 32 bits, and the plan window's command
 // boundary puts the plan back as it was before the command.
 bool RedrawEveryFloor(model::Plan& plan, model::App& app) {
-    editor::Plugins plugins;
-    shell::RegisterSubsystems(plugins);
-    // As a plan window lends its plan to the fixtures while it lives.
-    fixtures::FixtureState& fixtureState = plugins.Keep<fixtures::FixtureState>();
-    model::FloorIndex current = model::kFloor1;
-    fixtureState.plan = &plan;
-    fixtureState.floor = &current;
-    fixtureState.app = &app;
+    fuzz_support::PlanPlugins lent(plan, app);
+    editor::Plugins& plugins = lent.plugins;
 
     platform::NullDevice device(QSize(1000, 760), platform::DeviceKind::Picture, 96.0);
     platform::Canvas canvas(device);
@@ -119,7 +111,7 @@ bool RedrawEveryFloor(model::Plan& plan, model::App& app) {
     bool drawn = true;
     try {
         for (const model::FloorIndex floor : model::kStoreys) {
-            current = floor;
+            lent.floor = floor;
             host.request = Request(planview::LayerProgramme::Plan, floor, 0);
             planview::CmdDispFit(screen, plan, {floor, planview::FitLayers::PlanLayers, false}, services);
             for (const auto programme : {planview::LayerProgramme::Plan, planview::LayerProgramme::Reference,
@@ -130,7 +122,6 @@ bool RedrawEveryFloor(model::Plan& plan, model::App& app) {
     } catch (const platform::RunTimeError&) {
         drawn = false;
     }
-    fixtureState.plan = nullptr;
     return drawn;
 }
 
