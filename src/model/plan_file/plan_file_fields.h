@@ -128,11 +128,22 @@ class FieldCursor {
     // After a failure every read gets zeros from here and the position stays where it failed.
     static constexpr char kZeros[8] = {};
 
-    static void StoreText(std::string_view bytes, std::string& out) {
+    void StoreText(std::string_view bytes, std::string& out) {
         if (platform::IsAsciiText(bytes))
             out.assign(bytes.data(), bytes.size());
         else
-            out = platform::FromCp932(bytes);
+            out = Decoded(bytes);
+    }
+    // Tables repeat their texts (a room's label, a sheet text's font name): the last few conversions
+    // are kept, as a conversion costs many times a copy. An empty entry matches no text that needs one.
+    [[gnu::noinline]] const std::string& Decoded(std::string_view cp932) {
+        for (const RecentText& r : recent_)
+            if (r.cp932 == cp932) return r.utf8;
+        RecentText& r = recent_[nextRecent_];
+        nextRecent_ = (nextRecent_ + 1) % recent_.size();
+        r.cp932.assign(cp932.data(), cp932.size());
+        r.utf8 = platform::FromCp932(cp932);
+        return r.utf8;
     }
     [[gnu::noinline]] void ReadTextChecked(std::string& out, std::string_view field) {
         const int16_t length = ReadInt16(field);
@@ -167,8 +178,14 @@ class FieldCursor {
         return kZeros;
     }
 
+    struct RecentText {
+        std::string cp932, utf8;
+    };
+
     platform::ByteReader& in_;
     size_t start_;
+    std::array<RecentText, 4> recent_;
+    size_t nextRecent_ = 0;
     const char* begin_ = nullptr;
     const char* at_ = nullptr;
     const char* end_ = nullptr;
@@ -273,18 +290,25 @@ void ReadFixedFields(FieldCursor& in, size_t n, ReadFields read) {
 inline constexpr std::string_view kNotFiniteNumber = "a number that is not finite";
 
 template <typename Reader>
-float ReadFiniteFloat(Reader& in, std::string_view field) {
+[[gnu::noinline, gnu::cold]] void FailNotFinite(Reader& in, std::string_view field) {
+    in.Fail(field, kNotFiniteNumber);
+}
+
+// Inline into the record's reading, so that the read position stays in a register across the fields:
+// the large tables hold several numbers a record.
+template <typename Reader>
+[[gnu::always_inline]] inline float ReadFiniteFloat(Reader& in, std::string_view field) {
     const float v = in.ReadFloat(field);
     if (!std::isfinite(v)) [[unlikely]]
-        in.Fail(field, kNotFiniteNumber);
+        FailNotFinite(in, field);
     return v;
 }
 
 template <typename Reader>
-double ReadFiniteDouble(Reader& in, std::string_view field) {
+[[gnu::always_inline]] inline double ReadFiniteDouble(Reader& in, std::string_view field) {
     const double v = in.ReadDouble(field);
     if (!std::isfinite(v)) [[unlikely]]
-        in.Fail(field, kNotFiniteNumber);
+        FailNotFinite(in, field);
     return v;
 }
 
