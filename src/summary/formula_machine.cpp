@@ -34,11 +34,10 @@ std::string FormulaMachine::Message() const {
 
 double FormulaMachine::Eval(int16_t node, int depth) {
     if (node == -1) return 0;
+    // Past the recursion limit the step walk takes the node over; it reads a leaf as the cases below do.
+    if (depth >= recursionLimit_) [[unlikely]]
+        return Walk(node);
     const FormulaNode& x = nodes_[node];
-    if (depth >= recursionLimit_) {
-        const FormulaNodeShape shape = ShapeOf(x.type);
-        if (shape != FormulaNodeShape::Value && shape != FormulaNodeShape::Unevaluated) return Walk(node);
-    }
     // Each operator has its own case, so that a node is dispatched once.
     const int next = depth + 1;
     switch (x.type) {

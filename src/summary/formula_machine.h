@@ -45,16 +45,18 @@ class FormulaMachine {
         int16_t count, base, size;
     };
 
-    // Recursive walk (formula_machine.cpp).
+    // Recursive walk (formula_machine.cpp). Eval only dispatches: each node's work is a function of its
+    // own, never inlined into Eval, so that Eval keeps no frame and hands on by a jump; a frame in Eval
+    // would be set up and torn down again at every node of every evaluation.
     double Eval(int16_t node, int depth);
     double EvalOperand(int16_t node, int depth);
     template <FormulaNodeType op>
-    double EvalBinary(const FormulaNode& x, int depth);
+    [[gnu::noinline]] double EvalBinary(const FormulaNode& x, int depth);
     template <FormulaNodeType op>
-    double EvalUnary(const FormulaNode& x, int depth);
-    double EvalList(int16_t element, int depth);
-    double EvalCond(int16_t element, int depth);
-    double EvalCall(const FormulaNode& x, int depth);
+    [[gnu::noinline]] double EvalUnary(const FormulaNode& x, int depth);
+    [[gnu::noinline]] double EvalList(int16_t element, int depth);
+    [[gnu::noinline]] double EvalCond(int16_t element, int depth);
+    [[gnu::noinline]] double EvalCall(const FormulaNode& x, int depth);
 
     // Step walk (formula_steps.cpp).
     double Walk(int16_t root);
