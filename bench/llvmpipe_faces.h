@@ -38,7 +38,9 @@ inline uint32_t FaceColour(int32_t plane) {
 // What the peer draws, written to a file: the camera and the faces' triangles in scene coordinates,
 // each with its face's colour, those drawn from one side and those drawn from both.
 struct Camera {
+    // The picture; of the elevations, the largest side, each side of its own size.
     int32_t width = 0, height = 0;
+    std::array<int32_t, 4> sideWidths{}, sideHeights{};
     double focal = 0, centreX = 0, centreY = 0;
     double lookX = 0, lookY = 0, lookZ = 0, eyeDistance = 0, angle = 0, angleX = 0;
 };
@@ -240,9 +242,11 @@ inline int RunPeer(const std::filesystem::path& file, const std::filesystem::pat
         const int sides = elevations ? 4 : 1;
         for (int side = 0; side < sides; ++side) {
             if (elevations) {
+                const int32_t w = camera.sideWidths[size_t(side)], h = camera.sideHeights[size_t(side)];
+                gl.Viewport(0, 0, w, h);
                 gl.MatrixMode(GL_PROJECTION);
                 gl.LoadIdentity();
-                const double hw = camera.width / (2 * camera.focal), hh = camera.height / (2 * camera.focal);
+                const double hw = w / (2 * camera.focal), hh = h / (2 * camera.focal);
                 gl.Ortho(-hw, hw, -hh, hh, -1e7, 1e7);
                 Camera turned = camera;
                 turned.angle = camera.angle + side * 3.14159265358979 / 2;

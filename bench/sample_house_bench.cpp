@@ -78,7 +78,7 @@ constexpr int32_t kEyeHeight = 1500;
 constexpr int32_t kEyeDistance = 22000;
 constexpr int kPrintDpi = 600;
 constexpr QSize kA4Pixels(4961, 7016);
-// The printer of the elevations, and the width the widest side takes on it.
+// The printer of the elevations, and the width the widest side of the house takes on it.
 constexpr double kPrinterDpi = 600;
 constexpr double kElevationPixels = 1024 * 1.05;
 
@@ -140,7 +140,7 @@ void BM_Make3DScene(benchmark::State& state) {
     state.counters["vertices"] = h.Scene().VertexCount;
 }
 
-// A perspective frame of the house, from the south-west and a little above.
+// A perspective frame of the house, turned 30 degrees and seen from a little above.
 struct Frame {
     explicit Frame(House& h) : renderer(h.Scene()), canvas(kFrame), target(canvas) {
         renderer.Rastel = &rastel;
@@ -203,6 +203,7 @@ void BM_FourElevationsOnThePrinter(benchmark::State& state) {
     print::ElevationInputs in = ElevationsOf(h);
     for (auto _ : state)
         for (int16_t slot = 0; slot < 4; ++slot) print::DrawRitumenToCanvas(in, printer, slot);
+    // The picture of the last side.
     if (in.pictures.WorkPicture) {
         state.counters["work_w"] = in.pictures.WorkPicture->PixelWidth();
         state.counters["work_h"] = in.pictures.WorkPicture->PixelHeight();
@@ -436,10 +437,15 @@ void BM_Llvmpipe1FourElevations(benchmark::State& state) {
     printer.AttachLog(nullptr);
     printer.SetScaleMode(platform::ScaleUnits::Twips);
     print::ElevationInputs in = ElevationsOf(h);
-    print::DrawRitumenToCanvas(in, printer, 0);
-    if (!in.pictures.WorkPicture) {
-        state.SkipWithError("no work picture");
-        return;
+    Camera c;
+    for (int16_t slot = 0; slot < 4; ++slot) {
+        print::DrawRitumenToCanvas(in, printer, slot);
+        if (!in.pictures.WorkPicture) {
+            state.SkipWithError("no work picture");
+            return;
+        }
+        c.sideWidths[size_t(slot)] = in.pictures.WorkPicture->PixelWidth();
+        c.sideHeights[size_t(slot)] = in.pictures.WorkPicture->PixelHeight();
     }
     auto* elevations = dynamic_cast<threed::build::OutputElevations*>(lent);
     if (elevations == nullptr || elevations->Current() == nullptr) {
@@ -447,9 +453,8 @@ void BM_Llvmpipe1FourElevations(benchmark::State& state) {
         return;
     }
     const threed::Scene& scene = h.Scene();
-    Camera c;
-    c.width = in.pictures.WorkPicture->PixelWidth();
-    c.height = in.pictures.WorkPicture->PixelHeight();
+    c.width = *std::max_element(c.sideWidths.begin(), c.sideWidths.end());
+    c.height = *std::max_element(c.sideHeights.begin(), c.sideHeights.end());
     // Pixels a mm, as the sides were rendered; the eye at half the height, as they look.
     c.focal = elevations->Current()->ParallelScale;
     c.lookX = (double(scene.ModelMinX) + scene.ModelMaxX) / 2;
