@@ -2,7 +2,8 @@
 // 1,200 elements (and a quarter and four times as many), on a 1920 x 1080 picture at one sheet twip a screen
 // twip (where the 1 mm lines lie 3.8 pixels apart and are drawn), beside QPainter drawing the same primitives
 // captured once from the canvas device (the grid's lines batched into one drawLines per colour), setting the
-// clip wherever it changes: the cost of the redraw over the raster work it asks for.
+// clip wherever it changes: the cost of the redraw over the raster work it asks for; and the same redraw onto
+// a device that only keeps what it is handed, the road alone.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -238,6 +239,19 @@ void BM_AllDrawA3PageOneMmGridTwoPlanFrames(benchmark::State& state) {
     }
 }
 
+// The road alone: the same redraw onto a device that only keeps what it is handed.
+void BM_AllDrawOntoCapture(benchmark::State& state) {
+    bench_support::EnsureApp();
+    bench_support::CaptureDevice capture(kScreen);
+    platform::Canvas canvas(capture);
+    canvas.SetBorderStyle(platform::BorderStyle::None);
+    Page page(canvas, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        capture.calls.clear();
+        if (!sheet_editor::AllDraw(page.w)) state.SkipWithError("redraw failed");
+    }
+}
+
 // Successive one-segment strokes of one pen go out as one drawLines.
 void ReplayBatched(const bench_support::CaptureDevice& capture, QImage& image) {
     QPainter p(&image);
@@ -303,6 +317,7 @@ void BM_SamePrimitivesStraightQPainterBatchedLines(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AllDrawA3PageOneMmGridTwoPlanFrames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllDrawOntoCapture)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamePrimitivesStraightQPainterBatchedLines)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
