@@ -20,6 +20,8 @@ struct MesaGl {
     KEST_GL(Rotated);
     KEST_GL(Translated);
     KEST_GL(Enable);
+    KEST_GL(Disable);
+    KEST_GL(CullFace);
     KEST_GL(DepthFunc);
     KEST_GL(Clear);
     KEST_GL(ClearColor);
@@ -30,6 +32,7 @@ struct MesaGl {
     KEST_GL(TexParameteri);
     KEST_GL(TexEnvi);
     KEST_GL(EnableClientState);
+    KEST_GL(ColorPointer);
     KEST_GL(VertexPointer);
     KEST_GL(TexCoordPointer);
     KEST_GL(DrawArrays);

@@ -2,9 +2,9 @@
 // canvas, beside the same primitives captured once from the canvas device and drawn straight with
 // QPainter:
 // - the sample house, drawn through the program's painters and redraw services (every subsystem
-//   registered as the program registers them), the whole plan fitted to the screen, its peer replaying
-//   the strokes, fills and texts it captured; and the same redraw zoomed in on the middle tenth of the
-//   plan, which should cost well under the whole plan's replay;
+//   registered as the program registers them), the whole plan fitted to the screen and zoomed in on the
+//   middle tenth of the plan, each beside its own replay of the strokes, fills, texts and clip changes
+//   it captured: the zoomed view's peer is the zoomed view's primitives, not the whole plan's;
 // - a synthetic three-floor plan with 2,000 elements per floor (floor 2 over floor 1 faint) without the
 //   subsystems' painters, which measures the plan view's own passes.
 #include <benchmark/benchmark.h>
@@ -233,6 +233,7 @@ void WholeHouseSamePrimitives(benchmark::State& state, bool zoomed) {
     WholeHouse& house = House();
     bench_support::CaptureDevice capture(QSize(kWidth, kHeight));
     capture.keepTexts = true;
+    capture.keepClips = true;
     platform::Canvas canvas(capture);
     planview::PlanScreen screen(canvas, house.plugins.PlanPainters(house.app));
     house.View(screen, zoomed);
@@ -242,14 +243,18 @@ void WholeHouseSamePrimitives(benchmark::State& state, bool zoomed) {
         capture.Replay(image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    size_t clipChanges = 0;
+    for (const bench_support::CaptureDevice::Call& call : capture.calls)
+        clipChanges += call.clip || call.unclip;
     state.counters["primitives"] = double(capture.calls.size());
+    state.counters["clip_changes"] = double(clipChanges);
 }
 
 void BM_WholeHouseSamePrimitivesQPainter(benchmark::State& state) {
     WholeHouseSamePrimitives(state, false);
 }
 
-// What the zoomed view's own pixels cost: its rooms' fills cover the screen.
+// The zoomed view's peer: what its own primitives cost straight, its rooms' fills covering the screen.
 void BM_WholeHouseZoomedSamePrimitivesQPainter(benchmark::State& state) {
     WholeHouseSamePrimitives(state, true);
 }

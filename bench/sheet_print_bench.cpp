@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "model/plan.h"
 #include "model/sheet_layer_slots.h"
 #include "output_floor.h"
+#include "paged_capture.h"
 #include "plan_bench_setup.h"
 #include "planview/plan_painters.h"
 #include "primitive_capture.h"
@@ -58,77 +57,6 @@ class FloorSource final : public sheet::FigureSource {
 
   private:
     int elements_;
-};
-
-// A printer device whose every page is a CaptureDevice of its own, keeping the clip changes; a page
-// begins with the clip the one before ended with, as the printer's painter does.
-class PagedCapture final : public platform::CanvasDevice {
-  public:
-    PagedCapture() { NewPage(); }
-    void NewPage() {
-        pages.emplace_back(kA4Pixels, kDpi, platform::DeviceKind::Printer);
-        pages.back().keepTexts = true;
-        pages.back().keepClips = true;
-        if (clip_) {
-            pages.back().SetClip(clip_);
-            pages.back().clipsHanded = 0;
-        }
-    }
-    void Restart() {
-        pages.clear();
-        clip_.reset();
-        NewPage();
-    }
-    platform::DeviceKind Kind() const override { return platform::DeviceKind::Printer; }
-    QSize PixelSize() const override { return kA4Pixels; }
-    QPointF Dpi() const override { return {kDpi, kDpi}; }
-    void StrokePath(const QPainterPath& path, const platform::Pen& pen, float miter,
-                    platform::RasterOp op) override {
-        pages.back().StrokePath(path, pen, miter, op);
-    }
-    void FillPath(const QPainterPath& path, const platform::Brush& brush, platform::BkMode mode,
-                  platform::Color back, platform::RasterOp op) override {
-        pages.back().FillPath(path, brush, mode, back, op);
-    }
-    void DrawText(const platform::TextRun& run, platform::RasterOp op) override {
-        pages.back().DrawText(run, op);
-    }
-    void DrawImage(const platform::ImageBlit& blit) override { pages.back().DrawImage(blit); }
-    void SetClip(const std::optional<QPainterPath>& clip) override {
-        clip_ = clip;
-        pages.back().SetClip(clip);
-    }
-    void Clear(platform::Color colour) override { pages.back().Clear(colour); }
-
-    std::vector<bench_support::CaptureDevice> pages;
-
-  private:
-    std::optional<QPainterPath> clip_;
-};
-
-class CaptureJob final : public print::PrintJob {
-  public:
-    explicit CaptureJob(PagedCapture& device) : canvas_(device), device_(device) {}
-    platform::Canvas& Canvas() override { return canvas_; }
-    void NewPage() override { device_.NewPage(); }
-    platform::Status End() override { return {}; }
-    void Abort() override {}
-
-  private:
-    platform::Canvas canvas_;
-    PagedCapture& device_;
-};
-
-class CapturePrinter final : public print::SheetPrinter {
-  public:
-    print::PrinterProperties Properties() const override { return {}; }
-    void RestoreProperties(const print::PrinterProperties&) override {}
-    platform::Result<std::unique_ptr<print::PrintJob>> StartJob() override {
-        return std::unique_ptr<print::PrintJob>(std::make_unique<CaptureJob>(device));
-    }
-    bool ShowSheetPrintDialog(uint32_t, int16_t&, int16_t&, int16_t) override { return false; }
-    bool ShowSheetPageSetup() override { return false; }
-    PagedCapture device;
 };
 
 std::string PdfFile(const char* name) {
@@ -210,7 +138,7 @@ void BM_BookOntoPdfPrinter(benchmark::State& state) {
 // The road alone: the same print onto a device that only keeps what it is handed.
 void BM_BookOntoCapture(benchmark::State& state) {
     BookWindow book(static_cast<int>(state.range(0)));
-    CapturePrinter capture;
+    bench_support::CapturePrinter capture(kA4Pixels, kDpi);
     for (auto _ : state) {
         capture.device.Restart();
         book.Print(capture);
@@ -219,7 +147,7 @@ void BM_BookOntoCapture(benchmark::State& state) {
 
 void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
     BookWindow book(static_cast<int>(state.range(0)));
-    CapturePrinter capture;
+    bench_support::CapturePrinter capture(kA4Pixels, kDpi);
     book.Print(capture);
     const std::vector<bench_support::CaptureDevice>& pages = capture.device.pages;
     const QString file = QString::fromStdString(PdfFile("sheet_print_bench_peer.pdf"));
@@ -230,19 +158,8 @@ void BM_SamePrimitivesOntoQPdfWriter(benchmark::State& state) {
         for (const bench_support::CaptureDevice::Call& call : page.calls)
             clipChanges += call.clip || call.unclip;
     }
-    for (auto _ : state) {
-        QPdfWriter writer(file);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setResolution(kDpi);
-        QPainter p(&writer);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            p.setClipping(false);
-            pages[i].Replay(p, QRect(QPoint(0, 0), kA4Pixels));
-        }
-        p.end();
-    }
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    for (auto _ : state) bench_support::ReplayOntoPdf(pages, file, layout, kDpi);
     state.counters["pages"] = double(pages.size());
     state.counters["primitives"] = double(primitives);
     // Per page: the clips our print hands its device, and the changes among them the peer sets.

@@ -1,8 +1,9 @@
 // The sheet window's redraw of an A3 page with the 1 mm grid and two floor-plan frames of a plan of
 // 1,200 elements (and a quarter and four times as many), on a 1920 x 1080 picture at one sheet twip a screen
 // twip (where the 1 mm lines lie 3.8 pixels apart and are drawn), beside QPainter drawing the same primitives
-// captured once from the canvas device (the grid's lines batched into one drawLines per colour): the cost of
-// the redraw over the raster work it asks for.
+// captured once from the canvas device (the grid's lines batched into one drawLines per colour), setting the
+// clip wherever it changes: the cost of the redraw over the raster work it asks for; and the same redraw onto
+// a device that only keeps what it is handed, the road alone.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -238,6 +239,19 @@ void BM_AllDrawA3PageOneMmGridTwoPlanFrames(benchmark::State& state) {
     }
 }
 
+// The road alone: the same redraw onto a device that only keeps what it is handed.
+void BM_AllDrawOntoCapture(benchmark::State& state) {
+    bench_support::EnsureApp();
+    bench_support::CaptureDevice capture(kScreen);
+    platform::Canvas canvas(capture);
+    canvas.SetBorderStyle(platform::BorderStyle::None);
+    Page page(canvas, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        capture.calls.clear();
+        if (!sheet_editor::AllDraw(page.w)) state.SkipWithError("redraw failed");
+    }
+}
+
 // Successive one-segment strokes of one pen go out as one drawLines.
 void ReplayBatched(const bench_support::CaptureDevice& capture, QImage& image) {
     QPainter p(&image);
@@ -260,8 +274,15 @@ void ReplayBatched(const bench_support::CaptureDevice& capture, QImage& image) {
         if (segment) {
             pen = call.pen;
             lines.emplace_back(call.path.elementAt(0), call.path.elementAt(1));
+        } else if (call.clip) {
+            p.setClipPath(call.path);
+        } else if (call.unclip) {
+            p.setClipping(false);
         } else if (call.clear) {
+            const bool clipped = p.hasClipping();
+            if (clipped) p.setClipping(false);
             p.fillRect(image.rect(), call.brush);
+            if (clipped) p.setClipping(true);
         } else if (call.stroke) {
             p.strokePath(call.path, call.pen);
         } else {
@@ -274,6 +295,7 @@ void ReplayBatched(const bench_support::CaptureDevice& capture, QImage& image) {
 void BM_SamePrimitivesStraightQPainterBatchedLines(benchmark::State& state) {
     bench_support::EnsureApp();
     bench_support::CaptureDevice capture(kScreen);
+    capture.keepClips = true;
     {
         platform::Canvas canvas(capture);
         canvas.SetBorderStyle(platform::BorderStyle::None);
@@ -285,10 +307,17 @@ void BM_SamePrimitivesStraightQPainterBatchedLines(benchmark::State& state) {
         ReplayBatched(capture, image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    size_t clipChanges = 0;
+    for (const bench_support::CaptureDevice::Call& call : capture.calls)
+        clipChanges += call.clip || call.unclip;
     state.counters["primitives"] = double(capture.calls.size());
+    // The clips the redraw hands its device, and the changes among them the peer sets.
+    state.counters["clips_handed"] = double(capture.clipsHanded);
+    state.counters["clip_changes"] = double(clipChanges);
 }
 
 BENCHMARK(BM_AllDrawA3PageOneMmGridTwoPlanFrames)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllDrawOntoCapture)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamePrimitivesStraightQPainterBatchedLines)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -174,10 +174,17 @@ void PainterDevice::ApplyOp(QPainter& painter, QPainter::CompositionMode mode) {
     mode_ = mode;
 }
 
+const QPen& PainterDevice::QPenOf(const Pen& pen, float miterLimit) {
+    if (!lastPen_.made || !(lastPen_.pen == pen) || lastPen_.miterLimit != miterLimit) {
+        lastPen_ = {pen, miterLimit, ToQPen(pen, miterLimit), true};
+    }
+    return lastPen_.qpen;
+}
+
 void PainterDevice::StrokePath(const QPainterPath& path, const Pen& pen, float miterLimit, RasterOp op) {
     QPainter& p = Painter();
     ApplyOp(p, ModeOf(op));
-    p.strokePath(path, ToQPen(pen, miterLimit));
+    p.strokePath(path, QPenOf(pen, miterLimit));
 }
 
 void PainterDevice::StrokeLines(std::span<const QLine> lines, const Pen& pen, float miterLimit, RasterOp op) {
@@ -188,7 +195,7 @@ void PainterDevice::StrokeLines(std::span<const QLine> lines, const Pen& pen, fl
     }
     QPainter& p = Painter();
     ApplyOp(p, ModeOf(op));
-    p.setPen(ToQPen(pen, miterLimit));
+    p.setPen(QPenOf(pen, miterLimit));
     p.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 

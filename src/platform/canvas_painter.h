@@ -40,6 +40,9 @@ class PainterDevice : public CanvasDevice {
   private:
     void ApplyOp(QPainter& painter, QPainter::CompositionMode mode);
     QPainter::CompositionMode ModeOf(RasterOp op) const;
+    // The QPen of the pen, the same object while the pen stays: the raster engine sets a pen up again
+    // only for another QPen.
+    const QPen& QPenOf(const Pen& pen, float miterLimit);
 
     // The last tile stretched and the picture it was stretched from.
     struct StretchedTile {
@@ -49,7 +52,15 @@ class PainterDevice : public CanvasDevice {
         QBrush pattern;
     };
 
+    struct LastPen {
+        Pen pen;
+        float miterLimit = 0;
+        QPen qpen;
+        bool made = false;
+    };
+
     QPainter painter_;
+    LastPen lastPen_;
     std::optional<QPainterPath> clip_;
     StretchedTile tile_;
     bool rasterOps_ = false;

@@ -227,6 +227,18 @@ TEST(CanvasRaster, MiterJoinsBevelBeyondTheLimit) {
     };
     EXPECT_LT(tipTop(10), 25);  // full miter, about 18 pixels above the vertex
     EXPECT_GT(tipTop(2), 33);   // bevelled
+
+    // The same pen at the two limits one after the other on one device: each stroke takes its own.
+    ImageCanvas c(QSize(200, 120));
+    c.SelectPen(ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 10, CreateSolidBrush(0)));
+    for (const float limit : {10.0f, 2.0f}) {
+        c.SetMiterLimit(limit);
+        const int32_t x = limit > 5 ? 0 : 100;
+        std::array<DevicePoint, 3> v{{{x + 30, 110}, {x + 50, 40}, {x + 70, 110}}};
+        c.Polyline(v);
+    }
+    EXPECT_LT(InkBox(c.Image().copy(QRect(0, 0, 100, 120))).top(), 25);
+    EXPECT_GT(InkBox(c.Image().copy(QRect(100, 0, 100, 120))).top(), 33);
 }
 
 TEST(CanvasRaster, PolygonsFillByTheirFillMode) {
