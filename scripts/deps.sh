@@ -20,7 +20,7 @@ packages=(
   imagemagick poppler-utils
   emf2svg librsvg2-bin libuemf-dev crudini libmagickwand-6.q16-dev
   python3 python3-numpy python3-ezdxf locales
-  libosmesa6-dev
+  libosmesa6-dev libglu1-mesa-dev  # llvmpipe and its tessellator: the 3-D benchmarks' peers
   clang-14 clang-format-14 libclang-rt-14-dev
   tinyscheme  # the peer of the Lisp heap's benchmark only
 )
