@@ -20,6 +20,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,7 +47,6 @@
 #include "print/forms/qt_printer_access.h"
 #include "print/forms/qt_sheet_printer.h"
 #include "print/print_run.h"
-#include "qt_bench_main.h"
 #include "sheet/editor/sheet_editor_plugin.h"
 #include "sheet/editor/sheet_modes.h"
 #include "sheet/editor/sheet_print.h"
@@ -120,15 +120,15 @@ struct House : editor_testing::EditorFixture {
     std::vector<std::shared_ptr<void>> windowParts;
 };
 
-// Made once and left to the end of the process, as the registry's objects hold Qt objects that must not
-// outlive the application on main's stack.
+// Made once and destroyed by main while the application still stands, as the registry's objects hold Qt
+// objects; the fixture's destructor also removes its temporary folder.
+std::unique_ptr<House> theHouse;
 House& TheHouse() {
-    static House* house = [] {
-        auto* h = new House;
-        if (!h->Build()) throw std::runtime_error("the sample house built no model");
-        return h;
-    }();
-    return *house;
+    if (!theHouse) {
+        theHouse = std::make_unique<House>();
+        if (!theHouse->Build()) throw std::runtime_error("the sample house built no model");
+    }
+    return *theHouse;
 }
 
 void BM_Make3DScene(benchmark::State& state) {
@@ -487,5 +487,12 @@ int main(int argc, char** argv) {
         return bench_support::RunPeer(argv[2], argv[3], false);
     if (argc == 4 && std::strcmp(argv[1], "--peer-elevations") == 0)
         return bench_support::RunPeer(argv[2], argv[3], true);
-    return bench_support::RunWithApplication<QGuiApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theHouse.reset();
+    return 0;
 }
