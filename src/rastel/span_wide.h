@@ -45,37 +45,79 @@ inline bool WideSpansAvailable() {
 
 namespace wide {
 
-// Division by a divisor that holds over the span: the magnitudes divide as unsigned numbers through a
-// 32-bit reciprocal in the add-and-halve form, exact for every 32-bit dividend; then the sign. The
-// one quotient that does not fit wraps, as Div does.
+// Division by a divisor that holds over the span. The magnitudes divide as unsigned numbers: for a
+// magnitude a <= 2^31 and d <= 2^l, floor(a / d) is floor(a x m / 2^(31 + l)) with the 32-bit
+// m = ceil(2^(31 + l) / d); then the sign. The one quotient that does not fit wraps, as Div does.
 class Divisor {
   public:
     RASTEL_WIDE explicit Divisor(int32_t d) {
         const uint32_t m = d < 0 ? 0u - static_cast<uint32_t>(d) : static_cast<uint32_t>(d);
         const int l = m <= 1 ? 0 : 32 - __builtin_clz(m - 1);  // the smallest l with 2^l >= m
-        const uint64_t factor = (((uint64_t{1} << l) - m) << 32) / m + 1;
+        unit_ = m <= 1;
+        const uint64_t factor = unit_ ? 0 : ((uint64_t{1} << (31 + l)) + m - 1) / m;
         factor_ = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(factor)));
-        firstShift_ = _mm_cvtsi32_si128(l < 1 ? l : 1);
-        secondShift_ = _mm_cvtsi32_si128(l > 1 ? l - 1 : 0);
+        evenShift_ = _mm_cvtsi32_si128(31 + l);
+        oddShift_ = _mm_cvtsi32_si128(l - 1);
         sign_ = _mm256_set1_epi32(d < 0 ? -1 : 0);
     }
 
     RASTEL_WIDE __m256i Divide(__m256i n) const {
-        const __m256i a = _mm256_abs_epi32(n);  // -2^31 keeps its magnitude as an unsigned number
-        const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(a, factor_), 32);
-        const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), factor_);
-        const __m256i high = _mm256_blend_epi32(even, odd, 0xAA);
-        const __m256i halved = _mm256_srl_epi32(_mm256_sub_epi32(a, high), firstShift_);
-        const __m256i q = _mm256_srl_epi32(_mm256_add_epi32(high, halved), secondShift_);
+        __m256i q = _mm256_abs_epi32(n);  // -2^31 keeps its magnitude as an unsigned number
+        if (!unit_) {
+            const __m256i even = _mm256_srl_epi64(_mm256_mul_epu32(q, factor_), evenShift_);
+            const __m256i odd =
+                _mm256_srl_epi64(_mm256_mul_epu32(_mm256_srli_epi64(q, 32), factor_), oddShift_);
+            q = _mm256_blend_epi32(even, odd, 0xAA);  // the odd quotients land in the upper halves
+        }
         const __m256i negative = _mm256_srai_epi32(_mm256_xor_si256(n, sign_), 31);
         return _mm256_sub_epi32(_mm256_xor_si256(q, negative), negative);
     }
 
   private:
     __m256i factor_;
-    __m128i firstShift_;
-    __m128i secondShift_;
+    __m128i evenShift_;
+    __m128i oddShift_;
     __m256i sign_;
+    bool unit_;
+};
+
+// One texture coordinate, Div(origin + z x (acc >> 10), divisor) & mask. Where the accumulator does
+// not step, the coordinate changes only with the depth and is kept while the depth holds over a
+// block, as on a wall whose texture rows run level.
+class Axis {
+  public:
+    RASTEL_WIDE Axis(int32_t divisor, int32_t origin, int32_t mask, int32_t step)
+        : by_(divisor),
+          origin_(_mm256_set1_epi32(origin)),
+          mask_(_mm256_set1_epi32(mask)),
+          fixed_(step == 0),
+          kept_(_mm256_setzero_si256()) {}
+
+    RASTEL_WIDE __m256i At(__m256i z, __m256i acc, bool oneDepth, int32_t depth) {
+        if (fixed_ && oneDepth) {
+            if (!known_ || depth != keptDepth_) {
+                kept_ = Compute(z, acc);
+                keptDepth_ = depth;
+                known_ = true;
+            }
+            return kept_;
+        }
+        return Compute(z, acc);
+    }
+
+  private:
+    RASTEL_WIDE __m256i Compute(__m256i z, __m256i acc) const {
+        const __m256i n = _mm256_add_epi32(origin_, _mm256_mullo_epi32(z, _mm256_srai_epi32(acc, 10)));
+        return _mm256_and_si256(by_.Divide(n), mask_);
+    }
+
+    Divisor by_;
+    __m256i origin_;
+    __m256i mask_;
+    bool fixed_;
+    bool known_ = false;
+    int32_t keptDepth_ = 0;
+    __m256i kept_;
 };
 
 // numerator / w per lane where the depth divisor differs across the lanes. A 32-bit quotient rounded
@@ -98,15 +140,32 @@ RASTEL_WIDE inline __m256i Lanes(int32_t start, int32_t step) {
     return _mm256_add_epi32(_mm256_set1_epi32(start), _mm256_mullo_epi32(lane, _mm256_set1_epi32(step)));
 }
 
+// The eight texels at index, all of them read; a single gather instruction is slower on some
+// processors than eight plain loads.
+RASTEL_WIDE inline __m256i Fetch(const int* texels, __m256i index) {
+    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+    const int64_t i01 = _mm_cvtsi128_si64(low), i23 = _mm_extract_epi64(low, 1);
+    const int64_t i45 = _mm_cvtsi128_si64(high), i67 = _mm_extract_epi64(high, 1);
+    __m128i a = _mm_cvtsi32_si128(texels[static_cast<int32_t>(i01)]);
+    __m128i b = _mm_cvtsi32_si128(texels[static_cast<int32_t>(i45)]);
+    a = _mm_insert_epi32(a, texels[i01 >> 32], 1);
+    b = _mm_insert_epi32(b, texels[i45 >> 32], 1);
+    a = _mm_insert_epi32(a, texels[static_cast<int32_t>(i23)], 2);
+    b = _mm_insert_epi32(b, texels[static_cast<int32_t>(i67)], 2);
+    a = _mm_insert_epi32(a, texels[i23 >> 32], 3);
+    b = _mm_insert_epi32(b, texels[i67 >> 32], 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+}
+
 RASTEL_WIDE inline bool AllSet(__m256i mask) {
     return _mm256_movemask_epi8(mask) == -1;
 }
 
-// Writes value where mask is set: a plain store when every lane is, otherwise the old row blended in
-// (all eight pixels lie in the span), or a masked store for the span's last pixels.
-RASTEL_WIDE inline void Put(int32_t* at, __m256i value, __m256i mask, bool whole) {
+// Writes value where mask is set: a plain store when every lane is (every), otherwise the old row
+// blended in (all eight pixels lie in the span), or a masked store for the span's last pixels.
+RASTEL_WIDE inline void Put(int32_t* at, __m256i value, __m256i mask, bool whole, bool every) {
     if (whole) {
-        if (!AllSet(mask)) {
+        if (!every) {
             value = _mm256_blendv_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), value, mask);
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value);
@@ -121,103 +180,143 @@ RASTEL_WIDE inline __m256i Get(const int32_t* at, __m256i mask, bool whole) {
 
 }  // namespace wide
 
-template <SpanCase C>
-RASTEL_WIDE void DrawSpanWide(SpanParams& p) {
-    static_assert(C != SpanCase::ReducedOpaque, "the reduced opaque case has no wide path");
+// What a span's blocks read, with the rows already at the span's first pixel.
+struct WideSpanRows {
+    int count;
+    int32_t* colour;
+    int32_t* depth;
+    int32_t* id;
+    const int* texels;
+    int32_t flatColour;
+};
+
+// The blocks of one span; OneDepth where the depth divisor holds over the whole span, so that its
+// quotient, and any coordinate that does not step, is found once.
+template <SpanCase C, bool OneDepth>
+RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     constexpr bool flat = C == SpanCase::Flat;
     constexpr bool half = C == SpanCase::PlainHalf || C == SpanCase::ReducedHalf;
     constexpr bool keyed = C == SpanCase::PlainKeyed || C == SpanCase::ReducedKeyed || half;
-    int32_t* const colour = reinterpret_cast<int32_t*>(p.ColorRowPtr);
-    int32_t* const id = p.IdRowPtr;
-    int32_t* const depth = p.DepthRowPtr;
-    const RastelTexture& full = p.TexturesPtr[p.TextureIndex];
-    int32_t flatColour = 0;
-    if constexpr (flat) {
-        flatColour = static_cast<int32_t>(p.TexturesPtr[full.PrevLevel].Pixels[0]);
-    } else {
-        const int32_t width = Add(p.MaskU, 1);
-        p.TexelDivV = width == 0 ? 0 : Div(p.TexelDivV, width);
-        p.MaskV = Mul(p.MaskV, width);
-    }
-    const int count = p.XEnd >= p.XStart ? p.XEnd - p.XStart + 1 : 0;
+    const int count = r.count;
+    int32_t* const colour = r.colour;
+    int32_t* const depth = r.depth;
+    int32_t* const id = r.id;
+    const int* const texels = r.texels;
     const int32_t numerator = p.DepthNumerator;
     // WideSpanFits has ruled out zero divisors for the textured cases.
-    const wide::Divisor byU(flat || p.TexelDivU == 0 ? 1 : p.TexelDivU),
-        byV(flat || p.TexelDivV == 0 ? 1 : p.TexelDivV);
+    wide::Axis columns(flat || p.TexelDivU == 0 ? 1 : p.TexelDivU, p.OriginU, p.MaskU, p.StepU);
+    wide::Axis rows(flat || p.TexelDivV == 0 ? 1 : p.TexelDivV, p.OriginV, p.MaskV, p.StepV);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i inv = wide::Lanes(p.InvDepth, p.StepInvDepth), u = wide::Lanes(p.AccU, p.StepU),
             v = wide::Lanes(p.AccV, p.StepV);
     const __m256i invStep = _mm256_set1_epi32(Mul(p.StepInvDepth, 8));
     const __m256i uStep = _mm256_set1_epi32(Mul(p.StepU, 8)), vStep = _mm256_set1_epi32(Mul(p.StepV, 8));
-    const __m256i originU = _mm256_set1_epi32(p.OriginU), originV = _mm256_set1_epi32(p.OriginV);
-    const __m256i maskU = _mm256_set1_epi32(p.MaskU), maskV = _mm256_set1_epi32(p.MaskV);
     const __m256i key = _mm256_set1_epi32(p.KeyColor), plane = _mm256_set1_epi32(p.PlaneId);
     const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
-    const int* const texels = reinterpret_cast<const int*>(full.Pixels);
+    const __m256i colourOf = _mm256_set1_epi32(r.flatColour);
     int32_t lastW = 0, lastZ = 0;
+    if constexpr (OneDepth) {
+        lastW = Sar(p.InvDepth, 15);
+        if (lastW == 0) {
+            return;  // no pixel of the span has a depth
+        }
+        lastZ = Div(numerator, lastW);
+    }
     for (int done = 0; done < count; done += 8) {
-        const int x = p.XStart + done;
         const bool whole = count - done >= 8;
         const __m256i inSpan = whole ? ones : _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), lane);
-        const __m256i w = _mm256_srai_epi32(inv, 15);
-        const int32_t w0 = _mm256_cvtsi256_si32(w);
-        __m256i z;
-        if (wide::AllSet(_mm256_cmpeq_epi32(w, _mm256_set1_epi32(w0)))) {
-            if (w0 != lastW) {
-                lastZ = w0 == 0 ? 0 : Div(numerator, w0);
-                lastW = w0;
-            }
+        __m256i z, live;
+        bool oneDepth = true;
+        if constexpr (OneDepth) {
             z = _mm256_set1_epi32(lastZ);
+            live = inSpan;
         } else {
-            z = wide::DepthPerLane(numerator, w);
+            const __m256i w = _mm256_srai_epi32(inv, 15);
+            const int32_t w0 = _mm256_cvtsi256_si32(w);
+            oneDepth = wide::AllSet(_mm256_cmpeq_epi32(w, _mm256_set1_epi32(w0)));
+            if (oneDepth) {
+                if (w0 != lastW) {
+                    lastZ = w0 == 0 ? 0 : Div(numerator, w0);
+                    lastW = w0;
+                }
+                z = _mm256_set1_epi32(lastZ);
+            } else {
+                z = wide::DepthPerLane(numerator, w);
+            }
+            live = _mm256_andnot_si256(_mm256_cmpeq_epi32(w, zero), inSpan);
+            inv = _mm256_add_epi32(inv, invStep);
         }
-        const __m256i live = _mm256_andnot_si256(_mm256_cmpeq_epi32(w, zero), inSpan);
         const __m256i oldDepth = wide::Get(depth + done, live, whole);
         const __m256i pass = _mm256_and_si256(live, _mm256_cmpgt_epi32(oldDepth, z));
         if constexpr (C == SpanCase::ReducedHalf) {
             // A nearer pixel loses its id to the glass in front of it.
             const __m256i hidden = _mm256_andnot_si256(pass, live);
             if (!_mm256_testz_si256(hidden, hidden)) {
-                wide::Put(id + x, ones, hidden, whole);
+                wide::Put(id + done, ones, hidden, whole, false);
             }
         }
         if (!_mm256_testz_si256(pass, pass)) {
             __m256i draw = pass;
-            __m256i texel;
-            if constexpr (flat) {
-                texel = _mm256_set1_epi32(flatColour);
-            } else {
-                const __m256i column = _mm256_and_si256(
-                    byU.Divide(_mm256_add_epi32(originU, _mm256_mullo_epi32(z, _mm256_srai_epi32(u, 10)))),
-                    maskU);
-                const __m256i rowPart = _mm256_and_si256(
-                    byV.Divide(_mm256_add_epi32(originV, _mm256_mullo_epi32(z, _mm256_srai_epi32(v, 10)))),
-                    maskV);
-                texel = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(column, rowPart), pass, 4);
+            __m256i texel = colourOf;
+            if constexpr (!flat) {
+                const __m256i column = columns.At(z, u, oneDepth, lastZ);
+                const __m256i rowPart = rows.At(z, v, oneDepth, lastZ);
+                // Only the drawn pixels' texels are read, as one at a time.
+                const __m256i index = _mm256_add_epi32(column, rowPart);
+                texel = wide::AllSet(pass) ? wide::Fetch(texels, index)
+                                           : _mm256_mask_i32gather_epi32(zero, texels, index, pass, 4);
                 if constexpr (keyed) {
                     draw = _mm256_andnot_si256(_mm256_cmpeq_epi32(texel, key), pass);
                 }
             }
+            const bool every = wide::AllSet(draw);
             if constexpr (half) {
-                const __m256i old = wide::Get(colour + x, draw, whole);
+                const __m256i old = wide::Get(colour + done, draw, whole);
                 const __m256i halves = _mm256_set1_epi32(0x7F7F7F);
                 texel = _mm256_add_epi32(_mm256_and_si256(_mm256_srli_epi32(old, 1), halves),
                                          _mm256_and_si256(_mm256_srli_epi32(texel, 1), halves));
             } else {
-                wide::Put(depth + done, z, draw, whole);
+                wide::Put(depth + done, z, draw, whole, every);
             }
-            wide::Put(colour + x, texel, draw, whole);
-            wide::Put(id + x, plane, draw, whole);
+            wide::Put(colour + done, texel, draw, whole, every);
+            wide::Put(id + done, plane, draw, whole, every);
         }
-        inv = _mm256_add_epi32(inv, invStep);
-        u = _mm256_add_epi32(u, uStep);
-        v = _mm256_add_epi32(v, vStep);
+        if constexpr (!flat) {
+            u = _mm256_add_epi32(u, uStep);
+            v = _mm256_add_epi32(v, vStep);
+        }
     }
-    p.DepthRowPtr = depth + count;
-    p.InvDepth = Add(p.InvDepth, Mul(p.StepInvDepth, count));
-    if constexpr (!flat) {
-        p.AccU = Add(p.AccU, Mul(p.StepU, count));
-        p.AccV = Add(p.AccV, Mul(p.StepV, count));
+}
+
+template <SpanCase C>
+RASTEL_WIDE void DrawSpanWide(SpanParams& p) {
+    static_assert(C != SpanCase::ReducedOpaque, "the reduced opaque case has no wide path");
+    const RastelTexture& full = p.TexturesPtr[p.TextureIndex];
+    WideSpanRows r{};
+    r.count = p.XEnd >= p.XStart ? p.XEnd - p.XStart + 1 : 0;
+    r.colour = reinterpret_cast<int32_t*>(p.ColorRowPtr) + p.XStart;
+    r.depth = p.DepthRowPtr;
+    r.id = p.IdRowPtr + p.XStart;
+    r.texels = reinterpret_cast<const int*>(full.Pixels);
+    if constexpr (C == SpanCase::Flat) {
+        r.flatColour = static_cast<int32_t>(p.TexturesPtr[full.PrevLevel].Pixels[0]);
+    } else {
+        const int32_t width = Add(p.MaskU, 1);
+        p.TexelDivV = width == 0 ? 0 : Div(p.TexelDivV, width);
+        p.MaskV = Mul(p.MaskV, width);
+    }
+    if (r.count > 0) {
+        if (p.StepInvDepth == 0) {
+            DrawBlocks<C, true>(p, r);
+        } else {
+            DrawBlocks<C, false>(p, r);
+        }
+    }
+    p.DepthRowPtr = r.depth + r.count;
+    p.InvDepth = Add(p.InvDepth, Mul(p.StepInvDepth, r.count));
+    if constexpr (C != SpanCase::Flat) {
+        p.AccU = Add(p.AccU, Mul(p.StepU, r.count));
+        p.AccV = Add(p.AccV, Mul(p.StepV, r.count));
     }
 }
 
