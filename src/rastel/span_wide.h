@@ -105,12 +105,12 @@ class Axis {
         return Compute(z, acc);
     }
 
-  private:
     RASTEL_WIDE __m256i Compute(__m256i z, __m256i acc) const {
         const __m256i n = _mm256_add_epi32(origin_, _mm256_mullo_epi32(z, _mm256_srai_epi32(acc, 10)));
         return _mm256_and_si256(by_.Divide(n), mask_);
     }
 
+  private:
     Divisor by_;
     __m256i origin_;
     __m256i mask_;
@@ -190,9 +190,11 @@ struct WideSpanRows {
     int32_t flatColour;
 };
 
-// The blocks of one span; OneDepth where the depth divisor holds over the whole span, so that its
-// quotient, and any coordinate that does not step, is found once.
-template <SpanCase C, bool OneDepth>
+// How the depth runs over a span: stepping, or held over the whole span (its quotient found once),
+// and then perhaps with texture rows that run level as well (the row part found once).
+enum class DepthRun { Stepping, Held, HeldLevelRows };
+
+template <SpanCase C, DepthRun D>
 RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     constexpr bool flat = C == SpanCase::Flat;
     constexpr bool half = C == SpanCase::PlainHalf || C == SpanCase::ReducedHalf;
@@ -215,19 +217,24 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
     const __m256i colourOf = _mm256_set1_epi32(r.flatColour);
     int32_t lastW = 0, lastZ = 0;
-    if constexpr (OneDepth) {
+    constexpr bool held = D != DepthRun::Stepping;
+    if constexpr (held) {
         lastW = Sar(p.InvDepth, 15);
         if (lastW == 0) {
             return;  // no pixel of the span has a depth
         }
         lastZ = Div(numerator, lastW);
     }
+    __m256i levelRows = zero;
+    if constexpr (D == DepthRun::HeldLevelRows) {
+        levelRows = rows.Compute(_mm256_set1_epi32(lastZ), v);
+    }
     for (int done = 0; done < count; done += 8) {
         const bool whole = count - done >= 8;
         const __m256i inSpan = whole ? ones : _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), lane);
         __m256i z, live;
         bool oneDepth = true;
-        if constexpr (OneDepth) {
+        if constexpr (held) {
             z = _mm256_set1_epi32(lastZ);
             live = inSpan;
         } else {
@@ -259,8 +266,14 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
             __m256i draw = pass;
             __m256i texel = colourOf;
             if constexpr (!flat) {
-                const __m256i column = columns.At(z, u, oneDepth, lastZ);
-                const __m256i rowPart = rows.At(z, v, oneDepth, lastZ);
+                __m256i column, rowPart;
+                if constexpr (D == DepthRun::Stepping) {
+                    column = columns.At(z, u, oneDepth, lastZ);
+                    rowPart = rows.At(z, v, oneDepth, lastZ);
+                } else {
+                    column = columns.Compute(z, u);
+                    rowPart = D == DepthRun::HeldLevelRows ? levelRows : rows.Compute(z, v);
+                }
                 // Only the drawn pixels' texels are read, as one at a time.
                 const __m256i index = _mm256_add_epi32(column, rowPart);
                 texel = wide::AllSet(pass) ? wide::Fetch(texels, index)
@@ -306,10 +319,12 @@ RASTEL_WIDE void DrawSpanWide(SpanParams& p) {
         p.MaskV = Mul(p.MaskV, width);
     }
     if (r.count > 0) {
-        if (p.StepInvDepth == 0) {
-            DrawBlocks<C, true>(p, r);
+        if (p.StepInvDepth != 0) {
+            DrawBlocks<C, DepthRun::Stepping>(p, r);
+        } else if (p.StepV == 0) {
+            DrawBlocks<C, DepthRun::HeldLevelRows>(p, r);
         } else {
-            DrawBlocks<C, false>(p, r);
+            DrawBlocks<C, DepthRun::Held>(p, r);
         }
     }
     p.DepthRowPtr = r.depth + r.count;
