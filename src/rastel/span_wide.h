@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "rastel/rastel_abi.h"
 #include "rastel/span_draw.h"
@@ -34,6 +35,10 @@ inline bool WideSpanFits(const SpanParams& p, SpanCase c) {
 }
 
 #if RASTEL_HAS_WIDE_SPANS
+
+// Everything to the end of the wide path, its lambdas included, is compiled for AVX2.
+#pragma GCC push_options
+#pragma GCC target("avx2")
 
 inline bool WideSpansAvailable() {
     static const bool available = [] {
@@ -229,8 +234,9 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     if constexpr (D == DepthRun::HeldLevelRows) {
         levelRows = rows.Compute(_mm256_set1_epi32(lastZ), v);
     }
-    for (int done = 0; done < count; done += 8) {
-        const bool whole = count - done >= 8;
+    // The span's whole blocks, then its last pixels under a mask.
+    const auto block = [&](int done, auto wholeBlock) __attribute__((always_inline)) {
+        constexpr bool whole = decltype(wholeBlock)::value;
         const __m256i inSpan = whole ? ones : _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), lane);
         __m256i z, live;
         bool oneDepth = true;
@@ -298,6 +304,13 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
             u = _mm256_add_epi32(u, uStep);
             v = _mm256_add_epi32(v, vStep);
         }
+    };
+    int done = 0;
+    for (; count - done >= 8; done += 8) {
+        block(done, std::true_type{});
+    }
+    if (done < count) {
+        block(done, std::false_type{});
     }
 }
 
@@ -334,6 +347,8 @@ RASTEL_WIDE void DrawSpanWide(SpanParams& p) {
         p.AccV = Add(p.AccV, Mul(p.StepV, r.count));
     }
 }
+
+#pragma GCC pop_options
 
 #else
 
