@@ -67,15 +67,16 @@ class Divisor {
     }
 
     RASTEL_WIDE __m256i Divide(__m256i n) const {
-        __m256i q = _mm256_abs_epi32(n);  // -2^31 keeps its magnitude as an unsigned number
-        if (!unit_) {
-            const __m256i even = _mm256_srl_epi64(_mm256_mul_epu32(q, factor_), evenShift_);
-            const __m256i odd =
-                _mm256_srl_epi64(_mm256_mul_epu32(_mm256_srli_epi64(q, 32), factor_), oddShift_);
-            q = _mm256_blend_epi32(even, odd, 0xAA);  // the odd quotients land in the upper halves
+        if (unit_) {
+            return _mm256_sub_epi32(_mm256_xor_si256(n, sign_), sign_);
         }
-        const __m256i negative = _mm256_srai_epi32(_mm256_xor_si256(n, sign_), 31);
-        return _mm256_sub_epi32(_mm256_xor_si256(q, negative), negative);
+        const __m256i a = _mm256_abs_epi32(n);  // -2^31 keeps its magnitude as an unsigned number
+        const __m256i even = _mm256_srl_epi64(_mm256_mul_epu32(a, factor_), evenShift_);
+        const __m256i odd = _mm256_srl_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), factor_), oddShift_);
+        const __m256i q = _mm256_blend_epi32(even, odd, 0xAA);  // the odd quotients land in the upper halves
+        // Negated where the signs differ. For a negative divisor n ^ -1 is -n - 1: its sign is right for
+        // every n, and it is zero only for n = -1, whose quotient is zero for |d| >= 2.
+        return _mm256_sign_epi32(q, _mm256_xor_si256(n, sign_));
     }
 
   private:
