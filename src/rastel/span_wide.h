@@ -215,14 +215,16 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     wide::Axis columns(flat || p.TexelDivU == 0 ? 1 : p.TexelDivU, p.OriginU, p.MaskU, p.StepU);
     wide::Axis rows(flat || p.TexelDivV == 0 ? 1 : p.TexelDivV, p.OriginV, p.MaskV, p.StepV);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i inv = wide::Lanes(p.InvDepth, p.StepInvDepth), u = wide::Lanes(p.AccU, p.StepU),
-            v = wide::Lanes(p.AccV, p.StepV);
-    const __m256i invStep = _mm256_set1_epi32(Mul(p.StepInvDepth, 8));
+    __m256i u = wide::Lanes(p.AccU, p.StepU), v = wide::Lanes(p.AccV, p.StepV);
     const __m256i uStep = _mm256_set1_epi32(Mul(p.StepU, 8)), vStep = _mm256_set1_epi32(Mul(p.StepV, 8));
     const __m256i key = _mm256_set1_epi32(p.KeyColor), plane = _mm256_set1_epi32(p.PlaneId);
     const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
     const __m256i colourOf = _mm256_set1_epi32(r.flatColour);
     int32_t lastW = 0, lastZ = 0;
+    const int32_t step = p.StepInvDepth;
+    // A step of at most 2^12 holds the divisor for eight pixels or more at a time.
+    const bool gentle = step >= -4096 && step <= 4096;
+    int runEnd = 0;
     constexpr bool held = D != DepthRun::Stepping;
     if constexpr (held) {
         lastW = Sar(p.InvDepth, 15);
@@ -245,20 +247,38 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
             z = _mm256_set1_epi32(lastZ);
             live = inSpan;
         } else {
-            const __m256i w = _mm256_srai_epi32(inv, 15);
-            const int32_t w0 = _mm256_cvtsi256_si32(w);
-            oneDepth = wide::AllSet(_mm256_cmpeq_epi32(w, _mm256_set1_epi32(w0)));
-            if (oneDepth) {
+            // Where the divisor steps gently, the pixels left with its present value are counted once
+            // a run, and the blocks inside the run need no look at their lanes.
+            const int32_t invAt = Add(p.InvDepth, Mul(step, done));
+            bool inRun = done + 8 <= runEnd;
+            if (!inRun && gentle) {
+                const int32_t low = invAt & 0x7FFF;
+                runEnd = done + (step > 0 ? (0x7FFF - low) / step : low / -step) + 1;
+                const int32_t w0 = Sar(invAt, 15);
                 if (w0 != lastW) {
                     lastZ = w0 == 0 ? 0 : Div(numerator, w0);
                     lastW = w0;
                 }
-                z = _mm256_set1_epi32(lastZ);
-            } else {
-                z = wide::DepthPerLane(numerator, w);
+                inRun = done + 8 <= runEnd;
             }
-            live = _mm256_andnot_si256(_mm256_cmpeq_epi32(w, zero), inSpan);
-            inv = _mm256_add_epi32(inv, invStep);
+            if (inRun) {
+                z = _mm256_set1_epi32(lastZ);
+                live = lastW == 0 ? zero : inSpan;
+            } else {
+                const __m256i w = _mm256_srai_epi32(wide::Lanes(invAt, step), 15);
+                const int32_t w0 = _mm256_cvtsi256_si32(w);
+                oneDepth = wide::AllSet(_mm256_cmpeq_epi32(w, _mm256_set1_epi32(w0)));
+                if (oneDepth) {
+                    if (w0 != lastW) {
+                        lastZ = w0 == 0 ? 0 : Div(numerator, w0);
+                        lastW = w0;
+                    }
+                    z = _mm256_set1_epi32(lastZ);
+                } else {
+                    z = wide::DepthPerLane(numerator, w);
+                }
+                live = _mm256_andnot_si256(_mm256_cmpeq_epi32(w, zero), inSpan);
+            }
         }
         const __m256i oldDepth = wide::Get(depth + done, live, whole);
         const __m256i pass = _mm256_and_si256(live, _mm256_cmpgt_epi32(oldDepth, z));

@@ -300,6 +300,27 @@ const Shape kShapes[] = {
          p.StepInvDepth = 40000;
          p.StepV = 0;
      }},
+    {"depth divisor stepping slightly, level rows",
+     [](SpanParams& p) {
+         p.InvDepth = (3 << 15) - 40;
+         p.StepInvDepth = 7;
+         p.StepV = 0;
+     }},
+    {"depth divisor rising, changing at the eighth pixel",
+     [](SpanParams& p) {
+         p.InvDepth = (3 << 15) + 5000;
+         p.StepInvDepth = 1 << 12;
+     }},
+    {"depth divisor falling, changing at the eighth pixel",
+     [](SpanParams& p) {
+         p.InvDepth = (3 << 15) + 25000;
+         p.StepInvDepth = -(1 << 12);
+     }},
+    {"depth divisor falling gently through zero",
+     [](SpanParams& p) {
+         p.InvDepth = (1 << 15) + 5000;
+         p.StepInvDepth = -1500;
+     }},
     {"depth divisor falling through zero to negative",
      [](SpanParams& p) {
          p.InvDepth = 3 << 15;
