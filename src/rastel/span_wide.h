@@ -36,10 +36,7 @@ inline bool WideSpanFits(const SpanParams& p, SpanCase c) {
 
 #if RASTEL_HAS_WIDE_SPANS
 
-// Everything to the end of the wide path, its lambdas included, is compiled for AVX2.
-#pragma GCC push_options
-#pragma GCC target("avx2")
-
+// Asked before any wide code runs, so compiled for the baseline.
 inline bool WideSpansAvailable() {
     static const bool available = [] {
         __builtin_cpu_init();
@@ -47,6 +44,10 @@ inline bool WideSpansAvailable() {
     }();
     return available;
 }
+
+// Everything from here to the end of the wide path, its lambdas included, is compiled for AVX2.
+#pragma GCC push_options
+#pragma GCC target("avx2")
 
 namespace wide {
 
