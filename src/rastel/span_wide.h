@@ -238,10 +238,9 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     if constexpr (D == DepthRun::HeldLevelRows) {
         levelRows = rows.Compute(_mm256_set1_epi32(lastZ), v);
     }
-    // The span's whole blocks, then its last pixels under a mask.
-    const auto block = [&](int done, auto wholeBlock) __attribute__((always_inline)) {
+    // The span's whole blocks, then its last pixels.
+    const auto block = [&](int done, auto wholeBlock, __m256i inSpan) __attribute__((always_inline)) {
         constexpr bool whole = decltype(wholeBlock)::value;
-        const __m256i inSpan = whole ? ones : _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), lane);
         __m256i z, live;
         bool oneDepth = true;
         if constexpr (held) {
@@ -329,11 +328,21 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     };
     int done = 0;
     for (; count - done >= 8; done += 8) {
-        block(done, std::true_type{});
+        block(done, std::true_type{}, ones);
     }
-    if (done < count) {
-        block(done, std::false_type{});
+    if (done == count) {
+        return;
     }
+    if (count < 8) {
+        block(done, std::false_type{}, _mm256_cmpgt_epi32(_mm256_set1_epi32(count - done), lane));
+        return;
+    }
+    // The last pixels as the span's last eight, with the pixels drawn already masked out: plain loads
+    // and stores, which some processors do far faster than masked ones.
+    const int last = count - 8;
+    u = wide::Lanes(Add(p.AccU, Mul(p.StepU, last)), p.StepU);
+    v = wide::Lanes(Add(p.AccV, Mul(p.StepV, last)), p.StepV);
+    block(last, std::true_type{}, _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(done - last - 1)));
 }
 
 template <SpanCase C>
