@@ -4,6 +4,7 @@
 // and id rows must not overlap, as they never do in the renderer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 
@@ -56,11 +57,22 @@ namespace wide {
 // m = ceil(2^(31 + l) / d); then the sign. The one quotient that does not fit wraps, as Div does.
 class Divisor {
   public:
-    RASTEL_WIDE explicit Divisor(int32_t d) {
+    // memo holds the last magnitude divided by beside its factor, in one word so that threads drawing
+    // at once never see the halves of two: the spans of one plane share their divisors.
+    RASTEL_WIDE Divisor(int32_t d, std::atomic<uint64_t>& memo) {
         const uint32_t m = d < 0 ? 0u - static_cast<uint32_t>(d) : static_cast<uint32_t>(d);
         const int l = m <= 1 ? 0 : 32 - __builtin_clz(m - 1);  // the smallest l with 2^l >= m
         unit_ = m <= 1;
-        const uint64_t factor = unit_ ? 0 : ((uint64_t{1} << (31 + l)) + m - 1) / m;
+        uint64_t factor = 0;
+        if (!unit_) {
+            const uint64_t known = memo.load(std::memory_order_relaxed);
+            if (static_cast<uint32_t>(known) == m) {
+                factor = known >> 32;
+            } else {
+                factor = ((uint64_t{1} << (31 + l)) + m - 1) / m;
+                memo.store(factor << 32 | m, std::memory_order_relaxed);
+            }
+        }
         factor_ = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(factor)));
         evenShift_ = _mm_cvtsi32_si128(31 + l);
         oddShift_ = _mm_cvtsi32_si128(l - 1);
@@ -93,8 +105,8 @@ class Divisor {
 // block, as on a wall whose texture rows run level.
 class Axis {
   public:
-    RASTEL_WIDE Axis(int32_t divisor, int32_t origin, int32_t mask, int32_t step)
-        : by_(divisor),
+    RASTEL_WIDE Axis(int32_t divisor, std::atomic<uint64_t>& memo, int32_t origin, int32_t mask, int32_t step)
+        : by_(divisor, memo),
           origin_(_mm256_set1_epi32(origin)),
           mask_(_mm256_set1_epi32(mask)),
           fixed_(step == 0),
@@ -213,8 +225,9 @@ RASTEL_WIDE void DrawBlocks(const SpanParams& p, const WideSpanRows& r) {
     const int* const texels = r.texels;
     const int32_t numerator = p.DepthNumerator;
     // WideSpanFits has ruled out zero divisors for the textured cases.
-    wide::Axis columns(flat || p.TexelDivU == 0 ? 1 : p.TexelDivU, p.OriginU, p.MaskU, p.StepU);
-    wide::Axis rows(flat || p.TexelDivV == 0 ? 1 : p.TexelDivV, p.OriginV, p.MaskV, p.StepV);
+    static std::atomic<uint64_t> columnMemo{0}, rowMemo{0};
+    wide::Axis columns(flat || p.TexelDivU == 0 ? 1 : p.TexelDivU, columnMemo, p.OriginU, p.MaskU, p.StepU);
+    wide::Axis rows(flat || p.TexelDivV == 0 ? 1 : p.TexelDivV, rowMemo, p.OriginV, p.MaskV, p.StepV);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i u = wide::Lanes(p.AccU, p.StepU), v = wide::Lanes(p.AccV, p.StepV);
     const __m256i uStep = _mm256_set1_epi32(Mul(p.StepU, 8)), vStep = _mm256_set1_epi32(Mul(p.StepV, 8));

@@ -4,6 +4,7 @@
 // depths that step within a block or every pixel, ties, wrapping sums and textures that wrap.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -449,8 +450,11 @@ TEST(SpanPaths, WideDivisionRoundsTowardZeroForEveryDivisor) {
                                 4097,    65535,       1 << 20, (1 << 20) + 1,
                                 1000003, -123456789,  1 << 30, (1 << 30) + 1,
                                 kIntMax, kIntMax - 1, kIntMin, kIntMin + 1};
+    // One memo for all: consecutive divisors of one magnitude (7 and -7) take the factor from it.
+    std::atomic<uint64_t> memo{0};
     for (int32_t d : divisors) {
-        const rastel::wide::Divisor by(d);
+        const rastel::wide::Divisor by(d, memo);
+        const rastel::wide::Divisor again(d, memo);
         std::vector<int32_t> dividends = {0, 1, -1, kIntMin, kIntMin + 1, kIntMax, kIntMax - 1};
         for (int64_t k : {1, 2, 3, 1000, 46341}) {
             for (int64_t e : {-1, 0, 1}) {
@@ -471,10 +475,12 @@ TEST(SpanPaths, WideDivisionRoundsTowardZeroForEveryDivisor) {
             dividends.push_back(0);
         }
         for (size_t i = 0; i < dividends.size(); i += 8) {
-            int32_t q[8];
-            DivideEight(by, &dividends[i], q);
-            for (int lane = 0; lane < 8; ++lane) {
-                EXPECT_EQ(q[lane], Quotient(dividends[i + lane], d)) << dividends[i + lane] << " / " << d;
+            for (const rastel::wide::Divisor* divisor : {&by, &again}) {
+                int32_t q[8];
+                DivideEight(*divisor, &dividends[i], q);
+                for (int lane = 0; lane < 8; ++lane) {
+                    EXPECT_EQ(q[lane], Quotient(dividends[i + lane], d)) << dividends[i + lane] << " / " << d;
+                }
             }
         }
     }
