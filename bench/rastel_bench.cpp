@@ -52,10 +52,15 @@ struct Frame {
     std::vector<uint32_t> texels = Checkers();
     RastelTexture texture{0, 0, kSide, kSide, texels.data()};
 
+    // As fast as the floor's memsets: the empty depth is no byte pattern, so its first row is filled
+    // and copied down.
     void Clear() {
         std::memset(colour.data(), 0, colour.size() * 4);
-        std::fill(depth.begin(), depth.end(), RASTEL_FAR_DEPTH);
-        std::fill(id.begin(), id.end(), -1);
+        std::memset(id.data(), 0xFF, id.size() * 4);
+        std::fill(depth.begin(), depth.begin() + kWidth, RASTEL_FAR_DEPTH);
+        for (int y = 1; y < kHeight; ++y) {
+            std::memcpy(depth.data() + y * kWidth, depth.data(), kWidth * 4);
+        }
     }
     // Row y of the plane: its depth falls from 8000 at the top to 1000 at the bottom in 1/z, as a floor
     // seen in perspective; u runs across the row, v with the depth.
@@ -133,6 +138,19 @@ void BM_FrameFill(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_FrameFill)->Unit(benchmark::kMillisecond);
+
+// The clear alone, so that the spans' share of a frame can be read off.
+void BM_FrameClear(benchmark::State& state) {
+    Frame frame;
+    for (auto _ : state) {
+        frame.Clear();
+        benchmark::DoNotOptimize(frame.colour.data());
+        benchmark::DoNotOptimize(frame.depth.data());
+        benchmark::DoNotOptimize(frame.id.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_FrameClear)->Unit(benchmark::kMillisecond);
 
 // The floor: writing the frame's colour, depth and id rows once.
 void BM_FrameMemoryFloor(benchmark::State& state) {
