@@ -51,6 +51,7 @@ inline constexpr std::string_view kResetDesignSummary = "ResetDesignSummary";
 inline constexpr std::string_view kShowDesignSummary = "ShowDesignSummary";
 
 // Registered or answered by elements/annotations/.
+inline constexpr std::string_view kChangeSunpouValue = "ChangeSunpouValue";
 inline constexpr std::string_view kClearHojyoSelect = "ClearHojyoSelect";
 inline constexpr std::string_view kHojyosen = "kHojyosen";
 inline constexpr std::string_view kMnuPopupHojyoEdit = "mnuPopupHojyoEdit";
