@@ -84,6 +84,7 @@ inline constexpr std::string_view kDelkabeMode = "delkabe";
 inline constexpr std::string_view kDivideMode = "divide";
 inline constexpr std::string_view kEditRoomName = "EditRoomName";
 inline constexpr std::string_view kMnuHeyaZokusei = "mnuHeyaZokusei";
+inline constexpr std::string_view kMnuJyousuSettei = "mnuJyousuSettei";
 inline constexpr std::string_view kPolygonMode = "polygon";
 inline constexpr std::string_view kSetRoomSizeDisp = "SetRoomSizeDisp";
 inline constexpr std::string_view kWriteMensekiTable = "WriteMensekiTable";

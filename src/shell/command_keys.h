@@ -111,7 +111,6 @@ inline constexpr std::string_view kMnuInputSunpou = "mnuInputSunpou";
 inline constexpr std::string_view kMnuInputTategu = "mnuInputTategu";
 inline constexpr std::string_view kMnuInputText = "mnuInputText";
 inline constexpr std::string_view kMnuInputYane = "mnuInputYane";
-inline constexpr std::string_view kMnuJyousuSettei = "mnuJyousuSettei";
 inline constexpr std::string_view kMnuKaiCopy = "mnuKaiCopy";
 inline constexpr std::string_view kMnuKaidanChange = "mnuKaidanChange";
 inline constexpr std::string_view kMnuKaikouConnect = "mnuKaikouConnect";

@@ -126,7 +126,7 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuOption, keys::kMnuSheetBrowser, "ｼｰﾄ一覧表示"},
     {keys::kMnuOption, keys::kMnuGaibuSheet, "外部シート設定", {}, true},
     {keys::kMnuOption, keys::kMnuEnvSettei, "環境設定"},
-    {keys::kMnuEnvSettei, keys::kMnuJyousuSettei, "部屋帖数計算式の設定"},
+    {keys::kMnuEnvSettei, editor::keys::kMnuJyousuSettei, "部屋帖数計算式の設定"},
     {keys::kMnuOption, keys::kMnuDummy1010, "-"},
     {keys::kMnuOption, keys::kMnuUserBihinSet, "備品設定..."},
     {keys::kMnuOption, keys::kMnuTateguPatternSet, "建具パターン設定", {}, true},

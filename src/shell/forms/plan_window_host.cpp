@@ -25,10 +25,8 @@
 #include "shell/forms/dlg_grid_chooser.h"
 #include "shell/forms/dlg_set_env.h"
 #include "shell/forms/kai_copy_form.h"
-#include "shell/forms/keisan_form.h"
 #include "shell/forms/subsystem_forms.h"
 #include "shell/grid_chooser.h"
-#include "shell/keisan_command.h"
 #include "shell/menu_commands.h"
 #include "shell/option_menu.h"
 #include "shell/plan_window_life.h"
@@ -253,11 +251,6 @@ void PlanWindowHost::BindWholePlanItems() {
             connect(item, &QAction::triggered, this, [this, name, run] { Guarded(name, run); });
     };
     bind(keys::kMnuOption_Env, [this] { ShowEnvironmentDialog(); });
-    bind(keys::kMnuJyousuSettei, [this] {
-        mnuJyousuSettei_Click(run_, [this](const std::string& text, std::string_view mode) {
-            return RunKeisanForm(run_.formulas, text, mode, &zumen_);
-        });
-    });
     bind(keys::kMnuKaiCopy, [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
     bind(keys::kMnuZenKaiten, [this] {
         const std::unique_ptr<editor::AngleDialog> dialog = planDialogs_.NewAngleDialog();
