@@ -113,7 +113,9 @@ inline constexpr std::string_view kMnuPrinterConf_Click = "mnuPrinterConf_Click"
 // Registered or answered by sheet/editor/.
 inline constexpr std::string_view kPreview = "kPreview";
 
-// Answered by underlay/: the underlay editor's start commands.
+// Registered or answered by underlay/: the Edit menu's items, the underlay editor's start commands.
+inline constexpr std::string_view kMnuEdit_Shitaes_0 = "mnuEdit_Shitaes_0";
+inline constexpr std::string_view kMnuEdit_Shitaes_1 = "mnuEdit_Shitaes_1";
 inline constexpr std::string_view kShitaeLoad = "Load";
 inline constexpr std::string_view kShitaeScan = "Scan";
 

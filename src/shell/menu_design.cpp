@@ -68,8 +68,8 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuEdit, keys::kMnuHaichiEdit, "配置図編集"},
     {keys::kMnuEdit, keys::kMnuGaikouPattern, "外構パターン", {}, true},
     {keys::kMnuEdit, keys::kMnuEdit_Shitae, "下絵"},
-    {keys::kMnuEdit_Shitae, keys::kMnuEdit_Shitaes_0, "敷地図"},
-    {keys::kMnuEdit_Shitae, keys::kMnuEdit_Shitaes_1, "間取り図"},
+    {keys::kMnuEdit_Shitae, editor::keys::kMnuEdit_Shitaes_0, "敷地図"},
+    {keys::kMnuEdit_Shitae, editor::keys::kMnuEdit_Shitaes_1, "間取り図"},
 
     {"", keys::kMnuDisp, "表示(&V)"},
     {keys::kMnuDisp, keys::kMnuDispFit, "全体表示"},

@@ -138,6 +138,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     }
     run.plugins.Lend<editor::EnvironmentWindow>(this);
     run.plugins.Lend<editor::WaitWindow>(&wait_);
+    underlayDisplay_ = std::make_unique<PlanUnderlayDisplay>(*window_);
+    run.plugins.Lend<editor::UnderlayDisplay>(underlayDisplay_.get());
     run.plugins.Keep<editor::PlanDocument>().path = [this] {
         return std::filesystem::path(window_->planPath);
     };
@@ -175,6 +177,9 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
     wholePlan_.reset();
+    if (run_.plugins.Lent<editor::UnderlayDisplay>() == underlayDisplay_.get())
+        run_.plugins.Lend<editor::UnderlayDisplay>(nullptr);
+    underlayDisplay_.reset();
     window_.reset();
     parts_.Release();
     if (run_.plugins.Lent<editor::PlanCanvasArea>() == zumen_.canvasArea)
