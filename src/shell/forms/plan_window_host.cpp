@@ -127,9 +127,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     // The canvas area takes what the subsystems lay over it (the texts' in-place editor).
     run.plugins.Lend<editor::PlanCanvasArea>(zumen.canvasArea);
     parts_ = editor::WindowParts(run.plugins, *run.editor);
-    editor::RoomPaletteModes* roomModes = run.plugins.Lent<editor::RoomPaletteModes>();
-    window_ = std::make_unique<PlanWindow>(
-        run, *run.editor, view_, roomModes != nullptr ? *roomModes : unbuiltRoomPalette_, std::move(clock));
+    window_ = std::make_unique<PlanWindow>(run, *run.editor, view_,
+                                           run.plugins.Keep<editor::RoomPaletteModes>(), std::move(clock));
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, popupDialogs_);
     // The screen's snap-step buttons, unless a grid subsystem registered its own window.
     if (run.plugins.Lent<editor::GridWindow>() == nullptr) {

@@ -65,8 +65,6 @@ class PlanWindowHost : public QObject, public editor::EnvironmentWindow {
     ZumenView view_;
     ZumenEditorView editorView_;
     PlanSideWindows palettes_;
-    // The room modes while no subsystem lends the window its room palette.
-    editor::RoomPaletteModes unbuiltRoomPalette_;  // while no room palette is lent
     PlanCatalogueLookups catalogues_;
     editor::WindowParts parts_;
     std::unique_ptr<PlanWindow> window_;
