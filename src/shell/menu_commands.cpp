@@ -98,6 +98,7 @@ constexpr MenuItemHandler kHandlers[] = {
     {keys::kMnuGroup, CmdGroup},
     {keys::kMnuUnGroup, CmdUnGroup},
     {keys::kMnuDelete1, CmdDeleteSelected},
+    {keys::kMnuChangeKabeAttr, mnuChangeKabeAttr_Click},
     {keys::kMnuHaichiEdit, Nothing},
     {keys::kMnuGaikouPattern, Nothing},
 

@@ -239,6 +239,25 @@ TEST(ToolbarDispatch, ASubsystemsKeyRunsItsRegisteredCommandOnceFromTheToolbarAn
     }
 }
 
+// "壁仕様変更" presses the wall change's hidden, disabled button through the dispatch, which ignores a
+// disabled one, and leaves it disabled again.
+TEST(ToolbarDispatch, TheWallChangeItemPressesItsDisabledButtonForTheMomentOfThePress) {
+    PlanWindowFixture f;
+    f.editor.plugins = &f.run.plugins;
+    f.run.plugins.AddCommand("CmdChangeKabeAttr", [&f](editor::Editor&) {
+        f.planView.Log(std::string("run CmdChangeKabeAttr, enabled ") +
+                       (f.planView.ButtonEnabled("kKabeChange") ? "yes" : "no"));
+    });
+    f.planView.buttons["kKabeChange"] = {};
+    f.planView.SetButtonEnabled("kKabeChange", false);
+    f.planView.log.clear();
+    shell::SSPanelTop_ButtonClick(f.window, "kKabeChange");
+    EXPECT_TRUE(f.planView.log.empty());
+    EXPECT_TRUE(shell::RunMenuItem(f.window, "mnuChangeKabeAttr"));
+    EXPECT_TRUE(f.planView.Logged("run CmdChangeKabeAttr, enabled yes"));
+    EXPECT_FALSE(f.planView.ButtonEnabled("kKabeChange"));
+}
+
 TEST(SnapButtons, SetTheStepOfTheGridTypesSubdivisionAndItsLabel) {
     struct Case {
         int16_t index;
