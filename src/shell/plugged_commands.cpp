@@ -77,10 +77,6 @@ const AroundCommand* AroundOf(std::string_view key) {
 
 }  // namespace
 
-std::span<const PluggedCommand> PluggedCommands() {
-    return kPluggedCommands;
-}
-
 void ApplyPluggedCommands(PlanWindow& w) {
     for (const PluggedCommand& command : kPluggedCommands) {
         // An empty command serves nothing, as no command does.
