@@ -51,6 +51,7 @@ inline constexpr std::string_view kResetDesignSummary = "ResetDesignSummary";
 inline constexpr std::string_view kShowDesignSummary = "ShowDesignSummary";
 
 // Registered or answered by elements/annotations/.
+inline constexpr std::string_view kChangeSunpouValue = "ChangeSunpouValue";
 inline constexpr std::string_view kClearHojyoSelect = "ClearHojyoSelect";
 inline constexpr std::string_view kHojyosen = "kHojyosen";
 inline constexpr std::string_view kMnuPopupHojyoEdit = "mnuPopupHojyoEdit";
@@ -83,6 +84,7 @@ inline constexpr std::string_view kDelkabeMode = "delkabe";
 inline constexpr std::string_view kDivideMode = "divide";
 inline constexpr std::string_view kEditRoomName = "EditRoomName";
 inline constexpr std::string_view kMnuHeyaZokusei = "mnuHeyaZokusei";
+inline constexpr std::string_view kMnuJyousuSettei = "mnuJyousuSettei";
 inline constexpr std::string_view kPolygonMode = "polygon";
 inline constexpr std::string_view kSetRoomSizeDisp = "SetRoomSizeDisp";
 inline constexpr std::string_view kWriteMensekiTable = "WriteMensekiTable";
@@ -111,7 +113,9 @@ inline constexpr std::string_view kMnuPrinterConf_Click = "mnuPrinterConf_Click"
 // Registered or answered by sheet/editor/.
 inline constexpr std::string_view kPreview = "kPreview";
 
-// Answered by underlay/: the underlay editor's start commands.
+// Registered or answered by underlay/: the Edit menu's items, the underlay editor's start commands.
+inline constexpr std::string_view kMnuEdit_Shitaes_0 = "mnuEdit_Shitaes_0";
+inline constexpr std::string_view kMnuEdit_Shitaes_1 = "mnuEdit_Shitaes_1";
 inline constexpr std::string_view kShitaeLoad = "Load";
 inline constexpr std::string_view kShitaeScan = "Scan";
 

@@ -1,8 +1,8 @@
 #pragma once
-// The small modal dialogs that editor commands open: the angle of a rotation, the point move and a text
-// asked in an input box. Each use makes a fresh dialog through PlanDialogs and drops it afterwards, as
-// the dialogs start from their defaults every time. The plan window's forms implement them; tests script
-// them.
+// The small modal dialogs that editor commands open: the angle of a rotation, the point move, a number
+// and a text asked in an input box. Each use makes a fresh dialog through PlanDialogs and drops it
+// afterwards, as the dialogs start from their defaults every time. The plan window's forms implement them;
+// tests script them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,11 +36,24 @@ class PointMoveDialog {
     virtual void ShowModal() = 0;
 };
 
+// The number dialog: a prompt, a number box and "OK".
+class NumberDialog {
+  public:
+    virtual ~NumberDialog() = default;
+    virtual void InputNumber(const std::string& prompt, const std::string& title,
+                             const std::string& value) = 0;
+    // True when confirmed.
+    virtual bool ShowModal() = 0;
+    virtual std::string GetValue() const = 0;
+};
+
 class PlanDialogs {
   public:
     virtual ~PlanDialogs() = default;
     virtual std::unique_ptr<AngleDialog> NewAngleDialog() = 0;
     virtual std::unique_ptr<PointMoveDialog> NewPointMoveDialog(PointMover& mover) = 0;
+    // Default: none, and the command that asks opens nothing.
+    virtual std::unique_ptr<NumberDialog> NewNumberDialog() { return nullptr; }
     // An input box with the prompt, the title and the text it starts with: the text entered, "" when
     // cancelled. Default: cancelled.
     virtual std::string InputBox(std::string_view, std::string_view, std::string_view = {}) { return {}; }

@@ -51,6 +51,10 @@ void Plugins::AddRedrawPass(RedrawPass pass) {
     redrawPasses_.push_back(std::move(pass));
 }
 
+void Plugins::AddStartWindowStep(StartWindowStep step) {
+    startWindowSteps_.push_back(std::move(step));
+}
+
 void Plugins::AddWindowStep(WindowStep step) {
     windowSteps_.push_back(std::move(step));
 }

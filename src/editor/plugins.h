@@ -109,6 +109,17 @@ struct RecordingPaletteRow {
     std::function<std::unique_ptr<SidePalette>(const RecordingPaletteContext& context)> make;
 };
 
+// The command line's switches that start a subsystem's window once the plan window is shown; the step
+// that uses a switch clears it.
+struct StartSwitches {
+    // The underlay editor on its slot (1 the floor's, 0 the site plan's), loading or scanning.
+    bool shitaeLoad = false;
+    bool shitaeScan = false;
+    int16_t shitaeSlot = 0;
+    // The module the drawing-settings dialog offers a new plan afterwards.
+    int16_t gridModule = 1000;
+};
+
 // What the environment dialog's OK compares with the settings read after it.
 struct EnvironmentBefore {
     std::string HeyaZokuseiFile;
@@ -134,6 +145,10 @@ class Plugins {
     // What a subsystem keeps while a plan window lives: made once the window's editor exists, released
     // (in the reverse order) before the editor goes.
     using WindowStep = std::function<std::shared_ptr<void>(Editor& e)>;
+    // A step of the start that needs the plan window: run on its editor once the window is shown, when
+    // no plan was opened and link mode did not take the start, before a new plan is offered the
+    // drawing settings.
+    using StartWindowStep = std::function<void(Editor& e, StartSwitches& switches)>;
     using PainterLayer = std::function<std::unique_ptr<planview::PlanPainters>(planview::PlanPainters& inner,
                                                                                const model::App& app)>;
     // A subsystem's passes of the redraw: it draws its own and hands every other pass to `inner`, the
@@ -152,6 +167,7 @@ class Plugins {
     void AddEnvironmentStep(EnvironmentStep step);
     void AddSettingsStep(SettingsStep step);
     void AddWindowStep(WindowStep step);
+    void AddStartWindowStep(StartWindowStep step);
     void AddPopupItem(PopupItemRow item);
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string_view key, Command command);
@@ -178,6 +194,7 @@ class Plugins {
     const std::vector<EnvironmentStep>& EnvironmentSteps() const { return environmentSteps_; }
     const std::vector<SettingsStep>& SettingsSteps() const { return settingsSteps_; }
     const std::vector<WindowStep>& WindowSteps() const { return windowSteps_; }
+    const std::vector<StartWindowStep>& StartWindowSteps() const { return startWindowSteps_; }
     // The items registered for the state's popup, in registration order.
     std::vector<const PopupItemRow*> PopupItemsOf(EditorState state) const;
     const PopupItemRow* FindPopupItem(std::string_view name) const;
@@ -230,6 +247,7 @@ class Plugins {
     std::vector<EnvironmentStep> environmentSteps_;
     std::vector<SettingsStep> settingsSteps_;
     std::vector<WindowStep> windowSteps_;
+    std::vector<StartWindowStep> startWindowSteps_;
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
     std::map<std::string, PlanStep, std::less<>> planSteps_;

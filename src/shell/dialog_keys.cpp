@@ -28,10 +28,4 @@ KeyAction DistanceBoxKey(char32_t c) {
     return IsDigit(c) ? KeyAction::Accept : KeyAction::Discard;
 }
 
-KeyAction KabeChangeKey(char32_t c) {
-    if (c <= 32 || IsDigit(c)) return KeyAction::Accept;
-    if (c == '-' || c == '.') return KeyAction::Discard;
-    return KeyAction::DiscardWithBeep;
-}
-
 }  // namespace shell

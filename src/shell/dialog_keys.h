@@ -3,9 +3,11 @@
 // it, or drop it with a beep. Control characters arrive as their codes (Backspace 8, Enter 13).
 #include <cstdint>
 
+#include "platform/key_action.h"
+
 namespace shell {
 
-enum class KeyAction { Accept, Discard, DiscardWithBeep };
+using platform::KeyAction;
 
 // The angle box of "回転角度設定": a minus sign, digits, and control characters other than Enter.
 KeyAction AngleBoxKey(char32_t c);
@@ -14,8 +16,5 @@ KeyAction AngleBoxKey(char32_t c);
 KeyAction NumberBoxKey(char32_t c);
 // The distance box of "ポイント移動": digits only; Backspace and Enter are dropped too.
 KeyAction DistanceBoxKey(char32_t c);
-// The boxes of "壁仕様変更": control characters and the blank pass, a minus sign and a point are
-// dropped quietly, other non-digits with a beep.
-KeyAction KabeChangeKey(char32_t c);
 
 }  // namespace shell

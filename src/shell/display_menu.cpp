@@ -6,6 +6,7 @@
 #include "model/ini_helpers.h"
 #include "shell/command_keys.h"
 #include "shell/edit_menus.h"
+#include "shell/mode_palette.h"
 #include "shell/toolbar_dispatch.h"
 
 namespace shell {
@@ -50,6 +51,15 @@ void mnuDispSunpou_Click(PlanWindow& w) {
 
 void mnuTateguKosyou_Click(PlanWindow& w) {
     Toggle(w, w.gDispTateguKosyouFlag, keys::kMnuTateguKosyou, kKosyouKey);
+}
+
+void PlanUnderlayDisplay::ShowUnderlay() {
+    w_.ShitaeDispFlag = true;
+    w_.view.SetItemChecked(keys::kMnuDisp_Shitae, true);
+}
+
+void PlanUnderlayDisplay::PressExteriorRibbon() {
+    w_.view.PressModeRibbon(kRibbonGaikou);
 }
 
 void mnuDisp_Shitae_Click(PlanWindow& w) {

@@ -10,6 +10,7 @@
 #include "model/last_input.h"
 #include "model/records/bihin_names.h"
 #include "shell/command_keys.h"
+#include "shell/toolbar_dispatch.h"
 
 namespace shell {
 namespace {
@@ -110,6 +111,12 @@ void mnuEdit_Click(PlanWindow& w) {
     w.view.SetItemEnabled(keys::kMnuPointMove,
                           std::find(std::begin(kPointMoveStates), std::end(kPointMoveStates), state) !=
                               std::end(kPointMoveStates));
+}
+
+void mnuChangeKabeAttr_Click(PlanWindow& w) {
+    w.view.SetButtonEnabled(keys::kKabeChange, true);
+    ClickToolbarButton(w, keys::kKabeChange);
+    w.view.SetButtonEnabled(keys::kKabeChange, false);
 }
 
 void mnuInput_Click(PlanWindow& w) {

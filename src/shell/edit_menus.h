@@ -19,6 +19,9 @@ bool HasCompassMark(const model::Plan& plan);
 // "削除", "複製", "直前の入力を取り消す" and "ポイント移動" from the selection, the compass mark, the last
 // input and the command state.
 void mnuEdit_Click(PlanWindow& w);
+// "壁仕様変更": the wall finish change runs through its hidden toolbar button, enabled only for the
+// moment of the press.
+void mnuChangeKabeAttr_Click(PlanWindow& w);
 // The floor items of the Display menu get their check marks from the current floor.
 void mnuInput_Click(PlanWindow& w);
 

@@ -115,12 +115,6 @@ std::string ProposedSaveName(std::string_view path) {
     return std::string(path);
 }
 
-std::string ProposedMorvName(std::string_view path) {
-    if (EndsWithLower(path, ".morv.jxz")) return std::string(path.substr(0, path.size() - 9));
-    if (EndsWithLower(path, ".jxz")) return std::string(path.substr(0, path.size() - 4));
-    return std::string(path);
-}
-
 std::string WithPlanExtension(std::string_view chosen) {
     if (EndsWithLower(chosen, ".jxz")) return std::string(chosen);
     return std::string(chosen) + ".jxz";
@@ -268,18 +262,6 @@ void mnuFile_Refer_Click(PlanWindow& w) {
     CmdOpenFile(w);
     w.planPath = kept;
     model::BumpLayerStamps(w.run.plan, model::LayerRoom1);
-}
-
-void SaveMorvPlanAs(PlanWindow& w) {
-    platform::SaveChoice choice;
-    const std::string proposed = ProposedMorvName(w.planPath);
-    choice.fileName = proposed;
-    choice.filter = kMorvFileFilter;
-    choice.folderMustExist = false;
-    const std::string chosen = w.run.app.prompt.ChooseSaveFile(choice);
-    if (chosen.empty()) return;
-    LeaveInput(w);
-    static_cast<void>(WritePlan(w, chosen));
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 // The plan file commands of the plan window: the save prompt, new, open, save, save under a new name,
-// the version check after a read, the reference of link mode and the client-firm save. The choosers
-// and messages go through the run's Prompt.
+// the version check after a read and the reference of link mode. The choosers and messages go through
+// the run's Prompt.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,15 +11,12 @@
 namespace shell {
 
 inline constexpr std::string_view kPlanFileFilter = "図面データ (*.jxz)|*.jxz";
-inline constexpr std::string_view kMorvFileFilter = "図面データ (*.morv.jxz)|*.morv.jxz";
 // What a save under a new name returns when the user cancelled the chooser.
 inline constexpr int32_t kSaveChooserCancelled = 32755;
 
 // The name the save chooser proposes for a plan at `path`: without its extension when that is exactly
 // "jxz" or "zpp", else the path unchanged.
 std::string ProposedSaveName(std::string_view path);
-// For the client-firm kind: without ".morv.jxz" or ".jxz" (either case), else unchanged.
-std::string ProposedMorvName(std::string_view path);
 // A chosen name keeps ".jxz" in any case; any other name gets it appended, so that the plan stays a
 // plan file to the open chooser and the launcher.
 std::string WithPlanExtension(std::string_view chosen);
@@ -44,7 +41,5 @@ bool CmdFileSave(PlanWindow& w);
 int32_t CmdFileSaveAs(PlanWindow& w);
 // "参照" of link mode: another plan's content under the link plan's path.
 void mnuFile_Refer_Click(PlanWindow& w);
-// A copy as the client-firm kind; the current path, caption and history stay.
-void SaveMorvPlanAs(PlanWindow& w);
 
 }  // namespace shell

@@ -61,8 +61,6 @@ class GridTable {
 
     int16_t EditedType() const { return editedType_; }
     bool NewTypePending() const { return pending_; }
-    int16_t ChosenDivision() const { return chosenDivision_; }
-    int16_t ChosenBasePoint() const { return chosenBasePoint_; }
     GridTableView& View() { return view_; }
 
   private:

@@ -14,7 +14,6 @@
 #include "shell/file_commands.h"
 #include "shell/lumber_handover.h"
 #include "shell/plugged_commands.h"
-#include "shell/room_input.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
 
@@ -98,9 +97,9 @@ DispatchEnd EndEditor(PlanWindow& w) {
     return DispatchEnd::WindowClosed;
 }
 
-// The subsystems' keys are not here: the fittings, walls, fixtures, roofs, exterior, texts, compass,
-// auxiliary lines, the wall change, the design summary, printing and pictures run what their subsystem
-// registered (RunPluggedKey), and nothing while none did. kInputKiso's command is empty; kDummy,
+// The subsystems' keys are not here: the rooms, the fittings, walls, fixtures, roofs, exterior, texts,
+// compass, auxiliary lines, the wall change, the design summary, printing and pictures run what their
+// subsystem registered (RunPluggedKey), and nothing while none did. kInputKiso's command is empty; kDummy,
 // kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou, kDispRoomSpec, kAllDelete, kAllMove, kMainMenu,
 // kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
 constexpr KeyCommand kKeyCommands[] = {
@@ -108,7 +107,6 @@ constexpr KeyCommand kKeyCommands[] = {
     {keys::kOpenFile, OpenWithChooser},
     {keys::kSaveFile, Save},
     {editor::keys::kSelect, Edit<editor::cmdSelect>},
-    {editor::keys::kInputRoom, Plan<CmdInputRoom>},
     {editor::keys::kLine, Edit<editor::CmdInputLine>},
     {keys::kRect, Edit<editor::CmdInputRect>},
     {keys::kPointMove, Plan<CmdPointMove>},

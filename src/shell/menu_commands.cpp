@@ -60,12 +60,6 @@ void ExteriorRibbon(PlanWindow& w) {
 void TextRibbon(PlanWindow& w) {
     w.view.PressModeRibbon(kTextRibbon);
 }
-void SiteUnderlay(PlanWindow& w) {
-    cmdShitae(w, "", 0);
-}
-void FloorUnderlay(PlanWindow& w) {
-    cmdShitae(w, "", w.editor.CurKai.value());
-}
 template <int16_t F>
 void Floor(PlanWindow& w) {
     mnuInputKai_Click(w, model::FloorIndex{F});
@@ -104,10 +98,9 @@ constexpr MenuItemHandler kHandlers[] = {
     {keys::kMnuGroup, CmdGroup},
     {keys::kMnuUnGroup, CmdUnGroup},
     {keys::kMnuDelete1, CmdDeleteSelected},
+    {keys::kMnuChangeKabeAttr, mnuChangeKabeAttr_Click},
     {keys::kMnuHaichiEdit, Nothing},
     {keys::kMnuGaikouPattern, Nothing},
-    {keys::kMnuEdit_Shitaes_0, SiteUnderlay},
-    {keys::kMnuEdit_Shitaes_1, FloorUnderlay},
 
     {keys::kMnuDispFit, Fit},
     {keys::kMnuRedraw, mnuRedraw_Click},

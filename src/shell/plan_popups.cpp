@@ -111,8 +111,7 @@ void PlanPopupCommands::EditKaidan(int16_t stairs) {
 }
 
 void PlanPopupCommands::ChangeSunpouValue() {
-    std::unique_ptr<NumberDialog> dialog = dialogs_.NewNumberDialog();
-    if (shell::ChangeSunpouValue(w_.run.plan, w_.editor.CurKai, *dialog)) DrawZumen();
+    static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kChangeSunpouValue));
 }
 
 void PlanPopupCommands::MoveTop(int16_t element) {

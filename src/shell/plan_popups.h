@@ -10,7 +10,6 @@
 #include "shell/plan_window.h"
 #include "shell/popup_items.h"
 #include "shell/popup_rules.h"
-#include "shell/sunpou_value.h"
 
 namespace shell {
 
@@ -18,7 +17,6 @@ namespace shell {
 class PopupDialogs {
   public:
     virtual ~PopupDialogs() = default;
-    virtual std::unique_ptr<NumberDialog> NewNumberDialog() = 0;
     virtual std::unique_ptr<editor::AngleDialog> NewAngleDialog() = 0;
 };
 

@@ -32,13 +32,19 @@ std::string_view CommandOf(std::string_view key) {
     return key;
 }
 
-// The mode palette's ribbons of the fittings and the fixtures.
+// The mode palette's ribbons of the rooms, the fittings and the fixtures.
+constexpr int kRoomRibbon = 0;
 constexpr int kTateguRibbon = 1;
 constexpr int kBihinRibbon = 2;
 
-// The mode palette shows the ribbon of the command that runs: the fitting ribbon, with the other
-// modes released, before its command; the fixture ribbon after its command, which releases the
-// other modes itself.
+// The mode palette shows the ribbon of the command that runs: the room and the fitting ribbons, with
+// the other modes released, before their commands; the fixture ribbon after its command, which
+// releases the other modes itself.
+void RoomRibbon(PlanWindow& w) {
+    w.editor.view.ResetPalette(editor::keys::kInputRoom);
+    w.view.ShowModeRibbonDown(kRoomRibbon);
+}
+
 void TateguRibbon(PlanWindow& w) {
     w.editor.view.ResetPalette(editor::keys::kInputTategu);
     w.view.ShowModeRibbonDown(kTateguRibbon);
@@ -58,6 +64,7 @@ struct AroundCommand {
 };
 
 constexpr AroundCommand kAroundCommands[] = {
+    {editor::keys::kInputRoom, RoomRibbon, nullptr},
     {editor::keys::kInputTategu, TateguRibbon, nullptr},
     {editor::keys::kInputBihin, nullptr, BihinRibbon},
 };
@@ -69,10 +76,6 @@ const AroundCommand* AroundOf(std::string_view key) {
 }
 
 }  // namespace
-
-std::span<const PluggedCommand> PluggedCommands() {
-    return kPluggedCommands;
-}
 
 void ApplyPluggedCommands(PlanWindow& w) {
     for (const PluggedCommand& command : kPluggedCommands) {

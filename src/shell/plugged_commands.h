@@ -3,7 +3,6 @@
 // subsystem has registered the key they are disabled, so that nothing offers a command that is not
 // there. The shell writes no command of its own for such a key: the dispatch runs the registered one,
 // with what the plan window itself shows around it.
-#include <span>
 #include <string_view>
 
 #include "shell/plan_window.h"
@@ -14,8 +13,6 @@ struct PluggedCommand {
     std::string_view key;   // the toolbar button, and the key the subsystem registers
     std::string_view item;  // the menu item that runs the same command; "" none
 };
-
-std::span<const PluggedCommand> PluggedCommands();
 
 // Enables each plugged button and item when the editor's registry holds its key, disables it otherwise.
 void ApplyPluggedCommands(PlanWindow& w);

@@ -39,7 +39,7 @@ StartOutcome Main(EditorRun& run, std::string_view commandLine, StartupWindows& 
     if (!OpenStartPlan(run, windows)) {
         // Link mode opens its own plan and leaves the view as it is.
         if (StartLinkMode(run, windows)) return StartOutcome::Interactive;
-        StartUnderlay(run, windows);
+        RunStartWindowSteps(run, windows);
         OfferDrawingSettings(run);
         OpenSitePlan(run);
     }

@@ -181,17 +181,16 @@ bool StartLinkMode(EditorRun& run, StartupWindows& windows) {
     return w != nullptr && EnterLinkMode(run, *w);
 }
 
-// The underlay editor on the switch's slot, loading or scanning; loading wins over scanning, the switch
-// is used once, and a new plan after it is offered the module 910.
-void StartUnderlay(EditorRun& run, StartupWindows& windows) {
+// A switch is used once; the steps' module, 1000 unless one changed it, is the drawing settings'.
+void RunStartWindowSteps(EditorRun& run, StartupWindows& windows) {
     CommandLine& c = run.commandLine;
-    run.startGridModule = 1000;
-    const bool load = c.StartShitaeLoad;
-    bool& request = load ? c.StartShitaeLoad : c.StartShitaeScan;
-    if (!request) return;
-    windows.EditUnderlay(load ? editor::keys::kShitaeLoad : editor::keys::kShitaeScan, c.StartShitaeType);
-    request = false;
-    run.startGridModule = 910;
+    editor::StartSwitches switches{c.StartShitaeLoad, c.StartShitaeScan, c.StartShitaeType};
+    if (PlanWindow* w = windows.LoadedPlanWindow())
+        for (const editor::Plugins::StartWindowStep& step : run.plugins.StartWindowSteps())
+            step(w->editor, switches);
+    c.StartShitaeLoad = switches.shitaeLoad;
+    c.StartShitaeScan = switches.shitaeScan;
+    run.startGridModule = switches.gridModule;
 }
 
 // A new plan starts with the drawing-settings quick dialog, on the module the start chose.

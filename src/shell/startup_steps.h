@@ -33,7 +33,9 @@ bool RunBatchImageExport(EditorRun& run, StartupWindows& windows);
 bool OpenStartPlan(EditorRun& run, StartupWindows& windows);
 // True when link.ini put the editor in link mode, which ends start-up.
 bool StartLinkMode(EditorRun& run, StartupWindows& windows);
-void StartUnderlay(EditorRun& run, StartupWindows& windows);
+// The subsystems' steps on the plan window (Plugins::AddStartWindowStep), with the command line's
+// switches; the module they leave is offered a new plan.
+void RunStartWindowSteps(EditorRun& run, StartupWindows& windows);
 void OfferDrawingSettings(EditorRun& run);
 void OpenSitePlan(EditorRun& run);
 

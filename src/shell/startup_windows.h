@@ -31,11 +31,6 @@ class StartupWindows {
     virtual void OpenPlan(const std::string& path) = 0;
     // Fits the plan view to the plan of the current floor.
     virtual void FitView() = 0;
-    // The plan window's underlay command on a slot, started by "Load" or "Scan".
-    virtual void EditUnderlay(std::string_view command, int16_t slot) {
-        static_cast<void>(command);
-        static_cast<void>(slot);
-    }
     // A later copy asked for the frame.
     virtual void RaiseFrame() = 0;
     // The hidden work window, shown when asked (the debug switch).

@@ -1,6 +1,7 @@
 #include "shell/toolbar_dispatch.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "editor/command_keys.h"
@@ -46,10 +47,6 @@ void ReleaseGroupButtons(PlanWindow& w) {
 }
 
 }  // namespace
-
-std::span<const std::string_view> ModeButtonKeys() {
-    return kModeButtonKeys;
-}
 
 void SSPanelTop_ButtonClick(PlanWindow& w, std::string_view key) {
     if (!w.view.ButtonEnabled(key)) return;

@@ -2,15 +2,11 @@
 // The toolbar dispatch: a toolbar button's key is the address of its command, and the toolbar, the
 // menus, the palettes and the keys all run commands by handing a key to SSPanelTop_ButtonClick. After
 // the command the pressed states of related buttons are brought in line.
-#include <span>
 #include <string_view>
 
 #include "shell/plan_window.h"
 
 namespace shell {
-
-// The fifteen drawing-mode keys whose buttons are released together.
-std::span<const std::string_view> ModeButtonKeys();
 
 // A disabled button runs nothing. Otherwise the toolbar takes no clicks while the key's command runs,
 // then ResetToolbarButtons; a command that closed the window ends the dispatch there.

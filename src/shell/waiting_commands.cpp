@@ -7,10 +7,7 @@
 #include "editor/commands/group_commands.h"
 #include "editor/handles/point_move.h"
 #include "editor/services/environment_window.h"
-#include "editor/services/underlay_window.h"
 #include "editor/transforms/copy_commands.h"
-#include "shell/command_keys.h"
-#include "shell/mode_palette.h"
 #include "shell/plan_steps.h"
 
 namespace shell {
@@ -37,19 +34,6 @@ void CmdUnGroup(PlanWindow& w) {
 
 void CmdCopyKaiToKai(PlanWindow& w, model::FloorIndex source, model::FloorIndex target) {
     editor::RefuseIfFailed(w.editor, "階層コピー", editor::CmdCopyKaiToKai(w.editor, source, target));
-}
-
-void cmdShitae(PlanWindow& w, std::string_view command, int16_t slot) {
-    if (editor::UnderlayWindowOf(w.run.plugins).cmdShitae(command, slot)) {
-        w.ShitaeDispFlag = true;
-        w.view.SetItemChecked(keys::kMnuDisp_Shitae, true);
-        if (slot == 0) {
-            // Pressing a ribbon that is down already runs nothing again.
-            w.view.PressModeRibbon(kRibbonGaikou);
-            static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCmdGaikouBoxInput));
-        }
-    }
-    DrawZumen(w);
 }
 
 void InitBihinCatalog(PlanWindow& w) {

@@ -1,7 +1,7 @@
 #pragma once
 // The plan window's commands that hand their work on: to the editor's commands on the selection and the
 // floors (their refusals told in the window's words), to a step of the run, to a window lent to the
-// registry (the underlay editor's). The subsystems' own commands have no function here: the dispatch
+// registry. The subsystems' own commands have no function here: the dispatch
 // runs what they registered (shell/plugged_commands.h).
 #include <cstdint>
 #include <string_view>
@@ -18,11 +18,7 @@ void CmdGroup(PlanWindow& w);
 void CmdUnGroup(PlanWindow& w);
 void CmdCopyKaiToKai(PlanWindow& w, model::FloorIndex source, model::FloorIndex target);
 
-// ---- The underlay editor, the catalogue, the drawing settings ----
-// The underlay editor on slot 0 (site) or 1 to 3 (floors), started by `command` ("", "Load", "Scan").
-// A finished edit switches the underlay display on, and for the site plan the exterior box input; the
-// plan is redrawn either way.
-void cmdShitae(PlanWindow& w, std::string_view command, int16_t slot);
+// ---- The catalogue, the drawing settings ----
 void InitBihinCatalog(PlanWindow& w);
 // The drawing-settings quick dialog with the grid of the module preselected.
 void ShowGridChooser(PlanWindow& w, int16_t module);

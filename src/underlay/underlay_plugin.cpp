@@ -1,11 +1,18 @@
 #include "underlay/underlay_plugin.h"
 
+#include "editor/command_keys.h"
+#include "editor/editor.h"
+#include "underlay/shitae_command.h"
+
 namespace underlay {
 
-// The editor has no canvas state, command or palette in the plan window: the plan window reaches it
-// through the window the forms lend (editor::UnderlayWindow).
+// The editor has no canvas state or palette in the plan window: its commands reach it through the
+// window the forms lend (editor::UnderlayWindow).
 void Register(editor::Plugins& plugins) {
-    static_cast<void>(plugins);
+    plugins.AddCommand(editor::keys::kMnuEdit_Shitaes_0, [](editor::Editor& e) { cmdShitae(e, "", 0); });
+    plugins.AddCommand(editor::keys::kMnuEdit_Shitaes_1,
+                       [](editor::Editor& e) { cmdShitae(e, "", e.CurKai.value()); });
+    plugins.AddStartWindowStep(StartUnderlay);
 }
 
 }  // namespace underlay

@@ -1,6 +1,6 @@
 #pragma once
-// The underlay editor's entry point. Its window, and the plan window's call of it that it lends the
-// registry (editor::UnderlayWindow), register from forms/ (RegisterForms).
+// The underlay editor's entry point: the Edit menu's items and the start switches' step. Its window,
+// which it lends the registry (editor::UnderlayWindow), registers from forms/ (RegisterForms).
 #include "editor/plugins.h"
 
 namespace underlay {

@@ -22,7 +22,6 @@ TEST(DialogKeys, EachBoxTakesItsCharacters) {
         {"angle", shell::AngleBoxKey, {A, D, D, A, A, A, D, D}},
         {"number", shell::NumberBoxKey, {A, D, A, A, A, B, B, B}},
         {"distance", shell::DistanceBoxKey, {D, D, D, A, A, D, D, D}},
-        {"wall", shell::KabeChangeKey, {A, A, A, A, A, D, D, B}},
     };
     for (const Row& r : rows)
         for (size_t i = 0; i < keys.size(); ++i)

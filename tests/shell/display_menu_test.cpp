@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/command_keys.h"
+#include "editor/editor_state.h"
 #include "plan_window_fixture.h"
+#include "shell/command_keys.h"
 
 namespace {
 
@@ -27,6 +30,47 @@ TEST(DisplayMenu, OffersZoomingOnlyWithinItsLimitsAndChecksTheCurrentFloor) {
         EXPECT_FALSE(f.planView.ItemChecked("mnuInputKai_1"));
         EXPECT_TRUE(f.planView.ItemChecked("mnuInputKai_2"));
         EXPECT_FALSE(f.planView.ItemChecked("mnuInputKai_3"));
+    }
+}
+
+// The Edit menu's underlay items run the underlay's commands: a finished edit shows the underlay with
+// the Display item checked (which then switches it off again), and the site plan's goes on to the
+// exterior ribbon and its box input.
+TEST(DisplayMenu, AFinishedUnderlayEditShowsTheUnderlayAndTheSitePlanGoesOnToExteriorBoxes) {
+    struct Case {
+        const char* name;
+        std::string_view item;
+        bool finished;
+        bool exterior;
+    };
+    const Case cases[] = {
+        {"site plan finished", editor::keys::kMnuEdit_Shitaes_0, true, true},
+        {"floor finished", editor::keys::kMnuEdit_Shitaes_1, true, false},
+        {"site plan cancelled", editor::keys::kMnuEdit_Shitaes_0, false, false},
+    };
+    for (const Case& c : cases) {
+        PlanWindowFixture f;
+        f.editor.plugins = &f.run.plugins;
+        shell::PlanUnderlayDisplay display(f.window);
+        f.run.plugins.Lend<editor::UnderlayDisplay>(&display);
+        f.planView.underlayFinished = c.finished;
+        f.editor.CurState = editor::EditorState::StateSelect;
+        f.editor.CurKai = model::kFloor2;
+        EXPECT_TRUE(editor::RunPlugged(f.editor, c.item)) << c.name;
+        EXPECT_TRUE(f.planView.Logged(c.item == editor::keys::kMnuEdit_Shitaes_0 ? "underlay editor '' 0"
+                                                                                 : "underlay editor '' 2"))
+            << c.name;
+        EXPECT_EQ(f.window.ShitaeDispFlag, c.finished) << c.name;
+        EXPECT_EQ(f.planView.ItemChecked(shell::keys::kMnuDisp_Shitae), c.finished) << c.name;
+        EXPECT_EQ(f.planView.Logged("mode ribbon 3"), c.exterior) << c.name;
+        EXPECT_EQ(f.editor.CurState,
+                  c.exterior ? editor::EditorState::StateGaikouBox : editor::EditorState::StateSelect)
+            << c.name;
+        EXPECT_EQ(f.view.log.back(), "DrawZumen") << c.name;
+        if (!c.finished) continue;
+        shell::mnuDisp_Shitae_Click(f.window);
+        EXPECT_FALSE(f.window.ShitaeDispFlag) << c.name;
+        EXPECT_FALSE(f.planView.ItemChecked(shell::keys::kMnuDisp_Shitae)) << c.name;
     }
 }
 

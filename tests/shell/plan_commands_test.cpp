@@ -192,10 +192,16 @@ TEST(ToolbarDispatch, ASubsystemsKeyRunsItsRegisteredCommandOnceFromTheToolbarAn
         const char* name;
         Log log;
         bool palettesReset = false;
+        bool roomPalettesReset = false;
     };
     const Log tategu = {"toolbar off", "mode ribbon down 1", "run kInputTategu", "toolbar on",
                         "area zoom off"};
     const Case cases[] = {
+        {false,
+         "kInputRoom",
+         {"toolbar off", "mode ribbon down 0", "run kInputRoom", "toolbar on", "area zoom off"},
+         false,
+         true},
         {false, "kInputTategu", tategu, true},
         {true, "mnuInputTategu", tategu, true},
         {false,
@@ -211,10 +217,12 @@ TEST(ToolbarDispatch, ASubsystemsKeyRunsItsRegisteredCommandOnceFromTheToolbarAn
     for (const Case& c : cases) {
         PlanWindowFixture f;
         f.editor.plugins = &f.run.plugins;
-        for (std::string key : {"kInputTategu", "kInputBihin", "CmdChangeKabeAttr", "ShowDesignSummary",
-                                "kHojyosen", "kPreview", "InitTateguSheets", "mnuSaveBukkenSheet"})
+        for (std::string key :
+             {"kInputRoom", "kInputTategu", "kInputBihin", "CmdChangeKabeAttr", "ShowDesignSummary",
+              "kHojyosen", "kPreview", "InitTateguSheets", "mnuSaveBukkenSheet"})
             f.run.plugins.AddCommand(key, [&f, key](editor::Editor&) { f.planView.Log("run " + key); });
-        for (std::string key : {"kInputTategu", "kInputBihin", "kKabeChange", "kGaiyou", "kHojyosen"})
+        for (std::string key :
+             {"kInputRoom", "kInputTategu", "kInputBihin", "kKabeChange", "kGaiyou", "kHojyosen"})
             f.planView.buttons[key] = {};
         f.planView.log.clear();
         if (c.menu)
@@ -225,7 +233,29 @@ TEST(ToolbarDispatch, ASubsystemsKeyRunsItsRegisteredCommandOnceFromTheToolbarAn
         EXPECT_EQ(std::count(f.view.log.begin(), f.view.log.end(), "ResetPalette kInputTategu"),
                   c.palettesReset ? 1 : 0)
             << c.name;
+        EXPECT_EQ(std::count(f.view.log.begin(), f.view.log.end(), "ResetPalette kInputRoom"),
+                  c.roomPalettesReset ? 1 : 0)
+            << c.name;
     }
+}
+
+// "壁仕様変更" presses the wall change's hidden, disabled button through the dispatch, which ignores a
+// disabled one, and leaves it disabled again.
+TEST(ToolbarDispatch, TheWallChangeItemPressesItsDisabledButtonForTheMomentOfThePress) {
+    PlanWindowFixture f;
+    f.editor.plugins = &f.run.plugins;
+    f.run.plugins.AddCommand("CmdChangeKabeAttr", [&f](editor::Editor&) {
+        f.planView.Log(std::string("run CmdChangeKabeAttr, enabled ") +
+                       (f.planView.ButtonEnabled("kKabeChange") ? "yes" : "no"));
+    });
+    f.planView.buttons["kKabeChange"] = {};
+    f.planView.SetButtonEnabled("kKabeChange", false);
+    f.planView.log.clear();
+    shell::SSPanelTop_ButtonClick(f.window, "kKabeChange");
+    EXPECT_TRUE(f.planView.log.empty());
+    EXPECT_TRUE(shell::RunMenuItem(f.window, "mnuChangeKabeAttr"));
+    EXPECT_TRUE(f.planView.Logged("run CmdChangeKabeAttr, enabled yes"));
+    EXPECT_FALSE(f.planView.ButtonEnabled("kKabeChange"));
 }
 
 TEST(SnapButtons, SetTheStepOfTheGridTypesSubdivisionAndItsLabel) {

@@ -80,29 +80,3 @@ TEST(RunPopupItem, RunsEachItemsCommand) {
 }
 
 }  // namespace
-
-#include "shell/kabe_attr_command.h"
-
-namespace {
-
-class LoggedToolbar : public shell::ToolbarButtons {
-  public:
-    void SetEnabled(std::string_view key, bool on) override {
-        log.push_back(std::string(key) + (on ? " on" : " off"));
-    }
-    void SetValue(std::string_view key, int16_t v) override {
-        log.push_back(std::string(key) + " =" + std::to_string(v));
-    }
-    void ButtonClick(std::string_view key) override { log.push_back(std::string(key) + " click"); }
-    std::vector<std::string> log;
-};
-
-// The button is pressed through the dispatch and left disabled.
-TEST(ChangeKabeAttrFromMenu, PressesTheHiddenButton) {
-    LoggedToolbar t;
-    shell::ChangeKabeAttrFromMenu(t);
-    EXPECT_EQ(t.log, (std::vector<std::string>{"kKabeChange on", "kKabeChange =1", "kKabeChange click",
-                                               "kKabeChange off"}));
-}
-
-}  // namespace

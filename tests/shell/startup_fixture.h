@@ -10,7 +10,6 @@
 #include "platform/text_codec.h"
 #include "shell/file_commands.h"
 #include "shell/startup.h"
-#include "shell/waiting_commands.h"
 #include "support/gui_app.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -38,10 +37,6 @@ class RecordingWindows : public shell::StartupWindows {
         shell::CmdOpenFile(*window, path);
     }
     void FitView() override { calls.push_back("fit"); }
-    void EditUnderlay(std::string_view command, int16_t slot) override {
-        calls.push_back("underlay " + std::string(command) + " " + std::to_string(slot));
-        shell::cmdShitae(*window, command, slot);
-    }
     void RaiseFrame() override { ++raised; }
     void LoadWorkForm(bool shown) override { workFormShown = shown; }
     void ShowProgress(const std::string& message, int32_t max) override {

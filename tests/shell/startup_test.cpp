@@ -209,13 +209,15 @@ TEST(Startup, AnUnderlayStartOpensTheEditorOnItsSlotOnceAndOffersTheModuleOf910)
         const char* call;
     };
     // Loading wins over scanning; the last switch names the slot.
-    const Case cases[] = {{"-ShitaeZL", "underlay Load 1"},
-                          {"-ShitaeSS", "underlay Scan 0"},
-                          {"-ShitaeZS -ShitaeSL", "underlay Load 0"}};
+    const Case cases[] = {{"-ShitaeZL", "underlay editor 'Load' 1"},
+                          {"-ShitaeSS", "underlay editor 'Scan' 0"},
+                          {"-ShitaeZS -ShitaeSL", "underlay editor 'Load' 0"}};
     for (const Case& c : cases) {
         ProgramFolder p;
+        // The underlay's start step on the window's editor, as the program registers it.
+        p.editor.plugins = &p.run.plugins;
         ASSERT_EQ(p.Start(c.line), shell::StartOutcome::Interactive);
-        EXPECT_EQ(std::count(p.windows.calls.begin(), p.windows.calls.end(), c.call), 1) << c.line;
+        EXPECT_EQ(std::count(p.planView.log.begin(), p.planView.log.end(), c.call), 1) << c.line;
         EXPECT_EQ(p.run.startGridModule, 910) << c.line;
         EXPECT_FALSE(p.run.commandLine.StartShitaeLoad) << c.line;
     }

@@ -43,10 +43,6 @@ void ShowPointMark(Editor& e, model::Point p) {
     shape.Visible = true;
 }
 
-void DrawPointMarkXY(Editor& e, int32_t x, int32_t y) {
-    ShowPointMark(e, {x, y});
-}
-
 void ShowRectShape(Editor& e, model::Point p, model::Point q) {
     OverlayShape& shape = e.view.Overlay().rectShape;
     if (p == q) {
@@ -68,10 +64,6 @@ void BeginSelectBand(Editor& e) {
     shape.BorderWidth = 1;
     shape.BorderStyle = platform::LineStyle::Dot;
     ShowRectShape(e, e.FirstPoint, e.SecondPoint);
-}
-
-void DrawRectXY(Editor& e, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
-    ShowRectShape(e, {sx, sy}, {ex, ey});
 }
 
 void MovePointMark(Editor& e, int32_t x, int32_t y, bool show) {

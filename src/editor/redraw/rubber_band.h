@@ -22,11 +22,9 @@ inline constexpr platform::Color kPreviewBlue = platform::Rgb(0, 128, 255);
 
 // The marker: a filled square of three twips-pixels centred on p, with a solid border of width 3.
 void ShowPointMark(Editor& e, model::Point p);
-void DrawPointMarkXY(Editor& e, int32_t x, int32_t y);
 // The rubber-band rectangle between two corners, each included; with equal corners the marker's
 // square instead, keeping the border as it was.
 void ShowRectShape(Editor& e, model::Point p, model::Point q);
-void DrawRectXY(Editor& e, int32_t sx, int32_t sy, int32_t ex, int32_t ey);
 // A selection band starts at FirstPoint: the dotted rectangle, shown as its marker square.
 void BeginSelectBand(Editor& e);
 // The delegated inputs' marker: with show, FirstPoint and the marker go to (x, y) and the size labels

@@ -44,12 +44,6 @@ model::Point SnapPoint(Editor& e, float x, float y) {
     return {model::OnXGrid(e.plan.grid, x), model::OnYGrid(e.plan.grid, y)};
 }
 
-void OnXYGrid(Editor& e, float x, float y, int32_t& nx, int32_t& ny) {
-    const model::Point s = SnapPoint(e, x, y);
-    nx = s.x;
-    ny = s.y;
-}
-
 void ConvOnGrid(Editor& e, float x, float y, float& nx, float& ny) {
     const model::Point s = SnapPoint(e, x, y);
     nx = static_cast<float>(s.x);

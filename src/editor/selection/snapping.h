@@ -14,8 +14,6 @@ namespace editor {
 // whether they gave the point.
 model::Point SnapPoint(Editor& e, float x, float y);
 
-// SnapPoint into (nx, ny); despite the name it snaps to auxiliary lines too.
-void OnXYGrid(Editor& e, float x, float y, int32_t& nx, int32_t& ny);
 // SnapPoint as floating-point values, for the delegated inputs.
 void ConvOnGrid(Editor& e, float x, float y, float& nx, float& ny);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The underlay pictures the plan window shows and the editor that prepares them, which the underlay
-// subsystem lends once it registers.
+// subsystem lends once it registers; and what the plan window does once an edit finished.
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +22,22 @@ class UnderlayWindow {
         return false;
     }
 };
+
+// What a finished edit asks of the plan window, which lends it: the underlay shown with the Display
+// menu's switch checked, and the mode palette's exterior ribbon pressed (one that is down already runs
+// nothing again). While none is lent: nothing.
+class UnderlayDisplay {
+  public:
+    virtual ~UnderlayDisplay() = default;
+    virtual void ShowUnderlay() {}
+    virtual void PressExteriorRibbon() {}
+};
+
+inline UnderlayDisplay& UnderlayDisplayOf(const Plugins& plugins) {
+    static UnderlayDisplay none;
+    UnderlayDisplay* lent = plugins.Lent<UnderlayDisplay>();
+    return lent != nullptr ? *lent : none;
+}
 
 // The one lent the registry (Plugins::Lend<UnderlayWindow>), else one that does nothing.
 inline UnderlayWindow& UnderlayWindowOf(const Plugins& plugins) {

@@ -123,10 +123,4 @@ platform::Status RotateSelect(Editor& e, model::Point boxMin, model::Point boxMa
     return {};
 }
 
-void CmdRevCopyStart(Editor& e) {
-    e.CurStep = StepMirrorAxis1;
-}
-
-void CmdConnectTaiheki(Editor&) {}
-
 }  // namespace editor

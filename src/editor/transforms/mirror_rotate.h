@@ -26,11 +26,6 @@ platform::Status CmdKaiten(Editor& e, AngleDialog& dialog);
 platform::Status RotateSelect(Editor& e, model::Point boxMin, model::Point boxMax, double cosine,
                               double sine);
 
-// Only sets the step of the two mirror-axis clicks.
-void CmdRevCopyStart(Editor& e);
-// The hidden popup item "接続".
-void CmdConnectTaiheki(Editor& e);
-
 // The layers of an edited element count as changed and the 3-D model as stale.
 void MarkLayerEdited(model::Plan& plan, model::LayerIndex layer);
 

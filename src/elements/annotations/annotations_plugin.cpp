@@ -23,6 +23,7 @@
 #include "elements/annotations/recording_line_palette.h"
 #include "elements/annotations/recording_text_palette.h"
 #include "elements/annotations/room_name_hit.h"
+#include "elements/annotations/sunpou_value.h"
 #include "elements/annotations/text_command.h"
 
 namespace annotations {
@@ -44,6 +45,7 @@ void Register(editor::Plugins& plugins) {
     plugins.Services().texts = &plugins.Keep<PlanTexts>();
     for (const editor::PressArm& arm : TextPresses()) plugins.AddPress(arm);
     plugins.AddCommand(editor::keys::kText, CmdInputText);
+    plugins.AddCommand(editor::keys::kChangeSunpouValue, CmdChangeSunpouValue);
     // The text palette's recording one answers the run's text style.
     plugins.AddRecordingPalette(
         {editor::SideWindow::TextSelectForm, [](const editor::RecordingPaletteContext& context) {

@@ -11,6 +11,7 @@
 #include "elements/rooms/plan_room_hits.h"
 #include "elements/rooms/recording_room_palette.h"
 #include "elements/rooms/room_drop.h"
+#include "elements/rooms/room_input.h"
 #include "elements/rooms/room_kind_rows.h"
 #include "elements/rooms/room_maker.h"
 #include "elements/rooms/room_popup_commands.h"
@@ -94,6 +95,7 @@ void Register(editor::Plugins& plugins) {
         [](model::App& app, const editor::Plugins& lent) { ImportHeyaZokuseiSet(app, lent); });
     plugins.AddSettingsStep(FollowEnvironment);
     plugins.AddCommand(std::string(kChangeRoomName), ChangeRoomName);
+    plugins.AddCommand(editor::keys::kInputRoom, CmdInputRoom);
     plugins.AddCommand(std::string(kWriteMensekiTable), WriteMensekiTable);
     plugins.Services().rooms = &plugins.Keep<PlanRoomHits>();
     AddRoomPresses(plugins);

@@ -5,7 +5,6 @@
 // works unshown too: the modes, Preview and Exec need no visible window.
 #include <QDialog>
 #include <QImage>
-#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,8 +47,6 @@ class PersSaveForm : public QDialog {
     void Preview();
     const std::string& FileName() const { return fileName_; }
     void SetFileName(std::string path);
-    const QVariant& pic() const { return pic_; }
-    void SetPic(QVariant pic) { pic_ = std::move(pic); }
     void PersMode();
     void HeimenMode(int16_t floor);
     void RitumenMode(const std::string& name, int16_t side);
@@ -57,7 +54,6 @@ class PersSaveForm : public QDialog {
     void Exec(const std::string& path);
 
     ImageExportOptions& Options() { return options_; }
-    int16_t ExportKind() const { return exportKind_; }
     bool ProgressShown() const;
 
     // The controls, by their names.
@@ -111,7 +107,6 @@ class PersSaveForm : public QDialog {
     bool stopRequested_ = false;
     bool unattended_ = false;
     std::string unattendedPath_;
-    QVariant pic_;
     // The chooser's start and proposed name.
     std::string dialogFolder_;
     std::string dialogFileName_;

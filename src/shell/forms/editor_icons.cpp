@@ -8,6 +8,7 @@
 #include "editor/command_keys.h"
 #include "platform/forms/drawn_icon.h"
 #include "shell/command_keys.h"
+#include "shell/toolbar_design.h"
 
 namespace shell {
 namespace {
@@ -186,11 +187,8 @@ QIcon ImageOf(std::string_view key) {
 
 summary::ToolbarImageList MakeToolbarImages() {
     summary::ToolbarImageList images;
-    for (std::string_view key :
-         {keys::kNewFile, keys::kOpenFile, keys::kSaveFile, editor::keys::kPreview, editor::keys::kBitmap,
-          editor::keys::kSelect, editor::keys::kInputKabe, editor::keys::kInputKaidan, editor::keys::kLine,
-          editor::keys::kSunpou, editor::keys::kUndo, editor::keys::kRedo, editor::keys::kDelete,
-          keys::kDispFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom})
+    // The design's image list; a key without a picture of its own ("lt") takes an empty one.
+    for (std::string_view key : ToolbarImageKeys())
         images.emplace_back(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), ImageOf(key));
     return images;
 }

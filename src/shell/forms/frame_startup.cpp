@@ -10,7 +10,6 @@
 #include "shell/mode_palette.h"
 #include "shell/open_request.h"
 #include "shell/plugged_commands.h"
-#include "shell/waiting_commands.h"
 
 namespace shell {
 
@@ -69,10 +68,6 @@ void FrameStartup::OpenPlan(const std::string& path) {
 
 void FrameStartup::FitView() {
     host_->Window().view.CmdDispFit();
-}
-
-void FrameStartup::EditUnderlay(std::string_view command, int16_t slot) {
-    cmdShitae(host_->Window(), command, slot);
 }
 
 void FrameStartup::RaiseFrame() {

@@ -34,7 +34,6 @@ class FrameStartup : public StartupWindows {
     void SetPlanCaption(const std::string& caption) override;
     void OpenPlan(const std::string& path) override;
     void FitView() override;
-    void EditUnderlay(std::string_view command, int16_t slot) override;
     void RaiseFrame() override;
     void LoadWorkForm(bool shown) override;
     void OpenRequested(const std::filesystem::path& path) override;

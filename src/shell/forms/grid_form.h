@@ -27,7 +27,6 @@ class GridForm : public QWidget, public editor::GridBaseDialog {
     ~GridForm() override;
 
     void SetCurGrid(int16_t type);
-    int16_t GetCurGrid() const { return table_.EditedType(); }
     void SetNewBase(int32_t x, int32_t y) override;
     // Writes back and closes; the file-open command's unload does the same.
     void CloseAndWriteBack();

@@ -4,7 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/forms/key_filter.h"
+#include "platform/forms/key_filter.h"
+#include "shell/dialog_keys.h"
 #include "shell/forms/twips.h"
 #include "shell/single_text.h"
 
@@ -23,7 +24,7 @@ InputNumberForm::InputNumberForm(QWidget* parent) : QDialog(parent) {
     ok_ = new QPushButton("OK", this);
     PlaceTwips(ok_, 2340, 315, 870, 330);
     ok_->setDefault(true);
-    FilterKeys(box_, NumberBoxKey);
+    platform::FilterKeys(box_, NumberBoxKey);
     connect(box_, &QLineEdit::textChanged, this,
             [this](const QString& text) { ok_->setEnabled(IsNumeric(text.toStdString())); });
     connect(ok_, &QPushButton::clicked, this, [this] {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "shell/sunpou_value.h"
+#include "editor/plan_dialogs.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace shell {
 
-class InputNumberForm : public QDialog, public NumberDialog {
+class InputNumberForm : public QDialog, public editor::NumberDialog {
     Q_OBJECT
 
   public:

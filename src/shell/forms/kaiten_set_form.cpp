@@ -8,7 +8,8 @@
 #include <cmath>
 #include <functional>
 
-#include "shell/forms/key_filter.h"
+#include "platform/forms/key_filter.h"
+#include "shell/dialog_keys.h"
 #include "shell/forms/twips.h"
 #include "shell/single_text.h"
 
@@ -68,7 +69,7 @@ KaitenSetForm::KaitenSetForm(QWidget* parent) : QDialog(parent) {
     cancel->setObjectName("Command1_1");
     PlaceTwips(cancel, 3330, 1710, 1035, 375);
 
-    FilterKeys(box_, AngleBoxKey);
+    platform::FilterKeys(box_, AngleBoxKey);
     connect(box_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const std::optional<float> v = ParseSingle(text.toStdString());
         if (v) kakudo_ = *v;

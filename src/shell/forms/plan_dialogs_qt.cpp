@@ -26,7 +26,7 @@ std::string QtPlanDialogs::InputBox(std::string_view prompt, std::string_view ti
     return ok ? text.toStdString() : std::string();
 }
 
-std::unique_ptr<NumberDialog> QtPopupDialogs::NewNumberDialog() {
+std::unique_ptr<editor::NumberDialog> QtPlanDialogs::NewNumberDialog() {
     return std::make_unique<InputNumberForm>(owner_);
 }
 

@@ -12,6 +12,7 @@ class QtPlanDialogs final : public editor::PlanDialogs {
     explicit QtPlanDialogs(QWidget* owner) : owner_(owner) {}
     std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
     std::unique_ptr<editor::PointMoveDialog> NewPointMoveDialog(editor::PointMover& mover) override;
+    std::unique_ptr<editor::NumberDialog> NewNumberDialog() override;
     std::string InputBox(std::string_view prompt, std::string_view title,
                          std::string_view defaultText = {}) override;
 
@@ -23,7 +24,6 @@ class QtPlanDialogs final : public editor::PlanDialogs {
 class QtPopupDialogs final : public PopupDialogs {
   public:
     explicit QtPopupDialogs(QWidget* owner) : owner_(owner) {}
-    std::unique_ptr<NumberDialog> NewNumberDialog() override;
     std::unique_ptr<editor::AngleDialog> NewAngleDialog() override;
 
   private:

@@ -25,10 +25,8 @@
 #include "shell/forms/dlg_grid_chooser.h"
 #include "shell/forms/dlg_set_env.h"
 #include "shell/forms/kai_copy_form.h"
-#include "shell/forms/keisan_form.h"
 #include "shell/forms/subsystem_forms.h"
 #include "shell/grid_chooser.h"
-#include "shell/keisan_command.h"
 #include "shell/menu_commands.h"
 #include "shell/option_menu.h"
 #include "shell/plan_window_life.h"
@@ -129,9 +127,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     // The canvas area takes what the subsystems lay over it (the texts' in-place editor).
     run.plugins.Lend<editor::PlanCanvasArea>(zumen.canvasArea);
     parts_ = editor::WindowParts(run.plugins, *run.editor);
-    editor::RoomPaletteModes* roomModes = run.plugins.Lent<editor::RoomPaletteModes>();
-    window_ = std::make_unique<PlanWindow>(
-        run, *run.editor, view_, roomModes != nullptr ? *roomModes : unbuiltRoomPalette_, std::move(clock));
+    window_ = std::make_unique<PlanWindow>(run, *run.editor, view_,
+                                           run.plugins.Keep<editor::RoomPaletteModes>(), std::move(clock));
     popupCommands_ = std::make_unique<PlanPopupCommands>(*window_, popupDialogs_);
     // The screen's snap-step buttons, unless a grid subsystem registered its own window.
     if (run.plugins.Lent<editor::GridWindow>() == nullptr) {
@@ -140,6 +137,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     }
     run.plugins.Lend<editor::EnvironmentWindow>(this);
     run.plugins.Lend<editor::WaitWindow>(&wait_);
+    underlayDisplay_ = std::make_unique<PlanUnderlayDisplay>(*window_);
+    run.plugins.Lend<editor::UnderlayDisplay>(underlayDisplay_.get());
     run.plugins.Keep<editor::PlanDocument>().path = [this] {
         return std::filesystem::path(window_->planPath);
     };
@@ -177,6 +176,9 @@ PlanWindowHost::~PlanWindowHost() {
     zumen_.canvasArea->SetZoomButtonHandler({});
     popupCommands_.reset();
     wholePlan_.reset();
+    if (run_.plugins.Lent<editor::UnderlayDisplay>() == underlayDisplay_.get())
+        run_.plugins.Lend<editor::UnderlayDisplay>(nullptr);
+    underlayDisplay_.reset();
     window_.reset();
     parts_.Release();
     if (run_.plugins.Lent<editor::PlanCanvasArea>() == zumen_.canvasArea)
@@ -253,11 +255,6 @@ void PlanWindowHost::BindWholePlanItems() {
             connect(item, &QAction::triggered, this, [this, name, run] { Guarded(name, run); });
     };
     bind(keys::kMnuOption_Env, [this] { ShowEnvironmentDialog(); });
-    bind(keys::kMnuJyousuSettei, [this] {
-        mnuJyousuSettei_Click(run_, [this](const std::string& text, std::string_view mode) {
-            return RunKeisanForm(run_.formulas, text, mode, &zumen_);
-        });
-    });
     bind(keys::kMnuKaiCopy, [this] { ShowKaiCopy(*wholePlan_, window_->editor.CurKai, &zumen_); });
     bind(keys::kMnuZenKaiten, [this] {
         const std::unique_ptr<editor::AngleDialog> dialog = planDialogs_.NewAngleDialog();

@@ -9,6 +9,7 @@
 
 #include "editor/editor.h"
 #include "editor/services/environment_window.h"
+#include "shell/display_menu.h"
 #include "shell/editor_run.h"
 #include "shell/forms/mdi_main_form.h"
 #include "shell/forms/plan_dialogs_qt.h"
@@ -64,11 +65,10 @@ class PlanWindowHost : public QObject, public editor::EnvironmentWindow {
     ZumenView view_;
     ZumenEditorView editorView_;
     PlanSideWindows palettes_;
-    // The room modes while no subsystem lends the window its room palette.
-    editor::RoomPaletteModes unbuiltRoomPalette_;  // while no room palette is lent
     PlanCatalogueLookups catalogues_;
     editor::WindowParts parts_;
     std::unique_ptr<PlanWindow> window_;
+    std::unique_ptr<PlanUnderlayDisplay> underlayDisplay_;
     QtPopupDialogs popupDialogs_;
     std::unique_ptr<PlanPopupCommands> popupCommands_;
     QtPlanDialogs planDialogs_;

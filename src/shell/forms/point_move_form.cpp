@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "shell/forms/key_filter.h"
+#include "platform/forms/key_filter.h"
+#include "shell/dialog_keys.h"
 #include "shell/forms/twips.h"
 #include "shell/single_text.h"
 
@@ -46,7 +47,7 @@ PointMoveForm::PointMoveForm(editor::PointMover& mover, QWidget* parent) : QDial
     PlaceTwips(ok_, 1590, 810, 915, 345);
     auto* cancel = new QPushButton("ｷｬﾝｾﾙ", this);
     PlaceTwips(cancel, 2730, 810, 885, 345);
-    FilterKeys(box_, DistanceBoxKey);
+    platform::FilterKeys(box_, DistanceBoxKey);
     connect(ok_, &QPushButton::clicked, this, &PointMoveForm::Move);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     box_->selectAll();

@@ -30,7 +30,6 @@
 #include "shell/forms/dlg_set_env.h"
 #include "shell/forms/env_previews.h"
 #include "shell/forms/grid_form.h"
-#include "shell/forms/keisan_form.h"
 #include "shell/forms/zumen_screen.h"
 #include "started_editor.h"
 #include "summary/formula_symbols.h"
@@ -241,44 +240,6 @@ TEST(DlgGridChooser, MakesTheModulesTypeCurrentAndWritesOnEitherButton) {
     EXPECT_EQ(platform::IniGet(f.Ini(), "EnvRoomZokusei", "ByougaType", ""), "2");
     EXPECT_EQ(platform::IniGet(f.Ini(), "EnvRoomZokusei", "HeyaZokusei", ""), "消えた.hzf");
     EXPECT_EQ(platform::IniGet(f.Ini(), "EnvFontRoom", "FontName", ""), "ＭＳ Ｐゴシック");
-}
-
-TEST(KeisanForm, OffersTheCategoriesSymbolsAndInsertsTheirSignatures) {
-    shell_forms_test::App();
-    summary::FormulaTables t;
-    const auto add = [&t](const char* name, const char* code, const char* params, const char* comment) {
-        const int16_t i = summary::AppendFormulaSymbol(t, name);
-        summary::FormulaSymbol& s = t.symbols.entries[static_cast<size_t>(i)];
-        s.code = code;
-        s.parameters = params;
-        s.description = comment;
-    };
-    add("床面積", "ra", "", "部屋の床面積 (m²)");
-    add("面積計", "ea", "階,種別", "面積の合計");
-    add("他面積", "ga", "", "");
-    add("外周長", "rl", "", "");
-    shell::KeisanForm form(t);
-    form.SetMode("r");
-    form.SetText("床面積");
-    form.show();
-    ASSERT_EQ(form.SymbolTree()->topLevelItemCount(), 2);
-    QTreeWidgetItem* sum = form.SymbolTree()->topLevelItem(1);
-    form.SymbolTree()->setCurrentItem(sum);
-    emit form.SymbolTree()->itemClicked(sum, 0);
-    EXPECT_EQ(form.Signature()->text(), "面積計(階,種別)");
-    EXPECT_EQ(form.Description()->toPlainText(), "面積の合計");
-    EXPECT_TRUE(MatchesPicture(form, "keisan_form.png"));
-    form.FormulaBox()->setCursorPosition(3);
-    form.Operator(0)->click();
-    emit form.SymbolTree()->itemDoubleClicked(sum, 0);
-    EXPECT_EQ(form.GetText(), "床面積 + 面積計(階,種別)");
-    form.Category(1)->setChecked(true);
-    EXPECT_EQ(form.SymbolTree()->topLevelItemCount(), 1);
-    EXPECT_TRUE(form.Signature()->text().isEmpty());
-    form.ClearButton()->click();
-    EXPECT_TRUE(form.GetText().empty());
-    form.CancelButton()->click();
-    EXPECT_FALSE(form.GetOK());
 }
 
 // The visible text of every room label of floors 1 to 3.

@@ -11,7 +11,6 @@
 #include "forms_fixture.h"
 #include "shell/forms/all_move_form.h"
 #include "shell/forms/input_number_form.h"
-#include "shell/forms/kabe_change_form.h"
 #include "shell/forms/kai_copy_form.h"
 #include "shell/forms/kaiten_set_form.h"
 #include "shell/forms/point_move_form.h"
@@ -169,17 +168,6 @@ TEST(PointMoveForm, MovesByTheDistanceInTheDirection) {
     form.OkButton()->click();
     EXPECT_EQ(mover.moves.size(), 4u);
     EXPECT_TRUE(form.isVisible());
-}
-
-TEST(KabeChangeForm, BoxesTakeDigitsOnly) {
-    shell_forms_test::App();
-    shell::KabeChangeForm form;
-    for (int i = 0; i < 3; ++i) {
-        Type(form.Text(i), "1.5-0%");
-        EXPECT_EQ(form.Text(i)->text(), "150") << i;
-    }
-    form.show();
-    EXPECT_TRUE(MatchesPicture(form, "kabe_change_form.png"));
 }
 
 }  // namespace

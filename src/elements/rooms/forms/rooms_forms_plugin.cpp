@@ -7,11 +7,13 @@
 #include "editor/editor.h"
 #include "editor/room_services.h"
 #include "elements/rooms/forms/heya_zokusei_menu.h"
+#include "elements/rooms/forms/keisan_form.h"
 #include "elements/rooms/forms/room_attr_form.h"
 #include "elements/rooms/forms/room_connect_dlg_form.h"
 #include "elements/rooms/forms/room_name_form.h"
 #include "elements/rooms/forms/room_palette_window.h"
 #include "elements/rooms/forms/texture_chooser.h"
+#include "elements/rooms/keisan_command.h"
 #include "elements/rooms/room_attr_change.h"
 #include "elements/rooms/room_palette_commands.h"
 #include "elements/rooms/room_popup_commands.h"
@@ -139,6 +141,17 @@ void HeyaZokuseiItem(editor::Editor& e) {
                          e.plugins->Keep<RoomFormsPlace>().owner);
 }
 
+// "部屋帖数計算式の設定" on the formulas the run lent.
+void JyousuSetteiItem(editor::Editor& e) {
+    summary::FormulaTables* formulas = e.plugins->Lent<summary::FormulaTables>();
+    if (formulas == nullptr) return;
+    QWidget* owner = e.plugins->Keep<RoomFormsPlace>().owner;
+    mnuJyousuSettei_Click(e.app, *formulas,
+                          [formulas, owner](const std::string& text, std::string_view mode) {
+                              return RunKeisanForm(*formulas, text, mode, owner);
+                          });
+}
+
 }  // namespace
 
 void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidget* owner) {
@@ -150,6 +163,7 @@ void RegisterForms(editor::Plugins& plugins, platform::PaletteDock* dock, QWidge
     plugins.AddWindowStep(AttachPalette);
     plugins.AddCommand(std::string(kHeyaZokuseiItem), HeyaZokuseiItem);
     plugins.AddCommand(std::string(kChangeRoomAttr), ChangeRoomAttrItem);
+    plugins.AddCommand(editor::keys::kMnuJyousuSettei, JyousuSetteiItem);
     // An open palette shows the categories of the set the settings name now.
     plugins.AddSettingsStep([](editor::Editor& e, const editor::EnvironmentBefore&) {
         RoomPaletteWindow* palette = RoomPaletteWindowOf(*e.plugins);

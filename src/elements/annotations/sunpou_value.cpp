@@ -1,11 +1,14 @@
-#include "shell/sunpou_value.h"
+#include "elements/annotations/sunpou_value.h"
 
+#include <memory>
+
+#include "editor/editor.h"
 #include "editor/selection/hit_tests.h"
 #include "model/floor_levels.h"
 
-namespace shell {
+namespace annotations {
 
-bool ChangeSunpouValue(model::Plan& plan, model::FloorIndex floor, NumberDialog& dialog) {
+bool ChangeSunpouValue(model::Plan& plan, model::FloorIndex floor, editor::NumberDialog& dialog) {
     const model::ElementIndex e =
         editor::GetFirstSelectedOfKind(plan, model::KaiToRoomLayer(floor), model::KindSunpou);
     if (e == model::kNoElement) return false;
@@ -17,4 +20,10 @@ bool ChangeSunpouValue(model::Plan& plan, model::FloorIndex floor, NumberDialog&
     return true;
 }
 
-}  // namespace shell
+void CmdChangeSunpouValue(editor::Editor& e) {
+    if (e.dialogs == nullptr) return;
+    const std::unique_ptr<editor::NumberDialog> dialog = e.dialogs->NewNumberDialog();
+    if (dialog && ChangeSunpouValue(e.plan, e.CurKai, *dialog)) editor::DrawZumen(e);
+}
+
+}  // namespace annotations

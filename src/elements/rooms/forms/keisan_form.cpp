@@ -1,4 +1,4 @@
-#include "shell/forms/keisan_form.h"
+#include "elements/rooms/forms/keisan_form.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,13 +9,20 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "elements/rooms/keisan_command.h"
 #include "platform/forms/form_font.h"
-#include "shell/forms/twips.h"
-#include "shell/keisan_command.h"
 #include "summary/formula_symbols.h"
 
-namespace shell {
+namespace rooms {
 namespace {
+
+// The layout in twips, 15 to the pixel.
+int KeisanTwips(int twips) {
+    return twips / 15;
+}
+void PlaceKeisan(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(KeisanTwips(left), KeisanTwips(top), KeisanTwips(width), KeisanTwips(height));
+}
 
 struct KeisanCategory {
     const char* caption;
@@ -33,12 +40,12 @@ KeisanForm::KeisanForm(const summary::FormulaTables& tables, QWidget* parent)
     setObjectName("KeisanForm");
     setWindowTitle("計算式エディタ");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(Twips(6720), Twips(3930));
+    setFixedSize(KeisanTwips(6720), KeisanTwips(3930));
     auto* frame = new QGroupBox(this);
-    PlaceTwips(frame, 0, 0, 6705, 3165);
+    PlaceKeisan(frame, 0, 0, 6705, 3165);
     for (size_t i = 0; i < kKeisanCategories.size(); ++i) {
         auto* option = new QRadioButton(kKeisanCategories[i].caption, frame);
-        PlaceTwips(option, 90, 180 + static_cast<int>(i) * 360, 705, 255);
+        PlaceKeisan(option, 90, 180 + static_cast<int>(i) * 360, 705, 255);
         categories_[i] = option;
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) FillSymbols(kKeisanCategories[i].tag);
@@ -47,30 +54,30 @@ KeisanForm::KeisanForm(const summary::FormulaTables& tables, QWidget* parent)
     tree_ = new QTreeWidget(frame);
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);
-    PlaceTwips(tree_, 840, 150, 2565, 2595);
+    PlaceKeisan(tree_, 840, 150, 2565, 2595);
     signature_ = new QLabel(frame);
     signature_->setFrameShape(QFrame::Box);
-    PlaceTwips(signature_, 3450, 150, 3165, 255);
+    PlaceKeisan(signature_, 3450, 150, 3165, 255);
     description_ = new QPlainTextEdit(frame);
     description_->setReadOnly(true);
     description_->setFont(platform::FormFont("ＭＳ ゴシック", 9));
-    PlaceTwips(description_, 3450, 420, 3165, 2325);
+    PlaceKeisan(description_, 3450, 420, 3165, 2325);
     constexpr std::array<int, 12> lefts = {390,  750,  1110, 1470, 1830, 2190,
                                            2550, 2910, 3270, 3630, 3990, 4350};
     for (size_t i = 0; i < kKeisanOperators.size(); ++i) {
         auto* button = new QPushButton(kKeisanOperators[i], frame);
-        PlaceTwips(button, lefts[i], 2790, 345, 315);
+        PlaceKeisan(button, lefts[i], 2790, 345, 315);
         operators_[i] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { Insert(kKeisanOperators[i]); });
     }
     clear_ = new QPushButton("クリア", frame);
-    PlaceTwips(clear_, 5670, 2790, 735, 315);
+    PlaceKeisan(clear_, 5670, 2790, 735, 315);
     formula_ = new QLineEdit(this);
-    PlaceTwips(formula_, 0, 3180, 6705, 315);
+    PlaceKeisan(formula_, 0, 3180, 6705, 315);
     okButton_ = new QPushButton("OK", this);
-    PlaceTwips(okButton_, 4350, 3540, 1065, 345);
+    PlaceKeisan(okButton_, 4350, 3540, 1065, 345);
     cancelButton_ = new QPushButton("ｷｬﾝｾﾙ", this);
-    PlaceTwips(cancelButton_, 5550, 3540, 1065, 345);
+    PlaceKeisan(cancelButton_, 5550, 3540, 1065, 345);
 
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         SymbolClicked(item->data(0, Qt::UserRole).toString().toStdString());
@@ -146,4 +153,4 @@ std::optional<std::string> RunKeisanForm(const summary::FormulaTables& tables, c
     return form.GetText();
 }
 
-}  // namespace shell
+}  // namespace rooms

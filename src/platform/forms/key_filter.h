@@ -4,9 +4,9 @@
 #include <QObject>
 #include <functional>
 
-#include "shell/dialog_keys.h"
+#include "platform/key_action.h"
 
-namespace shell {
+namespace platform {
 
 class KeyFilter : public QObject {
   public:
@@ -23,4 +23,4 @@ class KeyFilter : public QObject {
 // Installs a filter with the rule on the box.
 void FilterKeys(QObject* box, std::function<KeyAction(char32_t)> rule);
 
-}  // namespace shell
+}  // namespace platform

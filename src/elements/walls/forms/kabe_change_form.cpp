@@ -1,4 +1,4 @@
-#include "shell/forms/kabe_change_form.h"
+#include "elements/walls/forms/kabe_change_form.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,9 +8,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/forms/key_filter.h"
+#include "platform/forms/key_filter.h"
 
-namespace shell {
+namespace walls {
+
+platform::KeyAction KabeChangeKey(char32_t c) {
+    // The digits and their full-width forms.
+    const bool digit = (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19);
+    if (c <= 32 || digit) return platform::KeyAction::Accept;
+    if (c == '-' || c == '.') return platform::KeyAction::Discard;
+    return platform::KeyAction::DiscardWithBeep;
+}
 
 KabeChangeForm::KabeChangeForm(QWidget* parent) : QDialog(parent) {
     setObjectName("KabeChangeForm");
@@ -20,7 +28,7 @@ KabeChangeForm::KabeChangeForm(QWidget* parent) : QDialog(parent) {
         text_[i] = new QLineEdit(this);
         text_[i]->setObjectName(QString("Text1_%1").arg(i));
         text_[i]->setAlignment(Qt::AlignRight);
-        FilterKeys(text_[i], KabeChangeKey);
+        platform::FilterKeys(text_[i], KabeChangeKey);
     }
     auto* frame = new QGroupBox("設定する面積の求め方", this);
     auto* grid = new QGridLayout(frame);
@@ -39,4 +47,4 @@ KabeChangeForm::KabeChangeForm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(length);
 }
 
-}  // namespace shell
+}  // namespace walls

@@ -1,6 +1,6 @@
 // The estimate link against a fake estimate program: a local server "QUOTRA" in the socket folder that
 // records the requests and answers from a script.
-#include "shell/estimate_link.h"
+#include "peers/estimate_link.h"
 
 #include <gtest/gtest.h>
 
@@ -59,16 +59,16 @@ struct EstimateLinkRig {
     TempDir dir;
     ScriptedPrompt prompt;
     bool running = true;
-    shell::EstimateLink link{prompt, dir.path(), [this] { return running; }};
+    peers::EstimateLink link{prompt, dir.path(), [this] { return running; }};
 };
 
 TEST(EstimateLink, NumbersRequestsFromOneAndAfter31999AgainFromOne) {
     testing_support::GuiApp app;
     EstimateLinkRig l;
     FakeEstimateProgram program(l.dir.path(), AnswerDone);
-    EXPECT_TRUE(shell::SendReadCommandToMitumori(l.link));
+    EXPECT_TRUE(peers::SendReadCommandToMitumori(l.link));
     l.link.EstimateRequestCounter = 31999;
-    EXPECT_TRUE(shell::SendReadCommandToMitumori(l.link));
+    EXPECT_TRUE(peers::SendReadCommandToMitumori(l.link));
     EXPECT_EQ(program.requests, (std::vector<std::string>{"R1", "R1"}));
     EXPECT_TRUE(l.prompt.shown.empty());
 }
@@ -92,7 +92,7 @@ TEST(EstimateLink, TakesOnlyTheAnswerOfItsOwnNumber) {
         l.link.EstimateRequestCounter = 4;
         l.link.timeoutMs = 500;
         FakeEstimateProgram program(l.dir.path(), [&c](const std::string&) { return std::string(c.answer); });
-        EXPECT_EQ(shell::SendReadCommandToMitumori(l.link), c.result) << c.answer;
+        EXPECT_EQ(peers::SendReadCommandToMitumori(l.link), c.result) << c.answer;
         EXPECT_EQ(program.requests, std::vector<std::string>{"R5"});
         std::vector<std::string> shown;
         for (const auto& m : l.prompt.shown) shown.push_back(m.text);
@@ -107,7 +107,7 @@ TEST(EstimateLink, WithoutTheProgramRunningOneAttemptAndNoAnswer) {
         l.running = false;
         std::unique_ptr<FakeEstimateProgram> program;
         if (listening) program = std::make_unique<FakeEstimateProgram>(l.dir.path(), AnswerDone);
-        EXPECT_FALSE(shell::SendReadCommandToMitumori(l.link));
+        EXPECT_FALSE(peers::SendReadCommandToMitumori(l.link));
         for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (program) {
             EXPECT_EQ(program->connections, 1);
@@ -127,7 +127,7 @@ TEST(EstimateLink, ASilentProgramEndsAtTheLinksTime) {
         if (listening)
             program =
                 std::make_unique<FakeEstimateProgram>(l.dir.path(), [](const std::string&) { return ""; });
-        EXPECT_FALSE(shell::SendReadCommandToMitumori(l.link));
+        EXPECT_FALSE(peers::SendReadCommandToMitumori(l.link));
         ASSERT_EQ(l.prompt.shown.size(), 1u);
         EXPECT_EQ(l.prompt.shown[0].text, "見積書が応答しません。");
     }

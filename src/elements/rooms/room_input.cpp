@@ -1,17 +1,18 @@
-#include "shell/room_input.h"
+#include "elements/rooms/room_input.h"
 
 #include <optional>
 #include <string>
 
 #include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
+#include "editor/editor.h"
+#include "editor/plugins.h"
+#include "editor/room_services.h"
 
-namespace shell {
+namespace rooms {
 namespace {
 
 using enum editor::EditorState;
-
-constexpr int kRoomRibbon = 0;
 
 // The palette's mode as a state; none for kDelkabeMode, which runs its own (empty) command instead.
 std::optional<editor::EditorState> RoomStateOf(const std::optional<std::string>& mode) {
@@ -26,17 +27,15 @@ std::optional<editor::EditorState> RoomStateOf(const std::optional<std::string>&
 
 }  // namespace
 
-void CmdInputRoom(PlanWindow& w) {
-    editor::Editor& e = w.editor;
-    e.view.ResetPalette(editor::keys::kInputRoom);
-    w.view.ShowModeRibbonDown(kRoomRibbon);
-    const std::optional<editor::EditorState> state = RoomStateOf(w.roomPalette.GetMode());
+void CmdInputRoom(editor::Editor& e) {
+    editor::RoomPaletteModes& modes = e.plugins->Keep<editor::RoomPaletteModes>();
+    const std::optional<editor::EditorState> state = RoomStateOf(modes.GetMode());
     if (!state) return;
     editor::EnterState(e, {*state});
-    w.roomPalette.SetMode("");
+    modes.SetMode("");
     e.windows.Dock(editor::SideWindow::RoomSelectForm);
     e.windows.Palette(editor::SideWindow::RoomSelectForm).Show();
-    DrawZumen(w);
+    editor::DrawZumen(e);
 }
 
-}  // namespace shell
+}  // namespace rooms

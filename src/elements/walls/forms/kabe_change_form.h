@@ -3,9 +3,15 @@
 // No command opens it; its boxes take digits only.
 #include <QDialog>
 
+#include "platform/key_action.h"
+
 class QLineEdit;
 
-namespace shell {
+namespace walls {
+
+// The boxes' rule: control characters and the blank pass, a minus sign and a point are dropped
+// quietly, other non-digits with a beep.
+platform::KeyAction KabeChangeKey(char32_t c);
 
 class KabeChangeForm : public QDialog {
     Q_OBJECT
@@ -19,4 +25,4 @@ class KabeChangeForm : public QDialog {
     QLineEdit* text_[3];
 };
 
-}  // namespace shell
+}  // namespace walls

@@ -1,9 +1,9 @@
-#include "shell/forms/key_filter.h"
+#include "platform/forms/key_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace shell {
+namespace platform {
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
@@ -33,4 +33,4 @@ void FilterKeys(QObject* box, std::function<KeyAction(char32_t)> rule) {
     box->installEventFilter(new KeyFilter(std::move(rule), box));
 }
 
-}  // namespace shell
+}  // namespace platform

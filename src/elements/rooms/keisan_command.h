@@ -8,16 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/editor_run.h"
+#include "model/app.h"
+#include "summary/formula_tables.h"
 
-namespace shell {
+namespace rooms {
 
 // Shows the formula editor on the text with the mode prefix; the edited text after "OK", none after
 // "ｷｬﾝｾﾙ".
 using KeisanEditorRun =
     std::function<std::optional<std::string>(const std::string& text, std::string_view mode)>;
 
-void mnuJyousuSettei_Click(EditorRun& run, const KeisanEditorRun& showEditor);
+void mnuJyousuSettei_Click(model::App& app, summary::FormulaTables& formulas,
+                           const KeisanEditorRun& showEditor);
 
 // The symbols (table indices, in table order) whose category is the mode prefix or "e", followed by
 // the category tag.
@@ -26,4 +28,4 @@ std::vector<int16_t> OfferedFormulaSymbols(const summary::FormulaTables& t, std:
 // The name, with "(parameters)" when it has parameters.
 std::string FormulaSignature(std::string_view name, std::string_view parameters);
 
-}  // namespace shell
+}  // namespace rooms

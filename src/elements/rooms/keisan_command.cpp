@@ -1,37 +1,38 @@
-#include "shell/keisan_command.h"
+#include "elements/rooms/keisan_command.h"
 
+#include "elements/rooms/rooms_log.h"
 #include "model/ini_helpers.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
-#include "shell/shell_log.h"
 #include "summary/formula_parser.h"
 #include "summary/formula_symbols.h"
 
-namespace shell {
+namespace rooms {
 namespace {
 
 constexpr std::string_view kJyousuMode = "r";
 
 }  // namespace
 
-void mnuJyousuSettei_Click(EditorRun& run, const KeisanEditorRun& showEditor) {
-    const std::filesystem::path ini = platform::FindNoCase(run.app.dataFolder / "heimen.ini");
+void mnuJyousuSettei_Click(model::App& app, summary::FormulaTables& formulas,
+                           const KeisanEditorRun& showEditor) {
+    const std::filesystem::path ini = platform::FindNoCase(app.dataFolder / "heimen.ini");
     std::string formula = model::ReadIniString("PROGRAM", "jyousuu", "", ini);
     for (;;) {
         const std::optional<std::string> edited = showEditor(formula, kJyousuMode);
         if (!edited) return;
         formula = *edited;
-        if (summary::CheckFormulaText(run.formulas, formula)) {
-            run.formulas.JyousuFormula = formula;
+        if (summary::CheckFormulaText(formulas, formula)) {
+            formulas.JyousuFormula = formula;
             if (const platform::Status written = platform::IniSet(ini, "PROGRAM", "jyousuu", formula);
                 !written)
                 platform::LogRefusal(LogCategory(), "mat-count formula", written.error());
             return;
         }
-        if (run.app.prompt.Message("式に誤りがあります。修正しますか？", platform::PromptIcon::None,
-                                   platform::PromptButtons::OkCancel) != platform::PromptAnswer::Ok) {
-            run.app.prompt.Message("式の修正をキャンセルしました。", platform::PromptIcon::None);
+        if (app.prompt.Message("式に誤りがあります。修正しますか？", platform::PromptIcon::None,
+                               platform::PromptButtons::OkCancel) != platform::PromptAnswer::Ok) {
+            app.prompt.Message("式の修正をキャンセルしました。", platform::PromptIcon::None);
             return;
         }
     }
@@ -54,4 +55,4 @@ std::string FormulaSignature(std::string_view name, std::string_view parameters)
     return std::string(name) + "(" + std::string(parameters) + ")";
 }
 
-}  // namespace shell
+}  // namespace rooms

@@ -13,7 +13,7 @@
 #include "platform/prompt.h"
 #include "platform/result.h"
 
-namespace shell {
+namespace peers {
 
 struct EstimateLink {
     EstimateLink(platform::Prompt& prompt, std::filesystem::path folder, std::function<bool()> running)
@@ -39,4 +39,4 @@ platform::Status SendMessageToMitumori(EstimateLink& link, QLocalSocket& socket,
 // to the user). Not answered: "見積書が応答しません。" and false.
 bool SendReadCommandToMitumori(EstimateLink& link);
 
-}  // namespace shell
+}  // namespace peers

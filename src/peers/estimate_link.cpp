@@ -1,4 +1,4 @@
-#include "shell/estimate_link.h"
+#include "peers/estimate_link.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,7 +7,7 @@
 
 #include "platform/text_codec.h"
 
-namespace shell {
+namespace peers {
 namespace {
 
 constexpr int kAttemptWaitMs = 10;
@@ -86,4 +86,4 @@ bool SendReadCommandToMitumori(EstimateLink& link) {
     return false;
 }
 
-}  // namespace shell
+}  // namespace peers

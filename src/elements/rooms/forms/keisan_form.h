@@ -16,7 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
-namespace shell {
+namespace rooms {
 
 class KeisanForm : public QDialog {
     Q_OBJECT
@@ -68,4 +68,4 @@ class KeisanForm : public QDialog {
 std::optional<std::string> RunKeisanForm(const summary::FormulaTables& tables, const std::string& text,
                                          std::string_view mode, QWidget* parent);
 
-}  // namespace shell
+}  // namespace rooms
