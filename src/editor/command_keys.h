@@ -62,7 +62,7 @@ inline constexpr std::string_view kInputMode = "input";
 inline constexpr std::string_view kInputTategu = "kInputTategu";
 inline constexpr std::string_view kModifyTategu = "ModifyTategu";
 
-// Registered or answered by elements/fixtures/.
+// Registered or answered by elements/placed_parts/.
 inline constexpr std::string_view kCmdGaikouBoxInput = "CmdGaikouBoxInput";
 inline constexpr std::string_view kGaikou = "kGaikou";
 inline constexpr std::string_view kInitBihinCatalog = "InitBihinCatalog";
