@@ -111,6 +111,9 @@ inline constexpr std::string_view kMnuPrinterConf_Click = "mnuPrinterConf_Click"
 // Registered or answered by sheet/editor/.
 inline constexpr std::string_view kPreview = "kPreview";
 
+// Registered or answered by threed/scene_assembly/: the perspective build, which kPers runs.
+inline constexpr std::string_view kMake3DScene = "Make3DScene";
+
 // Answered by underlay/: the underlay editor's start commands.
 inline constexpr std::string_view kShitaeLoad = "Load";
 inline constexpr std::string_view kShitaeScan = "Scan";

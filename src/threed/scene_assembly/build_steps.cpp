@@ -3,12 +3,13 @@
 #include <exception>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "editor/plugins.h"
-#include "elements/stairs/kaidan_3d.h"
 #include "model/element_chain.h"
+#include "model/floor_height_at.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
@@ -97,8 +98,8 @@ void BuildWallLine(BuildRun& run, model::FloorIndex floor, model::ElementIndex i
                 BuildTesuriPanel(env, p, q, model::GetKaiFloorLevel(plan, floor), kabe->Height);
             } else if (run.variant.tesuri == Floor1Tesuri::FromFloorSurface) {
                 model::ElementIndex room;
-                const int32_t base = stairs::GetYukaHeightAt(plan, model::Midpoint(p, q),
-                                                             model::KaiToRoomLayer(floor), floor, room);
+                const int32_t base = model::GetYukaHeightAt(plan, model::Midpoint(p, q),
+                                                            model::KaiToRoomLayer(floor), floor, room);
                 BuildTesuriPanel(env, p, q, base, kabe->Height);
             } else {
                 BuildTesuriPanel(env, p, q, 0, model::GetKaiFloorLevel(plan, model::kFloor1) + kabe->Height);
@@ -124,13 +125,28 @@ void Progress(BuildRun& run, int16_t k) {
     if (run.progress) run.progress(k);
 }
 
+// The kinds' rows of the stage in their order; the first that fails or throws ends the build, named.
+platform::Status RunSceneRows(BuildRun& run, model::SceneStage stage) {
+    for (const editor::SceneBuildRow* row : run.e.plugins->SceneBuildsOf(stage)) {
+        platform::Status built;
+        try {
+            built = row->build(run.e, run.builds);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(row->name + ": " + failure.what());
+        }
+        if (!built.ok()) return platform::Error(row->name + ": " + built.error().message);
+    }
+    return {};
+}
+
 }  // namespace
 
-void PrepareScene(BuildRun& run) {
+platform::Status PrepareScene(BuildRun& run) {
     run.scene.Reset3DScene();
-    static_cast<void>(editor::RunPlugged(run.e, "RemakeAllYaneFor3D"));
-    static_cast<void>(editor::RunPlugged(run.e, "AutoTesuriFor3D"));
+    KEST_TRY(RunSceneRows(run, model::SceneStage::RoofsRemade));
+    KEST_TRY(RunSceneRows(run, model::SceneStage::HandrailsPlaced));
     model::PurgeTextureMarks(run.e.plan);
+    return {};
 }
 
 // Each model face (its Link the roof face whose record holds the plane) under that face as its source;
@@ -217,16 +233,16 @@ void BuildFloorWalls(BuildRun& run, model::FloorIndex floor) {
     }
 }
 
-void BuildRoofAttachments(BuildRun& run) {
-    static_cast<void>(editor::RunPlugged(run.e, "MakeYaneParts3DAll"));
+platform::Status BuildRoofAttachments(BuildRun& run) {
+    return RunSceneRows(run, model::SceneStage::RoofAttachments);
 }
 
 void BuildRidgeCapsStep(BuildRun& run) {
     BuildMuneCaps(WallEnv(run));
 }
 
-void BuildStairs(BuildRun& run) {
-    static_cast<void>(editor::RunPlugged(run.e, "MakeKaidan3DAll"));
+platform::Status BuildStairs(BuildRun& run) {
+    return RunSceneRows(run, model::SceneStage::Stairs);
 }
 
 void BuildExterior(BuildRun& run) {
@@ -269,7 +285,7 @@ platform::Status RunBuildSteps(BuildRun& run) {
     run.openings = &openings;
     run.parts = &reading;
     try {
-        PrepareScene(run);
+        KEST_TRY(PrepareScene(run));
         BuildRoofFaces(run);
         Progress(run, 1);
         BuildRoofSideWalls(run);
@@ -286,10 +302,10 @@ platform::Status RunBuildSteps(BuildRun& run) {
             BuildFloorWalls(run, floor);
             Progress(run, static_cast<int16_t>(6 + floor.value()));
         }
-        BuildRoofAttachments(run);
+        KEST_TRY(BuildRoofAttachments(run));
         Progress(run, 10);
         BuildRidgeCapsStep(run);
-        BuildStairs(run);
+        KEST_TRY(BuildStairs(run));
         BuildExterior(run);
         Progress(run, run.variant.progressMaximum);
         LayGround(run);

@@ -23,7 +23,7 @@ inline constexpr int16_t kVerandaTextureSlot = 21;  // "ベランダ"
 struct BuildRun {
     editor::Editor& e;
     Scene& scene;
-    SceneBuilds& builds;  // lent to the registry as model::SceneBuilder while the build runs
+    SceneBuilds& builds;  // the scene the kinds' rows build into
     TextureLoader& textures;
     const BuildVariant& variant;
     // Progress point k: 1 to 10, then the variant's progressMaximum before the ground.
@@ -35,8 +35,9 @@ struct BuildRun {
     PartReading* parts = nullptr;
 };
 
-// Empties the scene, rebuilds the roofs, places the automatic handrails and purges the texture marks.
-void PrepareScene(BuildRun& run);
+// Empties the scene, runs the rows that rebuild the roofs and place the automatic handrails, and purges
+// the texture marks.
+platform::Status PrepareScene(BuildRun& run);
 void BuildRoofFaces(BuildRun& run);
 void BuildRoofSideWalls(BuildRun& run);
 void BuildPorches(BuildRun& run);
@@ -44,16 +45,17 @@ void BuildPorches(BuildRun& run);
 void BuildBalconies(BuildRun& run, model::FloorIndex floor);
 void BuildFoundation(BuildRun& run);
 void BuildFloorWalls(BuildRun& run, model::FloorIndex floor);
-void BuildRoofAttachments(BuildRun& run);
+// The rows of the parts on the roof faces, then those of the stairs.
+platform::Status BuildRoofAttachments(BuildRun& run);
 void BuildRidgeCapsStep(BuildRun& run);
-void BuildStairs(BuildRun& run);
+platform::Status BuildStairs(BuildRun& run);
 void BuildExterior(BuildRun& run);
 void LayGround(BuildRun& run);
 // The fitting faces cut out of the wall faces, where the variant asks for it and -abo is not set.
 platform::Status CutFittings(BuildRun& run);
 
-// Steps 1 to 15 but the display: every step with its progress point, then Model3DReady. A step that
-// throws or fails ends the build there with its reason; Model3DReady stays 0.
+// Steps 1 to 15 but the display: every step with its progress point, then Model3DReady. A step or row
+// that throws or fails ends the build there with its reason (a row's names it); Model3DReady stays 0.
 platform::Status RunBuildSteps(BuildRun& run);
 
 }  // namespace threed::build

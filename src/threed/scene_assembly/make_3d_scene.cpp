@@ -4,7 +4,7 @@
 #include "editor/services/wait_window.h"
 #include "platform/prompt.h"
 #include "threed/scene_assembly/build_steps.h"
-#include "threed/scene_assembly/lent_scene.h"
+#include "threed/scene_assembly/scene_assembly_log.h"
 
 namespace threed::build {
 
@@ -52,12 +52,13 @@ void Make3DScene(editor::Editor& e, BuildHome& home) {
         SavedPointer pointer(e.view, variant.busy);
         OpenWait wait(e.plugins->Lent<editor::WaitWindow>(), variant.progressMaximum);
         Scene& scene = home.SceneOf(e.plan);
-        LentScene lent(*e.plugins, home.Builder());
         BuildRun run{
             e, scene, home.Builder(), home.Textures(), variant, [&wait](int16_t k) { wait.SetValue(k); }};
         built = RunBuildSteps(run);
     }
-    if (!built.ok()) e.app.prompt.Message(kBuildStoppedMessage, platform::PromptIcon::Error);
+    if (built.ok()) return;
+    LogStoppedBuild(built.error());
+    e.app.prompt.Message(kBuildStoppedMessage, platform::PromptIcon::Error);
 }
 
 }  // namespace threed::build

@@ -9,7 +9,7 @@ inline constexpr const char* kBuildMessage = "３次元データ作成中．．�
 inline constexpr const char* kBuildStoppedMessage = "エラーにより中断しました。";
 
 // The scene of the plan built anew. A failure closes the wait window, puts the pointer back, leaves
-// Model3DReady 0 and tells the user.
+// Model3DReady 0, logs its reason and tells the user.
 void Make3DScene(editor::Editor& e, BuildHome& home);
 
 }  // namespace threed::build

@@ -6,7 +6,7 @@
 
 #include "editor/editor_view.h"
 #include "threed/scene_assembly/build_steps.h"
-#include "threed/scene_assembly/lent_scene.h"
+#include "threed/scene_assembly/scene_assembly_log.h"
 
 namespace threed::build {
 
@@ -67,7 +67,6 @@ void TDClass::Make3DAllData() {
     platform::Status built;
     {
         Scene& scene = home_.SceneOf(e_.plan);
-        LentScene lent(*e_.plugins, home_.Builder());
         BuildRun run{e_,
                      scene,
                      home_.Builder(),
@@ -78,6 +77,7 @@ void TDClass::Make3DAllData() {
     }
     e_.view.SetPointer(saved);
     bool success = built.ok();
+    if (!success) LogStoppedBuild(built.error());
     if (listener_ != nullptr) listener_->Done(success);
 }
 

@@ -1,5 +1,6 @@
 #include "threed/scene_assembly/threed_plugin.h"
 
+#include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/plugins.h"
 #include "editor/services/builder_hand_over.h"
@@ -16,7 +17,7 @@ void Register(editor::Plugins& plugins) {
     BuildHome& home = plugins.Keep<BuildHome>();
     PlanTextures& textures = plugins.Keep<PlanTextures>();
     home.Bind(&plugins.Keep<SceneHome>(), nullptr);
-    plugins.AddCommand("Make3DScene", [&home, &textures](editor::Editor& e) {
+    plugins.AddCommand(editor::keys::kMake3DScene, [&home, &textures](editor::Editor& e) {
         // The loader exists once the start-up settings bound the plan's textures.
         home.Bind(&e.plugins->Keep<SceneHome>(), textures.Loader());
         Make3DScene(e, home);

@@ -1,7 +1,7 @@
 #pragma once
-// The 3-D model build's entry point: the perspective build registered as "Make3DScene", into the run's
-// scene, which it lends the elements' 3-D steps as model::SceneBuilder while it builds; and the
-// whole-model builder and the elevations' renderer that output asks for.
+// The 3-D model build's entry point: the perspective build registered as editor::keys::kMake3DScene,
+// into the run's scene, which the kinds' rows of the registry build into (editor::SceneBuildRow); and
+// the whole-model builder and the elevations' renderer that output asks for.
 namespace editor {
 class Plugins;
 }

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
+#include "editor/plugins.h"
 #include "editor/services/wait_window.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
+#include "model/scene_builder.h"
 #include "model/textures/texture_marks.h"
+#include "platform/result.h"
 #include "support/slot_number_textures.h"
 #include "threed/scene_assembly/build_home.h"
 
@@ -95,10 +98,14 @@ struct BuildFixture : editor_testing::EditorFixture {
         }
         return found;
     }
-    // A builder that fails: the stairs' step throws.
-    void FailingStairs() {
-        plugins.AddCommand("MakeKaidan3DAll",
-                           [](editor::Editor&) { throw std::runtime_error("stairs failed"); });
+    // A row of the stairs' stage that fails: it answers an error, or a builder under it throws.
+    enum class Failure { Answers, Throws };
+    void FailingStairs(Failure how = Failure::Answers) {
+        plugins.AddSceneBuild({model::SceneStage::Stairs, "stairs",
+                               [how](editor::Editor&, model::SceneBuilder&) -> platform::Status {
+                                   if (how == Failure::Throws) throw std::runtime_error("stairs failed");
+                                   return platform::Error("stairs failed");
+                               }});
     }
 
     testing_support::SlotNumberTextures textures;

@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_fixture.h"
 #include "model/floor_levels.h"
 #include "model/indices.h"
+#include "model/scene_builder.h"
+#include "platform/log.h"
 #include "threed/model/fitting_cut.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/roof_planes.h"
@@ -123,20 +126,78 @@ TEST(BuildSteps, TheSheetBuildSkipsWallsInsideTheOutline) {
     }
 }
 
+// A row that answers an error and one whose builder throws stop the build alike; the log names the row.
 TEST(BuildSteps, AFailedPerspectiveBuildTellsTheUser) {
+    using Failure = BuildFixture::Failure;
+    for (const auto& [how, logged] :
+         {std::pair{Failure::Answers, "3-D build stopped: stairs: stairs failed"},
+          std::pair{Failure::Throws, "3-D build stopped: 3-D build: stairs: stairs failed"}}) {
+        SCOPED_TRACE(logged);
+        BuildFixture f;
+        f.view.pointer = editor::PointerShape::Cross;
+        f.FailingStairs(how);
+        platform::LogCapture log;
+        threed::build::Make3DScene(f.editor, f.home);
+        EXPECT_FALSE(f.wait.open);
+        ASSERT_FALSE(f.wait.log.empty());
+        EXPECT_EQ(f.wait.log.front(), std::string("open ") + threed::build::kBuildMessage + " 11");
+        EXPECT_EQ(f.wait.log.back(), "close");
+        EXPECT_EQ(f.view.pointer, editor::PointerShape::Cross);
+        EXPECT_EQ(f.plan.wide.Model3DReady, 0);
+        ASSERT_EQ(f.prompt.shown.size(), 1u);
+        EXPECT_EQ(f.prompt.shown[0].text, threed::build::kBuildStoppedMessage);
+        EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Error);
+        EXPECT_NE(log.Text().find(logged), std::string::npos) << log.Text();
+    }
+}
+
+// The kinds' rows run at their stages, between the progress points the wait window counts, into the
+// build's own scene: roofs, then handrails before the first point, roof parts before point 10, stairs
+// after it; rows of one stage in the order registered.
+TEST(BuildSteps, TheKindsRowsRunAtTheirStagesIntoTheBuildsScene) {
     BuildFixture f;
-    f.view.pointer = editor::PointerShape::Cross;
-    f.FailingStairs();
+    using model::SceneStage;
+    const std::pair<SceneStage, std::string> rows[] = {
+        {SceneStage::Stairs, "stairs"},         {SceneStage::HandrailsPlaced, "handrails"},
+        {SceneStage::RoofAttachments, "parts"}, {SceneStage::RoofsRemade, "roofs"},
+        {SceneStage::Stairs, "more stairs"},
+    };
+    std::vector<int32_t> planes;
+    for (const auto& [stage, name] : rows) {
+        f.plugins.AddSceneBuild(
+            {stage, name, [&f, &planes, name = name](editor::Editor&, model::SceneBuilder& scene) {
+                 f.wait.log.push_back(name);
+                 planes.push_back(scene.AddTrianglePlane({{{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}}}, 0));
+                 return platform::Status{};
+             }});
+    }
     threed::build::Make3DScene(f.editor, f.home);
-    EXPECT_FALSE(f.wait.open);
-    ASSERT_FALSE(f.wait.log.empty());
-    EXPECT_EQ(f.wait.log.front(), std::string("open ") + threed::build::kBuildMessage + " 11");
-    EXPECT_EQ(f.wait.log.back(), "close");
-    EXPECT_EQ(f.view.pointer, editor::PointerShape::Cross);
-    EXPECT_EQ(f.plan.wide.Model3DReady, 0);
-    ASSERT_EQ(f.prompt.shown.size(), 1u);
-    EXPECT_EQ(f.prompt.shown[0].text, threed::build::kBuildStoppedMessage);
-    EXPECT_EQ(f.prompt.shown[0].icon, platform::PromptIcon::Error);
+    const std::vector<std::string> expected{std::string("open ") + threed::build::kBuildMessage + " 11",
+                                            "roofs",
+                                            "handrails",
+                                            "1",
+                                            "2",
+                                            "3",
+                                            "4",
+                                            "5",
+                                            "6",
+                                            "7",
+                                            "8",
+                                            "9",
+                                            "parts",
+                                            "10",
+                                            "stairs",
+                                            "more stairs",
+                                            "11",
+                                            "close"};
+    EXPECT_EQ(f.wait.log, expected);
+    threed::Scene& scene = f.home.SceneOf(f.plan);
+    ASSERT_EQ(planes.size(), 5u);
+    for (const int32_t plane : planes) {
+        ASSERT_GE(plane, 0);
+        ASSERT_LT(plane, scene.PlaneCount);
+    }
+    EXPECT_NE(f.plan.wide.Model3DReady, 0);
 }
 
 TEST(BuildSteps, APerspectiveBuildCountsElevenOnTheWaitWindow) {
@@ -158,7 +219,6 @@ TEST(BuildSteps, APerspectiveBuildCountsElevenOnTheWaitWindow) {
     EXPECT_EQ(f.wait.log, expected);
     EXPECT_NE(f.plan.wide.Model3DReady, 0);
     EXPECT_TRUE(f.prompt.shown.empty());
-    EXPECT_EQ(f.plugins.Lent<model::SceneBuilder>(), nullptr);
 }
 
 // With -abo the faces of fittings are not cut out of the walls.

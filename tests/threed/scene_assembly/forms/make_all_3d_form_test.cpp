@@ -8,7 +8,10 @@
 #include <stdexcept>
 
 #include "editor/editor_fixture.h"
+#include "editor/plugins.h"
 #include "model/change_stamps.h"
+#include "model/scene_builder.h"
+#include "platform/result.h"
 #include "print/output_model.h"
 #include "support/slot_number_textures.h"
 #include "support/widget_app.h"
@@ -46,8 +49,10 @@ TEST(MakeAll3DForm, ABuildFillsTheBarAndAFailedOneSaysSo) {
     for (const bool fails : {false, true}) {
         FormFixture f;
         if (fails)
-            f.plugins.AddCommand("MakeKaidan3DAll",
-                                 [](editor::Editor&) { throw std::runtime_error("stairs"); });
+            f.plugins.AddSceneBuild({model::SceneStage::Stairs, "stairs",
+                                     [](editor::Editor&, model::SceneBuilder&) -> platform::Status {
+                                         throw std::runtime_error("stairs");
+                                     }});
         threed::build::MakeAll3DForm form(f.editor, f.home);
         form.SetMessage("sheet");
         form.GaikanOnly();
