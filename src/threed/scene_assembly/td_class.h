@@ -33,7 +33,6 @@ class TDClass final : public print::OutputBuilder {
     // A text that is neither a number nor a Boolean word does not convert; the flag stays.
     platform::Status SetHouseOnly(const LooseValue& value);
     void ThrowEventProgress(int16_t step);
-    void MakeNaikan() {}
     bool IsExistNaikan() const { return home_.NaikanExists; }
     bool GaikanOnly = false;
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "editor/plugins.h"
 #include "platform/prompt.h"
 #include "print/output_model.h"
 #include "print/print_figure_source.h"
@@ -104,10 +105,6 @@ void MakeAll3DForm::Progress(int16_t& percent) {
 
 void MakeAll3DForm::Done(bool& success) {
     if (!success) e_.app.prompt.Message(kBuildStoppedMessage, platform::PromptIcon::Error);
-}
-
-std::unique_ptr<MakeAll3DForm> MakeAll3DWindow(editor::Editor& e) {
-    return std::make_unique<MakeAll3DForm>(e, e.plugins->Keep<BuildHome>());
 }
 
 }  // namespace threed::build

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "editor/plugins.h"
 #include "threed/scene_assembly/build_home.h"
 #include "threed/scene_assembly/td_class.h"
 
@@ -47,8 +46,5 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     QString message_;
     bool exteriorOnly_ = false;
 };
-
-// The progress window over the registry's build home; a caller that wants it makes it here.
-std::unique_ptr<MakeAll3DForm> MakeAll3DWindow(editor::Editor& e);
 
 }  // namespace threed::build
