@@ -1,6 +1,6 @@
 #pragma once
-// What the builds keep for the run: the scene of the open plan with its builder, the texture loader
-// they load through, and the program-wide flag of an interior model.
+// What the builds keep for the run: the scene of the open plan with its builder and the texture loader
+// they load through.
 #include <memory>
 
 #include "model/plan.h"
@@ -36,8 +36,6 @@ class BuildHome {
     // The builder of the scene SceneOf gave last.
     SceneBuilds& Builder() { return builds_->builds; }
     TextureLoader& Textures() { return textures_ != nullptr ? *textures_ : none_; }
-
-    bool NaikanExists = false;
 
   private:
     struct Builds {

@@ -21,7 +21,6 @@ struct BuildVariant {
     bool waitWindow;            // the wait window, else the events Begin, Progress and Done
     int16_t progressMaximum;    // the wait window's maximum (the events count in eighteenths)
     editor::PointerShape busy;  // the pointer while it builds
-    bool clearsNaikan;          // NaikanExists cleared at the start
     int16_t roofFacePoints;     // the model-roof faces taken have at least this many points
     BalconyTexture balcony;
     bool outlinesFirst;     // a floor's outlines in a walk of their own before its wall lines
@@ -34,10 +33,10 @@ struct BuildVariant {
 };
 
 inline constexpr std::array<BuildVariant, 2> kBuildVariants{{
-    {BuildEntry::Scene, true, 11, editor::PointerShape::Wait, false, 3, BalconyTexture::ByBand, true, false,
+    {BuildEntry::Scene, true, 11, editor::PointerShape::Wait, 3, BalconyTexture::ByBand, true, false,
      Floor1Tesuri::FromFloorSurface, true, false, false, false},
-    {BuildEntry::AllData, false, 18, editor::PointerShape::Wait, true, 1, BalconyTexture::Veranda, false,
-     true, Floor1Tesuri::FromGround, false, true, true, true},
+    {BuildEntry::AllData, false, 18, editor::PointerShape::Wait, 1, BalconyTexture::Veranda, false, true,
+     Floor1Tesuri::FromGround, false, true, true, true},
 }};
 
 constexpr const BuildVariant& VariantOf(BuildEntry entry) {

@@ -1,10 +1,9 @@
-// The whole-model build's events and its loose properties.
+// The whole-model build's events.
 #include "threed/scene_assembly/td_class.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "build_fixture.h"
@@ -21,20 +20,6 @@ class RecordingEvents final : public threed::build::TDClassEvents {
     std::vector<std::string> log;
 };
 
-TEST(TDClass, HouseOnlyConvertsLooseValues) {
-    BuildFixture f;
-    threed::build::TDClass td(f.editor, f.home);
-    EXPECT_FALSE(std::get<bool>(td.HouseOnly()));
-    EXPECT_FALSE(td.SetHouseOnly(std::string("x")).ok());
-    EXPECT_FALSE(std::get<bool>(td.HouseOnly()));
-    EXPECT_TRUE(td.SetHouseOnly(int32_t{2}).ok());
-    EXPECT_TRUE(std::get<bool>(td.HouseOnly()));
-    EXPECT_TRUE(td.SetHouseOnly(std::string("False")).ok());
-    EXPECT_FALSE(std::get<bool>(td.HouseOnly()));
-    EXPECT_TRUE(td.SetHouseOnly(std::string("-1")).ok());
-    EXPECT_TRUE(std::get<bool>(td.HouseOnly()));
-}
-
 TEST(TDClass, ThrowEventProgressCountsInEighteenths) {
     BuildFixture f;
     threed::build::TDClass td(f.editor, f.home);
@@ -49,11 +34,9 @@ TEST(TDClass, ABuildRaisesBeginTheProgressAndDone) {
     threed::build::TDClass td(f.editor, f.home);
     RecordingEvents events;
     td.SetListener(&events);
-    EXPECT_FALSE(td.IsExistNaikan());
     td.Make3DAllData();
     EXPECT_EQ(events.log, (std::vector<std::string>{"begin", "6", "11", "17", "22", "28", "33", "39", "44",
                                                     "50", "56", "100", "done"}));
-    EXPECT_FALSE(td.IsExistNaikan());
     EXPECT_TRUE(f.wait.log.empty());
 }
 
@@ -69,7 +52,6 @@ TEST(TDClass, AFailingBuildEndsWithDoneFalse) {
                                                     "50", "56", "failed"}));
     EXPECT_EQ(f.view.pointer, editor::PointerShape::Cross);
     EXPECT_EQ(f.plan.wide.Model3DReady, 0);
-    EXPECT_FALSE(td.IsExistNaikan());
 }
 
 }  // namespace

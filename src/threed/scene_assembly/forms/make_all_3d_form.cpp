@@ -60,7 +60,6 @@ MakeAll3DForm::MakeAll3DForm(editor::Editor& e, BuildHome& home)
     // Loaded: nothing else takes input until it goes.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this) w->setEnabled(false);
-    exteriorOnly_ = false;
     SetMessage(QString::fromUtf8(kBuildMessage));
 }
 
@@ -79,7 +78,6 @@ void MakeAll3DForm::MakeAllData() {
     g3D = std::make_shared<TDClass>(e_, home_);
     g3D->SetListener(this);
     print::SetPrintTDClass(output, g3D);
-    g3D->GaikanOnly = exteriorOnly_;
     print::FreshnessHost host;
     host.setBusy = [this](bool busy) {
         e_.view.SetPointer(busy ? editor::PointerShape::Wait : editor::PointerShape::Default);

@@ -27,7 +27,6 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     void SetMessage(const QString& message);
     // The model rebuilt for output when the plan changed since the last check or no scene exists.
     void MakeAllData();
-    void GaikanOnly() { exteriorOnly_ = true; }
 
     // g3D's events.
     void Begin() override;
@@ -44,7 +43,6 @@ class MakeAll3DForm final : public QWidget, public TDClassEvents {
     editor::Editor& e_;
     BuildHome& home_;
     QString message_;
-    bool exteriorOnly_ = false;
 };
 
 }  // namespace threed::build

@@ -55,7 +55,6 @@ TEST(MakeAll3DForm, ABuildFillsTheBarAndAFailedOneSaysSo) {
                                      }});
         threed::build::MakeAll3DForm form(f.editor, f.home);
         form.SetMessage("sheet");
-        form.GaikanOnly();
         form.MakeAllData();
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.Label1->text(), "sheet");
