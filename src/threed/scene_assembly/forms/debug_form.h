@@ -33,7 +33,6 @@ class DebugForm : public QDialog {
     QPushButton* Button(const char* name) const;  // Command1 .. Command6, Command2_0, Command2_1
     QLineEdit* ScaleBox() const { return scale_; }
     QTableView* Grid() const { return grid_; }
-    QLabel* Picture() const { return picture_; }
     // The grid's row event: the browser for the row's texture.
     void ChooseRow(int row);
 

@@ -46,7 +46,6 @@ class ViewSetteiForm : public QDialog {
     QLabel* SliderLabel(int i) const { return labels_[static_cast<size_t>(i)]; }  // 明, 暗, 強, 弱
     QPushButton* TestButton() const { return testButton_; }
     QPushButton* OkButton() const { return okButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
