@@ -19,10 +19,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "elements/fixtures/bihin_catalog.h"
-#include "elements/fixtures/fixture_data.h"
-#include "elements/fixtures/fixture_painters.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/bihin_catalog.h"
+#include "elements/placed_parts/fixture_data.h"
+#include "elements/placed_parts/fixture_painters.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "model/app.h"
 #include "model/env_settings.h"
 #include "model/floor_levels.h"

@@ -17,8 +17,6 @@
 #include "model/textures/texture_marks.h"
 #include "platform/canvas_painter.h"
 #include "support/boost_geometry.h"
-#include "threed/build/build_home.h"
-#include "threed/build/make_3d_scene.h"
 #include "threed/model/fitting_cut.h"
 #include "threed/model/scene_builds.h"
 #include "threed/model/texture_mark_apply.h"
@@ -27,6 +25,8 @@
 #include "threed/render/rastel_binding.h"
 #include "threed/render/render_target.h"
 #include "threed/render/renderer.h"
+#include "threed/scene_assembly/build_home.h"
+#include "threed/scene_assembly/make_3d_scene.h"
 
 namespace {
 

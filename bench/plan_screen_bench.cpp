@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "editor/plugins.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "model/app.h"
 #include "model/element_store.h"
 #include "model/env_settings.h"

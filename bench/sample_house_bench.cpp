@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "llvmpipe_faces.h"
 #include "model/plan_file/plan_file.h"
 #include "model/sheet_layer_slots.h"
@@ -53,13 +53,13 @@
 #include "sheet/editor/sheet_window_fixture.h"
 #include "sheet/engine/sheet_books.h"
 #include "shell/subsystems.h"
-#include "threed/build/build_home.h"
-#include "threed/build/make_3d_scene.h"
-#include "threed/build/output_elevations.h"
 #include "threed/plan_textures.h"
 #include "threed/render/rastel_binding.h"
 #include "threed/render/render_target.h"
 #include "threed/render/renderer.h"
+#include "threed/scene_assembly/build_home.h"
+#include "threed/scene_assembly/make_3d_scene.h"
+#include "threed/scene_assembly/output_elevations.h"
 #include "threed/scene_home.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "elements/fixtures/forms/thumbnail_control.h"
-#include "elements/fixtures/forms/thumbnail_layout.h"
+#include "elements/placed_parts/forms/thumbnail_control.h"
+#include "elements/placed_parts/forms/thumbnail_layout.h"
 #include "model/geometry/geometry_types.h"
 #include "model/pen_stack.h"
 #include "model/plan.h"

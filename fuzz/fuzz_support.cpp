@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "platform/check.h"
 #include "platform/settings_store.h"
 #include "shell/subsystems.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "editor/plugins.h"
-#include "elements/fixtures/bihin_symbols.h"
+#include "elements/placed_parts/bihin_symbols.h"
 #include "fuzz_harness.h"
 #include "fuzz_support.h"
 #include "model/app.h"

@@ -63,7 +63,7 @@ inline constexpr std::string_view kInputMode = "input";
 inline constexpr std::string_view kInputTategu = "kInputTategu";
 inline constexpr std::string_view kModifyTategu = "ModifyTategu";
 
-// Registered or answered by elements/fixtures/.
+// Registered or answered by elements/placed_parts/.
 inline constexpr std::string_view kCmdGaikouBoxInput = "CmdGaikouBoxInput";
 inline constexpr std::string_view kGaikou = "kGaikou";
 inline constexpr std::string_view kInitBihinCatalog = "InitBihinCatalog";
@@ -112,6 +112,9 @@ inline constexpr std::string_view kMnuPrinterConf_Click = "mnuPrinterConf_Click"
 
 // Registered or answered by sheet/editor/.
 inline constexpr std::string_view kPreview = "kPreview";
+
+// Registered or answered by threed/scene_assembly/: the perspective build, which kPers runs.
+inline constexpr std::string_view kMake3DScene = "Make3DScene";
 
 // Registered or answered by underlay/: the Edit menu's items, the underlay editor's start commands.
 inline constexpr std::string_view kMnuEdit_Shitaes_0 = "mnuEdit_Shitaes_0";

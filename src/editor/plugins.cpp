@@ -160,6 +160,17 @@ const KindBehaviour& Plugins::BehaviourOf(model::ElementKind kind) const {
     return found == kindBehaviours_.end() ? defaults : found->second;
 }
 
+void Plugins::AddSceneBuild(SceneBuildRow row) {
+    sceneBuilds_.push_back(std::move(row));
+}
+
+std::vector<const SceneBuildRow*> Plugins::SceneBuildsOf(model::SceneStage stage) const {
+    std::vector<const SceneBuildRow*> rows;
+    for (const SceneBuildRow& row : sceneBuilds_)
+        if (row.stage == stage) rows.push_back(&row);
+    return rows;
+}
+
 void Plugins::AddPlanPainters(PainterLayer layer) {
     KEST_CHECK(planPainters_.empty());
     painterLayers_.push_back(std::move(layer));

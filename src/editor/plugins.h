@@ -17,9 +17,11 @@
 #include "editor/side_windows.h"
 #include "editor/subsystem_services.h"
 #include "model/element_kind.h"
+#include "model/scene_builder.h"
 #include "planview/kind_painters.h"
 #include "planview/plan_painters.h"
 #include "planview/plan_redraw.h"
+#include "platform/result.h"
 
 namespace model {
 struct App;
@@ -70,6 +72,14 @@ struct PopupItemRow {
     std::string name;
     std::string caption;
     std::function<void(Editor& e)> run;
+};
+
+// A kind's part of the 3-D build: at its stage it builds its faces into the scene the build lends, or
+// readies the plan for them. A failure ends the build, which names the row.
+struct SceneBuildRow {
+    model::SceneStage stage;
+    std::string name;
+    std::function<platform::Status(Editor& e, model::SceneBuilder& scene)> build;
 };
 
 // A palette or side window of a subsystem: shown while the editor is in one of its states.
@@ -183,6 +193,7 @@ class Plugins {
     SubsystemServices& Services() { return services_; }
     // The row of what the kind does in the editor's walks, filled by the subsystem owning the kind.
     void SetKindBehaviour(model::ElementKind kind, KindBehaviour row);
+    void AddSceneBuild(SceneBuildRow row);
 
     const PressArm* FindPress(EditorState state) const;
     const MoveEcho* FindEcho(EditorState state) const;
@@ -209,6 +220,8 @@ class Plugins {
     const SubsystemServices& Services() const { return services_; }
     // The kind's row; for a kind nobody filled, the row of defaults.
     const KindBehaviour& BehaviourOf(model::ElementKind kind) const;
+    // The 3-D build's rows of the stage, in registration order.
+    std::vector<const SceneBuildRow*> SceneBuildsOf(model::SceneStage stage) const;
     // The program's plan painters, made from the registered families on the first call, once the run's
     // settings are read; a member no family draws draws nothing.
     planview::PlanPainters& PlanPainters(const model::App& app);
@@ -261,6 +274,7 @@ class Plugins {
     std::vector<std::unique_ptr<planview::RedrawServices>> redrawServices_;
     SubsystemServices services_;
     std::map<model::ElementKind, KindBehaviour> kindBehaviours_;
+    std::vector<SceneBuildRow> sceneBuilds_;
     std::map<std::type_index, std::shared_ptr<void>> kept_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the builders of the 3-D model (stairs, roof parts) ask of the 3-D scene store and its texture
 // marks: textures, faces from listed points, and the part serials that key each face's texture mark.
-// The 3-D model build lends the store's own; tests record the calls.
+// The 3-D model build lends the store's own; tests record the calls. A kind's builder runs as a row of
+// the registry at its stage of the build (editor::SceneBuildRow).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,15 @@
 #include "model/indices.h"
 
 namespace model {
+
+// Where a kind's rows run in the 3-D build, in the build's order; rows of one stage run in the order
+// they were registered.
+enum class SceneStage : int8_t {
+    RoofsRemade,      // first, before the scene has a face: the roofs made again from their bases
+    HandrailsPlaced,  // then the automatic handrails placed on the plan
+    RoofAttachments,  // after every floor's walls: the parts standing on the roof faces
+    Stairs,           // after the ridge caps
+};
 
 // A scene point: plan x, height, plan y, in mm.
 struct ScenePoint {

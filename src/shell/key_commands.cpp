@@ -144,7 +144,7 @@ void PersShow(PlanWindow& w) {
     editor::ClearAllSelect(w.editor);
     w.view.ProcessEvents();
     static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
-    static_cast<void>(editor::RunPlugged(w.editor, "Make3DScene"));
+    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kMake3DScene));
 }
 
 void NaikanShow(PlanWindow& w) {

@@ -3,7 +3,7 @@
 #include "design_summary/design_summary_plugin.h"
 #include "elements/annotations/annotations_plugin.h"
 #include "elements/fittings/fittings_plugin.h"
-#include "elements/fixtures/fixtures_plugin.h"
+#include "elements/placed_parts/fixtures_plugin.h"
 #include "elements/roofs/roofs_plugin.h"
 #include "elements/rooms/rooms_plugin.h"
 #include "elements/stairs/stairs_plugin.h"
@@ -11,7 +11,7 @@
 #include "peers/peers_plugin.h"
 #include "print/print_plugin.h"
 #include "sheet/editor/sheet_editor_plugin.h"
-#include "threed/build/threed_plugin.h"
+#include "threed/scene_assembly/threed_plugin.h"
 #include "threed/threed_plugin.h"
 #include "underlay/underlay_plugin.h"
 

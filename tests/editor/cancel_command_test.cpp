@@ -10,7 +10,7 @@
 #include "editor_fixture.h"
 #include "elements/annotations/plugged_annotations.h"
 #include "elements/fittings/plugged_fittings.h"
-#include "elements/fixtures/plugged_fixtures.h"
+#include "elements/placed_parts/plugged_fixtures.h"
 #include "model/element_builders.h"
 #include "model/element_store.h"
 #include "model/pick_lists.h"

@@ -12,7 +12,7 @@
 #include "editor/redraw/rubber_band.h"
 #include "elements/fittings/fittings_run.h"
 #include "elements/fittings/tategu_maker.h"
-#include "elements/fixtures/plugged_fixtures.h"
+#include "elements/placed_parts/plugged_fixtures.h"
 #include "elements/roofs/roofs_plugin.h"
 #include "elements/rooms/room_presses.h"
 #include "elements/rooms/room_start_palette.h"

@@ -4,7 +4,7 @@
 #include "editor/plugins.h"
 #include "elements/annotations/annotation_kind_rows.h"
 #include "elements/fittings/fitting_kind_rows.h"
-#include "elements/fixtures/fixture_kind_rows.h"
+#include "elements/placed_parts/fixture_kind_rows.h"
 #include "elements/roofs/roof_kind_rows.h"
 #include "elements/rooms/room_kind_rows.h"
 #include "elements/stairs/stairs_kind_rows.h"

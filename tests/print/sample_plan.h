@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "editor/plugins.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "model/app.h"
 #include "model/floor_levels.h"
 #include "model/plan.h"

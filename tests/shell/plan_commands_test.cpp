@@ -11,7 +11,7 @@
 #include "editor/selection/hit_tests.h"
 #include "editor/selection/selection_lists.h"
 #include "editor/selection_fixture.h"
-#include "elements/fixtures/bihin_lookup.h"
+#include "elements/placed_parts/bihin_lookup.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"
 #include "model/pick_lists.h"

@@ -1,7 +1,8 @@
 // Open and save as the plan window does them, twice over: the second save writes the bytes of the
 // first for every plan file checked in under tests/ and data/ with a sheet block of the sheet engine
-// (the others hold the model tests' stand-in, tests/elements/fixtures/plan_round_trip_test.cpp takes them)
-// and for a new plan holding one placed fixture of every catalogue item, on the catalogue the build ships.
+// (the others hold the model tests' stand-in, tests/elements/placed_parts/plan_round_trip_test.cpp takes
+// them) and for a new plan holding one placed fixture of every catalogue item, on the catalogue the build
+// ships.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/fixtures/fixture_data.h"
+#include "elements/placed_parts/fixture_data.h"
 #include "model/element_store.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_records.h"

@@ -7,8 +7,6 @@
 #include "editor/editor.h"
 #include "editor/editor_log.h"
 #include "editor/editor_view.h"
-#include "editor/plugins.h"
-#include "elements/roofs/roof_3d.h"
 #include "elements/roofs/roof_rebuild.h"
 #include "model/app.h"
 
@@ -51,11 +49,6 @@ void RemakeAllYane(editor::Editor& e) {
 void RemakeAllYaneFor3D(editor::Editor& e) {
     const YaneRebuildLog log = RunRemakeAllYane(e);
     for (const std::string& f : log.failures) qCWarning(editor::LogCategory()) << "roof:" << f.c_str();
-}
-
-void MakeYaneParts3DAll(editor::Editor& e) {
-    if (model::SceneBuilder* scene = e.plugins->Lent<model::SceneBuilder>())
-        MakeYaneParts3D(e.plan, {*scene, e.app.aboSwitch});
 }
 
 }  // namespace roofs

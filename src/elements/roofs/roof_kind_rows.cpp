@@ -10,11 +10,15 @@
 #include "editor/transform_matrix.h"
 #include "editor/transform_services.h"
 #include "editor/transforms/transform_points.h"
+#include "elements/roofs/roof_3d.h"
+#include "elements/roofs/roof_commands.h"
+#include "model/app.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
+#include "platform/result.h"
 
 namespace roofs {
 namespace {
@@ -91,6 +95,19 @@ void AddRoofKindRows(editor::Plugins& plugins) {
     editor::KindBehaviour keraba;
     keraba.released = editor::ReleaseBaseSegment;
     plugins.SetKindBehaviour(model::KindKeraba, keraba);
+
+    // The 3-D build: the roofs made again before any face, what fails logged and the rest built; the
+    // dormers, chimneys and roof windows once the walls stand.
+    plugins.AddSceneBuild(
+        {model::SceneStage::RoofsRemade, "roofs", [](editor::Editor& e, model::SceneBuilder&) {
+             RemakeAllYaneFor3D(e);
+             return platform::Status{};
+         }});
+    plugins.AddSceneBuild(
+        {model::SceneStage::RoofAttachments, "roof parts", [](editor::Editor& e, model::SceneBuilder& scene) {
+             MakeYaneParts3D(e.plan, {scene, e.app.aboSwitch});
+             return platform::Status{};
+         }});
 }
 
 }  // namespace roofs

@@ -113,9 +113,6 @@ void Register(editor::Plugins& plugins) {
     // clang 14 (the fuzz build) captures no structured binding.
     for (const auto& command : commands)
         plugins.AddCommand(command.first, [step = command.second](editor::Editor& e) { step(e); });
-    // The steps of the 3-D build: the roof first, the roof parts once its faces are built.
-    plugins.AddCommand("RemakeAllYaneFor3D", [](editor::Editor& e) { RemakeAllYaneFor3D(e); });
-    plugins.AddCommand("MakeYaneParts3DAll", [](editor::Editor& e) { MakeYaneParts3DAll(e); });
 }
 
 }  // namespace roofs

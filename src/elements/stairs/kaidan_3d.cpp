@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/element_chain.h"
+#include "model/floor_height_at.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
@@ -161,28 +162,6 @@ bool HasCorners(const model::PlanElement& el) {
 
 }  // namespace
 
-model::ElementIndex FindRoomAt(const model::Plan& plan, model::Point p, model::LayerIndex layer) {
-    for (model::ElementIndex i : model::LayerElements(plan, layer)) {
-        const model::PlanElement& el = model::ElementAt(plan, i);
-        if (el.Kind() != model::KindRoom) continue;
-        if (model::PointInRegion(model::MakePolygonRegion(model::ElementVertices(el), kStairsWallMargin), p.x,
-                                 p.y))
-            return i;
-    }
-    return model::kNoElement;
-}
-
-int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer,
-                        model::FloorIndex floor, model::ElementIndex& room) {
-    room = FindRoomAt(plan, p, layer);
-    if (room == model::kNoElement) return floor == model::kFloor1 ? 0 : model::GetKaiFloorLevel(plan, floor);
-    const model::PlanElement& el = model::ElementAt(plan, room);
-    const int32_t yuka =
-        plan.records.RoomRecords.Holds(el.KindIndex) ? plan.records.RoomRecords[el.KindIndex].YukaHeight : 0;
-    if ((el.SubType & model::kRoomFlagNoKabe) != 0 && floor == model::kFloor1) return yuka;
-    return model::GetKaiFloorLevel(plan, floor) + yuka;
-}
-
 model::Point GetKaidanStartPoint(const model::Plan& plan, model::ElementIndex part) {
     const model::PlanElement& el = model::ElementAt(plan, part);
     if (!HasCorners(el)) return el.Points.empty() ? model::Point{} : el.Points[0];
@@ -270,7 +249,8 @@ void MakeKaidan3D(const model::Plan& plan, const Kaidan3DEnv& env, model::Elemen
     const model::LayerIndex layer = model::KaiToRoomLayer(floor);
     int32_t start = first->StartHeight;
     model::ElementIndex room;
-    if (start == 0) start = GetYukaHeightAt(plan, GetKaidanStartPoint(plan, firstPart), layer, floor, room);
+    if (start == 0)
+        start = model::GetYukaHeightAt(plan, GetKaidanStartPoint(plan, firstPart), layer, floor, room);
     int32_t end = first->EndHeight;
     if (end == 0) end = model::GetKaiLevel(plan, floor);
     const int32_t h = Round3D(double(end - start) / (stepSum + 1));

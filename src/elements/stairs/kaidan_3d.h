@@ -1,7 +1,7 @@
 #pragma once
 // The 3-D stairs: every chain of stairs parts reaching outside its floor's outline becomes risers,
 // treads, winders on landings, a sloped underside and side walls where the outline leaves the stairs
-// open; and the floor height at a plan point.
+// open.
 #include <cstdint>
 
 #include "model/plan.h"
@@ -37,8 +37,5 @@ void MakeKaidan3D(const model::Plan& plan, const Kaidan3DEnv& env, model::Elemen
                   model::FloorIndex floor);
 void AddKaidanWallBox(model::SceneBuilder& scene, const KaidanWallBox& box, int32_t texture);
 model::Point GetKaidanStartPoint(const model::Plan& plan, model::ElementIndex part);
-int32_t GetYukaHeightAt(const model::Plan& plan, model::Point p, model::LayerIndex layer,
-                        model::FloorIndex floor, model::ElementIndex& room);
-model::ElementIndex FindRoomAt(const model::Plan& plan, model::Point p, model::LayerIndex layer);
 
 }  // namespace stairs

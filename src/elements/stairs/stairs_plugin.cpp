@@ -5,7 +5,6 @@
 #include "editor/command_keys.h"
 #include "editor/editor.h"
 #include "editor/services/stairs_picks.h"
-#include "elements/stairs/kaidan_3d.h"
 #include "elements/stairs/stairs_commands.h"
 #include "elements/stairs/stairs_inputs.h"
 #include "elements/stairs/stairs_kind_rows.h"
@@ -29,11 +28,6 @@ void Register(editor::Plugins& plugins) {
     operations.Attach(&plugins.Keep<StairsRun>(), plugins.Lent<editor::OperationFactory>());
     plugins.Lend<editor::OperationFactory>(&operations);
     plugins.AddCommand(editor::keys::kInputKaidan, CmdInputKaidanPattern);
-    // The step of the 3-D build: the stairs into the scene store the build lends; none builds nothing.
-    plugins.AddCommand("MakeKaidan3DAll", [](editor::Editor& e) {
-        if (model::SceneBuilder* scene = e.plugins->Lent<model::SceneBuilder>())
-            MakeKaidan3DAll(e.plan, {*scene, static_cast<int16_t>(e.app.heimen.KabeWidth / 2)});
-    });
 }
 
 }  // namespace stairs

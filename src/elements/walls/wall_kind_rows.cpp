@@ -3,11 +3,13 @@
 #include "editor/editor.h"
 #include "editor/element_access.h"
 #include "editor/handles/release_walk.h"
+#include "elements/walls/tesuri_auto.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
+#include "model/scene_builder.h"
 
 namespace walls {
 namespace {
@@ -35,6 +37,13 @@ void AddWallKindRows(editor::Plugins& plugins) {
     editor::KindBehaviour kabeatu;
     kabeatu.released = editor::ReleaseBaseSegment;
     plugins.SetKindBehaviour(model::KindKabeatu, kabeatu);
+
+    // The 3-D build: the automatic handrails placed once the roofs are made again, before any face.
+    plugins.AddSceneBuild(
+        {model::SceneStage::HandrailsPlaced, "handrails", [](editor::Editor& e, model::SceneBuilder&) {
+             AutoTesuriFor3D(e);
+             return platform::Status{};
+         }});
 }
 
 }  // namespace walls

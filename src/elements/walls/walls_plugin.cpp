@@ -7,7 +7,6 @@
 #include "editor/services/wall_inputs.h"
 #include "elements/walls/command_keys.h"
 #include "elements/walls/kabe_palette.h"
-#include "elements/walls/tesuri_auto.h"
 #include "elements/walls/wall_commands.h"
 #include "elements/walls/wall_inputs_impl.h"
 #include "elements/walls/wall_kind_rows.h"
@@ -45,7 +44,6 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand(editor::keys::kCmdChangeKabeAttr, CmdChangeKabeAttr);
     plugins.AddCommand(keys::kHasira, CmdInputHasira);
     plugins.AddCommand(editor::keys::kKabeatu, CmdKabeatu);
-    plugins.AddCommand("AutoTesuriFor3D", AutoTesuriFor3D);
     plugins.AddRecordingPalette(
         {editor::SideWindow::KabeSelectForm, [](const editor::RecordingPaletteContext& context) {
              return std::make_unique<editor::RecordingPalette<KabePalette>>(

@@ -8,9 +8,9 @@
 #include "elements/annotations/forms/text_select_form_window.h"
 #include "elements/fittings/forms/tategu_palette_window.h"
 #include "elements/fittings/forms/tategu_set_menu.h"
-#include "elements/fixtures/forms/bihin_palette_window.h"
-#include "elements/fixtures/forms/gaikou_palette_window.h"
-#include "elements/fixtures/forms/texture_select_form.h"
+#include "elements/placed_parts/forms/bihin_palette_window.h"
+#include "elements/placed_parts/forms/gaikou_palette_window.h"
+#include "elements/placed_parts/forms/texture_select_form.h"
 #include "elements/roofs/forms/yane_palette_window.h"
 #include "elements/rooms/forms/rooms_forms_plugin.h"
 #include "elements/stairs/forms/stairs_forms.h"
@@ -18,7 +18,7 @@
 #include "lisp/forms/lisp_forms_plugin.h"
 #include "print/forms/print_forms_plugin.h"
 #include "sheet/editor/forms/sheet_editor_forms_plugin.h"
-#include "threed/build/forms/texture_setting_command.h"
+#include "threed/scene_assembly/forms/texture_setting_command.h"
 #include "underlay/forms/underlay_forms.h"
 
 namespace shell {

@@ -297,11 +297,6 @@ platform::Status SetPlaneTexelSize(Scene& scene, int32_t plane, int32_t sizeU, i
     return {};
 }
 
-TextureMapping GetPlaneTextureMapping(const Scene& scene, int32_t plane) {
-    const Plane3& p = scene.PlaneAt(plane);
-    return {p.TextureOffsetU, p.TextureOffsetV, p.TexelSizeU, p.TexelSizeV};
-}
-
 platform::Status FitPlaneTextureU(Scene& scene, int32_t plane, int32_t extentU) {
     Plane3& p = scene.PlaneAt(plane);
     platform::Result<int32_t> s = Texel(extentU, WidthOf(TextureOf(scene, p.TextureIndex)) - 1, true);

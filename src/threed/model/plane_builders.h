@@ -44,13 +44,6 @@ void RemovePlaneHole(Scene& scene, int32_t parent, int32_t hole);
 platform::Status SetPlaneTextureScale(Scene& scene, int32_t plane, float u, float v);
 // Fixed-point texel sizes; a texture that gives its own size overrides them.
 platform::Status SetPlaneTexelSize(Scene& scene, int32_t plane, int32_t sizeU, int32_t sizeV);
-struct TextureMapping {
-    int32_t offsetU = 0;
-    int32_t offsetV = 0;
-    int32_t texelSizeU = 0;
-    int32_t texelSizeV = 0;
-};
-TextureMapping GetPlaneTextureMapping(const Scene& scene, int32_t plane);
 // The texture once across the extents in mm. A failure changes nothing.
 platform::Status FitPlaneTextureU(Scene& scene, int32_t plane, int32_t extentU);
 platform::Status FitPlaneTextureV(Scene& scene, int32_t plane, int32_t extentV);

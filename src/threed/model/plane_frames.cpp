@@ -104,8 +104,4 @@ TextureOutline GetPlaneTextureOutline(const Scene& scene, int32_t plane) {
     return t;
 }
 
-int32_t GetPlaneVertexCount(const Scene& scene, int32_t plane) {
-    return scene.PlaneAt(plane).CornerCount;
-}
-
 }  // namespace threed

@@ -54,6 +54,5 @@ struct TextureOutline {
 // The texture frame: the projection direction stands for the normal of a projected texture, and a
 // horizontal face takes its H from the texture axis.
 TextureOutline GetPlaneTextureOutline(const Scene& scene, int32_t plane);
-int32_t GetPlaneVertexCount(const Scene& scene, int32_t plane);
 
 }  // namespace threed

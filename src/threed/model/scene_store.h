@@ -3,7 +3,6 @@
 // scene's box. Builders, part file readers and the renderer all work on these tables in place.
 #include <array>
 #include <cstdint>
-#include <random>
 #include <span>
 #include <vector>
 
@@ -145,8 +144,6 @@ class Scene {
     std::vector<Plane3> Planes;  // 0..PlaneCapacity
     int32_t PlaneCount = 0;
     int32_t PlaneCapacity = 0;
-    // Serials for the extra pieces of cut faces; seeded, so that a run repeats itself.
-    std::minstd_rand MarkSerials{1};
 
   private:
     int32_t FindLinear(int32_t x, int32_t y, int32_t z) const;

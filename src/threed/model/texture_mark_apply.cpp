@@ -1,8 +1,8 @@
 #include "threed/model/texture_mark_apply.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -149,10 +149,6 @@ void PutUserMark(Scene& scene, TextureLoader& textures, int16_t m, int32_t plane
 
 }  // namespace
 
-std::array<int32_t, 3> PlaneToMarkFrame(const Scene& scene, int32_t plane, const model::Vertex3& p) {
-    return MarkFrameOf(scene, plane, kFrameIntoThreshold).Of(p);
-}
-
 model::Vertex3 MarkFrameToPlane(const Scene& scene, int32_t plane, int32_t u, int32_t v) {
     const MarkFrame f = MarkFrameOf(scene, plane, kFrameBackThreshold);
     const PlaneAxes& a = f.axes;
@@ -213,16 +209,6 @@ void RecordPlaneTextureMark(Scene& scene, int32_t plane) {
     TakeFaceSettings(scene, plane, axis, mark);
     mark.MarkFlags = static_cast<uint8_t>(mark.MarkFlags & ~model::MarkHoldsDefaults);
     mark.FitMode = PlaneFitMode(scene, plane, 2, true);
-}
-
-int16_t AddTextureMarkNewSerial(Scene& scene, TextureLoader& textures, int16_t source, int16_t kind,
-                                int32_t plane) {
-    std::uniform_int_distribution<int> pick(10000, 32000);
-    int16_t serial = 0;
-    do {
-        serial = static_cast<int16_t>(pick(scene.MarkSerials));
-    } while (model::FindTextureMark(scene.plan(), source, kind, serial) != -1);
-    return ApplyTextureMark(scene, textures, source, kind, serial, plane);
 }
 
 int16_t GetPlaneTextureMark(const Scene& scene, int32_t plane) {

@@ -2,7 +2,6 @@
 // The texture marks at work on the scene: each face a build adds is tied to the mark of its key, which
 // puts the user's texture, offsets, texel sizes and axis back or records the builder's; the user's
 // settings recorded from a face; faces of chosen plan elements hidden or shown.
-#include <array>
 #include <cstdint>
 #include <span>
 
@@ -13,8 +12,8 @@
 
 namespace threed {
 
-// A point in the mark frame: the plane frame with its origin at the face's texture axis origin.
-std::array<int32_t, 3> PlaneToMarkFrame(const Scene& scene, int32_t plane, const model::Vertex3& p);
+// A point of the mark frame (the plane frame with its origin at the face's texture axis origin) placed
+// on the plane.
 model::Vertex3 MarkFrameToPlane(const Scene& scene, int32_t plane, int32_t u, int32_t v);
 
 // Bit 0: the texture is fitted once across the face's v extent, bit 1 across its u extent; within the
@@ -28,9 +27,6 @@ int16_t ApplyTextureMark(Scene& scene, TextureLoader& textures, int16_t source, 
                          int32_t plane);
 // The face's settings become the user's in its mark; a face without a mark records nothing.
 void RecordPlaneTextureMark(Scene& scene, int32_t plane);
-// Applies under a serial of 10000 to 32000 that no mark of the source and kind holds yet.
-int16_t AddTextureMarkNewSerial(Scene& scene, TextureLoader& textures, int16_t source, int16_t kind,
-                                int32_t plane);
 int16_t GetPlaneTextureMark(const Scene& scene, int32_t plane);
 // Hides (or shows) the faces whose marks name an element flagged in selected; never the ground's.
 void UpdateMarkedPlaneVisibility(Scene& scene, std::span<const int16_t> selected, bool show);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "canvas_window.h"
-#include "elements/fixtures/fixtures_run.h"
-#include "elements/fixtures/plugged_fixtures.h"
+#include "elements/placed_parts/fixtures_run.h"
+#include "elements/placed_parts/plugged_fixtures.h"
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
 #include "planview/view_zoom.h"

@@ -176,7 +176,7 @@ TEST(Kaidan3D, TheSceneStoreHoldsTheFacesTheRecordingListsAfterTheSameBuild) {
     stairs_testing::ExpectSceneHolds(scene, f.scene);
 }
 
-TEST(Kaidan3D, TheRegisteredStepBuildsIntoTheSceneTheBuildLendsAndNothingWithoutOne) {
+TEST(Kaidan3D, TheStairsRowBuildsIntoTheSceneTheBuildHandsIt) {
     editor_testing::EditorFixture f;
     model_testing::AddElement(f.plan, model::LayerIndex{7}, model::KindGaisyu,
                               {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}});
@@ -184,11 +184,10 @@ TEST(Kaidan3D, TheRegisteredStepBuildsIntoTheSceneTheBuildLendsAndNothingWithout
                                 {model::LayerIndex{1}, false, false, 910, -1});
     editor::Plugins plugins;
     stairs::Register(plugins);
-    f.editor.plugins = &plugins;
-    EXPECT_TRUE(editor::RunPlugged(f.editor, "MakeKaidan3DAll"));
+    const std::vector<const editor::SceneBuildRow*> rows = plugins.SceneBuildsOf(model::SceneStage::Stairs);
+    ASSERT_EQ(rows.size(), 1u);
     RecordingScene scene;
-    plugins.Lend<model::SceneBuilder>(&scene);
-    EXPECT_TRUE(editor::RunPlugged(f.editor, "MakeKaidan3DAll"));
+    EXPECT_TRUE(rows[0]->build(f.editor, scene).ok());
     EXPECT_FALSE(scene.faces.empty());
 }
 

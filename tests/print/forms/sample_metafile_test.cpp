@@ -18,7 +18,7 @@
 
 #include "editor/plugins.h"
 #include "editor/services/plan_image_export.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "model/app.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry_types.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/plugins.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "model/app.h"
 #include "model/pen_stack.h"
 #include "model/plan.h"

@@ -10,11 +10,11 @@
 #include <QToolBar>
 
 #include "editor/selection/selection.h"
-#include "elements/fixtures/fixtures_run.h"
-#include "elements/fixtures/forms/gaikou_select_form.h"
-#include "elements/fixtures/forms/thumbnail_control.h"
-#include "elements/fixtures/forms/thumbnail_test_files.h"
-#include "elements/fixtures/gaikou_palette.h"
+#include "elements/placed_parts/fixtures_run.h"
+#include "elements/placed_parts/forms/gaikou_select_form.h"
+#include "elements/placed_parts/forms/thumbnail_control.h"
+#include "elements/placed_parts/forms/thumbnail_test_files.h"
+#include "elements/placed_parts/gaikou_palette.h"
 #include "forms_fixture.h"
 #include "model/element_builders.h"
 #include "model/element_chain.h"

@@ -8,7 +8,7 @@
 
 #include "editor/editor.h"
 #include "elements/annotations/forms/hojyo_form.h"
-#include "elements/fixtures/bihin_palette.h"
+#include "elements/placed_parts/bihin_palette.h"
 #include "forms_fixture.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "elements/fixtures/forms/texture_select_form.h"
+#include "elements/placed_parts/forms/texture_select_form.h"
 #include "forms_fixture.h"
 #include "model/textures/texture_marks.h"
 #include "platform/text_codec.h"
 #include "started_editor.h"
-#include "threed/build/forms/set_texture_form.h"
-#include "threed/build/forms/texture_setting_command.h"
+#include "threed/scene_assembly/forms/set_texture_form.h"
+#include "threed/scene_assembly/forms/texture_setting_command.h"
 
 namespace {
 

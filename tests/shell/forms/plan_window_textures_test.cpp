@@ -11,7 +11,7 @@
 
 #include "dialogs_support.h"
 #include "editor/selection/selection.h"
-#include "elements/fixtures/forms/texture_select_form.h"
+#include "elements/placed_parts/forms/texture_select_form.h"
 #include "elements/rooms/forms/room_attr_form.h"
 #include "elements/rooms/room_palette_data.h"
 #include "elements/rooms/room_window_work.h"

@@ -1,9 +1,9 @@
 // A subsystem plugged in from outside the program's folders: its rows registered beside the real
 // ones before the plan window loads, then driven through the real window offscreen: its toolbar
 // command, its palette and the palette's own method, its echo (through a zoom), its press arm, its
-// painter and its transform row for an element kind, and its popup item. Without it its menu item is
-// disabled and its toolbar button runs nothing. Also what the rooms register: the area table written as the
-// plan is read.
+// painter, its transform row and its row of the 3-D build for an element kind, and its popup item. Without it
+// its menu item is disabled and its toolbar button runs nothing. Also what the rooms register: the area table
+// written as the plan is read.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,8 +27,10 @@
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
+#include "model/scene_builder.h"
 #include "platform/canvas_state.h"
 #include "platform/check.h"
+#include "platform/result.h"
 #include "platform/sqlite_db.h"
 #include "started_editor.h"
 #include "summary/engine_db.h"
@@ -56,6 +58,7 @@ struct FakeGesture {
     model::Point echoAt{};
     int popupRuns = 0;
     int transformed = 0;
+    std::vector<int32_t> faces;  // the planes its 3-D row built, one a mark
 };
 
 // The fake's palette as its own commands reach it: through the row it registered.
@@ -108,6 +111,21 @@ void RegisterFake(editor::Plugins& plugins, std::shared_ptr<FakePalette> palette
         ++e.plugins->Keep<FakeGesture>().transformed;
     };
     plugins.SetKindBehaviour(model::KindKabeatu, marks);
+    // Its kind's row of the 3-D build: a face standing on each mark of floor 1, after the stairs.
+    plugins.AddSceneBuild(
+        {model::SceneStage::Stairs, "fake marks", [](editor::Editor& e, model::SceneBuilder& scene) {
+             std::vector<int32_t>& faces = e.plugins->Keep<FakeGesture>().faces;
+             faces.clear();
+             for (const model::ElementIndex i : model::LayerElements(e.plan, model::LayerRoom1)) {
+                 const model::PlanElement& el = e.plan.elements.At(i);
+                 if (el.Kind() != model::KindKabeatu || el.Points.size() < 2) continue;
+                 static_cast<void>(scene.SetPartSource(i));
+                 const model::Point p = el.Points[0], q = el.Points[1];
+                 faces.push_back(
+                     scene.AddTrianglePlane({{{p.x, 0, p.y}, {q.x, 0, q.y}, {p.x, 1000, p.y}}}, 0));
+             }
+             return platform::Status{};
+         }});
     plugins.AddPopupItem({kFakeState, "mnuFakeItem", "偽の項目",
                           [](editor::Editor& e) { ++e.plugins->Keep<FakeGesture>().popupRuns; }});
     plugins.AddPalette({"FakePalette", std::move(palette), {kFakeState}});
@@ -201,6 +219,16 @@ TEST(PluggedSubsystem, RunsItsRowsThroughTheRealWindow) {
     w.zumen().MenuItem("mnuAllSelect")->trigger();
     w.zumen().MenuItem("mnuRevCopyRight")->trigger();
     EXPECT_EQ(w.run.plugins.Keep<FakeGesture>().transformed, marks);
+
+    // The perspective button builds the 3-D model, the fake's row among the kinds': one face a mark of
+    // floor 1, now with the copies.
+    ASSERT_EQ(e.CurKai, model::kFloor1);
+    w.zumen().SSPanelTop_ButtonClick(w.zumen().Button("kPers"));
+    const std::vector<int32_t>& faces = w.run.plugins.Keep<FakeGesture>().faces;
+    EXPECT_EQ(faces.size(), 2u * marks);
+    for (const int32_t face : faces) EXPECT_GE(face, 0);
+    EXPECT_NE(w.run.plan.wide.Model3DReady, 0);
+    EXPECT_TRUE(w.prompt.shown.empty());
 }
 
 TEST(PluggedSubsystem, WithoutItItsItemAndButtonAreDisabledAndTheButtonRunsNothing) {

@@ -128,11 +128,11 @@ TEST(PlaneBuilders, FitsFollowTheirTableOfDivisorsAndRounding) {
                              : c.fit == 1 ? threed::FitPlaneTextureV(f.scene, 4, c.eV)
                                           : threed::FitPlaneTextureUV(f.scene, 4, c.eU, c.eV);
         ASSERT_TRUE(s.ok()) << c.what;
-        const threed::TextureMapping m = threed::GetPlaneTextureMapping(f.scene, 4);
-        EXPECT_EQ(m.texelSizeU, c.texelU) << c.what;
-        EXPECT_EQ(m.texelSizeV, c.texelV) << c.what;
-        EXPECT_EQ(m.offsetU, c.offsetU) << c.what;
-        EXPECT_EQ(m.offsetV, c.offsetV) << c.what;
+        const threed::Plane3& m = f.scene.PlaneAt(4);
+        EXPECT_EQ(m.TexelSizeU, c.texelU) << c.what;
+        EXPECT_EQ(m.TexelSizeV, c.texelV) << c.what;
+        EXPECT_EQ(m.TextureOffsetU, c.offsetU) << c.what;
+        EXPECT_EQ(m.TextureOffsetV, c.offsetV) << c.what;
     }
 }
 
@@ -151,13 +151,13 @@ TEST(PlaneBuilders, FitFailuresAreValuesAndChangeNothing) {
         {"a scale beyond 32 bits", threed::SetPlaneTextureScale(f.scene, 4, 1e6f, 1.0f)},
     };
     for (const Case& c : cases) EXPECT_FALSE(c.status.ok()) << c.what;
-    const threed::TextureMapping m = threed::GetPlaneTextureMapping(f.scene, 4);
-    EXPECT_EQ(m.texelSizeU, threed::kDefaultTexelSize);
-    EXPECT_EQ(m.offsetV, 0);
+    const threed::Plane3& m = f.scene.PlaneAt(4);
+    EXPECT_EQ(m.TexelSizeU, threed::kDefaultTexelSize);
+    EXPECT_EQ(m.TextureOffsetV, 0);
 
     ASSERT_TRUE(threed::SetPlaneTextureScale(f.scene, 4, 2.5f, 2.5f / 32768.0f).ok());
-    EXPECT_EQ(threed::GetPlaneTextureMapping(f.scene, 4).texelSizeU, 81920);
-    EXPECT_EQ(threed::GetPlaneTextureMapping(f.scene, 4).texelSizeV, 2) << "halves round to even";
+    EXPECT_EQ(f.scene.PlaneAt(4).TexelSizeU, 81920);
+    EXPECT_EQ(f.scene.PlaneAt(4).TexelSizeV, 2) << "halves round to even";
 }
 
 TEST(PlaneBuilders, AFittedFaceLaysItsAxisAlongTheLowerEdge) {

@@ -51,7 +51,7 @@ TEST(PlaneFrames, AWallFacingZRunsUAlongXAndVDownAndAHorizontalFaceTakesXOrItsTe
     EXPECT_EQ(shifted.points[2], (PlanePoint{1030, -2040}));
     EXPECT_EQ(shifted.originU, 30);
     EXPECT_EQ(shifted.originV, -40);
-    EXPECT_EQ(threed::GetPlaneVertexCount(scene, w), 4);
+    EXPECT_EQ(scene.PlaneAt(w).CornerCount, 4);
 }
 
 TEST(PlaneFrames, RandomFacesComeBackFromTheirFrameWithinRounding) {

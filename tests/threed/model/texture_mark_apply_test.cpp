@@ -218,22 +218,4 @@ TEST(TextureMarks, HidingReachesTheChosenElementsFacesButNeverTheGround) {
     EXPECT_FALSE(hidden(threed::Scene::PlaneBase + 1));
 }
 
-TEST(TextureMarks, ANewSerialIsOneNoMarkOfTheSourceAndKindHolds) {
-    MarkFixture f;
-    f.Build(0);
-    std::vector<int16_t> serials;
-    for (int n = 0; n < 50; ++n) {
-        const int32_t plane = f.Build(0, false)[0];
-        const int16_t m = threed::AddTextureMarkNewSerial(f.scene, f.textures, 5, 43, plane);
-        ASSERT_GE(m, 0);
-        const int16_t serial = f.Marks().TextureMarks[static_cast<size_t>(m)].PartSerial;
-        EXPECT_GE(serial, 10000);
-        EXPECT_LE(serial, 32000);
-        threed::RecordPlaneTextureMark(f.scene, plane);  // kept by the purges that follow
-        serials.push_back(serial);
-    }
-    std::sort(serials.begin(), serials.end());
-    EXPECT_EQ(std::adjacent_find(serials.begin(), serials.end()), serials.end());
-}
-
 }  // namespace

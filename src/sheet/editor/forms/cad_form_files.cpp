@@ -28,7 +28,7 @@
 
 #include "editor/plugins.h"
 #include "editor/services/builder_hand_over.h"
-#include "elements/fixtures/forms/thumbnail_control.h"
+#include "elements/placed_parts/forms/thumbnail_control.h"
 #include "platform/forms/canvas_widget.h"
 #include "sheet/documents/forms/part_dialog_forms.h"
 #include "sheet/documents/part_files.h"

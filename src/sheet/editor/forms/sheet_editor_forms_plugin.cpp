@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "elements/fixtures/forms/bihin_pattern_editor.h"
+#include "elements/placed_parts/forms/bihin_pattern_editor.h"
 #include "print/elevation_renderer.h"
 #include "sheet/documents/forms/sensyu_form.h"
 #include "sheet/editor/command_keys.h"

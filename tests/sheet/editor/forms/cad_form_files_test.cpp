@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "elements/fixtures/forms/thumbnail_control.h"
-#include "elements/fixtures/forms/thumbnail_layout.h"
+#include "elements/placed_parts/forms/thumbnail_control.h"
+#include "elements/placed_parts/forms/thumbnail_layout.h"
 #include "model/sheet_layer_slots.h"
 #include "platform/forms/canvas_widget.h"
 #include "platform/forms/qt_prompt.h"

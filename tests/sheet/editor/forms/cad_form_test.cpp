@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "editor/plugins.h"
-#include "elements/fixtures/fixture_state.h"
+#include "elements/placed_parts/fixture_state.h"
 #include "model/app.h"
 #include "model/plan.h"
 #include "model/plan_file/plan_file.h"

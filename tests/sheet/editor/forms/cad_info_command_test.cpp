@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "elements/fixtures/forms/bihin_pattern_editor.h"
-#include "elements/fixtures/forms/bihin_settei_form.h"
+#include "elements/placed_parts/forms/bihin_pattern_editor.h"
+#include "elements/placed_parts/forms/bihin_settei_form.h"
 #include "model/sheet_layer_slots.h"
 #include "sheet/documents/forms/cad_info_form.h"
 #include "sheet/documents/forms/sensyu_form.h"

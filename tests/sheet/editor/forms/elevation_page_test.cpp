@@ -29,9 +29,9 @@
 #include "shell/forms/started_editor.h"
 #include "support/run_program.h"
 #include "support/widget_app.h"
-#include "threed/build/build_home.h"
-#include "threed/build/output_elevations.h"
 #include "threed/render/render_hooks.h"
+#include "threed/scene_assembly/build_home.h"
+#include "threed/scene_assembly/output_elevations.h"
 
 namespace {
 
