@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/geometry/geometry_types.h"
-#include "platform/result.h"
 #include "sheet/editor/sheet_change.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_redraw.h"
@@ -445,7 +444,7 @@ void Handle_MouseUp(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     }
     s.DragHandle = -1;
     RemakeSelectMark(pw);
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "handle drag redraw");
 }
 
 }  // namespace sheet_editor

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "model/sheet_store.h"
-#include "platform/result.h"
 #include "sheet/documents/site_figures.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_handles.h"
@@ -231,7 +230,7 @@ std::optional<std::string> GuideEditChanged(SheetPointerWindow& pw, SetbackGuide
     const model::SheetEntryIndex s2 = sheet::FindSheetSubGroup(store, g.OffsetSiteEntry, kSetbackGroup);
     if (s1 != model::kNoSheetEntry && s2 != model::kNoSheetEntry && g.hooks.updateShikichiSetback)
         g.hooks.updateShikichiSetback(s1, s2, distances);
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "setback redraw");
     return std::nullopt;
 }
 

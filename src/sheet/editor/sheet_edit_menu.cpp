@@ -9,7 +9,6 @@
 
 #include "editor/command_keys.h"
 #include "model/sheet_layer_slots.h"
-#include "platform/result.h"
 #include "sheet/documents/text_dialog.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_change.h"
@@ -123,7 +122,7 @@ constexpr std::array kMenuDisplayChecks{
 };
 
 void MenuRedraw(SheetPointerWindow& pw) {
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "edit menu redraw");
 }
 
 void MenuRemade(SheetPointerWindow& pw) {

@@ -38,7 +38,7 @@ void SetFileCaption(SheetFiles& f, const std::string& name) {
 }
 
 void Redraw(SheetFiles& f) {
-    static_cast<void>(AllDraw(f.window()));
+    RedrawOrLog(f.window(), "file redraw");
 }
 
 void MakeWorkPage(SheetFiles& f, model::SheetLayerIndex layer) {

@@ -248,7 +248,7 @@ void Tail(SheetWindow& w, int32_t drawingToolsWidth) {
     w.view.LayOut();
     w.view.RestoreDrawingTools(drawingToolsWidth);
     PageButton(w);
-    if (platform::Status drawn = AllDraw(w); !drawn) LogSheetEditorFailure("mode redraw", drawn.error());
+    RedrawOrLog(w, "mode redraw");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void GoToPage(SheetWindow& w, std::optional<int32_t> target) {
             sheet::ShowSheetLayer(store, w.state.WorkLayer);
             model::SetCurSheetLayer(store, w.state.WorkLayer);
         }
-        LoggedPageStep(AllDraw(w), "page redraw");
+        RedrawOrLog(w, "page redraw");
     }
     PageButton(w);
 }
@@ -72,7 +72,7 @@ void ChangeBook(SheetWindow& w, std::string_view name) {
     SetWorkLayer(w, LayerOfPage(store, book, model::SheetPageIndex{0}));
     LoggedPageStep(ChangeFormStyle(w, store.BookTable.At(book).Mode), "book's mode");
     CadFitNoDisp(w);
-    LoggedPageStep(AllDraw(w), "book redraw");
+    RedrawOrLog(w, "book redraw");
 }
 
 void NextPage(SheetWindow& w) {

@@ -124,7 +124,7 @@ void RibbonDown(SheetPalette& p, int16_t index) {
         case 14:
             if (p.dialogs.options) p.dialogs.options(static_cast<int16_t>(index - 11));
             RaiseOneShot(p, index);
-            ReportPaletteFailure(AllDraw(p.pw.window), "palette redraw");
+            RedrawOrLog(p.pw.window, "palette redraw");
             break;
         case 15:
             p.pw.window.view.Unload();

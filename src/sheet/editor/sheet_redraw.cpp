@@ -161,6 +161,10 @@ PaperOnPage DrawnPaper(SheetWindow& w) {
     return {-l, -t, width - l, height - t};
 }
 
+void RedrawOrLog(SheetWindow& w, std::string_view what) {
+    if (platform::Status drawn = AllDraw(w); !drawn) LogSheetEditorFailure(what, drawn.error());
+}
+
 bool ShowsPaperFrame(int16_t mode) {
     switch (mode) {
         case kModeHeimenPreview:

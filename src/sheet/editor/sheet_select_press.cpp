@@ -24,7 +24,7 @@ model::Point Rounded(float x, float y) {
 }
 
 void Redraw(SheetPointerWindow& pw) {
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "selection redraw");
 }
 
 void CompleteWindow(SheetPointerWindow& pw, const SheetPointerEvent& event) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/result.h"
 #include "sheet/editor/sheet_change.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_redraw.h"
@@ -40,7 +39,7 @@ Record* StyleRecordAt(model::SheetTable<Record>& table, int32_t i) {
 
 void StyleFinish(SheetPointerWindow& pw) {
     RemakeSelectMark(pw);
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "style redraw");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "model/sheet_layer_slots.h"
 #include "platform/font_choice.h"
 #include "sheet/editor/command_keys.h"
-#include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_page_button.h"
 #include "sheet/editor/sheet_pages.h"
 #include "sheet/editor/sheet_print.h"
@@ -245,7 +244,7 @@ void ModifySelectTextFont(SheetWindow& w, const platform::CanvasFont& font, plat
     for (const int32_t i : SelectedTextRecords(w.plan.sheet)) ModifyString(w, i);
     w.view.AllHandleClear();
     w.view.MakePickHandle();
-    platform::Discard(AllDraw(w), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(w, "text font redraw");
 }
 
 }  // namespace sheet_editor

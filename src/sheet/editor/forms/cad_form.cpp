@@ -440,7 +440,7 @@ void CADForm::ResizeControls() {
 }
 
 void CADForm::AllDraw() {
-    Report(sheet_editor::AllDraw(*window_), "redraw");
+    RedrawOrLog(*window_, "redraw");
 }
 
 void CADForm::CadZoom(bool zoomIn) {
