@@ -198,32 +198,32 @@ void SSPanel15_MouseDown(SheetPalette& p, PanelButton button) {
 void SSPanel15_Click(SheetPalette& p) {
     if (p.ColorPanelTag != "left") return;
     SheetWindowState& s = p.pw.state();
-    const std::optional<platform::Color> chosen = p.view.ChooseColour(s.CurFillColor);
+    const std::optional<platform::Color> chosen = p.view.ChooseColour(s.style.CurFillColor);
     if (!chosen) return;
     p.view.SetFillSample(*chosen, true);
-    s.CurFillOn = true;
-    s.CurFillColor = *chosen;
+    s.style.CurFillOn = true;
+    s.style.CurFillColor = *chosen;
     ModifySelectPoly(p.pw);
 }
 
 void mnuFillOn_Click(SheetPalette& p) {
-    p.pw.state().CurFillOn = true;
+    p.pw.state().style.CurFillOn = true;
 }
 
 void mnuFillOff_Click(SheetPalette& p) {
-    p.pw.state().CurFillOn = false;
+    p.pw.state().style.CurFillOn = false;
 }
 
 void SSPanel2_Click(SheetPalette& p) {
     if (!p.dialogs.lineStyle) return;
     SheetWindowState& s = p.pw.state();
     const std::optional<PaletteDialogs::LineStyle> chosen =
-        p.dialogs.lineStyle({s.CurLineColor, s.CurSensyu, s.CurLineWidth});
+        p.dialogs.lineStyle({s.style.CurLineColor, s.style.CurSensyu, s.style.CurLineWidth});
     if (!chosen) return;
-    s.CurLineColor = chosen->colour;
-    s.CurSensyu = chosen->sensyu;
-    s.CurLineWidth = chosen->width;
-    p.pw.view.ModifyLineStyle(s.CurLineColor, s.CurSensyu, s.CurLineWidth);
+    s.style.CurLineColor = chosen->colour;
+    s.style.CurSensyu = chosen->sensyu;
+    s.style.CurLineWidth = chosen->width;
+    p.pw.view.ModifyLineStyle(s.style.CurLineColor, s.style.CurSensyu, s.style.CurLineWidth);
     ModifySelectLine(p.pw);
 }
 

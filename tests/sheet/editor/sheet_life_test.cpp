@@ -91,7 +91,7 @@ struct KeyFixture : sheet_editor_testing::SheetPointerFixture {
 TEST(SheetKeys, EscapeStopsOnceUntilTheWaitPanelShowsAgain) {
     KeyFixture f;
     EXPECT_TRUE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyEscape, f.Context()));
-    EXPECT_TRUE(f.state.WaitCancel);
+    EXPECT_TRUE(f.state.job.WaitCancel);
     EXPECT_EQ(f.view.waitMessage, sheet_editor::kStopping);
     EXPECT_EQ(f.stops, 2);
     const int pumps = f.view.eventPumps;
@@ -101,7 +101,7 @@ TEST(SheetKeys, EscapeStopsOnceUntilTheWaitPanelShowsAgain) {
     EXPECT_EQ(f.view.eventPumps, pumps);
     EXPECT_TRUE(f.view.waitMessage.empty());
     sheet_editor::WaitShow(f.w);
-    EXPECT_FALSE(f.state.WaitCancel);
+    EXPECT_FALSE(f.state.job.WaitCancel);
     sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyEscape, f.Context());
     EXPECT_EQ(f.stops, 4);
 }
@@ -117,7 +117,7 @@ TEST(SheetKeys, LettersCutCopyPasteOnlyInTheSelectStateAndNotWhileTyping) {
           Case{sheet_editor::kStatePolygon, false, false}}) {
         KeyFixture f;
         sheet::SelectSheetElement(f.plan.sheet, f.Line({0, 0}, {1000, 0}), sheet::OnOff::On);
-        f.state.PointerState = c.state;
+        f.state.pointer.PointerState = c.state;
         EXPECT_EQ(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyX, f.Context(c.typing)), c.cuts);
         EXPECT_EQ(f.Count(), c.cuts ? 0 : 1) << c.state << c.typing;
         if (!c.cuts) continue;
@@ -135,20 +135,22 @@ TEST(SheetScaleListLife, AHalfScaleLeavesEntitiesAndDoublesTheLengthShown) {
     const double length = 20 * 1440 / 25.4;
     const auto line = f.Line({1000, 1000}, {1000 + static_cast<int32_t>(std::lround(length)), 1000});
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 50));
-    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.SheetScale, sheet_editor::SizeLabel::Line), "1.00m");
+    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.job.SheetScale, sheet_editor::SizeLabel::Line),
+              "1.00m");
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 100));
-    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.SheetScale, sheet_editor::SizeLabel::Line), "2.00m");
+    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.job.SheetScale, sheet_editor::SizeLabel::Line),
+              "2.00m");
     const model::SheetLine& l = f.plan.sheet.SheetLines.Records[static_cast<size_t>(f.Op(line).EntityIndex)];
     EXPECT_EQ(l.P1, (model::Point{1000, 1000}));
 }
 
 TEST(SheetScaleListLife, ScrollsBeforeTheFirstActivationDoNotRedraw) {
     KeyFixture f;
-    f.state.DrawLock = -1;
+    f.state.job.DrawLock = -1;
     f.view.SetScrollValue(sheet_editor::ScrollAxis::Horizontal, 500);
     EXPECT_EQ(f.view.redraws, 0);
     EXPECT_EQ(f.view.handleClears, 0);
-    f.state.DrawLock = 0;
+    f.state.job.DrawLock = 0;
     f.view.SetScrollValue(sheet_editor::ScrollAxis::Horizontal, 600);
     EXPECT_EQ(f.view.redraws, 1);
 }
@@ -161,13 +163,13 @@ TEST(SheetKeysLife, NDrawsThePolygonBeingEnteredOnceMoreInTheDeveloperModeOnly) 
     for (const bool debug : {false, true}) {
         KeyFixture f;
         f.w.run.DebugMode = debug;
-        f.state.PolyPoints = {{300, 300}, {3000, 300}, {3000, 2400}};
-        f.state.PolyPointCount = 3;
+        f.state.pointer.PolyPoints = {{300, 300}, {3000, 300}, {3000, 2400}};
+        f.state.pointer.PolyPointCount = 3;
         const QImage before = f.view.canvas.Image().copy();
         EXPECT_FALSE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyN, {}));
         EXPECT_EQ(f.view.canvas.Image() != before, debug) << debug;
         // No polygon: nothing drawn.
-        f.state.PolyPointCount = 0;
+        f.state.pointer.PolyPointCount = 0;
         const QImage none = f.view.canvas.Image().copy();
         EXPECT_FALSE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyN, {}));
         EXPECT_EQ(f.view.canvas.Image(), none);
