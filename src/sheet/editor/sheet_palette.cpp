@@ -180,23 +180,15 @@ platform::Status tbrPalette_ButtonClick(SheetPalette& p, std::string_view key, b
 }
 
 void SSPanel15_MouseDown(SheetPalette& p, PanelButton button) {
-    switch (button) {
-        case PanelButton::Left:
-            p.ColorPanelTag = "left";
-            break;
-        case PanelButton::Right:
-            p.ColorPanelTag = "right";
-            p.view.PopupFillMenu();
-            ModifySelectPoly(p.pw);
-            break;
-        case PanelButton::Other:
-            p.ColorPanelTag.clear();
-            break;
+    p.ColorPanelTag = button;
+    if (button == PanelButton::Right) {
+        p.view.PopupFillMenu();
+        ModifySelectPoly(p.pw);
     }
 }
 
 void SSPanel15_Click(SheetPalette& p) {
-    if (p.ColorPanelTag != "left") return;
+    if (p.ColorPanelTag != PanelButton::Left) return;
     SheetWindowState& s = p.pw.state();
     const std::optional<platform::Color> chosen = p.view.ChooseColour(s.style.CurFillColor);
     if (!chosen) return;

@@ -73,15 +73,15 @@ struct PaletteDialogs {
     std::function<void(int16_t tab)> options;
 };
 
+enum class PanelButton { Left, Right, Other };
+
 struct SheetPalette {
     SheetPointerWindow& pw;
     SheetPaletteView& view;
     PaletteDialogs dialogs = {};
-    // The colour panel's last button: "left", "right" or "".
-    std::string ColorPanelTag = {};
+    // The colour panel's last button.
+    PanelButton ColorPanelTag = PanelButton::Other;
 };
-
-enum class PanelButton { Left, Right, Other };
 
 // The colour panel: the mouse-down (the right button pops up the fill menu and applies its choice)
 // and the click that follows (the colour dialog, only after the left button).

@@ -102,7 +102,7 @@ platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform:
     printer.SetFont(font);
     printer.SetBkMode(platform::BkMode::Transparent);
     printer.SetScaleMode(platform::ScaleUnits::Twips);
-    SetPrintClip(w, printer, clip, "Create");
+    SetPrintClip(w, printer, clip, PrintClipMode::Create);
     // A fresh builder for the page's elevation frames, the one registered before given back after.
     const print::FreshBuilderScope builder(w.services.output);
 
@@ -134,16 +134,16 @@ platform::Status PrintPages(SheetWindow& w, print::SheetPrinter& device, model::
             step = PrintPage(w, book, printer, clip);
         }
         if (!step) {
-            SetPrintClip(w, printer, clip, "Delete");
+            SetPrintClip(w, printer, clip, PrintClipMode::Delete);
             job.Abort();
             return step;
         }
         if (i < toPage) {
-            SetPrintClip(w, printer, clip, "Delete");
+            SetPrintClip(w, printer, clip, PrintClipMode::Delete);
             job.NewPage();
         }
     }
-    SetPrintClip(w, printer, clip, "Delete");
+    SetPrintClip(w, printer, clip, PrintClipMode::Delete);
     platform::Status ended = job.End();
     if (!ended) job.Abort();
     return ended;
@@ -184,8 +184,8 @@ void SetupPrinterInfo(SheetWindow& w, bool store) {
     }
 }
 
-void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, std::string_view mode) {
-    if (mode == "Create") {
+void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, PrintClipMode mode) {
+    if (mode == PrintClipMode::Create) {
         const print::PrintableArea area =
             print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
         const std::optional<print::TwipsPerPixel> twips =
@@ -202,7 +202,7 @@ void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, st
         printer.EndPath();
         printer.SelectClipPath(platform::RegionCombine::And);
         clip.selected = true;
-    } else if (mode == "Delete") {
+    } else if (mode == PrintClipMode::Delete) {
         if (!clip.selected) return;
         printer.SelectClipRgn(nullptr);
         clip.selected = false;
