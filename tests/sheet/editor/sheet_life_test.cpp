@@ -29,12 +29,20 @@ struct StoreFixture {
 };
 
 TEST(SheetFigureDisplay, DefaultsWithoutAStore) {
-    const sheet_editor::SheetFigureDisplay d = sheet_editor::ReadSheetFigureDisplay(nullptr, "/nonexistent");
+    sheet::FigureDisplaySettings d;
+    d.FigDispSunpou = -1;
+    d.FigDispToorisin = -1;
+    sheet_editor::ReadSheetFigureDisplay(nullptr, "/nonexistent", d);
     EXPECT_EQ(d.FigDispHeimen, -1);
     EXPECT_EQ(d.FigYokaWhite, 0);
-    EXPECT_EQ(d.FigHeimenScale10, 1000);
-    EXPECT_TRUE(d.FigDispTexture);
-    EXPECT_FALSE(d.FigDispSunpou);
+    EXPECT_NE(d.FigDispTexture, 0);
+    EXPECT_EQ(d.FigDispSunpou, 0);
+    // The options dialog's own.
+    EXPECT_EQ(d.FigDispToorisin, -1);
+    sheet::FigureSettings figures;
+    sheet_editor::ApplySheetFigureDisplay(d, figures);
+    EXPECT_EQ(figures.FigHeimenScale10, 1000);
+    EXPECT_FALSE(figures.FigDispSunpou);
 }
 
 TEST(SheetFigureDisplay, FloorDrawingKindTable) {
@@ -49,9 +57,10 @@ TEST(SheetFigureDisplay, FloorDrawingKindTable) {
         StoreFixture s;
         s.Set("DispYokaWhite", "-1");
         s.Byouga(c.kind);
-        const sheet_editor::SheetFigureDisplay d = sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini);
+        sheet::FigureDisplaySettings d;
+        sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini, d);
         EXPECT_EQ(d.FigYokaWhite, c.yokaWhite) << c.kind;
-        EXPECT_EQ(d.FigDispTexture, c.texture) << c.kind;
+        EXPECT_EQ(d.FigDispTexture != 0, c.texture) << c.kind;
     }
 }
 
@@ -66,12 +75,12 @@ TEST(SheetFigureDisplay, ScalesThatAreNoNumberOrTooLargeKeepTheDefault) {
         s.Set("HeimenSyukusyaku", c.text);
         s.Set("RitumenSyukusyaku", c.text);
         s.Set("DispHasira", "0");
-        const sheet_editor::SheetFigureDisplay d = sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini);
-        EXPECT_EQ(d.FigHeimenScale10, c.scale10) << c.text;
-        EXPECT_EQ(d.FigRitumenScale10, c.scale10) << c.text;
+        sheet::FigureDisplaySettings d;
+        sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini, d);
         sheet::FigureSettings figures;
         sheet_editor::ApplySheetFigureDisplay(d, figures);
-        EXPECT_EQ(figures.FigHeimenScale10, c.scale10);
+        EXPECT_EQ(figures.FigHeimenScale10, c.scale10) << c.text;
+        EXPECT_EQ(figures.FigRitumenScale10, c.scale10) << c.text;
         EXPECT_FALSE(figures.FigDispHasira);
         EXPECT_TRUE(figures.FigYanesen);
     }

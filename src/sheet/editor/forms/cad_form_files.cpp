@@ -75,11 +75,12 @@ std::optional<PictureSize> LibraryItemSize(fixtures::SumbnailControl& source) {
 }  // namespace
 
 void CADForm::WireFiles() {
-    const SheetFigureDisplay display =
-        ReadSheetFigureDisplay(window_->services.settings, programFolder_ / "kestrum.ini");
+    // Read once, into the settings the options dialog edits when the window has them.
+    sheet::FigureDisplaySettings own;
+    sheet::FigureDisplaySettings& display =
+        optionPlugins_ != nullptr ? optionPlugins_->Keep<sheet::FigureDisplaySettings>() : own;
+    ReadSheetFigureDisplay(window_->services.settings, programFolder_ / "kestrum.ini", display);
     ApplySheetFigureDisplay(display, window_->services.print.FigureSettings);
-    if (optionPlugins_ != nullptr)
-        TakeSheetFigureDisplay(display, optionPlugins_->Keep<sheet::FigureDisplaySettings>());
     window_->run.FigYoushiwaku = display.FigYoushiwaku != 0;
     window_->services.options.figYokaWhite = display.FigYokaWhite != 0;
     partForms_ = std::make_unique<sheet::PartDialogForms>(
