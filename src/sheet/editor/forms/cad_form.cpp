@@ -623,15 +623,15 @@ double CADForm::TwipsPerPixelY() const {
 }
 
 int32_t CADForm::ScrollValue(ScrollAxis axis) const {
-    return (axis == ScrollAxis::Horizontal ? sheetPanel_.hScroll1 : sheetPanel_.vScroll1)->value();
+    return sheetPanel_.ScrollBar(axis)->value();
 }
 
 void CADForm::SetScrollValue(ScrollAxis axis, int32_t value) {
-    (axis == ScrollAxis::Horizontal ? sheetPanel_.hScroll1 : sheetPanel_.vScroll1)->setValue(value);
+    sheetPanel_.ScrollBar(axis)->setValue(value);
 }
 
 void CADForm::SetScrollSteps(ScrollAxis axis, int32_t large, int32_t small) {
-    QScrollBar* bar = axis == ScrollAxis::Horizontal ? sheetPanel_.hScroll1 : sheetPanel_.vScroll1;
+    QScrollBar* bar = sheetPanel_.ScrollBar(axis);
     bar->setPageStep(large);
     bar->setSingleStep(small);
 }
@@ -659,22 +659,6 @@ void CADForm::HideSizeLabels() {
     for (QLabel* l : sheetPanel_.label2) l->hide();
 }
 
-QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
-    switch (toolbar) {
-        case SheetToolbar::Main:
-            return frame_.toolbar1;
-        case SheetToolbar::Preview:
-            return frame_.toolbar3;
-        case SheetToolbar::Performance:
-            return frame_.toolbar5;
-        case SheetToolbar::Drawing:
-            return frame_.toolbar2;
-        case SheetToolbar::Palette:
-            return nullptr;
-    }
-    return nullptr;
-}
-
 void CADForm::NoControl(std::string_view key) {
     if (std::find(missingControls_.begin(), missingControls_.end(), key) != missingControls_.end()) return;
     missingControls_.emplace_back(key);
@@ -694,7 +678,7 @@ void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool 
             found = true;
         }
     } else {
-        for (QAction* action : ToolbarOf(toolbar)->actions())
+        for (QAction* action : frame_.Toolbar(toolbar)->actions())
             if (action->objectName() == name) {
                 action->setEnabled(enabled);
                 found = true;
@@ -710,14 +694,14 @@ bool CADForm::ButtonEnabled(SheetToolbar toolbar, std::string_view key) const {
         QAction* button = PaletteButton(key);
         return button != nullptr && button->isEnabled();
     }
-    for (QAction* action : ToolbarOf(toolbar)->actions())
+    for (QAction* action : frame_.Toolbar(toolbar)->actions())
         if (action->objectName() == name) return action->isEnabled();
     return false;
 }
 
 std::vector<std::string> CADForm::ButtonKeys(SheetToolbar toolbar) const {
     std::vector<std::string> keys;
-    if (QToolBar* bar = ToolbarOf(toolbar))
+    if (QToolBar* bar = frame_.Toolbar(toolbar))
         for (QAction* action : bar->actions())
             if (!action->objectName().isEmpty()) keys.push_back(action->objectName().toStdString());
     return keys;

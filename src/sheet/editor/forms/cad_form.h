@@ -196,7 +196,6 @@ class CADForm final : public QMainWindow,
     void SetSeinouButton(int16_t position, std::string_view key, bool shown) override;
     // A palette bar's button by its key.
     QAction* PaletteButton(std::string_view key) const;
-    platform::RibbonButton* Ribbon(int16_t i) const;
     // The panels without a click of their own: presses on them are seen here.
     bool PanelEvent(QObject* watched, QEvent* event);
     void ConnectFigureBars();
@@ -237,7 +236,6 @@ class CADForm final : public QMainWindow,
     void BuildModeBars();
     void BuildPalette();
     void BuildLibraryPane();
-    QToolBar* ToolbarOf(SheetToolbar toolbar) const;
     void ScrollMoved();
     void KeyDown(int key);
     // A main-toolbar or palette button's click, run by its key.

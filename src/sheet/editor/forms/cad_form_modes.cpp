@@ -188,7 +188,7 @@ void CADForm::SetCaption(const std::string& caption) {
 }
 
 void CADForm::SetButtonTip(SheetToolbar toolbar, std::string_view key, const std::string& tip) {
-    QToolBar* bar = ToolbarOf(toolbar);
+    QToolBar* bar = frame_.Toolbar(toolbar);
     if (bar == nullptr) return;
     for (QAction* action : bar->actions())
         if (action->objectName() == QtName(key)) action->setToolTip(QString::fromStdString(tip));

@@ -88,19 +88,19 @@ void CADForm::BuildPalette() {
                 [this, i] { SSRibbon1_MouseMove(*palette_, i); });
         frame_.ribbons[static_cast<size_t>(i)] = ribbon;
     }
-    for (int16_t hidden : {16, 17, 18}) Ribbon(hidden)->hide();
+    for (int16_t hidden : {16, 17, 18}) frame_.Ribbon(hidden)->hide();
     const char* frames[] = {"図形", "文字", "表示", "オプション"};
     std::array<QGroupBox*, 4> frame{};
     for (int i = 0; i < 4; ++i) frame[static_cast<size_t>(i)] = PaletteFrame(frame_.picPalette, i, frames[i]);
     auto* column = new QVBoxLayout(frame_.picPalette);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(kSpacing);
-    for (int16_t i : {0, 1, 2, 3, 4, 5}) column->addWidget(Ribbon(i));
+    for (int16_t i : {0, 1, 2, 3, 4, 5}) column->addWidget(frame_.Ribbon(i));
     auto* figures = new QVBoxLayout(frame[0]);
-    for (int16_t i : {6, 7, 8, 19, 9}) figures->addWidget(Ribbon(i));
+    for (int16_t i : {6, 7, 8, 19, 9}) figures->addWidget(frame_.Ribbon(i));
     column->addWidget(frame[0]);
     auto* texts = new QVBoxLayout(frame[1]);
-    for (int16_t i : {10, 11}) texts->addWidget(Ribbon(i));
+    for (int16_t i : {10, 11}) texts->addWidget(frame_.Ribbon(i));
     const std::vector<ToolButtonRow> align = Toolbar1RowsOf({keys::kHidari, keys::kCyuou, keys::kMigi});
     const std::vector<ToolButtonRow> view =
         Toolbar1RowsOf({keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom});
@@ -121,7 +121,7 @@ void CADForm::BuildPalette() {
         if (i == 0) {
             auto* lineType = new QHBoxLayout;
             lineType->addWidget(label);
-            figures->insertLayout(figures->indexOf(Ribbon(9)), lineType);
+            figures->insertLayout(figures->indexOf(frame_.Ribbon(9)), lineType);
         }
         if (i == 1) display->addWidget(label, 1, 0);
         if (i == 2) display->addWidget(label, 2, 0);
@@ -129,7 +129,7 @@ void CADForm::BuildPalette() {
     }
     column->addWidget(frame[2]);
     auto* options = new QVBoxLayout(frame[3]);
-    for (int16_t i : {12, 13, 14}) options->addWidget(Ribbon(i));
+    for (int16_t i : {12, 13, 14}) options->addWidget(frame_.Ribbon(i));
     column->addWidget(frame[3]);
     for (QGroupBox* box : frame) {
         box->layout()->setContentsMargins(8, 2, 8, 4);
@@ -140,7 +140,7 @@ void CADForm::BuildPalette() {
         bar->setFixedHeight(kRibbonHeight + 4);
     }
     column->addStretch(1);
-    column->addWidget(Ribbon(15));
+    column->addWidget(frame_.Ribbon(15));
     for (QToolBar* bar : {alignBar, viewBar})
         connect(bar, &QToolBar::actionTriggered, this, [this, bar](QAction* button) {
             Reached(*bar, button->objectName(), Toolbar1HasCommand(button->objectName().toStdString()));
@@ -149,7 +149,7 @@ void CADForm::BuildPalette() {
                 "palette bar");
         });
     // Only 文字入力 enables 文字種 and the alignment.
-    Ribbon(11)->setEnabled(false);
+    frame_.Ribbon(11)->setEnabled(false);
     alignBar->setEnabled(false);
     frame_.picPalette->hide();
 }
@@ -175,7 +175,7 @@ void CADForm::MovePaletteControls() {
         }
     }
     ssPanel2->show();
-    Ribbon(9)->hide();
+    frame_.Ribbon(9)->hide();
     if (auto* grid = qobject_cast<QGridLayout*>(display->layout());
         grid != nullptr && frame_.combo2->parentWidget() != display) {
         frame_.combo2->setParent(display);
@@ -187,10 +187,6 @@ void CADForm::MovePaletteControls() {
     text4->show();
 }
 
-platform::RibbonButton* CADForm::Ribbon(int16_t i) const {
-    return i >= 0 && i < kRibbonCount ? frame_.ribbons[static_cast<size_t>(i)] : nullptr;
-}
-
 QAction* CADForm::PaletteButton(std::string_view key) const {
     for (const char* name : {"tbrPalette(0)", "tbrPalette(1)"})
         if (auto* bar = frame_.picPalette->findChild<QToolBar*>(name))
@@ -200,35 +196,35 @@ QAction* CADForm::PaletteButton(std::string_view key) const {
 }
 
 bool CADForm::RibbonValue(int16_t i) const {
-    return Ribbon(i) != nullptr && Ribbon(i)->isChecked();
+    return frame_.Ribbon(i) != nullptr && frame_.Ribbon(i)->isChecked();
 }
 
 void CADForm::SetRibbonValue(int16_t i, bool down) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->setChecked(down);
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->setChecked(down);
 }
 
 platform::Color CADForm::RibbonForeColor(int16_t i) const {
-    return Ribbon(i) != nullptr ? PaletteColorOf(Ribbon(i)->ForeColor()) : 0;
+    return frame_.Ribbon(i) != nullptr ? PaletteColorOf(frame_.Ribbon(i)->ForeColor()) : 0;
 }
 
 void CADForm::SetRibbonForeColor(int16_t i, platform::Color colour) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->SetForeColor(platform::ToQColor(colour));
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->SetForeColor(platform::ToQColor(colour));
 }
 
 void CADForm::SetRibbonEnabled(int16_t i, bool enabled) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->setEnabled(enabled);
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->setEnabled(enabled);
 }
 
 bool CADForm::RibbonEnabled(int16_t i) const {
-    return Ribbon(i) != nullptr && Ribbon(i)->isEnabled();
+    return frame_.Ribbon(i) != nullptr && frame_.Ribbon(i)->isEnabled();
 }
 
 std::string CADForm::RibbonTag(int16_t i) const {
-    return Ribbon(i) != nullptr ? Ribbon(i)->Tag().toStdString() : std::string();
+    return frame_.Ribbon(i) != nullptr ? frame_.Ribbon(i)->Tag().toStdString() : std::string();
 }
 
 void CADForm::SetRibbonTag(int16_t i, std::string_view tag) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->SetTag(QtName(tag));
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->SetTag(QtName(tag));
 }
 
 void CADForm::SetAlignBarEnabled(bool enabled) {

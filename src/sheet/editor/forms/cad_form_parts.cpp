@@ -9,6 +9,30 @@
 
 namespace sheet_editor {
 
+QToolBar* CADFormFrame::Toolbar(SheetToolbar toolbar) const {
+    switch (toolbar) {
+        case SheetToolbar::Main:
+            return toolbar1;
+        case SheetToolbar::Preview:
+            return toolbar3;
+        case SheetToolbar::Performance:
+            return toolbar5;
+        case SheetToolbar::Drawing:
+            return toolbar2;
+        case SheetToolbar::Palette:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+platform::RibbonButton* CADFormFrame::Ribbon(int16_t i) const {
+    return i >= 0 && i < kRibbonCount ? ribbons[static_cast<size_t>(i)] : nullptr;
+}
+
+QScrollBar* CADFormSheetPanel::ScrollBar(ScrollAxis axis) const {
+    return axis == ScrollAxis::Horizontal ? hScroll1 : vScroll1;
+}
+
 void CADFormWaitPanel::Build(QWidget* sheetPanel, const std::function<int(int twips)>& px) {
     sheetPanel_ = sheetPanel;
     waitPanel_ = new QFrame(sheetPanel);

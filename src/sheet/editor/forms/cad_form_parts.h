@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "sheet/editor/sheet_palette.h"
+#include "sheet/editor/sheet_view.h"
 #include "summary/quantity_state.h"
 
 class QComboBox;
@@ -57,7 +59,12 @@ struct CADFormFrame {
     QComboBox* combo3 = nullptr;
     QMenu* pageList = nullptr;
     QMenu* fillMenu = nullptr;
-    std::array<platform::RibbonButton*, 20> ribbons{};
+    std::array<platform::RibbonButton*, kRibbonCount> ribbons{};
+
+    // The bar of the logic's toolbar; none for the palette, whose buttons live in its panes.
+    QToolBar* Toolbar(SheetToolbar toolbar) const;
+    // Ribbon i of the palette; none outside 0..kRibbonCount - 1.
+    platform::RibbonButton* Ribbon(int16_t i) const;
 };
 
 // The sheet panel: the drawing box, its scroll bars and the controls over it (the in-place boxes
@@ -74,6 +81,8 @@ struct CADFormSheetPanel {
     QLineEdit* text1 = nullptr;
     std::vector<QLabel*> guideLabels;
     QWidget* libraryBrowser = nullptr;
+
+    QScrollBar* ScrollBar(ScrollAxis axis) const;
 };
 
 // The wait panel over the sheet panel, and the hourglass the window set over the program.

@@ -261,7 +261,7 @@ void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool 
             button->setChecked(pressed);
             found = true;
         }
-    } else if (QToolBar* bar = ToolbarOf(toolbar)) {
+    } else if (QToolBar* bar = frame_.Toolbar(toolbar)) {
         for (QAction* action : bar->actions())
             if (action->objectName() == Name(key)) {
                 action->setChecked(pressed);
@@ -278,7 +278,7 @@ bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {
         QAction* button = PaletteButton(key);
         return button != nullptr && button->isChecked();
     }
-    if (QToolBar* bar = ToolbarOf(toolbar))
+    if (QToolBar* bar = frame_.Toolbar(toolbar))
         for (QAction* action : bar->actions())
             if (action->objectName() == Name(key)) return action->isChecked();
     return false;
