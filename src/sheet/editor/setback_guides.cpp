@@ -15,7 +15,6 @@
 #include "sheet/engine/sheet_groups.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_matrix.h"
-#include "sheet/engine/sheet_mirror.h"
 #include "sheet/engine/sheet_undo.h"
 
 namespace sheet_editor {
@@ -179,10 +178,6 @@ void MakeAnchorHandle(SheetPointerWindow& pw) {
         pw.view.Overlay().Handle[static_cast<size_t>(s.handles.HandleCount)].tag = tag;
         ++s.handles.HandleCount;
     }
-}
-
-void MakeRotationHandle(SheetPointerWindow& pw) {
-    static_cast<void>(sheet::GetSheetSelectionCentroid(pw.store()));
 }
 
 void mnuKoutaiKyori_Click(SheetPointerWindow& pw, SetbackGuides& g) {

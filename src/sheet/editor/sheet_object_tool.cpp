@@ -56,10 +56,6 @@ void ClickObject(SheetPointerWindow& pw, float, float, bool) {
     RedrawPointerWindow(pw);
 }
 
-void ResetObject(SheetPointerWindow& pw) {
-    pw.state().objects.ActiveObject = -1;
-}
-
 bool CheckExClick(SheetPointerWindow& pw, float x, float y) {
     if (pw.state().job.FormMode == kModePrintForm) return false;
     const int32_t text = sheet::SelectableTextAt(pw.store(), x, y, PixelsInSheetUnits(pw, 3));

@@ -210,20 +210,4 @@ platform::Status MakeTaihekiKaikouData(SheetWindow& w, int16_t floor, int16_t sc
     return PlaceFigure(w, static_cast<int16_t>(floor - 1), scaleCode, figCode, title, f.linesBelow);
 }
 
-platform::Status MakeSyuunouFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, 'S', floorIndex, scaleCode);
-}
-
-platform::Status MakeCyukyakuFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, 'C', floorIndex, scaleCode);
-}
-
-platform::Status MakeJyusokuFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, 'J', floorIndex, scaleCode);
-}
-
-platform::Status MakeKankiFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, '\0', floorIndex, scaleCode);
-}
-
 }  // namespace sheet_editor
