@@ -445,10 +445,6 @@ void CADForm::CadFitDisp() {
     Report(sheet_editor::CadFitDisp(*window_), "fit");
 }
 
-void CADForm::CadFitNoDisp() {
-    sheet_editor::CadFitNoDisp(*window_);
-}
-
 void CADForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     show();

@@ -91,17 +91,14 @@ class CADForm final : public QMainWindow,
     void AllDraw();
     void CadZoom(bool zoomIn);
     void CadFitDisp();
-    void CadFitNoDisp();
     // Shown with a loop of its own until it is closed.
     void ShowModal();
     // The names of the last mode layout, and the keys asked for since, that the window holds no control
     // of (each one also logged).
     const std::vector<std::string>& MissingControls() const { return missingControls_; }
 
-    // cad_form_output.cpp: "3D描画" and a sheet layer written as a bitmap file; a failure is logged.
+    // cad_form_output.cpp: "3D描画"; a failure is logged.
     void Command2_Click();
-    void CadToBMP(int16_t layer, const std::string& fileName, float marginX = 0, float marginY = 0,
-                  float magnify = 0, int16_t paperMode = 0);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -183,11 +180,9 @@ class CADForm final : public QMainWindow,
     platform::Color RibbonForeColor(int16_t i) const override;
     void SetRibbonForeColor(int16_t i, platform::Color colour) override;
     void SetRibbonEnabled(int16_t i, bool enabled) override;
-    bool RibbonEnabled(int16_t i) const override;
     std::string RibbonTag(int16_t i) const override;
     void SetRibbonTag(int16_t i, std::string_view tag) override;
     void SetAlignBarEnabled(bool enabled) override;
-    bool AlignBarEnabled() const override;
     std::optional<platform::Color> ChooseColour(platform::Color start) override;
     void PopupFillMenu() override;
     void SetFillSample(platform::Color colour, bool solid) override;
@@ -294,9 +289,6 @@ class CADForm final : public QMainWindow,
     SetbackGuides guides_;
     // ---- Life, keys, drops and files (cad_form_files.cpp) --------------------------------------------
   public:
-    SheetFiles& Files() { return *files_; }
-    // The part dialogs of the files and the part tool; none: the window's own forms.
-    void SetPartDialogs(sheet::PartDialogs* dialogs);
     // The modal editing of one fixture figure (mode 1).
     bool InitFile(const std::string& folder, const std::string& name, bool isNew);
     const std::string& GetFileName() const { return fileState_.CurFileName; }

@@ -114,10 +114,6 @@ void CADForm::WireFiles() {
         connect(record, &QAction::triggered, this, [this] { CadSaveParts(*files_); });
 }
 
-void CADForm::SetPartDialogs(sheet::PartDialogs* dialogs) {
-    files_->parts = dialogs != nullptr ? dialogs : partForms_.get();
-}
-
 bool CADForm::InitFile(const std::string& folder, const std::string& name, bool isNew) {
     return sheet_editor::InitFile(*files_, folder, name, isNew);
 }

@@ -215,10 +215,6 @@ void CADForm::SetRibbonEnabled(int16_t i, bool enabled) {
     if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->setEnabled(enabled);
 }
 
-bool CADForm::RibbonEnabled(int16_t i) const {
-    return frame_.Ribbon(i) != nullptr && frame_.Ribbon(i)->isEnabled();
-}
-
 std::string CADForm::RibbonTag(int16_t i) const {
     return frame_.Ribbon(i) != nullptr ? frame_.Ribbon(i)->Tag().toStdString() : std::string();
 }
@@ -229,11 +225,6 @@ void CADForm::SetRibbonTag(int16_t i, std::string_view tag) {
 
 void CADForm::SetAlignBarEnabled(bool enabled) {
     if (auto* bar = frame_.picPalette->findChild<QToolBar*>("tbrPalette(0)")) bar->setEnabled(enabled);
-}
-
-bool CADForm::AlignBarEnabled() const {
-    auto* bar = frame_.picPalette->findChild<QToolBar*>("tbrPalette(0)");
-    return bar != nullptr && bar->isEnabled();
 }
 
 std::optional<platform::Color> CADForm::ChooseColour(platform::Color start) {
