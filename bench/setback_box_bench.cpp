@@ -31,7 +31,7 @@ struct Site : sheet_editor_testing::SheetPointerFixture {
         sheet::MakeShikichiFigure(plan.sheet, polygon, std::vector<int32_t>(kEdges, 1000), 0.01f);
         SetView(2.0f, 0, 0);
         // The guides of the selected figure, the label of edge 7 open in the box, as the window has them.
-        state.SheetScale = 0.01f;
+        state.job.SheetScale = 0.01f;
         guides.labelSize = [](const std::string& c) {
             return model::Point{static_cast<int32_t>(c.size()) * 100, 200};
         };
@@ -44,7 +44,7 @@ struct Site : sheet_editor_testing::SheetPointerFixture {
             sheet::FindSheetGroupByAttr(plan.sheet, sheet::SiteFigure, 0, 0, model::SheetEntryIndex{0});
         sheet::SelectSheetElement(plan.sheet, site, sheet::OnOff::On);
         sheet_editor::InitOffsetEdit(pw, guides);
-        state.PointerState = sheet_editor::SheetStateSelect;
+        state.pointer.PointerState = sheet_editor::SheetStateSelect;
         sheet_editor::GuideLabel_Click(pw, guides, 7);
     }
     sheet_editor::SetbackGuides guides;

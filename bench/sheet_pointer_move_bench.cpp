@@ -77,7 +77,7 @@ void BM_TwoHitTests(benchmark::State& state) {
     Page f;
     const auto points = Points();
     // The tolerances the hover uses at this zoom: 3 and 5 pixels of 15 twips.
-    const float zoom = f.state.ViewZoom;
+    const float zoom = f.state.zoom.ViewZoom;
     size_t next = 0;
     for (auto _ : state) {
         const auto& p = points[next++ % points.size()];

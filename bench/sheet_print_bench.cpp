@@ -82,8 +82,8 @@ struct BookWindow {
             sheet::SetSheetElementAttr(sheets.sheet,
                                        sheet::AddSheetArea(sheets.sheet, {600, 8600}, {11300, 16200}), 10);
         }
-        state.FormMode = sheet_editor::kModeHeimenPreview;
-        state.WorkLayer = model::FindSheetLayer(sheets.sheet, "平面図:ページ1");
+        state.job.FormMode = sheet_editor::kModeHeimenPreview;
+        state.job.WorkLayer = model::FindSheetLayer(sheets.sheet, "平面図:ページ1");
         QPrinter& printer = access.Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(PdfFile("sheet_print_bench.pdf")));

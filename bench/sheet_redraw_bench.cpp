@@ -187,10 +187,10 @@ struct Page {
                                    10);
         sheet::SetSheetElementAttr(plan.sheet, sheet::AddSheetArea(plan.sheet, {8400, 1200}, {15800, 7000}),
                                    10);
-        state.WorkLayer = page;
-        state.FormMode = sheet_editor::kModeHeimenPreview;
-        state.DrawLock = 0;
-        state.ViewZoom = 1.0f;
+        state.job.WorkLayer = page;
+        state.job.FormMode = sheet_editor::kModeHeimenPreview;
+        state.job.DrawLock = 0;
+        state.zoom.ViewZoom = 1.0f;
         view.h = -30;
         view.v = -30;
     }

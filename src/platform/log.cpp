@@ -125,6 +125,10 @@ void LogRefusal(const QLoggingCategory& category, std::string_view what, const E
     Log(category, LogLevel::Warning, std::string(what) + " refused: " + error.message);
 }
 
+void LogDiscarded(const Error& error, std::string_view why) {
+    Log(LogCategory(), LogLevel::Info, "dropped (" + std::string(why) + "): " + error.message);
+}
+
 std::filesystem::path LogFolder() {
     if (std::filesystem::path state = AbsoluteFromEnvironment("XDG_STATE_HOME"); !state.empty())
         return state / "kestrum";

@@ -36,15 +36,6 @@ std::optional<int32_t> ToInt32(double v) {
 std::optional<int16_t> CheckedAdd16(int16_t a, int16_t b) {
     return Fit<int16_t>(int64_t{a} + b);
 }
-std::optional<int16_t> CheckedSub16(int16_t a, int16_t b) {
-    return Fit<int16_t>(int64_t{a} - b);
-}
-std::optional<int16_t> CheckedMul16(int16_t a, int16_t b) {
-    return Fit<int16_t>(int64_t{a} * b);
-}
-std::optional<int32_t> CheckedAdd32(int32_t a, int32_t b) {
-    return Fit<int32_t>(int64_t{a} + b);
-}
 std::optional<int32_t> CheckedSub32(int32_t a, int32_t b) {
     return Fit<int32_t>(int64_t{a} - b);
 }

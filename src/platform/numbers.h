@@ -21,9 +21,6 @@ std::optional<int32_t> ToInt32(double v);
 
 // Checked arithmetic for the operations where an overflow is an error.
 std::optional<int16_t> CheckedAdd16(int16_t a, int16_t b);
-std::optional<int16_t> CheckedSub16(int16_t a, int16_t b);
-std::optional<int16_t> CheckedMul16(int16_t a, int16_t b);
-std::optional<int32_t> CheckedAdd32(int32_t a, int32_t b);
 std::optional<int32_t> CheckedSub32(int32_t a, int32_t b);
 std::optional<int32_t> CheckedMul32(int32_t a, int32_t b);
 

@@ -104,11 +104,14 @@ class [[nodiscard]] Status {
     std::optional<Error> error_;
 };
 
-// Drops a failure on purpose; `why` says at the call why nobody needs it.
+// Logs a failure dropped on purpose, with the reason it was dropped (platform/log.cpp).
+void LogDiscarded(const Error& error, std::string_view why);
+
+// Drops a failure on purpose; `why` says at the call why nobody needs it. A dropped failure is still
+// logged: a reason that turned out wrong shows in the log.
 template <typename T>
 void Discard(const T& dropped, std::string_view why) {
-    static_cast<void>(dropped);
-    static_cast<void>(why);
+    if (!dropped.ok()) LogDiscarded(dropped.error(), why);
 }
 
 }  // namespace platform

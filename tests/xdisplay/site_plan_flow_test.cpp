@@ -98,8 +98,8 @@ struct SiteFlow : StartedEditor {
     static void Settle() {
         for (int i = 0; i < 4; ++i) QTest::qWait(15);
     }
-    model::SheetLayer& Page() { return run.plan.sheet.LayerTable.At(form->State().WorkLayer); }
-    int16_t State() const { return form->State().PointerState; }
+    model::SheetLayer& Page() { return run.plan.sheet.LayerTable.At(form->State().job.WorkLayer); }
+    int16_t State() const { return form->State().pointer.PointerState; }
 
     CADForm* form = nullptr;
 };
@@ -147,7 +147,7 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     EXPECT_EQ(e.Focused(), "Text2(0)");
     e.Type("5000");
     ASSERT_EQ(e.State(), SheetStateSiteBaseEnd);
-    const model::Point p0 = e.form->State().RubberPoints[0];
+    const model::Point p0 = e.form->State().pointer.RubberPoints[0];
     e.Click({p0.x + 4000, p0.y});
     ASSERT_EQ(e.State(), SheetStateSiteApex);
     e.Click({p0.x + 1000, p0.y - 1500});
@@ -159,11 +159,11 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     ASSERT_EQ(e.State(), SheetStateTriangle);
     EXPECT_NE(e.Focused(), "Text4");
     model::SheetStore& store = e.run.plan.sheet;
-    EXPECT_EQ(SiteLines(store, e.form->State().WorkLayer), 3);
+    EXPECT_EQ(SiteLines(store, e.form->State().job.WorkLayer), 3);
 
     // The second triangle on the base, the longest outer edge: the edge picked, its two sides typed.
     model::SheetLine base{};
-    for (int16_t i = 0; i < sheet::GetSheetElementCount(store, e.form->State().WorkLayer); ++i) {
+    for (int16_t i = 0; i < sheet::GetSheetElementCount(store, e.form->State().job.WorkLayer); ++i) {
         const model::SheetOp& op = e.Page().Ops[static_cast<size_t>(i)];
         if (op.OpCode != model::SheetOpLine || (op.AttrCode & 3) != sheet::SiteAttrOutline) continue;
         const model::SheetLine& l = store.SheetLines.Records[static_cast<size_t>(op.EntityIndex)];
@@ -177,15 +177,15 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     e.Type("3000");
     ASSERT_EQ(e.State(), SheetStateTriangle);
     // Four outer edges; the shared base is an inner one.
-    EXPECT_EQ(SiteLines(store, e.form->State().WorkLayer), 4);
+    EXPECT_EQ(SiteLines(store, e.form->State().job.WorkLayer), 4);
     // A 3 x 4 m rectangle.
     EXPECT_NEAR(sheet::GetShikichiMenseki(store), 12.0, 0.01);
 
     // The site figure the setbacks are edited on: the site plan shows no button of its own (the figure
     // bar's panel is not placed in this mode), so its command is run as that bar's 敷地 runs it.
-    const int16_t before = sheet::GetSheetElementCount(store, e.form->State().WorkLayer);
+    const int16_t before = sheet::GetSheetElementCount(store, e.form->State().job.WorkLayer);
     ASSERT_TRUE(*SiteToolbarClick(e.form->Window(), keys::kShikichi));
-    EXPECT_GT(sheet::GetSheetElementCount(store, e.form->State().WorkLayer), before);
+    EXPECT_GT(sheet::GetSheetElementCount(store, e.form->State().job.WorkLayer), before);
     e.form->AllDraw();
 
     // The setback guides: the select tool, the site figure picked, 後退距離設定 from the pop-up menu.
@@ -202,8 +202,8 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
         SiteFlow::ClickItem(e.form->findChild<QMenu*>(QStringLiteral("mnuPopup")), "mnuKoutaiKyori");
     });
     e.Click(edge, Qt::RightButton);
-    static_cast<void>(QTest::qWaitFor([&e] { return e.form->State().GuideCount > 0; }, 2000));
-    ASSERT_GT(e.form->State().GuideCount, 0);
+    static_cast<void>(QTest::qWaitFor([&e] { return e.form->State().handles.GuideCount > 0; }, 2000));
+    ASSERT_GT(e.form->State().handles.GuideCount, 0);
     auto* label = e.form->findChild<QLabel*>(QStringLiteral("GuideLabel(0)"));
     ASSERT_TRUE(label != nullptr && label->isVisible());
     QTest::mouseClick(label, Qt::LeftButton);
@@ -226,7 +226,7 @@ TEST(OnScreen, ASiteEnteredByClicksAndTypedLengthsReachesThePlanAndItsFile) {
     EXPECT_EQ(ExteriorAreas(e.run.plan), areasBefore + 1);
 
     // Closed, the plan saved and opened again: the site page and the exterior area come back.
-    const int32_t lines = SiteLines(store, e.form->State().WorkLayer);
+    const int32_t lines = SiteLines(store, e.form->State().job.WorkLayer);
     const std::string pageName = e.Page().Name;
     e.form->close();
     e.Settle();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "model/ini_helpers.h"
@@ -17,21 +18,22 @@ namespace {
 using F = FigureDisplaySettings;
 
 constexpr std::array kFigureRows{
-    // Read at opening too: an opening keeps the floor captions and the roof lines as stored.
-    FigureSettingRow{"DispKai", &F::FigDispHeimen, "-1", true},
-    FigureSettingRow{"DispRitumen", &F::FigDispRitumen, "-1", true},
-    FigureSettingRow{"DispSunpou", &F::FigDispSunpou, "0", true},
-    FigureSettingRow{"DispToorisin", &F::FigDispToorisin, "0", false},
-    FigureSettingRow{"HeimenSyukusyaku", &F::FigHeimenScale, "100", true},
-    FigureSettingRow{"RitumenSyukusyaku", &F::FigRitumenScale, "100", true},
-    FigureSettingRow{"DispHasira", &F::FigDispHasira, "-1", true},
-    FigureSettingRow{"DispTexture", &F::FigDispTexture, "-1", false},
-    FigureSettingRow{"Youshiwaku", &F::FigYoushiwaku, "-1", true},
-    FigureSettingRow{"YoushiGridDisp", &F::FigYoushiGrid, "-1", true},
-    FigureSettingRow{"Yanesen", &F::FigYanesen, "-1", true},
-    FigureSettingRow{"DispYukamoyou", &F::FigDispYukamoyou, "-1", true},
-    FigureSettingRow{"DispTatamimoyou", &F::FigDispTatami, "-1", true},
-    FigureSettingRow{"DispYokaWhite", &F::FigYokaWhite, "0", false},
+    // Read at opening too: an opening keeps the floor captions and the roof lines as stored. The
+    // window's creation starts with no dimensions and takes the textures from the floor drawing kind.
+    FigureSettingRow{"DispKai", &F::FigDispHeimen, "-1", true, true, false},
+    FigureSettingRow{"DispRitumen", &F::FigDispRitumen, "-1", true, true, false},
+    FigureSettingRow{"DispSunpou", &F::FigDispSunpou, "0", true, false, false},
+    FigureSettingRow{"DispToorisin", &F::FigDispToorisin, "0", false, false, false},
+    FigureSettingRow{"HeimenSyukusyaku", &F::FigHeimenScale, "100", true, true, true},
+    FigureSettingRow{"RitumenSyukusyaku", &F::FigRitumenScale, "100", true, true, true},
+    FigureSettingRow{"DispHasira", &F::FigDispHasira, "-1", true, true, false},
+    FigureSettingRow{"DispTexture", &F::FigDispTexture, "-1", false, false, false},
+    FigureSettingRow{"Youshiwaku", &F::FigYoushiwaku, "-1", true, true, false},
+    FigureSettingRow{"YoushiGridDisp", &F::FigYoushiGrid, "-1", true, true, false},
+    FigureSettingRow{"Yanesen", &F::FigYanesen, "-1", true, true, false},
+    FigureSettingRow{"DispYukamoyou", &F::FigDispYukamoyou, "-1", true, true, false},
+    FigureSettingRow{"DispTatamimoyou", &F::FigDispTatami, "-1", true, true, false},
+    FigureSettingRow{"DispYokaWhite", &F::FigYokaWhite, "0", false, true, false},
 };
 
 constexpr std::string_view kDefaultFont = "ＭＳ ゴシック";
@@ -60,12 +62,22 @@ std::span<const FigureSettingRow> FigureSettingRows() {
     return kFigureRows;
 }
 
-OptionOpening ReadOptionSettings(const platform::SettingsStore& store, FigureDisplaySettings& fig) {
+void ReadFigureDisplaySettings(const platform::SettingsStore* store, FigureReading reading,
+                               FigureDisplaySettings& fig) {
+    const bool start = reading == FigureReading::WindowStart;
     for (const FigureSettingRow& row : kFigureRows) {
-        if (!row.readAtOpening) continue;
+        if (!(start ? row.readAtStart : row.readAtOpening)) continue;
         const int16_t fallback = model::WholeNumber16Or(row.fallback, 0);
-        fig.*row.field = model::WholeNumber16Or(Get(store, row.key, row.fallback), fallback);
+        const std::string text =
+            store != nullptr ? Get(*store, row.key, row.fallback) : std::string(row.fallback);
+        int16_t value = model::WholeNumber16Or(text, fallback);
+        if (start && row.scale && value > kMaxFigureScale) value = fallback;
+        fig.*row.field = value;
     }
+}
+
+OptionOpening ReadOptionSettings(const platform::SettingsStore& store, FigureDisplaySettings& fig) {
+    ReadFigureDisplaySettings(&store, FigureReading::DialogOpening, fig);
     OptionOpening o;
     o.HeimenFont = Get(store, "HeimenFont", kDefaultFont);
     o.RitumenFont = Get(store, "RitumenFont", kDefaultFont);

@@ -36,16 +36,30 @@ struct FigureDisplaySettings {
     bool operator==(const FigureDisplaySettings&) const = default;
 };
 
-// One setting: its key, its field, the text an absent key reads as, and whether an opening of the
-// dialog reads it (the others are taken as the run holds them).
+// One setting: its key, its field, the text an absent key reads as, which readings take it, and
+// whether it is a scale denominator.
 struct FigureSettingRow {
     std::string_view key;
     int16_t FigureDisplaySettings::*field;
     std::string_view fallback;
     bool readAtOpening;
+    bool readAtStart;
+    bool scale;
 };
 // In the order the accept writes them.
 std::span<const FigureSettingRow> FigureSettingRows();
+
+// Ten times a denominator above this no longer fits the 16 bits the files keep.
+inline constexpr int16_t kMaxFigureScale = 3276;
+
+// The sheet window's creation takes the values the figures are drawn with (a scale denominator
+// above kMaxFigureScale keeps its default); an opening of the options dialog takes anew those it
+// shows, the others as the run holds them.
+enum class FigureReading { WindowStart, DialogOpening };
+// The rows the reading takes, into fig: a text that holds no 16-bit number keeps the row's default,
+// and so does every row without a store.
+void ReadFigureDisplaySettings(const platform::SettingsStore* store, FigureReading reading,
+                               FigureDisplaySettings& fig);
 
 inline constexpr std::string_view kOptionStoreApp = "BRASKO2";
 inline constexpr std::string_view kOptionStoreSection = "Zumen";

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/geometry/geometry_types.h"
-#include "platform/result.h"
 #include "sheet/editor/sheet_change.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_redraw.h"
@@ -49,7 +48,7 @@ bool ParseTagField(std::string_view field, int32_t& value) {
 void DragSnap(SheetPointerWindow& pw, const SheetPointerEvent& event, float& x, float& y) {
     x = event.x;
     y = event.y;
-    if (pw.state().SnapMode != 1) return;
+    if (pw.state().pointer.SnapMode != 1) return;
     if (event.keys.ctrl) {
         GetOnEdge(pw.store(), x, y);
     } else {
@@ -96,25 +95,25 @@ void PressPolygon(SheetPointerWindow& pw, int32_t index, int16_t v) {
 
 void PressBox(SheetPointerWindow& pw, model::Point a, model::Point b, bool sized) {
     SheetWindowState& s = pw.state();
-    s.BoxPts[0] = a;
-    s.BoxPts[1] = b;
+    s.handles.BoxPts[0] = a;
+    s.handles.BoxPts[1] = b;
     BoxOnRect(pw.view.Overlay().Shape1, a, b);
     if (sized) {
-        s.DragBoxW = std::abs(b.x - a.x);
-        s.DragBoxH = std::abs(b.y - a.y);
+        s.handles.DragBoxW = std::abs(b.x - a.x);
+        s.handles.DragBoxH = std::abs(b.y - a.y);
     }
 }
 
 void PressFourCorners(SheetPointerWindow& pw, const model::BoundingBox& box) {
     SheetWindowState& s = pw.state();
     const std::array<model::Point, 4> k = BoxCorners(box);
-    std::copy(k.begin(), k.end(), s.BoxPts.begin());
+    std::copy(k.begin(), k.end(), s.handles.BoxPts.begin());
     SheetOverlayBox& shape = pw.view.Overlay().Shape1;
     shape.min = box.min;
     shape.max = {box.max.x + 1, box.max.y + 1};
     shape.visible = true;
-    s.DragBoxW = box.max.x - box.min.x;
-    s.DragBoxH = box.max.y - box.min.y;
+    s.handles.DragBoxW = box.max.x - box.min.x;
+    s.handles.DragBoxH = box.max.y - box.min.y;
 }
 
 // The ghost's neighbouring corners follow the dragged one.
@@ -195,11 +194,13 @@ void ReleaseVertex(model::SheetStore& store, int32_t index, int16_t v, model::Po
 // An image, a form object or a dimension: every selected entity scaled by the size of the new box.
 void ReleaseSizedBox(SheetPointerWindow& pw, int16_t c, model::Point p) {
     SheetWindowState& s = pw.state();
-    s.BoxPts[static_cast<size_t>(c)] = p;
-    const model::Point base = s.BoxPts[static_cast<size_t>(1 - c)];
-    const model::Point q = s.BoxPts[static_cast<size_t>(c)];
-    const float sx = s.DragBoxW == 0 ? 1.0f : static_cast<float>(std::abs(q.x - base.x)) / s.DragBoxW;
-    const float sy = s.DragBoxH == 0 ? 1.0f : static_cast<float>(std::abs(q.y - base.y)) / s.DragBoxH;
+    s.handles.BoxPts[static_cast<size_t>(c)] = p;
+    const model::Point base = s.handles.BoxPts[static_cast<size_t>(1 - c)];
+    const model::Point q = s.handles.BoxPts[static_cast<size_t>(c)];
+    const float sx =
+        s.handles.DragBoxW == 0 ? 1.0f : static_cast<float>(std::abs(q.x - base.x)) / s.handles.DragBoxW;
+    const float sy =
+        s.handles.DragBoxH == 0 ? 1.0f : static_cast<float>(std::abs(q.y - base.y)) / s.handles.DragBoxH;
     if (sx < kLeastDragFactor || sy < kLeastDragFactor) return;
     ChangeSheet(pw.store(),
                 [&](model::SheetStore& st) { sheet::ScaleSheetSelection(st, base.x, base.y, sx, sy); });
@@ -210,10 +211,10 @@ void ReleaseSizedBox(SheetPointerWindow& pw, int16_t c, model::Point p) {
 void ReleaseFourCorners(SheetPointerWindow& pw, model::Point p, bool chain) {
     SheetWindowState& s = pw.state();
     model::SheetStore& store = pw.store();
-    const int16_t c = s.DragCorner;
+    const int16_t c = s.handles.DragCorner;
     if (c < 0 || c > 3) return;
-    const model::SheetEntryIndex entry{static_cast<int16_t>(s.DragIndex)};
-    const model::Point base = s.BoxPts[static_cast<size_t>((c + 2) % 4)];
+    const model::SheetEntryIndex entry{static_cast<int16_t>(s.handles.DragIndex)};
+    const model::Point base = s.handles.BoxPts[static_cast<size_t>((c + 2) % 4)];
     const model::BoundingBox box =
         chain ? sheet::GetSheetChainExtent(store, entry) : sheet::GetSheetGroupExtent(store, entry);
     const model::Point k = BoxCorners(box)[static_cast<size_t>(c)];
@@ -284,51 +285,53 @@ void AspectLock(model::Point o, float& px, float& py, int32_t w, int32_t h) {
 void Handle_MouseDown(SheetPointerWindow& pw, int16_t handle, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     const std::vector<SheetHandleItem>& pool = pw.view.Overlay().Handle;
-    s.DragHandle = -1;
+    s.handles.DragHandle = -1;
     if (handle < 0 || static_cast<size_t>(handle) >= pool.size()) return;
     const SheetHandleItem& item = pool[static_cast<size_t>(handle)];
     const std::optional<HandleTag> tag = ParseHandleTag(item.tag);
     const std::string kind = tag ? tag->kind : std::string("  ");
     // The window makes no handles of these kinds.
     if (kind == "Si" || kind == "An") return;
-    s.DragHandle = handle;
-    s.DragIndex = tag ? tag->index : 0;
-    s.DragCorner = tag ? tag->number : 0;
+    s.handles.DragHandle = handle;
+    s.handles.DragIndex = tag ? tag->index : 0;
+    s.handles.DragCorner = tag ? tag->number : 0;
     // A locked handle only shows the default pointer; the two-blank kind is the inert one.
-    s.DragKind = DragKindOf(kind);
+    s.handles.DragKind = DragKindOf(kind);
     model::SheetStore& store = pw.store();
     SheetOverlayItems& o = pw.view.Overlay();
-    switch (s.DragKind) {
+    switch (s.handles.DragKind) {
         case DragLineEnd:
-            if (const model::SheetLine* l = DragRecordAt(store.SheetLines, s.DragIndex))
+            if (const model::SheetLine* l = DragRecordAt(store.SheetLines, s.handles.DragIndex))
                 o.Line1[0] = {l->P1, l->P2, true, false};
             break;
         case DragTextCorner:
-            if (const model::SheetText* t = DragRecordAt(store.SheetTexts, s.DragIndex))
+            if (const model::SheetText* t = DragRecordAt(store.SheetTexts, s.handles.DragIndex))
                 PressBox(pw, t->P1, t->P2, false);
             break;
         case DragGroupCorner:
         case DragChainCorner:
-            if (!EntryInList(store, s.DragIndex)) {
-                s.DragKind = DragNothing;
+            if (!EntryInList(store, s.handles.DragIndex)) {
+                s.handles.DragKind = DragNothing;
                 break;
             }
-            PressFourCorners(pw, s.DragKind == DragGroupCorner
-                                     ? sheet::GetSheetGroupExtent(
-                                           store, model::SheetEntryIndex{static_cast<int16_t>(s.DragIndex)})
-                                     : sheet::GetSheetChainExtent(
-                                           store, model::SheetEntryIndex{static_cast<int16_t>(s.DragIndex)}));
+            PressFourCorners(
+                pw, s.handles.DragKind == DragGroupCorner
+                        ? sheet::GetSheetGroupExtent(
+                              store, model::SheetEntryIndex{static_cast<int16_t>(s.handles.DragIndex)})
+                        : sheet::GetSheetChainExtent(
+                              store, model::SheetEntryIndex{static_cast<int16_t>(s.handles.DragIndex)}));
             break;
         case DragImageCorner:
-            if (const model::SheetImage* im = DragRecordAt(store.SheetImages, s.DragIndex))
+            if (const model::SheetImage* im = DragRecordAt(store.SheetImages, s.handles.DragIndex))
                 PressBox(pw, im->Pos, {im->Pos.x + im->Width, im->Pos.y + im->Height}, true);
             break;
         case DragObjectCorner:
-            if (const model::SheetObject* ob = DragRecordAt(store.SheetObjects, s.DragIndex))
+            if (const model::SheetObject* ob = DragRecordAt(store.SheetObjects, s.handles.DragIndex))
                 PressBox(pw, ob->Pos, {ob->Pos.x + ob->Width, ob->Pos.y + ob->Height}, true);
             break;
         case DragSunpouCorner:
-            if (const std::vector<model::Point> corners = sheet::GetSheetSunpouCorners(store, s.DragIndex);
+            if (const std::vector<model::Point> corners =
+                    sheet::GetSheetSunpouCorners(store, s.handles.DragIndex);
                 !corners.empty()) {
                 model::Point min;
                 model::Point max;
@@ -337,7 +340,7 @@ void Handle_MouseDown(SheetPointerWindow& pw, int16_t handle, const SheetPointer
             }
             break;
         case DragPolygonVertex:
-            PressPolygon(pw, s.DragIndex, s.DragCorner);
+            PressPolygon(pw, s.handles.DragIndex, s.handles.DragCorner);
             break;
         default:
             break;
@@ -347,20 +350,20 @@ void Handle_MouseDown(SheetPointerWindow& pw, int16_t handle, const SheetPointer
 
 void Handle_MouseMove(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
-    if (s.DragHandle < 0) return;
+    if (!s.handles.Dragging()) return;
     float x = 0;
     float y = 0;
     DragSnap(pw, event, x, y);
     SheetOverlayItems& o = pw.view.Overlay();
-    const int16_t c = s.DragCorner;
-    switch (s.DragKind) {
+    const int16_t c = s.handles.DragCorner;
+    switch (s.handles.DragKind) {
         case DragLineEnd:
             (c != 0 ? o.Line1[0].b : o.Line1[0].a) = DragWhole(x, y);
             break;
         case DragTextCorner:
             if (c == 0 || c == 1) {
-                s.BoxPts[static_cast<size_t>(c)] = DragWhole(x, y);
-                BoxOnRect(o.Shape1, s.BoxPts[0], s.BoxPts[1]);
+                s.handles.BoxPts[static_cast<size_t>(c)] = DragWhole(x, y);
+                BoxOnRect(o.Shape1, s.handles.BoxPts[0], s.handles.BoxPts[1]);
             }
             break;
         case DragPolygonVertex:
@@ -374,19 +377,21 @@ void Handle_MouseMove(SheetPointerWindow& pw, const SheetPointerEvent& event) {
         case DragSunpouCorner:
             if (c == 0 || c == 1) {
                 if (!event.keys.shift)
-                    AspectLock(s.BoxPts[static_cast<size_t>(1 - c)], x, y, s.DragBoxW, s.DragBoxH);
-                s.BoxPts[static_cast<size_t>(c)] = DragWhole(x, y);
-                BoxOnRect(o.Shape1, s.BoxPts[0], s.BoxPts[1]);
+                    AspectLock(s.handles.BoxPts[static_cast<size_t>(1 - c)], x, y, s.handles.DragBoxW,
+                               s.handles.DragBoxH);
+                s.handles.BoxPts[static_cast<size_t>(c)] = DragWhole(x, y);
+                BoxOnRect(o.Shape1, s.handles.BoxPts[0], s.handles.BoxPts[1]);
             }
             break;
         case DragGroupCorner:
         case DragChainCorner:
             if (c >= 0 && c <= 3) {
                 // A chain follows the pointer freely while it moves.
-                if (s.DragKind == DragGroupCorner && !event.keys.shift)
-                    AspectLock(s.BoxPts[static_cast<size_t>((c + 2) % 4)], x, y, s.DragBoxW, s.DragBoxH);
-                FollowCorners(s.BoxPts, c, DragWhole(x, y));
-                BoxOnCorners(o.Shape1, s.BoxPts);
+                if (s.handles.DragKind == DragGroupCorner && !event.keys.shift)
+                    AspectLock(s.handles.BoxPts[static_cast<size_t>((c + 2) % 4)], x, y, s.handles.DragBoxW,
+                               s.handles.DragBoxH);
+                FollowCorners(s.handles.BoxPts, c, DragWhole(x, y));
+                BoxOnCorners(o.Shape1, s.handles.BoxPts);
             }
             break;
         default:
@@ -397,7 +402,7 @@ void Handle_MouseMove(SheetPointerWindow& pw, const SheetPointerEvent& event) {
 void Handle_MouseUp(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     pw.view.SetPointerShape(SheetPointerShape::SizeAll);
-    if (s.DragHandle < 0) return;
+    if (!s.handles.Dragging()) return;
     float x = 0;
     float y = 0;
     DragSnap(pw, event, x, y);
@@ -405,18 +410,18 @@ void Handle_MouseUp(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     y = std::nearbyint(y);
     model::SheetStore& store = pw.store();
     SheetOverlayItems& o = pw.view.Overlay();
-    const int16_t c = s.DragCorner;
-    switch (s.DragKind) {
+    const int16_t c = s.handles.DragCorner;
+    switch (s.handles.DragKind) {
         case DragLineEnd:
             o.Line1[0].visible = false;
-            ReleaseLine(store, s.DragIndex, c, DragWhole(x, y));
+            ReleaseLine(store, s.handles.DragIndex, c, DragWhole(x, y));
             break;
         case DragTextCorner:
             o.Shape1.visible = false;
-            if (c == 0 || c == 1) ReleaseText(store, s.DragIndex, c, DragWhole(x, y));
+            if (c == 0 || c == 1) ReleaseText(store, s.handles.DragIndex, c, DragWhole(x, y));
             break;
         case DragPolygonVertex:
-            ReleaseVertex(store, s.DragIndex, c, DragWhole(x, y), event.keys.alt);
+            ReleaseVertex(store, s.handles.DragIndex, c, DragWhole(x, y), event.keys.alt);
             o.Line1[0].visible = false;
             o.Line1.resize(1);
             break;
@@ -426,16 +431,18 @@ void Handle_MouseUp(SheetPointerWindow& pw, const SheetPointerEvent& event) {
             o.Shape1.visible = false;
             if (c == 0 || c == 1) {
                 if (!event.keys.shift)
-                    AspectLock(s.BoxPts[static_cast<size_t>(1 - c)], x, y, s.DragBoxW, s.DragBoxH);
+                    AspectLock(s.handles.BoxPts[static_cast<size_t>(1 - c)], x, y, s.handles.DragBoxW,
+                               s.handles.DragBoxH);
                 ReleaseSizedBox(pw, c, DragWhole(x, y));
             }
             break;
         case DragGroupCorner:
         case DragChainCorner: {
-            const bool chain = s.DragKind == DragChainCorner;
+            const bool chain = s.handles.DragKind == DragChainCorner;
             // A group keeps its ratio unless Shift is held; a chain only when it is.
             if (c >= 0 && c <= 3 && event.keys.shift == chain)
-                AspectLock(s.BoxPts[static_cast<size_t>((c + 2) % 4)], x, y, s.DragBoxW, s.DragBoxH);
+                AspectLock(s.handles.BoxPts[static_cast<size_t>((c + 2) % 4)], x, y, s.handles.DragBoxW,
+                           s.handles.DragBoxH);
             o.Shape1.visible = false;
             ReleaseFourCorners(pw, DragWhole(x, y), chain);
             break;
@@ -443,9 +450,9 @@ void Handle_MouseUp(SheetPointerWindow& pw, const SheetPointerEvent& event) {
         default:
             break;
     }
-    s.DragHandle = -1;
+    s.handles.DragHandle = -1;
     RemakeSelectMark(pw);
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "handle drag redraw");
 }
 
 }  // namespace sheet_editor

@@ -24,7 +24,7 @@ struct HandleTag {
 // Empty for a tag without three fields or with fields that are not numbers.
 std::optional<HandleTag> ParseHandleTag(std::string_view tag);
 
-// What dragging a handle of that kind does (SheetWindowState::DragKind).
+// What dragging a handle of that kind does (SheetWindowState::handles.DragKind).
 enum HandleDragKind : int16_t {
     DragNothing = -1,
     DragLineEnd = 1,

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "model/sheet_store.h"
-#include "platform/result.h"
 #include "sheet/documents/site_figures.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_handles.h"
@@ -16,7 +15,6 @@
 #include "sheet/engine/sheet_groups.h"
 #include "sheet/engine/sheet_layers.h"
 #include "sheet/engine/sheet_matrix.h"
-#include "sheet/engine/sheet_mirror.h"
 #include "sheet/engine/sheet_undo.h"
 
 namespace sheet_editor {
@@ -80,7 +78,7 @@ SheetGuideLabelItem* GuideLabelAt(SheetPointerWindow& pw, int16_t i) {
 }
 
 bool GuideShown(const SheetPointerWindow& pw, int16_t i) {
-    return i >= 0 && i < pw.window.state.GuideCount;
+    return i >= 0 && i < pw.window.state.handles.GuideCount;
 }
 
 // Auto-redraw of the drawing box off for a scope, and on after it.
@@ -129,11 +127,11 @@ void ClearAllGuide(SheetPointerWindow& pw, SetbackGuides& g) {
     pool[0].visible = false;
     g.GuidePos.assign(2, model::Point{});
     g.GuidePoolSize = 1;
-    pw.state().GuideCount = 0;
+    pw.state().handles.GuideCount = 0;
 }
 
 void MakeGuide(SheetPointerWindow& pw, SetbackGuides& g, int32_t x, int32_t y, const std::string& caption) {
-    int16_t& count = pw.state().GuideCount;
+    int16_t& count = pw.state().handles.GuideCount;
     std::vector<SheetGuideLabelItem>& pool = pw.view.Overlay().GuideLabel;
     if (count >= g.GuidePoolSize) {
         g.GuidePoolSize = static_cast<int16_t>(g.GuidePoolSize + kPoolStep);
@@ -156,7 +154,8 @@ void RePosGuide(SheetPointerWindow& pw, SetbackGuides& g, int16_t i) {
 }
 
 void MoveAllGuide(SheetPointerWindow& pw, SetbackGuides& g, int32_t dx, int32_t dy) {
-    for (int16_t i = 0; i < pw.state().GuideCount && static_cast<size_t>(i) < g.GuidePos.size(); ++i) {
+    for (int16_t i = 0; i < pw.state().handles.GuideCount && static_cast<size_t>(i) < g.GuidePos.size();
+         ++i) {
         model::Point& p = g.GuidePos[static_cast<size_t>(i)];
         p = {p.x + dx, p.y + dy};
         RePosGuide(pw, g, i);
@@ -167,22 +166,18 @@ void MakeAnchorHandle(SheetPointerWindow& pw) {
     // Handles left from before would carry tags of other entries.
     AllHandleClear1(pw);
     SheetWindowState& s = pw.state();
-    s.HandleCount = 0;
+    s.handles.HandleCount = 0;
     const model::SheetEntryIndex h = sheet::FindSelectedSheetGroup(pw.store(), kAnchorGroup);
     if (h == model::kNoSheetEntry) return;
     const std::vector<model::Point> corners = sheet::GetSheetGroupLines(pw.store(), h);
     AutoRedrawOff quiet(pw.window.view);
     for (size_t k = 0; k < corners.size(); ++k) {
-        MakeHandleShape(pw, s.HandleCount, corners[k].x, corners[k].y);
+        MakeHandleShape(pw, s.handles.HandleCount, corners[k].x, corners[k].y);
         char tag[32];
         std::snprintf(tag, sizeof tag, "An,%05d,%zu", static_cast<int>(h.value()), k);
-        pw.view.Overlay().Handle[static_cast<size_t>(s.HandleCount)].tag = tag;
-        ++s.HandleCount;
+        pw.view.Overlay().Handle[static_cast<size_t>(s.handles.HandleCount)].tag = tag;
+        ++s.handles.HandleCount;
     }
-}
-
-void MakeRotationHandle(SheetPointerWindow& pw) {
-    static_cast<void>(sheet::GetSheetSelectionCentroid(pw.store()));
 }
 
 void mnuKoutaiKyori_Click(SheetPointerWindow& pw, SetbackGuides& g) {
@@ -195,11 +190,11 @@ void mnuKoutaiKyori_Click(SheetPointerWindow& pw, SetbackGuides& g) {
 }
 
 void GuideLabel_Click(SheetPointerWindow& pw, SetbackGuides& g, int16_t index) {
-    if (pw.state().PointerState != SheetStateSelect || !GuideShown(pw, index)) return;
-    if (SheetGuideLabelItem* old = GuideLabelAt(pw, pw.state().EditedGuide);
-        old != nullptr && GuideShown(pw, pw.state().EditedGuide))
+    if (!pw.state().pointer.Selecting() || !GuideShown(pw, index)) return;
+    if (SheetGuideLabelItem* old = GuideLabelAt(pw, pw.state().handles.EditedGuide);
+        old != nullptr && GuideShown(pw, pw.state().handles.EditedGuide))
         old->visible = true;
-    pw.state().EditedGuide = index;
+    pw.state().handles.EditedGuide = index;
     g.undoTaken = false;
     SheetGuideLabelItem& label = *GuideLabelAt(pw, index);
     label.visible = false;
@@ -208,17 +203,17 @@ void GuideLabel_Click(SheetPointerWindow& pw, SetbackGuides& g, int16_t index) {
 
 std::optional<std::string> GuideEditChanged(SheetPointerWindow& pw, SetbackGuides& g,
                                             const std::string& text) {
-    SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().EditedGuide);
-    if (label == nullptr || !GuideShown(pw, pw.state().EditedGuide)) return std::nullopt;
+    SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().handles.EditedGuide);
+    if (label == nullptr || !GuideShown(pw, pw.state().handles.EditedGuide)) return std::nullopt;
     const int64_t d = GuideNumber(text);
     if (d >= kGuideRefused || d < 0) {
         if (d >= kGuideRefused) pw.window.services.prompt.Beep();
         return GuideTrimmed(label->text);
     }
     label->text = GuideCaption(d);
-    RePosGuide(pw, g, pw.state().EditedGuide);
+    RePosGuide(pw, g, pw.state().handles.EditedGuide);
     std::vector<int32_t> distances;
-    for (int16_t i = 0; i < pw.state().GuideCount; ++i)
+    for (int16_t i = 0; i < pw.state().handles.GuideCount; ++i)
         if (const SheetGuideLabelItem* l = GuideLabelAt(pw, i))
             distances.push_back(static_cast<int32_t>(GuideNumber(l->text)));
     model::SheetStore& store = pw.store();
@@ -231,15 +226,15 @@ std::optional<std::string> GuideEditChanged(SheetPointerWindow& pw, SetbackGuide
     const model::SheetEntryIndex s2 = sheet::FindSheetSubGroup(store, g.OffsetSiteEntry, kSetbackGroup);
     if (s1 != model::kNoSheetEntry && s2 != model::kNoSheetEntry && g.hooks.updateShikichiSetback)
         g.hooks.updateShikichiSetback(s1, s2, distances);
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "setback redraw");
     return std::nullopt;
 }
 
 void GuideEditEnded(SheetPointerWindow& pw, SetbackGuides&) {
-    if (SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().EditedGuide);
-        label != nullptr && GuideShown(pw, pw.state().EditedGuide))
+    if (SheetGuideLabelItem* label = GuideLabelAt(pw, pw.state().handles.EditedGuide);
+        label != nullptr && GuideShown(pw, pw.state().handles.EditedGuide))
         label->visible = true;
-    pw.state().EditedGuide = -1;
+    pw.state().handles.EditedGuide = -1;
 }
 
 }  // namespace sheet_editor

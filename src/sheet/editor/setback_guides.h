@@ -42,8 +42,6 @@ void RePosGuide(SheetPointerWindow& pw, SetbackGuides& g, int16_t i);
 void MoveAllGuide(SheetPointerWindow& pw, SetbackGuides& g, int32_t dx, int32_t dy);
 // Handles on the corners of the selected group of attribute 5, tagged "An"; the shown ones go first.
 void MakeAnchorHandle(SheetPointerWindow& pw);
-// Asks the engine for the selection's rotation centre and keeps nothing.
-void MakeRotationHandle(SheetPointerWindow& pw);
 
 // "後退距離設定": the guides off when the item is checked, else built; the check turned over.
 void mnuKoutaiKyori_Click(SheetPointerWindow& pw, SetbackGuides& g);

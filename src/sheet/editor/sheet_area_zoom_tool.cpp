@@ -12,15 +12,15 @@ namespace {
 AfterPress AreaZoomPress(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     SheetOverlayBox& shape2 = pw.view.Overlay().Shape2;
-    if (!s.AreaZoomActive) {
+    if (!s.zoom.AreaZoomActive) {
         if (event.button != SheetButton::Left) {
             EndAreaZoom(pw);
             return AfterPress::Cursor;
         }
-        s.ZoomCorner = RoundedPoint(event.x, event.y);
-        shape2.min = s.ZoomCorner;
-        shape2.max = {s.ZoomCorner.x + 1, s.ZoomCorner.y + 1};
-        s.AreaZoomActive = true;
+        s.zoom.ZoomCorner = RoundedPoint(event.x, event.y);
+        shape2.min = s.zoom.ZoomCorner;
+        shape2.max = {s.zoom.ZoomCorner.x + 1, s.zoom.ZoomCorner.y + 1};
+        s.zoom.AreaZoomActive = true;
         return AfterPress::Cursor;
     }
     if (event.button == SheetButton::Left) {
@@ -30,7 +30,7 @@ AfterPress AreaZoomPress(SheetPointerWindow& pw, const SheetPointerEvent& event)
         RedrawPointerWindow(pw);
         EndAreaZoom(pw);
     }
-    s.AreaZoomActive = false;
+    s.zoom.AreaZoomActive = false;
     shape2.visible = false;
     return AfterPress::Cursor;
 }

@@ -24,23 +24,26 @@ AfterPress BoxEnd(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     o.Label2[0].visible = false;
     o.Label2[1].visible = false;
     o.Shape1.visible = false;
-    if (s.RubberPoints.size() < 2) s.RubberPoints.resize(3);
-    if (event.button == SheetButton::Left && !model::PointsEqual(s.RubberPoints[0], s.RubberPoints[1])) {
+    if (s.pointer.RubberPoints.size() < 2) s.pointer.RubberPoints.resize(3);
+    if (event.button == SheetButton::Left &&
+        !model::PointsEqual(s.pointer.RubberPoints[0], s.pointer.RubberPoints[1])) {
         model::SheetStore& store = pw.store();
         sheet::SaveSheetUndoPoint(store);
-        const std::array<model::Point, 2> r = model::RectFromPoints(s.RubberPoints[0], s.RubberPoints[1]);
+        const std::array<model::Point, 2> r =
+            model::RectFromPoints(s.pointer.RubberPoints[0], s.pointer.RubberPoints[1]);
         const model::Point lt = r[0];
         const model::Point rb = r[1];
         const std::array<model::Point, 5> corners = {lt, model::Point{rb.x, lt.y}, rb,
                                                      model::Point{lt.x, rb.y}, lt};
         for (size_t i = 0; i < 4; ++i) {
-            const model::SheetEntryIndex e = sheet::AddSheetLine(store, corners[i], corners[i + 1],
-                                                                 s.CurLineWidth, s.CurLineColor, s.CurSensyu);
+            const model::SheetEntryIndex e =
+                sheet::AddSheetLine(store, corners[i], corners[i + 1], s.style.CurLineWidth,
+                                    s.style.CurLineColor, s.style.CurSensyu);
             if (i < 3 && e != model::kNoSheetEntry) sheet::ChainSheetElement(store, e);
         }
         RedrawPointerWindow(pw);
     }
-    s.PointerState = SheetStateBoxStart;
+    s.pointer.PointerState = SheetStateBoxStart;
     return AfterPress::Cursor;
 }
 

@@ -1,7 +1,6 @@
 #include "sheet/editor/sheet_clip.h"
 
 #include "model/sheet_layer_slots.h"
-#include "platform/result.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_delete_order.h"
@@ -20,7 +19,7 @@ model::SheetLayerIndex ClipLayer(model::SheetStore& store) {
 }
 
 void ClipRedraw(SheetPointerWindow& pw) {
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "clipboard redraw");
 }
 
 }  // namespace

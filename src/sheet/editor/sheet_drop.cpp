@@ -47,7 +47,7 @@ bool AddImage(SheetPointerWindow& pw, const QImage& picture, const std::string& 
         sheet::SelectSheetElement(store, e, sheet::OnOff::On);
         RemakeSelectMark(pw);
     }
-    static_cast<void>(AllDraw(pw.window));
+    RedrawOrLog(pw.window, "drop redraw");
     return e != model::kNoSheetEntry;
 }
 
@@ -84,7 +84,7 @@ bool DropLibraryPart(SheetPointerWindow& pw, const std::string& path, float x, f
     }
     model::ReleaseSheetLayer(store, scratch);
     model::SetCurSheetLayer(store, page);
-    static_cast<void>(AllDraw(pw.window));
+    RedrawOrLog(pw.window, "drop redraw");
     return read;
 }
 

@@ -9,7 +9,6 @@
 
 #include "editor/command_keys.h"
 #include "model/sheet_layer_slots.h"
-#include "platform/result.h"
 #include "sheet/documents/text_dialog.h"
 #include "sheet/editor/command_keys.h"
 #include "sheet/editor/sheet_change.h"
@@ -123,7 +122,7 @@ constexpr std::array kMenuDisplayChecks{
 };
 
 void MenuRedraw(SheetPointerWindow& pw) {
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "edit menu redraw");
 }
 
 void MenuRemade(SheetPointerWindow& pw) {
@@ -263,7 +262,7 @@ void MenuEditText(SheetPointerWindow& pw) {
     dialog->SetString(t->Text);
     dialog->SetFont(store, record, t->Color);
     dialog->SetAlign(t->Align);
-    if (pw.state().FormMode == kModePrintForm) {
+    if (pw.state().job.FormMode == kModePrintForm) {
         dialog->SetupDatabase(sheet::TextValueDatabasePath(pw.window.services.options.pictures.program));
         dialog->SetupListForMente();
     }
@@ -298,10 +297,10 @@ void MenuLinesToPolygon(SheetPointerWindow& pw) {
     if (n > 0) {
         const SheetWindowState& s = pw.state();
         const int16_t flags =
-            static_cast<int16_t>(model::kSheetPolyClosed | (s.CurFillOn ? model::kSheetPolyFilled : 0));
+            static_cast<int16_t>(model::kSheetPolyClosed | (s.style.CurFillOn ? model::kSheetPolyFilled : 0));
         ChangeSheet(pw.store(), [&](model::SheetStore& st) {
-            sheet::AddSheetPolygon(st, outline, static_cast<int16_t>(n), s.CurLineColor, s.CurFillColor,
-                                   s.CurLineWidth, flags);
+            sheet::AddSheetPolygon(st, outline, static_cast<int16_t>(n), s.style.CurLineColor,
+                                   s.style.CurFillColor, s.style.CurLineWidth, flags);
         });
     }
     MenuRedraw(pw);
@@ -382,8 +381,8 @@ const std::array kMenuHandlers{
     MenuHandlerRow{keys::kMnuRotation, MenuRotation},
     MenuHandlerRow{keys::kMnuAnchor,
                    [](SheetPointerWindow& pw) {
-                       if (pw.state().PointerState != SheetStateSelect) return;
-                       pw.state().SelectStep = SelectAnchor;
+                       if (!pw.state().pointer.Selecting()) return;
+                       pw.state().pointer.SelectStep = SelectAnchor;
                        MenuRemade(pw);
                    }},
     MenuHandlerRow{keys::kMnuMarume, MenuMarume},
@@ -433,7 +432,7 @@ EditMenuState mnuPopup_Click(SheetPointerWindow& pw) {
         MenuEnable(m, key, s != 0);
     MenuEnable(m, keys::kMnuStrEditObject, false);
     MenuEnable(m, keys::kMnuStrVPos, false);
-    const bool guides = pw.state().GuideCount != 0;
+    const bool guides = pw.state().handles.GuideCount != 0;
     MenuEnable(m, keys::kMnuKoutaiKyori, guides && pw.window.view.MenuChecked(keys::kMnuKoutaiKyori));
     for (std::string_view key : {keys::kMnuDispGaikou, ek::kMnuDispSunpou, keys::kMnuDispToorisin,
                                  keys::kMnuDispHasira, keys::kMnuScale, keys::kMnuSetObject})
@@ -508,17 +507,18 @@ void mnuPasteClip_Click(SheetPointerWindow& pw, const SystemClipboard& clipboard
     }
     if (clipboard.text && !clipboard.text->empty()) {
         PressSelectButton(pw);
-        if (!s.CurTextFont) s.CurTextFont = platform::CanvasFont{};
+        if (!s.style.CurTextFont) s.style.CurTextFont = platform::CanvasFont{};
         sheet::QtSheetTextSurface surface(kPasteTwipsPerPoint);
-        surface.SetFont(MenuSheetFontOf(*s.CurTextFont));
+        surface.SetFont(MenuSheetFontOf(*s.style.CurTextFont));
         const sheet::SheetTextExtent size = surface.MeasureText(*clipboard.text);
         sheet::SaveSheetUndoPoint(store);
         sheet::ClearSheetSelection(store);
-        const model::SheetEntryIndex e = sheet::AddSheetText(
-            store, {0, 0},
-            {static_cast<int32_t>(std::nearbyint(size.width)),
-             static_cast<int32_t>(std::nearbyint(size.height))},
-            *clipboard.text, MenuSheetFontOf(*s.CurTextFont), s.CurTextColor, s.CurTextAlign);
+        const model::SheetEntryIndex e =
+            sheet::AddSheetText(store, {0, 0},
+                                {static_cast<int32_t>(std::nearbyint(size.width)),
+                                 static_cast<int32_t>(std::nearbyint(size.height))},
+                                *clipboard.text, MenuSheetFontOf(*s.style.CurTextFont), s.style.CurTextColor,
+                                s.style.CurTextAlign);
         sheet::SelectSheetElement(store, e, sheet::OnOff::On);
         MenuRedraw(pw);
     }

@@ -5,7 +5,6 @@
 #include "editor/command_keys.h"
 #include "platform/numbers.h"
 #include "sheet/editor/command_keys.h"
-#include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_heimen_fig.h"
 #include "sheet/editor/sheet_redraw.h"
 #include "sheet/engine/sheet_entries.h"
@@ -56,7 +55,7 @@ bool IsPlanFigure(int16_t code) {
 }
 
 void RedrawFigures(SheetWindow& w) {
-    if (platform::Status s = AllDraw(w); !s) LogSheetEditorFailure("figure redraw", s.error());
+    RedrawOrLog(w, "figure redraw");
 }
 
 model::SheetEntryIndex FirstSelectedArea(const model::SheetStore& store) {

@@ -34,16 +34,16 @@ const std::filesystem::path& DataFolder(SheetFiles& f) {
 }
 
 void SetFileCaption(SheetFiles& f, const std::string& name) {
-    f.window().view.SetCaption(f.window().state.BaseCaption + " - " + name);
+    f.window().view.SetCaption(f.window().state.job.BaseCaption + " - " + name);
 }
 
 void Redraw(SheetFiles& f) {
-    static_cast<void>(AllDraw(f.window()));
+    RedrawOrLog(f.window(), "file redraw");
 }
 
 void MakeWorkPage(SheetFiles& f, model::SheetLayerIndex layer) {
     model::SheetStore& store = f.pw.store();
-    f.window().state.WorkLayer = layer;
+    f.window().state.job.WorkLayer = layer;
     model::SetCurSheetLayer(store, layer);
     sheet::SetSheetLayerTemplate(store, layer, sheet::OnOff::On);
     sheet::ShowSheetLayer(store, layer);
@@ -93,7 +93,8 @@ void TellReadFailure(SheetFiles& f, const std::string& path, const platform::Err
 
 int16_t OpenPart(SheetFiles& f) {
     if (f.parts == nullptr) return 0;
-    const int16_t mode = f.window().state.FormMode == kModeBihinEdit ? sheet::kPartBihin : sheet::kPartGaikou;
+    const int16_t mode =
+        f.window().state.job.FormMode == kModeBihinEdit ? sheet::kPartBihin : sheet::kPartGaikou;
     const std::optional<sheet::PartSelected> picked = f.parts->Select(mode);
     if (!picked) return 0;
     model::SheetStore& store = f.pw.store();
@@ -114,7 +115,7 @@ int16_t OpenPart(SheetFiles& f) {
 
 int16_t CadFileOpen(SheetFiles& f, bool newPage) {
     SheetWindow& w = f.window();
-    const int16_t mode = w.state.FormMode;
+    const int16_t mode = w.state.job.FormMode;
     if (IsPartMode(mode)) return OpenPart(f);
     if (!IsFormMode(mode)) return 0;
     const std::filesystem::path folder = w.services.options.pictures.program / std::string(kTemplateFolder);
@@ -126,10 +127,10 @@ int16_t CadFileOpen(SheetFiles& f, bool newPage) {
     const std::string name = sheet::SetRelPathFile(chosen, DataFolder(f));
     const model::SheetLayerIndex found = model::FindSheetLayer(store, name);
     const bool asPage = newPage || mode == kModePrintForm;
-    const model::SheetBookIndex book{w.state.CurBook};
+    const model::SheetBookIndex book{w.state.job.CurBook};
     platform::Status read;
     if (found == model::kNoSheetLayer) {
-        const model::SheetLayerIndex before = w.state.WorkLayer;
+        const model::SheetLayerIndex before = w.state.job.WorkLayer;
         model::SheetLayerIndex fresh = model::kNoSheetLayer;
         if (asPage) {
             fresh = model::NewTempSheetLayer(store);
@@ -137,7 +138,7 @@ int16_t CadFileOpen(SheetFiles& f, bool newPage) {
             MakeWorkPage(f, fresh);
         }
         // Onto the page as it is: a failed read leaves it as it was, and takes back a page made for it.
-        read = LoadInto(f, chosen, w.state.WorkLayer);
+        read = LoadInto(f, chosen, w.state.job.WorkLayer);
         if (!read && fresh != model::kNoSheetLayer) {
             if (book != model::kNoSheetBook) sheet::RemoveSheetPage(store, book, fresh);
             model::ReleaseSheetLayer(store, fresh);
@@ -161,7 +162,7 @@ int16_t CadFileOpen(SheetFiles& f, bool newPage) {
         TellReadFailure(f, chosen, read.error());
         return 0;
     }
-    if (asPage) sheet::RenameSheetLayer(store, w.state.WorkLayer, name);
+    if (asPage) sheet::RenameSheetLayer(store, w.state.job.WorkLayer, name);
     f.state.CurFileName = chosen;
     SetFileCaption(f, chosen);
     Redraw(f);
@@ -171,7 +172,7 @@ int16_t CadFileOpen(SheetFiles& f, bool newPage) {
 
 int16_t CadFileSaveAs(SheetFiles& f) {
     SheetWindow& w = f.window();
-    const int16_t mode = w.state.FormMode;
+    const int16_t mode = w.state.job.FormMode;
     model::SheetStore& store = f.pw.store();
     if (IsPartMode(mode)) {
         sheet::SelectAllSheetLayer(store, model::GetCurSheetLayer(store));
@@ -201,9 +202,9 @@ int16_t CadFileSaveAs(SheetFiles& f) {
     if (chosen.empty()) return kDialogCancelled;
     f.state.DialogFolder = std::filesystem::path(chosen).parent_path().string();
     f.state.DialogFileName = chosen;
-    const platform::Status written = sheet::SaveSheetFile(store, chosen, w.state.WorkLayer);
+    const platform::Status written = sheet::SaveSheetFile(store, chosen, w.state.job.WorkLayer);
     if (written) {
-        sheet::RenameSheetLayer(store, w.state.WorkLayer, sheet::SetRelPathFile(chosen, DataFolder(f)));
+        sheet::RenameSheetLayer(store, w.state.job.WorkLayer, sheet::SetRelPathFile(chosen, DataFolder(f)));
         f.state.CurFileName = chosen;
     } else {
         w.services.prompt.MessageWithDetail(kWriteFailed, written.error().message,
@@ -220,7 +221,7 @@ int16_t CadSaveParts(SheetFiles& f) {
     SheetWindow& w = f.window();
     model::SheetStore& store = f.pw.store();
     if (sheet::CountSheetSelection(store) == 0) return 0;
-    const int16_t mode = w.state.FormMode;
+    const int16_t mode = w.state.job.FormMode;
     if (mode == kModeTateguPattern || mode == kModeSeinouSheetRun || f.parts == nullptr) return 0;
     const model::SheetLayerIndex current = model::GetCurSheetLayer(store);
     const model::SheetLayerIndex scratch = model::NewTempSheetLayer(store);
@@ -279,7 +280,7 @@ bool InitFile(SheetFiles& f, const std::string& folder, const std::string& name,
 }
 
 bool QueryUnload(SheetFiles& f) {
-    if (f.window().state.FormMode != kModeBihinEdit) return true;
+    if (f.window().state.job.FormMode != kModeBihinEdit) return true;
     switch (f.window().services.prompt.Message(kCloseQuestion, platform::PromptIcon::Warning,
                                                platform::PromptButtons::YesNoCancel)) {
         case platform::PromptAnswer::Yes:

@@ -74,10 +74,10 @@ void ToggleRange(model::SheetStore& store, sheet::SheetRange r) {
 void AlignmentButtons(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     const model::SheetStore& store = pw.store();
-    if (s.SelTextCount == 1 && s.LastSelText >= 0) {
-        const model::SheetText* t = HandleRecordAt(store.SheetTexts, s.LastSelText);
+    if (s.handles.SelTextCount == 1 && s.handles.LastSelText >= 0) {
+        const model::SheetText* t = HandleRecordAt(store.SheetTexts, s.handles.LastSelText);
         if (t == nullptr) return;
-        s.CurTextAlign = t->Align;
+        s.style.CurTextAlign = t->Align;
         std::string_view pressed;
         if (t->Align == 0) pressed = keys::kHidari;
         if (t->Align == 1) pressed = keys::kMigi;
@@ -85,7 +85,7 @@ void AlignmentButtons(SheetPointerWindow& pw) {
         if (pressed.empty()) return;
         for (std::string_view key : {keys::kHidari, keys::kMigi, keys::kCyuou})
             pw.view.SetButtonPressed(SheetToolbar::Main, key, key == pressed);
-    } else if (s.SelTextCount > 1) {
+    } else if (s.handles.SelTextCount > 1) {
         for (std::string_view key : {keys::kHidari, keys::kMigi, keys::kCyuou})
             pw.view.SetButtonPressed(SheetToolbar::Main, key, false);
     }
@@ -93,15 +93,15 @@ void AlignmentButtons(SheetPointerWindow& pw) {
 
 void LineSample(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
-    if (s.SelLineCount == 1 && s.LastSelLine >= 0) {
-        const model::SheetLine* l = HandleRecordAt(pw.store().SheetLines, s.LastSelLine);
+    if (s.handles.SelLineCount == 1 && s.handles.LastSelLine >= 0) {
+        const model::SheetLine* l = HandleRecordAt(pw.store().SheetLines, s.handles.LastSelLine);
         if (l == nullptr) return;
-        s.CurLineColor = l->Color;
-        s.CurSensyu = l->Sensyu;
-        s.CurLineWidth = l->Width;
-        pw.view.ModifyLineStyle(s.CurLineColor, s.CurSensyu, s.CurLineWidth);
+        s.style.CurLineColor = l->Color;
+        s.style.CurSensyu = l->Sensyu;
+        s.style.CurLineWidth = l->Width;
+        pw.view.ModifyLineStyle(s.style.CurLineColor, s.style.CurSensyu, s.style.CurLineWidth);
     } else {
-        pw.view.ShowLineSample(s.SelLineCount < 2);
+        pw.view.ShowLineSample(s.handles.SelLineCount < 2);
     }
 }
 
@@ -140,19 +140,19 @@ model::SheetEntryIndex CadSelectString(SheetPointerWindow& pw, float x, float y)
         if (info.OpCode != model::SheetOpText || sheet::IsSheetGroupEntry(store, e)) continue;
         const model::SheetText* t = HandleRecordAt(store.SheetTexts, info.EntityIndex);
         if (t == nullptr) continue;
-        s.EditBox = {t->P1, t->P2};
+        s.pointer.EditBox = {t->P1, t->P2};
         platform::CanvasFont font;
         if (t->FontIndex >= 0 && static_cast<size_t>(t->FontIndex) < store.FontPool.Names.size())
             font.name = store.FontPool.Names[static_cast<size_t>(t->FontIndex)];
         // The box shows the text at its size on the screen.
-        font.size = s.ViewZoom != 0 ? t->FontSize / s.ViewZoom : t->FontSize;
+        font.size = s.zoom.ViewZoom != 0 ? t->FontSize / s.zoom.ViewZoom : t->FontSize;
         font.bold = t->Bold != 0;
         font.italic = t->Italic != 0;
         font.strikethrough = t->Strikethrough != 0;
         font.underline = t->Underline != 0;
         pw.view.ShowInPlaceText(t->P1, t->P2, font, t->Text);
-        s.EditTextEntry = e;
-        s.EditTextIndex = info.EntityIndex;
+        s.pointer.EditTextEntry = e;
+        s.pointer.EditTextIndex = info.EntityIndex;
         return e;
     }
 }
@@ -170,7 +170,7 @@ void MakeHandleShape(SheetPointerWindow& pw, int16_t id, int32_t x, int32_t y) {
 
 void MakePickHandleSub4(SheetPointerWindow& pw, std::string_view kind, int32_t index, int32_t minX,
                         int32_t minY, int32_t maxX, int32_t maxY, bool locked) {
-    int16_t& n = pw.state().HandleCount;
+    int16_t& n = pw.state().handles.HandleCount;
     const model::Point corners[4] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
     for (int16_t j = 0; j < 4; ++j)
         SetHandle(pw, static_cast<int16_t>(n + j), corners[j], Tag5(kind, index, j), locked);
@@ -179,7 +179,7 @@ void MakePickHandleSub4(SheetPointerWindow& pw, std::string_view kind, int32_t i
 
 void MakePickHandleSub2(SheetPointerWindow& pw, std::string_view kind, int32_t index, int32_t x1, int32_t y1,
                         int32_t x2, int32_t y2, bool locked) {
-    int16_t& n = pw.state().HandleCount;
+    int16_t& n = pw.state().handles.HandleCount;
     SetHandle(pw, n, {x1, y1}, Tag5(kind, index, 0), locked);
     SetHandle(pw, static_cast<int16_t>(n + 1), {x2, y2}, Tag5(kind, index, 1), locked);
     n = static_cast<int16_t>(n + 2);
@@ -187,7 +187,7 @@ void MakePickHandleSub2(SheetPointerWindow& pw, std::string_view kind, int32_t i
 
 void MakePickHandleSubN(SheetPointerWindow& pw, std::string_view kind, int32_t index,
                         std::span<const model::Point> points, int32_t count, bool locked) {
-    int16_t& n = pw.state().HandleCount;
+    int16_t& n = pw.state().handles.HandleCount;
     const std::string prefix = std::string(kind) + "," + std::to_string(index) + ",";
     for (int32_t k = 0; k < count && static_cast<size_t>(k) < points.size(); ++k)
         SetHandle(pw, static_cast<int16_t>(n + k), points[static_cast<size_t>(k)], prefix + std::to_string(k),
@@ -198,11 +198,11 @@ void MakePickHandleSubN(SheetPointerWindow& pw, std::string_view kind, int32_t i
 int32_t MakePickHandle(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     const model::SheetStore& store = pw.store();
-    s.HandleCount = 0;
-    s.SelTextCount = 0;
-    s.SelLineCount = 0;
-    s.LastSelText = -1;
-    s.LastSelLine = -1;
+    s.handles.HandleCount = 0;
+    s.handles.SelTextCount = 0;
+    s.handles.SelLineCount = 0;
+    s.handles.LastSelText = -1;
+    s.handles.LastSelLine = -1;
     int32_t result = 0;
     // Chains take the lock last found for a group in this pass.
     bool locked = false;
@@ -222,7 +222,7 @@ int32_t MakePickHandle(SheetPointerWindow& pw) {
             continue;
         }
         if (sheet::IsSheetElementChained(store, entry)) {
-            sheet::CountSheetChainKinds(store, entry, s.SelLineCount, s.SelTextCount);
+            sheet::CountSheetChainKinds(store, entry, s.handles.SelLineCount, s.handles.SelTextCount);
             const sheet::SheetRange r = sheet::GetSheetChainRange(store, entry);
             const model::BoundingBox box = sheet::GetSheetChainExtent(store, entry);
             MakePickHandleSub4(pw, "Ch", r.first, box.min.x, box.min.y, box.max.x, box.max.y, locked);
@@ -235,16 +235,16 @@ int32_t MakePickHandle(SheetPointerWindow& pw) {
             case model::SheetOpLine:
                 if (const model::SheetLine* l = HandleRecordAt(store.SheetLines, i)) {
                     MakePickHandleSub2(pw, "Ln", i, l->P1.x, l->P1.y, l->P2.x, l->P2.y);
-                    ++s.SelLineCount;
-                    s.LastSelLine = i;
+                    ++s.handles.SelLineCount;
+                    s.handles.LastSelLine = i;
                     ++result;
                 }
                 break;
             case model::SheetOpText:
                 if (const model::SheetText* t = HandleRecordAt(store.SheetTexts, i)) {
                     MakePickHandleSub2(pw, "Tx", i, t->P1.x, t->P1.y, t->P2.x, t->P2.y);
-                    ++s.SelTextCount;
-                    s.LastSelText = i;
+                    ++s.handles.SelTextCount;
+                    s.handles.LastSelText = i;
                     ++result;
                 }
                 break;
@@ -297,20 +297,20 @@ void AllHandleClear(SheetPointerWindow& pw) {
     SheetOverlayItems& o = pw.view.Overlay();
     o.Handle.resize(1);
     o.Handle[0].visible = false;
-    pw.state().HandleCount = 0;
+    pw.state().handles.HandleCount = 0;
     pw.view.ShowLineSample(true);
-    pw.state().DragHandle = -1;
+    pw.state().handles.DragHandle = -1;
 }
 
 void AllHandleClear1(SheetPointerWindow& pw) {
     for (SheetHandleItem& h : pw.view.Overlay().Handle) h.visible = false;
-    pw.state().HandleCount = 0;
+    pw.state().handles.HandleCount = 0;
     pw.view.ShowLineSample(true);
 }
 
 void RePosHandle(SheetPointerWindow& pw) {
     std::vector<SheetHandleItem>& pool = pw.view.Overlay().Handle;
-    for (int16_t id = 0; id < pw.state().HandleCount && static_cast<size_t>(id) < pool.size(); ++id)
+    for (int16_t id = 0; id < pw.state().handles.HandleCount && static_cast<size_t>(id) < pool.size(); ++id)
         MakeHandleShape(pw, id, pool[static_cast<size_t>(id)].pos.x, pool[static_cast<size_t>(id)].pos.y);
 }
 
@@ -321,7 +321,8 @@ void RemakeSelectMark(SheetPointerWindow& pw) {
 
 int16_t HandleAt(SheetPointerWindow& pw, float x, float y) {
     const std::vector<SheetHandleItem>& pool = pw.view.Overlay().Handle;
-    for (int32_t id = std::min<int32_t>(pw.window.state.HandleCount, static_cast<int32_t>(pool.size())) - 1;
+    for (int32_t id =
+             std::min<int32_t>(pw.window.state.handles.HandleCount, static_cast<int32_t>(pool.size())) - 1;
          id >= 0; --id) {
         const SheetHandleItem& h = pool[static_cast<size_t>(id)];
         if (!h.visible) continue;

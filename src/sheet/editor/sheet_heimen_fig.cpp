@@ -53,10 +53,10 @@ platform::Status MakeHeimenFig(SheetWindow& w, int16_t floor, int16_t scaleCode)
     sheet::SetSheetElementAttr(store, group, kFigureGroupAttr);
     sheet::SetSheetElementLocked(store, group, sheet::OnOff::On);
     const sheet::FloorExtent& e = fig.FloorExtents[static_cast<size_t>(floor - 1)];
-    const float scale = w.state.SheetScale;
+    const float scale = w.state.job.SheetScale;
     const int32_t width = FigureTwips(e.right, scale) - FigureTwips(e.left, scale);
     const int32_t height = FigureTwips(e.bottom, scale) - FigureTwips(e.top, scale);
-    model::Point& at = w.state.FigPlacePos;
+    model::Point& at = w.state.job.FigPlacePos;
     const model::SheetEntryIndex area = sheet::AddSheetArea(store, at, {at.x + width, at.y + height});
     if (area != model::kNoSheetEntry)
         sheet::SetSheetElementAttr(store, area, FigureCode(fig, floor, scaleCode));
@@ -85,9 +85,9 @@ void CentreOnPaper(SheetWindow& w, int32_t firstEntry) {
     const PaperOnPage paper = DrawnPaper(w);
     model::SheetStore& store = w.plan.sheet;
     // Only the entries from firstEntry on move, whatever was selected before.
-    sheet::UnselectSheetLayer(store, w.state.WorkLayer);
+    sheet::UnselectSheetLayer(store, w.state.job.WorkLayer);
     std::span<model::SheetOp> entries =
-        sheet::SheetLayerEntries(sheet::SheetLayerAt(store, w.state.WorkLayer));
+        sheet::SheetLayerEntries(sheet::SheetLayerAt(store, w.state.job.WorkLayer));
     for (size_t i = static_cast<size_t>(std::max(firstEntry, 0)); i < entries.size(); ++i)
         entries[i].OpFlags |= model::kSheetOpSelected;
     const model::BoundingBox box = sheet::GetSheetSelectionExtent(store);
@@ -96,7 +96,7 @@ void CentreOnPaper(SheetWindow& w, int32_t firstEntry) {
     const auto dy = static_cast<float>(
         (paper.top + paper.bottom - static_cast<double>(static_cast<int64_t>(box.min.y) + box.max.y)) / 2);
     sheet::MoveSheetSelection(store, dx, dy);
-    sheet::UnselectSheetLayer(store, w.state.WorkLayer);
+    sheet::UnselectSheetLayer(store, w.state.job.WorkLayer);
 }
 
 }  // namespace sheet_editor

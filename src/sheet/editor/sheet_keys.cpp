@@ -15,7 +15,8 @@ void RedrawRubberPolyline(SheetPointerWindow& pw) {
     platform::Canvas& box = pw.window.view.Picture();
     const platform::RasterOp mode = box.DrawMode();
     box.SetDrawMode(platform::RasterOp::XorPen);
-    const platform::Status drawn = sheet::DrawRubberPolyline(box, s.PolyPoints, s.PolyPointCount);
+    const platform::Status drawn =
+        sheet::DrawRubberPolyline(box, s.pointer.PolyPoints, s.pointer.PolyPointCount);
     box.SetDrawMode(mode);
     if (!drawn) LogSheetEditorFailure("rubber polyline", drawn.error());
     box.Refresh();
@@ -26,7 +27,7 @@ void RedrawRubberPolyline(SheetPointerWindow& pw) {
 bool SheetLetterOrEscape(SheetPointerWindow& pw, int keyCode, const SheetKeyContext& context) {
     SheetWindowState& s = pw.state();
     if (keyCode == kKeyEscape) {
-        if (s.WaitCancel) return true;
+        if (s.job.WaitCancel) return true;
         // Asked before and after the flag, so that a renderer started between the two stops too.
         if (context.stopRendering) context.stopRendering();
         WaitStopRequest(pw.window);
@@ -34,11 +35,11 @@ bool SheetLetterOrEscape(SheetPointerWindow& pw, int keyCode, const SheetKeyCont
         return true;
     }
     if (keyCode == kKeyN) {
-        if (pw.window.run.DebugMode && s.PolyPointCount != 0) RedrawRubberPolyline(pw);
+        if (pw.window.run.DebugMode && s.pointer.PolyPointCount != 0) RedrawRubberPolyline(pw);
         return false;
     }
     if (keyCode != kKeyC && keyCode != kKeyV && keyCode != kKeyX) return false;
-    if (s.PointerState != kStateSelect || context.typing) return false;
+    if (!s.pointer.Selecting() || context.typing) return false;
     if (keyCode == kKeyC)
         ClipCopy(pw);
     else if (keyCode == kKeyV)

@@ -16,12 +16,12 @@ void EdgeCopy(model::SheetStore& store, model::SheetEntryIndex entry, const Shee
     const int32_t record = sheet::GetSheetElementIndex(store, entry);
     if (record < 0 || static_cast<size_t>(record) >= store.SheetPolygonExtras.size()) return;
     model::SheetPolygonExtra& x = store.SheetPolygonExtras[static_cast<size_t>(record)];
-    x.StartArrow = s.CurStartEnd[0];
-    x.StartArrowRatio = s.CurStartEnd[1];
-    x.StartArrowExtra = {s.CurStartEnd[2], s.CurStartEnd[3], s.CurStartEnd[4]};
-    x.EndArrow = s.CurEndEnd[0];
-    x.EndArrowRatio = s.CurEndEnd[1];
-    x.EndArrowExtra = {s.CurEndEnd[2], s.CurEndEnd[3], s.CurEndEnd[4]};
+    x.StartArrow = s.style.CurStartEnd[0];
+    x.StartArrowRatio = s.style.CurStartEnd[1];
+    x.StartArrowExtra = {s.style.CurStartEnd[2], s.style.CurStartEnd[3], s.style.CurStartEnd[4]};
+    x.EndArrow = s.style.CurEndEnd[0];
+    x.EndArrowRatio = s.style.CurEndEnd[1];
+    x.EndArrowExtra = {s.style.CurEndEnd[2], s.style.CurEndEnd[3], s.style.CurEndEnd[4]};
 }
 
 AfterPress LineStart(SheetPointerWindow& pw, const SheetPointerEvent& event) {
@@ -36,29 +36,29 @@ AfterPress StrokeEnd(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetOverlayItems& o = pw.view.Overlay();
     o.Line1[0].visible = false;
     o.Label2[0].visible = false;
-    const bool segment = s.PointerState == SheetStateSegmentEnd;
+    const bool segment = s.pointer.PointerState == SheetStateSegmentEnd;
     if (event.button != SheetButton::Left) {
-        s.PointerState = segment ? SheetStateSegmentStart : SheetStateLineStart;
+        s.pointer.PointerState = segment ? SheetStateSegmentStart : SheetStateLineStart;
         return AfterPress::Cursor;
     }
-    if (s.RubberPoints.size() < 2) s.RubberPoints.resize(3);
-    const model::Point p0 = s.RubberPoints[0];
-    const model::Point p1 = s.RubberPoints[1];
+    if (s.pointer.RubberPoints.size() < 2) s.pointer.RubberPoints.resize(3);
+    const model::Point p0 = s.pointer.RubberPoints[0];
+    const model::Point p1 = s.pointer.RubberPoints[1];
     if (!model::PointsEqual(p0, p1)) {
         model::SheetStore& store = pw.store();
         sheet::SaveSheetUndoPoint(store);
         if (segment) {
-            const model::SheetEntryIndex e =
-                sheet::AddSheetSegment(store, p0, p1, s.CurLineWidth, s.CurLineColor, s.CurSensyu);
+            const model::SheetEntryIndex e = sheet::AddSheetSegment(store, p0, p1, s.style.CurLineWidth,
+                                                                    s.style.CurLineColor, s.style.CurSensyu);
             if (e != model::kNoSheetEntry) EdgeCopy(store, e, s);
         } else {
-            sheet::AddSheetLine(store, p0, p1, s.CurLineWidth, s.CurLineColor, s.CurSensyu);
+            sheet::AddSheetLine(store, p0, p1, s.style.CurLineWidth, s.style.CurLineColor, s.style.CurSensyu);
         }
         RedrawPointerWindow(pw);
     }
-    s.RubberPoints[0] = p1;
-    if (s.RubberLinks.empty()) s.RubberLinks.resize(1);
-    s.RubberLinks[0] = {0, 1};
+    s.pointer.RubberPoints[0] = p1;
+    if (s.pointer.RubberLinks.empty()) s.pointer.RubberLinks.resize(1);
+    s.pointer.RubberLinks[0] = {0, 1};
     o.Line1[0].a = p1;
     return AfterPress::Cursor;
 }
@@ -75,20 +75,20 @@ constexpr SheetPressArm kLinePresses[] = {
 AfterPress FirstPoint(SheetPointerWindow& pw, const SheetPointerEvent& event, int16_t next) {
     if (event.button != SheetButton::Left) return AfterPress::Cursor;
     StartRubberFigure(pw, event);
-    pw.state().PointerState = next;
+    pw.state().pointer.PointerState = next;
     return AfterPress::Cursor;
 }
 
 void StartRubberFigure(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
-    s.RubberPoints.assign(3, model::Point{});
-    s.RubberLinks.assign(3, {0, 0});
+    s.pointer.RubberPoints.assign(3, model::Point{});
+    s.pointer.RubberLinks.assign(3, {0, 0});
     sheet::ClearSheetSelection(pw.store());
     AllHandleClear(pw);
     const model::Point p = RoundedPoint(event.x, event.y);
-    s.RubberPoints[0] = p;
-    s.RubberPoints[1] = p;
-    s.RubberLinks[0] = {0, 1};
+    s.pointer.RubberPoints[0] = p;
+    s.pointer.RubberPoints[1] = p;
+    s.pointer.RubberLinks[0] = {0, 1};
     SheetOverlayLine& line = pw.view.Overlay().Line1[0];
     line.a = p;
     line.b = p;

@@ -84,12 +84,12 @@ MarumeScan MarumeScanSelection(const model::SheetStore& store) {
 std::optional<float> AskMarumeRadius(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     if (pw.dialogs == nullptr) return std::nullopt;
-    const std::string answer = pw.dialogs->InputBox(kMarumePrompt, kMarumeTitle, s.LastRoundRadius);
+    const std::string answer = pw.dialogs->InputBox(kMarumePrompt, kMarumeTitle, s.style.LastRoundRadius);
     if (answer.empty()) return std::nullopt;
     const std::optional<double> value = platform::WholeNumberText(answer);
     if (!value || !std::isfinite(*value)) return std::nullopt;
-    s.LastRoundRadius = answer;
-    return static_cast<float>(std::fabs(*value)) * s.SheetScale * kMarumeTwipsPerMm;
+    s.style.LastRoundRadius = answer;
+    return static_cast<float>(std::fabs(*value)) * s.job.SheetScale * kMarumeTwipsPerMm;
 }
 
 model::Point MarumeFartherEnd(model::Point s, model::Point e, model::Point o) {

@@ -35,15 +35,15 @@ model::SheetStore& Store(SheetWindow& w) {
 }
 
 model::SheetBookIndex CurBookOf(const SheetWindow& w) {
-    return model::SheetBookIndex{w.state.CurBook};
+    return model::SheetBookIndex{w.state.job.CurBook};
 }
 
 void OpenBook(SheetWindow& w, std::string_view name) {
     model::SheetStore& store = Store(w);
     const model::SheetBookIndex book = sheet::GetSheetBook(store, name);
-    w.state.CurBook = book.value();
+    w.state.job.CurBook = book.value();
     const std::string first = store.BookTable.At(book).PageAt(model::SheetPageIndex{0}).LayerName;
-    w.state.WorkLayer = model::FindOrAddSheetLayer(store, first, 0.01f);
+    w.state.job.WorkLayer = model::FindOrAddSheetLayer(store, first, 0.01f);
 }
 
 void RecordMode(SheetWindow& w, model::SheetBookIndex book, int16_t mode) {
@@ -67,27 +67,27 @@ void SelectTool(SheetWindow& w) {
             LogSheetEditorFailure("select tool", chosen.error());
         return;
     }
-    w.state.PointerState = kStateSelect;
-    w.state.NoSnap = true;
-    w.state.SelectStep = SelectIdle;
+    w.state.pointer.PointerState = kStateSelect;
+    w.state.pointer.NoSnap = true;
+    w.state.pointer.SelectStep = SelectIdle;
 }
 
 void ArmPage(SheetWindow& w) {
     model::SheetStore& store = Store(w);
-    sheet::SetSheetLayerTemplate(store, w.state.WorkLayer, sheet::OnOff::On);
-    sheet::ShowSheetLayer(store, w.state.WorkLayer);
-    model::SetCurSheetLayer(store, w.state.WorkLayer);
+    sheet::SetSheetLayerTemplate(store, w.state.job.WorkLayer, sheet::OnOff::On);
+    sheet::ShowSheetLayer(store, w.state.job.WorkLayer);
+    model::SetCurSheetLayer(store, w.state.job.WorkLayer);
 }
 
 void TakePageScaleValue(SheetWindow& w) {
-    w.state.SheetScale = sheet::SheetLayerAt(Store(w), w.state.WorkLayer).Scale;
+    w.state.job.SheetScale = sheet::SheetLayerAt(Store(w), w.state.job.WorkLayer).Scale;
 }
 
 // The scale list's matching entry, chosen as by the user: the scale becomes exactly its 1/N.
 platform::Status SelectMatchingScale(SheetWindow& w) {
     int16_t index = 0;
     for (int32_t n : kScaleEntries) {
-        if (std::fabs(1.0f / static_cast<float>(n) - w.state.SheetScale) < 0.001f) {
+        if (std::fabs(1.0f / static_cast<float>(n) - w.state.job.SheetScale) < 0.001f) {
             w.view.ShowScaleEntry(index);
             return SelectScaleEntry(w, n);
         }
@@ -103,17 +103,17 @@ platform::Status TakePageScale(SheetWindow& w) {
 }
 
 platform::Status BookOfWorkLayer(SheetWindow& w) {
-    const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(Store(w), w.state.WorkLayer);
+    const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(Store(w), w.state.job.WorkLayer);
     if (book == model::kNoSheetBook) return platform::Error{"the sheet window's page belongs to no book"};
-    w.state.CurBook = book.value();
+    w.state.job.CurBook = book.value();
     return {};
 }
 
 // A page without a figure gets the floor-1 plan at 1/100 in the middle of the paper; what the page
 // held already (a form's title and frame) stays where it is.
 platform::Status FillEmptyPreviewPage(SheetWindow& w) {
-    if (HoldsFigure(Store(w), w.state.WorkLayer)) return {};
-    const int32_t first = sheet::GetSheetElementCount(Store(w), w.state.WorkLayer);
+    if (HoldsFigure(Store(w), w.state.job.WorkLayer)) return {};
+    const int32_t first = sheet::GetSheetElementCount(Store(w), w.state.job.WorkLayer);
     platform::Status placed = MakeHeimenFig(w, 1, 0);
     CentreOnPaper(w, first);
     return placed;
@@ -125,7 +125,7 @@ platform::Status PreviewSteps(SheetWindow& w, int16_t mode) {
                                                                 : "平面図";
     OpenBook(w, book);
     RecordMode(w, CurBookOf(w), mode);
-    BookList(w, w.state.CurBook);
+    BookList(w, w.state.job.CurBook);
     SelectTool(w);
     TakePageScaleValue(w);
     ArmPage(w);
@@ -136,10 +136,10 @@ platform::Status PreviewSteps(SheetWindow& w, int16_t mode) {
 platform::Status BihinSteps(SheetWindow& w) {
     SelectTool(w);
     model::SheetStore& store = Store(w);
-    w.state.WorkLayer = model::FindSheetLayer(store, kBihinLayer);
-    if (w.state.WorkLayer == model::kNoSheetLayer) {
-        w.state.WorkLayer = model::NewSheetLayer(store, kBihinLayer);
-        sheet::SheetLayerAt(store, w.state.WorkLayer).Scale = kBihinScale;
+    w.state.job.WorkLayer = model::FindSheetLayer(store, kBihinLayer);
+    if (w.state.job.WorkLayer == model::kNoSheetLayer) {
+        w.state.job.WorkLayer = model::NewSheetLayer(store, kBihinLayer);
+        sheet::SheetLayerAt(store, w.state.job.WorkLayer).Scale = kBihinScale;
     }
     TakePageScaleValue(w);
     ArmPage(w);
@@ -149,7 +149,7 @@ platform::Status BihinSteps(SheetWindow& w) {
 // The site plan and the layout plan; the layout plan leaves the current book at -1.
 platform::Status SiteSteps(SheetWindow& w, int16_t mode, std::string_view name) {
     OpenBook(w, name);
-    if (mode == kModeHaichi) w.state.CurBook = -1;
+    if (mode == kModeHaichi) w.state.job.CurBook = -1;
     const model::SheetBookIndex book = sheet::FindSheetBook(Store(w), name);
     RecordMode(w, book, mode);
     BookList(w, book.value());
@@ -162,21 +162,21 @@ platform::Status SeinouDiagSteps(SheetWindow& w, ModeLayout& layout) {
     if (platform::Status s = BookOfWorkLayer(w); !s) return s;
     RecordMode(w, CurBookOf(w), kModeSeinouDiag);
     model::SheetStore& store = Store(w);
-    sheet::SetSheetLayerTemplate(store, w.state.WorkLayer, sheet::OnOff::Off);
+    sheet::SetSheetLayerTemplate(store, w.state.job.WorkLayer, sheet::OnOff::Off);
     const std::vector<sheet::SheetBookListItem> books = sheet::FillSheetBookList(store);
     const std::string& name = store.BookTable.At(CurBookOf(w)).Name;
     int16_t selected = -1;
     for (size_t i = 0; i < books.size(); ++i)
         if (books[i].Name == name) {
             selected = static_cast<int16_t>(i);
-            sheet::SetSheetLayerTemplate(store, w.state.WorkLayer, sheet::OnOff::On);
+            sheet::SetSheetLayerTemplate(store, w.state.job.WorkLayer, sheet::OnOff::On);
             break;
         }
     w.view.FillBookList(books, selected);
     layout.controls.push_back({"Toolbar2", Shown::Kept, selected >= 0 ? Usable::Yes : Usable::No});
     SelectTool(w);
-    sheet::ShowSheetLayer(store, w.state.WorkLayer);
-    model::SetCurSheetLayer(store, w.state.WorkLayer);
+    sheet::ShowSheetLayer(store, w.state.job.WorkLayer);
+    model::SetCurSheetLayer(store, w.state.job.WorkLayer);
     return TakePageScale(w);
 }
 
@@ -184,18 +184,18 @@ platform::Status PrintFormSteps(SheetWindow& w) {
     OpenBook(w, "印刷フォーム");
     RecordMode(w, CurBookOf(w), kModePrintForm);
     const int16_t count = static_cast<int16_t>(sheet::FillSheetBookList(Store(w)).size());
-    BookList(w, w.state.CurBook < count ? w.state.CurBook : int16_t{-1});
+    BookList(w, w.state.job.CurBook < count ? w.state.job.CurBook : int16_t{-1});
     SelectTool(w);
     ArmPage(w);
     return {};
 }
 
 platform::Status PlainSteps(SheetWindow& w) {
-    w.state.SheetScale = 0.01f;
-    w.state.BaseCaption = w.view.Caption();
+    w.state.job.SheetScale = 0.01f;
+    w.state.job.BaseCaption = w.view.Caption();
     if (platform::Status s = BookOfWorkLayer(w); !s) return s;
     RecordMode(w, CurBookOf(w), kModePlain);
-    BookList(w, w.state.CurBook);
+    BookList(w, w.state.job.CurBook);
     SelectTool(w);
     ArmPage(w);
     return {};
@@ -210,8 +210,8 @@ platform::Status SeinouSheetSteps(SheetWindow& w) {
     if (w.services.printer != nullptr)
         sheet::SyncSheetBookPaper(store, book, sheet::PaperSync::ApplyToPrinter, *w.services.printer);
     ArmPage(w);
-    w.state.ViewZoom = 1.0f;
-    w.state.PointerState = kStateFormObjects;
+    w.state.zoom.ViewZoom = 1.0f;
+    w.state.pointer.PointerState = kStateFormObjects;
     return {};
 }
 
@@ -248,7 +248,7 @@ void Tail(SheetWindow& w, int32_t drawingToolsWidth) {
     w.view.LayOut();
     w.view.RestoreDrawingTools(drawingToolsWidth);
     PageButton(w);
-    if (platform::Status drawn = AllDraw(w); !drawn) LogSheetEditorFailure("mode redraw", drawn.error());
+    RedrawOrLog(w, "mode redraw");
 }
 
 }  // namespace
@@ -256,15 +256,15 @@ void Tail(SheetWindow& w, int32_t drawingToolsWidth) {
 platform::Status ChangeFormStyle(SheetWindow& w, int16_t mode) {
     model::BumpChangeStamp(w.plan, model::TagSheetBlock);
     sheet::ClearSheetUndo(Store(w));
-    w.state.CurBook = -1;
+    w.state.job.CurBook = -1;
     const int32_t drawingToolsWidth = w.view.DrawingToolsWidth();
-    w.state.FormMode = mode;
+    w.state.job.FormMode = mode;
     ModeLayout layout = LayoutOfMode(mode, w.run.DebugMode);
     if (platform::Status s = ModeSteps(w, mode, layout); !s) {
         w.view.ApplyModeLayout(LayoutOfMode(kModeAsIs, w.run.DebugMode));
         return s;
     }
-    if (layout.caption) w.state.BaseCaption = std::string(*layout.caption);
+    if (layout.caption) w.state.job.BaseCaption = std::string(*layout.caption);
     w.view.ApplyModeLayout(layout);
     Tail(w, drawingToolsWidth);
     return {};

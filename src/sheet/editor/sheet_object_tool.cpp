@@ -38,7 +38,7 @@ void InsertObject(SheetPointerWindow& pw, std::string_view kind) {
     if (pw.objectTemplates == nullptr) return;
     const platform::Canvas& box = pw.window.view.Picture();
     sheet::InsertFormObject(pw.store(), *pw.objectTemplates, kind, box.ScaleLeft(), box.ScaleTop(),
-                            pw.state().ViewZoom);
+                            pw.state().zoom.ViewZoom);
     RedrawPointerWindow(pw);
 }
 
@@ -56,12 +56,8 @@ void ClickObject(SheetPointerWindow& pw, float, float, bool) {
     RedrawPointerWindow(pw);
 }
 
-void ResetObject(SheetPointerWindow& pw) {
-    pw.state().ActiveObject = -1;
-}
-
 bool CheckExClick(SheetPointerWindow& pw, float x, float y) {
-    if (pw.state().FormMode == kModePrintForm) return false;
+    if (pw.state().job.FormMode == kModePrintForm) return false;
     const int32_t text = sheet::SelectableTextAt(pw.store(), x, y, PixelsInSheetUnits(pw, 3));
     if (text < 0) return false;
     if (pw.textDialog) {

@@ -17,8 +17,6 @@ void InsertObject(SheetPointerWindow& pw, std::string_view kind);
 void SetObjFocus(SheetPointerWindow& pw, model::SheetEntryIndex entry);
 // Redraws; it operates nothing.
 void ClickObject(SheetPointerWindow& pw, float x, float y, bool editMode);
-// The active object's control hidden and forgotten.
-void ResetObject(SheetPointerWindow& pw);
 // The value dialog of the selectable text under the point; false in the print-form editor, where such
 // a text is edited like any other, and when none is there.
 bool CheckExClick(SheetPointerWindow& pw, float x, float y);

@@ -16,19 +16,19 @@ std::string PageName(const std::string& book, int32_t number) {
 }  // namespace
 
 void PageButton(SheetWindow& w) {
-    const int16_t mode = w.state.FormMode;
+    const int16_t mode = w.state.job.FormMode;
     if (mode == kModeBihinEdit || mode == kModeTateguPattern || mode == kModeBihinEdit2) {
         w.view.SetButtonEnabled(SheetToolbar::Main, keys::kNext, false);
         w.view.SetButtonEnabled(SheetToolbar::Main, keys::kBack, false);
         return;
     }
     const model::SheetStore& store = w.plan.sheet;
-    const model::SheetBookIndex book{w.state.CurBook};
+    const model::SheetBookIndex book{w.state.job.CurBook};
     if (book == model::kNoSheetBook || !store.BookTable.Holds(book) ||
-        !store.LayerTable.Holds(w.state.WorkLayer))
+        !store.LayerTable.Holds(w.state.job.WorkLayer))
         return;
     const int32_t i =
-        sheet::FindSheetPage(store, book, sheet::SheetLayerAt(store, w.state.WorkLayer)).value();
+        sheet::FindSheetPage(store, book, sheet::SheetLayerAt(store, w.state.job.WorkLayer)).value();
     const int32_t count = sheet::GetSheetBookPageCount(store, book);
     const std::string& name = store.BookTable.At(book).Name;
     const bool next = i + 1 < count;

@@ -28,27 +28,28 @@ model::SheetLayerIndex LayerOfPage(const model::SheetStore& store, model::SheetB
 // The work page's position in the current book; none without a current book.
 std::optional<int32_t> WorkPagePosition(const SheetWindow& w) {
     const model::SheetStore& store = w.plan.sheet;
-    const model::SheetBookIndex book{w.state.CurBook};
+    const model::SheetBookIndex book{w.state.job.CurBook};
     if (book == model::kNoSheetBook || !store.BookTable.Holds(book) ||
-        !store.LayerTable.Holds(w.state.WorkLayer))
+        !store.LayerTable.Holds(w.state.job.WorkLayer))
         return std::nullopt;
-    return sheet::FindSheetPage(store, book, sheet::SheetLayerAt(store, w.state.WorkLayer)).value();
+    return sheet::FindSheetPage(store, book, sheet::SheetLayerAt(store, w.state.job.WorkLayer)).value();
 }
 
 void GoToPage(SheetWindow& w, std::optional<int32_t> target) {
     model::SheetStore& store = w.plan.sheet;
-    const model::SheetBookIndex book{w.state.CurBook};
+    const model::SheetBookIndex book{w.state.job.CurBook};
     if (target && *target >= 0 && *target < sheet::GetSheetBookPageCount(store, book)) {
         sheet::ClearSheetUndo(store);
         sheet::ClearSheetSelection(store);
         w.view.AllHandleClear();
-        w.state.WorkLayer = LayerOfPage(store, book, model::SheetPageIndex{static_cast<int16_t>(*target)});
-        if (store.LayerTable.Holds(w.state.WorkLayer)) {
-            sheet::SetSheetLayerTemplate(store, w.state.WorkLayer, sheet::OnOff::On);
-            sheet::ShowSheetLayer(store, w.state.WorkLayer);
-            model::SetCurSheetLayer(store, w.state.WorkLayer);
+        w.state.job.WorkLayer =
+            LayerOfPage(store, book, model::SheetPageIndex{static_cast<int16_t>(*target)});
+        if (store.LayerTable.Holds(w.state.job.WorkLayer)) {
+            sheet::SetSheetLayerTemplate(store, w.state.job.WorkLayer, sheet::OnOff::On);
+            sheet::ShowSheetLayer(store, w.state.job.WorkLayer);
+            model::SetCurSheetLayer(store, w.state.job.WorkLayer);
         }
-        LoggedPageStep(AllDraw(w), "page redraw");
+        RedrawOrLog(w, "page redraw");
     }
     PageButton(w);
 }
@@ -56,7 +57,7 @@ void GoToPage(SheetWindow& w, std::optional<int32_t> target) {
 }  // namespace
 
 void SetWorkLayer(SheetWindow& w, model::SheetLayerIndex layer) {
-    w.state.WorkLayer = layer;
+    w.state.job.WorkLayer = layer;
 }
 
 void ChangeBook(SheetWindow& w, std::string_view name) {
@@ -67,12 +68,12 @@ void ChangeBook(SheetWindow& w, std::string_view name) {
     model::SheetBookIndex book = sheet::FindSheetBook(store, name);
     if (book == model::kNoSheetBook || sheet::GetSheetBookPageCount(store, book) == 0) {
         book = sheet::GetSheetBook(store, name);
-        w.state.CurBook = book.value();
+        w.state.job.CurBook = book.value();
     }
     SetWorkLayer(w, LayerOfPage(store, book, model::SheetPageIndex{0}));
     LoggedPageStep(ChangeFormStyle(w, store.BookTable.At(book).Mode), "book's mode");
     CadFitNoDisp(w);
-    LoggedPageStep(AllDraw(w), "book redraw");
+    RedrawOrLog(w, "book redraw");
 }
 
 void NextPage(SheetWindow& w) {
@@ -86,7 +87,7 @@ void BackPage(SheetWindow& w) {
 }
 
 void ShowPageOfList(SheetWindow& w, int16_t n) {
-    const model::SheetBookIndex book{w.state.CurBook};
+    const model::SheetBookIndex book{w.state.job.CurBook};
     const bool hasBook = book != model::kNoSheetBook && w.plan.sheet.BookTable.Holds(book);
     GoToPage(w, hasBook ? std::optional<int32_t>(n) : std::nullopt);
 }
@@ -94,7 +95,7 @@ void ShowPageOfList(SheetWindow& w, int16_t n) {
 std::vector<std::string> PageListCaptions(const SheetWindow& w) {
     std::vector<std::string> captions;
     const model::SheetStore& store = w.plan.sheet;
-    const model::SheetBookIndex book{w.state.CurBook};
+    const model::SheetBookIndex book{w.state.job.CurBook};
     if (book == model::kNoSheetBook || !store.BookTable.Holds(book)) return captions;
     const int16_t count = sheet::GetSheetBookPageCount(store, book);
     for (int16_t n = 0; n < count; ++n)

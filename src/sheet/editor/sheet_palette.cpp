@@ -124,7 +124,7 @@ void RibbonDown(SheetPalette& p, int16_t index) {
         case 14:
             if (p.dialogs.options) p.dialogs.options(static_cast<int16_t>(index - 11));
             RaiseOneShot(p, index);
-            ReportPaletteFailure(AllDraw(p.pw.window), "palette redraw");
+            RedrawOrLog(p.pw.window, "palette redraw");
             break;
         case 15:
             p.pw.window.view.Unload();
@@ -180,50 +180,42 @@ platform::Status tbrPalette_ButtonClick(SheetPalette& p, std::string_view key, b
 }
 
 void SSPanel15_MouseDown(SheetPalette& p, PanelButton button) {
-    switch (button) {
-        case PanelButton::Left:
-            p.ColorPanelTag = "left";
-            break;
-        case PanelButton::Right:
-            p.ColorPanelTag = "right";
-            p.view.PopupFillMenu();
-            ModifySelectPoly(p.pw);
-            break;
-        case PanelButton::Other:
-            p.ColorPanelTag.clear();
-            break;
+    p.ColorPanelTag = button;
+    if (button == PanelButton::Right) {
+        p.view.PopupFillMenu();
+        ModifySelectPoly(p.pw);
     }
 }
 
 void SSPanel15_Click(SheetPalette& p) {
-    if (p.ColorPanelTag != "left") return;
+    if (p.ColorPanelTag != PanelButton::Left) return;
     SheetWindowState& s = p.pw.state();
-    const std::optional<platform::Color> chosen = p.view.ChooseColour(s.CurFillColor);
+    const std::optional<platform::Color> chosen = p.view.ChooseColour(s.style.CurFillColor);
     if (!chosen) return;
     p.view.SetFillSample(*chosen, true);
-    s.CurFillOn = true;
-    s.CurFillColor = *chosen;
+    s.style.CurFillOn = true;
+    s.style.CurFillColor = *chosen;
     ModifySelectPoly(p.pw);
 }
 
 void mnuFillOn_Click(SheetPalette& p) {
-    p.pw.state().CurFillOn = true;
+    p.pw.state().style.CurFillOn = true;
 }
 
 void mnuFillOff_Click(SheetPalette& p) {
-    p.pw.state().CurFillOn = false;
+    p.pw.state().style.CurFillOn = false;
 }
 
 void SSPanel2_Click(SheetPalette& p) {
     if (!p.dialogs.lineStyle) return;
     SheetWindowState& s = p.pw.state();
     const std::optional<PaletteDialogs::LineStyle> chosen =
-        p.dialogs.lineStyle({s.CurLineColor, s.CurSensyu, s.CurLineWidth});
+        p.dialogs.lineStyle({s.style.CurLineColor, s.style.CurSensyu, s.style.CurLineWidth});
     if (!chosen) return;
-    s.CurLineColor = chosen->colour;
-    s.CurSensyu = chosen->sensyu;
-    s.CurLineWidth = chosen->width;
-    p.pw.view.ModifyLineStyle(s.CurLineColor, s.CurSensyu, s.CurLineWidth);
+    s.style.CurLineColor = chosen->colour;
+    s.style.CurSensyu = chosen->sensyu;
+    s.style.CurLineWidth = chosen->width;
+    p.pw.view.ModifyLineStyle(s.style.CurLineColor, s.style.CurSensyu, s.style.CurLineWidth);
     ModifySelectLine(p.pw);
 }
 

@@ -46,12 +46,10 @@ class SheetPaletteView {
     virtual platform::Color RibbonForeColor(int16_t i) const = 0;
     virtual void SetRibbonForeColor(int16_t i, platform::Color colour) = 0;
     virtual void SetRibbonEnabled(int16_t i, bool enabled) = 0;
-    virtual bool RibbonEnabled(int16_t i) const = 0;
     virtual std::string RibbonTag(int16_t i) const = 0;
     virtual void SetRibbonTag(int16_t i, std::string_view tag) = 0;
     // tbrPalette(0), the alignment bar.
     virtual void SetAlignBarEnabled(bool enabled) = 0;
-    virtual bool AlignBarEnabled() const = 0;
     // The colour dialog started from that colour; empty when cancelled.
     virtual std::optional<platform::Color> ChooseColour(platform::Color start) = 0;
     // The fill menu mnuPopupFillMenu at the pointer, returning once it closed; its items ran meanwhile.
@@ -73,15 +71,15 @@ struct PaletteDialogs {
     std::function<void(int16_t tab)> options;
 };
 
+enum class PanelButton { Left, Right, Other };
+
 struct SheetPalette {
     SheetPointerWindow& pw;
     SheetPaletteView& view;
     PaletteDialogs dialogs = {};
-    // The colour panel's last button: "left", "right" or "".
-    std::string ColorPanelTag = {};
+    // The colour panel's last button.
+    PanelButton ColorPanelTag = PanelButton::Other;
 };
-
-enum class PanelButton { Left, Right, Other };
 
 // The colour panel: the mouse-down (the right button pops up the fill menu and applies its choice)
 // and the click that follows (the colour dialog, only after the left button).

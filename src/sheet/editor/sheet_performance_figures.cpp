@@ -93,7 +93,8 @@ void AddTitle(SheetWindow& w, model::Point p1, model::Point p2, const std::strin
     const double y1 = p2.y + linesBelow * height;
     const model::Point a{platform::Round32(x1), platform::Round32(y1)};
     const model::Point b{platform::Round32(x1 + width), platform::Round32(y1 + height)};
-    sheet::AddSheetText(w.plan.sheet, a, b, text, font, w.state.CurTextColor, w.state.CurTextAlign);
+    sheet::AddSheetText(w.plan.sheet, a, b, text, font, w.state.style.CurTextColor,
+                        w.state.style.CurTextAlign);
 }
 
 platform::Status PlaceFigure(SheetWindow& w, int16_t floorIndex, int16_t scaleCode, int16_t code,
@@ -107,7 +108,7 @@ platform::Status PlaceFigure(SheetWindow& w, int16_t floorIndex, int16_t scaleCo
     sheet::SetSheetElementAttr(store, group, kFigureGroupAttr);
     sheet::SetSheetElementLocked(store, group, sheet::OnOff::On);
     const sheet::FloorExtent& e = fig.FloorExtents[static_cast<size_t>(floorIndex)];
-    const float scale = w.state.SheetScale;
+    const float scale = w.state.job.SheetScale;
     const model::Point p1{FigureTwips(e.left, scale), FigureTwips(e.top, scale)};
     const model::Point p2{FigureTwips(e.right, scale), FigureTwips(e.bottom, scale)};
     model::SheetEntryIndex area = model::kNoSheetEntry;
@@ -192,7 +193,7 @@ platform::Status Toolbar5_ButtonClick(SheetWindow& w, std::string_view key) {
     const char letter = parsed->letter;
     const char digit = parsed->digit;
     const auto floorIndex = static_cast<int16_t>(digit - '1');
-    const int16_t scaleCode = SheetScaleCode(w.state.SheetScale);
+    const int16_t scaleCode = SheetScaleCode(w.state.job.SheetScale);
     if (letter == 'T' || letter == 'K')
         return MakeTaihekiKaikouData(w, static_cast<int16_t>(floorIndex + 1), scaleCode,
                                      static_cast<int16_t>(FigureOf(letter).kind + floorIndex),
@@ -207,22 +208,6 @@ platform::Status MakeTaihekiKaikouData(SheetWindow& w, int16_t floor, int16_t sc
     const std::string title =
         std::string(kFullWidthPrefix[static_cast<size_t>(floor - 1)]) + std::string(f.word);
     return PlaceFigure(w, static_cast<int16_t>(floor - 1), scaleCode, figCode, title, f.linesBelow);
-}
-
-platform::Status MakeSyuunouFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, 'S', floorIndex, scaleCode);
-}
-
-platform::Status MakeCyukyakuFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, 'C', floorIndex, scaleCode);
-}
-
-platform::Status MakeJyusokuFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, 'J', floorIndex, scaleCode);
-}
-
-platform::Status MakeKankiFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode) {
-    return Place(w, '\0', floorIndex, scaleCode);
 }
 
 }  // namespace sheet_editor

@@ -36,12 +36,8 @@ platform::Status Toolbar5_ButtonClick(SheetWindow& w, std::string_view key);
 // Whether the key is one of the figure keys above.
 bool PerformanceFigureHasCommand(std::string_view key);
 
-// The placers: floor 1-3 (MakeTaihekiKaikouData) or floor index 0-2, at a scale code.
+// The placer of the wall and opening figures: floor 1-3, at a scale code.
 platform::Status MakeTaihekiKaikouData(SheetWindow& w, int16_t floor, int16_t scaleCode, int16_t figCode,
                                        int16_t wordIndex);
-platform::Status MakeSyuunouFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode);
-platform::Status MakeCyukyakuFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode);
-platform::Status MakeJyusokuFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode);
-platform::Status MakeKankiFig(SheetWindow& w, int16_t floorIndex, int16_t scaleCode);
 
 }  // namespace sheet_editor

@@ -5,7 +5,7 @@
 
 namespace sheet_editor {
 
-// The pointer states, kept in SheetWindowState::PointerState; 5 to 8 and 10 are never entered.
+// The pointer states, kept in SheetWindowState::pointer.PointerState; 5 to 8 and 10 are never entered.
 enum SheetState : int16_t {
     SheetStateLineStart = 1,
     SheetStateLineEnd = 2,
@@ -30,7 +30,7 @@ enum SheetState : int16_t {
     SheetStateOperateObjects = 25,
 };
 
-// The steps of the select state (SheetWindowState::SelectStep).
+// The steps of the select state (SheetWindowState::pointer.SelectStep).
 enum SelectStepCode : int16_t {
     SelectIdle = 0,
     SelectWindowPending = 1,

@@ -26,10 +26,10 @@ namespace {
 constexpr double kLabelTwipsPerMm = 1440.0 / 25.4;
 
 double ScreenPixelsX(SheetPointerWindow& pw, double pixels) {
-    return pixels * pw.window.view.TwipsPerPixelX() * pw.state().ViewZoom;
+    return pixels * pw.window.view.TwipsPerPixelX() * pw.state().zoom.ViewZoom;
 }
 double ScreenPixelsY(SheetPointerWindow& pw, double pixels) {
-    return pixels * pw.window.view.TwipsPerPixelY() * pw.state().ViewZoom;
+    return pixels * pw.window.view.TwipsPerPixelY() * pw.state().zoom.ViewZoom;
 }
 
 bool Differs(model::Point stored, float x, float y) {
@@ -37,7 +37,7 @@ bool Differs(model::Point stored, float x, float y) {
 }
 
 void EnsureRubber(SheetWindowState& s, size_t points) {
-    if (s.RubberPoints.size() < points) s.RubberPoints.resize(points);
+    if (s.pointer.RubberPoints.size() < points) s.pointer.RubberPoints.resize(points);
 }
 
 // A box over R with one screen pixel more each way; the marker place follows its corner.
@@ -46,7 +46,7 @@ void SpanShape1(SheetPointerWindow& pw, const std::array<model::Point, 2>& r) {
     shape.min = r[0];
     shape.max = {r[1].x + static_cast<int32_t>(std::nearbyint(ScreenPixelsX(pw, 1))),
                  r[1].y + static_cast<int32_t>(std::nearbyint(ScreenPixelsY(pw, 1)))};
-    pw.state().HighlightPos = r[0];
+    pw.state().zoom.HighlightPos = r[0];
     shape.visible = true;
 }
 
@@ -57,7 +57,7 @@ void PlaceMarker(SheetPointerWindow& pw, float x, float y) {
     const model::Point corner = RoundedPoint(x - static_cast<float>(sx / 2), y - static_cast<float>(sy / 2));
     shape.min = corner;
     shape.max = {corner.x + sx + 1, corner.y + sy + 1};
-    pw.state().HighlightPos = corner;
+    pw.state().zoom.HighlightPos = corner;
 }
 
 void ShowLabel(SheetOverlayLabel& label, std::string text, model::Point at) {
@@ -68,20 +68,20 @@ void ShowLabel(SheetOverlayLabel& label, std::string text, model::Point at) {
 
 void LineLabel(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
-    const model::Point p0 = s.RubberPoints[0];
-    const model::Point p1 = s.RubberPoints[1];
+    const model::Point p0 = s.pointer.RubberPoints[0];
+    const model::Point p1 = s.pointer.RubberPoints[1];
     const double length = std::nearbyint(model::DistanceDouble(p1, p0));
-    ShowLabel(pw.view.Overlay().Label2[0], SizeCaption(length, s.SheetScale, SizeLabel::Line),
+    ShowLabel(pw.view.Overlay().Label2[0], SizeCaption(length, s.job.SheetScale, SizeLabel::Line),
               {(p0.x + p1.x) / 2, (p0.y + p1.y) / 2});
 }
 
 void BoxLabels(SheetPointerWindow& pw, const std::array<model::Point, 2>& r) {
     SheetWindowState& s = pw.state();
-    const model::Point p0 = s.RubberPoints[0];
-    const model::Point p1 = s.RubberPoints[1];
+    const model::Point p0 = s.pointer.RubberPoints[0];
+    const model::Point p1 = s.pointer.RubberPoints[1];
     SheetOverlayItems& o = pw.view.Overlay();
-    const std::string width = SizeCaption(r[1].x - r[0].x, s.SheetScale, SizeLabel::Box);
-    const std::string height = SizeCaption(r[1].y - r[0].y, s.SheetScale, SizeLabel::Box);
+    const std::string width = SizeCaption(r[1].x - r[0].x, s.job.SheetScale, SizeLabel::Box);
+    const std::string height = SizeCaption(r[1].y - r[0].y, s.job.SheetScale, SizeLabel::Box);
     ShowLabel(o.Label2[0], width, {(p0.x + p1.x - pw.view.LabelSize(width).x) / 2, r[0].y});
     ShowLabel(o.Label2[1], height, {r[0].x, (p0.y + p1.y - pw.view.LabelSize(height).y) / 2});
 }
@@ -107,14 +107,14 @@ void Hover(SheetPointerWindow& pw, float x, float y) {
     }
     if (e != model::kNoSheetEntry && info.OpCode == model::SheetOpSunpou &&
         (sheet::GetSheetElementFlags(store, e) & model::kSheetOpReference) != 0) {
-        if (s.LastHoverEntry != ~info.EntityIndex) {
+        if (s.pointer.LastHoverEntry != ~info.EntityIndex) {
             platform::Canvas& box = pw.window.view.Picture();
             const auto ratio = static_cast<float>(box.ScaleWidth() / box.Width());
             sheet::DrawSheetSunpou(box, store, info.EntityIndex, ratio, sheet::SunpouHighlight::On);
             pw.view.RefreshPicture();
-            s.LastHoverEntry = ~info.EntityIndex;
+            s.pointer.LastHoverEntry = ~info.EntityIndex;
         }
-    } else if (e == model::kNoSheetEntry && s.LastHoverEntry != 0) {
+    } else if (e == model::kNoSheetEntry && s.pointer.LastHoverEntry != 0) {
         RedrawPointerWindow(pw);
     }
 }
@@ -123,9 +123,9 @@ void SiteBase(SheetPointerWindow& pw, SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     SheetOverlayLine& line = pw.view.Overlay().Line1[0];
     EnsureRubber(s, 3);
-    const model::Point p0 = s.RubberPoints[0];
+    const model::Point p0 = s.pointer.RubberPoints[0];
     if (event.keys.shift) Flating(s, pw.store(), p0.x, p0.y, event.x, event.y, event.keys);
-    const float length = s.SiteLengths[0];
+    const float length = s.pointer.SiteLengths[0];
     if (!(length > 0)) {
         line.visible = false;
         return;
@@ -134,13 +134,13 @@ void SiteBase(SheetPointerWindow& pw, SheetPointerEvent& event) {
     const float dy = event.y - static_cast<float>(p0.y);
     const float d = std::sqrt(dx * dx + dy * dy);
     if (d <= 0.0001f) {
-        s.RubberPoints[1] = {p0.x + static_cast<int32_t>(std::nearbyint(length)), p0.y};
+        s.pointer.RubberPoints[1] = {p0.x + static_cast<int32_t>(std::nearbyint(length)), p0.y};
     } else {
-        s.RubberPoints[1] = RoundedPoint(static_cast<float>(p0.x) + dx / d * length,
-                                         static_cast<float>(p0.y) + dy / d * length);
+        s.pointer.RubberPoints[1] = RoundedPoint(static_cast<float>(p0.x) + dx / d * length,
+                                                 static_cast<float>(p0.y) + dy / d * length);
     }
     line.a = p0;
-    line.b = s.RubberPoints[1];
+    line.b = s.pointer.RubberPoints[1];
     line.visible = true;
 }
 
@@ -148,39 +148,44 @@ void Feedback(SheetPointerWindow& pw, SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     SheetOverlayItems& o = pw.view.Overlay();
     model::SheetStore& store = pw.store();
-    switch (s.PointerState) {
+    switch (s.pointer.PointerState) {
         case SheetStateLineEnd:
         case SheetStateSegmentEnd:
             EnsureRubber(s, 3);
             if (event.keys.shift)
-                Flating(s, store, s.RubberPoints[0].x, s.RubberPoints[0].y, event.x, event.y, event.keys);
-            if (Differs(s.RubberPoints[1], event.x, event.y)) {
-                s.RubberPoints[1] = RoundedPoint(event.x, event.y);
-                o.Line1[0].b = s.RubberPoints[1];
+                Flating(s, store, s.pointer.RubberPoints[0].x, s.pointer.RubberPoints[0].y, event.x, event.y,
+                        event.keys);
+            if (Differs(s.pointer.RubberPoints[1], event.x, event.y)) {
+                s.pointer.RubberPoints[1] = RoundedPoint(event.x, event.y);
+                o.Line1[0].b = s.pointer.RubberPoints[1];
                 o.Line1[0].visible = true;
                 LineLabel(pw);
             }
             break;
         case SheetStatePolyNext: {
-            if (s.PolyPointCount < 1 || static_cast<size_t>(s.PolyPointCount) >= s.PolyPoints.size()) break;
-            const model::Point last = s.PolyPoints[static_cast<size_t>(s.PolyPointCount - 1)];
+            if (s.pointer.PolyPointCount < 1 ||
+                static_cast<size_t>(s.pointer.PolyPointCount) >= s.pointer.PolyPoints.size())
+                break;
+            const model::Point last = s.pointer.PolyPoints[static_cast<size_t>(s.pointer.PolyPointCount - 1)];
             if (event.keys.shift) Flating(s, store, last.x, last.y, event.x, event.y, event.keys);
             DrawPolygonRubber(pw);
-            s.PolyPoints[static_cast<size_t>(s.PolyPointCount)] = RoundedPoint(event.x, event.y);
+            s.pointer.PolyPoints[static_cast<size_t>(s.pointer.PolyPointCount)] =
+                RoundedPoint(event.x, event.y);
             DrawPolygonRubber(pw);
             pw.view.RefreshPicture();
             break;
         }
         case SheetStateSelect:
-            if (s.SelectStep == SelectIdle) {
+            if (s.pointer.SelectStep == SelectIdle) {
                 Hover(pw, event.x, event.y);
-            } else if (s.SelectStep == SelectWindowPending) {
+            } else if (s.pointer.SelectStep == SelectWindowPending) {
                 EnsureRubber(s, 3);
-                if (Differs(s.RubberPoints[1], event.x, event.y)) {
-                    s.RubberPoints[1] = RoundedPoint(event.x, event.y);
-                    SpanShape1(pw, model::RectFromPoints(s.RubberPoints[0], s.RubberPoints[1]));
+                if (Differs(s.pointer.RubberPoints[1], event.x, event.y)) {
+                    s.pointer.RubberPoints[1] = RoundedPoint(event.x, event.y);
+                    SpanShape1(pw,
+                               model::RectFromPoints(s.pointer.RubberPoints[0], s.pointer.RubberPoints[1]));
                 }
-            } else if (s.SelectStep == SelectMoving && event.button == SheetButton::Left) {
+            } else if (s.pointer.SelectStep == SelectMoving && event.button == SheetButton::Left) {
                 SheetOverlayBox& shape = o.Shape1;
                 const model::Point corner = RoundedPoint(event.x, event.y);
                 shape.max = {corner.x + shape.max.x - shape.min.x, corner.y + shape.max.y - shape.min.y};
@@ -189,8 +194,8 @@ void Feedback(SheetPointerWindow& pw, SheetPointerEvent& event) {
             }
             break;
         case SheetStateAreaZoom:
-            if (s.AreaZoomActive) {
-                const model::Point c = s.ZoomCorner;
+            if (s.zoom.AreaZoomActive) {
+                const model::Point c = s.zoom.ZoomCorner;
                 const model::Point p = RoundedPoint(event.x, event.y);
                 const model::Point left{event.x > static_cast<float>(c.x) ? c.x : p.x,
                                         event.y > static_cast<float>(c.y) ? c.y : p.y};
@@ -203,10 +208,10 @@ void Feedback(SheetPointerWindow& pw, SheetPointerEvent& event) {
             break;
         case SheetStateBoxEnd:
             EnsureRubber(s, 3);
-            if (Differs(s.RubberPoints[1], event.x, event.y)) {
-                s.RubberPoints[1] = RoundedPoint(event.x, event.y);
+            if (Differs(s.pointer.RubberPoints[1], event.x, event.y)) {
+                s.pointer.RubberPoints[1] = RoundedPoint(event.x, event.y);
                 const std::array<model::Point, 2> r =
-                    model::RectFromPoints(s.RubberPoints[0], s.RubberPoints[1]);
+                    model::RectFromPoints(s.pointer.RubberPoints[0], s.pointer.RubberPoints[1]);
                 SpanShape1(pw, r);
                 BoxLabels(pw, r);
             }
@@ -218,16 +223,16 @@ void Feedback(SheetPointerWindow& pw, SheetPointerEvent& event) {
         case SheetStateTriangleApex:
             EnsureRubber(s, 3);
             if (o.Line1.size() < 3) o.Line1.resize(3);
-            s.RubberPoints[2] = RoundedPoint(event.x, event.y);
+            s.pointer.RubberPoints[2] = RoundedPoint(event.x, event.y);
             for (size_t i = 1; i < 3; ++i) {
-                o.Line1[i].b = s.RubberPoints[2];
+                o.Line1[i].b = s.pointer.RubberPoints[2];
                 o.Line1[i].visible = true;
             }
             break;
         case SheetStateOperateObjects: {
             const model::SheetEntryIndex i = sheet::SearchObject(store, event.x, event.y);
-            if (i.value() != s.FocusedObject) {
-                s.FocusedObject = i.value();
+            if (i.value() != s.objects.FocusedObject) {
+                s.objects.FocusedObject = i.value();
                 SetObjFocus(pw, i);
             }
             break;
@@ -251,20 +256,20 @@ std::string SizeCaption(double sheetUnits, float sheetScale, SizeLabel kind) {
 
 void Picture1_MouseMove(SheetPointerWindow& pw, SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
-    const SheetPointerShape shape = ChangingCursor(s.PointerState);
+    const SheetPointerShape shape = ChangingCursor(s.pointer.PointerState);
     if (shape != SheetPointerShape::Kept) pw.view.SetPointerShape(shape);
-    if (s.PointerState == SheetStateSelect && IsSelectedAtPoint(pw, event.x, event.y))
+    if (s.pointer.Selecting() && IsSelectedAtPoint(pw, event.x, event.y))
         pw.view.SetPointerShape(SheetPointerShape::SizeAll);
-    if (s.PointerState == SheetStateAreaZoom || s.NoSnap) {
+    if (s.pointer.PointerState == SheetStateAreaZoom || s.pointer.NoSnap) {
         pw.view.Overlay().Shape1.visible = false;
     } else {
         SnapPointer(s, pw.store(), event.keys, event.x, event.y, false);
         // Movements within one snapped point cost nothing.
-        if (event.x == s.LastPointer.x && event.y == s.LastPointer.y) return;
-        if (s.PointerState != SheetStateSelect && s.PointerState != SheetStateBoxEnd &&
-            s.SelectStep != SelectMoving)
+        if (event.x == s.pointer.LastPointer.x && event.y == s.pointer.LastPointer.y) return;
+        if (s.pointer.PointerState != SheetStateSelect && s.pointer.PointerState != SheetStateBoxEnd &&
+            s.pointer.SelectStep != SelectMoving)
             PlaceMarker(pw, event.x, event.y);
-        s.LastPointer = {event.x, event.y};
+        s.pointer.LastPointer = {event.x, event.y};
     }
     Feedback(pw, event);
 }
@@ -273,9 +278,9 @@ void Picture1_MouseUp(SheetPointerWindow& pw, SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     model::SheetStore& store = pw.store();
     SnapPointer(s, store, event.keys, event.x, event.y, false);
-    if (s.PointerState != SheetStateSelect || s.SelectStep != SelectMoving) return;
-    const float dx = event.x - static_cast<float>(s.BoxPts[0].x);
-    const float dy = event.y - static_cast<float>(s.BoxPts[0].y);
+    if (!s.pointer.Selecting() || s.pointer.SelectStep != SelectMoving) return;
+    const float dx = event.x - static_cast<float>(s.handles.BoxPts[0].x);
+    const float dy = event.y - static_cast<float>(s.handles.BoxPts[0].y);
     pw.view.Overlay().Shape1.visible = false;
     // A move by nothing changes nothing and keeps the undo of the edit before.
     if (dx != 0 || dy != 0) {
@@ -287,8 +292,8 @@ void Picture1_MouseUp(SheetPointerWindow& pw, SheetPointerEvent& event) {
     AllHandleClear(pw);
     MakePickHandle(pw);
     RedrawPointerWindow(pw);
-    s.NoSnap = true;
-    s.SelectStep = SelectIdle;
+    s.pointer.NoSnap = true;
+    s.pointer.SelectStep = SelectIdle;
 }
 
 }  // namespace sheet_editor

@@ -14,7 +14,7 @@ inline model::Point RoundedPoint(float x, float y) {
 }
 
 inline void RedrawPointerWindow(SheetPointerWindow& pw) {
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "pointer redraw");
 }
 
 }  // namespace sheet_editor

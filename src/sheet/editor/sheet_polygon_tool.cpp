@@ -15,8 +15,8 @@ void EndRubberDrawing(SheetPointerWindow& pw) {
 
 // The table holds every vertex and the moving point after them.
 void Reserve(SheetWindowState& s) {
-    const size_t needed = static_cast<size_t>(s.PolyCapacity) + 1;
-    if (s.PolyPoints.size() < needed) s.PolyPoints.resize(needed);
+    const size_t needed = static_cast<size_t>(s.pointer.PolyCapacity) + 1;
+    if (s.pointer.PolyPoints.size() < needed) s.pointer.PolyPoints.resize(needed);
 }
 
 AfterPress FirstVertex(SheetPointerWindow& pw, const SheetPointerEvent& event) {
@@ -24,16 +24,16 @@ AfterPress FirstVertex(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     Reserve(s);
     const model::Point p = RoundedPoint(event.x, event.y);
-    s.PolyPointCount = 0;
-    s.PolyPoints[0] = p;
-    s.PolyPointCount = 1;
-    s.PointerState = SheetStatePolyNext;
+    s.pointer.PolyPointCount = 0;
+    s.pointer.PolyPoints[0] = p;
+    s.pointer.PolyPointCount = 1;
+    s.pointer.PointerState = SheetStatePolyNext;
     SheetOverlayLine& line = pw.view.Overlay().Line1[0];
     line.a = p;
     line.b = p;
     pw.window.view.SetAutoRedraw(false);
     pw.window.view.Picture().SetDrawMode(platform::RasterOp::XorPen);
-    s.PolyPoints[1] = p;
+    s.pointer.PolyPoints[1] = p;
     DrawPolygonRubber(pw);
     return AfterPress::Cursor;
 }
@@ -44,15 +44,15 @@ void Close(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     model::SheetStore& store = pw.store();
     EndRubberDrawing(pw);
-    if (sheet::IsSheetPolygonAccepted(s.PolyPoints, s.PolyPointCount)) {
+    if (sheet::IsSheetPolygonAccepted(s.pointer.PolyPoints, s.pointer.PolyPointCount)) {
         sheet::SaveSheetUndoPoint(store);
-        const int16_t flags = s.CurFillOn ? int16_t{model::kSheetPolyClosed | model::kSheetPolyFilled}
-                                          : int16_t{model::kSheetPolyClosed};
-        sheet::AddSheetPolygon(store, s.PolyPoints, s.PolyPointCount, s.CurLineColor, s.CurFillColor,
-                               s.CurLineWidth, flags);
+        const int16_t flags = s.style.CurFillOn ? int16_t{model::kSheetPolyClosed | model::kSheetPolyFilled}
+                                                : int16_t{model::kSheetPolyClosed};
+        sheet::AddSheetPolygon(store, s.pointer.PolyPoints, s.pointer.PolyPointCount, s.style.CurLineColor,
+                               s.style.CurFillColor, s.style.CurLineWidth, flags);
     }
-    s.PolyPointCount = 0;
-    s.PointerState = SheetStatePolyStart;
+    s.pointer.PolyPointCount = 0;
+    s.pointer.PointerState = SheetStatePolyStart;
     RedrawPointerWindow(pw);
 }
 
@@ -63,26 +63,26 @@ AfterPress NextVertex(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     const model::Point p = RoundedPoint(event.x, event.y);
     switch (event.button) {
         case SheetButton::Left: {
-            if (p.x == s.PolyPoints[0].x && p.y == s.PolyPoints[0].y) {
+            if (p.x == s.pointer.PolyPoints[0].x && p.y == s.pointer.PolyPoints[0].y) {
                 Close(pw);
                 return AfterPress::Cursor;
             }
-            if (s.PolyPointCount >= s.PolyCapacity) {
-                s.PolyCapacity = static_cast<int16_t>(s.PolyCapacity + 10);
+            if (s.pointer.PolyPointCount >= s.pointer.PolyCapacity) {
+                s.pointer.PolyCapacity = static_cast<int16_t>(s.pointer.PolyCapacity + 10);
                 Reserve(s);
             }
-            s.PolyPoints[static_cast<size_t>(s.PolyPointCount)] = p;
-            ++s.PolyPointCount;
-            s.PolyPoints[static_cast<size_t>(s.PolyPointCount)] = p;
+            s.pointer.PolyPoints[static_cast<size_t>(s.pointer.PolyPointCount)] = p;
+            ++s.pointer.PolyPointCount;
+            s.pointer.PolyPoints[static_cast<size_t>(s.pointer.PolyPointCount)] = p;
             break;
         }
         case SheetButton::Right:
-            if (s.PolyPointCount == 1) {
+            if (s.pointer.PolyPointCount == 1) {
                 pw.view.Overlay().Line1[0].visible = false;
-                s.PointerState = SheetStatePolyStart;
+                s.pointer.PointerState = SheetStatePolyStart;
                 EndRubberDrawing(pw);
             }
-            --s.PolyPointCount;
+            --s.pointer.PolyPointCount;
             break;
         default:
             break;
@@ -100,9 +100,9 @@ constexpr SheetPressArm kPolygonPresses[] = {
 
 void DrawPolygonRubber(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
-    const int16_t count = static_cast<int16_t>(s.PolyPointCount + 1);
-    if (count < 2 || static_cast<size_t>(count) > s.PolyPoints.size()) return;
-    platform::Discard(sheet::DrawRubberPolyline(pw.window.view.Picture(), s.PolyPoints, count),
+    const int16_t count = static_cast<int16_t>(s.pointer.PolyPointCount + 1);
+    if (count < 2 || static_cast<size_t>(count) > s.pointer.PolyPoints.size()) return;
+    platform::Discard(sheet::DrawRubberPolyline(pw.window.view.Picture(), s.pointer.PolyPoints, count),
                       "the count is within the table");
 }
 

@@ -34,15 +34,15 @@ const SheetPressArm* FindArm(int16_t state) {
 void Picture1_MouseDown(SheetPointerWindow& pw, SheetPointerEvent event) {
     SheetWindowState& s = pw.state();
     if (const int16_t handle = HandleAt(pw, event.x, event.y); handle >= 0) {
-        s.DragHandle = handle;
+        s.handles.DragHandle = handle;
         if (pw.handlePress) pw.handlePress(handle, event);
         return;
     }
     SnapPointer(s, pw.store(), event.keys, event.x, event.y, true);
     AfterPress after = AfterPress::Cursor;
-    if (const SheetPressArm* arm = FindArm(s.PointerState)) after = arm->press(pw, event);
+    if (const SheetPressArm* arm = FindArm(s.pointer.PointerState)) after = arm->press(pw, event);
     if (after == AfterPress::Cursor) {
-        const SheetPointerShape shape = ChangingCursor(s.PointerState);
+        const SheetPointerShape shape = ChangingCursor(s.pointer.PointerState);
         if (shape != SheetPointerShape::Kept) pw.view.SetPointerShape(shape);
     }
 }

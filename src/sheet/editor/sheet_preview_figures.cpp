@@ -94,8 +94,8 @@ platform::Status Toolbar3_ButtonClick(SheetPalette& p, std::string_view key) {
     if (floor && w.services.calcZumenExtents) w.services.calcZumenExtents();
     if (key == editor::keys::kPers)
         w.services.print.FigureSettings.FigRitumenScale10 =
-            static_cast<int32_t>(std::nearbyint(10.0 / static_cast<double>(w.state.SheetScale)));
-    const int16_t code = SheetScaleCode(w.state.SheetScale);
+            static_cast<int32_t>(std::nearbyint(10.0 / static_cast<double>(w.state.job.SheetScale)));
+    const int16_t code = SheetScaleCode(w.state.job.SheetScale);
     if (floor) return MakeHeimenFig(w, static_cast<int16_t>(key[1] - '0'), code);
     if (key == editor::keys::kPers) return PlacePers(w);
     if (std::optional<platform::Status> site = SiteToolbarClick(w, key)) return *site;

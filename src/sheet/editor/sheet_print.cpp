@@ -79,7 +79,7 @@ class PrintRestore {
 };
 
 model::SheetLayerIndex PageLayer(const SheetWindow& w, model::SheetBookIndex book, int16_t page) {
-    if (book == model::kNoSheetBook) return w.state.WorkLayer;
+    if (book == model::kNoSheetBook) return w.state.job.WorkLayer;
     const model::SheetStore& store = w.plan.sheet;
     const model::SheetPageIndex entry{static_cast<int16_t>(page - 1)};
     const model::SheetBook& b = store.BookTable.At(book);
@@ -102,7 +102,7 @@ platform::Status PrintPage(SheetWindow& w, model::SheetBookIndex book, platform:
     printer.SetFont(font);
     printer.SetBkMode(platform::BkMode::Transparent);
     printer.SetScaleMode(platform::ScaleUnits::Twips);
-    SetPrintClip(w, printer, clip, "Create");
+    SetPrintClip(w, printer, clip, PrintClipMode::Create);
     // A fresh builder for the page's elevation frames, the one registered before given back after.
     const print::FreshBuilderScope builder(w.services.output);
 
@@ -134,16 +134,16 @@ platform::Status PrintPages(SheetWindow& w, print::SheetPrinter& device, model::
             step = PrintPage(w, book, printer, clip);
         }
         if (!step) {
-            SetPrintClip(w, printer, clip, "Delete");
+            SetPrintClip(w, printer, clip, PrintClipMode::Delete);
             job.Abort();
             return step;
         }
         if (i < toPage) {
-            SetPrintClip(w, printer, clip, "Delete");
+            SetPrintClip(w, printer, clip, PrintClipMode::Delete);
             job.NewPage();
         }
     }
-    SetPrintClip(w, printer, clip, "Delete");
+    SetPrintClip(w, printer, clip, PrintClipMode::Delete);
     platform::Status ended = job.End();
     if (!ended) job.Abort();
     return ended;
@@ -172,8 +172,8 @@ void SetupPrinterInfo(SheetWindow& w, bool store) {
         return;
     }
     w.view.SetButtonEnabled(SheetToolbar::Main, keys::kPrint, true);
-    if (w.state.WorkLayer != model::kNoSheetLayer) {
-        const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(w.plan.sheet, w.state.WorkLayer);
+    if (w.state.job.WorkLayer != model::kNoSheetLayer) {
+        const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(w.plan.sheet, w.state.job.WorkLayer);
         sheet::SyncSheetBookPaper(
             w.plan.sheet, book, store ? sheet::PaperSync::StoreFromPrinter : sheet::PaperSync::ApplyToPrinter,
             *w.services.printer);
@@ -184,8 +184,8 @@ void SetupPrinterInfo(SheetWindow& w, bool store) {
     }
 }
 
-void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, std::string_view mode) {
-    if (mode == "Create") {
+void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, PrintClipMode mode) {
+    if (mode == PrintClipMode::Create) {
         const print::PrintableArea area =
             print::GetPrintableArea(w.services.print, w.services.printer, w.services.prompt);
         const std::optional<print::TwipsPerPixel> twips =
@@ -202,7 +202,7 @@ void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, st
         printer.EndPath();
         printer.SelectClipPath(platform::RegionCombine::And);
         clip.selected = true;
-    } else if (mode == "Delete") {
+    } else if (mode == PrintClipMode::Delete) {
         if (!clip.selected) return;
         printer.SelectClipRgn(nullptr);
         clip.selected = false;
@@ -233,13 +233,14 @@ void PrintOut(SheetWindow& w, model::SheetBookIndex book, int16_t fromPage, int1
 platform::Status PrintRoad(SheetWindow& w) {
     if (w.services.sheetPrinter == nullptr) return {};
     const model::SheetStore& store = w.plan.sheet;
-    const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(store, w.state.WorkLayer);
+    const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(store, w.state.job.WorkLayer);
     int16_t fromPage = 1;
     int16_t toPage = 1;
     int16_t current = 1;
     if (book != model::kNoSheetBook) {
         toPage = store.BookTable.At(book).PageCount;
-        current = static_cast<int16_t>(sheet::GetSheetPageIndex(store, book, w.state.WorkLayer).value() + 1);
+        current =
+            static_cast<int16_t>(sheet::GetSheetPageIndex(store, book, w.state.job.WorkLayer).value() + 1);
     }
     if (!w.services.sheetPrinter->ShowSheetPrintDialog(
             print::kPdPageNums | print::kPdNoSelection | print::kPdHidePrintToFile, fromPage, toPage,
@@ -251,7 +252,7 @@ platform::Status PrintRoad(SheetWindow& w) {
 
 platform::Status YousiRoad(SheetWindow& w) {
     if (w.services.printer != nullptr) {
-        const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(w.plan.sheet, w.state.WorkLayer);
+        const model::SheetBookIndex book = sheet::FindSheetBookOfLayer(w.plan.sheet, w.state.job.WorkLayer);
         sheet::SyncSheetBookPaper(w.plan.sheet, book, sheet::PaperSync::ApplyToPrinter, *w.services.printer);
     }
     if (w.services.sheetPrinter == nullptr || !w.services.sheetPrinter->ShowSheetPageSetup())

@@ -36,9 +36,14 @@ void PrintOut(SheetWindow& w, model::SheetBookIndex book, int16_t fromPage, int1
 struct PrintClip {
     bool selected = false;
 };
-// "Create": the clip path (1, 1)-(W - 2, H - 2) in device pixels of the printable area, intersected
-// with the clip there is. "Delete": the clip removed, when one is selected. Other modes do nothing.
-void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, std::string_view mode);
+enum class PrintClipMode {
+    // The clip path (1, 1)-(W - 2, H - 2) in device pixels of the printable area, intersected with
+    // the clip there is.
+    Create,
+    // The clip removed, when one is selected.
+    Delete,
+};
+void SetPrintClip(SheetWindow& w, platform::Canvas& printer, PrintClip& clip, PrintClipMode mode);
 
 // The toolbar's 印刷: the print dialog over the pages of the work page's book, then the print.
 platform::Status PrintRoad(SheetWindow& w);

@@ -78,7 +78,7 @@ void DrawPaper(SheetWindow& w, platform::Canvas& box) {
     const float bottom = area.bottom - area.top;
     const double pixelsPerUnit =
         box.ScaleWidth() != 0 ? box.PixelWidth() / std::fabs(double{box.ScaleWidth()}) : 0;
-    const float pitch = w.state.GridPitch;
+    const float pitch = w.state.zoom.GridPitch;
     for (const auto& [step, colour] :
          {std::pair{pitch, kFineGridColour}, std::pair{pitch * 5, kCoarseGridColour}}) {
         // A pitch too fine to see would draw lines without end.
@@ -103,27 +103,28 @@ void PlaceFloatingControls(SheetWindow& w) {
     SheetView& view = w.view;
     SheetWindowState& s = w.state;
     for (int16_t k = 0; k < 2; ++k)
-        if (view.ValueBoxVisible(k)) view.MoveValueBox(k, s.SiteBoxPos[static_cast<size_t>(k)]);
-    if (view.HighlightVisible()) view.MoveHighlight(s.HighlightPos);
+        if (view.ValueBoxVisible(k)) view.MoveValueBox(k, s.zoom.SiteBoxPos[static_cast<size_t>(k)]);
+    if (view.HighlightVisible()) view.MoveHighlight(s.zoom.HighlightPos);
     for (int16_t i = 0; i < view.RubberLineCount(); ++i) {
         if (!view.RubberLineVisible(i)) continue;
         // A line without its ends ends the re-placing; the rest goes on.
-        if (static_cast<size_t>(i) >= s.RubberLinks.size()) break;
-        const auto [a, b] = s.RubberLinks[static_cast<size_t>(i)];
-        if (a < 0 || b < 0 || static_cast<size_t>(a) >= s.RubberPoints.size() ||
-            static_cast<size_t>(b) >= s.RubberPoints.size())
+        if (static_cast<size_t>(i) >= s.pointer.RubberLinks.size()) break;
+        const auto [a, b] = s.pointer.RubberLinks[static_cast<size_t>(i)];
+        if (a < 0 || b < 0 || static_cast<size_t>(a) >= s.pointer.RubberPoints.size() ||
+            static_cast<size_t>(b) >= s.pointer.RubberPoints.size())
             break;
-        view.SetRubberLine(i, s.RubberPoints[static_cast<size_t>(a)], s.RubberPoints[static_cast<size_t>(b)]);
+        view.SetRubberLine(i, s.pointer.RubberPoints[static_cast<size_t>(a)],
+                           s.pointer.RubberPoints[static_cast<size_t>(b)]);
     }
     view.HideSizeLabels();
-    if (s.HandleCount != 0) view.RePosHandle();
-    if (s.GuideCount != 0) view.MoveAllGuide(0, 0);
+    if (s.handles.HandleCount != 0) view.RePosHandle();
+    if (s.handles.GuideCount != 0) view.MoveAllGuide(0, 0);
     view.RePlaceGuideEditor();
 }
 
 void UpdateButtons(SheetWindow& w) {
     SheetView& view = w.view;
-    view.SetFillSample(w.state.CurFillOn);
+    view.SetFillSample(w.state.style.CurFillOn);
     view.SetButtonEnabled(SheetToolbar::Main, editor::keys::kUndo, sheet::HasSheetUndo(w.plan.sheet));
     const int16_t mask = w.services.print.FigureSettings.FloorMask;
     if (view.PreviewBarVisible()) {
@@ -161,6 +162,10 @@ PaperOnPage DrawnPaper(SheetWindow& w) {
     return {-l, -t, width - l, height - t};
 }
 
+void RedrawOrLog(SheetWindow& w, std::string_view what) {
+    if (platform::Status drawn = AllDraw(w); !drawn) LogSheetEditorFailure(what, drawn.error());
+}
+
 bool ShowsPaperFrame(int16_t mode) {
     switch (mode) {
         case kModeHeimenPreview:
@@ -176,9 +181,9 @@ bool ShowsPaperFrame(int16_t mode) {
 
 platform::Status AllDraw(SheetWindow& w) {
     SheetWindowState& s = w.state;
-    if (s.DrawLock != 0) return {};
-    w.run.ShowSysLayers = s.PointerState == kStateSelect || s.FormMode == kModePrintForm ? 1 : 0;
-    s.LastHoverEntry = 0;
+    if (s.job.Locked()) return {};
+    w.run.ShowSysLayers = s.pointer.Selecting() || s.job.FormMode == kModePrintForm ? 1 : 0;
+    s.pointer.LastHoverEntry = 0;
     DrawLockScope lock(s);
 
     platform::Canvas& box = w.view.Picture();
@@ -190,13 +195,13 @@ platform::Status AllDraw(SheetWindow& w) {
         ~DrawModeBack() { box.SetDrawMode(mode); }
     } modeBack{box, drawMode};
 
-    box.SetScaleWidth(static_cast<float>(std::trunc(box.Width() * s.ViewZoom)));
-    box.SetScaleHeight(static_cast<float>(std::trunc(box.Height() * s.ViewZoom)));
+    box.SetScaleWidth(static_cast<float>(std::trunc(box.Width() * s.zoom.ViewZoom)));
+    box.SetScaleHeight(static_cast<float>(std::trunc(box.Height() * s.zoom.ViewZoom)));
     SetViewOrigin(w, box);
 
-    if (IsPaperMode(s.FormMode)) {
+    if (IsPaperMode(s.job.FormMode)) {
         DrawPaper(w, box);
-    } else if (IsPlainMode(s.FormMode)) {
+    } else if (IsPlainMode(s.job.FormMode)) {
         box.SetBackColor(w.run.DebugMode ? kDebugGround : kPlainGround);
         box.Cls();
     }
@@ -207,7 +212,7 @@ platform::Status AllDraw(SheetWindow& w) {
     context.options.debugMode = w.run.DebugMode;
     // A fresh builder for the elevation frames, the one registered before given back after.
     const print::FreshBuilderScope builder(w.services.output);
-    if (ShowsPaperFrame(s.FormMode) && w.run.FigYoushiwaku)
+    if (ShowsPaperFrame(s.job.FormMode) && w.run.FigYoushiwaku)
         KEST_TRY(sheet::DrawSheetLayer(box, context, model::FindSheetLayer(w.plan.sheet, "用紙枠")));
     KEST_TRY(sheet::DrawSheetLayer(box, context, model::GetCurSheetLayer(w.plan.sheet)));
     // Figure frames may have moved the origin.
@@ -215,11 +220,11 @@ platform::Status AllDraw(SheetWindow& w) {
 
     PlaceFloatingControls(w);
     box.SetDrawMode(drawMode);
-    if (s.PointerState == kStatePolygon ||
-        (s.PointerState == kStateAreaZoom && s.SavedPointerState == kStatePolygon)) {
+    if (s.pointer.PointerState == kStatePolygon ||
+        (s.pointer.PointerState == kStateAreaZoom && s.zoom.SavedPointerState == kStatePolygon)) {
         box.SetDrawMode(platform::RasterOp::XorPen);
-        const platform::Status drawn =
-            sheet::DrawRubberPolyline(box, s.PolyPoints, static_cast<int16_t>(s.PolyPointCount + 1));
+        const platform::Status drawn = sheet::DrawRubberPolyline(
+            box, s.pointer.PolyPoints, static_cast<int16_t>(s.pointer.PolyPointCount + 1));
         if (!drawn) LogSheetEditorFailure("rubber polyline", drawn.error());
         box.SetDrawMode(drawMode);
     }

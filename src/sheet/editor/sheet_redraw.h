@@ -3,6 +3,8 @@
 // shadow, the grid and the printable area, or plain white), the paper frame, the current layer, the
 // floating controls put back under the view's scale, the polygon being entered and the buttons that
 // follow the sheet.
+#include <string_view>
+
 #include "platform/result.h"
 #include "sheet/editor/sheet_window.h"
 
@@ -35,6 +37,9 @@ inline constexpr double kMinGridPixels = 3.0;
 // Does nothing while DrawLock is not 0. A failure of the page renderer comes back after DrawLock
 // is restored; the floating controls, the polyline and the buttons never stop the redraw.
 platform::Status AllDraw(SheetWindow& w);
+// AllDraw for a step that goes on when it fails: the old picture stays, which the next redraw mends,
+// and the failure is logged as `what`'s.
+void RedrawOrLog(SheetWindow& w, std::string_view what);
 // The books whose pages show and print over the paper frame: the previews, the site and the layout plans.
 bool ShowsPaperFrame(int16_t mode);
 

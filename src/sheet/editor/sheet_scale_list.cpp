@@ -8,7 +8,7 @@ namespace sheet_editor {
 platform::Status SelectScaleEntry(SheetWindow& w, int32_t denominator) {
     if (denominator <= 0) return {};
     const float scale = 1.0f / static_cast<float>(denominator);
-    w.state.SheetScale = scale;
+    w.state.job.SheetScale = scale;
     const model::SheetLayerIndex current = model::GetCurSheetLayer(w.plan.sheet);
     if (w.plan.sheet.LayerTable.Holds(current)) w.plan.sheet.LayerTable.At(current).Scale = scale;
     return AllDraw(w);

@@ -24,7 +24,7 @@ model::Point Rounded(float x, float y) {
 }
 
 void Redraw(SheetPointerWindow& pw) {
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "selection redraw");
 }
 
 void CompleteWindow(SheetPointerWindow& pw, const SheetPointerEvent& event) {
@@ -32,13 +32,13 @@ void CompleteWindow(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     pw.view.Overlay().Shape1.visible = false;
     if (event.button == SheetButton::Left) {
         // The movements leave the far corner where the pointer is; the press stands there too.
-        if (s.RubberPoints.size() < 2) s.RubberPoints.resize(3);
-        s.RubberPoints[1] = Rounded(event.x, event.y);
-        sheet::SelectSheetWindow(pw.store(), s.RubberPoints[0], s.RubberPoints[1]);
+        if (s.pointer.RubberPoints.size() < 2) s.pointer.RubberPoints.resize(3);
+        s.pointer.RubberPoints[1] = Rounded(event.x, event.y);
+        sheet::SelectSheetWindow(pw.store(), s.pointer.RubberPoints[0], s.pointer.RubberPoints[1]);
         RemakeSelectMark(pw);
         pw.view.ClearAllGuide();
     }
-    s.SelectStep = SelectIdle;
+    s.pointer.SelectStep = SelectIdle;
 }
 
 // Alt on a text of the print form: its data-field label "D<n>".
@@ -55,20 +55,21 @@ void LabelField(SheetPointerWindow& pw, const SheetPointerEvent& event) {
         static_cast<size_t>(info.EntityIndex) >= store.SheetTexts.Records.size())
         return;
     sheet::SaveSheetUndoPoint(store);
-    store.SheetTexts.Records[static_cast<size_t>(info.EntityIndex)].Text = "D" + std::to_string(s.TextNumber);
-    ++s.TextNumber;
+    store.SheetTexts.Records[static_cast<size_t>(info.EntityIndex)].Text =
+        "D" + std::to_string(s.objects.TextNumber);
+    ++s.objects.TextNumber;
 }
 
 void StartWindow(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
-    s.RubberPoints.assign(3, model::Point{});
-    s.RubberLinks.assign(3, {0, 0});
-    s.RubberPoints[0] = Rounded(event.x, event.y);
-    s.RubberLinks[0] = {0, 1};
+    s.pointer.RubberPoints.assign(3, model::Point{});
+    s.pointer.RubberLinks.assign(3, {0, 0});
+    s.pointer.RubberPoints[0] = Rounded(event.x, event.y);
+    s.pointer.RubberLinks[0] = {0, 1};
     SheetOverlayLine& line = pw.view.Overlay().Line1[0];
-    line.a = s.RubberPoints[0];
-    line.b = s.RubberPoints[0];
-    s.SelectStep = SelectWindowPending;
+    line.a = s.pointer.RubberPoints[0];
+    line.b = s.pointer.RubberPoints[0];
+    s.pointer.SelectStep = SelectWindowPending;
 }
 
 // Alt on an edge of a selected polygon: a vertex at the foot of the perpendicular, after an undo
@@ -111,15 +112,15 @@ void InsertVertex(SheetPointerWindow& pw, const SheetPointerEvent& event) {
 void StartMove(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     RemakeSelectMark(pw);
-    s.NoSnap = false;
-    s.PressPoint = {event.x, event.y};
+    s.pointer.NoSnap = false;
+    s.pointer.PressPoint = {event.x, event.y};
     const model::BoundingBox box = sheet::GetSheetSelectionExtent(pw.store());
-    s.BoxPts[0] = box.min;
+    s.handles.BoxPts[0] = box.min;
     SheetOverlayBox& shape = pw.view.Overlay().Shape1;
     shape.min = box.min;
     shape.max = box.max;
     shape.visible = true;
-    s.SelectStep = SelectMoving;
+    s.pointer.SelectStep = SelectMoving;
 }
 
 AfterPress SelectIdlePress(SheetPointerWindow& pw, const SheetPointerEvent& event) {
@@ -129,8 +130,8 @@ AfterPress SelectIdlePress(SheetPointerWindow& pw, const SheetPointerEvent& even
         return AfterPress::Cursor;
     }
     if (pw.checkExClick && pw.checkExClick(event.x, event.y)) return AfterPress::NoCursor;
-    if (s.FormMode == kModePrintForm) {
-        if (event.keys.shift) s.TextNumber = 0;
+    if (s.job.FormMode == kModePrintForm) {
+        if (event.keys.shift) s.objects.TextNumber = 0;
         if (event.keys.alt) {
             LabelField(pw, event);
             Redraw(pw);
@@ -160,14 +161,14 @@ AfterPress SelectIdlePress(SheetPointerWindow& pw, const SheetPointerEvent& even
 
 AfterPress SelectPress(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
-    switch (s.SelectStep) {
+    switch (s.pointer.SelectStep) {
         case SelectWindowPending:
             CompleteWindow(pw, event);
             return AfterPress::Cursor;
         case SelectMoving:
             // The release of this move was never seen: nothing moves.
             pw.view.Overlay().Shape1.visible = false;
-            s.SelectStep = SelectIdle;
+            s.pointer.SelectStep = SelectIdle;
             return AfterPress::Cursor;
         case SelectAnchor:
             return AfterPress::Cursor;

@@ -25,10 +25,10 @@ std::optional<platform::Status> SiteToolbarClick(SheetWindow& w, std::string_vie
     model::SheetStore& store = w.plan.sheet;
     if (key == keys::kShikichiMenseki) {
         sheet::SaveSheetUndoPoint(store);
-        const sheet::SheetFont font = TableFontOf(w.state.CurTextFont.value_or(platform::CanvasFont{}));
+        const sheet::SheetFont font = TableFontOf(w.state.style.CurTextFont.value_or(platform::CanvasFont{}));
         sheet::QtSheetTextSurface measure(20.0);
         measure.SetFont(font);
-        sheet::MakeKyuusekiHyou(store, font, w.state.CurTextColor, w.state.CurTextAlign, measure);
+        sheet::MakeKyuusekiHyou(store, font, w.state.style.CurTextColor, w.state.style.CurTextAlign, measure);
         return AllDraw(w);
     }
     if (key == keys::kShikichi) {

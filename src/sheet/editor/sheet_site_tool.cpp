@@ -21,8 +21,8 @@ constexpr double kPickPixels = 10;
 
 void EnsureSiteRubber(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
-    if (s.RubberPoints.size() < 4) s.RubberPoints.resize(4);
-    if (s.RubberLinks.size() < 3) s.RubberLinks.resize(3);
+    if (s.pointer.RubberPoints.size() < 4) s.pointer.RubberPoints.resize(4);
+    if (s.pointer.RubberLinks.size() < 3) s.pointer.RubberLinks.resize(3);
     SheetOverlayItems& o = pw.view.Overlay();
     if (o.Line1.size() < 3) o.Line1.resize(3);
 }
@@ -41,10 +41,10 @@ void HideSiteBoxes(SheetPointerWindow& pw) {
 void ShowSiteSides(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     SheetOverlayItems& o = pw.view.Overlay();
-    s.RubberLinks[1] = {0, 2};
-    s.RubberLinks[2] = {1, 2};
-    o.Line1[1] = {s.RubberPoints[0], s.RubberPoints[2], true};
-    o.Line1[2] = {s.RubberPoints[1], s.RubberPoints[2], true};
+    s.pointer.RubberLinks[1] = {0, 2};
+    s.pointer.RubberLinks[2] = {1, 2};
+    o.Line1[1] = {s.pointer.RubberPoints[0], s.pointer.RubberPoints[2], true};
+    o.Line1[2] = {s.pointer.RubberPoints[1], s.pointer.RubberPoints[2], true};
 }
 
 AfterPress BaseStart(SheetPointerWindow& pw, const SheetPointerEvent& event) {
@@ -53,19 +53,19 @@ AfterPress BaseStart(SheetPointerWindow& pw, const SheetPointerEvent& event) {
         pw.view.HideSiteBox(0);
         return AfterPress::Cursor;
     }
-    s.RubberPoints.assign(4, model::Point{});
-    s.RubberLinks.assign(3, {0, 0});
+    s.pointer.RubberPoints.assign(4, model::Point{});
+    s.pointer.RubberLinks.assign(3, {0, 0});
     const model::Point p = RoundedPoint(event.x, event.y);
-    s.RubberPoints[0] = p;
-    s.RubberPoints[1] = p;
-    s.SitePointCount = 1;
-    s.RubberLinks[0] = {0, 1};
+    s.pointer.RubberPoints[0] = p;
+    s.pointer.RubberPoints[1] = p;
+    s.pointer.SitePointCount = 1;
+    s.pointer.RubberLinks[0] = {0, 1};
     SheetOverlayItems& o = pw.view.Overlay();
     if (o.Line1.size() < 3) o.Line1.resize(3);
     o.Line1[0].a = p;
     o.Line1[0].b = p;
-    s.SiteLengths[0] = 0;
-    s.SiteBoxPos[0] = p;
+    s.pointer.SiteLengths[0] = 0;
+    s.zoom.SiteBoxPos[0] = p;
     pw.view.ShowSiteBox(0, p);
     pw.view.FocusSiteBox(0);
     return AfterPress::Cursor;
@@ -78,31 +78,31 @@ AfterPress BaseEnd(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     if (event.button != SheetButton::Left) {
         o.Line1.resize(1);
         o.Line1[0].visible = false;
-        s.PointerState = SheetStateSiteStart;
+        s.pointer.PointerState = SheetStateSiteStart;
         return AfterPress::Cursor;
     }
-    s.SitePointCount = 2;
-    o.Line1[0] = {s.RubberPoints[0], s.RubberPoints[1], true};
-    s.RubberPoints[2] = s.RubberPoints[1];
+    s.pointer.SitePointCount = 2;
+    o.Line1[0] = {s.pointer.RubberPoints[0], s.pointer.RubberPoints[1], true};
+    s.pointer.RubberPoints[2] = s.pointer.RubberPoints[1];
     ShowSiteSides(pw);
-    s.PointerState = SheetStateSiteApex;
+    s.pointer.PointerState = SheetStateSiteApex;
     return AfterPress::Cursor;
 }
 
 AfterPress ApexSide(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     EnsureSiteRubber(pw);
-    const bool picked = s.PointerState == SheetStateTriangleApex;
+    const bool picked = s.pointer.PointerState == SheetStateTriangleApex;
     if (event.button != SheetButton::Left) {
         HideSiteSides(pw);
-        s.PointerState = picked ? SheetStateTriangle : SheetStateSiteBaseEnd;
+        s.pointer.PointerState = picked ? SheetStateTriangle : SheetStateSiteBaseEnd;
         return AfterPress::Cursor;
     }
-    s.RubberPoints[2] = RoundedPoint(event.x, event.y);
-    s.SitePointCount = 3;
+    s.pointer.RubberPoints[2] = RoundedPoint(event.x, event.y);
+    s.pointer.SitePointCount = 3;
     ShowSiteSides(pw);
     OpenSideBoxes(pw);
-    s.PointerState = picked ? SheetStateTriangleLengths : SheetStateSiteLengths;
+    s.pointer.PointerState = picked ? SheetStateTriangleLengths : SheetStateSiteLengths;
     return AfterPress::Cursor;
 }
 
@@ -110,8 +110,8 @@ AfterPress SideLengths(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     SheetWindowState& s = pw.state();
     if (event.button == SheetButton::Left) return AfterPress::Cursor;
     HideSiteBoxes(pw);
-    s.PointerState =
-        s.PointerState == SheetStateTriangleLengths ? SheetStateTriangleApex : SheetStateSiteApex;
+    s.pointer.PointerState =
+        s.pointer.PointerState == SheetStateTriangleLengths ? SheetStateTriangleApex : SheetStateSiteApex;
     return AfterPress::Cursor;
 }
 
@@ -119,7 +119,7 @@ AfterPress SideLengths(SheetPointerWindow& pw, const SheetPointerEvent& event) {
 model::SheetEntryIndex PickOutlineEdge(SheetPointerWindow& pw, float x, float y) {
     model::SheetStore& store = pw.store();
     const auto tolerance =
-        static_cast<float>(kPickPixels * pw.window.view.TwipsPerPixelX() * pw.state().ViewZoom);
+        static_cast<float>(kPickPixels * pw.window.view.TwipsPerPixelX() * pw.state().zoom.ViewZoom);
     model::SheetEntryIndex start = model::kNoSheetEntry;
     int32_t last = INT32_MAX;
     for (;;) {
@@ -149,18 +149,19 @@ AfterPress PickBase(SheetPointerWindow& pw, const SheetPointerEvent& event) {
     EnsureSiteRubber(pw);
     const model::Point p0 = line.P2;
     const model::Point p1 = line.P1;
-    s.RubberPoints[0] = p0;
-    s.RubberPoints[1] = p1;
+    s.pointer.RubberPoints[0] = p0;
+    s.pointer.RubberPoints[1] = p1;
     const double length = std::nearbyint(model::DistanceDouble(p0, p1));
-    s.SiteLengths[0] = static_cast<float>(length);
+    s.pointer.SiteLengths[0] = static_cast<float>(length);
     const double ux = length > 0 ? (p1.x - p0.x) / length : 0;
     const double uy = length > 0 ? (p1.y - p0.y) / length : 0;
-    s.RubberPoints[2] = {static_cast<int32_t>(std::nearbyint(length / 2 * ux - 0.87 * length * uy + p0.x)),
-                         static_cast<int32_t>(std::nearbyint(length / 2 * uy + 0.87 * length * ux + p0.y))};
-    s.SitePointCount = 3;
+    s.pointer.RubberPoints[2] = {
+        static_cast<int32_t>(std::nearbyint(length / 2 * ux - 0.87 * length * uy + p0.x)),
+        static_cast<int32_t>(std::nearbyint(length / 2 * uy + 0.87 * length * ux + p0.y))};
+    s.pointer.SitePointCount = 3;
     ShowSiteSides(pw);
     OpenSideBoxes(pw);
-    s.PointerState = SheetStateTriangleLengths;
+    s.pointer.PointerState = SheetStateTriangleLengths;
     return AfterPress::Cursor;
 }
 
@@ -176,14 +177,14 @@ constexpr SheetPressArm kSitePresses[] = {
 void OpenSideBoxes(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     const model::Point size = pw.view.SiteBoxSize();
-    s.SiteLengths[1] = 0;
-    s.SiteLengths[2] = 0;
+    s.pointer.SiteLengths[1] = 0;
+    s.pointer.SiteLengths[2] = 0;
     for (int16_t k = 0; k < 2; ++k) {
-        const model::Point a = s.RubberPoints[static_cast<size_t>(k)];
-        const model::Point b = s.RubberPoints[2];
+        const model::Point a = s.pointer.RubberPoints[static_cast<size_t>(k)];
+        const model::Point b = s.pointer.RubberPoints[2];
         const model::Point at{static_cast<int32_t>(std::nearbyint((a.x + b.x - size.x) / 2.0)),
                               static_cast<int32_t>(std::nearbyint((a.y + b.y - size.y) / 2.0))};
-        s.SiteBoxPos[static_cast<size_t>(k)] = at;
+        s.zoom.SiteBoxPos[static_cast<size_t>(k)] = at;
         pw.view.ShowSiteBox(k, at);
     }
     pw.view.FocusSiteBox(0);
@@ -193,14 +194,14 @@ bool MakeSiteTriangle(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
     model::SheetStore& store = pw.store();
     EnsureSiteRubber(pw);
-    std::vector<model::Point> points(s.RubberPoints.begin(), s.RubberPoints.begin() + 3);
+    std::vector<model::Point> points(s.pointer.RubberPoints.begin(), s.pointer.RubberPoints.begin() + 3);
     // The undo point only when a triangle will be added, so that a refused one keeps the last undo.
     std::vector<model::Point> trial = points;
-    std::array<float, 3> lengths = s.SiteLengths;
+    std::array<float, 3> lengths = s.pointer.SiteLengths;
     if (!sheet::PlaceTriangleApex(trial, lengths)) return false;
     sheet::SaveSheetUndoPoint(store);
-    if (!sheet::MakeTriangle(store, points, s.SiteLengths)) return false;
-    for (size_t i = 0; i < 3; ++i) s.RubberPoints[i] = points[i];
+    if (!sheet::MakeTriangle(store, points, s.pointer.SiteLengths)) return false;
+    for (size_t i = 0; i < 3; ++i) s.pointer.RubberPoints[i] = points[i];
     RedrawPointerWindow(pw);
     return true;
 }

@@ -44,11 +44,11 @@ void GridRound(const SheetWindowState& s, float& x, float& y) {
 // The rule shared by movements, releases and the constraint.
 void SnapMoved(const SheetWindowState& s, const model::SheetStore& store, SheetModifiers keys, float& x,
                float& y) {
-    if (s.PointerState == SheetStateSelect) {
-        if (s.SelectStep == SelectMoving) {
+    if (s.pointer.Selecting()) {
+        if (s.pointer.SelectStep == SelectMoving) {
             // The selection's minimum corner lands on the grid, not the pointer.
-            x = ongrid(s, x - s.PressPoint.x + static_cast<float>(s.BoxPts[0].x));
-            y = ongrid(s, y - s.PressPoint.y + static_cast<float>(s.BoxPts[0].y));
+            x = ongrid(s, x - s.pointer.PressPoint.x + static_cast<float>(s.handles.BoxPts[0].x));
+            y = ongrid(s, y - s.pointer.PressPoint.y + static_cast<float>(s.handles.BoxPts[0].y));
         } else {
             GridRound(s, x, y);
         }
@@ -63,7 +63,7 @@ void SnapMoved(const SheetWindowState& s, const model::SheetStore& store, SheetM
 }  // namespace
 
 float ongrid(const SheetWindowState& s, float v) {
-    const long double p = s.GridPitch;
+    const long double p = s.zoom.GridPitch;
     if (p == 0) return v;
     return static_cast<float>(std::floor(static_cast<long double>(v) / p + 0.5L) * p);
 }
@@ -106,9 +106,9 @@ void GetOnEdge(const model::SheetStore& store, float& x, float& y) {
 
 void SnapPointer(const SheetWindowState& s, const model::SheetStore& store, SheetModifiers keys, float& x,
                  float& y, bool press) {
-    if (s.PointerState == SheetStateAreaZoom || s.NoSnap || s.SnapMode != 1) return;
+    if (s.pointer.PointerState == SheetStateAreaZoom || s.pointer.NoSnap || s.pointer.SnapMode != 1) return;
     if (press) {
-        if (keys.ctrl && s.PointerState != SheetStateSelect)
+        if (keys.ctrl && !s.pointer.Selecting())
             GetOnEdge(store, x, y);
         else
             GridRound(s, x, y);
@@ -125,7 +125,7 @@ void Flating(const SheetWindowState& s, const model::SheetStore& store, int32_t 
         x = static_cast<float>(baseX);
     else
         y = static_cast<float>(baseY);
-    if (s.SnapMode == 1) SnapMoved(s, store, keys, x, y);
+    if (s.pointer.SnapMode == 1) SnapMoved(s, store, keys, x, y);
 }
 
 SheetPointerShape ChangingCursor(int16_t pointerState) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/result.h"
 #include "sheet/editor/sheet_change.h"
 #include "sheet/editor/sheet_handles.h"
 #include "sheet/editor/sheet_redraw.h"
@@ -40,7 +39,7 @@ Record* StyleRecordAt(model::SheetTable<Record>& table, int32_t i) {
 
 void StyleFinish(SheetPointerWindow& pw) {
     RemakeSelectMark(pw);
-    platform::Discard(AllDraw(pw.window), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(pw.window, "style redraw");
 }
 
 }  // namespace
@@ -64,25 +63,25 @@ bool ModifySelectLine(SheetPointerWindow& pw) {
     const bool changed = ChangeSheet(pw.store(), [&](model::SheetStore& store) {
         ForStyledEntries(store, model::SheetOpLine, [&](int32_t i) {
             if (model::SheetLine* l = StyleRecordAt(store.SheetLines, i)) {
-                l->Color = s.CurLineColor;
-                l->Sensyu = s.CurSensyu;
-                l->Width = s.CurLineWidth;
+                l->Color = s.style.CurLineColor;
+                l->Sensyu = s.style.CurSensyu;
+                l->Width = s.style.CurLineWidth;
             }
         });
         ForStyledEntries(store, model::SheetOpPolygon, [&](int32_t i) {
             model::SheetPolygon* pg = StyleRecordAt(store.SheetPolygons, i);
             if (pg == nullptr) return;
-            pg->LineColor = s.CurLineColor;
-            pg->Width = s.CurLineWidth;
+            pg->LineColor = s.style.CurLineColor;
+            pg->Width = s.style.CurLineWidth;
             if (static_cast<size_t>(i) >= store.SheetPolygonExtras.size()) return;
             model::SheetPolygonExtra& x = store.SheetPolygonExtras[static_cast<size_t>(i)];
-            x.DashStyle = s.CurSensyu;
+            x.DashStyle = s.style.CurSensyu;
             std::array<int32_t, 5> start{x.StartArrow, x.StartArrowRatio, x.StartArrowExtra[0],
                                          x.StartArrowExtra[1], x.StartArrowExtra[2]};
             std::array<int32_t, 5> end{x.EndArrow, x.EndArrowRatio, x.EndArrowExtra[0], x.EndArrowExtra[1],
                                        x.EndArrowExtra[2]};
-            EdgeCopy(s.CurStartEnd, start);
-            EdgeCopy(s.CurEndEnd, end);
+            EdgeCopy(s.style.CurStartEnd, start);
+            EdgeCopy(s.style.CurEndEnd, end);
             x.StartArrow = start[0];
             x.StartArrowRatio = start[1];
             std::copy(start.begin() + 2, start.end(), x.StartArrowExtra.begin());
@@ -97,11 +96,11 @@ bool ModifySelectLine(SheetPointerWindow& pw) {
 
 bool ModifySelectPoly(SheetPointerWindow& pw) {
     const SheetWindowState& s = pw.state();
-    const int16_t filled = s.CurFillOn ? model::kSheetPolyFilled : 0;
+    const int16_t filled = s.style.CurFillOn ? model::kSheetPolyFilled : 0;
     const bool changed = ChangeSheet(pw.store(), [&](model::SheetStore& store) {
         ForStyledEntries(store, model::SheetOpPolygon, [&](int32_t i) {
             if (model::SheetPolygon* pg = StyleRecordAt(store.SheetPolygons, i)) {
-                pg->FillColor = s.CurFillColor;
+                pg->FillColor = s.style.CurFillColor;
                 pg->PolyFlags = static_cast<int16_t>((pg->PolyFlags & ~model::kSheetPolyFilled) | filled);
             }
         });
@@ -112,8 +111,8 @@ bool ModifySelectPoly(SheetPointerWindow& pw) {
 
 void ModifyLineStyle(SheetPointerWindow& pw) {
     const SheetWindowState& s = pw.state();
-    pw.view.ModifyLineStyle(s.CurLineColor, s.CurSensyu, s.CurLineWidth);
-    pw.window.view.SetFillSample(s.CurFillOn);
+    pw.view.ModifyLineStyle(s.style.CurLineColor, s.style.CurSensyu, s.style.CurLineWidth);
+    pw.window.view.SetFillSample(s.style.CurFillOn);
 }
 
 void EdgeCopy(std::span<const int32_t> source, std::span<int32_t> target) {

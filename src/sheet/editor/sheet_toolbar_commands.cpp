@@ -9,7 +9,6 @@
 #include "model/sheet_layer_slots.h"
 #include "platform/font_choice.h"
 #include "sheet/editor/command_keys.h"
-#include "sheet/editor/sheet_editor_log.h"
 #include "sheet/editor/sheet_page_button.h"
 #include "sheet/editor/sheet_pages.h"
 #include "sheet/editor/sheet_print.h"
@@ -74,20 +73,20 @@ platform::Status Align(SheetWindow& w, int16_t code) {
         ModifySelectTextAlign(w, code);
         return AllDraw(w);
     }
-    w.state.CurTextAlign = code;
+    w.state.style.CurTextAlign = code;
     return {};
 }
 
 platform::Status Mojisyu(SheetWindow& w, bool) {
-    if (!w.state.CurTextFont) w.state.CurTextFont = platform::CanvasFont{};
+    if (!w.state.style.CurTextFont) w.state.style.CurTextFont = platform::CanvasFont{};
     const std::optional<platform::FontChoice> chosen =
-        w.view.ChooseFont(platform::FontChoice{*w.state.CurTextFont, w.state.CurTextColor});
+        w.view.ChooseFont(platform::FontChoice{*w.state.style.CurTextFont, w.state.style.CurTextColor});
     if (!chosen) return {};
-    w.state.CurTextFont = chosen->font;
-    w.state.CurTextColor = chosen->colour;
+    w.state.style.CurTextFont = chosen->font;
+    w.state.style.CurTextColor = chosen->colour;
     if (w.view.InPlaceTextVisible()) {
         platform::CanvasFont shown = chosen->font;
-        shown.size = chosen->font.size / w.state.ViewZoom;
+        shown.size = chosen->font.size / w.state.zoom.ViewZoom;
         w.view.SetInPlaceTextFont(shown);
     }
     if (SelectedTextCount(w.plan.sheet) > 0) ModifySelectTextFont(w, chosen->font, chosen->colour);
@@ -102,7 +101,7 @@ platform::Status Undo(SheetWindow& w, bool) {
 }
 
 platform::Status Fit(SheetWindow& w, bool) {
-    w.state.DrawLock = 0;
+    w.state.job.DrawLock = 0;
     return CadFitDisp(w);
 }
 
@@ -115,17 +114,17 @@ platform::Status AreaZoom(SheetWindow& w, bool pressed) {
     platform::Canvas& box = w.view.Picture();
     SheetWindowState& s = w.state;
     if (pressed) {
-        s.SavedPointerState = s.PointerState;
-        s.SavedDrawMode = box.DrawMode();
-        s.SavedAutoRedraw = w.view.AutoRedraw();
+        s.zoom.SavedPointerState = s.pointer.PointerState;
+        s.zoom.SavedDrawMode = box.DrawMode();
+        s.zoom.SavedAutoRedraw = w.view.AutoRedraw();
         w.view.SetAutoRedraw(true);
         box.SetDrawMode(platform::RasterOp::CopyPen);
-        s.PointerState = kStateAreaZoom;
+        s.pointer.PointerState = kStateAreaZoom;
         w.view.SetZoomCursor(true);
     } else {
-        s.PointerState = s.SavedPointerState;
-        box.SetDrawMode(s.SavedDrawMode);
-        w.view.SetAutoRedraw(s.SavedAutoRedraw);
+        s.pointer.PointerState = s.zoom.SavedPointerState;
+        box.SetDrawMode(s.zoom.SavedDrawMode);
+        w.view.SetAutoRedraw(s.zoom.SavedAutoRedraw);
         w.view.SetZoomCursor(false);
     }
     return {};
@@ -134,9 +133,9 @@ platform::Status AreaZoom(SheetWindow& w, bool pressed) {
 // The performance sheet's page joins the print-form book (as a second use of its layer) and is
 // edited there.
 platform::Status Edit(SheetWindow& w, bool) {
-    if (w.state.FormMode != kModeSeinouSheetRun) return {};
+    if (w.state.job.FormMode != kModeSeinouSheetRun) return {};
     model::SheetStore& store = w.plan.sheet;
-    const model::SheetLayerIndex page = w.state.WorkLayer;
+    const model::SheetLayerIndex page = w.state.job.WorkLayer;
     ChangeBook(w, kPrintFormBook);
     const model::SheetBookIndex book = sheet::FindSheetBook(store, kPrintFormBook);
     if (book != model::kNoSheetBook && store.LayerTable.Holds(page)) {
@@ -146,7 +145,7 @@ platform::Status Edit(SheetWindow& w, bool) {
             sheet::SetSheetLayerTemplate(store, page, sheet::OnOff::On);
             sheet::ShowSheetLayer(store, page);
         }
-        w.state.WorkLayer = page;
+        w.state.job.WorkLayer = page;
         model::SetCurSheetLayer(store, page);
         sheet::SheetRefreshHook(store, 1);
     }
@@ -245,7 +244,7 @@ void ModifySelectTextFont(SheetWindow& w, const platform::CanvasFont& font, plat
     for (const int32_t i : SelectedTextRecords(w.plan.sheet)) ModifyString(w, i);
     w.view.AllHandleClear();
     w.view.MakePickHandle();
-    platform::Discard(AllDraw(w), "a failed redraw leaves the old picture, which the next one mends");
+    RedrawOrLog(w, "text font redraw");
 }
 
 }  // namespace sheet_editor

@@ -65,7 +65,7 @@ constexpr std::array<DrawingToolRow, 6> kDrawingTools = {{
 
 void LeaveState(SheetPointerWindow& pw) {
     SheetWindowState& s = pw.state();
-    switch (s.PointerState) {
+    switch (s.pointer.PointerState) {
         case SheetStateSelect:
             pw.view.ClearAllGuide();
             pw.window.view.SetMenuChecked(keys::kMnuKoutaiKyori, false);
@@ -97,18 +97,18 @@ platform::Status PlacePart(SheetPointerWindow& pw, const PickedPart& part) {
     model::SheetStore& store = pw.store();
     SheetWindowState& s = pw.state();
     sheet::ClearSheetSelection(store);
-    s.PartLayer = part.layer;
-    s.PartBaseId = part.baseId;
+    s.pointer.PartLayer = part.layer;
+    s.pointer.PartBaseId = part.baseId;
     model::BoundingBox box = model::InitBoundingBox();
     if (store.LayerTable.Holds(part.layer)) sheet::GetSheetLayerExtent(store, part.layer, box);
-    s.PartMin = box.min;
-    s.PartMax = box.max;
+    s.pointer.PartMin = box.min;
+    s.pointer.PartMax = box.max;
     if (store.LayerTable.Holds(part.layer) && store.LayerTable.Holds(store.CurSheetLayer)) {
         sheet::SelectAllSheetLayer(store, part.layer);
         sheet::CopySheetSelection(store, part.layer, store.CurSheetLayer, sheet::EntityCopy::Shared);
         const platform::Canvas& box1 = pw.window.view.Picture();
-        sheet::MoveSheetSelection(store, box1.ScaleLeft() - static_cast<float>(s.PartMin.x),
-                                  box1.ScaleTop() - static_cast<float>(s.PartMin.y));
+        sheet::MoveSheetSelection(store, box1.ScaleLeft() - static_cast<float>(s.pointer.PartMin.x),
+                                  box1.ScaleTop() - static_cast<float>(s.pointer.PartMin.y));
     }
     RemakeSelectMark(pw);
     return AllDraw(pw.window);
@@ -132,22 +132,22 @@ void NewCommand(SheetPointerWindow& pw, int16_t code) {
     LeaveState(pw);
     pw.view.HideInPlaceBoxes();
     HideRubberLines(pw);
-    s.NoSnap = false;
-    s.SelectStep = SelectIdle;
+    s.pointer.NoSnap = false;
+    s.pointer.SelectStep = SelectIdle;
     if (code >= 16 && code <= 22) {
         if (code == 16) sheet::MarkShikichiOutline(pw.store());
         if (pw.hasShikichiOutline && pw.hasShikichiOutline()) {
-            s.NoSnap = true;
-            s.PointerState = SheetStateTriangle;
+            s.pointer.NoSnap = true;
+            s.pointer.PointerState = SheetStateTriangle;
         } else {
-            s.PointerState = SheetStateSiteStart;
+            s.pointer.PointerState = SheetStateSiteStart;
         }
         pw.view.Overlay().Line1.resize(3);
     } else if (code == SheetStateOperateObjects) {
-        s.FocusedObject = -1;
+        s.objects.FocusedObject = -1;
     } else if (const int16_t entered = EntryState(code); entered >= 0) {
-        s.PointerState = entered;
-        s.NoSnap = entered == SheetStateSelect || entered == SheetStateAreaZoom;
+        s.pointer.PointerState = entered;
+        s.pointer.NoSnap = entered == SheetStateSelect || entered == SheetStateAreaZoom;
     }
     pw.window.view.Picture().SetDrawMode(platform::RasterOp::CopyPen);
 }

@@ -38,45 +38,48 @@ int Text2_KeyPress(SheetPointerWindow& pw, int16_t k, int key, std::string_view 
     SheetWindowState& s = pw.state();
     if (key == kKeyEnter) {
         const std::optional<double> mm = platform::WholeNumberText(text);
-        if (s.PointerState == SheetStateSiteStart) {
-            if (mm) s.SiteLengths[0] = SiteLengthTwips(*mm, s.SheetScale);
-            if (LengthInRange(s.SiteLengths[0])) {
-                s.PointerState = SheetStateSiteBaseEnd;
+        if (s.pointer.PointerState == SheetStateSiteStart) {
+            if (mm) s.pointer.SiteLengths[0] = SiteLengthTwips(*mm, s.job.SheetScale);
+            if (LengthInRange(s.pointer.SiteLengths[0])) {
+                s.pointer.PointerState = SheetStateSiteBaseEnd;
                 pw.view.HideSiteBox(k);
             } else {
                 BoxBeep(pw);
             }
-        } else if (s.PointerState == SheetStateSiteLengths || s.PointerState == SheetStateTriangleLengths) {
+        } else if (s.pointer.PointerState == SheetStateSiteLengths ||
+                   s.pointer.PointerState == SheetStateTriangleLengths) {
             const size_t mine = k == 0 ? 1 : 2;
             const size_t other = k == 0 ? 2 : 1;
-            if (mm) s.SiteLengths[mine] = SiteLengthTwips(*mm, s.SheetScale);
-            if (!LengthInRange(s.SiteLengths[mine])) {
+            if (mm) s.pointer.SiteLengths[mine] = SiteLengthTwips(*mm, s.job.SheetScale);
+            if (!LengthInRange(s.pointer.SiteLengths[mine])) {
                 BoxBeep(pw);
-            } else if (!(s.SiteLengths[other] > 0) ||
-                       s.SiteLengths[1] + s.SiteLengths[2] <= s.SiteLengths[0]) {
+            } else if (!(s.pointer.SiteLengths[other] > 0) ||
+                       s.pointer.SiteLengths[1] + s.pointer.SiteLengths[2] <= s.pointer.SiteLengths[0]) {
                 pw.view.FocusSiteBox(k == 0 ? 1 : 0);
             } else {
-                s.NoSnap = true;
+                s.pointer.NoSnap = true;
                 if (!MakeSiteTriangle(pw)) {
                     BoxBeep(pw);
                 } else {
                     pw.view.HideSiteBox(0);
                     pw.view.HideSiteBox(1);
                     HideSiteRubber(pw);
-                    s.PointerState = SheetStateTriangle;
+                    s.pointer.PointerState = SheetStateTriangle;
                 }
             }
         }
         return 0;
     }
     if (key == kKeyEscape) {
-        if (s.PointerState == SheetStateSiteStart) {
+        if (s.pointer.PointerState == SheetStateSiteStart) {
             pw.view.HideSiteBox(k);
-        } else if (s.PointerState == SheetStateSiteLengths || s.PointerState == SheetStateTriangleLengths) {
+        } else if (s.pointer.PointerState == SheetStateSiteLengths ||
+                   s.pointer.PointerState == SheetStateTriangleLengths) {
             pw.view.HideSiteBox(0);
             pw.view.HideSiteBox(1);
-            s.PointerState =
-                s.PointerState == SheetStateTriangleLengths ? SheetStateTriangleApex : SheetStateSiteApex;
+            s.pointer.PointerState = s.pointer.PointerState == SheetStateTriangleLengths
+                                         ? SheetStateTriangleApex
+                                         : SheetStateSiteApex;
         }
         return 0;
     }
@@ -101,13 +104,13 @@ std::optional<float> GridPitchOfText(std::string_view text) {
 
 bool Text4_Change(SheetWindowState& s, std::string_view text) {
     const std::optional<float> pitch = GridPitchOfText(text);
-    if (pitch) s.GridPitch = *pitch;
+    if (pitch) s.zoom.GridPitch = *pitch;
     return pitch.has_value();
 }
 
 std::string Text4_LostFocus(SheetWindowState& s, std::string_view text, std::string_view kept) {
     std::string shown(GridPitchOfText(text) ? text : kept);
-    if (const std::optional<float> pitch = GridPitchOfText(shown)) s.GridPitch = *pitch;
+    if (const std::optional<float> pitch = GridPitchOfText(shown)) s.zoom.GridPitch = *pitch;
     return shown;
 }
 

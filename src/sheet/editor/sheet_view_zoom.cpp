@@ -60,7 +60,7 @@ model::Point ViewCentre(const SheetWindow& w) {
 }
 
 platform::Status CadZoom(SheetWindow& w, bool zoomIn, float cx, float cy) {
-    float& zoom = w.state.ViewZoom;
+    float& zoom = w.state.zoom.ViewZoom;
     if (zoomIn) {
         if (zoom <= kZoomInLimit) return {};
         zoom = zoom / kZoomStep;
@@ -93,7 +93,7 @@ void FitRect(SheetWindow& w, model::Point p, model::Point q) {
     const auto wy = static_cast<float>(static_cast<double>(dy) * 1.05);
     const auto width = static_cast<float>(box.Width());
     const auto height = static_cast<float>(box.Height());
-    float& zoom = w.state.ViewZoom;
+    float& zoom = w.state.zoom.ViewZoom;
     zoom = wx / width;
     if (wy / height > zoom) zoom = wy / height;
     if (0.2 >= double{zoom}) zoom = kFitZoomMin;
@@ -118,7 +118,7 @@ model::BoundingBox FitExtents(SheetWindow& w) {
     model::BoundingBox box = model::InitBoundingBox();
     const model::SheetStore& store = w.plan.sheet;
     const model::SheetLayerIndex current = model::GetCurSheetLayer(store);
-    switch (w.state.FormMode) {
+    switch (w.state.job.FormMode) {
         case kModeBihinEdit:
         case kModeBihinEdit2:
         case kModePlain:
@@ -126,8 +126,8 @@ model::BoundingBox FitExtents(SheetWindow& w) {
             if (LayerCount(store, current) == 0) box = {{0, 0}, {1000, 1000}};
             break;
         default: {
-            if (LayerCount(store, w.state.WorkLayer) > 0)
-                sheet::GetSheetLayerExtent(store, w.state.WorkLayer, box);
+            if (LayerCount(store, w.state.job.WorkLayer) > 0)
+                sheet::GetSheetLayerExtent(store, w.state.job.WorkLayer, box);
             float paperWidth = 0;
             float paperHeight = 0;
             static_cast<void>(print::GetPaperSize(w.services.printer, paperWidth, paperHeight));
@@ -157,7 +157,7 @@ void CadFitNoDisp(SheetWindow& w) {
 }
 
 platform::Status ScrollBarChange(SheetWindow& w) {
-    if (w.state.DrawLock != 0) return {};
+    if (w.state.job.Locked()) return {};
     w.view.AllHandleClear();
     platform::Status drawn = AllDraw(w);
     w.view.MakePickHandle();
@@ -169,7 +169,7 @@ platform::Status SetDrawEnv(SheetWindow& w, platform::Canvas& canvas, int16_t fl
     sheet::FigureSettings& figures = w.services.print.FigureSettings;
     if (floor < 0 || floor >= static_cast<int16_t>(figures.FloorExtents.size()))
         return platform::Error{"SetDrawEnv: no floor index " + std::to_string(floor)};
-    const double zoom = w.state.ViewZoom;
+    const double zoom = w.state.zoom.ViewZoom;
     const double scale10 = figures.FigHeimenScale10;
     canvas.SetScaleWidth(static_cast<float>(zoom * (scale10 * (canvas.Width() - 2.0 * marginX) / 567)));
     canvas.SetScaleHeight(static_cast<float>(zoom * (scale10 * (canvas.Height() - 2.0 * marginY) / 567)));

@@ -162,12 +162,6 @@ void CompactObjects(model::SheetStore& store, const Flags& flags) {
     RebuildFreeList(t, flags, Order::Descending);
 }
 
-Flags MarkedFlags(const model::SheetStore& store, int16_t op, int32_t lastIndex) {
-    Flags flags = NewFlags(lastIndex);
-    MarkUsedSheetEntities(store, op, flags);
-    return flags;
-}
-
 }  // namespace
 
 void PackSheetLayer(model::SheetStore& store, model::SheetLayerIndex layer, Compaction compaction) {
@@ -212,27 +206,6 @@ void CompactSheetTables(model::SheetStore& store) {
     CompactObjects(store, m.objects);
 }
 
-void CompactSheetLines(model::SheetStore& store) {
-    CompactLines(store, MarkedFlags(store, model::SheetOpLine, store.SheetLines.Count));
-}
-void CompactSheetTexts(model::SheetStore& store) {
-    CompactTexts(store, MarkedFlags(store, model::SheetOpText, store.SheetTexts.Count));
-}
-void CompactSheetAreas(model::SheetStore& store) {
-    CompactAreas(store, MarkedFlags(store, model::SheetOpArea, store.SheetAreas.Count));
-}
-void CompactSheetPolygons(model::SheetStore& store) {
-    CompactPolygons(store, MarkedFlags(store, model::SheetOpPolygon, store.SheetPolygons.Count));
-}
-void CompactSheetImages(model::SheetStore& store) {
-    CompactImages(store, MarkedFlags(store, model::SheetOpImage, store.SheetImages.Count));
-}
-void CompactSheetSunpous(model::SheetStore& store) {
-    CompactSunpous(store, MarkedFlags(store, model::SheetOpSunpou, store.SheetSunpous.Capacity));
-}
-void CompactSheetObjects(model::SheetStore& store) {
-    CompactObjects(store, MarkedFlags(store, model::SheetOpObject, store.SheetObjects.Count));
-}
 void CompactSheetObjects(model::SheetStore& store, const std::vector<int16_t>& flags) {
     CompactObjects(store, flags);
 }

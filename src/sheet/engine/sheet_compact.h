@@ -21,15 +21,8 @@ void MarkUsedSheetEntities(const model::SheetStore& store, int16_t op, std::vect
 
 // Lines, texts, areas, polygons, images, dimensions and objects, in that order.
 void CompactSheetTables(model::SheetStore& store);
-void CompactSheetLines(model::SheetStore& store);
-void CompactSheetTexts(model::SheetStore& store);
-void CompactSheetAreas(model::SheetStore& store);
-void CompactSheetPolygons(model::SheetStore& store);
-void CompactSheetImages(model::SheetStore& store);
-void CompactSheetSunpous(model::SheetStore& store);
-void CompactSheetObjects(model::SheetStore& store);
-// The same with the marks already made: flags as MarkUsedSheetEntities fills them for objects, at
-// least Count entries.
+// The objects alone with the marks already made: flags as MarkUsedSheetEntities fills them for
+// objects, at least Count entries.
 void CompactSheetObjects(model::SheetStore& store, const std::vector<int16_t>& flags);
 
 }  // namespace sheet

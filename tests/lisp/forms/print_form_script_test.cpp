@@ -109,7 +109,7 @@ void WatchForSheetWindow(SeenEditor& seen, model::SheetStore& store, int tries =
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         QCoreApplication::processEvents();
         seen.shown = true;
-        seen.mode = form->State().FormMode;
+        seen.mode = form->State().job.FormMode;
         seen.title = form->windowTitle();
         seen.bookThere = sheet::FindSheetBook(store, "印刷フォーム") != model::kNoSheetBook;
         seen.picture = form->grab().toImage();

@@ -1,11 +1,13 @@
-// The options dialog's logic without its window: the tsubo box's keys, what an opening reads from the
-// store (an unreadable text keeps the default), the area texts cut to hundredths and summed as
-// singles, and the shortest single text of a table value.
+// The options dialog's logic without its window: the tsubo box's keys, what an opening and the sheet
+// window's creation read from the store (an unreadable text keeps the default), the area texts cut to
+// hundredths and summed as singles, and the shortest single text of a table value.
 #include "sheet/documents/sheet_options.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/comma_locale.h"
 #include "support/temp_dir.h"
@@ -53,6 +55,42 @@ TEST(SheetOptions, AnOpeningReadsTheStoredSwitchesAndKeepsDefaultsForTheUnreadab
     EXPECT_EQ(o.RitumenFont, "ＭＳ ゴシック");
     EXPECT_EQ(o.TuboPara, "3.306");
     EXPECT_EQ(sheet::FigureSettingRows().size(), 14u);
+}
+
+// The window's creation and an opening of the dialog read the one table: each takes its own rows, and
+// only the creation keeps a scale too large for ten times it as the default.
+TEST(SheetOptions, EachReadingTakesItsOwnRowsOfTheOneTable) {
+    testing_support::TempDir dir;
+    platform::SettingsStore store(dir / "settings.ini");
+    for (const sheet::FigureSettingRow& row : sheet::FigureSettingRows())
+        ASSERT_TRUE(store.Save("BRASKO2", "Zumen", row.key, "5000").ok());
+    using F = sheet::FigureDisplaySettings;
+    struct Case {
+        sheet::FigureReading reading;
+        std::vector<int16_t F::*> untouched;
+        int16_t scale;
+    };
+    const Case cases[] = {
+        {sheet::FigureReading::WindowStart,
+         {&F::FigDispSunpou, &F::FigDispToorisin, &F::FigDispTexture},
+         100},
+        {sheet::FigureReading::DialogOpening,
+         {&F::FigDispToorisin, &F::FigDispTexture, &F::FigYokaWhite},
+         5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reading));
+        F fig;
+        for (const sheet::FigureSettingRow& row : sheet::FigureSettingRows()) fig.*row.field = 1;
+        sheet::ReadFigureDisplaySettings(&store, c.reading, fig);
+        for (const sheet::FigureSettingRow& row : sheet::FigureSettingRows()) {
+            SCOPED_TRACE(std::string(row.key));
+            const bool untouched =
+                std::find(c.untouched.begin(), c.untouched.end(), row.field) != c.untouched.end();
+            const int16_t read = row.scale ? c.scale : int16_t{5000};
+            EXPECT_EQ(fig.*row.field, untouched ? int16_t{1} : read);
+        }
+    }
 }
 
 TEST(SheetOptions, AreaTextsAreCutToHundredthsAndSummedAsSingles) {

@@ -103,8 +103,8 @@ TEST(HandleDrag, LineEndOntoTheOtherEndChangesNothingAndTakesNoUndoPoint) {
     f.Drag("Ln,00000,1", {1000, 1000});
     EXPECT_EQ(f.LineOf(line).P2, (model::Point{3000, 1000}));
     EXPECT_FALSE(f.HasUndo());
-    EXPECT_EQ(f.state.DragHandle, -1);
-    EXPECT_EQ(f.state.HandleCount, 2);
+    EXPECT_EQ(f.state.handles.DragHandle, -1);
+    EXPECT_EQ(f.state.handles.HandleCount, 2);
     // Elsewhere the end moves, after an undo point that takes it back.
     f.Drag("Ln,00000,1", {3000, 2000});
     EXPECT_EQ(f.LineOf(line).P2, (model::Point{3000, 2000}));
@@ -263,16 +263,16 @@ TEST(HandleDrag, InertHandlesDragNothingAndForeignKindsStartNoDrag) {
     f.editorView.overlay.Handle[0].tag = "  ,00001,0";
     f.editorView.overlay.Handle[1].tag = "Si,00001,0";
     f.editorView.overlay.Handle[2].tag = "An,00001,0";
-    f.state.HandleCount = 3;
+    f.state.handles.HandleCount = 3;
     for (int16_t h : {int16_t{1}, int16_t{2}}) {
         sheet_editor::Handle_MouseDown(f.pw, h, {SheetButton::Left, {}, 0, 0});
-        EXPECT_EQ(f.state.DragHandle, -1);
+        EXPECT_EQ(f.state.handles.DragHandle, -1);
     }
     sheet_editor::Handle_MouseDown(f.pw, 0, {SheetButton::Left, {}, 0, 0});
-    EXPECT_EQ(f.state.DragHandle, 0);
-    EXPECT_EQ(f.state.DragKind, sheet_editor::DragNothing);
+    EXPECT_EQ(f.state.handles.DragHandle, 0);
+    EXPECT_EQ(f.state.handles.DragKind, sheet_editor::DragNothing);
     sheet_editor::Handle_MouseUp(f.pw, {SheetButton::Left, {}, 500, 500});
-    EXPECT_EQ(f.state.DragHandle, -1);
+    EXPECT_EQ(f.state.handles.DragHandle, -1);
     EXPECT_FALSE(f.HasUndo());
 }
 

@@ -28,7 +28,7 @@ constexpr double kTwipsPerMm = 56.7;
 
 struct GuideFixture : sheet_editor_testing::SheetPointerFixture {
     GuideFixture() {
-        state.SheetScale = 0.01f;
+        state.job.SheetScale = 0.01f;
         // A caption is 100 sheet units a character wide and 200 high: even sizes centre exactly.
         guides.labelSize = [](const std::string& s) {
             return model::Point{static_cast<int32_t>(s.size()) * 100, 200};
@@ -55,7 +55,7 @@ struct GuideFixture : sheet_editor_testing::SheetPointerFixture {
     // group lacks.
     void Site(int32_t wMm, int32_t hMm, std::vector<int32_t> setbacks, int extra = 0) {
         const auto tw = [&](double mm) {
-            return static_cast<int32_t>(std::nearbyint(mm * state.SheetScale * kTwipsPerMm));
+            return static_cast<int32_t>(std::nearbyint(mm * state.job.SheetScale * kTwipsPerMm));
         };
         const int32_t w = tw(wMm), h = tw(hMm);
         const std::vector<model::Point> c = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -107,7 +107,7 @@ TEST(SetbackGuides, OneCaptionPerEdgeHalfwayToItsSetbackLine) {
     GuideFixture f;
     f.Site(10000, 6000, {1000, 1000, 1000, 1000});
     sheet_editor::mnuKoutaiKyori_Click(f.pw, f.guides);
-    ASSERT_EQ(f.state.GuideCount, 4);
+    ASSERT_EQ(f.state.handles.GuideCount, 4);
     EXPECT_TRUE(f.view.MenuChecked(sheet_editor::keys::kMnuKoutaiKyori));
     // Edge (0, 0)-(5670, 0), its setback line at 567: halfway is 283.5, rounded to even.
     EXPECT_EQ(f.guides.GuidePos[0], (model::Point{2835, 284}));
@@ -119,7 +119,7 @@ TEST(SetbackGuides, OneCaptionPerEdgeHalfwayToItsSetbackLine) {
 
     // Switched off: one hidden label left.
     sheet_editor::mnuKoutaiKyori_Click(f.pw, f.guides);
-    EXPECT_EQ(f.state.GuideCount, 0);
+    EXPECT_EQ(f.state.handles.GuideCount, 0);
     EXPECT_EQ(f.editorView.overlay.GuideLabel.size(), 1u);
     EXPECT_FALSE(f.Label(0).visible);
     EXPECT_FALSE(f.view.MenuChecked(sheet_editor::keys::kMnuKoutaiKyori));
@@ -130,14 +130,14 @@ TEST(SetbackGuides, GroupsOfDifferentLengthsShowNoGuideAndKeepTheOld) {
     sheet_editor::MakeGuide(f.pw, f.guides, 10, 20, " 7 ");
     f.Site(10000, 6000, {1000, 1000, 1000, 1000}, 1);
     sheet_editor::mnuKoutaiKyori_Click(f.pw, f.guides);
-    EXPECT_EQ(f.state.GuideCount, 1);
+    EXPECT_EQ(f.state.handles.GuideCount, 1);
     EXPECT_EQ(f.Label(0).text, " 7 ");
     EXPECT_TRUE(f.view.MenuChecked(sheet_editor::keys::kMnuKoutaiKyori));
     // Nothing selected: nothing either, and the site entry forgotten.
     sheet::ClearSheetSelection(f.plan.sheet);
     sheet_editor::InitOffsetEdit(f.pw, f.guides);
     EXPECT_EQ(f.guides.OffsetSiteEntry, model::kNoSheetEntry);
-    EXPECT_EQ(f.state.GuideCount, 1);
+    EXPECT_EQ(f.state.handles.GuideCount, 1);
 }
 
 TEST(SetbackGuides, PoolGrowsByFiveAndAClearReturnsToOne) {
@@ -186,13 +186,13 @@ TEST(SetbackGuides, ClickOpensTheBoxOnlyInTheSelectStateAndShowsTheFirstAgain) {
     f.guides.hooks.placeText1 = [&](int16_t i, model::Point at, model::Point size, const std::string& text) {
         placed.push_back({i, at, size, text});
     };
-    f.state.PointerState = sheet_editor::SheetStateLineStart;
+    f.state.pointer.PointerState = sheet_editor::SheetStateLineStart;
     sheet_editor::GuideLabel_Click(f.pw, f.guides, 0);
     EXPECT_TRUE(placed.empty());
-    EXPECT_EQ(f.state.EditedGuide, -1);
+    EXPECT_EQ(f.state.handles.EditedGuide, -1);
     EXPECT_TRUE(f.Label(0).visible);
 
-    f.state.PointerState = sheet_editor::SheetStateSelect;
+    f.state.pointer.PointerState = sheet_editor::SheetStateSelect;
     sheet_editor::GuideLabel_Click(f.pw, f.guides, 0);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].guide, 0);
@@ -204,11 +204,11 @@ TEST(SetbackGuides, ClickOpensTheBoxOnlyInTheSelectStateAndShowsTheFirstAgain) {
     sheet_editor::GuideLabel_Click(f.pw, f.guides, 1);
     EXPECT_TRUE(f.Label(0).visible);
     EXPECT_FALSE(f.Label(1).visible);
-    EXPECT_EQ(f.state.EditedGuide, 1);
+    EXPECT_EQ(f.state.handles.EditedGuide, 1);
     EXPECT_EQ(placed.back().text, "1200");
     sheet_editor::GuideEditEnded(f.pw, f.guides);
     EXPECT_TRUE(f.Label(1).visible);
-    EXPECT_EQ(f.state.EditedGuide, -1);
+    EXPECT_EQ(f.state.handles.EditedGuide, -1);
 }
 
 TEST(SetbackGuides, EditsRewriteTheSetbacksBehindOneUndoPoint) {
@@ -256,9 +256,9 @@ TEST(SetbackGuides, AnchorHandlesClearTheShownOnesFirst) {
     GuideFixture f;
     sheet_editor::MakeHandleShape(f.pw, 0, 5, 5);
     sheet_editor::MakeHandleShape(f.pw, 1, 6, 6);
-    f.state.HandleCount = 2;
+    f.state.handles.HandleCount = 2;
     sheet_editor::MakeAnchorHandle(f.pw);
-    EXPECT_EQ(f.state.HandleCount, 0);
+    EXPECT_EQ(f.state.handles.HandleCount, 0);
     EXPECT_FALSE(f.editorView.overlay.Handle[1].visible);
 
     sheet::SelectSheetElement(f.plan.sheet, f.Line({0, 0}, {100, 0}), sheet::OnOff::On);

@@ -44,7 +44,7 @@ TEST(SheetClip, TwoPastesGiveTwoCopiesAtTheViewsTopLeftTheSecondSelected) {
     EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0}));
     EXPECT_FALSE(f.Selected(model::SheetEntryIndex{1}));
     EXPECT_TRUE(f.Selected(model::SheetEntryIndex{2}));
-    EXPECT_EQ(f.state.HandleCount, 2);
+    EXPECT_EQ(f.state.handles.HandleCount, 2);
     // The clipboard is not used up.
     EXPECT_EQ(f.ClipCount(), 1);
 }

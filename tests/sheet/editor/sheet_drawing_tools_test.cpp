@@ -26,11 +26,11 @@ TEST(SheetLineTool, ThreePressesMakeTwoLinesSharingTheMiddlePointAndARightPressE
     SheetDrawingFixture f;
     f.Tool(1);
     f.MovePress(1000, 1000);
-    EXPECT_EQ(f.state.PointerState, SheetStateLineEnd);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateLineEnd);
     f.MovePress(2000, 1000);
     f.MovePress(2000, 3000);
     f.Press(2000, 3000, SheetButton::Right);
-    EXPECT_EQ(f.state.PointerState, SheetStateLineStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateLineStart);
     const std::vector<model::SheetOp> ops = f.Ops();
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(f.LineOf(ops[0]).P1, (model::Point{1000, 1000}));
@@ -46,7 +46,7 @@ TEST(SheetLineTool, APressWithoutMovementAddsNothingAndTakesNoUndoPoint) {
     f.Press(1000, 1000);
     EXPECT_TRUE(f.Ops().empty());
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
-    EXPECT_EQ(f.state.PointerState, SheetStateLineEnd);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateLineEnd);
 }
 
 TEST(SheetSegmentTool, EachStrokeIsAnOpenTwoPointPolygonWithItsEndMarkersCleared) {
@@ -74,9 +74,9 @@ TEST(SheetBoxTool, CornersGivenBottomRightFirstStillRunClockwiseFromTheTopLeftCh
     SheetDrawingFixture f;
     f.Tool(14);
     f.MovePress(3000, 2000);
-    EXPECT_EQ(f.state.PointerState, SheetStateBoxEnd);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateBoxEnd);
     f.MovePress(1000, 500);
-    EXPECT_EQ(f.state.PointerState, SheetStateBoxStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateBoxStart);
     const std::vector<model::SheetOp> ops = f.Ops();
     ASSERT_EQ(ops.size(), 4u);
     const std::array<model::Point, 5> corners = {
@@ -96,7 +96,7 @@ TEST(SheetBoxTool, ARightPressAbandonsTheBox) {
     f.Move(1000, 1000);
     f.Press(1000, 1000, SheetButton::Right);
     EXPECT_TRUE(f.Ops().empty());
-    EXPECT_EQ(f.state.PointerState, SheetStateBoxStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateBoxStart);
 }
 
 struct PolygonCase {
@@ -109,7 +109,7 @@ class SheetPolygonClose : public testing::TestWithParam<PolygonCase> {};
 
 TEST_P(SheetPolygonClose, TwelveVerticesClosedOnTheFirstMakeOnePolygon) {
     SheetDrawingFixture f;
-    f.state.CurFillOn = GetParam().fill;
+    f.state.style.CurFillOn = GetParam().fill;
     f.Tool(3);
     std::vector<model::Point> ring;
     for (int i = 0; i < 12; ++i) {
@@ -118,8 +118,8 @@ TEST_P(SheetPolygonClose, TwelveVerticesClosedOnTheFirstMakeOnePolygon) {
                         5000 + 100 * static_cast<int32_t>(std::nearbyint(30 * std::sin(a)))});
     }
     for (const model::Point& p : ring) f.MovePress(static_cast<float>(p.x), static_cast<float>(p.y));
-    EXPECT_EQ(f.state.PolyPointCount, 12);
-    EXPECT_EQ(f.state.PolyCapacity, 20);
+    EXPECT_EQ(f.state.pointer.PolyPointCount, 12);
+    EXPECT_EQ(f.state.pointer.PolyCapacity, 20);
     EXPECT_EQ(f.view.Picture().DrawMode(), platform::RasterOp::XorPen);
     f.MovePress(static_cast<float>(ring[0].x), static_cast<float>(ring[0].y));
     const std::vector<model::SheetOp> ops = f.Ops();
@@ -128,7 +128,7 @@ TEST_P(SheetPolygonClose, TwelveVerticesClosedOnTheFirstMakeOnePolygon) {
     EXPECT_EQ(pg.PolyFlags, GetParam().flags);
     ASSERT_EQ(pg.PointCount, 12);
     for (size_t i = 0; i < ring.size(); ++i) EXPECT_EQ(pg.Points[i], ring[i]) << i;
-    EXPECT_EQ(f.state.PointerState, SheetStatePolyStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStatePolyStart);
     EXPECT_EQ(f.view.Picture().DrawMode(), platform::RasterOp::CopyPen);
     EXPECT_TRUE(f.view.autoRedraw);
 }
@@ -150,7 +150,7 @@ TEST(SheetPolygonTool, ClosingAfterTwoVerticesAddsNothingAndKeepsTheUndoOfTheEdi
     f.MovePress(4000, 3000);
     f.MovePress(3000, 3000);
     EXPECT_EQ(f.Ops().size(), 1u);
-    EXPECT_EQ(f.state.PointerState, SheetStatePolyStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStatePolyStart);
     sheet::UndoSheet(f.plan.sheet);
     EXPECT_TRUE(f.Ops().empty()) << "the undo point of the line survived the refused polygon";
 }
@@ -159,11 +159,11 @@ TEST(SheetPolygonTool, ARightPressOnTheOnlyVertexReturnsToTheFirstVertexInCopyPe
     SheetDrawingFixture f;
     f.Tool(3);
     f.MovePress(1000, 1000);
-    ASSERT_EQ(f.state.PointerState, SheetStatePolyNext);
+    ASSERT_EQ(f.state.pointer.PointerState, SheetStatePolyNext);
     f.Move(2000, 1000);
     f.Press(2000, 1000, SheetButton::Right);
-    EXPECT_EQ(f.state.PointerState, SheetStatePolyStart);
-    EXPECT_EQ(f.state.PolyPointCount, 0);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStatePolyStart);
+    EXPECT_EQ(f.state.pointer.PolyPointCount, 0);
     EXPECT_EQ(f.view.Picture().DrawMode(), platform::RasterOp::CopyPen);
     EXPECT_TRUE(f.view.autoRedraw);
     EXPECT_FALSE(f.editorView.overlay.Line1[0].visible);
@@ -197,15 +197,15 @@ TEST(SheetTextTool, TheDialogsTextIsPlacedInItsFontWithTheMeasuredBox) {
     EXPECT_GT(t.P2.y, 2000);
     EXPECT_EQ(t.Color, 0x0000FF);
     EXPECT_EQ(t.Align, 2);
-    ASSERT_TRUE(f.state.CurTextFont.has_value());
-    EXPECT_EQ(f.state.CurTextFont->name, "ＭＳ 明朝");
-    EXPECT_EQ(f.state.CurTextAlign, 2);
+    ASSERT_TRUE(f.state.style.CurTextFont.has_value());
+    EXPECT_EQ(f.state.style.CurTextFont->name, "ＭＳ 明朝");
+    EXPECT_EQ(f.state.style.CurTextAlign, 2);
     EXPECT_TRUE(sheet::HasSheetUndo(f.plan.sheet));
 }
 
 TEST(SheetTextTool, ThePrintFormEditorOffersTheTemplateValues) {
     SheetDrawingFixture f;
-    f.state.FormMode = kModePrintForm;
+    f.state.job.FormMode = kModePrintForm;
     f.w.services.options.pictures.program = "/prog";
     f.Tool(9);
     f.Press(0, 0);
@@ -220,14 +220,14 @@ TEST(SheetTextTool, ACancelAddsNothingAndAnEmptyTextStillTakesTheDialogsStyle) {
     f.dialog.text = "x";
     f.Tool(9);
     f.Press(0, 0);
-    EXPECT_FALSE(f.state.CurTextFont.has_value());
+    EXPECT_FALSE(f.state.style.CurTextFont.has_value());
     f.dialog.ok = true;
     f.dialog.text.clear();
     f.Press(0, 0);
     EXPECT_TRUE(f.Ops().empty());
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
-    ASSERT_TRUE(f.state.CurTextFont.has_value());
-    EXPECT_EQ(f.state.CurTextColor, 0x0000FFu);
+    ASSERT_TRUE(f.state.style.CurTextFont.has_value());
+    EXPECT_EQ(f.state.style.CurTextColor, 0x0000FFu);
 }
 
 struct AreaZoomFixture : SheetDrawingFixture {
@@ -240,26 +240,26 @@ struct AreaZoomFixture : SheetDrawingFixture {
 TEST(SheetAreaZoom, TwoPressesAtOnePointZoomInAsFarAsAllowedCentredThere) {
     AreaZoomFixture f;
     f.MovePress(5000, 4000);
-    EXPECT_TRUE(f.state.AreaZoomActive);
+    EXPECT_TRUE(f.state.zoom.AreaZoomActive);
     f.MovePress(5000, 4000);
-    EXPECT_FLOAT_EQ(f.state.ViewZoom, 0.2f);
+    EXPECT_FLOAT_EQ(f.state.zoom.ViewZoom, 0.2f);
     const platform::Canvas& box = f.view.Picture();
     // The view's origin keeps to whole steps of the scroll bars.
     EXPECT_NEAR(box.ScaleLeft() + box.ScaleWidth() / 2, 5000, 15);
     EXPECT_NEAR(box.ScaleTop() + box.ScaleHeight() / 2, 4000, 15);
-    EXPECT_FALSE(f.state.AreaZoomActive);
-    EXPECT_EQ(f.state.PointerState, SheetStateLineStart);
+    EXPECT_FALSE(f.state.zoom.AreaZoomActive);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateLineStart);
 }
 
 TEST(SheetAreaZoom, ARightPressAfterTheFirstCornerStaysAndBeforeItReturns) {
     AreaZoomFixture f;
     f.MovePress(5000, 4000);
     f.Press(5000, 4000, SheetButton::Right);
-    EXPECT_EQ(f.state.PointerState, SheetStateAreaZoom);
-    EXPECT_FALSE(f.state.AreaZoomActive);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateAreaZoom);
+    EXPECT_FALSE(f.state.zoom.AreaZoomActive);
     EXPECT_FALSE(f.editorView.overlay.Shape2.visible);
     f.Press(5000, 4000, SheetButton::Right);
-    EXPECT_EQ(f.state.PointerState, SheetStateLineStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateLineStart);
 }
 
 }  // namespace

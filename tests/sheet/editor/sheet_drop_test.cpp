@@ -48,7 +48,7 @@ TEST(SheetDrop, APartLandsCentredOnTheDropPointSelected) {
     const model::BoundingBox box = sheet::GetSheetSelectionExtent(f.plan.sheet);
     EXPECT_EQ(box.min, (model::Point{8500, 7000}));
     EXPECT_EQ(box.max, (model::Point{11501, 9001}));
-    EXPECT_EQ(f.state.HandleCount, 4);
+    EXPECT_EQ(f.state.handles.HandleCount, 4);
     EXPECT_TRUE(sheet::HasSheetUndo(f.plan.sheet));
     EXPECT_EQ(model::GetCurSheetLayer(f.plan.sheet), f.page);
 }

@@ -169,10 +169,10 @@ TEST(PasteClip, APictureAt96DpiLandsAtTheOriginInTwips) {
     picture.fill(Qt::blue);
     picture.setDotsPerMeterX(3780);
     picture.setDotsPerMeterY(3780);
-    f.state.PointerState = sheet_editor::SheetStateLineStart;
+    f.state.pointer.PointerState = sheet_editor::SheetStateLineStart;
     sheet_editor::mnuPasteClip_Click(f.pw, {picture, std::nullopt});
     // The select tool's button is pressed.
-    EXPECT_EQ(f.state.PointerState, sheet_editor::SheetStateSelect);
+    EXPECT_EQ(f.state.pointer.PointerState, sheet_editor::SheetStateSelect);
     EXPECT_TRUE(f.editorView.ButtonPressed(sheet_editor::SheetToolbar::Palette, "SSRibbon1(0)"));
     ASSERT_EQ(f.plan.sheet.LayerTable.At(f.page).Count, 1);
     const model::SheetImage& im =
@@ -193,7 +193,7 @@ TEST(PasteClip, APictureAt96DpiLandsAtTheOriginInTwips) {
 
 TEST(PasteClip, ATextBoxRunsFromTheOriginAndNothingPastesNothing) {
     MenuFixture f;
-    f.state.TextRect = {model::Point{4000, 4000}, model::Point{5000, 5000}};
+    f.state.pointer.TextRect = {model::Point{4000, 4000}, model::Point{5000, 5000}};
     sheet_editor::mnuPasteClip_Click(f.pw, {std::nullopt, std::string("貼付")});
     const model::SheetText& t =
         f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.Op(model::SheetEntryIndex{0}).EntityIndex)];

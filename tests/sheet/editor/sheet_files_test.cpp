@@ -40,7 +40,7 @@ struct FilesFixture : sheet_editor_testing::SheetPointerFixture {
         w.services.options.pictures.data = data.path();
         w.services.options.pictures.program = data.path();
         parts.store = &plan.sheet;
-        state.BaseCaption = "印刷";
+        state.job.BaseCaption = "印刷";
     }
     int16_t Count(model::SheetLayerIndex layer) const {
         return sheet::GetSheetElementCount(plan.sheet, layer);
@@ -58,8 +58,8 @@ struct FilesFixture : sheet_editor_testing::SheetPointerFixture {
         return file;
     }
     void PrintFormEditor() {
-        state.FormMode = sheet_editor::kModePrintForm;
-        state.CurBook = sheet::GetSheetBook(plan.sheet, "印刷フォーム").value();
+        state.job.FormMode = sheet_editor::kModePrintForm;
+        state.job.CurBook = sheet::GetSheetBook(plan.sheet, "印刷フォーム").value();
     }
 
     testing_support::TempDir data;
@@ -113,10 +113,10 @@ TEST(SheetFiles, OpeningAFormTwiceInThePrintFormEditorAsksAndReloadsItsPage) {
     const std::filesystem::path file = f.Form("A4.jxp", 3);
     f.prompt.chosenPaths.push_back(file.string());
     EXPECT_EQ(sheet_editor::CadFileOpen(f.files), sheet_editor::kFileDone);
-    const model::SheetLayerIndex page = f.state.WorkLayer;
+    const model::SheetLayerIndex page = f.state.job.WorkLayer;
     EXPECT_EQ(f.plan.sheet.LayerTable.At(page).Name, "\x07\\印刷テンプレート\\A4.jxp");
     EXPECT_EQ(f.Count(page), 3);
-    EXPECT_EQ(f.plan.sheet.BookTable.At(model::SheetBookIndex{f.state.CurBook}).PageCount, 2);
+    EXPECT_EQ(f.plan.sheet.BookTable.At(model::SheetBookIndex{f.state.job.CurBook}).PageCount, 2);
     EXPECT_EQ(f.prompt.choosers[0].filter, sheet_editor::kOpenFormFilter);
     EXPECT_EQ(f.prompt.choosers[0].folder, (f.data / "印刷テンプレート").string());
 
@@ -129,9 +129,9 @@ TEST(SheetFiles, OpeningAFormTwiceInThePrintFormEditorAsksAndReloadsItsPage) {
 
     f.prompt.chosenPaths.push_back(file.string());
     EXPECT_EQ(sheet_editor::CadFileOpen(f.files), sheet_editor::kFileDone);
-    EXPECT_EQ(f.state.WorkLayer, page);
+    EXPECT_EQ(f.state.job.WorkLayer, page);
     EXPECT_EQ(f.Count(page), 3);
-    EXPECT_EQ(f.plan.sheet.BookTable.At(model::SheetBookIndex{f.state.CurBook}).PageCount, 2);
+    EXPECT_EQ(f.plan.sheet.BookTable.At(model::SheetBookIndex{f.state.job.CurBook}).PageCount, 2);
 
     // A damaged file leaves the page whole.
     testing_support::WriteFile(file, "damaged\r\n");
@@ -145,20 +145,20 @@ TEST(SheetFiles, InThePreviewAFormIsAddedToThePageShown) {
     f.Line({0, 0}, {1000, 0});
     f.prompt.chosenPaths.push_back(f.Form("A3.jxp", 2).string());
     EXPECT_EQ(sheet_editor::CadFileOpen(f.files), sheet_editor::kFileDone);
-    EXPECT_EQ(f.state.WorkLayer, f.page);
+    EXPECT_EQ(f.state.job.WorkLayer, f.page);
     EXPECT_EQ(f.Count(f.page), 3);
     EXPECT_EQ(f.plan.sheet.LayerTable.At(f.page).Name, "平面図:ページ1");
-    f.state.FormMode = sheet_editor::kModeTateguPattern;
+    f.state.job.FormMode = sheet_editor::kModeTateguPattern;
     EXPECT_EQ(sheet_editor::CadFileOpen(f.files), 0);
     EXPECT_EQ(f.prompt.choosers.size(), 1u);
 }
 
 struct FigureFixture : FilesFixture {
     FigureFixture() {
-        state.FormMode = sheet_editor::kModeBihinEdit;
+        state.job.FormMode = sheet_editor::kModeBihinEdit;
         figure = sheet_editor::GetBihinLayer(files);
         model::SetCurSheetLayer(plan.sheet, figure);
-        state.WorkLayer = figure;
+        state.job.WorkLayer = figure;
     }
     model::SheetLayerIndex figure;
 };

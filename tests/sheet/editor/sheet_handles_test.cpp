@@ -60,7 +60,8 @@ TEST(SheetHandles, TagsNameTheKindTheRecordAndThePoint) {
                                         group + ",1", group + ",2", group + ",3"}));
     const std::vector<SheetHandleItem>& h = f.editorView.overlay.Handle;
     std::vector<bool> locked;
-    for (int16_t i = 0; i < f.state.HandleCount; ++i) locked.push_back(h[static_cast<size_t>(i)].locked);
+    for (int16_t i = 0; i < f.state.handles.HandleCount; ++i)
+        locked.push_back(h[static_cast<size_t>(i)].locked);
     EXPECT_EQ(locked, (std::vector<bool>{false, false, false, false, false, false, true, true, true, true,
                                          true, true, true, true}));
     EXPECT_EQ(h[1].pos, (model::Point{1200, 500}));
@@ -70,7 +71,7 @@ TEST(SheetHandles, TagsNameTheKindTheRecordAndThePoint) {
     EXPECT_EQ(h[12].pos, (model::Point{8000, 8000}));
 
     AllHandleClear1(f.pw);
-    EXPECT_EQ(f.state.HandleCount, 0);
+    EXPECT_EQ(f.state.handles.HandleCount, 0);
     EXPECT_EQ(h.size(), 14u) << "the pool stays";
     for (const SheetHandleItem& item : h) EXPECT_FALSE(item.visible);
     AllHandleClear(f.pw);
@@ -91,11 +92,11 @@ TEST(SheetHandles, OneTextSetsTheAlignmentAndTwoReleaseTheButtons) {
     };
     for (const Case& c : cases) {
         SheetPointerFixture f;
-        f.state.CurTextAlign = 5;
+        f.state.style.CurTextAlign = 5;
         f.editorView.SetButtonPressed(SheetToolbar::Main, keys::kHidari, true);
         for (const int16_t align : c.aligns) Select(f, f.Text({0, 0}, {1000, 300}, "文字", align));
         MakePickHandle(f.pw);
-        EXPECT_EQ(f.state.CurTextAlign, c.curAlign);
+        EXPECT_EQ(f.state.style.CurTextAlign, c.curAlign);
         std::vector<bool> pressed;
         for (std::string_view key : {keys::kHidari, keys::kMigi, keys::kCyuou})
             pressed.push_back(f.editorView.ButtonPressed(SheetToolbar::Main, key));
@@ -108,9 +109,9 @@ TEST(SheetHandles, OneLineLendsItsStyleAndTwoHideTheSample) {
     const model::SheetEntryIndex one = sheet::AddSheetLine(f.plan.sheet, {0, 0}, {100, 100}, 3, 0x0000FF, 2);
     Select(f, one);
     MakePickHandle(f.pw);
-    EXPECT_EQ(f.state.CurLineColor, 0x0000FF);
-    EXPECT_EQ(f.state.CurSensyu, 2);
-    EXPECT_EQ(f.state.CurLineWidth, 3);
+    EXPECT_EQ(f.state.style.CurLineColor, 0x0000FF);
+    EXPECT_EQ(f.state.style.CurSensyu, 2);
+    EXPECT_EQ(f.state.style.CurLineWidth, 3);
     ASSERT_TRUE(f.editorView.lineStyle);
     EXPECT_EQ(f.editorView.lineStyle->width, 3);
     Select(f, f.Line({0, 500}, {100, 500}));
@@ -124,7 +125,7 @@ TEST(SheetHandles, HandlesKeepTenPixelsAtEveryZoom) {
     for (const float zoom : {0.2f, 1.0f, 10.0f}) {
         f.SetView(zoom, 0, 0);
         RePosHandle(f.pw);
-        if (f.state.HandleCount == 0) MakePickHandle(f.pw);
+        if (f.state.handles.HandleCount == 0) MakePickHandle(f.pw);
         const SheetHandleItem& h = f.editorView.overlay.Handle[0];
         EXPECT_FLOAT_EQ(h.width, 10 * 15 * zoom);
         EXPECT_FLOAT_EQ(h.height, 10 * 15 * zoom);
@@ -149,9 +150,9 @@ TEST(SheetHandles, TheTextToolOpensOnlyAFreeText) {
     EXPECT_TRUE(f.editorView.inPlaceText->font.bold);
     EXPECT_FLOAT_EQ(
         f.editorView.inPlaceText->font.size,
-        f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.state.EditTextIndex)].FontSize / 0.5f);
-    EXPECT_EQ(f.state.EditTextEntry, free);
-    EXPECT_EQ(f.state.EditBox[1], (model::Point{2000, 600}));
+        f.plan.sheet.SheetTexts.Records[static_cast<size_t>(f.state.pointer.EditTextIndex)].FontSize / 0.5f);
+    EXPECT_EQ(f.state.pointer.EditTextEntry, free);
+    EXPECT_EQ(f.state.pointer.EditBox[1], (model::Point{2000, 600}));
     EXPECT_EQ(CadSelectString(f.pw, 5000, 5000), model::kNoSheetEntry);
 }
 

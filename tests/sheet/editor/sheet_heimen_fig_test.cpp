@@ -73,8 +73,8 @@ TEST(HeimenFig, FramesTheFloorAtThePlacePosition) {
         sheet_editor_testing::SheetWindowFixture f;
         GiveFloors(f.print.FigureSettings);
         f.print.FigureSettings.FigDispSunpou = c.sunpou;
-        f.state.SheetScale = c.pageScale;
-        f.state.FigPlacePos = {700, 300};
+        f.state.job.SheetScale = c.pageScale;
+        f.state.job.FigPlacePos = {700, 300};
         ASSERT_TRUE(MakeHeimenFig(f.w, c.floor, c.scaleCode));
         const Area a = LastArea(f.plan.sheet);
         EXPECT_EQ(a.p1, (model::Point{700, 300})) << c.floor;
@@ -86,7 +86,7 @@ TEST(HeimenFig, FramesTheFloorAtThePlacePosition) {
         EXPECT_EQ(sheet::GetSheetElementAttr(f.plan.sheet, figureGroup), sheet_editor::kFigureGroupAttr);
         EXPECT_TRUE(sheet::IsSheetElementLocked(f.plan.sheet, figureGroup));
         EXPECT_TRUE(sheet::HasSheetUndo(f.plan.sheet));
-        EXPECT_EQ(f.state.FigPlacePos, (model::Point{1200, 800}));
+        EXPECT_EQ(f.state.job.FigPlacePos, (model::Point{1200, 800}));
     }
 }
 
@@ -97,22 +97,22 @@ TEST(HeimenFig, PlacesStepAndWrapPastHalfThePaper) {
     float height = 0;
     print::GetPaperSize(&f.printer, width, height);
     const int32_t x = static_cast<int32_t>(width / 2) - 100;
-    f.state.FigPlacePos = {x, 1000};
+    f.state.job.FigPlacePos = {x, 1000};
     ASSERT_TRUE(MakeHeimenFig(f.w, 1, 0));
-    EXPECT_EQ(f.state.FigPlacePos, (model::Point{0, 1500}));
+    EXPECT_EQ(f.state.job.FigPlacePos, (model::Point{0, 1500}));
     ASSERT_TRUE(MakeHeimenFig(f.w, 1, 0));
     EXPECT_EQ(LastArea(f.plan.sheet).p1, (model::Point{0, 1500}));
-    EXPECT_EQ(f.state.FigPlacePos, (model::Point{500, 2000}));
+    EXPECT_EQ(f.state.job.FigPlacePos, (model::Point{500, 2000}));
 }
 
 TEST(HeimenFig, AFloorWithoutDrawingAddsNothing) {
     sheet_editor_testing::SheetWindowFixture f;
     GiveFloors(f.print.FigureSettings);
-    f.state.FigPlacePos = {100, 100};
+    f.state.job.FigPlacePos = {100, 100};
     ASSERT_TRUE(MakeHeimenFig(f.w, 3, 0));
     EXPECT_EQ(sheet::GetSheetElementCount(f.plan.sheet, f.page), 0);
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
-    EXPECT_EQ(f.state.FigPlacePos, (model::Point{100, 100}));
+    EXPECT_EQ(f.state.job.FigPlacePos, (model::Point{100, 100}));
     EXPECT_EQ(f.view.redraws, 0);
 }
 
@@ -150,9 +150,9 @@ TEST(PreviewPage, APageWithEntriesStaysAsItIs) {
     PreviewFixture f;
     ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0));
     const Area placed = LastArea(f.plan.sheet);
-    const int16_t count = sheet::GetSheetElementCount(f.plan.sheet, f.state.WorkLayer);
+    const int16_t count = sheet::GetSheetElementCount(f.plan.sheet, f.state.job.WorkLayer);
     ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0));
-    EXPECT_EQ(sheet::GetSheetElementCount(f.plan.sheet, f.state.WorkLayer), count);
+    EXPECT_EQ(sheet::GetSheetElementCount(f.plan.sheet, f.state.job.WorkLayer), count);
     const Area again = LastArea(f.plan.sheet);
     EXPECT_EQ(again.p1, placed.p1);
     EXPECT_EQ(again.p2, placed.p2);
@@ -208,7 +208,7 @@ TEST(PreviewPage, AFormWithoutAFigureGetsThePlanInTheMiddleOfThePaperDrawn) {
         const model::SheetArea frameArea =
             store.SheetAreas.Records[static_cast<size_t>(form.back().op.EntityIndex)];
         ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0)) << paper.name;
-        ASSERT_EQ(model::GetCurSheetLayer(store), f.state.WorkLayer);
+        ASSERT_EQ(model::GetCurSheetLayer(store), f.state.job.WorkLayer);
         const Area a = LastArea(store);
         EXPECT_EQ(a.code, 10 | 0x200 | 0x400) << paper.name;
         // The redraw's own paper, and its middle.
@@ -232,9 +232,9 @@ TEST(PreviewPage, AFormWithoutAFigureGetsThePlanInTheMiddleOfThePaperDrawn) {
         EXPECT_EQ(store.SheetAreas.Records[at(3)], frameArea) << paper.name;
         EXPECT_EQ(sheet::CountSheetSelection(store), 0);
         // Opened again, the page holds its figure and nothing moves.
-        const int16_t count = sheet::GetSheetElementCount(store, f.state.WorkLayer);
+        const int16_t count = sheet::GetSheetElementCount(store, f.state.job.WorkLayer);
         ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0));
-        EXPECT_EQ(sheet::GetSheetElementCount(store, f.state.WorkLayer), count) << paper.name;
+        EXPECT_EQ(sheet::GetSheetElementCount(store, f.state.job.WorkLayer), count) << paper.name;
     }
 }
 
@@ -251,7 +251,7 @@ TEST(PreviewPage, AnUnreachablePrinterWarnsOnceAndCentresOnThePaperAlone) {
     ASSERT_EQ(f.prompt.shown.size(), 1u);
     EXPECT_EQ(f.prompt.shown[0].text, print::kPrinterUnreachable);
     // A second page that is empty asks again: no second warning.
-    sheet::SheetLayerAt(f.plan.sheet, f.state.WorkLayer).Count = 0;
+    sheet::SheetLayerAt(f.plan.sheet, f.state.job.WorkLayer).Count = 0;
     ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, 0));
     EXPECT_EQ(f.prompt.shown.size(), 1u);
 }
@@ -274,8 +274,8 @@ TEST(PageButtons, TheMiddlePageNamesBothNeighbours) {
     sheet::AddSheetPage(store, book, model::NewTempSheetLayer(store));
     const model::SheetLayerIndex third = model::NewTempSheetLayer(store);
     sheet::AddSheetPage(store, book, third);
-    f.state.CurBook = book.value();
-    f.state.WorkLayer = model::FindSheetLayer(
+    f.state.job.CurBook = book.value();
+    f.state.job.WorkLayer = model::FindSheetLayer(
         store, sheet::SheetBookAt(store, book).PageAt(model::SheetPageIndex{1}).LayerName);
     f.view.caption = "印刷プレビュー - ページ1";
     sheet_editor::PageButton(f.w);
@@ -286,7 +286,7 @@ TEST(PageButtons, TheMiddlePageNamesBothNeighbours) {
     EXPECT_EQ((f.view.tips[{SheetToolbar::Main, "kBack"}]), "平面図:ページ1");
     EXPECT_EQ(f.view.caption, "印刷プレビュー - ページ2");
     // The fixture-figure editor only disables them.
-    f.state.FormMode = sheet_editor::kModeBihinEdit;
+    f.state.job.FormMode = sheet_editor::kModeBihinEdit;
     f.view.caption = "備品図編集";
     sheet_editor::PageButton(f.w);
     EXPECT_FALSE(f.view.ButtonEnabled(SheetToolbar::Main, "kNext"));

@@ -29,12 +29,20 @@ struct StoreFixture {
 };
 
 TEST(SheetFigureDisplay, DefaultsWithoutAStore) {
-    const sheet_editor::SheetFigureDisplay d = sheet_editor::ReadSheetFigureDisplay(nullptr, "/nonexistent");
+    sheet::FigureDisplaySettings d;
+    d.FigDispSunpou = -1;
+    d.FigDispToorisin = -1;
+    sheet_editor::ReadSheetFigureDisplay(nullptr, "/nonexistent", d);
     EXPECT_EQ(d.FigDispHeimen, -1);
     EXPECT_EQ(d.FigYokaWhite, 0);
-    EXPECT_EQ(d.FigHeimenScale10, 1000);
-    EXPECT_TRUE(d.FigDispTexture);
-    EXPECT_FALSE(d.FigDispSunpou);
+    EXPECT_NE(d.FigDispTexture, 0);
+    EXPECT_EQ(d.FigDispSunpou, 0);
+    // The options dialog's own.
+    EXPECT_EQ(d.FigDispToorisin, -1);
+    sheet::FigureSettings figures;
+    sheet_editor::ApplySheetFigureDisplay(d, figures);
+    EXPECT_EQ(figures.FigHeimenScale10, 1000);
+    EXPECT_FALSE(figures.FigDispSunpou);
 }
 
 TEST(SheetFigureDisplay, FloorDrawingKindTable) {
@@ -49,9 +57,10 @@ TEST(SheetFigureDisplay, FloorDrawingKindTable) {
         StoreFixture s;
         s.Set("DispYokaWhite", "-1");
         s.Byouga(c.kind);
-        const sheet_editor::SheetFigureDisplay d = sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini);
+        sheet::FigureDisplaySettings d;
+        sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini, d);
         EXPECT_EQ(d.FigYokaWhite, c.yokaWhite) << c.kind;
-        EXPECT_EQ(d.FigDispTexture, c.texture) << c.kind;
+        EXPECT_EQ(d.FigDispTexture != 0, c.texture) << c.kind;
     }
 }
 
@@ -66,12 +75,12 @@ TEST(SheetFigureDisplay, ScalesThatAreNoNumberOrTooLargeKeepTheDefault) {
         s.Set("HeimenSyukusyaku", c.text);
         s.Set("RitumenSyukusyaku", c.text);
         s.Set("DispHasira", "0");
-        const sheet_editor::SheetFigureDisplay d = sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini);
-        EXPECT_EQ(d.FigHeimenScale10, c.scale10) << c.text;
-        EXPECT_EQ(d.FigRitumenScale10, c.scale10) << c.text;
+        sheet::FigureDisplaySettings d;
+        sheet_editor::ReadSheetFigureDisplay(&s.store, s.ini, d);
         sheet::FigureSettings figures;
         sheet_editor::ApplySheetFigureDisplay(d, figures);
-        EXPECT_EQ(figures.FigHeimenScale10, c.scale10);
+        EXPECT_EQ(figures.FigHeimenScale10, c.scale10) << c.text;
+        EXPECT_EQ(figures.FigRitumenScale10, c.scale10) << c.text;
         EXPECT_FALSE(figures.FigDispHasira);
         EXPECT_TRUE(figures.FigYanesen);
     }
@@ -91,7 +100,7 @@ struct KeyFixture : sheet_editor_testing::SheetPointerFixture {
 TEST(SheetKeys, EscapeStopsOnceUntilTheWaitPanelShowsAgain) {
     KeyFixture f;
     EXPECT_TRUE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyEscape, f.Context()));
-    EXPECT_TRUE(f.state.WaitCancel);
+    EXPECT_TRUE(f.state.job.WaitCancel);
     EXPECT_EQ(f.view.waitMessage, sheet_editor::kStopping);
     EXPECT_EQ(f.stops, 2);
     const int pumps = f.view.eventPumps;
@@ -101,7 +110,7 @@ TEST(SheetKeys, EscapeStopsOnceUntilTheWaitPanelShowsAgain) {
     EXPECT_EQ(f.view.eventPumps, pumps);
     EXPECT_TRUE(f.view.waitMessage.empty());
     sheet_editor::WaitShow(f.w);
-    EXPECT_FALSE(f.state.WaitCancel);
+    EXPECT_FALSE(f.state.job.WaitCancel);
     sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyEscape, f.Context());
     EXPECT_EQ(f.stops, 4);
 }
@@ -117,7 +126,7 @@ TEST(SheetKeys, LettersCutCopyPasteOnlyInTheSelectStateAndNotWhileTyping) {
           Case{sheet_editor::kStatePolygon, false, false}}) {
         KeyFixture f;
         sheet::SelectSheetElement(f.plan.sheet, f.Line({0, 0}, {1000, 0}), sheet::OnOff::On);
-        f.state.PointerState = c.state;
+        f.state.pointer.PointerState = c.state;
         EXPECT_EQ(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyX, f.Context(c.typing)), c.cuts);
         EXPECT_EQ(f.Count(), c.cuts ? 0 : 1) << c.state << c.typing;
         if (!c.cuts) continue;
@@ -135,20 +144,22 @@ TEST(SheetScaleListLife, AHalfScaleLeavesEntitiesAndDoublesTheLengthShown) {
     const double length = 20 * 1440 / 25.4;
     const auto line = f.Line({1000, 1000}, {1000 + static_cast<int32_t>(std::lround(length)), 1000});
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 50));
-    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.SheetScale, sheet_editor::SizeLabel::Line), "1.00m");
+    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.job.SheetScale, sheet_editor::SizeLabel::Line),
+              "1.00m");
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 100));
-    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.SheetScale, sheet_editor::SizeLabel::Line), "2.00m");
+    EXPECT_EQ(sheet_editor::SizeCaption(length, f.state.job.SheetScale, sheet_editor::SizeLabel::Line),
+              "2.00m");
     const model::SheetLine& l = f.plan.sheet.SheetLines.Records[static_cast<size_t>(f.Op(line).EntityIndex)];
     EXPECT_EQ(l.P1, (model::Point{1000, 1000}));
 }
 
 TEST(SheetScaleListLife, ScrollsBeforeTheFirstActivationDoNotRedraw) {
     KeyFixture f;
-    f.state.DrawLock = -1;
+    f.state.job.DrawLock = -1;
     f.view.SetScrollValue(sheet_editor::ScrollAxis::Horizontal, 500);
     EXPECT_EQ(f.view.redraws, 0);
     EXPECT_EQ(f.view.handleClears, 0);
-    f.state.DrawLock = 0;
+    f.state.job.DrawLock = 0;
     f.view.SetScrollValue(sheet_editor::ScrollAxis::Horizontal, 600);
     EXPECT_EQ(f.view.redraws, 1);
 }
@@ -161,13 +172,13 @@ TEST(SheetKeysLife, NDrawsThePolygonBeingEnteredOnceMoreInTheDeveloperModeOnly) 
     for (const bool debug : {false, true}) {
         KeyFixture f;
         f.w.run.DebugMode = debug;
-        f.state.PolyPoints = {{300, 300}, {3000, 300}, {3000, 2400}};
-        f.state.PolyPointCount = 3;
+        f.state.pointer.PolyPoints = {{300, 300}, {3000, 300}, {3000, 2400}};
+        f.state.pointer.PolyPointCount = 3;
         const QImage before = f.view.canvas.Image().copy();
         EXPECT_FALSE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyN, {}));
         EXPECT_EQ(f.view.canvas.Image() != before, debug) << debug;
         // No polygon: nothing drawn.
-        f.state.PolyPointCount = 0;
+        f.state.pointer.PolyPointCount = 0;
         const QImage none = f.view.canvas.Image().copy();
         EXPECT_FALSE(sheet_editor::SheetLetterOrEscape(f.pw, sheet_editor::kKeyN, {}));
         EXPECT_EQ(f.view.canvas.Image(), none);

@@ -24,7 +24,7 @@ using Segment = std::pair<model::Point, model::Point>;
 struct MarumeFixture : sheet_editor_testing::SheetPointerFixture {
     MarumeFixture() {
         pw.dialogs = &dialogs;
-        state.SheetScale = 0.01f;
+        state.job.SheetScale = 0.01f;
     }
     void Select(model::SheetEntryIndex e) { sheet::SelectSheetElement(plan.sheet, e, sheet::OnOff::On); }
     // The live lines of the page in list order, and which of them are chained.

@@ -29,15 +29,15 @@ struct ModeFixture : sheet_editor_testing::SheetWindowFixture {
         book = sheet::NewSheetBook(store);
         sheet::SheetBookAt(store, book).Name = "診断";
         sheet::AddSheetPage(store, book, page);
-        state.SheetScale = 0.02f;
-        state.PointerState = sheet_editor::kStatePolygon;
+        state.job.SheetScale = 0.02f;
+        state.pointer.PointerState = sheet_editor::kStatePolygon;
         view.caption = "元";
     }
     std::string BookName() const {
-        if (state.CurBook < 0) return "-1";
-        return plan.sheet.BookTable.At(model::SheetBookIndex{state.CurBook}).Name;
+        if (state.job.CurBook < 0) return "-1";
+        return plan.sheet.BookTable.At(model::SheetBookIndex{state.job.CurBook}).Name;
     }
-    std::string PageName() const { return plan.sheet.LayerTable.At(state.WorkLayer).Name; }
+    std::string PageName() const { return plan.sheet.LayerTable.At(state.job.WorkLayer).Name; }
 
     model::SheetBookIndex book;
 };
@@ -82,16 +82,16 @@ TEST(SheetModes, EachModeSetsBookPageScaleAndPanes) {
         SCOPED_TRACE(m.mode);
         ModeFixture f;
         ASSERT_TRUE(ChangeFormStyle(f.w, m.mode));
-        EXPECT_EQ(f.state.FormMode, m.mode);
+        EXPECT_EQ(f.state.job.FormMode, m.mode);
         EXPECT_EQ(f.view.caption, m.caption);
         EXPECT_EQ(f.BookName(), m.book);
         EXPECT_EQ(f.PageName(), m.page);
-        EXPECT_FLOAT_EQ(f.state.SheetScale, m.scale);
+        EXPECT_FLOAT_EQ(f.state.job.SheetScale, m.scale);
         EXPECT_EQ(f.view.toolbar1Left, m.toolbar1Left);
         EXPECT_EQ(f.view.paneA, m.paneA);
         EXPECT_DOUBLE_EQ(f.view.paneAWidth, m.paneAWidth);
         EXPECT_EQ(f.view.paneD, m.paneD);
-        EXPECT_EQ(f.state.PointerState, m.pointer);
+        EXPECT_EQ(f.state.pointer.PointerState, m.pointer);
         EXPECT_EQ(f.view.layOuts, 1);
     }
 }
@@ -229,8 +229,8 @@ TEST(SheetModes, ABookModeOnAPageOfNoBookFailsAfterThePrelude) {
         sheet::RemoveSheetPage(f.plan.sheet, f.book, f.page);
         const platform::Status s = ChangeFormStyle(f.w, mode);
         EXPECT_FALSE(s) << mode;
-        EXPECT_EQ(f.state.FormMode, mode);
-        EXPECT_EQ(f.state.CurBook, -1);
+        EXPECT_EQ(f.state.job.FormMode, mode);
+        EXPECT_EQ(f.state.job.CurBook, -1);
         EXPECT_EQ(f.view.paneA, "SSPanel5");
         EXPECT_EQ(f.view.paneD, "");
         EXPECT_EQ(f.view.layOuts, 0);
@@ -250,14 +250,14 @@ TEST(SheetModes, ThePerformanceSheetIsA4PortraitOnEveryCall) {
     EXPECT_EQ(sheet::SheetBookAt(f.plan.sheet, book).Mode, 12);
     EXPECT_EQ(f.printer.code, 9);
     EXPECT_EQ(f.printer.orientation, 1);
-    EXPECT_FLOAT_EQ(f.state.ViewZoom, 1.0f);
+    EXPECT_FLOAT_EQ(f.state.zoom.ViewZoom, 1.0f);
 }
 
 TEST(SheetModes, ThePrintFormEditorSetsTheGridBoxAndKeepsTheScale) {
     ModeFixture f;
     ASSERT_TRUE(ChangeFormStyle(f.w, 9));
     EXPECT_EQ(f.view.gridPitchText, "1.25");
-    EXPECT_FLOAT_EQ(f.state.SheetScale, 0.02f);
+    EXPECT_FLOAT_EQ(f.state.job.SheetScale, 0.02f);
 }
 
 TEST(SheetModes, TheSitePlanShowsItsBookDisabled) {
@@ -276,15 +276,15 @@ TEST(SheetModes, TheFixtureEditorMakesItsLayerAt1To20OrTakesItsScale) {
     ModeFixture fresh;
     ASSERT_TRUE(ChangeFormStyle(fresh.w, 1));
     EXPECT_EQ(fresh.PageName(), "備品図");
-    EXPECT_FLOAT_EQ(fresh.plan.sheet.LayerTable.At(fresh.state.WorkLayer).Scale, 0.05f);
-    EXPECT_EQ(model::GetCurSheetLayer(fresh.plan.sheet), fresh.state.WorkLayer);
+    EXPECT_FLOAT_EQ(fresh.plan.sheet.LayerTable.At(fresh.state.job.WorkLayer).Scale, 0.05f);
+    EXPECT_EQ(model::GetCurSheetLayer(fresh.plan.sheet), fresh.state.job.WorkLayer);
 
     ModeFixture kept;
     const model::SheetLayerIndex layer = model::NewSheetLayer(kept.plan.sheet, "備品図");
     kept.plan.sheet.LayerTable.At(layer).Scale = 0.1f;
     ASSERT_TRUE(ChangeFormStyle(kept.w, 5));
-    EXPECT_EQ(kept.state.WorkLayer, layer);
-    EXPECT_FLOAT_EQ(kept.state.SheetScale, 0.1f);
+    EXPECT_EQ(kept.state.job.WorkLayer, layer);
+    EXPECT_FLOAT_EQ(kept.state.job.SheetScale, 0.1f);
 }
 
 TEST(SheetModes, TheDebugSwitchShowsThePerformanceSheetsDebugButtons) {

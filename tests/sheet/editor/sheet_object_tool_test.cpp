@@ -52,9 +52,9 @@ TEST(SheetFormObjects, ThePointerFramesTheTopmostOfTwoOverlappingObjectsAndPress
         sheet::AddSheetObject(f.plan.sheet, {1000, 1000}, 2000, 2000, "ObjScript");
     f.plan.sheet.SheetObjects.Records[static_cast<size_t>(f.Op(top).EntityIndex)].Text1 = "(delete-page)";
     f.Tool(25);
-    f.state.PointerState = SheetStateOperateObjects;
+    f.state.pointer.PointerState = SheetStateOperateObjects;
     f.Move(1500, 1500);
-    EXPECT_EQ(f.state.FocusedObject, top.value());
+    EXPECT_EQ(f.state.objects.FocusedObject, top.value());
     const SheetOverlayBox& frame = f.editorView.overlay.Shape2;
     EXPECT_TRUE(frame.visible);
     EXPECT_EQ(frame.min, (model::Point{1000, 1000}));
@@ -94,7 +94,7 @@ TEST(SheetSelectableTexts, InAPreviewAClickOpensTheStockValuesAndStoresTheChoice
 
 TEST(SheetSelectableTexts, InThePrintFormEditorAClickSelectsTheText) {
     SelectableFixture f;
-    f.state.FormMode = kModePrintForm;
+    f.state.job.FormMode = kModePrintForm;
     f.Press(2000, 1300);
     EXPECT_TRUE(f.dialog.calls.empty());
     EXPECT_EQ(f.Stored(), "??s工事名;○○邸");

@@ -40,7 +40,7 @@ struct BookFixture : sheet_editor_testing::SheetWindowFixture {
 
 TEST(SheetPages, StepsThroughTheBookAndCaptionsEachPage) {
     BookFixture f;
-    ASSERT_EQ(f.state.WorkLayer, f.pages[0]);
+    ASSERT_EQ(f.state.job.WorkLayer, f.pages[0]);
     EXPECT_EQ(f.view.caption, "印刷プレビュー - ページ1");
     struct Step {
         void (*move)(sheet_editor::SheetWindow&);
@@ -60,11 +60,11 @@ TEST(SheetPages, StepsThroughTheBookAndCaptionsEachPage) {
     };
     for (const Step& step : steps) {
         sheet::SaveSheetUndoPoint(f.plan.sheet);
-        const model::SheetLayerIndex before = f.state.WorkLayer;
+        const model::SheetLayerIndex before = f.state.job.WorkLayer;
         const int redraws = f.view.redraws;
         step.move(f.w);
-        const bool moved = f.state.WorkLayer != before;
-        EXPECT_EQ(f.state.WorkLayer, f.pages[step.page]) << step.caption;
+        const bool moved = f.state.job.WorkLayer != before;
+        EXPECT_EQ(f.state.job.WorkLayer, f.pages[step.page]) << step.caption;
         EXPECT_EQ(f.view.caption, step.caption);
         EXPECT_EQ(f.Tip("kNext"), step.next) << step.caption;
         EXPECT_EQ(f.Tip("kBack"), step.back) << step.caption;
@@ -73,7 +73,7 @@ TEST(SheetPages, StepsThroughTheBookAndCaptionsEachPage) {
         // A page change empties the undo, redraws and makes the page current; staying does neither.
         EXPECT_EQ(sheet::HasSheetUndo(f.plan.sheet), !moved) << step.caption;
         EXPECT_EQ(f.view.redraws > redraws, moved) << step.caption;
-        EXPECT_EQ(model::GetCurSheetLayer(f.plan.sheet), f.state.WorkLayer);
+        EXPECT_EQ(model::GetCurSheetLayer(f.plan.sheet), f.state.job.WorkLayer);
     }
 }
 
@@ -82,11 +82,11 @@ TEST(SheetPages, ThePageListJumpsAndListsEveryPage) {
     EXPECT_EQ(sheet_editor::PageListCaptions(f.w),
               (std::vector<std::string>{"ページ1", "ページ2 \\A4.jxp", "ページ3"}));
     sheet_editor::ShowPageOfList(f.w, 2);
-    EXPECT_EQ(f.state.WorkLayer, f.pages[2]);
+    EXPECT_EQ(f.state.job.WorkLayer, f.pages[2]);
     EXPECT_TRUE(sheet::SheetLayerAt(f.plan.sheet, f.pages[2]).Flags & model::kSheetLayerVisible);
     // Beyond the last page nothing moves.
     sheet_editor::ShowPageOfList(f.w, 3);
-    EXPECT_EQ(f.state.WorkLayer, f.pages[2]);
+    EXPECT_EQ(f.state.job.WorkLayer, f.pages[2]);
     // A caption without a page part gets one.
     f.view.caption = "印刷プレビュー";
     sheet_editor::ShowPageOfList(f.w, 0);
@@ -96,12 +96,12 @@ TEST(SheetPages, ThePageListJumpsAndListsEveryPage) {
 TEST(SheetPages, WithoutACurrentBookNothingMoves) {
     BookFixture f;
     ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, sheet_editor::kModeHaichi));
-    const model::SheetLayerIndex page = f.state.WorkLayer;
+    const model::SheetLayerIndex page = f.state.job.WorkLayer;
     const std::string caption = f.view.caption;
     sheet_editor::NextPage(f.w);
     sheet_editor::BackPage(f.w);
     sheet_editor::ShowPageOfList(f.w, 0);
-    EXPECT_EQ(f.state.WorkLayer, page);
+    EXPECT_EQ(f.state.job.WorkLayer, page);
     EXPECT_EQ(f.view.caption, caption);
     EXPECT_TRUE(sheet_editor::PageListCaptions(f.w).empty());
 }
@@ -116,9 +116,9 @@ TEST(SheetPages, ABookWithoutPagesGetsItsFirstPageBeforeTheSwitch) {
     sheet_editor::ChangeBook(f.w, "敷地図");
     EXPECT_EQ(sheet::GetSheetBookPageCount(store, empty), 1);
     EXPECT_EQ(sheet::SheetBookAt(store, empty).PageAt(model::SheetPageIndex{0}).LayerName, "敷地図:ページ1");
-    EXPECT_EQ(f.state.CurBook, empty.value());
-    EXPECT_EQ(f.state.FormMode, sheet_editor::kModeShikichi);
-    EXPECT_EQ(store.LayerTable.At(f.state.WorkLayer).Name, "敷地図:ページ1");
+    EXPECT_EQ(f.state.job.CurBook, empty.value());
+    EXPECT_EQ(f.state.job.FormMode, sheet_editor::kModeShikichi);
+    EXPECT_EQ(store.LayerTable.At(f.state.job.WorkLayer).Name, "敷地図:ページ1");
     EXPECT_EQ(f.view.bottomBarRemovals, 1);
     EXPECT_EQ(f.view.caption, "敷地図 - ページ1");
 }
@@ -128,9 +128,9 @@ TEST(SheetPages, TheBookListSwitchesOnlyWhileEnabled) {
     sheet_editor::BookListClick(f.w, false, "印刷フォーム");
     EXPECT_EQ(sheet::FindSheetBook(f.plan.sheet, "印刷フォーム"), model::kNoSheetBook);
     sheet_editor::BookListClick(f.w, true, "平面図");
-    EXPECT_EQ(f.state.CurBook, f.book.value());
-    EXPECT_EQ(f.state.WorkLayer, f.pages[0]);
-    EXPECT_EQ(f.state.FormMode, sheet_editor::kModeHeimenPreview);
+    EXPECT_EQ(f.state.job.CurBook, f.book.value());
+    EXPECT_EQ(f.state.job.WorkLayer, f.pages[0]);
+    EXPECT_EQ(f.state.job.FormMode, sheet_editor::kModeHeimenPreview);
 }
 
 }  // namespace

@@ -29,13 +29,11 @@ class FakePaletteView final : public sheet_editor::SheetPaletteView {
         ++foreChanges;
     }
     void SetRibbonEnabled(int16_t i, bool on) override { enabled[static_cast<size_t>(i)] = on; }
-    bool RibbonEnabled(int16_t i) const override { return enabled[static_cast<size_t>(i)]; }
     std::string RibbonTag(int16_t i) const override { return tags[static_cast<size_t>(i)]; }
     void SetRibbonTag(int16_t i, std::string_view tag) override {
         tags[static_cast<size_t>(i)] = std::string(tag);
     }
     void SetAlignBarEnabled(bool on) override { alignBar = on; }
-    bool AlignBarEnabled() const override { return alignBar; }
     std::optional<platform::Color> ChooseColour(platform::Color start) override {
         colourStarts.push_back(start);
         return colourAnswer;

@@ -66,9 +66,9 @@ TEST(SheetPalette, TheToolRibbonsChooseTheirToolsThroughTheDrawingBar) {
           Case{10, sheet_editor::SheetStateText}, Case{0, sheet_editor::kStateSelect}}) {
         SCOPED_TRACE(c.ribbon);
         SheetPaletteFixture f;
-        f.state.PointerState = sheet_editor::kStateAreaZoom - 1;
+        f.state.pointer.PointerState = sheet_editor::kStateAreaZoom - 1;
         sheet_editor::SetRibbon(f.palette, c.ribbon, true);
-        EXPECT_EQ(f.state.PointerState, c.state);
+        EXPECT_EQ(f.state.pointer.PointerState, c.state);
         EXPECT_TRUE(f.paletteView.values[static_cast<size_t>(c.ribbon)]);
     }
 }
@@ -102,7 +102,7 @@ TEST(SheetPalette, FigureInputLeavesSelectDownWithoutRunningTheSelectToolASecond
     EXPECT_FALSE(f.paletteView.values[8]);
     EXPECT_FALSE(f.paletteView.values[6]);
     EXPECT_EQ(f.paletteView.tags[0], "");
-    EXPECT_EQ(f.state.PointerState, sheet_editor::kStateSelect);
+    EXPECT_EQ(f.state.pointer.PointerState, sheet_editor::kStateSelect);
     // The select tool clears the selection: the placed part is still selected, so it did not run again.
     EXPECT_EQ(sheet::CountSheetSelection(f.plan.sheet), 1);
 }
@@ -138,12 +138,12 @@ TEST(SheetPalette, ThePalettesAreaZoomMovesTheMainToolbarsAndEndingItReleasesBot
     f.editorView.pressed[{SheetToolbar::Palette, std::string(editor::keys::kAreaZoom)}] = true;
     ASSERT_TRUE(sheet_editor::tbrPalette_ButtonClick(f.palette, editor::keys::kAreaZoom, true));
     EXPECT_TRUE(f.editorView.ButtonPressed(SheetToolbar::Main, editor::keys::kAreaZoom));
-    EXPECT_EQ(f.state.PointerState, sheet_editor::kStateAreaZoom);
+    EXPECT_EQ(f.state.pointer.PointerState, sheet_editor::kStateAreaZoom);
     // 選択 ends the zoom through the drawing bar.
     sheet_editor::SetRibbon(f.palette, 0, true);
     EXPECT_FALSE(f.editorView.ButtonPressed(SheetToolbar::Main, editor::keys::kAreaZoom));
     EXPECT_FALSE(f.editorView.ButtonPressed(SheetToolbar::Palette, editor::keys::kAreaZoom));
-    EXPECT_EQ(f.state.PointerState, sheet_editor::kStateSelect);
+    EXPECT_EQ(f.state.pointer.PointerState, sheet_editor::kStateSelect);
 }
 
 TEST(SheetPalette, ARightClickOnTheColourPanelOpensTheFillMenuAndNoDialog) {
@@ -155,7 +155,7 @@ TEST(SheetPalette, ARightClickOnTheColourPanelOpensTheFillMenuAndNoDialog) {
     sheet_editor::SSPanel15_Click(f.palette);
     EXPECT_EQ(f.paletteView.fillMenus, 1);
     EXPECT_TRUE(f.paletteView.colourStarts.empty());
-    EXPECT_TRUE(f.state.CurFillOn);
+    EXPECT_TRUE(f.state.style.CurFillOn);
     const model::SheetPolygon& p =
         f.plan.sheet.SheetPolygons.Records[static_cast<size_t>(f.Op(poly).EntityIndex)];
     EXPECT_EQ(p.PolyFlags & model::kSheetPolyFilled, model::kSheetPolyFilled);
@@ -168,7 +168,7 @@ TEST(SheetPalette, AChosenColourFillsTheSelectedPolygonsWithOneUndoPoint) {
     const model::SheetEntryIndex other = f.Polygon({{200, 0}, {300, 0}, {300, 100}});
     sheet::SelectSheetElement(f.plan.sheet, chosen, sheet::OnOff::On);
     const model::SheetStore before = f.plan.sheet;
-    f.state.CurFillOn = false;
+    f.state.style.CurFillOn = false;
     f.paletteView.colourAnswer = 0x0000FF;
     sheet_editor::SSPanel15_MouseDown(f.palette, PanelButton::Left);
     sheet_editor::SSPanel15_Click(f.palette);
@@ -180,8 +180,8 @@ TEST(SheetPalette, AChosenColourFillsTheSelectedPolygonsWithOneUndoPoint) {
     EXPECT_EQ(record(chosen).PolyFlags & model::kSheetPolyFilled, model::kSheetPolyFilled);
     EXPECT_EQ(record(other).FillColor, 0xFFFFFF);
     EXPECT_EQ(record(other).PolyFlags & model::kSheetPolyFilled, 0);
-    EXPECT_TRUE(f.state.CurFillOn);
-    EXPECT_EQ(f.state.CurFillColor, 0x0000FF);
+    EXPECT_TRUE(f.state.style.CurFillOn);
+    EXPECT_EQ(f.state.style.CurFillColor, 0x0000FF);
     EXPECT_EQ(f.paletteView.sample, std::make_pair(platform::Color{0x0000FF}, true));
     // One undo brings the polygon back.
     sheet::UndoSheet(f.plan.sheet);
@@ -198,8 +198,8 @@ TEST(SheetPalette, CancellingTheColourDialogChangesNothing) {
     sheet_editor::SSPanel15_Click(f.palette);
     EXPECT_EQ(f.paletteView.colourStarts.size(), 1u);
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
-    EXPECT_EQ(f.state.CurFillOn, state.CurFillOn);
-    EXPECT_EQ(f.state.CurFillColor, state.CurFillColor);
+    EXPECT_EQ(f.state.style.CurFillOn, state.style.CurFillOn);
+    EXPECT_EQ(f.state.style.CurFillColor, state.style.CurFillColor);
     EXPECT_FALSE(f.paletteView.sample.has_value());
 }
 

@@ -137,7 +137,7 @@ TEST(SeinouFigures, AButtonPlacesItsFigureWhereTheFloorLiesWithItsTitleBelow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         PerformancePlacingFixture f;
-        f.state.SheetScale = 1.0f / static_cast<float>(c.denominator);
+        f.state.job.SheetScale = 1.0f / static_cast<float>(c.denominator);
         ASSERT_TRUE(sheet_editor::Toolbar5_ButtonClick(f.w, c.key));
         const PlacedPerformanceFigure p = f.Look();
         EXPECT_EQ(p.code, c.code);

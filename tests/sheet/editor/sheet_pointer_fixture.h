@@ -86,7 +86,7 @@ class FakeEditorView final : public sheet_editor::SheetEditorView {
 struct SheetPointerFixture : SheetWindowFixture {
     // The window starts with the select tool, chosen by its button.
     SheetPointerFixture() {
-        state.GridPitch = 100;
+        state.zoom.GridPitch = 100;
         SetView(1.0f, 0, 0);
         static_cast<void>(sheet_editor::Toolbar2_ButtonClick(pw, editor::keys::kSelect, true));
         // The tests count from here.
@@ -99,7 +99,7 @@ struct SheetPointerFixture : SheetWindowFixture {
     // Sheet units per twip of the box, and the view's top-left corner.
     void SetView(float zoom, float left, float top) {
         platform::Canvas& box = view.Picture();
-        state.ViewZoom = zoom;
+        state.zoom.ViewZoom = zoom;
         box.SetScaleMode(platform::ScaleUnits::User);
         box.SetScaleWidth(static_cast<float>(box.Width() * zoom));
         box.SetScaleHeight(static_cast<float>(box.Height() * zoom));
@@ -129,7 +129,7 @@ struct SheetPointerFixture : SheetWindowFixture {
     bool Selected(model::SheetEntryIndex e) const { return (Op(e).OpFlags & model::kSheetOpSelected) != 0; }
     std::vector<std::string> Tags() const {
         std::vector<std::string> tags;
-        for (int16_t i = 0; i < state.HandleCount; ++i)
+        for (int16_t i = 0; i < state.handles.HandleCount; ++i)
             tags.push_back(editorView.overlay.Handle[static_cast<size_t>(i)].tag);
         return tags;
     }

@@ -25,7 +25,7 @@ TEST(SheetPointerMove, AMoveWithinOneSnappedPointDoesNothing) {
     f.Tool(1);
     f.MovePress(0, 0);
     f.Move(120, 120);
-    EXPECT_EQ(f.state.RubberPoints[1], (model::Point{100, 100}));
+    EXPECT_EQ(f.state.pointer.RubberPoints[1], (model::Point{100, 100}));
     SheetOverlayLine& rubber = f.editorView.overlay.Line1[0];
     EXPECT_TRUE(rubber.visible);
     rubber.visible = false;
@@ -38,9 +38,9 @@ TEST(SheetPointerMove, AMoveWithinOneSnappedPointDoesNothing) {
 
 TEST(SheetPointerMove, TheAreaZoomIsNeverSnappedAndFollowsEveryMovement) {
     SheetDrawingFixture f;
-    f.state.PointerState = SheetStateAreaZoom;
-    f.state.AreaZoomActive = true;
-    f.state.ZoomCorner = {1000, 1000};
+    f.state.pointer.PointerState = SheetStateAreaZoom;
+    f.state.zoom.AreaZoomActive = true;
+    f.state.zoom.ZoomCorner = {1000, 1000};
     f.Move(1230, 1240);
     EXPECT_EQ(f.editorView.overlay.Shape2.min, (model::Point{1000, 1000}));
     EXPECT_EQ(f.editorView.overlay.Shape2.max, (model::Point{1229, 1239}));
@@ -68,7 +68,7 @@ TEST(SheetSizeLabels, ALengthReadsInMillimetresAtFullSizeElseInMetres) {
 
 TEST(SheetSizeLabels, TheLineToolShowsItsLengthAtTheMidpointAndTheBoxItsSides) {
     SheetDrawingFixture f;
-    f.state.SheetScale = 1.0f;
+    f.state.job.SheetScale = 1.0f;
     f.Tool(1);
     f.MovePress(0, 0);
     f.Move(1000, 0);
@@ -87,19 +87,19 @@ TEST(SheetSizeLabels, TheLineToolShowsItsLengthAtTheMidpointAndTheBoxItsSides) {
 
 TEST(SheetSiteBase, OnTheStartPointTheEndLiesTheTypedLengthToTheRight) {
     SheetDrawingFixture f;
-    f.state.NoSnap = false;
-    f.state.PointerState = SheetStateSiteBaseEnd;
-    f.state.RubberPoints.assign(4, model::Point{});
-    f.state.RubberPoints[0] = {1000, 1000};
+    f.state.pointer.NoSnap = false;
+    f.state.pointer.PointerState = SheetStateSiteBaseEnd;
+    f.state.pointer.RubberPoints.assign(4, model::Point{});
+    f.state.pointer.RubberPoints[0] = {1000, 1000};
     f.Move(2000, 2000);
     EXPECT_FALSE(f.editorView.overlay.Line1[0].visible) << "no length typed yet";
-    f.state.SiteLengths[0] = 500;
+    f.state.pointer.SiteLengths[0] = 500;
     f.Move(1000, 1000);
     f.Move(1020, 1000);  // the same snapped point: the base stays
-    EXPECT_EQ(f.state.RubberPoints[1], (model::Point{1500, 1000}));
+    EXPECT_EQ(f.state.pointer.RubberPoints[1], (model::Point{1500, 1000}));
     EXPECT_TRUE(f.editorView.overlay.Line1[0].visible);
     f.Move(1000, 3000);
-    EXPECT_EQ(f.state.RubberPoints[1], (model::Point{1000, 1500}));
+    EXPECT_EQ(f.state.pointer.RubberPoints[1], (model::Point{1000, 1500}));
 }
 
 // A reference dimension from (10000, 10000), hovered at the middle of its corners, and a line elsewhere.
@@ -138,14 +138,14 @@ TEST(SheetHover, AReferenceDimensionTurnsRedAndHoveringOffItRedrawsOnce) {
     const auto x = static_cast<float>(f.middle.x);
     const auto y = static_cast<float>(f.middle.y);
     f.Move(x, y);
-    EXPECT_EQ(f.state.LastHoverEntry, ~f.dimension);
+    EXPECT_EQ(f.state.pointer.LastHoverEntry, ~f.dimension);
     f.Move(x + 1, y);
     EXPECT_EQ(f.view.redraws, before) << "the highlight draws the one dimension, not the page";
     f.Move(2000, 20000);
-    EXPECT_EQ(f.state.LastHoverEntry, ~f.dimension) << "another entry keeps it red";
+    EXPECT_EQ(f.state.pointer.LastHoverEntry, ~f.dimension) << "another entry keeps it red";
     f.Move(30000, 30000);
     EXPECT_EQ(f.view.redraws, before + 1);
-    EXPECT_EQ(f.state.LastHoverEntry, 0);
+    EXPECT_EQ(f.state.pointer.LastHoverEntry, 0);
     f.Move(30100, 30000);
     EXPECT_EQ(f.view.redraws, before + 1);
 }
@@ -170,7 +170,7 @@ struct MoveFixture : SheetDrawingFixture {
         Tool(11);
         Press(static_cast<float>(a.x + 500), static_cast<float>(a.y));
         Press(static_cast<float>(a.x + 500), static_cast<float>(a.y));
-        EXPECT_EQ(state.SelectStep, SelectMoving);
+        EXPECT_EQ(state.pointer.SelectStep, SelectMoving);
         sheet::ClearSheetUndo(plan.sheet);
     }
 };
@@ -178,8 +178,8 @@ struct MoveFixture : SheetDrawingFixture {
 TEST(SheetRelease, AReleaseWhereThePressWasOnTheGridMovesNothingAndTakesNoUndoPoint) {
     MoveFixture f({1000, 1000});
     f.Release(1500, 1000);
-    EXPECT_EQ(f.state.SelectStep, SelectIdle);
-    EXPECT_TRUE(f.state.NoSnap);
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectIdle);
+    EXPECT_TRUE(f.state.pointer.NoSnap);
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
     EXPECT_EQ(f.plan.sheet.SheetLines.Records[0].P1, (model::Point{1000, 1000}));
 }

@@ -105,14 +105,14 @@ TEST(SheetSelectPress, GesturesLeaveTheStepSelectionAndHandles) {
     for (const Scenario& sc : scenarios) {
         SheetPointerFixture f;
         BuildPage(f);
-        f.state.PointerState = SheetStateSelect;
+        f.state.pointer.PointerState = SheetStateSelect;
         int n = 0;
         for (const Step& st : sc.steps) {
             f.Press(st.x, st.y, st.button, st.keys);
             std::vector<int16_t> selected;
             for (int16_t e = 0; e < 9; ++e)
                 if (f.Selected(model::SheetEntryIndex{e})) selected.push_back(e);
-            EXPECT_EQ(f.state.SelectStep, st.selectStep) << sc.name << ", press " << n;
+            EXPECT_EQ(f.state.pointer.SelectStep, st.selectStep) << sc.name << ", press " << n;
             EXPECT_EQ(selected, st.selected) << sc.name << ", press " << n;
             EXPECT_EQ(f.Tags(), st.tags) << sc.name << ", press " << n;
             EXPECT_EQ(f.editorView.shape, SheetPointerShape::Arrow);
@@ -127,10 +127,10 @@ TEST(SheetSelectPress, AMoveStartsSnappingAndShowsTheSelectionsBox) {
     BuildPage(f);
     f.Press(7500, 7000);
     f.Press(7600, 7000);
-    EXPECT_EQ(f.state.SelectStep, SelectMoving);
-    EXPECT_FALSE(f.state.NoSnap);
-    EXPECT_EQ(f.state.PressPoint.x, 7600);
-    EXPECT_EQ(f.state.BoxPts[0], (model::Point{7000, 7000}));
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectMoving);
+    EXPECT_FALSE(f.state.pointer.NoSnap);
+    EXPECT_EQ(f.state.pointer.PressPoint.x, 7600);
+    EXPECT_EQ(f.state.handles.BoxPts[0], (model::Point{7000, 7000}));
     const SheetOverlayBox& box = f.editorView.overlay.Shape1;
     EXPECT_TRUE(box.visible);
     EXPECT_EQ(box.min, (model::Point{7000, 7000}));
@@ -153,7 +153,7 @@ TEST(SheetSelectPress, AltOnASelectedPolygonsEdgeInsertsAVertexThatOneUndoRemove
     ASSERT_GE(flags.size(), 6u);
     EXPECT_EQ(flags[1], 0);
     EXPECT_EQ(f.Tags().size(), 5u);
-    EXPECT_EQ(f.state.SelectStep, SelectIdle);
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectIdle);
     sheet::UndoSheet(f.plan.sheet);
     const model::SheetOp& op = f.plan.sheet.LayerTable.At(f.page).Ops[0];
     EXPECT_EQ(f.plan.sheet.SheetPolygons.Records[static_cast<size_t>(op.EntityIndex)].PointCount, 4);
@@ -161,24 +161,24 @@ TEST(SheetSelectPress, AltOnASelectedPolygonsEdgeInsertsAVertexThatOneUndoRemove
 
 TEST(SheetSelectPress, ThePrintFormLabelsDataFieldsInTurnAfterAnUndoPoint) {
     SheetPointerFixture f;
-    f.state.FormMode = kModePrintForm;
+    f.state.job.FormMode = kModePrintForm;
     f.Text({0, 0}, {1000, 300}, "氏名");
     f.Text({0, 1000}, {1000, 1300}, "住所");
-    f.state.TextNumber = 7;
+    f.state.objects.TextNumber = 7;
     f.Press(500, 150, L, kShiftAlt);
     EXPECT_EQ(f.plan.sheet.SheetTexts.Records[0].Text, "D0");
-    EXPECT_EQ(f.state.TextNumber, 1);
+    EXPECT_EQ(f.state.objects.TextNumber, 1);
     EXPECT_TRUE(sheet::HasSheetUndo(f.plan.sheet));
     f.editorView.shape = SheetPointerShape::Kept;
     f.Press(500, 1150, L, kAlt);
     EXPECT_EQ(f.plan.sheet.SheetTexts.Records[1].Text, "D1");
     EXPECT_EQ(f.editorView.shape, SheetPointerShape::Kept) << "the labelling leaves the pointer";
-    EXPECT_EQ(f.state.SelectStep, SelectIdle);
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectIdle);
     sheet::UndoSheet(f.plan.sheet);
     const model::SheetOp& op = f.plan.sheet.LayerTable.At(f.page).Ops[1];
     EXPECT_EQ(f.plan.sheet.SheetTexts.Records[static_cast<size_t>(op.EntityIndex)].Text, "住所");
     // Outside the print form Alt picks as ever.
-    f.state.FormMode = kModeHeimenPreview;
+    f.state.job.FormMode = kModeHeimenPreview;
     f.Press(500, 150, L, kAlt);
     EXPECT_TRUE(f.Selected(model::SheetEntryIndex{0}));
 }
@@ -189,19 +189,19 @@ TEST(SheetSelectPress, OtherButtonsOpenTheEditMenuAtThePointer) {
     ASSERT_EQ(f.editorView.popups.size(), 1u);
     EXPECT_EQ(f.editorView.popups[0].first, keys::kMnuPopup);
     EXPECT_EQ(f.editorView.popups[0].second, (model::Point{1234, 567}));
-    EXPECT_EQ(f.state.SelectStep, SelectIdle);
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectIdle);
 }
 
 TEST(SheetSelectPress, AnchorModeAndStatesWithoutAPressTakeNothing) {
     SheetPointerFixture f;
     BuildPage(f);
-    f.state.SelectStep = SelectAnchor;
+    f.state.pointer.SelectStep = SelectAnchor;
     f.Press(1500, 1000);
     EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0}));
-    EXPECT_EQ(f.state.SelectStep, SelectAnchor);
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectAnchor);
     for (const int16_t state : {5, 6, 7, 8, 10, 12}) {
-        f.state.PointerState = state;
-        f.state.SelectStep = SelectIdle;
+        f.state.pointer.PointerState = state;
+        f.state.pointer.SelectStep = SelectIdle;
         f.editorView.shape = SheetPointerShape::Kept;
         f.Press(1500, 1000);
         EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0})) << state;
@@ -218,8 +218,8 @@ TEST(SheetSelectPress, APressOnAHandleGoesToTheHandle) {
     f.pw.handlePress = [&](int16_t handle, const SheetPointerEvent&) { pressed.push_back(handle); };
     f.Press(2003, 1004);
     EXPECT_EQ(pressed, (std::vector<int16_t>{1}));
-    EXPECT_EQ(f.state.DragHandle, 1);
-    EXPECT_EQ(f.state.SelectStep, SelectIdle) << "the canvas saw no press";
+    EXPECT_EQ(f.state.handles.DragHandle, 1);
+    EXPECT_EQ(f.state.pointer.SelectStep, SelectIdle) << "the canvas saw no press";
 }
 
 TEST(SheetSelectPress, ASelectableTextOfAFormTakesTheClick) {

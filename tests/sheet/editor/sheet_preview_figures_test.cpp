@@ -52,8 +52,8 @@ TEST(PreviewFigures, TheSheetsScaleGivesTheFloorPlansScaleCode) {
          {Case{75, 4}, Case{50, 15}, Case{300, 0}, Case{100, 0}, Case{150, 1}, Case{200, 2}, Case{250, 3}}) {
         SCOPED_TRACE(c.denominator);
         PreviewFigureFixture f;
-        f.state.SheetScale = 1.0f / static_cast<float>(c.denominator);
-        EXPECT_EQ(sheet_editor::SheetScaleCode(f.state.SheetScale), c.code);
+        f.state.job.SheetScale = 1.0f / static_cast<float>(c.denominator);
+        EXPECT_EQ(sheet_editor::SheetScaleCode(f.state.job.SheetScale), c.code);
         ASSERT_TRUE(sheet_editor::Toolbar3_ButtonClick(f.palette, sheet_editor::keys::k1F));
         const std::vector<int16_t> codes = f.AreaCodes();
         ASSERT_EQ(codes.size(), 1u);

@@ -87,8 +87,8 @@ struct PrintFixture : sheet_editor_testing::SheetWindowFixture {
             sheet::AddSheetPage(plan.sheet, book, layer);
             pages.push_back(layer);
         }
-        state.WorkLayer = pages[static_cast<size_t>(work - 1)];
-        model::SetCurSheetLayer(plan.sheet, state.WorkLayer);
+        state.job.WorkLayer = pages[static_cast<size_t>(work - 1)];
+        model::SetCurSheetLayer(plan.sheet, state.job.WorkLayer);
         return book;
     }
 
@@ -131,7 +131,7 @@ TEST(SheetPrint, ThePrintRoadOffersTheBookAndPrintsWhatTheDialogChose) {
         EXPECT_EQ(f.device.asked->to, c.offeredTo);
         EXPECT_EQ(f.device.asked->current, c.current);
         std::vector<SheetLayerIndex> expected;
-        for (int page : c.printed) expected.push_back(page == 0 ? f.state.WorkLayer : f.pages[page - 1]);
+        for (int page : c.printed) expected.push_back(page == 0 ? f.state.job.WorkLayer : f.pages[page - 1]);
         EXPECT_EQ(f.device.pages, expected);
         EXPECT_EQ(f.device.jobs, c.cancel ? 0 : 1);
         EXPECT_EQ(f.device.ended, !c.cancel);

@@ -24,7 +24,7 @@ constexpr double kPaperBottom = 16838 - 240;
 struct Redraw : SheetWindowFixture {
     // One pixel 30 sheet twips, the paper's corner 20 pixels in.
     Redraw() : SheetWindowFixture(QSize(640, 640)) {
-        state.ViewZoom = 2.0f;
+        state.zoom.ViewZoom = 2.0f;
         view.bars[ScrollAxis::Horizontal] = -56;
         view.bars[ScrollAxis::Vertical] = -56;
     }
@@ -57,7 +57,7 @@ TEST(SheetRedraw, PaperJobsShowDeskPaperShadowAndBorders) {
 TEST(SheetRedraw, GridLinesFallOnTheRunningSum) {
     // One pixel one sheet twip, the printable area's corner at the picture's.
     SheetWindowFixture f(QSize(640, 480));
-    f.state.ViewZoom = 1.0f / 15;
+    f.state.zoom.ViewZoom = 1.0f / 15;
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     const QImage& image = f.view.canvas.Image();
     auto column = [&image](int x) { return image.pixel(x, 30) & 0xFFFFFF; };
@@ -70,8 +70,8 @@ TEST(SheetRedraw, GridLinesFallOnTheRunningSum) {
 
 TEST(SheetRedraw, AHairlinePitchDrawsNoGridAtAll) {
     SheetWindowFixture f(QSize(640, 480));
-    f.state.ViewZoom = 1.0f / 15;
-    f.state.GridPitch = 0.001f * 1440 / 25.4f;
+    f.state.zoom.ViewZoom = 1.0f / 15;
+    f.state.zoom.GridPitch = 0.001f * 1440 / 25.4f;
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     const QImage& image = f.view.canvas.Image();
     for (int x = 1; x < 600; ++x) ASSERT_EQ(image.pixel(x, 30) & 0xFFFFFF, 0xFFFFFFu) << x;
@@ -80,7 +80,7 @@ TEST(SheetRedraw, AHairlinePitchDrawsNoGridAtAll) {
 TEST(SheetRedraw, JobsWithoutPaperShowAWhiteGround) {
     for (int16_t mode : {1, 4, 5, 10, 11}) {
         Redraw f;
-        f.state.FormMode = mode;
+        f.state.job.FormMode = mode;
         ASSERT_TRUE(sheet_editor::AllDraw(f.w));
         const QImage& image = f.view.canvas.Image();
         for (int y = 0; y < image.height(); y += 7)
@@ -88,7 +88,7 @@ TEST(SheetRedraw, JobsWithoutPaperShowAWhiteGround) {
                 ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << mode << " " << x << "," << y;
     }
     Redraw debug;
-    debug.state.FormMode = sheet_editor::kModePlain;
+    debug.state.job.FormMode = sheet_editor::kModePlain;
     debug.run.DebugMode = true;
     ASSERT_TRUE(sheet_editor::AllDraw(debug.w));
     EXPECT_EQ(debug.view.canvas.Image().pixel(5, 5) & 0xFFFFFF, 0xF0F0E6u);  // RGB(240, 240, 230)
@@ -98,7 +98,7 @@ TEST(SheetRedraw, AnUnknownJobDrawsTheLayerOverTheOldPicture) {
     Redraw f;
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     sheet::AddSheetLine(f.plan.sheet, {2000, 2000}, {8000, 2000}, 3, 0x0000FF, 0);
-    f.state.FormMode = 99;
+    f.state.job.FormMode = 99;
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     EXPECT_EQ(f.At(-600, -600), 0x646464u);
     EXPECT_EQ(f.At(5000, 2000), 0xFF0000u);  // red, as the picture holds it
@@ -108,7 +108,7 @@ TEST(SheetRedraw, ThePaperFrameShowsInThePreviewsAndSitePlansWhenSwitchedOn) {
     for (int16_t mode : {0, 2, 3, 6, 7, 8, 9, 12}) {
         for (bool on : {false, true}) {
             Redraw f;
-            f.state.FormMode = mode;
+            f.state.job.FormMode = mode;
             f.run.FigYoushiwaku = on;
             const model::SheetLayerIndex frame = model::NewSheetLayer(f.plan.sheet, "用紙枠");
             f.plan.sheet.LayerTable.At(frame).Flags = model::kSheetLayerVisible;
@@ -128,12 +128,12 @@ TEST(SheetRedraw, ALockedRedrawChangesNothing) {
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     const QImage before = f.view.canvas.Image().copy();
     f.run.ShowSysLayers = 3;
-    f.state.DrawLock = -1;
-    f.state.FormMode = sheet_editor::kModePlain;
+    f.state.job.DrawLock = -1;
+    f.state.job.FormMode = sheet_editor::kModePlain;
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     EXPECT_EQ(f.view.canvas.Image(), before);
     EXPECT_EQ(f.run.ShowSysLayers, 3);
-    EXPECT_EQ(f.state.DrawLock, -1);
+    EXPECT_EQ(f.state.job.DrawLock, -1);
     EXPECT_EQ(f.view.redraws, 1);
 }
 
@@ -144,11 +144,11 @@ TEST(SheetRedraw, TheInputFieldSwitchFollowsTheStateAndTheJob) {
     for (const Case c : {Case{11, 0, 1}, Case{11, 10, 1}, Case{1, 9, 1}, Case{1, 0, 0}, Case{4, 2, 0}}) {
         Redraw f;
         f.run.ShowSysLayers = 3;
-        f.state.PointerState = c.state;
-        f.state.FormMode = c.mode;
+        f.state.pointer.PointerState = c.state;
+        f.state.job.FormMode = c.mode;
         ASSERT_TRUE(sheet_editor::AllDraw(f.w));
         EXPECT_EQ(f.run.ShowSysLayers, c.expected) << c.state << " " << c.mode;
-        EXPECT_EQ(f.state.DrawLock, 0);
+        EXPECT_EQ(f.state.job.DrawLock, 0);
     }
 }
 
@@ -159,7 +159,7 @@ TEST(SheetRedraw, ButtonsFollowTheUndoCopyAndTheFloors) {
     for (const char* key : {"kT1F", "kK2F", "kS3F", "kOption"})
         f.view.SetButtonEnabled(sheet_editor::SheetToolbar::Performance, key, false);
     f.print.FigureSettings.FloorMask = 0b101;
-    f.state.CurFillOn = true;
+    f.state.style.CurFillOn = true;
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     using T = sheet_editor::SheetToolbar;
     EXPECT_FALSE(f.view.ButtonEnabled(T::Main, "kUndo"));
@@ -187,10 +187,10 @@ TEST(SheetRedraw, ThePolygonBeingEnteredIsDrawnInItsStateOnly) {
     };
     for (const Case c : {Case{4, 11, true}, Case{13, 4, true}, Case{13, 11, false}, Case{11, 4, false}}) {
         Redraw f;
-        f.state.PointerState = c.state;
-        f.state.SavedPointerState = c.saved;
-        f.state.PolyPoints = {{1000, 4000}, {9000, 4000}, {9000, 12000}};
-        f.state.PolyPointCount = 1;  // one point entered, then the pointer
+        f.state.pointer.PointerState = c.state;
+        f.state.zoom.SavedPointerState = c.saved;
+        f.state.pointer.PolyPoints = {{1000, 4000}, {9000, 4000}, {9000, 12000}};
+        f.state.pointer.PolyPointCount = 1;  // one point entered, then the pointer
         ASSERT_TRUE(sheet_editor::AllDraw(f.w));
         // White on white in exclusive-or: the dots show black.
         int black = 0;
@@ -203,10 +203,10 @@ TEST(SheetRedraw, ThePolygonBeingEnteredIsDrawnInItsStateOnly) {
 TEST(SheetRedraw, FloatingControlsGoBackToTheirSheetPlaces) {
     Redraw f;
     f.view.valueBoxes[1] = {0, 0};
-    f.state.SiteBoxPos[1] = {300, 400};
+    f.state.zoom.SiteBoxPos[1] = {300, 400};
     f.view.rubberLines.resize(3);
-    f.state.RubberPoints = {{1, 2}, {3, 4}, {5, 6}};
-    f.state.RubberLinks = {{0, 1}, {2, 0}};  // the third line has no ends
+    f.state.pointer.RubberPoints = {{1, 2}, {3, 4}, {5, 6}};
+    f.state.pointer.RubberLinks = {{0, 1}, {2, 0}};  // the third line has no ends
     ASSERT_TRUE(sheet_editor::AllDraw(f.w));
     EXPECT_EQ(f.view.valueBoxes[1], (model::Point{300, 400}));
     EXPECT_EQ(f.view.valueBoxes.count(0), 0u);

@@ -10,11 +10,11 @@ namespace {
 TEST(SheetScaleList, AnEntrySetsTheScalesAndRedraws) {
     sheet_editor_testing::SheetWindowFixture f;
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 200));
-    EXPECT_EQ(f.state.SheetScale, 1.0f / 200);
+    EXPECT_EQ(f.state.job.SheetScale, 1.0f / 200);
     EXPECT_EQ(f.plan.sheet.LayerTable.At(f.page).Scale, 1.0f / 200);
     EXPECT_EQ(f.view.redraws, 1);
     ASSERT_TRUE(sheet_editor::SelectScaleEntry(f.w, 0));
-    EXPECT_EQ(f.state.SheetScale, 1.0f / 200);
+    EXPECT_EQ(f.state.job.SheetScale, 1.0f / 200);
     EXPECT_EQ(f.view.redraws, 1);
 }
 

@@ -33,13 +33,13 @@ struct SiteFixture : SheetPointerFixture {
 
 TEST(SiteInput, TheFirstBaseTakesItsTypedLength) {
     SiteFixture f;
-    ASSERT_EQ(f.state.PointerState, SheetStateSiteStart);
+    ASSERT_EQ(f.state.pointer.PointerState, SheetStateSiteStart);
     f.Press(100, 200);
-    EXPECT_EQ(f.state.RubberPoints[0], (model::Point{100, 200}));
-    EXPECT_EQ(f.state.SitePointCount, 1);
+    EXPECT_EQ(f.state.pointer.RubberPoints[0], (model::Point{100, 200}));
+    EXPECT_EQ(f.state.pointer.SitePointCount, 1);
     EXPECT_TRUE(f.editorView.siteBoxes[0].shown);
     EXPECT_EQ(f.editorView.siteBoxes[0].at, (model::Point{100, 200}));
-    EXPECT_EQ(f.state.SiteBoxPos[0], (model::Point{100, 200}));
+    EXPECT_EQ(f.state.zoom.SiteBoxPos[0], (model::Point{100, 200}));
     EXPECT_EQ(f.editorView.focusedBox, 0);
     // A second press before Enter moves the start and the box.
     f.Press(300, 400);
@@ -47,10 +47,10 @@ TEST(SiteInput, TheFirstBaseTakesItsTypedLength) {
     // Empty with nothing stored: a beep, the box stays.
     EXPECT_EQ(f.Enter(0, ""), 0);
     EXPECT_EQ(f.prompt.beeps, 1);
-    EXPECT_EQ(f.state.PointerState, SheetStateSiteStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSiteStart);
     EXPECT_EQ(f.Enter(0, "5000"), 0);
-    EXPECT_NEAR(f.state.SiteLengths[0], 2834.6, 0.05);
-    EXPECT_EQ(f.state.PointerState, SheetStateSiteBaseEnd);
+    EXPECT_NEAR(f.state.pointer.SiteLengths[0], 2834.6, 0.05);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSiteBaseEnd);
     EXPECT_FALSE(f.editorView.siteBoxes[0].shown);
     // Other keys reach the box.
     EXPECT_EQ(Text2_KeyPress(f.pw, 0, '7', "5"), '7');
@@ -61,7 +61,7 @@ TEST(SiteInput, EscapeInTheFirstBoxHidesItAndStays) {
     f.Press(0, 0);
     EXPECT_EQ(f.Escape(0), 0);
     EXPECT_FALSE(f.editorView.siteBoxes[0].shown);
-    EXPECT_EQ(f.state.PointerState, SheetStateSiteStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSiteStart);
 }
 
 TEST(SiteInput, RightPressesWalkBackOneStateEach) {
@@ -69,16 +69,16 @@ TEST(SiteInput, RightPressesWalkBackOneStateEach) {
     f.Press(0, 0);
     f.Enter(0, "5000");
     f.Press(10000, 0);
-    ASSERT_EQ(f.state.PointerState, SheetStateSiteApex);
+    ASSERT_EQ(f.state.pointer.PointerState, SheetStateSiteApex);
     f.Press(1000, 1000);
-    ASSERT_EQ(f.state.PointerState, SheetStateSiteLengths);
+    ASSERT_EQ(f.state.pointer.PointerState, SheetStateSiteLengths);
     EXPECT_TRUE(f.editorView.siteBoxes[0].shown && f.editorView.siteBoxes[1].shown);
     f.Press(1000, 1000);
-    EXPECT_EQ(f.state.PointerState, SheetStateSiteLengths);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSiteLengths);
     std::vector<int16_t> states;
     for (int i = 0; i < 3; ++i) {
         f.Press(0, 0, kRight);
-        states.push_back(f.state.PointerState);
+        states.push_back(f.state.pointer.PointerState);
     }
     EXPECT_EQ(states, (std::vector<int16_t>{SheetStateSiteApex, SheetStateSiteBaseEnd, SheetStateSiteStart}));
     EXPECT_FALSE(f.editorView.siteBoxes[0].shown);
@@ -88,11 +88,11 @@ TEST(SiteInput, TwoSidesBuildTheTriangleAndWaitForTheNextEdge) {
     SiteFixture f;
     f.Press(0, 0);
     f.Enter(0, "5000");
-    f.state.RubberPoints[1] = {2835, 0};
+    f.state.pointer.RubberPoints[1] = {2835, 0};
     f.Press(2835, 0);
     f.Press(1000, 1000);
     // The boxes centred on the sides.
-    EXPECT_EQ(f.state.SiteBoxPos[0], (model::Point{200, 350}));
+    EXPECT_EQ(f.state.zoom.SiteBoxPos[0], (model::Point{200, 350}));
     EXPECT_EQ(f.Enter(0, "3000"), 0);
     EXPECT_EQ(f.editorView.focusedBox, 1);
     // Sides not longer together than the base only move the focus back.
@@ -100,8 +100,8 @@ TEST(SiteInput, TwoSidesBuildTheTriangleAndWaitForTheNextEdge) {
     EXPECT_EQ(f.editorView.focusedBox, 0);
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
     f.Enter(1, "4000");
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangle);
-    EXPECT_TRUE(f.state.NoSnap);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangle);
+    EXPECT_TRUE(f.state.pointer.NoSnap);
     EXPECT_FALSE(f.editorView.siteBoxes[0].shown || f.editorView.siteBoxes[1].shown);
     EXPECT_TRUE(sheet::HasSheetUndo(f.plan.sheet));
     const model::SheetLayer& l = f.plan.sheet.LayerTable.At(f.page);
@@ -116,31 +116,31 @@ TEST(SiteInput, AnOutlineEdgeIsPickedBackwardsWithAProvisionalApex) {
     SiteFixture f;
     f.outline = true;
     NewCommand(f.pw, 16);
-    ASSERT_EQ(f.state.PointerState, SheetStateTriangle);
+    ASSERT_EQ(f.state.pointer.PointerState, SheetStateTriangle);
     const model::SheetEntryIndex edge = f.Line({1000, 0}, {0, 0});
     sheet::SetSheetElementAttr(f.plan.sheet, edge, sheet::SiteAttrOutline);
     // A site line on top that is not on the outline is passed over.
     sheet::SetSheetElementAttr(f.plan.sheet, f.Line({0, 0}, {1000, 0}), sheet::SiteAttrInner);
     // A miss changes nothing and takes no undo point.
     f.Press(3000, 3000);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangle);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangle);
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));
     f.Press(500, 0);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangleLengths);
-    EXPECT_EQ(f.state.RubberPoints[0], (model::Point{0, 0}));
-    EXPECT_EQ(f.state.RubberPoints[1], (model::Point{1000, 0}));
-    EXPECT_EQ(f.state.RubberPoints[2], (model::Point{500, 870}));
-    EXPECT_FLOAT_EQ(f.state.SiteLengths[0], 1000);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangleLengths);
+    EXPECT_EQ(f.state.pointer.RubberPoints[0], (model::Point{0, 0}));
+    EXPECT_EQ(f.state.pointer.RubberPoints[1], (model::Point{1000, 0}));
+    EXPECT_EQ(f.state.pointer.RubberPoints[2], (model::Point{500, 870}));
+    EXPECT_FLOAT_EQ(f.state.pointer.SiteLengths[0], 1000);
     EXPECT_TRUE(f.editorView.overlay.Line1[1].visible && f.editorView.overlay.Line1[2].visible);
     // Escape and right presses step back: 22 -> 21 -> 20.
     EXPECT_EQ(f.Escape(0), 0);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangleApex);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangleApex);
     f.Press(500, -500);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangleLengths);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangleLengths);
     f.Press(0, 0, kRight);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangleApex);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangleApex);
     f.Press(0, 0, kRight);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangle);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangle);
     EXPECT_FALSE(f.editorView.overlay.Line1[1].visible);
     // The abandoned pick took no undo point either.
     EXPECT_FALSE(sheet::HasSheetUndo(f.plan.sheet));

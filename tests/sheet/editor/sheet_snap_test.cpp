@@ -14,7 +14,7 @@ using sheet_editor_testing::SheetPointerFixture;
 
 TEST(SheetSnap, OngridRoundsToTheNearestPitchOnBothSidesOfTheOrigin) {
     SheetWindowState s;
-    s.GridPitch = 100;
+    s.zoom.GridPitch = 100;
     struct Case {
         float v;
         float snapped;
@@ -72,7 +72,7 @@ TEST(SheetSnap, GetOnEdgeWithoutACurrentLayerLeavesThePoint) {
 
 TEST(SheetSnap, FlatingConstrainsToTheLargerDeltaThenSnaps) {
     SheetPointerFixture f;
-    f.state.PointerState = SheetStateLineEnd;
+    f.state.pointer.PointerState = SheetStateLineEnd;
     struct Case {
         float x;
         float y;
@@ -91,7 +91,7 @@ TEST(SheetSnap, FlatingConstrainsToTheLargerDeltaThenSnaps) {
 TEST(SheetSnap, TheSelectStateNeverSnapsToVerticesAndAMoveSnapsTheSelectionsCorner) {
     SheetPointerFixture f;
     f.Line({1234, 1234}, {5000, 5000});
-    f.state.NoSnap = false;
+    f.state.pointer.NoSnap = false;
     const SheetModifiers ctrl{false, true, false};
     struct Case {
         int16_t state;
@@ -112,11 +112,11 @@ TEST(SheetSnap, TheSelectStateNeverSnapsToVerticesAndAMoveSnapsTheSelectionsCorn
         {SheetStateAreaZoom, 0, true, ctrl, 1250, 1260, 1250, 1260},
         {SheetStateAreaZoom, 0, false, {}, 1250, 1260, 1250, 1260},
     };
-    f.state.PressPoint = {1000, 1000};
-    f.state.BoxPts[0] = {1234, 1234};
+    f.state.pointer.PressPoint = {1000, 1000};
+    f.state.handles.BoxPts[0] = {1234, 1234};
     for (const Case& c : cases) {
-        f.state.PointerState = c.state;
-        f.state.SelectStep = c.step;
+        f.state.pointer.PointerState = c.state;
+        f.state.pointer.SelectStep = c.step;
         float x = c.x;
         float y = c.y;
         SnapPointer(f.state, f.plan.sheet, c.keys, x, y, c.press);
@@ -124,10 +124,10 @@ TEST(SheetSnap, TheSelectStateNeverSnapsToVerticesAndAMoveSnapsTheSelectionsCorn
         EXPECT_EQ(y, c.sy) << c.state << "/" << c.step << "/" << c.press;
     }
     // No snapping at all while NoSnap holds or snapping is off.
-    f.state.PointerState = SheetStateLineStart;
+    f.state.pointer.PointerState = SheetStateLineStart;
     for (const bool noSnap : {true, false}) {
-        f.state.NoSnap = noSnap;
-        f.state.SnapMode = noSnap ? 1 : 0;
+        f.state.pointer.NoSnap = noSnap;
+        f.state.pointer.SnapMode = noSnap ? 1 : 0;
         float x = 1250;
         float y = 1260;
         SnapPointer(f.state, f.plan.sheet, {}, x, y, true);

@@ -67,9 +67,9 @@ TEST(ModifySelectLine, RestylesFreeEntitiesClearsArrowsAndLeavesGroupsAlone) {
     f.ExtraOf(poly).EndArrowRatio = 500;
     f.Select(line);
     f.Select(poly);
-    f.state.CurLineColor = 0x0000FF;
-    f.state.CurSensyu = 2;
-    f.state.CurLineWidth = 3;
+    f.state.style.CurLineColor = 0x0000FF;
+    f.state.style.CurSensyu = 2;
+    f.state.style.CurLineWidth = 3;
     sheet_editor::ModifySelectLine(f.pw);
     const model::SheetLine& l = f.plan.sheet.SheetLines.Records[static_cast<size_t>(f.Op(line).EntityIndex)];
     EXPECT_EQ(l.Color, 0x0000FF);
@@ -90,22 +90,22 @@ TEST(ModifySelectPoly, FillOffGivesTheColourWithoutTheFilledFlag) {
     const model::SheetEntryIndex poly =
         f.Polygon({{0, 0}, {1000, 0}, {1000, 1000}}, model::kSheetPolyClosed | model::kSheetPolyFilled);
     f.Select(poly);
-    f.state.CurFillColor = 0x00FF00;
-    f.state.CurFillOn = false;
+    f.state.style.CurFillColor = 0x00FF00;
+    f.state.style.CurFillOn = false;
     sheet_editor::ModifySelectPoly(f.pw);
     EXPECT_EQ(f.PolygonOf(poly).FillColor, 0x00FF00);
     EXPECT_EQ(f.PolygonOf(poly).PolyFlags, model::kSheetPolyClosed);
-    f.state.CurFillOn = true;
+    f.state.style.CurFillOn = true;
     sheet_editor::ModifySelectPoly(f.pw);
     EXPECT_EQ(f.PolygonOf(poly).PolyFlags, model::kSheetPolyClosed | model::kSheetPolyFilled);
 }
 
 TEST(ModifyLineStyle, TheSamplesShowTheCurrentStyle) {
     StyleFixture f;
-    f.state.CurLineColor = 0x123456;
-    f.state.CurSensyu = 0;
-    f.state.CurLineWidth = 0;
-    f.state.CurFillOn = true;
+    f.state.style.CurLineColor = 0x123456;
+    f.state.style.CurSensyu = 0;
+    f.state.style.CurLineWidth = 0;
+    f.state.style.CurFillOn = true;
     sheet_editor::ModifyLineStyle(f.pw);
     ASSERT_TRUE(f.editorView.lineStyle);
     EXPECT_EQ(f.editorView.lineStyle->colour, 0x123456);

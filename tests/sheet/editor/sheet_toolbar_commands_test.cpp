@@ -47,17 +47,17 @@ TEST(Toolbar1, AlignmentSetsNewTextsWithoutSelectionAndSelectedTextsWithIt) {
     };
     for (const Case c : {Case{"kHidari", 0}, Case{"kCyuou", 2}, Case{"kMigi", 1}}) {
         TextFixture f;
-        f.state.CurTextAlign = 7;
+        f.state.style.CurTextAlign = 7;
         const int redraws = f.view.redraws;
         ASSERT_TRUE(Toolbar1Click(f.w, c.key, true));
-        EXPECT_EQ(f.state.CurTextAlign, c.code) << c.key;
+        EXPECT_EQ(f.state.style.CurTextAlign, c.code) << c.key;
         EXPECT_EQ(f.view.redraws, redraws) << c.key;
         EXPECT_EQ(f.Text(f.first).Align, 0);
 
-        f.state.CurTextAlign = 7;
+        f.state.style.CurTextAlign = 7;
         sheet::SelectSheetElement(f.plan.sheet, f.second, sheet::OnOff::On);
         ASSERT_TRUE(Toolbar1Click(f.w, c.key, true));
-        EXPECT_EQ(f.state.CurTextAlign, 7) << c.key;
+        EXPECT_EQ(f.state.style.CurTextAlign, 7) << c.key;
         EXPECT_EQ(f.Text(f.second).Align, c.code) << c.key;
         EXPECT_EQ(f.Text(f.first).Align, 0) << c.key;
         EXPECT_GT(f.view.redraws, redraws) << c.key;
@@ -89,11 +89,11 @@ TEST(Toolbar1, TheFontDialogSetsTheStyleTheInPlaceBoxAndSelectedTexts) {
 
     f.view.fontAnswer = platform::FontChoice{{.name = "ＭＳ 明朝", .size = 15, .bold = true}, 0x0000FF};
     f.view.inPlaceText = true;
-    f.state.ViewZoom = 1.5f;
+    f.state.zoom.ViewZoom = 1.5f;
     sheet::SelectSheetElement(f.plan.sheet, f.first, sheet::OnOff::On);
     ASSERT_TRUE(Toolbar1Click(f.w, "kMojisyu", false));
-    EXPECT_EQ(f.state.CurTextFont->name, "ＭＳ 明朝");
-    EXPECT_EQ(f.state.CurTextColor, 0x0000FF);
+    EXPECT_EQ(f.state.style.CurTextFont->name, "ＭＳ 明朝");
+    EXPECT_EQ(f.state.style.CurTextColor, 0x0000FF);
     ASSERT_TRUE(f.view.inPlaceFont);
     EXPECT_FLOAT_EQ(f.view.inPlaceFont->size, 10.0f);
     EXPECT_TRUE(f.view.inPlaceFont->bold);
@@ -113,11 +113,11 @@ TEST(Toolbar1, ZoomInThenOutKeepsTheCentre) {
     sheet_editor_testing::SheetWindowFixture f;
     ASSERT_TRUE(sheet_editor::CadFitDisp(f.w));
     const model::Point centre = sheet_editor::ViewCentre(f.w);
-    const float zoom = f.state.ViewZoom;
+    const float zoom = f.state.zoom.ViewZoom;
     ASSERT_TRUE(Toolbar1Click(f.w, "kZoomUp", false));
-    EXPECT_LT(f.state.ViewZoom, zoom);
+    EXPECT_LT(f.state.zoom.ViewZoom, zoom);
     ASSERT_TRUE(Toolbar1Click(f.w, "kZoomDown", false));
-    EXPECT_FLOAT_EQ(f.state.ViewZoom, zoom);
+    EXPECT_FLOAT_EQ(f.state.zoom.ViewZoom, zoom);
     const model::Point back = sheet_editor::ViewCentre(f.w);
     EXPECT_NEAR(back.x, centre.x, 2);
     EXPECT_NEAR(back.y, centre.y, 2);
@@ -125,16 +125,16 @@ TEST(Toolbar1, ZoomInThenOutKeepsTheCentre) {
 
 TEST(Toolbar1, AnAreaZoomReleasedReturnsToTheToolItInterrupted) {
     sheet_editor_testing::SheetWindowFixture f;
-    f.state.PointerState = 1;
+    f.state.pointer.PointerState = 1;
     f.view.canvas.SetDrawMode(platform::RasterOp::XorPen);
     f.view.autoRedraw = false;
     ASSERT_TRUE(Toolbar1Click(f.w, "kAreaZoom", true));
-    EXPECT_EQ(f.state.PointerState, sheet_editor::kStateAreaZoom);
+    EXPECT_EQ(f.state.pointer.PointerState, sheet_editor::kStateAreaZoom);
     EXPECT_EQ(f.view.canvas.DrawMode(), platform::RasterOp::CopyPen);
     EXPECT_TRUE(f.view.autoRedraw);
     EXPECT_TRUE(f.view.zoomCursor);
     ASSERT_TRUE(Toolbar1Click(f.w, "kAreaZoom", false));
-    EXPECT_EQ(f.state.PointerState, 1);
+    EXPECT_EQ(f.state.pointer.PointerState, 1);
     EXPECT_EQ(f.view.canvas.DrawMode(), platform::RasterOp::XorPen);
     EXPECT_FALSE(f.view.autoRedraw);
     EXPECT_FALSE(f.view.zoomCursor);
@@ -145,12 +145,12 @@ TEST(Toolbar1, EditJoinsThePerformanceSheetToThePrintFormBookOnlyInItsMode) {
     model::SheetStore& store = f.plan.sheet;
     ASSERT_TRUE(Toolbar1Click(f.w, "kEdit", false));
     EXPECT_EQ(sheet::FindSheetBook(store, "印刷フォーム"), model::kNoSheetBook);
-    EXPECT_EQ(f.state.FormMode, sheet_editor::kModeHeimenPreview);
+    EXPECT_EQ(f.state.job.FormMode, sheet_editor::kModeHeimenPreview);
 
     // The print-form book as the sheet information dialog leaves it: shown in the print-form editor.
     sheet::SheetBookAt(store, sheet::GetSheetBook(store, "印刷フォーム")).Mode = sheet_editor::kModePrintForm;
     ASSERT_TRUE(sheet_editor::ChangeFormStyle(f.w, sheet_editor::kModeSeinouSheetRun));
-    const model::SheetLayerIndex sheetPage = f.state.WorkLayer;
+    const model::SheetLayerIndex sheetPage = f.state.job.WorkLayer;
     ASSERT_EQ(store.LayerTable.At(sheetPage).UseCount, 1);
     ASSERT_TRUE(Toolbar1Click(f.w, "kEdit", false));
     const model::SheetBookIndex forms = sheet::FindSheetBook(store, "印刷フォーム");
@@ -158,9 +158,9 @@ TEST(Toolbar1, EditJoinsThePerformanceSheetToThePrintFormBookOnlyInItsMode) {
     EXPECT_TRUE(sheet::IsSheetPage(store, forms, sheetPage));
     EXPECT_EQ(sheet::GetSheetBookPageCount(store, forms), 2);
     EXPECT_EQ(store.LayerTable.At(sheetPage).UseCount, 2);
-    EXPECT_EQ(f.state.WorkLayer, sheetPage);
+    EXPECT_EQ(f.state.job.WorkLayer, sheetPage);
     EXPECT_EQ(model::GetCurSheetLayer(store), sheetPage);
-    EXPECT_EQ(f.state.FormMode, sheet_editor::kModePrintForm);
+    EXPECT_EQ(f.state.job.FormMode, sheet_editor::kModePrintForm);
     EXPECT_EQ(f.view.caption, "印刷フォームエディタ - ページ2");
 }
 

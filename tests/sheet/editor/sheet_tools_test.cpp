@@ -56,10 +56,10 @@ TEST(SheetTools, EveryCodeLeavesTheStateCleanAndEntersItsOwn) {
     };
     for (int16_t code = 0; code <= 26; ++code) {
         SheetPointerFixture f;
-        f.state.PointerState = SheetStatePolyNext;
-        f.state.SelectStep = SelectMoving;
-        f.state.NoSnap = true;
-        f.state.FocusedObject = 3;
+        f.state.pointer.PointerState = SheetStatePolyNext;
+        f.state.pointer.SelectStep = SelectMoving;
+        f.state.pointer.NoSnap = true;
+        f.state.objects.FocusedObject = 3;
         f.editorView.overlay.Line1.resize(3);
         for (SheetOverlayLine& l : f.editorView.overlay.Line1) l.visible = true;
         f.editorView.overlay.Label2[1].visible = true;
@@ -67,15 +67,15 @@ TEST(SheetTools, EveryCodeLeavesTheStateCleanAndEntersItsOwn) {
         f.view.Picture().SetDrawMode(platform::RasterOp::XorPen);
         NewCommand(f.pw, code);
         const Expect e = expected(code);
-        EXPECT_EQ(f.state.PointerState, e.state < 0 ? int16_t{SheetStatePolyNext} : e.state) << code;
-        EXPECT_EQ(f.state.NoSnap, e.noSnap) << code;
-        EXPECT_EQ(f.state.SelectStep, SelectIdle) << code;
+        EXPECT_EQ(f.state.pointer.PointerState, e.state < 0 ? int16_t{SheetStatePolyNext} : e.state) << code;
+        EXPECT_EQ(f.state.pointer.NoSnap, e.noSnap) << code;
+        EXPECT_EQ(f.state.pointer.SelectStep, SelectIdle) << code;
         EXPECT_FALSE(f.editorView.inPlaceText) << code;
         EXPECT_FALSE(f.editorView.overlay.Line1[0].visible) << code;
         EXPECT_EQ(f.editorView.overlay.Line1.size(), code >= 16 && code <= 22 ? 3u : 1u) << code;
         EXPECT_FALSE(f.editorView.overlay.Label2[1].visible) << code;
         EXPECT_EQ(f.view.Picture().DrawMode(), platform::RasterOp::CopyPen) << code;
-        EXPECT_EQ(f.state.FocusedObject, code == 25 ? -1 : 3) << code;
+        EXPECT_EQ(f.state.objects.FocusedObject, code == 25 ? -1 : 3) << code;
     }
 }
 
@@ -86,9 +86,9 @@ TEST(SheetTools, LeavingTheSelectToolOrTheAreaZoomTidiesUp) {
     EXPECT_EQ(f.editorView.guideClears, 1);
     EXPECT_FALSE(f.view.MenuChecked(keys::kMnuKoutaiKyori));
 
-    f.state.PointerState = SheetStateSelect;
-    f.state.SavedPointerState = SheetStateBoxStart;
-    f.state.PointerState = SheetStateAreaZoom;
+    f.state.pointer.PointerState = SheetStateSelect;
+    f.state.zoom.SavedPointerState = SheetStateBoxStart;
+    f.state.pointer.PointerState = SheetStateAreaZoom;
     f.editorView.SetButtonPressed(SheetToolbar::Main, editor::keys::kAreaZoom, true);
     f.editorView.SetButtonPressed(SheetToolbar::Palette, editor::keys::kAreaZoom, true);
     f.view.zoomCursor = true;
@@ -96,9 +96,9 @@ TEST(SheetTools, LeavingTheSelectToolOrTheAreaZoomTidiesUp) {
     EXPECT_FALSE(f.editorView.ButtonPressed(SheetToolbar::Main, editor::keys::kAreaZoom));
     EXPECT_FALSE(f.editorView.ButtonPressed(SheetToolbar::Palette, editor::keys::kAreaZoom));
     EXPECT_FALSE(f.view.zoomCursor);
-    EXPECT_EQ(f.state.PointerState, SheetStatePolyStart);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStatePolyStart);
 
-    f.state.PointerState = SheetStateOperateObjects;
+    f.state.pointer.PointerState = SheetStateOperateObjects;
     f.editorView.overlay.Shape2.visible = true;
     NewCommand(f.pw, 11);
     EXPECT_FALSE(f.editorView.overlay.Shape2.visible);
@@ -121,12 +121,12 @@ TEST(SheetTools, TheSiteToolMarksOnceDrawnLinesOuterAndSharedOnesInner) {
     for (int16_t e = 0; e < 7; ++e)
         attrs.push_back(sheet::GetSheetElementAttr(f.plan.sheet, model::SheetEntryIndex{e}));
     EXPECT_EQ(attrs, (std::vector<int16_t>{2, 1, 2, 1, 2, 2, 4}));
-    EXPECT_EQ(f.state.PointerState, SheetStateSiteStart);
-    EXPECT_FALSE(f.state.NoSnap);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSiteStart);
+    EXPECT_FALSE(f.state.pointer.NoSnap);
     outline = true;
     NewCommand(f.pw, 18);
-    EXPECT_EQ(f.state.PointerState, SheetStateTriangle);
-    EXPECT_TRUE(f.state.NoSnap);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateTriangle);
+    EXPECT_TRUE(f.state.pointer.NoSnap);
 }
 
 class FakePicker final : public PartPicker {
@@ -157,11 +157,11 @@ TEST(SheetTools, APartLandsAtTheViewsCornerSelectedAndSharesRecordsSafely) {
     ASSERT_TRUE(Toolbar2_ButtonClick(f.pw, keys::kLib, true));
     EXPECT_EQ(picker.picks, 1);
     EXPECT_EQ(f.editorView.libraryPane, true);
-    EXPECT_EQ(f.state.PointerState, SheetStateSelect);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSelect);
     EXPECT_TRUE(f.editorView.ButtonPressed(SheetToolbar::Drawing, editor::keys::kSelect));
-    EXPECT_EQ(f.state.PartBaseId, 3);
-    EXPECT_EQ(f.state.PartMin, (model::Point{500, 700}));
-    EXPECT_EQ(f.state.PartMax, (model::Point{2500, 1700}));
+    EXPECT_EQ(f.state.pointer.PartBaseId, 3);
+    EXPECT_EQ(f.state.pointer.PartMin, (model::Point{500, 700}));
+    EXPECT_EQ(f.state.pointer.PartMax, (model::Point{2500, 1700}));
     const model::SheetLayer& layer = f.plan.sheet.LayerTable.At(f.page);
     ASSERT_EQ(layer.Count, 3);
     EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0})) << "the button clears the selection";
@@ -200,10 +200,10 @@ TEST(SheetTools, ThePartToolWithoutAChoicePlacesNothing) {
     ASSERT_TRUE(Toolbar2_ButtonClick(f.pw, keys::kLib, true));
     EXPECT_EQ(picker.picks, 1);
     EXPECT_EQ(f.plan.sheet.LayerTable.At(f.page).Count, 0);
-    EXPECT_EQ(f.state.PointerState, SheetStateSelect);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSelect);
     f.pw.parts = nullptr;
     ASSERT_TRUE(Toolbar2_ButtonClick(f.pw, keys::kLib, true));
-    EXPECT_EQ(f.state.PointerState, SheetStateSelect);
+    EXPECT_EQ(f.state.pointer.PointerState, SheetStateSelect);
 }
 
 TEST(SheetTools, ADrawingToolButtonClearsTheSelectionEvenForTheSameTool) {
@@ -222,7 +222,7 @@ TEST(SheetTools, ADrawingToolButtonClearsTheSelectionEvenForTheSameTool) {
         sheet::SelectSheetElement(f.plan.sheet, f.Line({0, 0}, {100, 0}), sheet::OnOff::On);
         ASSERT_TRUE(Toolbar2_ButtonClick(f.pw, c.key, true));
         EXPECT_FALSE(f.Selected(model::SheetEntryIndex{0})) << c.key;
-        EXPECT_EQ(f.state.PointerState, c.state) << c.key;
+        EXPECT_EQ(f.state.pointer.PointerState, c.state) << c.key;
     }
 }
 

@@ -24,7 +24,7 @@ using sheet_editor_testing::SheetPointerFixture;
 // The guides over a real site figure: the label of edge 1 opened in the number box.
 struct SetbackFixture : SheetPointerFixture {
     SetbackFixture() {
-        state.SheetScale = 0.01f;
+        state.job.SheetScale = 0.01f;
         const std::vector<model::Point> square{{0, 0}, {5670, 0}, {5670, 5670}, {0, 5670}};
         sheet::MakeShikichiFigure(plan.sheet, square, std::vector<int32_t>(4, 1000), 0.01f);
         site = sheet::FindSheetGroupByAttr(plan.sheet, sheet::SiteFigure, 0, 0, model::SheetEntryIndex{0});
@@ -39,7 +39,7 @@ struct SetbackFixture : SheetPointerFixture {
         };
         sheet::SelectSheetElement(plan.sheet, site, sheet::OnOff::On);
         InitOffsetEdit(pw, guides);
-        state.PointerState = SheetStateSelect;
+        state.pointer.PointerState = SheetStateSelect;
         GuideLabel_Click(pw, guides, 1);
     }
     // The setback line of edge 1 (vertex 0 to vertex 1): its distance from the outline's bottom edge.
@@ -60,8 +60,8 @@ struct SetbackFixture : SheetPointerFixture {
 TEST(SetbackBox, EveryChangeMovesTheSetbackLine) {
     SetbackFixture f;
     ASSERT_NE(f.site, model::kNoSheetEntry);
-    ASSERT_EQ(f.state.GuideCount, 4);
-    ASSERT_EQ(f.state.EditedGuide, 1);
+    ASSERT_EQ(f.state.handles.GuideCount, 4);
+    ASSERT_EQ(f.state.handles.EditedGuide, 1);
     ASSERT_EQ(f.Edge1(), 567);
     std::vector<int32_t> seen;
     for (const char* text : {"1", "12", "120"}) {
@@ -96,16 +96,16 @@ TEST(SetbackBox, KeysOtherThanDigitsBeep) {
 
 TEST(GridBox, OnlyAPositiveSingleIsAPitch) {
     SheetPointerFixture f;
-    f.state.GridPitch = 100;
+    f.state.zoom.GridPitch = 100;
     for (const char* bad : {"0", "-2", "abc", "1e40", ""}) {
         EXPECT_FALSE(Text4_Change(f.state, bad)) << bad;
-        EXPECT_FLOAT_EQ(f.state.GridPitch, 100) << bad;
+        EXPECT_FLOAT_EQ(f.state.zoom.GridPitch, 100) << bad;
         EXPECT_EQ(Text4_LostFocus(f.state, bad, "1"), "1");
-        EXPECT_FLOAT_EQ(f.state.GridPitch, 1440.0f / 25.4f);
-        f.state.GridPitch = 100;
+        EXPECT_FLOAT_EQ(f.state.zoom.GridPitch, 1440.0f / 25.4f);
+        f.state.zoom.GridPitch = 100;
     }
     EXPECT_TRUE(Text4_Change(f.state, "2.5"));
-    EXPECT_NEAR(f.state.GridPitch, 2.5 * 1440 / 25.4, 1e-3);
+    EXPECT_NEAR(f.state.zoom.GridPitch, 2.5 * 1440 / 25.4, 1e-3);
     EXPECT_EQ(Text4_LostFocus(f.state, "2.5", "1"), "2.5");
     EXPECT_EQ(Text4_KeyPress(kKeyEnter), 0);
     EXPECT_EQ(Text4_KeyPress('3'), '3');

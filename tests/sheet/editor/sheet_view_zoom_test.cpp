@@ -25,9 +25,9 @@ TEST(SheetZoom, StepsByTheFactorAndStopsAtTheLimits) {
           ZoomCase{0.019f, true, 0.019f}, ZoomCase{0.021f, true, 0.0175f}, ZoomCase{10.0f, false, 10.0f},
           ZoomCase{9.9f, false, 11.88f}}) {
         SheetWindowFixture f;
-        f.state.ViewZoom = c.from;
+        f.state.zoom.ViewZoom = c.from;
         ASSERT_TRUE(sheet_editor::CadZoom(f.w, c.zoomIn, 100, 100));
-        EXPECT_NEAR(f.state.ViewZoom, c.to, 1e-5) << c.from << (c.zoomIn ? " in" : " out");
+        EXPECT_NEAR(f.state.zoom.ViewZoom, c.to, 1e-5) << c.from << (c.zoomIn ? " in" : " out");
         // The bars' writes inside the zoom cause no redraw of their own.
         EXPECT_EQ(f.view.redraws, c.from == c.to ? 0 : 1) << c.from;
         if (c.from == c.to) {
@@ -57,7 +57,7 @@ TEST(SheetFit, CentresTheRectangleWithFivePercentToSpare) {
     SheetWindowFixture f(QSize(368, 317));
     sheet_editor::FitRect(f.w, {0, 0}, {1000, 1000});
     platform::Canvas& box = f.view.Picture();
-    EXPECT_EQ(f.state.ViewZoom, 1050.0f / 4755.0f);
+    EXPECT_EQ(f.state.zoom.ViewZoom, 1050.0f / 4755.0f);
     EXPECT_NEAR(box.ScaleWidth(), 1218.93, 0.01);
     EXPECT_EQ(box.ScaleLeft(), -109.5f);
     EXPECT_EQ(box.ScaleTop(), -25.0f);
@@ -68,16 +68,16 @@ TEST(SheetFit, CentresTheRectangleWithFivePercentToSpare) {
     EXPECT_EQ(f.view.redraws, 0);
 
     sheet_editor::FitRect(f.w, {0, 0}, {3, 2});
-    EXPECT_EQ(f.state.ViewZoom, 0.2f);
+    EXPECT_EQ(f.state.zoom.ViewZoom, 0.2f);
     sheet_editor::FitRect(f.w, {0, 0}, {60000, 1000});
-    EXPECT_EQ(f.state.ViewZoom, 10.0f);
+    EXPECT_EQ(f.state.zoom.ViewZoom, 10.0f);
 }
 
 TEST(SheetFit, FarCornersKeepTheBarsInRange) {
     SheetWindowFixture f;
     // Corners whose distance does not fit 32 bits: centred on the origin.
     sheet_editor::FitRect(f.w, {-2000000000, -2000000000}, {2000000000, 2000000000});
-    EXPECT_EQ(f.state.ViewZoom, 10.0f);
+    EXPECT_EQ(f.state.zoom.ViewZoom, 10.0f);
     EXPECT_EQ(f.view.bars[ScrollAxis::Horizontal], -1840);
     sheet_editor::FitRect(f.w, {-2000000000, -2000000000}, {-1999999000, -1999999000});
     EXPECT_EQ(f.view.bars[ScrollAxis::Horizontal], sheet_editor::kScrollMin);
@@ -88,7 +88,7 @@ TEST(SheetFit, FarCornersKeepTheBarsInRange) {
 TEST(SheetFit, JobsWithoutPaperFitTheCurrentLayerOrASquare) {
     for (int16_t mode : {1, 5, 10, 11}) {
         SheetWindowFixture f;
-        f.state.FormMode = mode;
+        f.state.job.FormMode = mode;
         const model::BoundingBox empty = sheet_editor::FitExtents(f.w);
         EXPECT_EQ(empty.min, (model::Point{0, 0})) << mode;
         EXPECT_EQ(empty.max, (model::Point{1000, 1000})) << mode;
@@ -101,7 +101,7 @@ TEST(SheetFit, JobsWithoutPaperFitTheCurrentLayerOrASquare) {
 
 TEST(SheetFit, AnEntryThatMeasuresNothingFitsTheSquare) {
     SheetWindowFixture f;
-    f.state.FormMode = sheet_editor::kModePlain;
+    f.state.job.FormMode = sheet_editor::kModePlain;
     sheet::AddSheetLine(f.plan.sheet, {5000, 6000}, {7000, 9000}, 0, 0, 0);
     model::SheetLayer& layer = f.plan.sheet.LayerTable.At(f.page);
     layer.Ops[0].OpCode |= 0x4000;  // deleted
@@ -114,7 +114,7 @@ TEST(SheetFit, PaperJobsAlwaysShowTheWholeSheet) {
     // A4 portrait, 240 twips of printer margin.
     for (int16_t mode : {0, 2, 3, 4, 6, 7, 8, 9, 12, 99}) {
         SheetWindowFixture f;
-        f.state.FormMode = mode;
+        f.state.job.FormMode = mode;
         sheet::AddSheetLine(f.plan.sheet, {1000, 1000}, {30000, 2000}, 0, 0, 0);
         const model::BoundingBox box = sheet_editor::FitExtents(f.w);
         EXPECT_EQ(box.min, (model::Point{-240, -240})) << mode;
@@ -128,7 +128,7 @@ TEST(SheetScroll, AChangeRedrawsOnlyWhenNotLocked) {
     EXPECT_EQ(f.view.redraws, 1);
     EXPECT_EQ(f.view.handleClears, 1);
     EXPECT_EQ(f.view.Picture().ScaleLeft(), 600.0f);
-    f.state.DrawLock = -1;  // loading, or a redraw under way
+    f.state.job.DrawLock = -1;  // loading, or a redraw under way
     f.view.SetScrollValue(ScrollAxis::Vertical, 10);
     EXPECT_EQ(f.view.redraws, 1);
     EXPECT_EQ(f.view.handleClears, 1);
@@ -174,7 +174,7 @@ TEST(SheetWait, NoMaximumShowsNothingDone) {
 
 TEST(SheetDrawEnv, PlanMillimetresUnderTheZoomAndScroll) {
     SheetWindowFixture f;
-    f.state.ViewZoom = 1.0f;
+    f.state.zoom.ViewZoom = 1.0f;
     f.print.FigureSettings.FloorExtents[0] = {1000, 2000, 9000, 8000};
     f.view.bars[ScrollAxis::Horizontal] = 10;
     platform::ImageCanvas target(QSize(567, 567), 0xFFFFFF, 1440.0 / 15);

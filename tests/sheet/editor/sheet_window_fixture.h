@@ -208,10 +208,10 @@ struct SheetWindowFixture {
         layer.Flags = model::kSheetLayerVisible;
         layer.Scale = 0.01f;
         model::SetCurSheetLayer(plan.sheet, page);
-        state.WorkLayer = page;
-        state.FormMode = sheet_editor::kModeHeimenPreview;
+        state.job.WorkLayer = page;
+        state.job.FormMode = sheet_editor::kModeHeimenPreview;
         // As after the first activation.
-        state.DrawLock = 0;
+        state.job.DrawLock = 0;
         view.onScroll = [this] { static_cast<void>(sheet_editor::ScrollBarChange(w)); };
     }
 

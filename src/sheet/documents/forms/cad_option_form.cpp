@@ -359,44 +359,8 @@ void CADOptionForm::SetDir(float angle) {
     }
 }
 
-int16_t CADOptionForm::GetHeimenFlag() const {
-    return OptionState(ssCheck2_);
-}
-void CADOptionForm::SetHeimenFlag(int16_t flag) {
-    OptionTick(ssCheck2_, flag);
-}
-int16_t CADOptionForm::GetYanesenFlag() const {
-    return OptionState(ssCheck1_);
-}
-void CADOptionForm::SetYanesenFlag(int16_t flag) {
-    OptionTick(ssCheck1_, flag);
-}
-int16_t CADOptionForm::GetSunpouFlag() const {
-    return OptionState(ssCheck4_);
-}
-void CADOptionForm::SetSunpouFlag(int16_t flag) {
-    OptionTick(ssCheck4_, flag);
-}
-int16_t CADOptionForm::GetToorisin() const {
-    return OptionState(ssCheck6_);
-}
-int16_t CADOptionForm::GetRitumenFlag() const {
-    return OptionState(ssCheck3_);
-}
-void CADOptionForm::SetRitumenFlag(int16_t flag) {
-    OptionTick(ssCheck3_, flag);
-}
-int16_t CADOptionForm::GetYousiwakuFlag() const {
-    return check1_->isEnabled() && check1_->isChecked() ? -1 : 0;
-}
-void CADOptionForm::SetYousiwakuFlag(int16_t flag) {
-    OptionTick(check1_, flag);
-}
 int16_t CADOptionForm::GetGridDisp() const {
     return check2_->isChecked() ? -1 : 0;
-}
-void CADOptionForm::SetGridDisp(int16_t flag) {
-    OptionTick(check2_, flag);
 }
 
 void CADOptionForm::ModifySekkeigaiyouMenseki() {

@@ -83,20 +83,7 @@ class CADOptionForm final : public QDialog {
     bool GetGaikou3D() const;
     void SetupControls();
     void ModifySekkeigaiyouMenseki();
-    int16_t GetHeimenFlag() const;
-    void SetHeimenFlag(int16_t flag);
-    int16_t GetYanesenFlag() const;
-    void SetYanesenFlag(int16_t flag);
-    int16_t GetSunpouFlag() const;
-    void SetSunpouFlag(int16_t flag);
-    int16_t GetToorisin() const;
-    int16_t GetRitumenFlag() const;
-    void SetRitumenFlag(int16_t flag);
-    int16_t GetYousiwakuFlag() const;
-    void SetYousiwakuFlag(int16_t flag);
     int16_t GetGridDisp() const;
-    void SetGridDisp(int16_t flag);
-    float GetDir() const { return dir_; }
     void SetDir(float angle);
     bool IsDirModified() const { return dirModified_; }
     // Shown modally until "設定" or "ｷｬﾝｾﾙ" hides it.

@@ -108,11 +108,11 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     statusBar()->setFixedHeight(Px(375));
     statusBar()->addWidget(Label(statusBar(), keys::kMsg, ""), 1);
 
-    central_ = new QWidget(this);
-    central_->setObjectName("CADFormClient");
-    setCentralWidget(central_);
-    BuildTopBar(central_);
-    BuildSplitter(central_);
+    frame_.central = new QWidget(this);
+    frame_.central->setObjectName("CADFormClient");
+    setCentralWidget(frame_.central);
+    BuildTopBar(frame_.central);
+    BuildSplitter(frame_.central);
     BuildModeBars();
     BuildPalette();
     BuildLibraryPane();
@@ -131,7 +131,7 @@ CADForm::CADForm(editor::Plugins& plugins, model::App& app, model::Plan& plan, Q
     // The data check is offered in the developer mode only.
     if (QAction* check = findChild<QAction*>(QtName(keys::kMnuDataCheck)))
         check->setVisible(window_->run.DebugMode);
-    picture1_->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
+    sheetPanel_.picture1->SetOverlayPainter([this](QPainter& painter) { PaintOverlay(painter); });
     palette_ = std::unique_ptr<SheetPalette>(new SheetPalette{*pointer_, *this, {}, {}});
     ConnectFigureBars();
     WireDrawing();
@@ -184,8 +184,8 @@ void CADForm::BuildMenus() {
     QAction* page = menuBar()->addAction(QString::fromUtf8("ページ管理"));
     page->setObjectName(QtName(keys::kMnuPage));
     connect(page, &QAction::triggered, this, [this] { OpenBookForm(); });
-    pageList_ = new QMenu(this);
-    pageList_->setObjectName(QtName(keys::kMnuPopPageSel));
+    frame_.pageList = new QMenu(this);
+    frame_.pageList->setObjectName(QtName(keys::kMnuPopPageSel));
     QMenu* haichi = menuBar()->addMenu(QString::fromUtf8("配置"));
     haichi->setObjectName(QtName(keys::kMnuHaichi));
     haichi->menuAction()->setVisible(false);
@@ -202,35 +202,37 @@ void CADForm::BuildMenus() {
         auto* click = item.click;
         connect(action, &QAction::triggered, this, [this, click] { Report(click(*palette_), "配置"); });
     }
-    fillMenu_ = new QMenu(this);
-    fillMenu_->setObjectName(QtName(keys::kMnuPopupFillMenu));
-    QAction* fillOn = fillMenu_->addAction(QString::fromUtf8("塗りつぶし"));
+    frame_.fillMenu = new QMenu(this);
+    frame_.fillMenu->setObjectName(QtName(keys::kMnuPopupFillMenu));
+    QAction* fillOn = frame_.fillMenu->addAction(QString::fromUtf8("塗りつぶし"));
     fillOn->setObjectName(QtName(keys::kMnuFillOn));
-    QAction* fillOff = fillMenu_->addAction(QString::fromUtf8("透明"));
+    QAction* fillOff = frame_.fillMenu->addAction(QString::fromUtf8("透明"));
     fillOff->setObjectName(QtName(keys::kMnuFillOff));
     for (QAction* item : {fillOn, fillOff}) item->setCheckable(true);
     connect(fillOn, &QAction::triggered, this, [this] { mnuFillOn_Click(*palette_); });
     connect(fillOff, &QAction::triggered, this, [this] { mnuFillOff_Click(*palette_); });
-    connect(fillMenu_, &QMenu::aboutToShow, this, [this, fillOn, fillOff] {
-        fillOn->setChecked(state_.CurFillOn);
-        fillOff->setChecked(!state_.CurFillOn);
+    connect(frame_.fillMenu, &QMenu::aboutToShow, this, [this, fillOn, fillOff] {
+        fillOn->setChecked(state_.style.CurFillOn);
+        fillOff->setChecked(!state_.style.CurFillOn);
     });
 }
 
 void CADForm::BuildTopBar(QWidget* central) {
-    ssPanel1_ = Panel(central, "SSPanel1");
-    ssPanel1_->setGeometry(0, 0, Px(12555), Px(435));
-    combo3_ = new QComboBox(ssPanel1_);
-    combo3_->setObjectName("Combo3");
-    combo3_->setGeometry(Px(90), Px(75), Px(1410), combo3_->sizeHint().height());
+    frame_.ssPanel1 = Panel(central, "SSPanel1");
+    frame_.ssPanel1->setGeometry(0, 0, Px(12555), Px(435));
+    frame_.combo3 = new QComboBox(frame_.ssPanel1);
+    frame_.combo3->setObjectName("Combo3");
+    frame_.combo3->setGeometry(Px(90), Px(75), Px(1410), frame_.combo3->sizeHint().height());
     QWidget* lineType = nullptr;
-    toolbar1_ = BuildToolbar(ssPanel1_, "Toolbar1", Toolbar1Rows(), &lineType);
-    summary::BindToolbarImages(*toolbar1_, ButtonPictures());
-    toolbar1_->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
-    connect(toolbar1_, &QToolBar::actionTriggered, this, [this](QAction* button) { ButtonClick(button); });
-    toolbar1_->installEventFilter(this);
-    connect(combo3_, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0) BookListClick(*window_, combo3_->isEnabled(), combo3_->itemText(index).toStdString());
+    frame_.toolbar1 = BuildToolbar(frame_.ssPanel1, "Toolbar1", Toolbar1Rows(), &lineType);
+    summary::BindToolbarImages(*frame_.toolbar1, ButtonPictures());
+    frame_.toolbar1->setGeometry(Px(1590), Px(30), Px(8205), Px(390));
+    connect(frame_.toolbar1, &QToolBar::actionTriggered, this,
+            [this](QAction* button) { ButtonClick(button); });
+    frame_.toolbar1->installEventFilter(this);
+    connect(frame_.combo3, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            BookListClick(*window_, frame_.combo3->isEnabled(), frame_.combo3->itemText(index).toStdString());
     });
     auto* ssPanel2 = Panel(lineType, "SSPanel2");
     ssPanel2->setGeometry(0, 0, Px(585), Px(345));
@@ -239,20 +241,20 @@ void CADForm::BuildTopBar(QWidget* central) {
     line2->setObjectName("Line2");
     line2->setFrameShape(QFrame::HLine);
     line2->setGeometry(Px(90), Px(150), Px(375), 1);
-    ssPanel15_ = Panel(lineType, "SSPanel15");
-    ssPanel15_->setGeometry(Px(615), 0, Px(480), Px(345));
-    ssPanel15_->setToolTip(QString::fromUtf8("色設定"));
-    ssPanel15_->installEventFilter(this);
+    frame_.ssPanel15 = Panel(lineType, "SSPanel15");
+    frame_.ssPanel15->setGeometry(Px(615), 0, Px(480), Px(345));
+    frame_.ssPanel15->setToolTip(QString::fromUtf8("色設定"));
+    frame_.ssPanel15->installEventFilter(this);
     ssPanel2->installEventFilter(this);
-    shape3_ = new QFrame(ssPanel15_);
-    shape3_->setObjectName("Shape3");
-    shape3_->setFrameShape(QFrame::Box);
-    shape3_->setGeometry(Px(90), Px(60), Px(300), Px(225));
-    auto* ssPanel4 = Panel(toolbar1_, "SSPanel4");
+    frame_.shape3 = new QFrame(frame_.ssPanel15);
+    frame_.shape3->setObjectName("Shape3");
+    frame_.shape3->setFrameShape(QFrame::Box);
+    frame_.shape3->setGeometry(Px(90), Px(60), Px(300), Px(225));
+    auto* ssPanel4 = Panel(frame_.toolbar1, "SSPanel4");
     ssPanel4->setGeometry(Px(6390), 0, Px(1785), Px(375));
     Label(ssPanel4, "Label1(0)", "縮尺");
     auto* combo2 = new QComboBox(ssPanel4);
-    combo2_ = combo2;
+    frame_.combo2 = combo2;
     combo2->setObjectName("Combo2");
     combo2->setGeometry(Px(585), 0, Px(1125), combo2->sizeHint().height());
     for (int32_t n : kScaleEntries) combo2->addItem(QStringLiteral("1/%1").arg(n), n);
@@ -260,124 +262,113 @@ void CADForm::BuildTopBar(QWidget* central) {
     connect(combo2, &QComboBox::currentIndexChanged, this, [this, combo2](int index) {
         if (index >= 0) Report(SelectScaleEntry(*window_, combo2->itemData(index).toInt()), "scale");
     });
-    Label(ssPanel1_, "Label1(1)", "グリッド")->move(Px(9810), Px(90));
-    auto* text4 = new QLineEdit(QStringLiteral("1"), ssPanel1_);
+    Label(frame_.ssPanel1, "Label1(1)", "グリッド")->move(Px(9810), Px(90));
+    auto* text4 = new QLineEdit(QStringLiteral("1"), frame_.ssPanel1);
     text4->setObjectName("Text4");
     text4->setAlignment(Qt::AlignRight);
     text4->setGeometry(Px(10440), Px(60), Px(510), Px(300));
-    Label(ssPanel1_, "Label5", "mm")->move(Px(10980), Px(90));
-    auto* combo1 = new QComboBox(ssPanel1_);
+    Label(frame_.ssPanel1, "Label5", "mm")->move(Px(10980), Px(90));
+    auto* combo1 = new QComboBox(frame_.ssPanel1);
     combo1->setObjectName("Combo1");
     combo1->hide();
 }
 
 void CADForm::BuildSplitter(QWidget* central) {
-    ssSplitter1_ = new QSplitter(Qt::Horizontal, central);
-    ssSplitter1_->setObjectName("SSSplitter1");
-    ssSplitter1_->setChildrenCollapsible(false);
-    auto* paneA = Panel(ssSplitter1_, "Pane A");
-    paneA_ = paneA;
+    frame_.ssSplitter1 = new QSplitter(Qt::Horizontal, central);
+    frame_.ssSplitter1->setObjectName("SSSplitter1");
+    frame_.ssSplitter1->setChildrenCollapsible(false);
+    auto* paneA = Panel(frame_.ssSplitter1, "Pane A");
+    frame_.paneA = paneA;
     auto* ssPanel5 = Panel(paneA, "SSPanel5");
-    ssPanel5_ = ssPanel5;
+    frame_.ssPanel5 = ssPanel5;
     ssPanel5->installEventFilter(this);
     auto* paneALayout = new QVBoxLayout(paneA);
     paneALayout->setContentsMargins(0, 0, 0, 0);
     paneALayout->addWidget(ssPanel5);
-    toolbar2_ = BuildToolbar(ssPanel5, "Toolbar2", Toolbar2Rows());
-    toolbar2_->setOrientation(Qt::Vertical);
-    toolbar2_->setGeometry(Px(30), 0, Px(765), Px(1050) * 3);
+    frame_.toolbar2 = BuildToolbar(ssPanel5, "Toolbar2", Toolbar2Rows());
+    frame_.toolbar2->setOrientation(Qt::Vertical);
+    frame_.toolbar2->setGeometry(Px(30), 0, Px(765), Px(1050) * 3);
     paneA->setFixedWidth(Px(765));
-    paneColumn_ = new QSplitter(Qt::Vertical, ssSplitter1_);
-    paneColumn_->setObjectName("Pane C+D");
-    paneColumn_->setChildrenCollapsible(false);
-    auto* paneC = Panel(paneColumn_, "Pane C");
+    frame_.paneColumn = new QSplitter(Qt::Vertical, frame_.ssSplitter1);
+    frame_.paneColumn->setObjectName("Pane C+D");
+    frame_.paneColumn->setChildrenCollapsible(false);
+    auto* paneC = Panel(frame_.paneColumn, "Pane C");
     BuildSheetPanel();
-    ssPanel3_->setParent(paneC);
+    sheetPanel_.ssPanel3->setParent(paneC);
     auto* paneCLayout = new QVBoxLayout(paneC);
     paneCLayout->setContentsMargins(0, 0, 0, 0);
-    paneCLayout->addWidget(ssPanel3_);
-    auto* paneD = Panel(paneColumn_, "Pane D");
-    paneD_ = paneD;
+    paneCLayout->addWidget(sheetPanel_.ssPanel3);
+    auto* paneD = Panel(frame_.paneColumn, "Pane D");
+    frame_.paneD = paneD;
     (new QVBoxLayout(paneD))->setContentsMargins(0, 0, 0, 0);
     paneD->setFixedHeight(Px(435));
     paneD->hide();
-    paneColumn_->setStretchFactor(0, 1);
-    ssSplitter1_->setStretchFactor(1, 1);
+    frame_.paneColumn->setStretchFactor(0, 1);
+    frame_.ssSplitter1->setStretchFactor(1, 1);
     // The splitter's pane notification; the layout's own move of the splitter is no reason to lay out.
-    connect(ssSplitter1_, &QSplitter::splitterMoved, this, [this] {
+    connect(frame_.ssSplitter1, &QSplitter::splitterMoved, this, [this] {
         if (!inLayout_) ResizeControls();
     });
 }
 
 void CADForm::BuildSheetPanel() {
-    ssPanel3_ = Panel(nullptr, "SSPanel3");
-    picture1_ = new platform::CanvasWidget(ssPanel3_);
-    picture1_->setObjectName("Picture1");
-    picture1_->SetBorder(platform::BorderStyle::None, platform::Appearance::Flat);
-    picture1_->setAcceptDrops(true);
-    vScroll1_ = new QScrollBar(Qt::Vertical, ssPanel3_);
-    vScroll1_->setObjectName("VScroll1");
-    hScroll1_ = new QScrollBar(Qt::Horizontal, ssPanel3_);
-    hScroll1_->setObjectName("HScroll1");
-    for (QScrollBar* bar : {vScroll1_, hScroll1_}) {
+    sheetPanel_.ssPanel3 = Panel(nullptr, "SSPanel3");
+    sheetPanel_.picture1 = new platform::CanvasWidget(sheetPanel_.ssPanel3);
+    sheetPanel_.picture1->setObjectName("Picture1");
+    sheetPanel_.picture1->SetBorder(platform::BorderStyle::None, platform::Appearance::Flat);
+    sheetPanel_.picture1->setAcceptDrops(true);
+    sheetPanel_.vScroll1 = new QScrollBar(Qt::Vertical, sheetPanel_.ssPanel3);
+    sheetPanel_.vScroll1->setObjectName("VScroll1");
+    sheetPanel_.hScroll1 = new QScrollBar(Qt::Horizontal, sheetPanel_.ssPanel3);
+    sheetPanel_.hScroll1->setObjectName("HScroll1");
+    for (QScrollBar* bar : {sheetPanel_.vScroll1, sheetPanel_.hScroll1}) {
         bar->setRange(kScrollMin, kScrollMax);
         bar->setSingleStep(50);
         bar->setPageStep(200);
         connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollMoved(); });
     }
-    connect(picture1_, &platform::CanvasWidget::Resized, this, [this] { AllDraw(); });
-    ssPanel3_->installEventFilter(this);
+    connect(sheetPanel_.picture1, &platform::CanvasWidget::Resized, this, [this] { AllDraw(); });
+    sheetPanel_.ssPanel3->installEventFilter(this);
 
-    waitPanel_ = new QFrame(ssPanel3_);
-    waitPanel_->setObjectName("WaitPanel");
-    waitPanel_->setFrameShape(QFrame::Panel);
-    waitPanel_->setAutoFillBackground(true);
-    waitPanel_->resize(Px(4755), Px(1365));
-    waitMsgPanel_ = Label(waitPanel_, "WaitMsgPanel", "");
-    waitMsgPanel_->setAlignment(Qt::AlignCenter);
-    waitMsgPanel_->setGeometry(Px(120), Px(90), Px(4515), Px(690));
-    waitBarPanel_ = new QProgressBar(waitPanel_);
-    waitBarPanel_->setObjectName("WaitBarPanel");
-    waitBarPanel_->setRange(0, 100);
-    waitBarPanel_->setGeometry(Px(120), Px(870), Px(4515), Px(345));
-    waitPanel_->hide();
+    wait_.Build(sheetPanel_.ssPanel3, Px);
 
     for (int16_t k = 0; k < 3; ++k) {
-        text2_[static_cast<size_t>(k)] = new QLineEdit(picture1_);
-        text2_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("Text2(%1)").arg(k));
-        text2_[static_cast<size_t>(k)]->hide();
+        sheetPanel_.text2[static_cast<size_t>(k)] = new QLineEdit(sheetPanel_.picture1);
+        sheetPanel_.text2[static_cast<size_t>(k)]->setObjectName(QStringLiteral("Text2(%1)").arg(k));
+        sheetPanel_.text2[static_cast<size_t>(k)]->hide();
     }
-    text1_ = new QLineEdit(picture1_);
-    text1_->setObjectName("Text1");
-    text1_->hide();
-    shape1_ = new QFrame(picture1_);
-    shape1_->setObjectName("Shape1");
-    shape1_->hide();
-    label2_[0] = Label(picture1_, "Label2(0)", "サイズｘ");
-    label2_[1] = Label(picture1_, "Label2(1)", "サイズｙ");
-    for (QLabel* l : label2_) l->hide();
+    sheetPanel_.text1 = new QLineEdit(sheetPanel_.picture1);
+    sheetPanel_.text1->setObjectName("Text1");
+    sheetPanel_.text1->hide();
+    sheetPanel_.shape1 = new QFrame(sheetPanel_.picture1);
+    sheetPanel_.shape1->setObjectName("Shape1");
+    sheetPanel_.shape1->hide();
+    sheetPanel_.label2[0] = Label(sheetPanel_.picture1, "Label2(0)", "サイズｘ");
+    sheetPanel_.label2[1] = Label(sheetPanel_.picture1, "Label2(1)", "サイズｙ");
+    for (QLabel* l : sheetPanel_.label2) l->hide();
 }
 
 void CADForm::BuildModeBars() {
-    ssPanel7_ = Panel(this, "SSPanel7");
-    auto* command2 = new QPushButton(QString::fromUtf8("3D描画"), ssPanel7_);
+    frame_.ssPanel7 = Panel(this, "SSPanel7");
+    auto* command2 = new QPushButton(QString::fromUtf8("3D描画"), frame_.ssPanel7);
     command2->setObjectName("Command2");
     command2->setGeometry(0, 0, Px(1125), Px(345));
     connect(command2, &QPushButton::clicked, this, [this, command2] {
-        Reached(*ssPanel7_, command2->objectName(), true);
+        Reached(*frame_.ssPanel7, command2->objectName(), true);
         Command2_Click();
     });
-    toolbar3_ = BuildToolbar(ssPanel7_, "Toolbar3", Toolbar3Rows());
-    toolbar3_->move(Px(1260), 0);
+    frame_.toolbar3 = BuildToolbar(frame_.ssPanel7, "Toolbar3", Toolbar3Rows());
+    frame_.toolbar3->move(Px(1260), 0);
     auto* ssPanel8 = Panel(this, "SSPanel8");
     BuildToolbar(ssPanel8, "Toolbar4", Toolbar4Rows());
-    ssPanel10_ = Panel(this, "SSPanel10");
-    Label(ssPanel10_, "SSPanel11(0)", "")->move(Px(120), 0);
-    toolbar5_ = BuildToolbar(ssPanel10_, "Toolbar5", Toolbar5Rows());
-    toolbar5_->move(Px(795), 0);
+    frame_.ssPanel10 = Panel(this, "SSPanel10");
+    Label(frame_.ssPanel10, "SSPanel11(0)", "")->move(Px(120), 0);
+    frame_.toolbar5 = BuildToolbar(frame_.ssPanel10, "Toolbar5", Toolbar5Rows());
+    frame_.toolbar5->move(Px(795), 0);
     const int lefts[] = {1410, 3450, 5490, 7485};
     for (int i = 0; i < 4; ++i)
-        Label(toolbar5_, QStringLiteral("SSPanel11(%1)").arg(i + 1).toStdString(), "")->move(Px(lefts[i]), 0);
+        Label(frame_.toolbar5, QStringLiteral("SSPanel11(%1)").arg(i + 1).toStdString(), "")
+            ->move(Px(lefts[i]), 0);
     auto* ssPanel12 = Panel(this, "SSPanel12");
     auto* reset = new QPushButton(QString::fromUtf8("全初期化"), ssPanel12);
     reset->setObjectName("Command3(0)");
@@ -398,8 +389,8 @@ void CADForm::BuildModeBars() {
     Panel(this, "SSPanel14");
     auto* ssPanel17 = Panel(this, "SSPanel17");
     BuildToolbar(ssPanel17, "Toolbar7", Toolbar7Rows());
-    for (QWidget* bar : {ssPanel7_, ssPanel8, ssPanel10_, ssPanel12, ssPanel13, ssPanel6, ssPanel9,
-                         findChild<QWidget*>("SSPanel14"), ssPanel17})
+    for (QWidget* bar : {frame_.ssPanel7, ssPanel8, frame_.ssPanel10, ssPanel12, ssPanel13, ssPanel6,
+                         ssPanel9, findChild<QWidget*>("SSPanel14"), ssPanel17})
         bar->hide();
 }
 
@@ -420,27 +411,27 @@ void CADForm::BuildLibraryPane() {
 }
 
 void CADForm::ResizeControls() {
-    const int vw = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vScroll1_);
-    const int hh = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, hScroll1_);
-    const int top = ssPanel1_->isVisibleTo(this) ? ssPanel1_->height() : 0;
-    const int width = central_->width();
+    const int vw = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetPanel_.vScroll1);
+    const int hh = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetPanel_.hScroll1);
+    const int top = frame_.ssPanel1->isVisibleTo(this) ? frame_.ssPanel1->height() : 0;
+    const int width = frame_.central->width();
     // The status bar lies outside the client area.
-    const int height = central_->height() - top;
+    const int height = frame_.central->height() - top;
     if (width > 0 && height > 0) {
         const InLayoutScope moving(inLayout_);
-        ssSplitter1_->setGeometry(0, top, width, height);
+        frame_.ssSplitter1->setGeometry(0, top, width, height);
     }
-    const int w = ssPanel3_->width();
-    const int h = ssPanel3_->height();
+    const int w = sheetPanel_.ssPanel3->width();
+    const int h = sheetPanel_.ssPanel3->height();
     if (w - vw > 0 && h - hh > 0) {
-        picture1_->setGeometry(0, 0, w - vw, h - hh);
-        vScroll1_->setGeometry(w - vw, 0, vw, h - hh);
-        hScroll1_->setGeometry(0, h - hh, w - vw, hh);
+        sheetPanel_.picture1->setGeometry(0, 0, w - vw, h - hh);
+        sheetPanel_.vScroll1->setGeometry(w - vw, 0, vw, h - hh);
+        sheetPanel_.hScroll1->setGeometry(0, h - hh, w - vw, hh);
     }
 }
 
 void CADForm::AllDraw() {
-    Report(sheet_editor::AllDraw(*window_), "redraw");
+    RedrawOrLog(*window_, "redraw");
 }
 
 void CADForm::CadZoom(bool zoomIn) {
@@ -452,10 +443,6 @@ void CADForm::CadZoom(bool zoomIn) {
 
 void CADForm::CadFitDisp() {
     Report(sheet_editor::CadFitDisp(*window_), "fit");
-}
-
-void CADForm::CadFitNoDisp() {
-    sheet_editor::CadFitNoDisp(*window_);
 }
 
 void CADForm::ShowModal() {
@@ -472,7 +459,7 @@ void CADForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (onUnload) onUnload(state_.FormMode);
+    if (hooks.onUnload) hooks.onUnload(state_.job.FormMode);
     if (modalLoop_ != nullptr) modalLoop_->quit();
     QMainWindow::closeEvent(event);
 }
@@ -489,7 +476,7 @@ void CADForm::showEvent(QShowEvent* event) {
     // The first activation: redraws may run from now on, and the view fits.
     activated_ = true;
     AddLibraryBrowser();
-    state_.DrawLock = 0;
+    state_.job.DrawLock = 0;
     const model::BoundingBox box = FitExtents(*window_);
     Report(FitRectAndDraw(*window_, box.min, box.max), "first fit");
 }
@@ -497,26 +484,26 @@ void CADForm::showEvent(QShowEvent* event) {
 bool CADForm::eventFilter(QObject* watched, QEvent* event) {
     if (PanelEvent(watched, event)) return true;
     if (SiteBoxEvent(watched, event)) return true;
-    if (watched == picture1_ && DropEvent(event)) return true;
-    if (watched == ssPanel3_ && event->type() == QEvent::Resize) ResizeControls();
-    if (watched == picture1_ && event->type() == QEvent::MouseButtonPress) {
+    if (watched == sheetPanel_.picture1 && DropEvent(event)) return true;
+    if (watched == sheetPanel_.ssPanel3 && event->type() == QEvent::Resize) ResizeControls();
+    if (watched == sheetPanel_.picture1 && event->type() == QEvent::MouseButtonPress) {
         PicturePress(*static_cast<QMouseEvent*>(event));
         return true;
     }
-    if (watched == picture1_ && state_.DragHandle >= 0 &&
+    if (watched == sheetPanel_.picture1 && state_.handles.Dragging() &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
         HandleDrag(*static_cast<QMouseEvent*>(event), event->type() == QEvent::MouseButtonRelease);
         return true;
     }
-    if (watched == picture1_ && event->type() == QEvent::MouseMove) {
+    if (watched == sheetPanel_.picture1 && event->type() == QEvent::MouseMove) {
         PictureMove(*static_cast<QMouseEvent*>(event));
         return true;
     }
-    if (watched == picture1_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == sheetPanel_.picture1 && event->type() == QEvent::MouseButtonRelease) {
         PictureRelease(*static_cast<QMouseEvent*>(event));
         return true;
     }
-    if (watched == toolbar1_ && event->type() == QEvent::MouseButtonPress) {
+    if (watched == frame_.toolbar1 && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
             ShowPageList(press->globalPosition().toPoint());
@@ -556,16 +543,20 @@ void CADForm::KeyDown(int key) {
             CadFitDisp();
             break;
         case Qt::Key_Left:
-            hScroll1_->setValue(hScroll1_->value() - hScroll1_->singleStep());
+            sheetPanel_.hScroll1->setValue(sheetPanel_.hScroll1->value() -
+                                           sheetPanel_.hScroll1->singleStep());
             break;
         case Qt::Key_Right:
-            hScroll1_->setValue(hScroll1_->value() + hScroll1_->singleStep());
+            sheetPanel_.hScroll1->setValue(sheetPanel_.hScroll1->value() +
+                                           sheetPanel_.hScroll1->singleStep());
             break;
         case Qt::Key_Up:
-            vScroll1_->setValue(vScroll1_->value() - vScroll1_->singleStep());
+            sheetPanel_.vScroll1->setValue(sheetPanel_.vScroll1->value() -
+                                           sheetPanel_.vScroll1->singleStep());
             break;
         case Qt::Key_Down:
-            vScroll1_->setValue(vScroll1_->value() + vScroll1_->singleStep());
+            sheetPanel_.vScroll1->setValue(sheetPanel_.vScroll1->value() +
+                                           sheetPanel_.vScroll1->singleStep());
             break;
         default:
             break;
@@ -573,11 +564,12 @@ void CADForm::KeyDown(int key) {
 }
 
 void CADForm::Reached(const QObject& bar, const QString& key, bool hasCommand) {
-    if (hasCommand && buttonReached) buttonReached(bar.objectName().toStdString(), key.toStdString());
+    if (hasCommand && hooks.buttonReached)
+        hooks.buttonReached(bar.objectName().toStdString(), key.toStdString());
 }
 
 void CADForm::ButtonClick(QAction* button) {
-    Reached(*toolbar1_, button->objectName(),
+    Reached(*frame_.toolbar1, button->objectName(),
             button->objectName() == QtName(keys::kSave) ||
                 Toolbar1HasCommand(button->objectName().toStdString()));
     if (button->objectName() == QtName(keys::kSave)) {
@@ -590,14 +582,14 @@ void CADForm::ButtonClick(QAction* button) {
 void CADForm::ShowPageList(const QPoint& at) {
     const std::vector<std::string> captions = PageListCaptions(*window_);
     if (captions.empty()) return;
-    pageList_->clear();
+    frame_.pageList->clear();
     for (size_t n = 0; n < captions.size(); ++n) {
-        QAction* item = pageList_->addAction(QString::fromStdString(captions[n]));
+        QAction* item = frame_.pageList->addAction(QString::fromStdString(captions[n]));
         item->setObjectName(QStringLiteral("%1(%2)").arg(QtName(keys::kMnuPageList)).arg(n));
         const auto page = static_cast<int16_t>(n);
         connect(item, &QAction::triggered, this, [this, page] { ShowPageOfList(*window_, page); });
     }
-    pageList_->popup(at);
+    frame_.pageList->popup(at);
 }
 
 void CADForm::OpenBookForm() {
@@ -615,7 +607,7 @@ void CADForm::ScrollMoved() {
 // ---- SheetView ---------------------------------------------------------------------------------
 
 platform::Canvas& CADForm::Picture() {
-    return picture1_->Canvas();
+    return sheetPanel_.picture1->Canvas();
 }
 
 double CADForm::TwipsPerPixelX() const {
@@ -627,56 +619,40 @@ double CADForm::TwipsPerPixelY() const {
 }
 
 int32_t CADForm::ScrollValue(ScrollAxis axis) const {
-    return (axis == ScrollAxis::Horizontal ? hScroll1_ : vScroll1_)->value();
+    return sheetPanel_.ScrollBar(axis)->value();
 }
 
 void CADForm::SetScrollValue(ScrollAxis axis, int32_t value) {
-    (axis == ScrollAxis::Horizontal ? hScroll1_ : vScroll1_)->setValue(value);
+    sheetPanel_.ScrollBar(axis)->setValue(value);
 }
 
 void CADForm::SetScrollSteps(ScrollAxis axis, int32_t large, int32_t small) {
-    QScrollBar* bar = axis == ScrollAxis::Horizontal ? hScroll1_ : vScroll1_;
+    QScrollBar* bar = sheetPanel_.ScrollBar(axis);
     bar->setPageStep(large);
     bar->setSingleStep(small);
 }
 
 bool CADForm::ValueBoxVisible(int16_t k) const {
-    return k >= 0 && k < 3 && text2_[static_cast<size_t>(k)]->isVisible();
+    return k >= 0 && k < 3 && sheetPanel_.text2[static_cast<size_t>(k)]->isVisible();
 }
 
 void CADForm::MoveValueBox(int16_t k, model::Point at) {
-    platform::Canvas& box = picture1_->Canvas();
-    text2_[static_cast<size_t>(k)]->move(static_cast<int>(box.PixelX(at.x)),
-                                         static_cast<int>(box.PixelY(at.y)));
+    platform::Canvas& box = sheetPanel_.picture1->Canvas();
+    sheetPanel_.text2[static_cast<size_t>(k)]->move(static_cast<int>(box.PixelX(at.x)),
+                                                    static_cast<int>(box.PixelY(at.y)));
 }
 
 bool CADForm::HighlightVisible() const {
-    return shape1_->isVisible();
+    return sheetPanel_.shape1->isVisible();
 }
 
 void CADForm::MoveHighlight(model::Point at) {
-    platform::Canvas& box = picture1_->Canvas();
-    shape1_->move(static_cast<int>(box.PixelX(at.x)), static_cast<int>(box.PixelY(at.y)));
+    platform::Canvas& box = sheetPanel_.picture1->Canvas();
+    sheetPanel_.shape1->move(static_cast<int>(box.PixelX(at.x)), static_cast<int>(box.PixelY(at.y)));
 }
 
 void CADForm::HideSizeLabels() {
-    for (QLabel* l : label2_) l->hide();
-}
-
-QToolBar* CADForm::ToolbarOf(SheetToolbar toolbar) const {
-    switch (toolbar) {
-        case SheetToolbar::Main:
-            return toolbar1_;
-        case SheetToolbar::Preview:
-            return toolbar3_;
-        case SheetToolbar::Performance:
-            return toolbar5_;
-        case SheetToolbar::Drawing:
-            return toolbar2_;
-        case SheetToolbar::Palette:
-            return nullptr;
-    }
-    return nullptr;
+    for (QLabel* l : sheetPanel_.label2) l->hide();
 }
 
 void CADForm::NoControl(std::string_view key) {
@@ -689,7 +665,7 @@ void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool 
     const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     bool found = false;
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) {
+        if (auto* ribbon = frame_.picPalette->findChild<QAbstractButton*>(name)) {
             ribbon->setEnabled(enabled);
             found = true;
         }
@@ -698,7 +674,7 @@ void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool 
             found = true;
         }
     } else {
-        for (QAction* action : ToolbarOf(toolbar)->actions())
+        for (QAction* action : frame_.Toolbar(toolbar)->actions())
             if (action->objectName() == name) {
                 action->setEnabled(enabled);
                 found = true;
@@ -710,58 +686,49 @@ void CADForm::SetButtonEnabled(SheetToolbar toolbar, std::string_view key, bool 
 bool CADForm::ButtonEnabled(SheetToolbar toolbar, std::string_view key) const {
     const QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(name)) return ribbon->isEnabled();
+        if (auto* ribbon = frame_.picPalette->findChild<QAbstractButton*>(name)) return ribbon->isEnabled();
         QAction* button = PaletteButton(key);
         return button != nullptr && button->isEnabled();
     }
-    for (QAction* action : ToolbarOf(toolbar)->actions())
+    for (QAction* action : frame_.Toolbar(toolbar)->actions())
         if (action->objectName() == name) return action->isEnabled();
     return false;
 }
 
 std::vector<std::string> CADForm::ButtonKeys(SheetToolbar toolbar) const {
     std::vector<std::string> keys;
-    if (QToolBar* bar = ToolbarOf(toolbar))
+    if (QToolBar* bar = frame_.Toolbar(toolbar))
         for (QAction* action : bar->actions())
             if (!action->objectName().isEmpty()) keys.push_back(action->objectName().toStdString());
     return keys;
 }
 
 bool CADForm::PreviewBarVisible() const {
-    return ssPanel7_->isVisibleTo(this);
+    return frame_.ssPanel7->isVisibleTo(this);
 }
 
 bool CADForm::PerformanceBarVisible() const {
-    return ssPanel10_->isVisibleTo(this);
+    return frame_.ssPanel10->isVisibleTo(this);
 }
 
 void CADForm::SetFillSample(bool filled) {
-    SetFillSample(state_.CurFillColor, filled);
+    SetFillSample(state_.style.CurFillColor, filled);
 }
 
 void CADForm::SetWaitMessage(const std::string& text) {
-    waitMsgPanel_->setText(QString::fromStdString(text));
+    wait_.SetMessage(text);
 }
 
 void CADForm::SetWaitPercent(int16_t percent) {
-    waitBarPanel_->setValue(percent);
+    wait_.SetPercent(percent);
 }
 
 void CADForm::ShowWaitPanel(bool shown) {
-    if (!shown) {
-        waitPanel_->hide();
-        return;
-    }
-    waitPanel_->show();
-    // Centred in the window, in the sheet panel's coordinates.
-    const QPoint centre = ssPanel3_->mapFrom(
-        this, QPoint((width() - waitPanel_->width()) / 2, (height() - waitPanel_->height()) / 2));
-    waitPanel_->move(centre);
-    waitPanel_->raise();
+    wait_.Show(shown, *this);
 }
 
 void CADForm::RemoveBottomBar() {
-    QLayout* layout = paneD_->layout();
+    QLayout* layout = frame_.paneD->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* held = item->widget()) {
             held->hide();
@@ -769,7 +736,7 @@ void CADForm::RemoveBottomBar() {
         }
         delete item;
     }
-    paneD_->hide();
+    frame_.paneD->hide();
 }
 
 std::optional<platform::FontChoice> CADForm::ChooseFont(const platform::FontChoice& current) {
@@ -777,7 +744,7 @@ std::optional<platform::FontChoice> CADForm::ChooseFont(const platform::FontChoi
 }
 
 bool CADForm::InPlaceTextVisible() const {
-    return text1_->isVisible();
+    return sheetPanel_.text1->isVisible();
 }
 
 void CADForm::SetInPlaceTextFont(const platform::CanvasFont& font) {
@@ -787,18 +754,18 @@ void CADForm::SetInPlaceTextFont(const platform::CanvasFont& font) {
     f.setItalic(font.italic);
     f.setStrikeOut(font.strikethrough);
     f.setUnderline(font.underline);
-    text1_->setFont(f);
-    text1_->update();
+    sheetPanel_.text1->setFont(f);
+    sheetPanel_.text1->update();
 }
 
 void CADForm::SetZoomCursor(bool on) {
     if (!on) {
-        picture1_->unsetCursor();
+        sheetPanel_.picture1->unsetCursor();
         return;
     }
     for (const auto& entry : ImageList1())
         if (entry.first == QtName(editor::keys::kZoomUp))
-            picture1_->setCursor(QCursor(entry.second.pixmap(24, 24)));
+            sheetPanel_.picture1->setCursor(QCursor(entry.second.pixmap(24, 24)));
 }
 
 bool CADForm::MenuChecked(std::string_view key) const {
@@ -814,10 +781,10 @@ void CADForm::SetMenuChecked(std::string_view key, bool checked) {
 }
 
 void CADForm::SetBusy(bool busy) {
-    toolbar1_->setEnabled(!busy);
-    picture1_->setEnabled(!busy);
+    frame_.toolbar1->setEnabled(!busy);
+    sheetPanel_.picture1->setEnabled(!busy);
     // The window stays able to take the Escape key that stops the operation.
-    central_->setEnabled(!busy);
+    frame_.central->setEnabled(!busy);
 }
 
 void CADForm::LetEventsThrough() {
@@ -825,12 +792,7 @@ void CADForm::LetEventsThrough() {
 }
 
 void CADForm::SetWaitPointer(bool on) {
-    if (on == waitPointer_) return;
-    waitPointer_ = on;
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    wait_.SetWaitPointer(on);
 }
 
 }  // namespace sheet_editor

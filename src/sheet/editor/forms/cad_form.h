@@ -18,6 +18,7 @@
 #include "platform/forms/owned_prompt.h"
 #include "platform/result.h"
 #include "sheet/documents/part_dialogs.h"
+#include "sheet/editor/forms/cad_form_parts.h"
 #include "sheet/editor/setback_guides.h"
 #include "sheet/editor/sheet_editor_view.h"
 #include "sheet/editor/sheet_files.h"
@@ -76,13 +77,12 @@ class CADForm final : public QMainWindow,
 
     SheetWindow& Window() { return *window_; }
     SheetWindowState& State() { return state_; }
-    platform::CanvasWidget* Picture1() const { return picture1_; }
+    platform::CanvasWidget* Picture1() const { return sheetPanel_.picture1; }
+    CADFormHooks hooks;
     // The pointer's side of the window: its overlay, presses and tools.
     SheetPointerWindow& Pointer() { return *pointer_; }
     // The palette's and the style panels' side, with the dialogs other parts lend it.
     SheetPalette& Palette() { return *palette_; }
-    // The colour dialog; tests script it (none: the system's dialog). Empty when cancelled.
-    std::function<std::optional<QColor>(const QColor& start)> colourChooser;
 
     // Places the splitter under the top bar and above the status bar, and the drawing box and the
     // scroll bars inside the sheet panel, the bars as thick as the style draws them.
@@ -91,23 +91,14 @@ class CADForm final : public QMainWindow,
     void AllDraw();
     void CadZoom(bool zoomIn);
     void CadFitDisp();
-    void CadFitNoDisp();
     // Shown with a loop of its own until it is closed.
     void ShowModal();
-    // Each button whose click reached the window's command for it, by its bar and key; tests listen.
-    std::function<void(const std::string& bar, const std::string& key)> buttonReached;
     // The names of the last mode layout, and the keys asked for since, that the window holds no control
     // of (each one also logged).
     const std::vector<std::string>& MissingControls() const { return missingControls_; }
 
-    // The site plan (cad_form_site.cpp): the plan's undo point and the exterior type the transfer gives
-    // its area (none: 0).
-    std::function<void()> planUndoPoint;
-    std::function<int16_t()> gaikouType;
-    // cad_form_output.cpp: "3D描画" and a sheet layer written as a bitmap file; a failure is logged.
+    // cad_form_output.cpp: "3D描画"; a failure is logged.
     void Command2_Click();
-    void CadToBMP(int16_t layer, const std::string& fileName, float marginX = 0, float marginY = 0,
-                  float magnify = 0, int16_t paperMode = 0);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -189,11 +180,9 @@ class CADForm final : public QMainWindow,
     platform::Color RibbonForeColor(int16_t i) const override;
     void SetRibbonForeColor(int16_t i, platform::Color colour) override;
     void SetRibbonEnabled(int16_t i, bool enabled) override;
-    bool RibbonEnabled(int16_t i) const override;
     std::string RibbonTag(int16_t i) const override;
     void SetRibbonTag(int16_t i, std::string_view tag) override;
     void SetAlignBarEnabled(bool enabled) override;
-    bool AlignBarEnabled() const override;
     std::optional<platform::Color> ChooseColour(platform::Color start) override;
     void PopupFillMenu() override;
     void SetFillSample(platform::Color colour, bool solid) override;
@@ -202,7 +191,6 @@ class CADForm final : public QMainWindow,
     void SetSeinouButton(int16_t position, std::string_view key, bool shown) override;
     // A palette bar's button by its key.
     QAction* PaletteButton(std::string_view key) const;
-    platform::RibbonButton* Ribbon(int16_t i) const;
     // The panels without a click of their own: presses on them are seen here.
     bool PanelEvent(QObject* watched, QEvent* event);
     void ConnectFigureBars();
@@ -243,7 +231,6 @@ class CADForm final : public QMainWindow,
     void BuildModeBars();
     void BuildPalette();
     void BuildLibraryPane();
-    QToolBar* ToolbarOf(SheetToolbar toolbar) const;
     void ScrollMoved();
     void KeyDown(int key);
     // A main-toolbar or palette button's click, run by its key.
@@ -274,41 +261,10 @@ class CADForm final : public QMainWindow,
     std::unique_ptr<sheet::FormObjectTemplates> objectTemplates_;
     bool activated_ = false;
     bool autoRedraw_ = true;
-    // The hourglass this window set over the program.
-    bool waitPointer_ = false;
 
-    QWidget* central_ = nullptr;
-    QWidget* ssPanel1_ = nullptr;
-    QToolBar* toolbar1_ = nullptr;
-    QToolBar* toolbar2_ = nullptr;
-    QToolBar* toolbar3_ = nullptr;
-    QToolBar* toolbar5_ = nullptr;
-    QWidget* ssPanel15_ = nullptr;
-    QFrame* shape3_ = nullptr;
-    QSplitter* ssSplitter1_ = nullptr;
-    QSplitter* paneColumn_ = nullptr;
-    QWidget* ssPanel3_ = nullptr;
-    platform::CanvasWidget* picture1_ = nullptr;
-    QScrollBar* vScroll1_ = nullptr;
-    QScrollBar* hScroll1_ = nullptr;
-    QFrame* waitPanel_ = nullptr;
-    QLabel* waitMsgPanel_ = nullptr;
-    QProgressBar* waitBarPanel_ = nullptr;
-    QWidget* ssPanel7_ = nullptr;
-    QWidget* ssPanel10_ = nullptr;
-    QWidget* picPalette_ = nullptr;
-    QWidget* paneA_ = nullptr;
-    QWidget* paneD_ = nullptr;
-    QWidget* ssPanel5_ = nullptr;
-    QComboBox* combo2_ = nullptr;
-    QComboBox* combo3_ = nullptr;
-    std::array<QLineEdit*, 3> text2_{};
-    QFrame* shape1_ = nullptr;
-    std::array<QLabel*, 2> label2_{};
-    QLineEdit* text1_ = nullptr;
-    QMenu* pageList_ = nullptr;
-    QMenu* fillMenu_ = nullptr;
-    std::array<platform::RibbonButton*, 20> ribbons_{};
+    CADFormFrame frame_;
+    CADFormSheetPanel sheetPanel_;
+    CADFormWaitPanel wait_;
     QEventLoop* modalLoop_ = nullptr;
 
     // The setback guides (cad_form_guides.cpp): the labels GuideLabel(i) shown from the overlay's
@@ -321,13 +277,8 @@ class CADForm final : public QMainWindow,
     std::optional<std::string> GuideEditChanged(const std::string& text);
     void GuideEditEnded();
     // The options dialog (cad_form_options.cpp) on its tab 1-3, modally; the palette's three buttons
-    // open it. "面積を計算する" runs the area calculation given here (unset: nothing is computed).
+    // open it.
     void ShowOptions(int16_t tab);
-    std::function<platform::Result<summary::AreaItemTable>()> calcMensekiList;
-    // The exterior's placed parts and areas shown in the 3-D model or hidden; none: the model is left.
-    std::function<void(bool shown)> setGaikou3D;
-    // Lets a test answer the dialog before it shows.
-    std::function<void(sheet::CADOptionForm&)> optionsShown;
 
   private:
     void WireGuides();
@@ -336,17 +287,8 @@ class CADForm final : public QMainWindow,
     model::App* optionApp_ = nullptr;
     void ShowGuideLabels();
     SetbackGuides guides_;
-    std::vector<QLabel*> guideLabels_;
     // ---- Life, keys, drops and files (cad_form_files.cpp) --------------------------------------------
   public:
-    // The renderer's stop request, which Esc makes; none: no renderer runs.
-    std::function<void()> stopRendering;
-    // The plan window shown and redrawn once the window has closed (refitted first after the site
-    // plan, mode 2); none: the opener does nothing. Errors stay inside it.
-    std::function<void(int16_t mode)> onUnload;
-    SheetFiles& Files() { return *files_; }
-    // The part dialogs of the files and the part tool; none: the window's own forms.
-    void SetPartDialogs(sheet::PartDialogs* dialogs);
     // The modal editing of one fixture figure (mode 1).
     bool InitFile(const std::string& folder, const std::string& name, bool isNew);
     const std::string& GetFileName() const { return fileState_.CurFileName; }
@@ -354,7 +296,7 @@ class CADForm final : public QMainWindow,
     int16_t CadFileOpen(bool newPage = false);
     int16_t CadFileSaveAs();
     // The thumbnail browser of the library pane, added at the first activation.
-    QWidget* LibraryBrowser() const { return libraryBrowser_; }
+    QWidget* LibraryBrowser() const { return sheetPanel_.libraryBrowser; }
 
   private:
     void WireFiles();
@@ -367,7 +309,6 @@ class CADForm final : public QMainWindow,
     std::unique_ptr<SheetFiles> files_;
     std::unique_ptr<sheet::PartDialogForms> partForms_;
     std::unique_ptr<PartPicker> partPicker_;
-    QWidget* libraryBrowser_ = nullptr;
 };
 
 }  // namespace sheet_editor

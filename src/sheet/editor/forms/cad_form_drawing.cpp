@@ -97,21 +97,22 @@ class CadObjectTemplates final : public sheet::FormObjectTemplates {
 }  // namespace
 
 void CADForm::WireDrawing() {
-    picture1_->setMouseTracking(true);
-    objectTemplates_ = std::make_unique<CadObjectTemplates>(*picture1_);
+    sheetPanel_.picture1->setMouseTracking(true);
+    objectTemplates_ = std::make_unique<CadObjectTemplates>(*sheetPanel_.picture1);
     pointer_->objectTemplates = objectTemplates_.get();
     pointer_->textDialog = [this]() -> std::unique_ptr<sheet::SheetTextDialog> {
         return std::make_unique<sheet::TextEditForm>(this, window_->run.DebugMode, programFolder_);
     };
     pointer_->checkExClick = [this](float x, float y) { return CheckExClick(*pointer_, x, y); };
     // The drawing-tool bar chooses the pointer's tool; a mode starts with its select button.
-    connect(toolbar2_, &QToolBar::actionTriggered, this, [this](QAction* button) {
-        Reached(*toolbar2_, button->objectName(), DrawingToolHasCommand(button->objectName().toStdString()));
+    connect(frame_.toolbar2, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        Reached(*frame_.toolbar2, button->objectName(),
+                DrawingToolHasCommand(button->objectName().toStdString()));
         if (platform::Status s =
                 Toolbar2_ButtonClick(*pointer_, button->objectName().toStdString(), button->isChecked());
             !s)
             LogSheetEditorFailure("drawing tool", s.error());
-        picture1_->update();
+        sheetPanel_.picture1->update();
     });
     window_->selectTool = [this] {
         SetButtonPressed(SheetToolbar::Drawing, editor::keys::kSelect, true);
@@ -125,7 +126,7 @@ void CADForm::WireDrawing() {
             // The object bar's command is the object it inserts.
             Reached(*bar, button->objectName(),
                     sheet::GetSheetElementCount(store, model::GetCurSheetLayer(store)) != before);
-            picture1_->update();
+            sheetPanel_.picture1->update();
         });
     if (auto* edit = findChild<QMenu*>(QString::fromUtf8(
             editor::keys::kMnuPopup.data(), static_cast<qsizetype>(editor::keys::kMnuPopup.size())))) {
@@ -141,20 +142,20 @@ void CADForm::PictureMove(const QMouseEvent& move) {
     SheetPointerEvent event = SheetEventOf(move, HeldButton(move.buttons()));
     Picture1_MouseMove(*pointer_, event);
     ShowSizeLabels();
-    picture1_->update();
+    sheetPanel_.picture1->update();
 }
 
 void CADForm::PictureRelease(const QMouseEvent& release) {
     SheetPointerEvent event = SheetEventOf(release, HeldButton(release.button()));
     Picture1_MouseUp(*pointer_, event);
-    picture1_->update();
+    sheetPanel_.picture1->update();
 }
 
 void CADForm::ShowSizeLabels() {
-    const platform::Canvas& box = picture1_->Canvas();
-    for (size_t i = 0; i < label2_.size(); ++i) {
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
+    for (size_t i = 0; i < sheetPanel_.label2.size(); ++i) {
         const SheetOverlayLabel& l = overlay_.Label2[i];
-        QLabel* label = label2_[i];
+        QLabel* label = sheetPanel_.label2[i];
         if (!l.visible) continue;
         label->setText(QString::fromStdString(l.text));
         label->adjustSize();
@@ -166,8 +167,8 @@ void CADForm::ShowSizeLabels() {
 }
 
 model::Point CADForm::LabelSize(const std::string& text) const {
-    const QSize px = label2_[0]->fontMetrics().size(0, QString::fromStdString(text)) + QSize(4, 2);
-    const platform::Canvas& box = picture1_->Canvas();
+    const QSize px = sheetPanel_.label2[0]->fontMetrics().size(0, QString::fromStdString(text)) + QSize(4, 2);
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     return {static_cast<int32_t>(
                 box.ScaleX(px.width(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User)),
             static_cast<int32_t>(
@@ -175,11 +176,11 @@ model::Point CADForm::LabelSize(const std::string& text) const {
 }
 
 void CADForm::SetPictureTip(const std::string& tip) {
-    picture1_->setToolTip(QString::fromStdString(tip));
+    sheetPanel_.picture1->setToolTip(QString::fromStdString(tip));
 }
 
 void CADForm::RefreshPicture() {
-    picture1_->update();
+    sheetPanel_.picture1->update();
 }
 
 }  // namespace sheet_editor

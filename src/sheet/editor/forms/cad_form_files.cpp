@@ -75,11 +75,12 @@ std::optional<PictureSize> LibraryItemSize(fixtures::SumbnailControl& source) {
 }  // namespace
 
 void CADForm::WireFiles() {
-    const SheetFigureDisplay display =
-        ReadSheetFigureDisplay(window_->services.settings, programFolder_ / "kestrum.ini");
+    // Read once, into the settings the options dialog edits when the window has them.
+    sheet::FigureDisplaySettings own;
+    sheet::FigureDisplaySettings& display =
+        optionPlugins_ != nullptr ? optionPlugins_->Keep<sheet::FigureDisplaySettings>() : own;
+    ReadSheetFigureDisplay(window_->services.settings, programFolder_ / "kestrum.ini", display);
     ApplySheetFigureDisplay(display, window_->services.print.FigureSettings);
-    if (optionPlugins_ != nullptr)
-        TakeSheetFigureDisplay(display, optionPlugins_->Keep<sheet::FigureDisplaySettings>());
     window_->run.FigYoushiwaku = display.FigYoushiwaku != 0;
     window_->services.options.figYokaWhite = display.FigYokaWhite != 0;
     partForms_ = std::make_unique<sheet::PartDialogForms>(
@@ -113,10 +114,6 @@ void CADForm::WireFiles() {
         connect(record, &QAction::triggered, this, [this] { CadSaveParts(*files_); });
 }
 
-void CADForm::SetPartDialogs(sheet::PartDialogs* dialogs) {
-    files_->parts = dialogs != nullptr ? dialogs : partForms_.get();
-}
-
 bool CADForm::InitFile(const std::string& folder, const std::string& name, bool isNew) {
     return sheet_editor::InitFile(*files_, folder, name, isNew);
 }
@@ -130,7 +127,7 @@ int16_t CADForm::CadFileSaveAs() {
 }
 
 void CADForm::AddLibraryBrowser() {
-    if (libraryBrowser_ != nullptr) return;
+    if (sheetPanel_.libraryBrowser != nullptr) return;
     auto* pane = findChild<QWidget*>("Picture4");
     if (pane == nullptr) return;
     auto* browser = new fixtures::SumbnailControl(window_->services.options.pictures.data, pane);
@@ -145,7 +142,7 @@ void CADForm::AddLibraryBrowser() {
     (new QVBoxLayout(pane))->setContentsMargins(0, 0, 0, 0);
     pane->layout()->addWidget(browser);
     browser->show();
-    libraryBrowser_ = browser;
+    sheetPanel_.libraryBrowser = browser;
     // The tabs: 部品 lists the parts of the program folder, 画像 the pictures of the folder chosen in the
     // tree.
     auto* tabs = findChild<QTabBar*>("TabStrip1");
@@ -201,7 +198,7 @@ bool CADForm::TypingInWindow() const {
 
 bool CADForm::LetterOrEscape(QObject* watched, const QKeyEvent& key) {
     SheetKeyContext context;
-    context.stopRendering = stopRendering;
+    context.stopRendering = hooks.stopRendering;
     if (key.key() == Qt::Key_Escape) return SheetLetterOrEscape(*pointer_, kKeyEscape, context);
     if (key.key() != Qt::Key_C && key.key() != Qt::Key_V && key.key() != Qt::Key_X && key.key() != Qt::Key_N)
         return false;
@@ -217,13 +214,13 @@ bool CADForm::LetterOrEscape(QObject* watched, const QKeyEvent& key) {
 bool CADForm::DropEvent(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::DragLeave) {
-        shape1_->hide();
-        picture1_->unsetCursor();
+        sheetPanel_.shape1->hide();
+        sheetPanel_.picture1->unsetCursor();
         return true;
     }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* drop = static_cast<QDropEvent*>(event);
-    const platform::Canvas& box = picture1_->Canvas();
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     const QPointF at = drop->position();
     const auto x = static_cast<float>(
         box.ScaleLeft() + box.ScaleX(at.x(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User));
@@ -233,25 +230,25 @@ bool CADForm::DropEvent(QEvent* event) {
     auto* library = qobject_cast<fixtures::SumbnailControl*>(drop->source());
     // A drag whose source is not known here is taken as one from the window's own browser.
     if (library == nullptr && drop->source() == nullptr)
-        library = qobject_cast<fixtures::SumbnailControl*>(libraryBrowser_);
+        library = qobject_cast<fixtures::SumbnailControl*>(sheetPanel_.libraryBrowser);
     if (data->hasFormat(fixtures::kSumbnailMimeType) && library != nullptr) {
         const std::optional<PictureSize> size = LibraryItemSize(*library);
         if (type != QEvent::Drop) {
-            picture1_->setCursor(Qt::CrossCursor);
+            sheetPanel_.picture1->setCursor(Qt::CrossCursor);
             if (size) {
                 const LandingRect r = LandingRectAt(x, y, size->width, size->height);
                 const double px = box.ScaleX(1, platform::ScaleUnits::User, platform::ScaleUnits::Pixels);
-                shape1_->setGeometry(static_cast<int>(std::lround(box.PixelX(r.left))),
-                                     static_cast<int>(std::lround(box.PixelY(r.top))),
-                                     static_cast<int>(std::lround(r.width * px)),
-                                     static_cast<int>(std::lround(r.height * px)));
+                sheetPanel_.shape1->setGeometry(static_cast<int>(std::lround(box.PixelX(r.left))),
+                                                static_cast<int>(std::lround(box.PixelY(r.top))),
+                                                static_cast<int>(std::lround(r.width * px)),
+                                                static_cast<int>(std::lround(r.height * px)));
             }
-            shape1_->setFrameShape(QFrame::Box);
-            shape1_->show();
+            sheetPanel_.shape1->setFrameShape(QFrame::Box);
+            sheetPanel_.shape1->show();
             drop->acceptProposedAction();
             return true;
         }
-        shape1_->hide();
+        sheetPanel_.shape1->hide();
         const std::string path = library->GetFileName().toStdString();
         if (library->FileType() == 0)
             DropLibraryImage(*pointer_, path, library->GetPicture(), x, y);
@@ -260,7 +257,7 @@ bool CADForm::DropEvent(QEvent* event) {
         else
             AllDraw();
         drop->acceptProposedAction();
-        picture1_->update();
+        sheetPanel_.picture1->update();
         return true;
     }
     std::vector<std::string> files;
@@ -277,7 +274,7 @@ bool CADForm::DropEvent(QEvent* event) {
         DropForeignFile(*pointer_, files, x, y);
     }
     drop->acceptProposedAction();
-    picture1_->update();
+    sheetPanel_.picture1->update();
     return true;
 }
 

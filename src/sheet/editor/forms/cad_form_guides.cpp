@@ -67,7 +67,7 @@ void CADForm::WireGuides() {
         probe.setLineWidth(1);
         probe.setText(QString::fromStdString(caption));
         const QSize px = probe.sizeHint();
-        const platform::Canvas& box = picture1_->Canvas();
+        const platform::Canvas& box = sheetPanel_.picture1->Canvas();
         return model::Point{static_cast<int32_t>(box.ScaleX(px.width(), platform::ScaleUnits::Pixels,
                                                             platform::ScaleUnits::User)),
                             static_cast<int32_t>(box.ScaleY(px.height(), platform::ScaleUnits::Pixels,
@@ -82,46 +82,46 @@ void CADForm::WireGuides() {
     guides_.hooks.getShikichiMenseki = [this] { return sheet::GetShikichiMenseki(window_->plan.sheet); };
     guides_.hooks.placeText1 = [this](int16_t guide, model::Point at, model::Point size,
                                       const std::string& text) {
-        const platform::Canvas& box = picture1_->Canvas();
+        const platform::Canvas& box = sheetPanel_.picture1->Canvas();
         const auto pixels = [&box](double v, bool x) {
             return static_cast<int>(
                 std::lround(x ? box.ScaleX(v, platform::ScaleUnits::User, platform::ScaleUnits::Pixels)
                               : box.ScaleY(v, platform::ScaleUnits::User, platform::ScaleUnits::Pixels)));
         };
-        text1_->setGeometry(static_cast<int>(std::lround(box.PixelX(at.x))),
-                            static_cast<int>(std::lround(box.PixelY(at.y))),
-                            std::max(pixels(size.x, true), 1), std::max(pixels(size.y, false), 1));
-        text1_->setProperty("Tag", QString::number(guide));
+        sheetPanel_.text1->setGeometry(static_cast<int>(std::lround(box.PixelX(at.x))),
+                                       static_cast<int>(std::lround(box.PixelY(at.y))),
+                                       std::max(pixels(size.x, true), 1), std::max(pixels(size.y, false), 1));
+        sheetPanel_.text1->setProperty("Tag", QString::number(guide));
         {
             // The caption put in is no edit of the distance.
-            const QSignalBlocker quiet(text1_);
-            text1_->setText(QString::fromStdString(text));
+            const QSignalBlocker quiet(sheetPanel_.text1);
+            sheetPanel_.text1->setText(QString::fromStdString(text));
         }
-        text1_->show();
-        text1_->raise();
-        text1_->selectAll();
-        text1_->setFocus();
+        sheetPanel_.text1->show();
+        sheetPanel_.text1->raise();
+        sheetPanel_.text1->selectAll();
+        sheetPanel_.text1->setFocus();
     };
     ShowGuideLabels();
 }
 
 void CADForm::ShowGuideLabels() {
     const std::vector<SheetGuideLabelItem>& pool = overlay_.GuideLabel;
-    while (guideLabels_.size() < pool.size()) {
-        const auto i = static_cast<int16_t>(guideLabels_.size());
-        guideLabels_.push_back(
-            new GuideLabelWidget(picture1_, i, [this](int16_t k) { GuideLabel_Click(k); }));
+    while (sheetPanel_.guideLabels.size() < pool.size()) {
+        const auto i = static_cast<int16_t>(sheetPanel_.guideLabels.size());
+        sheetPanel_.guideLabels.push_back(
+            new GuideLabelWidget(sheetPanel_.picture1, i, [this](int16_t k) { GuideLabel_Click(k); }));
     }
     // Labels unloaded by a clear.
-    while (guideLabels_.size() > pool.size()) {
+    while (sheetPanel_.guideLabels.size() > pool.size()) {
         // A label may be the one whose click is running.
-        guideLabels_.back()->hide();
-        guideLabels_.back()->deleteLater();
-        guideLabels_.pop_back();
+        sheetPanel_.guideLabels.back()->hide();
+        sheetPanel_.guideLabels.back()->deleteLater();
+        sheetPanel_.guideLabels.pop_back();
     }
-    const platform::Canvas& box = picture1_->Canvas();
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     for (size_t i = 0; i < pool.size(); ++i) {
-        QLabel* label = guideLabels_[i];
+        QLabel* label = sheetPanel_.guideLabels[i];
         const SheetGuideLabelItem& item = pool[i];
         label->setText(QString::fromStdString(item.text));
         label->adjustSize();
@@ -143,12 +143,13 @@ void CADForm::ClearAllGuide() {
 }
 
 void CADForm::RePlaceGuideEditor() {
-    const int16_t i = state_.EditedGuide;
-    if (i < 0 || static_cast<size_t>(i) >= guideLabels_.size() || !text1_->isVisible()) return;
+    const int16_t i = state_.handles.EditedGuide;
+    if (i < 0 || static_cast<size_t>(i) >= sheetPanel_.guideLabels.size() || !sheetPanel_.text1->isVisible())
+        return;
     const SheetGuideLabelItem& item = overlay_.GuideLabel[static_cast<size_t>(i)];
-    const platform::Canvas& box = picture1_->Canvas();
-    text1_->move(static_cast<int>(std::lround(box.PixelX(item.at.x))),
-                 static_cast<int>(std::lround(box.PixelY(item.at.y))));
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
+    sheetPanel_.text1->move(static_cast<int>(std::lround(box.PixelX(item.at.x))),
+                            static_cast<int>(std::lround(box.PixelY(item.at.y))));
 }
 
 void CADForm::mnuKoutaiKyori_Click() {

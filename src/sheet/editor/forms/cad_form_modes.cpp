@@ -86,25 +86,26 @@ bool CADForm::ApplyControl(const ControlRow& row) {
 }
 
 void CADForm::PutInPaneA(std::string_view control, double widthTwips) {
-    QLayout* layout = paneA_->layout();
-    for (QWidget* held : {static_cast<QWidget*>(ssPanel5_), picPalette_}) {
+    QLayout* layout = frame_.paneA->layout();
+    for (QWidget* held : {static_cast<QWidget*>(frame_.ssPanel5), frame_.picPalette}) {
         if (QtName(control) == held->objectName()) continue;
         layout->removeWidget(held);
         held->hide();
     }
     if (!control.empty()) {
-        QWidget* widget = QtName(control) == picPalette_->objectName() ? picPalette_ : ssPanel5_;
-        if (widget->parentWidget() != paneA_) widget->setParent(paneA_);
+        QWidget* widget =
+            QtName(control) == frame_.picPalette->objectName() ? frame_.picPalette : frame_.ssPanel5;
+        if (widget->parentWidget() != frame_.paneA) widget->setParent(frame_.paneA);
         if (layout->indexOf(widget) < 0) layout->addWidget(widget);
     }
-    paneA_->setFixedWidth(PxOf(widthTwips));
+    frame_.paneA->setFixedWidth(PxOf(widthTwips));
 }
 
 // The pane holds one bar: a second bar replaces the first.
 void CADForm::PutInPaneD(std::string_view control) {
     auto* bar = findChild<QWidget*>(QtName(control));
     if (bar == nullptr) return;
-    QLayout* layout = paneD_->layout();
+    QLayout* layout = frame_.paneD->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* held = item->widget(); held != nullptr && held != bar) {
             held->hide();
@@ -112,11 +113,11 @@ void CADForm::PutInPaneD(std::string_view control) {
         }
         delete item;
     }
-    bar->setParent(paneD_);
+    bar->setParent(frame_.paneD);
     layout->addWidget(bar);
     bar->show();
-    paneD_->setFixedHeight(PxOf(435));
-    paneD_->show();
+    frame_.paneD->setFixedHeight(PxOf(435));
+    frame_.paneD->show();
 }
 
 void CADForm::ApplyModeLayout(const ModeLayout& layout) {
@@ -126,7 +127,7 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
         if (!ApplyControl(row)) NoControl(row.name);
     }
     if (layout.caption) setWindowTitle(QtName(*layout.caption));
-    toolbar1_->move(PxOf(layout.toolbar1Left), PxOf(30));
+    frame_.toolbar1->move(PxOf(layout.toolbar1Left), PxOf(30));
     PutInPaneA(layout.paneA, layout.paneAWidth);
     if (!layout.paneD.empty()) PutInPaneD(layout.paneD);
     if (layout.fileOpenCaption)
@@ -138,11 +139,11 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
     if (layout.gridPitchText)
         if (auto* text4 = findChild<QLineEdit*>("Text4")) text4->setText(QtName(*layout.gridPitchText));
     if (layout.previewPalette) {
-        ssPanel7_->setAutoFillBackground(true);
-        QPalette colours = ssPanel7_->palette();
+        frame_.ssPanel7->setAutoFillBackground(true);
+        QPalette colours = frame_.ssPanel7->palette();
         colours.setColor(QPalette::Window, kPreviewBarColour);
-        ssPanel7_->setPalette(colours);
-        platform::PaintFormBack(*picPalette_, programFolder_);
+        frame_.ssPanel7->setPalette(colours);
+        platform::PaintFormBack(*frame_.picPalette, programFolder_);
     }
     if (layout.paletteImages) {
         if (auto* align = findChild<QToolBar*>("tbrPalette(0)"))
@@ -153,15 +154,15 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
     if (layout.previewPalette) {
         MovePaletteControls();
     }
-    if (layout.seinouButtons) SetupSeinouButtons(window_->plan.sheet, state_.WorkLayer, *this);
+    if (layout.seinouButtons) SetupSeinouButtons(window_->plan.sheet, state_.job.WorkLayer, *this);
     if (layout.frame1AtSp3) {
         auto* frame1 = findChild<QWidget*>("Frame1");
         QAction* sp3 = nullptr;
-        for (QAction* action : toolbar1_->actions())
+        for (QAction* action : frame_.toolbar1->actions())
             if (action->objectName() == QtName(keys::kSp3)) sp3 = action;
         if (frame1 != nullptr && sp3 != nullptr) {
-            const QRect at = toolbar1_->actionGeometry(sp3);
-            frame1->move(toolbar1_->mapTo(this, at.topLeft()));
+            const QRect at = frame_.toolbar1->actionGeometry(sp3);
+            frame1->move(frame_.toolbar1->mapTo(this, at.topLeft()));
             frame1->show();
             frame1->raise();
         }
@@ -169,13 +170,13 @@ void CADForm::ApplyModeLayout(const ModeLayout& layout) {
 }
 
 int32_t CADForm::DrawingToolsWidth() const {
-    return toolbar2_->width();
+    return frame_.toolbar2->width();
 }
 
 // The bar is one button wide, so its buttons wrap one a row: it grows to hold them all.
 void CADForm::RestoreDrawingTools(int32_t width) {
-    toolbar2_->resize(width, std::max(toolbar2_->height(), toolbar2_->sizeHint().height()));
-    toolbar2_->update();
+    frame_.toolbar2->resize(width, std::max(frame_.toolbar2->height(), frame_.toolbar2->sizeHint().height()));
+    frame_.toolbar2->update();
 }
 
 std::string CADForm::Caption() const {
@@ -187,23 +188,23 @@ void CADForm::SetCaption(const std::string& caption) {
 }
 
 void CADForm::SetButtonTip(SheetToolbar toolbar, std::string_view key, const std::string& tip) {
-    QToolBar* bar = ToolbarOf(toolbar);
+    QToolBar* bar = frame_.Toolbar(toolbar);
     if (bar == nullptr) return;
     for (QAction* action : bar->actions())
         if (action->objectName() == QtName(key)) action->setToolTip(QString::fromStdString(tip));
 }
 
 void CADForm::FillBookList(const std::vector<sheet::SheetBookListItem>& books, int16_t selected) {
-    const QSignalBlocker quiet(combo3_);
-    combo3_->clear();
+    const QSignalBlocker quiet(frame_.combo3);
+    frame_.combo3->clear();
     for (const sheet::SheetBookListItem& book : books)
-        combo3_->addItem(QString::fromStdString(book.Name), static_cast<int>(book.Mode));
-    combo3_->setCurrentIndex(selected < combo3_->count() ? selected : -1);
+        frame_.combo3->addItem(QString::fromStdString(book.Name), static_cast<int>(book.Mode));
+    frame_.combo3->setCurrentIndex(selected < frame_.combo3->count() ? selected : -1);
 }
 
 void CADForm::ShowScaleEntry(int16_t index) {
-    const QSignalBlocker quiet(combo2_);
-    combo2_->setCurrentIndex(index < combo2_->count() ? index : -1);
+    const QSignalBlocker quiet(frame_.combo2);
+    frame_.combo2->setCurrentIndex(index < frame_.combo2->count() ? index : -1);
 }
 
 }  // namespace sheet_editor

@@ -23,7 +23,7 @@ void CADForm::ShowOptions(int16_t tab) {
     sheet::FigureDisplaySettings& figures = optionPlugins_->Keep<sheet::FigureDisplaySettings>();
     model::Plan& plan = window_->plan;
     sheet::OptionServices services;
-    services.calcMensekiList = calcMensekiList;
+    services.calcMensekiList = hooks.calcMensekiList;
     services.shikichiMenseki = guides_.hooks.getShikichiMenseki;
     services.writeMensekiTable = [&plan](platform::SqliteDb& db) {
         return editor::WriteMensekiTable(plan, db);
@@ -32,14 +32,14 @@ void CADForm::ShowOptions(int16_t tab) {
                               engine != nullptr ? engine->EngineDbPath : std::filesystem::path(),
                               optionApp_->prompt, std::move(services));
     form.SetCurrentTab(tab);
-    if (optionsShown) optionsShown(form);
+    if (hooks.optionsShown) hooks.optionsShown(form);
     form.ShowModal();
     if (!form.GetOK()) return;
     sheet::ClearSheetUndo(plan.sheet);
     if (form.IsRitumenModified()) {
         // The four elevations are drawn anew.
         plan.wide.ViewImageValid &= ~0x0F;
-        if (setGaikou3D) setGaikou3D(form.GetGaikou3D());
+        if (hooks.setGaikou3D) hooks.setGaikou3D(form.GetGaikou3D());
     }
     AllDraw();
 }

@@ -63,44 +63,44 @@ QGroupBox* PaletteFrame(QWidget* parent, int index, const char* caption) {
 }  // namespace
 
 void CADForm::BuildPalette() {
-    picPalette_ = new QWidget(this);
-    picPalette_->setObjectName("picPalette");
+    frame_.picPalette = new QWidget(this);
+    frame_.picPalette->setObjectName("picPalette");
     // Fixed, so that the splitter gives its pane no more than the palette.
-    picPalette_->setFixedWidth(2715 / 15);
-    picPalette_->resize(2715 / 15, 10005 / 15);
-    picPalette_->setAutoFillBackground(true);
-    QPalette colours = picPalette_->palette();
+    frame_.picPalette->setFixedWidth(2715 / 15);
+    frame_.picPalette->resize(2715 / 15, 10005 / 15);
+    frame_.picPalette->setAutoFillBackground(true);
+    QPalette colours = frame_.picPalette->palette();
     colours.setColor(QPalette::Window, kPaletteBack);
-    picPalette_->setPalette(colours);
+    frame_.picPalette->setPalette(colours);
     for (int16_t i = 0; i < kRibbonCount; ++i) {
-        auto* ribbon = new platform::RibbonButton(picPalette_);
+        auto* ribbon = new platform::RibbonButton(frame_.picPalette);
         ribbon->setObjectName(QStringLiteral("SSRibbon1(%1)").arg(i));
         ribbon->setText(QtName(kPaletteRibbons[static_cast<size_t>(i)].caption));
         ribbon->setFocusPolicy(Qt::NoFocus);
         ribbon->setFixedHeight(kRibbonHeight);
         // The user's press goes through the group, as a press in code does.
         connect(ribbon, &QAbstractButton::clicked, this, [this, ribbon, i](bool down) {
-            Reached(*picPalette_, ribbon->objectName(), true);
+            Reached(*frame_.picPalette, ribbon->objectName(), true);
             ribbon->setChecked(!down);
             SetRibbon(*palette_, i, down);
         });
         connect(ribbon, &platform::RibbonButton::PointerMoved, this,
                 [this, i] { SSRibbon1_MouseMove(*palette_, i); });
-        ribbons_[static_cast<size_t>(i)] = ribbon;
+        frame_.ribbons[static_cast<size_t>(i)] = ribbon;
     }
-    for (int16_t hidden : {16, 17, 18}) Ribbon(hidden)->hide();
+    for (int16_t hidden : {16, 17, 18}) frame_.Ribbon(hidden)->hide();
     const char* frames[] = {"図形", "文字", "表示", "オプション"};
     std::array<QGroupBox*, 4> frame{};
-    for (int i = 0; i < 4; ++i) frame[static_cast<size_t>(i)] = PaletteFrame(picPalette_, i, frames[i]);
-    auto* column = new QVBoxLayout(picPalette_);
+    for (int i = 0; i < 4; ++i) frame[static_cast<size_t>(i)] = PaletteFrame(frame_.picPalette, i, frames[i]);
+    auto* column = new QVBoxLayout(frame_.picPalette);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(kSpacing);
-    for (int16_t i : {0, 1, 2, 3, 4, 5}) column->addWidget(Ribbon(i));
+    for (int16_t i : {0, 1, 2, 3, 4, 5}) column->addWidget(frame_.Ribbon(i));
     auto* figures = new QVBoxLayout(frame[0]);
-    for (int16_t i : {6, 7, 8, 19, 9}) figures->addWidget(Ribbon(i));
+    for (int16_t i : {6, 7, 8, 19, 9}) figures->addWidget(frame_.Ribbon(i));
     column->addWidget(frame[0]);
     auto* texts = new QVBoxLayout(frame[1]);
-    for (int16_t i : {10, 11}) texts->addWidget(Ribbon(i));
+    for (int16_t i : {10, 11}) texts->addWidget(frame_.Ribbon(i));
     const std::vector<ToolButtonRow> align = Toolbar1RowsOf({keys::kHidari, keys::kCyuou, keys::kMigi});
     const std::vector<ToolButtonRow> view =
         Toolbar1RowsOf({keys::kFit, editor::keys::kZoomUp, editor::keys::kZoomDown, editor::keys::kAreaZoom});
@@ -121,7 +121,7 @@ void CADForm::BuildPalette() {
         if (i == 0) {
             auto* lineType = new QHBoxLayout;
             lineType->addWidget(label);
-            figures->insertLayout(figures->indexOf(Ribbon(9)), lineType);
+            figures->insertLayout(figures->indexOf(frame_.Ribbon(9)), lineType);
         }
         if (i == 1) display->addWidget(label, 1, 0);
         if (i == 2) display->addWidget(label, 2, 0);
@@ -129,7 +129,7 @@ void CADForm::BuildPalette() {
     }
     column->addWidget(frame[2]);
     auto* options = new QVBoxLayout(frame[3]);
-    for (int16_t i : {12, 13, 14}) options->addWidget(Ribbon(i));
+    for (int16_t i : {12, 13, 14}) options->addWidget(frame_.Ribbon(i));
     column->addWidget(frame[3]);
     for (QGroupBox* box : frame) {
         box->layout()->setContentsMargins(8, 2, 8, 4);
@@ -140,7 +140,7 @@ void CADForm::BuildPalette() {
         bar->setFixedHeight(kRibbonHeight + 4);
     }
     column->addStretch(1);
-    column->addWidget(Ribbon(15));
+    column->addWidget(frame_.Ribbon(15));
     for (QToolBar* bar : {alignBar, viewBar})
         connect(bar, &QToolBar::actionTriggered, this, [this, bar](QAction* button) {
             Reached(*bar, button->objectName(), Toolbar1HasCommand(button->objectName().toStdString()));
@@ -149,9 +149,9 @@ void CADForm::BuildPalette() {
                 "palette bar");
         });
     // Only 文字入力 enables 文字種 and the alignment.
-    Ribbon(11)->setEnabled(false);
+    frame_.Ribbon(11)->setEnabled(false);
     alignBar->setEnabled(false);
-    picPalette_->hide();
+    frame_.picPalette->hide();
 }
 
 void CADForm::MovePaletteControls() {
@@ -175,88 +175,76 @@ void CADForm::MovePaletteControls() {
         }
     }
     ssPanel2->show();
-    Ribbon(9)->hide();
+    frame_.Ribbon(9)->hide();
     if (auto* grid = qobject_cast<QGridLayout*>(display->layout());
-        grid != nullptr && combo2_->parentWidget() != display) {
-        combo2_->setParent(display);
-        grid->addWidget(combo2_, 1, 1, 1, 2);
+        grid != nullptr && frame_.combo2->parentWidget() != display) {
+        frame_.combo2->setParent(display);
+        grid->addWidget(frame_.combo2, 1, 1, 1, 2);
         text4->setParent(display);
         grid->addWidget(text4, 2, 1);
     }
-    combo2_->show();
+    frame_.combo2->show();
     text4->show();
-}
-
-platform::RibbonButton* CADForm::Ribbon(int16_t i) const {
-    return i >= 0 && i < kRibbonCount ? ribbons_[static_cast<size_t>(i)] : nullptr;
 }
 
 QAction* CADForm::PaletteButton(std::string_view key) const {
     for (const char* name : {"tbrPalette(0)", "tbrPalette(1)"})
-        if (auto* bar = picPalette_->findChild<QToolBar*>(name))
+        if (auto* bar = frame_.picPalette->findChild<QToolBar*>(name))
             for (QAction* action : bar->actions())
                 if (action->objectName() == QtName(key)) return action;
     return nullptr;
 }
 
 bool CADForm::RibbonValue(int16_t i) const {
-    return Ribbon(i) != nullptr && Ribbon(i)->isChecked();
+    return frame_.Ribbon(i) != nullptr && frame_.Ribbon(i)->isChecked();
 }
 
 void CADForm::SetRibbonValue(int16_t i, bool down) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->setChecked(down);
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->setChecked(down);
 }
 
 platform::Color CADForm::RibbonForeColor(int16_t i) const {
-    return Ribbon(i) != nullptr ? PaletteColorOf(Ribbon(i)->ForeColor()) : 0;
+    return frame_.Ribbon(i) != nullptr ? PaletteColorOf(frame_.Ribbon(i)->ForeColor()) : 0;
 }
 
 void CADForm::SetRibbonForeColor(int16_t i, platform::Color colour) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->SetForeColor(platform::ToQColor(colour));
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->SetForeColor(platform::ToQColor(colour));
 }
 
 void CADForm::SetRibbonEnabled(int16_t i, bool enabled) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->setEnabled(enabled);
-}
-
-bool CADForm::RibbonEnabled(int16_t i) const {
-    return Ribbon(i) != nullptr && Ribbon(i)->isEnabled();
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->setEnabled(enabled);
 }
 
 std::string CADForm::RibbonTag(int16_t i) const {
-    return Ribbon(i) != nullptr ? Ribbon(i)->Tag().toStdString() : std::string();
+    return frame_.Ribbon(i) != nullptr ? frame_.Ribbon(i)->Tag().toStdString() : std::string();
 }
 
 void CADForm::SetRibbonTag(int16_t i, std::string_view tag) {
-    if (Ribbon(i) != nullptr) Ribbon(i)->SetTag(QtName(tag));
+    if (frame_.Ribbon(i) != nullptr) frame_.Ribbon(i)->SetTag(QtName(tag));
 }
 
 void CADForm::SetAlignBarEnabled(bool enabled) {
-    if (auto* bar = picPalette_->findChild<QToolBar*>("tbrPalette(0)")) bar->setEnabled(enabled);
-}
-
-bool CADForm::AlignBarEnabled() const {
-    auto* bar = picPalette_->findChild<QToolBar*>("tbrPalette(0)");
-    return bar != nullptr && bar->isEnabled();
+    if (auto* bar = frame_.picPalette->findChild<QToolBar*>("tbrPalette(0)")) bar->setEnabled(enabled);
 }
 
 std::optional<platform::Color> CADForm::ChooseColour(platform::Color start) {
     const QColor from = platform::ToQColor(start);
-    const std::optional<QColor> chosen =
-        colourChooser ? colourChooser(from) : std::optional<QColor>(QColorDialog::getColor(from, this));
+    const std::optional<QColor> chosen = hooks.colourChooser
+                                             ? hooks.colourChooser(from)
+                                             : std::optional<QColor>(QColorDialog::getColor(from, this));
     if (!chosen || !chosen->isValid()) return std::nullopt;
     return PaletteColorOf(*chosen);
 }
 
 void CADForm::PopupFillMenu() {
-    fillMenu_->exec(QCursor::pos());
+    frame_.fillMenu->exec(QCursor::pos());
 }
 
 void CADForm::SetFillSample(platform::Color colour, bool solid) {
-    shape3_->setAutoFillBackground(solid);
-    QPalette colours = shape3_->palette();
+    frame_.shape3->setAutoFillBackground(solid);
+    QPalette colours = frame_.shape3->palette();
     colours.setColor(QPalette::Window, platform::ToQColor(colour));
-    shape3_->setPalette(colours);
+    frame_.shape3->setPalette(colours);
 }
 
 void CADForm::SetSeinouCaption(int16_t panel, std::string_view caption, bool shown) {
@@ -267,7 +255,7 @@ void CADForm::SetSeinouCaption(int16_t panel, std::string_view caption, bool sho
 }
 
 void CADForm::SetSeinouButton(int16_t position, std::string_view key, bool shown) {
-    const QList<QAction*> buttons = toolbar5_->actions();
+    const QList<QAction*> buttons = frame_.toolbar5->actions();
     if (position < 1 || position > buttons.size()) return;
     QAction* button = buttons[position - 1];
     button->setObjectName(QtName(key));
@@ -278,7 +266,7 @@ bool CADForm::PanelEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == ssPanel15_) {
+    if (watched == frame_.ssPanel15) {
         if (type == QEvent::MouseButtonPress) {
             const Qt::MouseButton b = mouse->button();
             SSPanel15_MouseDown(*palette_, b == Qt::LeftButton    ? PanelButton::Left
@@ -295,7 +283,7 @@ bool CADForm::PanelEvent(QObject* watched, QEvent* event) {
         SSPanel2_Click(*palette_);
         return true;
     }
-    if (watched == ssPanel5_) {
+    if (watched == frame_.ssPanel5) {
         ReportPaletteFailure(SSPanel5_Click(*palette_), "tool panel");
         return true;
     }
@@ -303,8 +291,8 @@ bool CADForm::PanelEvent(QObject* watched, QEvent* event) {
 }
 
 void CADForm::ConnectFigureBars() {
-    connect(toolbar3_, &QToolBar::actionTriggered, this, [this](QAction* button) {
-        Reached(*toolbar3_, button->objectName(),
+    connect(frame_.toolbar3, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        Reached(*frame_.toolbar3, button->objectName(),
                 PreviewFigureHasCommand(button->objectName().toStdString()));
         ReportPaletteFailure(Toolbar3_ButtonClick(*palette_, button->objectName().toStdString()),
                              "preview figure");
@@ -316,8 +304,8 @@ void CADForm::ConnectFigureBars() {
             ReportPaletteFailure(Toolbar3_ButtonClick(*palette_, button->objectName().toStdString()),
                                  "site figure");
         });
-    connect(toolbar5_, &QToolBar::actionTriggered, this, [this](QAction* button) {
-        Reached(*toolbar5_, button->objectName(),
+    connect(frame_.toolbar5, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        Reached(*frame_.toolbar5, button->objectName(),
                 PerformanceFigureHasCommand(button->objectName().toStdString()));
         ReportPaletteFailure(Toolbar5_ButtonClick(*window_, button->objectName().toStdString()),
                              "performance figure");

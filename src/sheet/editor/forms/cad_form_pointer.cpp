@@ -53,7 +53,7 @@ SheetPointerEvent CADForm::SheetEventOf(const QMouseEvent& mouse) const {
 }
 
 SheetPointerEvent CADForm::SheetEventOf(const QMouseEvent& mouse, SheetButton button) const {
-    const platform::Canvas& box = picture1_->Canvas();
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     const QPointF at = mouse.position();
     SheetPointerEvent event;
     event.button = button;
@@ -69,7 +69,7 @@ SheetPointerEvent CADForm::SheetEventOf(const QMouseEvent& mouse, SheetButton bu
 
 void CADForm::PicturePress(const QMouseEvent& press) {
     Picture1_MouseDown(*pointer_, SheetEventOf(press));
-    picture1_->update();
+    sheetPanel_.picture1->update();
 }
 
 void CADForm::HandleDrag(const QMouseEvent& mouse, bool released) {
@@ -78,7 +78,7 @@ void CADForm::HandleDrag(const QMouseEvent& mouse, bool released) {
         Handle_MouseUp(*pointer_, event);
     else
         Handle_MouseMove(*pointer_, event);
-    picture1_->update();
+    sheetPanel_.picture1->update();
 }
 
 void CADForm::ConnectEditItem(QAction* action, std::string_view key) {
@@ -118,14 +118,14 @@ void CADForm::ConnectEditItem(QAction* action, std::string_view key) {
                 if (data->hasText()) clipboard.text = data->text().toStdString();
             }
             mnuPasteClip_Click(*pointer_, clipboard);
-            picture1_->update();
+            sheetPanel_.picture1->update();
         });
         return;
     }
     const std::string name(key);
     connect(action, &QAction::triggered, this, [this, name] {
         EditMenuClick(*pointer_, name);
-        picture1_->update();
+        sheetPanel_.picture1->update();
     });
 }
 
@@ -145,7 +145,7 @@ void CADForm::ApplyEditMenuState(const EditMenuState& state) {
 }
 
 void CADForm::PaintOverlay(QPainter& painter) const {
-    const platform::Canvas& box = picture1_->Canvas();
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     auto pixel = [&](model::Point p) { return QPointF(box.PixelX(p.x), box.PixelY(p.y)); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -171,7 +171,8 @@ void CADForm::PaintOverlay(QPainter& painter) const {
     painter.setPen(QPen(Qt::black, 0));
     // Handles are whole pixels, white with a one-pixel border, centred on their point.
     painter.setBrush(Qt::white);
-    for (int16_t id = 0; id < state_.HandleCount && static_cast<size_t>(id) < overlay_.Handle.size(); ++id) {
+    for (int16_t id = 0; id < state_.handles.HandleCount && static_cast<size_t>(id) < overlay_.Handle.size();
+         ++id) {
         const SheetHandleItem& h = overlay_.Handle[static_cast<size_t>(id)];
         if (!h.visible) continue;
         const QPointF c = pixel(h.pos);
@@ -195,16 +196,16 @@ void CADForm::RePosHandle() {
 void CADForm::SetPointerShape(SheetPointerShape shape) {
     switch (shape) {
         case SheetPointerShape::Arrow:
-            picture1_->setCursor(Qt::ArrowCursor);
+            sheetPanel_.picture1->setCursor(Qt::ArrowCursor);
             break;
         case SheetPointerShape::Cross:
-            picture1_->setCursor(Qt::CrossCursor);
+            sheetPanel_.picture1->setCursor(Qt::CrossCursor);
             break;
         case SheetPointerShape::IBeam:
-            picture1_->setCursor(Qt::IBeamCursor);
+            sheetPanel_.picture1->setCursor(Qt::IBeamCursor);
             break;
         case SheetPointerShape::SizeAll:
-            picture1_->setCursor(Qt::SizeAllCursor);
+            sheetPanel_.picture1->setCursor(Qt::SizeAllCursor);
             break;
         case SheetPointerShape::Kept:
             break;
@@ -212,27 +213,28 @@ void CADForm::SetPointerShape(SheetPointerShape shape) {
 }
 
 void CADForm::HideInPlaceBoxes() {
-    if (text1_ != nullptr) text1_->hide();
+    if (sheetPanel_.text1 != nullptr) sheetPanel_.text1->hide();
     for (int k = 0; k < 2; ++k)
-        if (text2_[static_cast<size_t>(k)] != nullptr) text2_[static_cast<size_t>(k)]->hide();
+        if (sheetPanel_.text2[static_cast<size_t>(k)] != nullptr)
+            sheetPanel_.text2[static_cast<size_t>(k)]->hide();
 }
 
 void CADForm::ShowInPlaceText(model::Point p1, model::Point p2, const platform::CanvasFont& font,
                               const std::string& text) {
-    const platform::Canvas& box = picture1_->Canvas();
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     QFont f(QString::fromStdString(font.name));
     f.setPointSizeF(font.size > 0 ? font.size : 9);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setStrikeOut(font.strikethrough);
     f.setUnderline(font.underline);
-    text1_->setFont(f);
+    sheetPanel_.text1->setFont(f);
     const QPointF a(box.PixelX(std::min(p1.x, p2.x)), box.PixelY(std::min(p1.y, p2.y)));
     const QPointF b(box.PixelX(std::max(p1.x, p2.x)), box.PixelY(std::max(p1.y, p2.y)));
-    text1_->setGeometry(QRectF(a, b).toRect());
-    text1_->setText(QString::fromStdString(text));
-    text1_->show();
-    text1_->setFocus();
+    sheetPanel_.text1->setGeometry(QRectF(a, b).toRect());
+    sheetPanel_.text1->setText(QString::fromStdString(text));
+    sheetPanel_.text1->show();
+    sheetPanel_.text1->setFocus();
 }
 
 void CADForm::ShowPopup(std::string_view menu, model::Point at) {
@@ -242,16 +244,16 @@ void CADForm::ShowPopup(std::string_view menu, model::Point at) {
         popup->setObjectName(Name(menu));
     }
     if (popup == nullptr || popup->isEmpty()) return;
-    const platform::Canvas& box = picture1_->Canvas();
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
     const QPoint pixel(static_cast<int>(box.PixelX(at.x)), static_cast<int>(box.PixelY(at.y)));
-    const QPoint global = picture1_->mapToGlobal(pixel);
+    const QPoint global = sheetPanel_.picture1->mapToGlobal(pixel);
     popup->popup(QPoint(global.x() - popup->sizeHint().width() / 2, global.y()));
 }
 
 void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool pressed) {
     bool found = false;
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(Name(key))) {
+        if (auto* ribbon = frame_.picPalette->findChild<QAbstractButton*>(Name(key))) {
             ribbon->setChecked(pressed);
             found = true;
         }
@@ -259,7 +261,7 @@ void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool 
             button->setChecked(pressed);
             found = true;
         }
-    } else if (QToolBar* bar = ToolbarOf(toolbar)) {
+    } else if (QToolBar* bar = frame_.Toolbar(toolbar)) {
         for (QAction* action : bar->actions())
             if (action->objectName() == Name(key)) {
                 action->setChecked(pressed);
@@ -271,11 +273,12 @@ void CADForm::SetButtonPressed(SheetToolbar toolbar, std::string_view key, bool 
 
 bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {
     if (toolbar == SheetToolbar::Palette) {
-        if (auto* ribbon = picPalette_->findChild<QAbstractButton*>(Name(key))) return ribbon->isChecked();
+        if (auto* ribbon = frame_.picPalette->findChild<QAbstractButton*>(Name(key)))
+            return ribbon->isChecked();
         QAction* button = PaletteButton(key);
         return button != nullptr && button->isChecked();
     }
-    if (QToolBar* bar = ToolbarOf(toolbar))
+    if (QToolBar* bar = frame_.Toolbar(toolbar))
         for (QAction* action : bar->actions())
             if (action->objectName() == Name(key)) return action->isChecked();
     return false;
@@ -285,10 +288,10 @@ bool CADForm::ButtonPressed(SheetToolbar toolbar, std::string_view key) const {
 void CADForm::ShowLibraryPane(bool shown) {
     auto* pane = findChild<QWidget*>("Picture2");
     if (pane == nullptr) return;
-    if (shown && pane->parentWidget() != ssSplitter1_) {
-        ssSplitter1_->addWidget(pane);
+    if (shown && pane->parentWidget() != frame_.ssSplitter1) {
+        frame_.ssSplitter1->addWidget(pane);
         pane->setWindowTitle(QStringLiteral("Pane ImgList"));
-    } else if (!shown && pane->parentWidget() == ssSplitter1_) {
+    } else if (!shown && pane->parentWidget() == frame_.ssSplitter1) {
         pane->hide();
         pane->setParent(this);
     }
@@ -312,7 +315,7 @@ void CADForm::ModifyLineStyle(platform::Color colour, int16_t sensyu, int16_t wi
                                  .arg(QLatin1String(dash))
                                  .arg(platform::ToQColor(colour).name()));
     }
-    SetFillSample(state_.CurFillColor, state_.CurFillOn);
+    SetFillSample(state_.style.CurFillColor, state_.style.CurFillOn);
 }
 
 }  // namespace sheet_editor

@@ -69,8 +69,9 @@ void CADForm::WireSite() {
     site->menuAction()->setVisible(false);
     QAction* transfer = site->addAction(QString::fromUtf8("平面図に反映"));
     transfer->setObjectName(QtName(kMnuShikichiGaikou));
-    connect(transfer, &QAction::triggered, this,
-            [this] { mnuShikichi_Gaikou_Click(*window_, gaikouType ? gaikouType() : 0, planUndoPoint); });
+    connect(transfer, &QAction::triggered, this, [this] {
+        mnuShikichi_Gaikou_Click(*window_, hooks.gaikouType ? hooks.gaikouType() : 0, hooks.planUndoPoint);
+    });
     if (auto* table = findChild<QPushButton*>("SSCommand1")) {
         table->setText(QString::fromUtf8("求積表"));
         connect(table, &QPushButton::clicked, this, [this, table] {
@@ -80,16 +81,16 @@ void CADForm::WireSite() {
                 LogSheetEditorFailure("求積表", done->error());
         });
     }
-    for (int16_t k = 0; k < 2; ++k) text2_[static_cast<size_t>(k)]->setFont(BoxFont());
-    text1_->setFont(BoxFont());
-    QPalette green = text1_->palette();
+    for (int16_t k = 0; k < 2; ++k) sheetPanel_.text2[static_cast<size_t>(k)]->setFont(BoxFont());
+    sheetPanel_.text1->setFont(BoxFont());
+    QPalette green = sheetPanel_.text1->palette();
     green.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
-    text1_->setPalette(green);
+    sheetPanel_.text1->setPalette(green);
     // Each change of a setback distance recomputes the setback lines; a refused one is put back.
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (state_.EditedGuide < 0) return;
+    connect(sheetPanel_.text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (state_.handles.EditedGuide < 0) return;
         if (const std::optional<std::string> back = GuideEditChanged(text.toStdString()))
-            text1_->setText(QString::fromStdString(*back));
+            sheetPanel_.text1->setText(QString::fromStdString(*back));
     });
     if (auto* text4 = findChild<QLineEdit*>("Text4")) {
         connect(text4, &QLineEdit::textChanged, this, [this, text4](const QString& text) {
@@ -114,23 +115,23 @@ bool CADForm::SiteBoxEvent(QObject* watched, QEvent* event) {
     }
     // Text1 filters and ends its edit only while it edits a setback: as the text tool's editor it is left to
     // it.
-    if (watched == text1_ && state_.EditedGuide >= 0) {
+    if (watched == sheetPanel_.text1 && state_.handles.EditedGuide >= 0) {
         if (type == QEvent::KeyPress)
             return Text1_KeyPress(*pointer_, KeyCode(*static_cast<QKeyEvent*>(event))) == 0;
         if (type == QEvent::FocusOut) {
             GuideEditEnded();
-            text1_->hide();
-            text1_->setProperty(kTag, QString());
+            sheetPanel_.text1->hide();
+            sheetPanel_.text1->setProperty(kTag, QString());
         }
         return false;
     }
     for (int16_t k = 0; k < 2; ++k) {
-        if (watched != text2_[static_cast<size_t>(k)] || type != QEvent::KeyPress) continue;
+        if (watched != sheetPanel_.text2[static_cast<size_t>(k)] || type != QEvent::KeyPress) continue;
         const int key = KeyCode(*static_cast<QKeyEvent*>(event));
         if (key != kKeyEnter && key != kKeyEscape) return false;
         // The window sees its keys first: Escape also asks a running wait to stop.
         if (key == kKeyEscape) KeyDown(Qt::Key_Escape);
-        Text2_KeyPress(*pointer_, k, key, TextOf(text2_[static_cast<size_t>(k)]));
+        Text2_KeyPress(*pointer_, k, key, TextOf(sheetPanel_.text2[static_cast<size_t>(k)]));
         return true;
     }
     return false;
@@ -138,7 +139,7 @@ bool CADForm::SiteBoxEvent(QObject* watched, QEvent* event) {
 
 void CADForm::ShowSiteBox(int16_t k, model::Point at) {
     if (k < 0 || k > 1) return;
-    QLineEdit* box = text2_[static_cast<size_t>(k)];
+    QLineEdit* box = sheetPanel_.text2[static_cast<size_t>(k)];
     box->clear();
     MoveValueBox(k, at);
     box->show();
@@ -147,21 +148,21 @@ void CADForm::ShowSiteBox(int16_t k, model::Point at) {
 
 void CADForm::FocusSiteBox(int16_t k) {
     if (k < 0 || k > 1) return;
-    text2_[static_cast<size_t>(k)]->setFocus();
+    sheetPanel_.text2[static_cast<size_t>(k)]->setFocus();
 }
 
 void CADForm::HideSiteBox(int16_t k) {
     if (k < 0 || k > 1) return;
-    QLineEdit* box = text2_[static_cast<size_t>(k)];
+    QLineEdit* box = sheetPanel_.text2[static_cast<size_t>(k)];
     // The focus would pass on to the next control, the grid box, where typed digits change the grid.
     const bool focused = box->hasFocus();
     box->hide();
-    if (focused) picture1_->setFocus(Qt::OtherFocusReason);
+    if (focused) sheetPanel_.picture1->setFocus(Qt::OtherFocusReason);
 }
 
 model::Point CADForm::SiteBoxSize() const {
-    const platform::Canvas& box = picture1_->Canvas();
-    const QLineEdit* text2 = text2_[0];
+    const platform::Canvas& box = sheetPanel_.picture1->Canvas();
+    const QLineEdit* text2 = sheetPanel_.text2[0];
     return {static_cast<int32_t>(std::nearbyint(
                 box.ScaleX(text2->width(), platform::ScaleUnits::Pixels, platform::ScaleUnits::User))),
             static_cast<int32_t>(std::nearbyint(

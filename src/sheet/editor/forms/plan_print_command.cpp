@@ -31,9 +31,9 @@ platform::Status CmdPreview(editor::Editor& e, CADForm& form, int16_t mode) {
     SheetWindow& w = form.Window();
     if (!print::CheckPrinter(w.services.printer, w.services.prompt)) return {};
     if (platform::Status s = ChangeFormStyle(w, mode); !s) return s;
-    form.onUnload = [&e](int16_t) { editor::DrawZumen(e); };
+    form.hooks.onUnload = [&e](int16_t) { editor::DrawZumen(e); };
     form.ShowModal();
-    form.onUnload = nullptr;
+    form.hooks.onUnload = nullptr;
     return {};
 }
 
@@ -48,15 +48,15 @@ void PlanPrint(editor::Editor& e) {
     const std::string first = store.BookTable.At(book).PageAt(model::SheetPageIndex{0}).LayerName;
     const model::SheetLayerIndex layer = model::FindOrAddSheetLayer(store, first, 0.01f);
     std::unique_ptr<CADForm> form = MakeCADForm(*e.plugins, e.app, e.plan);
-    form->State().WorkLayer = layer;
+    form->State().job.WorkLayer = layer;
     // The rotation angle and the rounding radius are asked by the plan window's dialogs.
     form->Pointer().dialogs = e.dialogs;
-    form->setGaikou3D = [&e](bool shown) {
+    form->hooks.setGaikou3D = [&e](bool shown) {
         static_cast<void>(
             editor::RunPlugged(e, shown ? editor::keys::kShowGaikou3D : editor::keys::kHideGaikou3D));
     };
     // The options dialog's "面積を計算する" calculates the plan's areas into the run's table.
-    form->calcMensekiList = [&e]() -> platform::Result<summary::AreaItemTable> {
+    form->hooks.calcMensekiList = [&e]() -> platform::Result<summary::AreaItemTable> {
         editor::PlanAreaServices areas(e.plan, e.rows, e.gaisyuStamps, e.plugins->Lent<editor::SiteArea>());
         summary::QuantityState& state = editor::QuantitiesOf(*e.plugins);
         KEST_TRY(summary::CalcMensekiList(e.plan, state, areas));

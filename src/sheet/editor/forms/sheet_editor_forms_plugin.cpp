@@ -44,7 +44,7 @@ std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, 
     CADForm* owner = form.get();
     owner->Palette().dialogs.lineStyle = [owner](const PaletteDialogs::LineStyle& current) {
         sheet::SensyuForm dialog(owner);
-        dialog.colourChooser = owner->colourChooser;
+        dialog.colourChooser = owner->hooks.colourChooser;
         dialog.SetColor(current.colour);
         dialog.SetSensyu(current.sensyu, current.width);
         dialog.exec();
@@ -52,7 +52,7 @@ std::unique_ptr<CADForm> MakeCADForm(editor::Plugins& plugins, model::App& app, 
             PaletteDialogs::LineStyle{dialog.GetColor(), dialog.GetSensyu(), dialog.GetWidth()});
     };
     // Esc stops the elevation render under way.
-    owner->stopRendering = [&plugins] {
+    owner->hooks.stopRendering = [&plugins] {
         if (print::ElevationRenderer* renderer = plugins.Lent<print::ElevationRenderer>())
             renderer->StopRendering();
     };

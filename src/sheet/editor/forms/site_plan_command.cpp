@@ -31,11 +31,11 @@ void SikichiEdit(editor::Editor& e) {
     CADForm& form = *place.form;
     form.Pointer().dialogs = e.dialogs;
     form.Window().services.rows = &e.rows;
-    form.planUndoPoint = [&e] { e.view.UndoPoint(); };
-    form.gaikouType = [&e] { return editor::GaikouAreaType(e); };
+    form.hooks.planUndoPoint = [&e] { e.view.UndoPoint(); };
+    form.hooks.gaikouType = [&e] { return editor::GaikouAreaType(e); };
     // Closed, the site plan leaves the plan window fitted to the plan (the transfer may have grown it)
     // and redrawn.
-    form.onUnload = [&e](int16_t mode) {
+    form.hooks.onUnload = [&e](int16_t mode) {
         if (mode == kModeShikichi) e.view.ClickMenuItem(kMnuDispFit);
         editor::DrawZumen(e);
     };

@@ -80,7 +80,7 @@ TEST(CADFormDrawing, ALineBoxPolygonAndTextDrawnWithTheMouse) {
     });
     w.ClickAt({300, 250});
     EXPECT_EQ(w.Count(model::SheetOpText), 1);
-    EXPECT_EQ(w.form->State().PointerState, sheet_editor::SheetStateText);
+    EXPECT_EQ(w.form->State().pointer.PointerState, sheet_editor::SheetStateText);
 
     w.form->AllDraw();
     EXPECT_TRUE(testing_support::MatchesPicture(w.form->Picture1()->ShownImage(),

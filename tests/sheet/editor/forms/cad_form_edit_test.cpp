@@ -32,8 +32,8 @@ struct EditWindow : sheet_editor_testing::SheetPageWindow {
         sheet::AddSheetLine(plan.sheet, {1500, 1500}, {6000, 1500}, 0, 0, 0);
         sheet::AddSheetLine(plan.sheet, {6000, 1500}, {6000, 6000}, 0, 0, 0);
         Open([this](sheet_editor::CADForm& f) {
-            f.State().SheetScale = 0.01f;
-            f.State().GridPitch = 100;
+            f.State().job.SheetScale = 0.01f;
+            f.State().zoom.GridPitch = 100;
             f.Pointer().dialogs = &dialogs;
         });
     }
@@ -59,7 +59,7 @@ TEST(CADFormEdit, RightClickRoundsTheCornerAndAHandleDragIsUndone) {
     QWidget* box = w.form->Picture1();
     QTest::mouseClick(box, Qt::LeftButton, {}, EditWindow::At(3000, 1500));
     QTest::mouseClick(box, Qt::LeftButton, Qt::ControlModifier, EditWindow::At(6000, 3000));
-    ASSERT_EQ(w.form->State().HandleCount, 4);
+    ASSERT_EQ(w.form->State().handles.HandleCount, 4);
 
     QTest::mouseClick(box, Qt::RightButton, {}, EditWindow::At(3000, 1500));
     auto* menu = w.form->findChild<QMenu*>("mnuPopup");
@@ -79,18 +79,18 @@ TEST(CADFormEdit, RightClickRoundsTheCornerAndAHandleDragIsUndone) {
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].second, (model::Point{5433, 1500}));
     EXPECT_EQ(lines[1].second, (model::Point{6000, 2067}));
-    EXPECT_EQ(w.form->State().HandleCount, 0);
+    EXPECT_EQ(w.form->State().handles.HandleCount, 0);
     EXPECT_TRUE(testing_support::MatchesPicture(w.form->Picture1()->ShownImage(),
                                                 "sheet/editor/forms/pictures/rounded_corner.png"));
 
     // The trimmed top line selected, its left end dragged down by the mouse.
     QTest::mouseClick(box, Qt::LeftButton, {}, EditWindow::At(3000, 1500));
-    ASSERT_EQ(w.form->State().HandleCount, 2);
+    ASSERT_EQ(w.form->State().handles.HandleCount, 2);
     QTest::mousePress(box, Qt::LeftButton, {}, EditWindow::At(1500, 1500));
-    EXPECT_EQ(w.form->State().DragHandle, 0);
+    EXPECT_EQ(w.form->State().handles.DragHandle, 0);
     QTest::mouseMove(box, EditWindow::At(1500, 4500));
     QTest::mouseRelease(box, Qt::LeftButton, {}, EditWindow::At(1500, 4500));
-    EXPECT_EQ(w.form->State().DragHandle, -1);
+    EXPECT_EQ(w.form->State().handles.DragHandle, -1);
     EXPECT_EQ(w.Lines()[0].first, (model::Point{1500, 4500}));
     EXPECT_TRUE(testing_support::MatchesPicture(w.form->Picture1()->ShownImage(),
                                                 "sheet/editor/forms/pictures/handle_dragged.png"));
@@ -118,7 +118,7 @@ TEST(CADFormEdit, APolygonVertexDragShowsBothEdgesInExclusiveOr) {
     w.form->AllDraw();
     QWidget* box = w.form->Picture1();
     QTest::mouseClick(box, Qt::LeftButton, {}, EditWindow::At(3000, 3500));
-    ASSERT_EQ(w.form->State().HandleCount, 3);
+    ASSERT_EQ(w.form->State().handles.HandleCount, 3);
     QTest::mousePress(box, Qt::LeftButton, {}, EditWindow::At(3000, 6500));
     QTest::mouseMove(box, EditWindow::At(4500, 5000));
     // Nothing changes before the release; the ghost's two edges run to the pointer.

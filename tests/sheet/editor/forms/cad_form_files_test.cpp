@@ -279,7 +279,7 @@ TEST(CADFormFiles, ADamagedFormFileIsRefusedWithItsReason) {
     w.form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.form.get()));
     model::SheetStore& store = w.plan.sheet;
-    const model::SheetLayerIndex page = w.form->State().WorkLayer;
+    const model::SheetLayerIndex page = w.form->State().job.WorkLayer;
     sheet::AddSheetLine(store, {0, 0}, {1500, 900}, 0, 0, 0);
     const fs::path file = w.dir / "A4.jxp";
     const model::SheetLayerIndex form = model::NewTempSheetLayer(store);
@@ -290,7 +290,7 @@ TEST(CADFormFiles, ADamagedFormFileIsRefusedWithItsReason) {
     model::SetCurSheetLayer(store, page);
     const std::string whole = testing_support::ReadFile(file);
     testing_support::WriteFile(file, whole.substr(0, whole.size() / 2));
-    const model::SheetBookIndex book{w.form->State().CurBook};
+    const model::SheetBookIndex book{w.form->State().job.CurBook};
     const int16_t pages = sheet::GetSheetBookPageCount(store, book);
     const int16_t entries = w.Count(page);
     const QString caption = w.form->windowTitle();
@@ -306,7 +306,7 @@ TEST(CADFormFiles, ADamagedFormFileIsRefusedWithItsReason) {
     EXPECT_NE(said.find(sheet_editor::kReadDamaged), std::string::npos) << said;
     EXPECT_EQ(w.prompt.shown[0].icon, platform::PromptIcon::Error);
     EXPECT_EQ(sheet::GetSheetBookPageCount(store, book), pages);
-    EXPECT_EQ(w.form->State().WorkLayer, page);
+    EXPECT_EQ(w.form->State().job.WorkLayer, page);
     EXPECT_EQ(model::GetCurSheetLayer(store), page);
     EXPECT_EQ(w.Count(page), entries);
     EXPECT_EQ(w.form->windowTitle(), caption);

@@ -41,10 +41,10 @@ struct SiteWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
         sheet_editor::RegisterForms(plugins, nullptr);
         form = sheet_editor::MakeCADForm(plugins, app, plan);
         EXPECT_TRUE(sheet_editor::ChangeFormStyle(form->Window(), sheet_editor::kModeShikichi).ok());
-        page = form->State().WorkLayer;
+        page = form->State().job.WorkLayer;
         model::SetCurSheetLayer(plan.sheet, page);
         plan.sheet.LayerTable.At(page).Scale = 0.01f;
-        form->State().SheetScale = 0.01f;
+        form->State().job.SheetScale = 0.01f;
         Site();
         form->Guides().hooks.updateShikichiSetback = [this](model::SheetEntryIndex, model::SheetEntryIndex s2,
                                                             const std::vector<int32_t>& d) {
@@ -77,7 +77,7 @@ struct SiteWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         platform::Canvas& box = form->Picture1()->Canvas();
-        form->State().ViewZoom = 1.0f;
+        form->State().zoom.ViewZoom = 1.0f;
         box.SetScaleMode(platform::ScaleUnits::User);
         box.SetScaleWidth(static_cast<float>(box.Width()));
         box.SetScaleHeight(static_cast<float>(box.Height()));
@@ -167,7 +167,7 @@ TEST(CADFormGuides, TypedDistancesMoveTheSetbackLineAndOneUndoBringsItBack) {
     koutai->trigger();
     menu->hide();
     EXPECT_TRUE(koutai->isChecked());
-    ASSERT_EQ(w.form->State().GuideCount, 4);
+    ASSERT_EQ(w.form->State().handles.GuideCount, 4);
     auto* label = w.form->findChild<QLabel*>("GuideLabel(0)");
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
@@ -202,7 +202,7 @@ TEST(CADFormGuides, TypedDistancesMoveTheSetbackLineAndOneUndoBringsItBack) {
 
     // The drawing-tool bar's handler, as its select button runs it.
     ASSERT_TRUE(sheet_editor::Toolbar2_ButtonClick(w.form->Pointer(), "kSelect", true).ok());
-    EXPECT_EQ(w.form->State().GuideCount, 0);
+    EXPECT_EQ(w.form->State().handles.GuideCount, 0);
     EXPECT_FALSE(label->isVisible());
     EXPECT_FALSE(koutai->isChecked());
 }

@@ -74,7 +74,7 @@ void WatchForPaletteRun(SeenPaletteRun& seen, int tries = 200) {
         QCoreApplication::processEvents();
         seen.shown = true;
         for (int ribbon : {3, 4, 19}) ClickRibbon(*form, ribbon);
-        LookAtPage(form->Window().plan.sheet, form->State().WorkLayer, seen);
+        LookAtPage(form->Window().plan.sheet, form->State().job.WorkLayer, seen);
         seen.palette = form->findChild<QWidget*>("picPalette")->grab().toImage();
         seen.page = form->Picture1()->grab().toImage();
         ClickRibbon(*form, 15);

@@ -36,7 +36,7 @@ struct PanelsWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
         model::SetCurSheetLayer(plan.sheet, page);
         sheet_editor::RegisterForms(plugins, nullptr);
         form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().WorkLayer = page;
+        form->State().job.WorkLayer = page;
         form->resize(900, 700);
     }
     bool Show(int16_t mode) {
@@ -65,11 +65,11 @@ TEST(CADFormPanels, ThePalettesAreaZoomMovesTheMainToolbarsAndSelectReleasesBoth
     palette->trigger();
     EXPECT_TRUE(palette->isChecked());
     EXPECT_TRUE(main->isChecked());
-    EXPECT_EQ(w.form->State().PointerState, sheet_editor::kStateAreaZoom);
+    EXPECT_EQ(w.form->State().pointer.PointerState, sheet_editor::kStateAreaZoom);
     QTest::mouseClick(w.form->findChild<QWidget*>("SSRibbon1(0)"), Qt::LeftButton);
     EXPECT_FALSE(palette->isChecked());
     EXPECT_FALSE(main->isChecked());
-    EXPECT_EQ(w.form->State().PointerState, sheet_editor::kStateSelect);
+    EXPECT_EQ(w.form->State().pointer.PointerState, sheet_editor::kStateSelect);
 }
 
 TEST(CADFormPanels, TheColourPanelsRightButtonPopsUpTheFillMenuNeverTheDialog) {
@@ -80,7 +80,7 @@ TEST(CADFormPanels, TheColourPanelsRightButtonPopsUpTheFillMenuNeverTheDialog) {
                                0xFFFFFF, 0, model::kSheetPolyClosed);
     sheet::SelectSheetElement(w.plan.sheet, poly, sheet::OnOff::On);
     int dialogs = 0;
-    w.form->colourChooser = [&dialogs](const QColor&) -> std::optional<QColor> {
+    w.form->hooks.colourChooser = [&dialogs](const QColor&) -> std::optional<QColor> {
         ++dialogs;
         return QColor(255, 0, 0);
     };
@@ -96,11 +96,11 @@ TEST(CADFormPanels, TheColourPanelsRightButtonPopsUpTheFillMenuNeverTheDialog) {
     QTest::mouseClick(panel, Qt::RightButton);
     EXPECT_TRUE(menuShown);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_TRUE(w.form->State().CurFillOn);
-    EXPECT_EQ(w.form->State().CurFillColor, 0xFFFFFF);
+    EXPECT_TRUE(w.form->State().style.CurFillOn);
+    EXPECT_EQ(w.form->State().style.CurFillColor, 0xFFFFFF);
     QTest::mouseClick(panel, Qt::LeftButton);
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(w.form->State().CurFillColor, 0x0000FF);
+    EXPECT_EQ(w.form->State().style.CurFillColor, 0x0000FF);
     EXPECT_EQ(w.form->findChild<QWidget*>("Shape3")->palette().color(QPalette::Window), QColor(255, 0, 0));
     const model::SheetPolygon& p =
         w.plan.sheet.SheetPolygons

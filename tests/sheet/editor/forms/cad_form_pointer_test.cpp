@@ -44,24 +44,24 @@ TEST(CADFormPointer, ClickCtrlClickAndWindowSelection) {
     ASSERT_TRUE(w.read);
     w.Click(PointerWindow::At(3000, 1500));
     EXPECT_TRUE(w.Selected(w.line));
-    EXPECT_EQ(w.form->State().HandleCount, 2);
+    EXPECT_EQ(w.form->State().handles.HandleCount, 2);
     w.Click(PointerWindow::At(1500, 4000), Qt::ControlModifier);
     EXPECT_TRUE(w.Selected(w.line));
     EXPECT_TRUE(w.Selected(w.polygon));
-    EXPECT_EQ(w.form->State().HandleCount, 6);
+    EXPECT_EQ(w.form->State().handles.HandleCount, 6);
     w.Click(PointerWindow::At(3000, 1500), Qt::ControlModifier);
     EXPECT_FALSE(w.Selected(w.line));
-    EXPECT_EQ(w.form->State().HandleCount, 4);
+    EXPECT_EQ(w.form->State().handles.HandleCount, 4);
 
     // Empty sheet: the selection goes and a window opens; the next click closes it round both.
     w.Click(PointerWindow::At(8000, 6600));
     EXPECT_FALSE(w.Selected(w.polygon));
-    EXPECT_EQ(w.form->State().SelectStep, 1);
+    EXPECT_EQ(w.form->State().pointer.SelectStep, 1);
     w.Click(PointerWindow::At(1050, 1200));
-    EXPECT_EQ(w.form->State().SelectStep, 0);
+    EXPECT_EQ(w.form->State().pointer.SelectStep, 0);
     EXPECT_TRUE(w.Selected(w.line));
     EXPECT_TRUE(w.Selected(w.polygon));
-    EXPECT_EQ(w.form->State().HandleCount, 6);
+    EXPECT_EQ(w.form->State().handles.HandleCount, 6);
 }
 
 TEST(CADFormPointer, HandlesAreTenPixelsAtEveryZoomAndDrawnOverThePage) {
@@ -69,7 +69,7 @@ TEST(CADFormPointer, HandlesAreTenPixelsAtEveryZoomAndDrawnOverThePage) {
     ASSERT_TRUE(w.read);
     w.Click(PointerWindow::At(3000, 1500));
     w.Click(PointerWindow::At(1500, 4000), Qt::ControlModifier);
-    ASSERT_EQ(w.form->State().HandleCount, 6);
+    ASSERT_EQ(w.form->State().handles.HandleCount, 6);
     EXPECT_TRUE(testing_support::MatchesPicture(w.form->Picture1()->ShownImage(),
                                                 "sheet/editor/forms/pictures/handles.png"));
     for (const float zoom : {0.2f, 10.0f}) {
@@ -84,11 +84,11 @@ TEST(CADFormPointer, HandlesAreTenPixelsAtEveryZoomAndDrawnOverThePage) {
     // A press on a handle's square is the handle's, not the sheet's.
     w.SetView(1.0f);
     QTest::mousePress(w.form->Picture1(), Qt::LeftButton, {}, PointerWindow::At(6000, 1500) + QPoint(4, 4));
-    EXPECT_EQ(w.form->State().DragHandle, 1);
+    EXPECT_EQ(w.form->State().handles.DragHandle, 1);
     EXPECT_TRUE(w.Selected(w.polygon));
     // The release ends the drag.
     QTest::mouseRelease(w.form->Picture1(), Qt::LeftButton, {}, PointerWindow::At(6000, 1500) + QPoint(4, 4));
-    EXPECT_EQ(w.form->State().DragHandle, -1);
+    EXPECT_EQ(w.form->State().handles.DragHandle, -1);
     EXPECT_TRUE(w.Selected(w.polygon));
 }
 

@@ -65,8 +65,8 @@ struct PreviewWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> 
 
         sheet_editor::RegisterForms(plugins, nullptr);
         form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().FormMode = sheet_editor::kModeHeimenPreview;
-        form->State().WorkLayer = page;
+        form->State().job.FormMode = sheet_editor::kModeHeimenPreview;
+        form->State().job.WorkLayer = page;
         form->resize(900, 700);
     }
     const QImage& Picture() { return form->Picture1()->Canvas().Image(); }
@@ -109,16 +109,16 @@ TEST(CADForm, ShowsFitsZoomsScrollsAndFitsAgain) {
     QScrollBar* v = w.Bar("VScroll1");
     EXPECT_EQ(v->geometry().left(), w.form->Picture1()->geometry().right() + 1);
     EXPECT_EQ(h->geometry().top(), w.form->Picture1()->geometry().bottom() + 1);
-    EXPECT_EQ(w.form->State().DrawLock, 0);
+    EXPECT_EQ(w.form->State().job.DrawLock, 0);
     EXPECT_TRUE(testing_support::MatchesPicture(w.Picture(), "sheet/editor/forms/pictures/fit.png", kRoom));
 
-    const float fitted = w.form->State().ViewZoom;
+    const float fitted = w.form->State().zoom.ViewZoom;
     QTest::keyClick(w.form->Picture1(), Qt::Key_PageUp);
-    EXPECT_NEAR(w.form->State().ViewZoom, fitted / 1.2f, 1e-6);
+    EXPECT_NEAR(w.form->State().zoom.ViewZoom, fitted / 1.2f, 1e-6);
     EXPECT_TRUE(
         testing_support::MatchesPicture(w.Picture(), "sheet/editor/forms/pictures/zoomed_in.png", kRoom));
     QTest::keyClick(w.form->Picture1(), Qt::Key_PageDown);
-    EXPECT_NEAR(w.form->State().ViewZoom, fitted, 1e-6);
+    EXPECT_NEAR(w.form->State().zoom.ViewZoom, fitted, 1e-6);
 
     // Dragged by the user: the view follows the bar.
     h->setSliderDown(true);

@@ -55,7 +55,7 @@ struct ToolsWindow : print_testing::SamplePlanRun<testing_support::WidgetApp> {
         model::SetCurSheetLayer(plan.sheet, page);
         RegisterForms(plugins, nullptr);
         form = MakeCADForm(plugins, app, plan);
-        form->State().WorkLayer = page;
+        form->State().job.WorkLayer = page;
         form->resize(900, 700);
     }
     bool Show(int16_t mode) {
@@ -121,11 +121,11 @@ TEST(CADFormTools, EveryUsableDrawingToolIsChosenByItsButtonInEveryMode) {
             const model::SheetEntryIndex line =
                 sheet::AddSheetLine(w.plan.sheet, {100, 100}, {900, 100}, 0, 0, 0);
             sheet::SelectSheetElement(w.plan.sheet, line, sheet::OnOff::On);
-            w.form->State().NoSnap = key != "kSelect";
+            w.form->State().pointer.NoSnap = key != "kSelect";
             w.Click("Toolbar2", action);
             ASSERT_TRUE(kToolStates.count(key)) << key;
-            EXPECT_EQ(w.form->State().PointerState, kToolStates.at(key)) << c.mode << " " << key;
-            EXPECT_EQ(w.form->State().NoSnap, key == "kSelect" || key == "kLib" || key == "kShikichi")
+            EXPECT_EQ(w.form->State().pointer.PointerState, kToolStates.at(key)) << c.mode << " " << key;
+            EXPECT_EQ(w.form->State().pointer.NoSnap, key == "kSelect" || key == "kLib" || key == "kShikichi")
                 << c.mode << " " << key;
             EXPECT_FALSE(sheet::IsSheetElementSelected(w.plan.sheet, line)) << c.mode << " " << key;
             sheet::DeleteSheetElement(w.plan.sheet, line);
@@ -146,11 +146,11 @@ TEST(CADFormTools, EveryModeStartsWithTheSelectToolUnsnapped) {
     for (const ModeCase& c : cases) {
         ToolsWindow w(c.book);
         // A tool of the last job: the mode's select tool replaces it.
-        w.form->State().PointerState = SheetStateBoxStart;
-        w.form->State().NoSnap = false;
+        w.form->State().pointer.PointerState = SheetStateBoxStart;
+        w.form->State().pointer.NoSnap = false;
         ASSERT_TRUE(w.Show(c.mode)) << c.mode;
-        EXPECT_EQ(w.form->State().PointerState, SheetStateSelect) << c.mode;
-        EXPECT_TRUE(w.form->State().NoSnap) << c.mode;
+        EXPECT_EQ(w.form->State().pointer.PointerState, SheetStateSelect) << c.mode;
+        EXPECT_TRUE(w.form->State().pointer.NoSnap) << c.mode;
         if (c.mode != kModeHeimenPreview) {
             EXPECT_TRUE(w.Button("Toolbar2", editor::keys::kSelect)->isChecked());
         }
@@ -212,11 +212,11 @@ TEST(CADFormTools, ADimensionsHandleScalesTheSelectionAboutTheOppositeCorner) {
     QTest::mouseClick(w.form->Picture1(), Qt::LeftButton, {},
                       pixel({(min.x + max.x) / 2, (min.y + max.y) / 2}));
     ASSERT_TRUE(sheet::IsSheetElementSelected(s, entry));
-    ASSERT_EQ(w.form->State().HandleCount, 2);
+    ASSERT_EQ(w.form->State().handles.HandleCount, 2);
     const model::Point corner = w.form->Pointer().view.Overlay().Handle[1].pos;
     const model::Point to{corner.x + (max.x - min.x), corner.y + (max.y - min.y)};
     QTest::mousePress(w.form->Picture1(), Qt::LeftButton, {}, pixel(corner));
-    ASSERT_EQ(w.form->State().DragHandle, 1);
+    ASSERT_EQ(w.form->State().handles.DragHandle, 1);
     QTest::mouseMove(w.form->Picture1(), pixel(to));
     QTest::mouseRelease(w.form->Picture1(), Qt::LeftButton, {}, pixel(to));
     // Scaled twice about the opposite corner: a dimension keeps the size of its texts, so its origin
@@ -224,7 +224,7 @@ TEST(CADFormTools, ADimensionsHandleScalesTheSelectionAboutTheOppositeCorner) {
     const model::Point origin = s.SheetSunpous.Records.at(static_cast<size_t>(dim)).Origin;
     EXPECT_NEAR(origin.x, min.x + 2 * (1500 - min.x), 60);
     EXPECT_NEAR(origin.y, min.y + 2 * (1500 - min.y), 60);
-    EXPECT_EQ(w.form->State().DragHandle, -1);
+    EXPECT_EQ(w.form->State().handles.DragHandle, -1);
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ TEST(CADFormTools, EveryShownButtonOfEveryModeReachesItsCommand) {
             w.form->Window().run.DebugMode = debug;
             ASSERT_TRUE(w.Show(m.mode)) << m.mode;
             std::vector<std::pair<std::string, std::string>> reached;
-            w.form->buttonReached = [&reached](const std::string& bar, const std::string& key) {
+            w.form->hooks.buttonReached = [&reached](const std::string& bar, const std::string& key) {
                 reached.emplace_back(bar, key);
             };
             QTimer closer;
@@ -358,7 +358,7 @@ TEST(CADFormTools, TheVentilationBarsFloorKeysPlaceWhatThePerformanceBarsDo) {
                             w.plugins.Keep<print::PrintRun>().FigureSettings);
     ASSERT_TRUE(w.Show(kModeSeinouDiag));
     std::vector<std::string> reached;
-    w.form->buttonReached = [&reached](const std::string& bar, const std::string& key) {
+    w.form->hooks.buttonReached = [&reached](const std::string& bar, const std::string& key) {
         reached.push_back(bar + "/" + key);
     };
     // Its panel is never shown: the button is pressed in code.
@@ -419,7 +419,7 @@ TEST(CADFormTools, TheDevelopersNKeyDrawsThePolygonBeingEnteredAgain) {
         w.form->Window().run.DebugMode = debug;
         ASSERT_TRUE(w.Show(kModeBihinEdit));
         w.Click("Toolbar2", w.Button("Toolbar2", keys::kPolygon));
-        ASSERT_EQ(w.form->State().PointerState, SheetStatePolyStart);
+        ASSERT_EQ(w.form->State().pointer.PointerState, SheetStatePolyStart);
         const platform::Canvas& box = w.form->Picture1()->Canvas();
         const auto pixel = [&box](float fx, float fy) {
             return QPoint(static_cast<int>(box.Width() / 15 * fx), static_cast<int>(box.Height() / 15 * fy));
@@ -428,7 +428,7 @@ TEST(CADFormTools, TheDevelopersNKeyDrawsThePolygonBeingEnteredAgain) {
             QTest::mouseMove(w.form->Picture1(), at);
             QTest::mouseClick(w.form->Picture1(), Qt::LeftButton, {}, at);
         }
-        ASSERT_GE(w.form->State().PolyPointCount, 2);
+        ASSERT_GE(w.form->State().pointer.PolyPointCount, 2);
         const QImage before = w.form->Picture1()->Canvas().Image().copy();
         // Typed where the focus is, as a user types.
         QWidget* focus = QApplication::focusWidget();

@@ -52,8 +52,8 @@ void CloseSheetWindowWhenShown(Seen& seen, int tries = 200) {
             if (tries > 0) CloseSheetWindowWhenShown(seen, tries - 1);
             return;
         }
-        seen.mode = form->State().FormMode;
-        seen.work = form->State().WorkLayer;
+        seen.mode = form->State().job.FormMode;
+        seen.work = form->State().job.WorkLayer;
         form->close();
     });
 }
@@ -158,7 +158,7 @@ TEST(CadInfoCommand, APatternIsDrawnInTheSheetWindowsFixtureMode) {
     bool edited = false;
     testing_support::OnModal<sheet_editor::CADForm>([&](sheet_editor::CADForm& sheet) {
         edited = true;
-        EXPECT_EQ(sheet.State().FormMode, sheet_editor::kModeBihinEdit);
+        EXPECT_EQ(sheet.State().job.FormMode, sheet_editor::kModeBihinEdit);
         const model::SheetStore& store = e.run.plan.sheet;
         EXPECT_EQ(store.LayerTable.At(model::GetCurSheetLayer(store)).Name, "備品図");
         e.prompt.answers.push_back(platform::PromptAnswer::No);

@@ -265,7 +265,7 @@ TEST(CADOptionForm, ThePalettesButtonsOpenTheirPagesAndThePagesDrawAsBefore) {
     for (int16_t tab = 1; tab <= 3; ++tab) {
         int shownTab = -1;
         QImage picture;
-        form->optionsShown = [&](CADOptionForm& dialog) {
+        form->hooks.optionsShown = [&](CADOptionForm& dialog) {
             QTimer::singleShot(0, &dialog, [&] {
                 shownTab = OptionsRun::Child<QTabWidget>(dialog, "TabStrip1")->currentIndex();
                 picture = dialog.grab().toImage();

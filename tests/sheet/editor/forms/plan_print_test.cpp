@@ -55,7 +55,7 @@ void WatchForPreview(SeenPreview& seen, int tries = 200) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         QCoreApplication::processEvents();
         seen.shown = true;
-        seen.mode = form->State().FormMode;
+        seen.mode = form->State().job.FormMode;
         seen.title = form->windowTitle();
         seen.picture = form->grab().toImage();
         form->close();

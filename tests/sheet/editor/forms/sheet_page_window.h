@@ -34,8 +34,8 @@ struct SheetPageWindow : print_testing::SamplePlanRun<testing_support::WidgetApp
     void Open(const std::function<void(sheet_editor::CADForm&)>& configure = {}) {
         sheet_editor::RegisterForms(plugins, nullptr);
         form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().FormMode = sheet_editor::kModeHeimenPreview;
-        form->State().WorkLayer = page;
+        form->State().job.FormMode = sheet_editor::kModeHeimenPreview;
+        form->State().job.WorkLayer = page;
         if (configure) configure(*form);
         form->resize(700, 560);
         form->show();
@@ -45,7 +45,7 @@ struct SheetPageWindow : print_testing::SamplePlanRun<testing_support::WidgetApp
     // Sheet units per twip of the box, with the sheet's origin at the box's top-left corner.
     void SetView(float zoom) {
         platform::Canvas& box = form->Picture1()->Canvas();
-        form->State().ViewZoom = zoom;
+        form->State().zoom.ViewZoom = zoom;
         box.SetScaleMode(platform::ScaleUnits::User);
         box.SetScaleWidth(static_cast<float>(box.Width() * zoom));
         box.SetScaleHeight(static_cast<float>(box.Height() * zoom));

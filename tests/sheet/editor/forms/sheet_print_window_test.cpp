@@ -99,8 +99,8 @@ struct BookRun : print_testing::SamplePlanRun<testing_support::WidgetApp> {
     void OpenWindow(model::SheetBookIndex book, int16_t mode) {
         sheet_editor::RegisterForms(plugins, nullptr);
         form = sheet_editor::MakeCADForm(plugins, app, plan);
-        form->State().FormMode = mode;
-        form->State().WorkLayer = pages.front();
+        form->State().job.FormMode = mode;
+        form->State().job.WorkLayer = pages.front();
         model::SetCurSheetLayer(plan.sheet, pages.front());
         static_cast<void>(book);
         // The window's load made the frame before the work page was known.

@@ -91,12 +91,12 @@ TEST(SheetWindowPages, StepsJumpsManagesPagesAndSetsAFont) {
     ASSERT_TRUE(w.read);
     EXPECT_EQ(w.form->windowTitle(), "印刷フォームエディタ - ページ1");
     w.Press("kNext");
-    EXPECT_EQ(w.form->State().WorkLayer, w.Page(1));
+    EXPECT_EQ(w.form->State().job.WorkLayer, w.Page(1));
     EXPECT_EQ(w.form->windowTitle(), "印刷フォームエディタ - ページ2");
     EXPECT_TRUE(testing_support::MatchesPicture(
         w.form->grab().toImage(), "sheet/editor/forms/pictures/print_form_page2.png", kPagesRoom));
     w.Press("kBack");
-    EXPECT_EQ(w.form->State().WorkLayer, w.Page(0));
+    EXPECT_EQ(w.form->State().job.WorkLayer, w.Page(0));
 
     // The right button lists the three pages; the third is chosen.
     QToolBar* bar = w.form->findChild<QToolBar*>("Toolbar1");
@@ -107,7 +107,7 @@ TEST(SheetWindowPages, StepsJumpsManagesPagesAndSetsAFont) {
     EXPECT_EQ(list->actions()[2]->text(), "ページ3");
     list->actions()[2]->trigger();
     list->hide();
-    EXPECT_EQ(w.form->State().WorkLayer, w.Page(2));
+    EXPECT_EQ(w.form->State().job.WorkLayer, w.Page(2));
     EXPECT_EQ(w.form->windowTitle(), "印刷フォームエディタ - ページ3");
 
     // ページ管理: a page added to the book, then deleted again; the buttons follow on closing.
@@ -146,7 +146,7 @@ TEST(SheetWindowPages, StepsJumpsManagesPagesAndSetsAFont) {
     });
     w.Press("kMojisyu");
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(w.form->State().CurTextFont.has_value());
+    EXPECT_TRUE(w.form->State().style.CurTextFont.has_value());
     EXPECT_TRUE(sheet::HasSheetUndo(store));
 }
 

@@ -58,7 +58,7 @@ struct SitePlan : StartedEditor {
         if (!QTest::qWaitForWindowActive(form)) return false;
         // An empty site page, so that the input starts with the first base.
         model::SheetStore& store = run.plan.sheet;
-        store.LayerTable.At(form->State().WorkLayer).Count = 0;
+        store.LayerTable.At(form->State().job.WorkLayer).Count = 0;
         Tool();
         return true;
     }
@@ -91,8 +91,8 @@ struct SitePlan : StartedEditor {
         if (enter) QTest::keyClick(b, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    int16_t State() const { return form->State().PointerState; }
-    model::SheetLayer& Page() { return run.plan.sheet.LayerTable.At(form->State().WorkLayer); }
+    int16_t State() const { return form->State().pointer.PointerState; }
+    model::SheetLayer& Page() { return run.plan.sheet.LayerTable.At(form->State().job.WorkLayer); }
 
     CADForm* form = nullptr;
 };
@@ -101,9 +101,9 @@ TEST(SitePlanWindow, TypedLengthsMakeATriangle) {
     testing_support::WidgetApp gui;
     SitePlan e;
     ASSERT_TRUE(e.Open());
-    EXPECT_EQ(e.form->State().FormMode, kModeShikichi);
+    EXPECT_EQ(e.form->State().job.FormMode, kModeShikichi);
     ASSERT_EQ(e.State(), SheetStateSiteStart);
-    EXPECT_FLOAT_EQ(e.form->State().SheetScale, 0.01f);
+    EXPECT_FLOAT_EQ(e.form->State().job.SheetScale, 0.01f);
     const model::Point start{1500, 6000};
     e.Click(start);
     ASSERT_TRUE(e.Box("Text2(0)")->isVisible());
@@ -115,9 +115,9 @@ TEST(SitePlanWindow, TypedLengthsMakeATriangle) {
     EXPECT_EQ(e.State(), SheetStateSiteStart);
     e.Click(start);
     e.Type("Text2(0)", "5000");
-    EXPECT_NEAR(e.form->State().SiteLengths[0], 2834.6, 0.05);
+    EXPECT_NEAR(e.form->State().pointer.SiteLengths[0], 2834.6, 0.05);
     EXPECT_EQ(e.State(), SheetStateSiteBaseEnd);
-    const model::Point p0 = e.form->State().RubberPoints[0];
+    const model::Point p0 = e.form->State().pointer.RubberPoints[0];
     e.Move({p0.x + 4000, p0.y});
     e.Click({p0.x + 4000, p0.y});
     ASSERT_EQ(e.State(), SheetStateSiteApex);
@@ -154,9 +154,9 @@ TEST(SitePlanWindow, TheSetbackBoxRecomputesAtEveryKey) {
         sheet::FindSheetGroupByAttr(store, sheet::SiteFigure, 0, 0, model::SheetEntryIndex{0});
     sheet::SelectSheetElement(store, site, sheet::OnOff::On);
     // The guides of the selected site figure, a label clicked with the select tool.
-    e.form->State().PointerState = SheetStateSelect;
+    e.form->State().pointer.PointerState = SheetStateSelect;
     e.form->mnuKoutaiKyori_Click();
-    ASSERT_EQ(e.form->State().GuideCount, 4);
+    ASSERT_EQ(e.form->State().handles.GuideCount, 4);
     e.form->GuideLabel_Click(1);
     QLineEdit* text1 = e.Box("Text1");
     ASSERT_TRUE(text1->isVisible());
@@ -199,7 +199,7 @@ TEST(SitePlanWindow, TheGridBoxTakesOnlyAPitch) {
     text4->selectAll();
     QTest::keyClicks(text4, QStringLiteral("2.5"));
     EXPECT_EQ(text4->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_NEAR(e.form->State().GridPitch, 2.5 * 1440 / 25.4, 1e-3);
+    EXPECT_NEAR(e.form->State().zoom.GridPitch, 2.5 * 1440 / 25.4, 1e-3);
 }
 
 }  // namespace
@@ -284,7 +284,7 @@ TEST(SitePlanWindow, TheStartSwitchOpensItOnceThePlanWindowIsShown) {
     CADForm* form = SitePlanForm(e.run.plugins);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->State().FormMode, kModeShikichi);
+    EXPECT_EQ(form->State().job.FormMode, kModeShikichi);
     EXPECT_EQ(form->windowTitle().left(3), QString::fromUtf8("敷地図"));
 }
 
