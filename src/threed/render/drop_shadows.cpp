@@ -80,7 +80,7 @@ void DropShadows::MarkCasters() {
         marked.insert(mark.PlaneIndex);
     }
     // Under the interior light the marked faces that cast outside do not, and the others do.
-    if (r_.SoftShadeMode != 0)
+    if (r_.Effects.SoftShadeMode != 0)
         for (const int32_t i : marked)
             s.PlaneAt(i).Flags = static_cast<uint16_t>(s.PlaneAt(i).Flags ^ ShadowCaster);
 }
@@ -89,8 +89,8 @@ void DropShadows::MakeShadowVolumes() {
     MarkCasters();
     Scene& s = r_.scene();
     s.BeginHashedVertices();
-    const double c = r_.ViewCos, sn = r_.ViewSin;
-    const std::array<double, 3>& lv = r_.LightVector;
+    const double c = r_.Projection.ViewCos, sn = r_.Projection.ViewSin;
+    const std::array<double, 3>& lv = r_.Effects.LightVector;
     std::array<float, 3> l{static_cast<float>(lv[0] * c - lv[2] * sn), static_cast<float>(lv[1]),
                            static_cast<float>(lv[2] * c + lv[0] * sn)};
     const float length = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
@@ -150,12 +150,12 @@ void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
     Scene& s = r_.scene();
     std::vector<Plane3>& planes = s.Planes;
     if (planes.size() <= kTwoSidedClass || planes[kTwoSidedClass].ClassNext == kTwoSidedClass) return;
-    const int32_t right = r_.RenderRight;
+    const int32_t right = r_.Projection.RenderRight;
     if (right < 0) return;
-    if (r_.ShadowRow.size() < static_cast<size_t>(right) + 1)
-        r_.ShadowRow.assign(static_cast<size_t>(right) + 2, 0);
-    std::fill_n(r_.ShadowRow.begin(), static_cast<size_t>(right) + 1, int16_t{0});
-    const int32_t edges = static_cast<int32_t>(r_.ScanEdges.size());
+    if (r_.Shadow.ShadowRow.size() < static_cast<size_t>(right) + 1)
+        r_.Shadow.ShadowRow.assign(static_cast<size_t>(right) + 2, 0);
+    std::fill_n(r_.Shadow.ShadowRow.begin(), static_cast<size_t>(right) + 1, int16_t{0});
+    const int32_t edges = static_cast<int32_t>(r_.Edges.ScanEdges.size());
     const auto valid = [edges](int32_t e) { return e >= 0 && e < edges; };
     size_t steps = 0;
     for (int32_t v = planes[kTwoSidedClass].ClassNext;
@@ -165,42 +165,44 @@ void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
         if (p.FirstActiveEdge == -1 || p.ActiveEdgeCount < 2 || !valid(p.FirstActiveEdge)) continue;
         int32_t e = p.FirstActiveEdge;
         for (int32_t pairs = 0; pairs < p.ActiveEdgeCount; ++pairs) {
-            const int32_t e2 = r_.ScanEdges[static_cast<size_t>(e)].RingNext;
+            const int32_t e2 = r_.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
             if (!valid(e2)) break;
             DrawShadowSpan(v, row, e, e2);
-            e = r_.ScanEdges[static_cast<size_t>(e2)].RingNext;
+            e = r_.Edges.ScanEdges[static_cast<size_t>(e2)].RingNext;
             if (!valid(e) || e == p.FirstActiveEdge || e2 == p.FirstActiveEdge) break;
         }
     }
     const size_t columns = std::min(static_cast<size_t>(right) + 1, shadeRow.size());
     for (size_t x = 0; x < columns; ++x)
-        if (r_.ShadowRow[x] != 0) shadeRow[x] = ShadowedShade(shadeRow[x]);
+        if (r_.Shadow.ShadowRow[x] != 0) shadeRow[x] = ShadowedShade(shadeRow[x]);
 }
 
 void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
     const Plane3& v = r_.scene().PlaneAt(plane);
-    int32_t x0 = static_cast<int32_t>(r_.ScanEdges[static_cast<size_t>(left)].X + 0.5f);
-    int32_t x1 = static_cast<int32_t>(r_.ScanEdges[static_cast<size_t>(right)].X + 0.5f) - 1;
+    int32_t x0 = static_cast<int32_t>(r_.Edges.ScanEdges[static_cast<size_t>(left)].X + 0.5f);
+    int32_t x1 = static_cast<int32_t>(r_.Edges.ScanEdges[static_cast<size_t>(right)].X + 0.5f) - 1;
     x0 = std::max(x0, 0);
-    x1 = std::min<int32_t>(x1, r_.RenderRight);
+    x1 = std::min<int32_t>(x1, r_.Projection.RenderRight);
     if (x1 < x0) return;
-    const double w0 = (r_.RenderCentreY - (row + 0.5)) * v.ViewNormalY + r_.FocalDistance * v.ViewNormalZ;
-    const double inv = r_.InvDepthScale;
+    const double w0 = (r_.Projection.RenderCentreY - (row + 0.5)) * v.ViewNormalY +
+                      r_.Projection.FocalDistance * v.ViewNormalZ;
+    const double inv = r_.Projection.InvDepthScale;
     const double stepReal = std::trunc(inv * v.ViewNormalX);
-    const double wReal = stepReal == 0
-                             ? std::trunc(w0 * inv)
-                             : std::trunc(((x0 + 0.5 - r_.RenderCentreX) * v.ViewNormalX + w0) * inv);
-    const double kReal = std::trunc(-double(r_.FocalDistance) * v.ViewPlaneD * r_.DepthScale);
+    const double wReal =
+        stepReal == 0 ? std::trunc(w0 * inv)
+                      : std::trunc(((x0 + 0.5 - r_.Projection.RenderCentreX) * v.ViewNormalX + w0) * inv);
+    const double kReal =
+        std::trunc(-double(r_.Projection.FocalDistance) * v.ViewPlaneD * r_.Projection.DepthScale);
     // A term beyond 32 bits leaves the span uncounted, as a failing step of the row is passed over.
     constexpr double kLimit = 2147483647.0;
     if (std::abs(stepReal) > kLimit || std::abs(wReal) > kLimit || std::abs(kReal) > kLimit) return;
     const int64_t step = static_cast<int64_t>(stepReal);
     int64_t w = static_cast<int64_t>(wReal);
     const int16_t count = (v.Flags & BackFacing) != 0 ? 1 : -1;
-    if (r_.ShadowRow.size() <= static_cast<size_t>(x1)) return;
-    if (r_.DepthRow.size() <= static_cast<size_t>(x1)) return;
-    const int32_t* depth = r_.DepthRow.data();
-    int16_t* counters = r_.ShadowRow.data();
+    if (r_.Shadow.ShadowRow.size() <= static_cast<size_t>(x1)) return;
+    if (r_.Buffers.DepthRow.size() <= static_cast<size_t>(x1)) return;
+    const int32_t* depth = r_.Buffers.DepthRow.data();
+    int16_t* counters = r_.Shadow.ShadowRow.data();
     for (int32_t x = x0; x <= x1; ++x, w += step) {
         // w / 32768 rounded toward zero, as the span kernel's shift of a magnitude.
         const int64_t q = w >= 0 ? w >> 15 : -((-w) >> 15);

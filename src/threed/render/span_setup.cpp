@@ -52,28 +52,29 @@ Columns SpanColumns(float left, float right, int32_t width) {
 
 void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
-    const Columns cols = SpanColumns(ScanEdges[static_cast<size_t>(left)].X,
-                                     ScanEdges[static_cast<size_t>(right)].X, RenderRight);
+    const Columns cols = SpanColumns(Edges.ScanEdges[static_cast<size_t>(left)].X,
+                                     Edges.ScanEdges[static_cast<size_t>(right)].X, Projection.RenderRight);
     if (cols.last < cols.first) return;
     const model::TextureTable& table = scene_.plan().textures;
     const int32_t t = p.TextureIndex;
-    if (t < 0 || static_cast<size_t>(t) >= SpanTextures.size() ||
+    if (t < 0 || static_cast<size_t>(t) >= Texturing.SpanTextures.size() ||
         static_cast<size_t>(t) >= table.TextureEntries.size())
         return;
     const model::TextureEntry& texture = table.TextureEntries[static_cast<size_t>(t)];
     if (texture.Loaded == 0) return;
 
-    const float sx = (static_cast<float>(cols.first) + 0.5f) - static_cast<float>(RenderCentreX);
-    const float sy = static_cast<float>(RenderCentreY) - (static_cast<float>(row) + 0.5f);
+    const float sx = (static_cast<float>(cols.first) + 0.5f) - static_cast<float>(Projection.RenderCentreX);
+    const float sy = static_cast<float>(Projection.RenderCentreY) - (static_cast<float>(row) + 0.5f);
     const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
-    const double focal = FocalDistance;
+    const double focal = Projection.FocalDistance;
     const double n = double(sy) * b + focal * c;
     // A term that does not fit its 32 bits drops the span: no field of the previous span is reused.
-    const std::optional<int32_t> numerator = Trunc32(-focal * d * DepthScale);
-    const std::optional<int32_t> stepInv = Trunc32(double(InvDepthScale) * a);
+    const std::optional<int32_t> numerator = Trunc32(-focal * d * Projection.DepthScale);
+    const std::optional<int32_t> stepInv = Trunc32(double(Projection.InvDepthScale) * a);
     if (!numerator || !stepInv) return;
     const std::optional<int32_t> invDepth =
-        Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(InvDepthScale) : n * double(InvDepthScale));
+        Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(Projection.InvDepthScale)
+                              : n * double(Projection.InvDepthScale));
     const std::array<float, 4>& u = p.TexUPlane;
     const std::array<float, 4>& v = p.TexVPlane;
     const std::optional<int32_t> accU = Trunc32(double(sx) * p.TexStepU + double(sy * u[1] + u[2]) * kTwo25);
@@ -82,7 +83,7 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     const std::optional<int32_t> accV = Trunc32(double(sx) * p.TexStepV + *rowV);
     if (!accV) return;
 
-    SpanParams& s = Span;
+    SpanParams& s = Texturing.Span;
     s.XStart = static_cast<int16_t>(cols.first);
     s.XEnd = static_cast<int16_t>(cols.last);
     s.TexelDivU = p.TexelSizeU;
@@ -101,19 +102,19 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     s.AccV = *accV;
     s.TextureIndex = static_cast<int16_t>(t);
     s.PlaneId = static_cast<int16_t>(plane);
-    s.RowOffset = static_cast<int16_t>(BandRowOffset);
+    s.RowOffset = static_cast<int16_t>(Buffers.BandRowOffset);
     // The library advances the pointers: each span sets them anew.
-    s.ColorRowPtr = FramePixels.data();
-    s.IdRowPtr = PlaneRow.data();
-    s.TexturesPtr = SpanTextures.data();
-    s.DepthRowPtr = DepthRow.data();
+    s.ColorRowPtr = Buffers.FramePixels.data();
+    s.IdRowPtr = Buffers.PlaneRow.data();
+    s.TexturesPtr = Texturing.SpanTextures.data();
+    s.DepthRowPtr = Buffers.DepthRow.data();
     const std::vector<int16_t>& flags = table.TextureFlags;
     const bool translucent =
         static_cast<size_t>(t) < flags.size() && (flags[static_cast<size_t>(t)] & kTranslucentTexture) != 0;
     s.Opacity = translucent ? 128 : 255;
     s.MipShift = 16;
     // A texture without pixels to read is not drawn.
-    const RastelTexture& rt = SpanTextures[static_cast<size_t>(t)];
+    const RastelTexture& rt = Texturing.SpanTextures[static_cast<size_t>(t)];
     if (rt.Pixels == nullptr || rt.Width <= 0 || rt.Height <= 0) return;
     if (Rastel == nullptr) return;
     if (const MapLineExFn mapLine = Rastel->MapLineEx()) mapLine(&s);
@@ -121,8 +122,8 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
 
 void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
-    const Columns cols = SpanColumns(ScanEdges[static_cast<size_t>(left)].X,
-                                     ScanEdges[static_cast<size_t>(right)].X, RenderRight);
+    const Columns cols = SpanColumns(Edges.ScanEdges[static_cast<size_t>(left)].X,
+                                     Edges.ScanEdges[static_cast<size_t>(right)].X, Projection.RenderRight);
     if (cols.last < cols.first) return;
     const model::TextureTable& table = scene_.plan().textures;
     const int32_t t = p.TextureIndex;
@@ -137,18 +138,18 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
     if (std::abs(scene_.Planes[static_cast<size_t>(p.ParentPlane)].ViewNormalZ) < 0.0001) return;
 
     const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
-    const double scale = ParallelScale;
-    const float inv = static_cast<float>(ParallelScaleInv);
-    const float sy = static_cast<float>(RenderCentreY) - (static_cast<float>(row) + 0.5f);
+    const double scale = Camera.ParallelScale;
+    const float inv = static_cast<float>(Camera.ParallelScaleInv);
+    const float sy = static_cast<float>(Projection.RenderCentreY) - (static_cast<float>(row) + 0.5f);
     const double den = scale * c;
     if (den == 0) return;
-    double num = -((cols.first - RenderCentreX + 0.5) * a + double(sy) * b + scale * d);
+    double num = -((cols.first - Projection.RenderCentreX + 0.5) * a + double(sy) * b + scale * d);
     const std::array<float, 4>& u = p.TexUPlane;
     const std::array<float, 4>& v = p.TexVPlane;
     const float ru = sy * inv * u[1] + u[3];
     const float rv = sy * inv * v[1] + v[3];
     const double divU = p.TexelSizeU, divV = p.TexelSizeV;
-    uint32_t* band = FramePixels.data() + BandRowOffset;
+    uint32_t* band = Buffers.FramePixels.data() + Buffers.BandRowOffset;
     const size_t pixelsPerRow = static_cast<size_t>(texWidth);
     const int32_t* texels = texture.Pixels.data();
     const int32_t key = texture.KeyColor;
@@ -156,11 +157,11 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
     const double reciprocal = 1 / den;
     for (int32_t x = cols.first; x <= cols.last; ++x, num -= a) {
         const double approx = num * reciprocal;
-        if (approx < 2.0e9 && approx > double(DepthRow[static_cast<size_t>(x)]) + 1) continue;
+        if (approx < 2.0e9 && approx > double(Buffers.DepthRow[static_cast<size_t>(x)]) + 1) continue;
         int32_t z = 0;
         if (!RoundTo32(num / den, z)) return;
-        if (z < DepthRow[static_cast<size_t>(x)]) {
-            const float px = static_cast<float>((x - RenderCentreX + 0.5) * inv);
+        if (z < Buffers.DepthRow[static_cast<size_t>(x)]) {
+            const float px = static_cast<float>((x - Projection.RenderCentreX + 0.5) * inv);
             int32_t tu = 0, tv = 0;
             if (!RoundTo32((double(px * u[0] + ru) + double(u[2]) * z) * 32768 / divU, tu) ||
                 !RoundTo32((double(px * v[0] + rv) + double(v[2]) * z) * 32768 / divV, tv))
@@ -170,9 +171,9 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
                                   0xFFFFFF;
             if (texel != key) {
                 band[x] = static_cast<uint32_t>(texel);
-                ColumnPlanes[static_cast<size_t>(x)] = plane;
-                PlaneRow[static_cast<size_t>(x)] = plane;
-                DepthRow[static_cast<size_t>(x)] = z;
+                Buffers.ColumnPlanes[static_cast<size_t>(x)] = plane;
+                Buffers.PlaneRow[static_cast<size_t>(x)] = plane;
+                Buffers.DepthRow[static_cast<size_t>(x)] = z;
             }
         }
     }

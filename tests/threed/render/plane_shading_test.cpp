@@ -41,7 +41,7 @@ TEST(PlaneMapping, TheTextureAxesOfWallsAndFloors) {
          }) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.PersProjection = 0;
+        f.renderer.Camera.PersProjection = 0;
         const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, c.nx, c.ny, c.nz);
         threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
         p.AxisEnd = f.scene.AddVertexNoBound(c.axisEnd.x, c.axisEnd.y, c.axisEnd.z);
@@ -58,7 +58,7 @@ TEST(PlaneMapping, TheTextureAxesOfWallsAndFloors) {
 TEST(PlaneMapping, TheTexturePlanesMeasureFromTheAxisOriginInViewSpace) {
     RenderFixture f;
     f.View(800, 600, {10, 20, 30});
-    f.renderer.PersProjection = 0;
+    f.renderer.Camera.PersProjection = 0;
     const int32_t plane = f.Face({{-100, 40, 0}, {900, 40, 0}, {900, 1000, 0}}, 0, 0, 1);
     threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
     p.TextureOffsetU = 7;
@@ -122,8 +122,8 @@ TEST(PlaneShading, FlatShadeOfAPlaneFacingTheViewer) {
                           Case{"interior view", -1, 0, 979}}) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.SoftShadeMode = c.interior;
-        f.renderer.ShadingOn = -1;
+        f.renderer.Effects.SoftShadeMode = c.interior;
+        f.renderer.Effects.ShadingOn = -1;
         f.plan.textures.TextureFlags[0] = c.textureFlags;
         const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
         f.renderer.SetUpLight();
@@ -135,24 +135,24 @@ TEST(PlaneShading, FlatShadeOfAPlaneFacingTheViewer) {
 
 TEST(PlaneShading, TheLightFollowsTheViewerAndTheInteriorLightStays) {
     RenderFixture f;
-    f.renderer.ShadingOn = -1;
+    f.renderer.Effects.ShadingOn = -1;
     f.renderer.SetUpLight();
     const double n = std::sqrt(22.0);
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[0], -2 / n);
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[1], 3 / n);
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[2], -3 / n);
-    f.renderer.SoftShadeMode = -1;
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[0], -2 / n);
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[1], 3 / n);
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[2], -3 / n);
+    f.renderer.Effects.SoftShadeMode = -1;
     f.renderer.SetUpLight();
-    f.renderer.SoftShadeMode = 0;
-    EXPECT_EQ(f.renderer.LightVector, (std::array<double, 3>{0, 1, 1}));
+    f.renderer.Effects.SoftShadeMode = 0;
+    EXPECT_EQ(f.renderer.Effects.LightVector, (std::array<double, 3>{0, 1, 1}));
     // Without shading the light is left as it was.
-    f.renderer.ShadingOn = 0;
-    f.renderer.LightVector = {1, 0, 0};
+    f.renderer.Effects.ShadingOn = 0;
+    f.renderer.Effects.LightVector = {1, 0, 0};
     f.renderer.SetUpLight();
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[2], -std::sqrt(0.5));
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[2], -std::sqrt(0.5));
     // A new scene brings the default light back.
     f.scene.Reset3DScene();
-    EXPECT_EQ(f.renderer.LightVector, (std::array<double, 3>{-2, 3, 3}));
+    EXPECT_EQ(f.renderer.Effects.LightVector, (std::array<double, 3>{-2, 3, 3}));
 }
 
 TEST(PlaneShading, VertexShadeOfANormalTowardsTheEye) {
@@ -166,8 +166,8 @@ TEST(PlaneShading, VertexShadeOfANormalTowardsTheEye) {
                           Case{0, {0, 0, -1000}, 0, 447}, Case{0, {0, 0, 1000}, 1, 512}}) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.ShadingOn = -1;
-        f.renderer.SoftShadeMode = c.interior;
+        f.renderer.Effects.ShadingOn = -1;
+        f.renderer.Effects.SoftShadeMode = c.interior;
         f.renderer.SetUpLight();
         f.renderer.ViewTransform();
         EXPECT_EQ(f.renderer.CalcVertexShade(c.normal, c.flags), c.shade) << c.interior << " " << c.normal.NZ;
@@ -178,7 +178,7 @@ TEST(PlaneShading, VertexShadeOfANormalTowardsTheEye) {
 TEST(PlaneShading, PlanesAboveTheCountKeepTheirShade) {
     RenderFixture f;
     f.View(800, 600, {0, 0, 0});
-    f.renderer.ShadingOn = -1;
+    f.renderer.Effects.ShadingOn = -1;
     f.renderer.SetUpLight();
     const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
     f.renderer.ViewTransform();
