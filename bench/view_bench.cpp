@@ -138,7 +138,7 @@ struct Frame {
         renderer.ViewTransform();
         visible = 0;
         for (int32_t i = threed::Scene::PlaneBase; i < scene.PlaneCount; ++i) {
-            if (scene.Planes[static_cast<size_t>(i)].ScreenPointCount <= 0) continue;
+            if (scene.Planes[static_cast<size_t>(i)].Frame.ScreenPointCount <= 0) continue;
             ++visible;
             benchmark::DoNotOptimize(renderer.MakePlaneEdges(i).ok());
         }
@@ -189,7 +189,7 @@ void BM_EdgeSetUpOnly(benchmark::State& state) {
     for (auto _ : state) {
         frame.renderer.ResetScanEdgeHeads();
         for (int32_t i = threed::Scene::PlaneBase; i < frame.scene.PlaneCount; ++i)
-            if (frame.scene.Planes[static_cast<size_t>(i)].ScreenPointCount > 0)
+            if (frame.scene.Planes[static_cast<size_t>(i)].Frame.ScreenPointCount > 0)
                 benchmark::DoNotOptimize(frame.renderer.MakePlaneEdges(i).ok());
     }
 }

@@ -125,8 +125,8 @@ void DropShadows::MakeShadowVolumes() {
             p.Flags = TwoSided;
             p.ParentPlane = index;
             p.NextHole = next;
-            p.FirstActiveEdge = -1;
-            p.ActiveEdgeCount = 0;
+            p.Frame.FirstActiveEdge = -1;
+            p.Frame.ActiveEdgeCount = 0;
             p.MarkIndex = -1;
             p.CornerCount = static_cast<int16_t>(indices.size());
             p.VertexIndices = std::move(indices);
@@ -149,7 +149,7 @@ void DropShadows::MakeShadowVolumes() {
 void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
     Scene& s = r_.scene();
     std::vector<Plane3>& planes = s.Planes;
-    if (planes.size() <= kTwoSidedClass || planes[kTwoSidedClass].ClassNext == kTwoSidedClass) return;
+    if (planes.size() <= kTwoSidedClass || planes[kTwoSidedClass].Frame.ClassNext == kTwoSidedClass) return;
     const int32_t right = r_.Projection.RenderRight;
     if (right < 0) return;
     if (r_.Shadow.ShadowRow.size() < static_cast<size_t>(right) + 1)
@@ -158,18 +158,19 @@ void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
     const int32_t edges = static_cast<int32_t>(r_.Edges.ScanEdges.size());
     const auto valid = [edges](int32_t e) { return e >= 0 && e < edges; };
     size_t steps = 0;
-    for (int32_t v = planes[kTwoSidedClass].ClassNext;
+    for (int32_t v = planes[kTwoSidedClass].Frame.ClassNext;
          v != kTwoSidedClass && v >= 0 && static_cast<size_t>(v) < planes.size() && steps <= planes.size();
-         v = planes[static_cast<size_t>(v)].ClassNext, ++steps) {
+         v = planes[static_cast<size_t>(v)].Frame.ClassNext, ++steps) {
         const Plane3& p = planes[static_cast<size_t>(v)];
-        if (p.FirstActiveEdge == -1 || p.ActiveEdgeCount < 2 || !valid(p.FirstActiveEdge)) continue;
-        int32_t e = p.FirstActiveEdge;
-        for (int32_t pairs = 0; pairs < p.ActiveEdgeCount; ++pairs) {
+        if (p.Frame.FirstActiveEdge == -1 || p.Frame.ActiveEdgeCount < 2 || !valid(p.Frame.FirstActiveEdge))
+            continue;
+        int32_t e = p.Frame.FirstActiveEdge;
+        for (int32_t pairs = 0; pairs < p.Frame.ActiveEdgeCount; ++pairs) {
             const int32_t e2 = r_.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
             if (!valid(e2)) break;
             DrawShadowSpan(v, row, e, e2);
             e = r_.Edges.ScanEdges[static_cast<size_t>(e2)].RingNext;
-            if (!valid(e) || e == p.FirstActiveEdge || e2 == p.FirstActiveEdge) break;
+            if (!valid(e) || e == p.Frame.FirstActiveEdge || e2 == p.Frame.FirstActiveEdge) break;
         }
     }
     const size_t columns = std::min(static_cast<size_t>(right) + 1, shadeRow.size());
@@ -184,15 +185,16 @@ void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32
     x0 = std::max(x0, 0);
     x1 = std::min<int32_t>(x1, r_.Projection.RenderRight);
     if (x1 < x0) return;
-    const double w0 = (r_.Projection.RenderCentreY - (row + 0.5)) * v.ViewNormalY +
-                      r_.Projection.FocalDistance * v.ViewNormalZ;
+    const double w0 = (r_.Projection.RenderCentreY - (row + 0.5)) * v.Frame.ViewNormalY +
+                      r_.Projection.FocalDistance * v.Frame.ViewNormalZ;
     const double inv = r_.Projection.InvDepthScale;
-    const double stepReal = std::trunc(inv * v.ViewNormalX);
+    const double stepReal = std::trunc(inv * v.Frame.ViewNormalX);
     const double wReal =
-        stepReal == 0 ? std::trunc(w0 * inv)
-                      : std::trunc(((x0 + 0.5 - r_.Projection.RenderCentreX) * v.ViewNormalX + w0) * inv);
+        stepReal == 0
+            ? std::trunc(w0 * inv)
+            : std::trunc(((x0 + 0.5 - r_.Projection.RenderCentreX) * v.Frame.ViewNormalX + w0) * inv);
     const double kReal =
-        std::trunc(-double(r_.Projection.FocalDistance) * v.ViewPlaneD * r_.Projection.DepthScale);
+        std::trunc(-double(r_.Projection.FocalDistance) * v.Frame.ViewPlaneD * r_.Projection.DepthScale);
     // A term beyond 32 bits leaves the span uncounted, as a failing step of the row is passed over.
     constexpr double kLimit = 2147483647.0;
     if (std::abs(stepReal) > kLimit || std::abs(wReal) > kLimit || std::abs(kReal) > kLimit) return;

@@ -176,18 +176,18 @@ void Renderer::DrawPlanesOfRow(int32_t row, int32_t width, bool perspective) {
     const int32_t planeCount = static_cast<int32_t>(planes.size());
     const bool shaded = Effects.DepthEffectOn != 0 || Effects.ShadingOn != 0;
     for (int32_t k = 0; k < 3 && k < planeCount; ++k) {
-        for (int32_t pi = planes[static_cast<size_t>(k)].ClassNext; pi != k && pi >= 0 && pi < planeCount;
-             pi = planes[static_cast<size_t>(pi)].ClassNext) {
+        for (int32_t pi = planes[static_cast<size_t>(k)].Frame.ClassNext;
+             pi != k && pi >= 0 && pi < planeCount; pi = planes[static_cast<size_t>(pi)].Frame.ClassNext) {
             const Plane3& p = planes[static_cast<size_t>(pi)];
-            if (p.FirstActiveEdge == -1 || p.ActiveEdgeCount < 2) continue;
+            if (p.Frame.FirstActiveEdge == -1 || p.Frame.ActiveEdgeCount < 2) continue;
             // Plane indices cross to the span library in 16 bits.
             if (pi > 32767) continue;
             const int16_t textureFlags =
                 p.TextureIndex >= 0 && static_cast<size_t>(p.TextureIndex) < flags.size()
                     ? flags[static_cast<size_t>(p.TextureIndex)]
                     : 0;
-            int32_t e = p.FirstActiveEdge;
-            for (int32_t pairs = 0; pairs < p.ActiveEdgeCount; ++pairs) {
+            int32_t e = p.Frame.FirstActiveEdge;
+            for (int32_t pairs = 0; pairs < p.Frame.ActiveEdgeCount; ++pairs) {
                 const int32_t f = Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
                 if (f == e) break;
                 if (perspective)
@@ -197,7 +197,7 @@ void Renderer::DrawPlanesOfRow(int32_t row, int32_t width, bool perspective) {
                 // The shade row is read only by the shading and fog pass.
                 if (shaded) ShadeSpan(p, pi, e, f, width, textureFlags);
                 e = Edges.ScanEdges[static_cast<size_t>(f)].RingNext;
-                if (p.FirstActiveEdge == f || p.FirstActiveEdge == e) break;
+                if (p.Frame.FirstActiveEdge == f || p.Frame.FirstActiveEdge == e) break;
             }
         }
     }
@@ -210,7 +210,7 @@ void Renderer::ShadeSpan(const Plane3& p, int32_t index, int32_t left, int32_t r
     int32_t a = static_cast<int32_t>(std::trunc(Edges.ScanEdges[static_cast<size_t>(left)].X + 0.5f));
     int32_t b = static_cast<int32_t>(std::trunc(Edges.ScanEdges[static_cast<size_t>(right)].X + 0.5f));
     if (!(a < b && b >= 1) || a > width) return;
-    int32_t sa = p.FlatShade, sb = p.FlatShade;
+    int32_t sa = p.Frame.FlatShade, sb = p.Frame.FlatShade;
     if ((textureFlags & kNoShadeTexture) != 0) {
         sa = sb = 1024;
     } else if (p.HasVertexNormals != 0) {

@@ -136,23 +136,23 @@ void Renderer::MapPlane(int32_t index) {
             }
             return plane;
         };
-        p.TexUPlane = planeOf(U, p.TextureOffsetU);
-        p.TexVPlane = planeOf(V, p.TextureOffsetV);
-        p.TexStepU = Floor32(double(p.TexUPlane[0]) * 33554432.0);
-        p.TexStepUZ = Floor32(double(p.TexUPlane[2]) * 33554432.0);
-        p.TexOriginU = Floor32(double(p.TexUPlane[3]) * 32768.0);
-        p.TexStepV = Floor32(double(p.TexVPlane[0]) * 33554432.0);
-        p.TexOriginV = Floor32(double(p.TexVPlane[3]) * 32768.0);
+        p.Frame.TexUPlane = planeOf(U, p.TextureOffsetU);
+        p.Frame.TexVPlane = planeOf(V, p.TextureOffsetV);
+        p.Frame.TexStepU = Floor32(double(p.Frame.TexUPlane[0]) * 33554432.0);
+        p.Frame.TexStepUZ = Floor32(double(p.Frame.TexUPlane[2]) * 33554432.0);
+        p.Frame.TexOriginU = Floor32(double(p.Frame.TexUPlane[3]) * 32768.0);
+        p.Frame.TexStepV = Floor32(double(p.Frame.TexVPlane[0]) * 33554432.0);
+        p.Frame.TexOriginV = Floor32(double(p.Frame.TexVPlane[3]) * 32768.0);
     } else {
         // Shadow volumes and planes without gradients keep b of u and the fixed-point fields.
-        p.TexUPlane[0] = 0;
-        p.TexUPlane[2] = 0;
-        p.TexUPlane[3] = 0;
-        p.TexVPlane = {0, 0, 0, 0};
+        p.Frame.TexUPlane[0] = 0;
+        p.Frame.TexUPlane[2] = 0;
+        p.Frame.TexUPlane[3] = 0;
+        p.Frame.TexVPlane = {0, 0, 0, 0};
     }
 
     if (Effects.ShadingOn == 0 || index >= scene_.PlaneCount) return;
-    const double nx = p.ViewNormalX, ny = p.ViewNormalY, nz = p.ViewNormalZ;
+    const double nx = p.Frame.ViewNormalX, ny = p.Frame.ViewNormalY, nz = p.Frame.ViewNormalZ;
     const std::array<double, 3>& L = Effects.RotatedLight;
     double v = 0;
     if ((TextureFlagsOf(p) & kTranslucentTexture) != 0)
@@ -161,7 +161,7 @@ void Renderer::MapPlane(int32_t index) {
         v = nx * L[0] + ny * L[1] + std::fabs(nz) * L[2];
     else
         v = nx * L[0] + ny * L[1] + nz * L[2];
-    p.FlatShade = Shade16(Effects.SoftShadeMode != 0 ? 0.85 + 0.15 * std::fabs(v) : Intensity(v));
+    p.Frame.FlatShade = Shade16(Effects.SoftShadeMode != 0 ? 0.85 + 0.15 * std::fabs(v) : Intensity(v));
 }
 
 std::optional<int16_t> Renderer::CalcVertexShade(const VertexNormal& normal, int16_t textureFlags) const {

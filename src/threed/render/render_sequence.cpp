@@ -102,7 +102,7 @@ void Renderer::PrepareRender(int16_t angleDegrees) {
     s.PlaneCount = planeCount;
     for (int32_t i = 0; i < Projection.RenderPlaneCount && static_cast<size_t>(i) < s.Planes.size(); ++i) {
         const Plane3& p = s.Planes[static_cast<size_t>(i)];
-        if (p.ScreenPointCount > 0 && (p.Flags & Hidden) == 0) (void)MakePlaneEdges(i);
+        if (p.Frame.ScreenPointCount > 0 && (p.Flags & Hidden) == 0) (void)MakePlaneEdges(i);
     }
     const bool parallel = Camera.PersProjection == 0;
     if (parallel) {

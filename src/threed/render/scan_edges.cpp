@@ -104,9 +104,10 @@ void Renderer::UnlinkScanEdgeBucket(int32_t edge) {
 platform::Status Renderer::MakePlaneEdges(int32_t plane) {
     KEST_TRY(MakePlaneMapping(plane));
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
-    const int32_t count = std::min<int32_t>(p.ScreenPointCount, static_cast<int32_t>(p.ScreenPoints.size()));
-    return AddPlaneEdges(p.ScreenPoints, count, plane, p.ParentPlane, (p.Flags & Opening) != 0,
-                         p.ScreenNormals);
+    const int32_t count =
+        std::min<int32_t>(p.Frame.ScreenPointCount, static_cast<int32_t>(p.Frame.ScreenPoints.size()));
+    return AddPlaneEdges(p.Frame.ScreenPoints, count, plane, p.ParentPlane, (p.Flags & Opening) != 0,
+                         p.Frame.ScreenNormals);
 }
 
 platform::Status Renderer::AddPlaneEdges(std::span<const int32_t> outline, int32_t count, int32_t plane,
@@ -153,7 +154,7 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
         throw platform::RunTimeError(platform::RunTimeCode::Subscript, "outline normals");
     const int16_t textureFlags = TextureFlagsOf(p);
     const auto shadeAt = [&](int32_t k) -> int16_t {
-        if (!vertexShades) return p.FlatShade;
+        if (!vertexShades) return p.Frame.FlatShade;
         const std::optional<int16_t> s = CalcVertexShade(normals[static_cast<size_t>(k)], textureFlags);
         if (!s) Overflow("vertex intensity");
         return *s;
@@ -271,12 +272,12 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
 void Renderer::BeginScanLines() {
     Scene& s = scene_;
     for (int32_t c = 0; c < Scene::PlaneBase && static_cast<size_t>(c) < s.Planes.size(); ++c) {
-        s.Planes[static_cast<size_t>(c)].ClassNext = c;
-        s.Planes[static_cast<size_t>(c)].ClassPrev = c;
+        s.Planes[static_cast<size_t>(c)].Frame.ClassNext = c;
+        s.Planes[static_cast<size_t>(c)].Frame.ClassPrev = c;
     }
     for (size_t i = Scene::PlaneBase; i < s.Planes.size(); ++i) {
-        s.Planes[i].FirstActiveEdge = -1;
-        s.Planes[i].ActiveEdgeCount = 0;
+        s.Planes[i].Frame.FirstActiveEdge = -1;
+        s.Planes[i].Frame.ActiveEdgeCount = 0;
     }
 }
 
@@ -292,16 +293,16 @@ void Renderer::NextScanLine(int32_t row) {
 void Renderer::StepRetireAndUnlink() {
     std::vector<Plane3>& planes = scene_.Planes;
     for (int32_t c = 0; c < Scene::PlaneBase; ++c) {
-        int32_t pi = planes[static_cast<size_t>(c)].ClassNext;
+        int32_t pi = planes[static_cast<size_t>(c)].Frame.ClassNext;
         while (pi != c) {
             Plane3& p = planes[static_cast<size_t>(pi)];
-            const int32_t nextPlane = p.ClassNext;
+            const int32_t nextPlane = p.Frame.ClassNext;
             // The ring once round; retiring edges are noted and taken out afterwards.
             ring_.clear();
-            const int32_t first = p.FirstActiveEdge;
+            const int32_t first = p.Frame.FirstActiveEdge;
             const bool vertexShades = p.HasVertexNormals != 0;
             int32_t e = first;
-            for (int32_t steps = 0; steps < p.ActiveEdgeCount; ++steps) {
+            for (int32_t steps = 0; steps < p.Frame.ActiveEdgeCount; ++steps) {
                 ScanEdge& edge = Edges.ScanEdges[static_cast<size_t>(e)];
                 --edge.RowsLeft;
                 if (edge.RowsLeft > 0) {
@@ -320,17 +321,17 @@ void Renderer::StepRetireAndUnlink() {
                 e = edge.RingNext;
                 if (e == first) break;
             }
-            p.ActiveEdgeCount -= static_cast<int32_t>(ring_.size());
+            p.Frame.ActiveEdgeCount -= static_cast<int32_t>(ring_.size());
             for (const int32_t gone : ring_) {
-                if (p.FirstActiveEdge == gone)
-                    p.FirstActiveEdge = Edges.ScanEdges[static_cast<size_t>(gone)].RingNext;
+                if (p.Frame.FirstActiveEdge == gone)
+                    p.Frame.FirstActiveEdge = Edges.ScanEdges[static_cast<size_t>(gone)].RingNext;
                 UnlinkScanEdgeRing(gone);
             }
-            if (p.ActiveEdgeCount <= 0) {
-                p.ActiveEdgeCount = 0;
-                p.FirstActiveEdge = -1;
-                planes[static_cast<size_t>(p.ClassPrev)].ClassNext = p.ClassNext;
-                planes[static_cast<size_t>(p.ClassNext)].ClassPrev = p.ClassPrev;
+            if (p.Frame.ActiveEdgeCount <= 0) {
+                p.Frame.ActiveEdgeCount = 0;
+                p.Frame.FirstActiveEdge = -1;
+                planes[static_cast<size_t>(p.Frame.ClassPrev)].Frame.ClassNext = p.Frame.ClassNext;
+                planes[static_cast<size_t>(p.Frame.ClassNext)].Frame.ClassPrev = p.Frame.ClassPrev;
             } else if (joinMark_[static_cast<size_t>(pi)] != joinStamp_) {
                 SortRing(p);
             }
@@ -349,19 +350,19 @@ void Renderer::Activate(int32_t row) {
         const int32_t before = edge.BucketPrev;
         edge.RowsLeft = edge.Rows;
         Plane3& p = planes[static_cast<size_t>(edge.PlaneIndex)];
-        if (p.FirstActiveEdge == -1) {
+        if (p.Frame.FirstActiveEdge == -1) {
             Plane3& head = planes[static_cast<size_t>(edge.EdgeClass)];
-            p.ClassNext = head.ClassNext;
-            p.ClassPrev = edge.EdgeClass;
-            planes[static_cast<size_t>(head.ClassNext)].ClassPrev = edge.PlaneIndex;
-            head.ClassNext = edge.PlaneIndex;
-            p.ActiveEdgeCount = 1;
-            p.FirstActiveEdge = e;
+            p.Frame.ClassNext = head.Frame.ClassNext;
+            p.Frame.ClassPrev = edge.EdgeClass;
+            planes[static_cast<size_t>(head.Frame.ClassNext)].Frame.ClassPrev = edge.PlaneIndex;
+            head.Frame.ClassNext = edge.PlaneIndex;
+            p.Frame.ActiveEdgeCount = 1;
+            p.Frame.FirstActiveEdge = e;
             edge.RingNext = edge.RingPrev = e;
         } else {
-            ++p.ActiveEdgeCount;
-            ScanEdge& first = Edges.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
-            edge.RingNext = p.FirstActiveEdge;
+            ++p.Frame.ActiveEdgeCount;
+            ScanEdge& first = Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
+            edge.RingNext = p.Frame.FirstActiveEdge;
             edge.RingPrev = first.RingPrev;
             Edges.ScanEdges[static_cast<size_t>(first.RingPrev)].RingNext = e;
             first.RingPrev = e;
@@ -373,17 +374,17 @@ void Renderer::Activate(int32_t row) {
 
 // The plane's ring in ascending x: the usual pair by one comparison, more by a selection sort.
 void Renderer::SortRing(Plane3& p) {
-    const int32_t n = p.ActiveEdgeCount;
+    const int32_t n = p.Frame.ActiveEdgeCount;
     if (n <= 1) return;
     if (n == 2) {
-        const int32_t a = p.FirstActiveEdge;
+        const int32_t a = p.Frame.FirstActiveEdge;
         const int32_t b = Edges.ScanEdges[static_cast<size_t>(a)].RingNext;
         if (Edges.ScanEdges[static_cast<size_t>(a)].X > Edges.ScanEdges[static_cast<size_t>(b)].X)
-            p.FirstActiveEdge = b;
+            p.Frame.FirstActiveEdge = b;
         return;
     }
     ring_.clear();
-    for (int32_t e = p.FirstActiveEdge, k = 0; k < n; ++k) {
+    for (int32_t e = p.Frame.FirstActiveEdge, k = 0; k < n; ++k) {
         ring_.push_back(e);
         e = Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
     }
@@ -400,7 +401,7 @@ void Renderer::SortRing(Plane3& p) {
         e.RingNext = ring_[static_cast<size_t>((i + 1) % n)];
         e.RingPrev = ring_[static_cast<size_t>((i + n - 1) % n)];
     }
-    p.FirstActiveEdge = ring_[0];
+    p.Frame.FirstActiveEdge = ring_[0];
 }
 
 void Renderer::MarkJoiningPlanes(int32_t row) {

@@ -65,7 +65,8 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
 
     const float sx = (static_cast<float>(cols.first) + 0.5f) - static_cast<float>(Projection.RenderCentreX);
     const float sy = static_cast<float>(Projection.RenderCentreY) - (static_cast<float>(row) + 0.5f);
-    const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
+    const double a = p.Frame.ViewNormalX, b = p.Frame.ViewNormalY, c = p.Frame.ViewNormalZ,
+                 d = p.Frame.ViewPlaneD;
     const double focal = Projection.FocalDistance;
     const double n = double(sy) * b + focal * c;
     // A term that does not fit its 32 bits drops the span: no field of the previous span is reused.
@@ -75,12 +76,13 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     const std::optional<int32_t> invDepth =
         Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(Projection.InvDepthScale)
                               : n * double(Projection.InvDepthScale));
-    const std::array<float, 4>& u = p.TexUPlane;
-    const std::array<float, 4>& v = p.TexVPlane;
-    const std::optional<int32_t> accU = Trunc32(double(sx) * p.TexStepU + double(sy * u[1] + u[2]) * kTwo25);
+    const std::array<float, 4>& u = p.Frame.TexUPlane;
+    const std::array<float, 4>& v = p.Frame.TexVPlane;
+    const std::optional<int32_t> accU =
+        Trunc32(double(sx) * p.Frame.TexStepU + double(sy * u[1] + u[2]) * kTwo25);
     const std::optional<int32_t> rowV = Trunc32(double(sy * v[1] + v[2]) * kTwo25);
     if (!invDepth || !accU || !rowV) return;
-    const std::optional<int32_t> accV = Trunc32(double(sx) * p.TexStepV + *rowV);
+    const std::optional<int32_t> accV = Trunc32(double(sx) * p.Frame.TexStepV + *rowV);
     if (!accV) return;
 
     SpanParams& s = Texturing.Span;
@@ -91,10 +93,10 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     s.MaskU = texture.Width - 1;
     s.MaskV = texture.Height - 1;
     s.KeyColor = texture.KeyColor;
-    s.StepU = p.TexStepU;
-    s.OriginU = p.TexOriginU;
-    s.StepV = p.TexStepV;
-    s.OriginV = p.TexOriginV;
+    s.StepU = p.Frame.TexStepU;
+    s.OriginU = p.Frame.TexOriginU;
+    s.StepV = p.Frame.TexStepV;
+    s.OriginV = p.Frame.TexOriginV;
     s.DepthNumerator = *numerator;
     s.StepInvDepth = *stepInv;
     s.InvDepth = *invDepth;
@@ -135,17 +137,18 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
         return;
     if (p.TexelSizeU == 0 || p.TexelSizeV == 0) return;
     if (p.ParentPlane < 0 || static_cast<size_t>(p.ParentPlane) >= scene_.Planes.size()) return;
-    if (std::abs(scene_.Planes[static_cast<size_t>(p.ParentPlane)].ViewNormalZ) < 0.0001) return;
+    if (std::abs(scene_.Planes[static_cast<size_t>(p.ParentPlane)].Frame.ViewNormalZ) < 0.0001) return;
 
-    const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
+    const double a = p.Frame.ViewNormalX, b = p.Frame.ViewNormalY, c = p.Frame.ViewNormalZ,
+                 d = p.Frame.ViewPlaneD;
     const double scale = Camera.ParallelScale;
     const float inv = static_cast<float>(Camera.ParallelScaleInv);
     const float sy = static_cast<float>(Projection.RenderCentreY) - (static_cast<float>(row) + 0.5f);
     const double den = scale * c;
     if (den == 0) return;
     double num = -((cols.first - Projection.RenderCentreX + 0.5) * a + double(sy) * b + scale * d);
-    const std::array<float, 4>& u = p.TexUPlane;
-    const std::array<float, 4>& v = p.TexVPlane;
+    const std::array<float, 4>& u = p.Frame.TexUPlane;
+    const std::array<float, 4>& v = p.Frame.TexVPlane;
     const float ru = sy * inv * u[1] + u[3];
     const float rv = sy * inv * v[1] + v[3];
     const double divU = p.TexelSizeU, divV = p.TexelSizeV;

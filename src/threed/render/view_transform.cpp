@@ -83,19 +83,19 @@ void Renderer::ViewTransform() {
     const int32_t end = std::min<int32_t>(s.PlaneCount, static_cast<int32_t>(s.Planes.size()));
     for (int32_t i = Scene::PlaneBase; i < end; ++i) {
         Plane3& p = s.Planes[static_cast<size_t>(i)];
-        p.ScreenPointCount = 0;
+        p.Frame.ScreenPointCount = 0;
         if (p.CornerCount < 1) continue;
         const double t = Projection.ViewSin * p.NormalX - Projection.ViewCos * p.NormalZ;
-        p.ViewNormalX = Projection.ViewCos * p.NormalX + Projection.ViewSin * p.NormalZ;
-        p.ViewNormalY = Projection.ViewSinX * t + Projection.ViewCosX * p.NormalY;
-        p.ViewNormalZ = Projection.ViewCosX * t - Projection.ViewSinX * p.NormalY;
-        p.ViewPlaneD = -p.ViewNormalZ * Camera.EyeDistance + Camera.LookAt.x * p.NormalX +
-                       Camera.LookAt.y * p.NormalY + Camera.LookAt.z * p.NormalZ + p.PlaneD;
+        p.Frame.ViewNormalX = Projection.ViewCos * p.NormalX + Projection.ViewSin * p.NormalZ;
+        p.Frame.ViewNormalY = Projection.ViewSinX * t + Projection.ViewCosX * p.NormalY;
+        p.Frame.ViewNormalZ = Projection.ViewCosX * t - Projection.ViewSinX * p.NormalY;
+        p.Frame.ViewPlaneD = -p.Frame.ViewNormalZ * Camera.EyeDistance + Camera.LookAt.x * p.NormalX +
+                             Camera.LookAt.y * p.NormalY + Camera.LookAt.z * p.NormalZ + p.PlaneD;
         if (Camera.PersProjection != 0) {
             // -ViewPlaneD / FocalWidth > 0, read without dividing by a width of 0.
-            const double behind = Viewport.FocalWidth != 0 ? -p.ViewPlaneD / Viewport.FocalWidth : 0.0;
+            const double behind = Viewport.FocalWidth != 0 ? -p.Frame.ViewPlaneD / Viewport.FocalWidth : 0.0;
             if ((p.Flags & TwoSided) != 0) {
-                if (Viewport.FocalWidth != 0 && std::fabs(p.ViewPlaneD / Viewport.FocalWidth) < 0.0001)
+                if (Viewport.FocalWidth != 0 && std::fabs(p.Frame.ViewPlaneD / Viewport.FocalWidth) < 0.0001)
                     continue;
                 if (behind > 0)
                     p.Flags |= BackFacing;
@@ -105,10 +105,10 @@ void Renderer::ViewTransform() {
                 p.Flags &= static_cast<uint16_t>(~BackFacing);
                 if (behind > 0) continue;
             }
-        } else if (!(p.ViewNormalZ <= -0.0001)) {
+        } else if (!(p.Frame.ViewNormalZ <= -0.0001)) {
             continue;
         }
-        if (!ClipToNearPlane(p)) p.ScreenPointCount = 0;
+        if (!ClipToNearPlane(p)) p.Frame.ScreenPointCount = 0;
     }
     if (Viewport.ViewRight == Viewport.ViewLeft) return;
     if (Camera.PersProjection != 0 && Viewport.FocalWidth != 0) ClipToGuardBand();
@@ -201,7 +201,7 @@ bool Renderer::ClipToNearPlane(Plane3& p) {
                     : std::span<const VertexNormal>();
     std::vector<ProjVertex>& pv = Projection.ProjVertices;
     const int32_t emitted = ClipPass(
-        points, normals, withNormals, pv, p.ScreenPoints, p.ScreenNormals,
+        points, normals, withNormals, pv, p.Frame.ScreenPoints, p.Frame.ScreenNormals,
         [](const ProjVertex& v) { return v.z >= 1; },
         [this, &pv](int32_t prev, int32_t cur, int32_t& made) {
             const ProjVertex a = pv[static_cast<size_t>(prev)];
@@ -212,9 +212,9 @@ bool Renderer::ClipToNearPlane(Plane3& p) {
             return t;
         });
     if (emitted > std::numeric_limits<int16_t>::max()) return false;
-    p.ScreenPoints.resize(static_cast<size_t>(emitted));
-    if (withNormals) p.ScreenNormals.resize(static_cast<size_t>(emitted));
-    p.ScreenPointCount = static_cast<int16_t>(emitted);
+    p.Frame.ScreenPoints.resize(static_cast<size_t>(emitted));
+    if (withNormals) p.Frame.ScreenNormals.resize(static_cast<size_t>(emitted));
+    p.Frame.ScreenPointCount = static_cast<int16_t>(emitted);
     return true;
 }
 
@@ -248,20 +248,22 @@ void Renderer::ClipToGuardBand() {
     const int32_t end = std::min<int32_t>(scene_.PlaneCount, static_cast<int32_t>(scene_.Planes.size()));
     for (int32_t i = Scene::PlaneBase; i < end; ++i) {
         Plane3& p = scene_.Planes[static_cast<size_t>(i)];
-        if (p.ScreenPointCount <= 0) continue;
+        if (p.Frame.ScreenPointCount <= 0) continue;
         // An outline wholly inside the band passes all four sides as it is.
         bool inside = true;
-        for (int32_t k = 0; k < p.ScreenPointCount && inside; ++k) {
-            const ProjVertex& v = pv[static_cast<size_t>(p.ScreenPoints[static_cast<size_t>(k)])];
+        for (int32_t k = 0; k < p.Frame.ScreenPointCount && inside; ++k) {
+            const ProjVertex& v = pv[static_cast<size_t>(p.Frame.ScreenPoints[static_cast<size_t>(k)])];
             inside = distance(Top, v) >= 0 && distance(Left, v) >= 0 && distance(Right, v) >= 0 &&
                      distance(Bottom, v) >= 0;
         }
         if (inside) continue;
         const bool withNormals = p.HasVertexNormals != 0;
         int cur = 0;
-        clipPoints_[0].assign(p.ScreenPoints.begin(), p.ScreenPoints.begin() + p.ScreenPointCount);
+        clipPoints_[0].assign(p.Frame.ScreenPoints.begin(),
+                              p.Frame.ScreenPoints.begin() + p.Frame.ScreenPointCount);
         if (withNormals)
-            clipNormals_[0].assign(p.ScreenNormals.begin(), p.ScreenNormals.begin() + p.ScreenPointCount);
+            clipNormals_[0].assign(p.Frame.ScreenNormals.begin(),
+                                   p.Frame.ScreenNormals.begin() + p.Frame.ScreenPointCount);
         bool changed = false;
         for (const Side side : {Top, Left, Right, Bottom}) {
             const int32_t count = static_cast<int32_t>(clipPoints_[cur].size());
@@ -307,12 +309,12 @@ void Renderer::ClipToGuardBand() {
         }
         if (!changed) continue;
         if (clipPoints_[cur].size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-            p.ScreenPointCount = 0;
+            p.Frame.ScreenPointCount = 0;
             continue;
         }
-        p.ScreenPoints.assign(clipPoints_[cur].begin(), clipPoints_[cur].end());
-        if (withNormals) p.ScreenNormals.assign(clipNormals_[cur].begin(), clipNormals_[cur].end());
-        p.ScreenPointCount = static_cast<int16_t>(clipPoints_[cur].size());
+        p.Frame.ScreenPoints.assign(clipPoints_[cur].begin(), clipPoints_[cur].end());
+        if (withNormals) p.Frame.ScreenNormals.assign(clipNormals_[cur].begin(), clipNormals_[cur].end());
+        p.Frame.ScreenPointCount = static_cast<int16_t>(clipPoints_[cur].size());
     }
     for (int32_t i = 0; i < Projection.ProjVertexCount; ++i) {
         ProjVertex& v = Projection.ProjVertices[static_cast<size_t>(i)];

@@ -104,8 +104,8 @@ TEST(DropShadows, FrontAndBackFacesInFrontOfTheSurfaceCancel) {
     s.scene.ReservePlanes(2);
     for (int32_t k = 0; k < 2; ++k) {
         threed::Plane3& p = s.scene.PlaneAt(s.scene.PlaneCount + k);
-        p.ViewNormalZ = -1;
-        p.ViewPlaneD = 1000;
+        p.Frame.ViewNormalZ = -1;
+        p.Frame.ViewPlaneD = 1000;
         p.Flags = static_cast<uint16_t>(threed::TwoSided | (k == 1 ? threed::BackFacing : 0));
     }
     const int32_t front = s.scene.PlaneCount, back = s.scene.PlaneCount + 1;

@@ -53,12 +53,12 @@ TEST(EdgeSpansPicture, AWallWithAWindowAFloorAndAPane) {
         uint32_t* line = r.Buffers.FramePixels.data() + static_cast<size_t>(inBand) * width;
         std::fill(owner.begin(), owner.end(), -1);
         for (int32_t c = 0; c < 3; ++c) {
-            for (int32_t pi = f.scene.Planes[static_cast<size_t>(c)].ClassNext; pi != c;
-                 pi = f.scene.Planes[static_cast<size_t>(pi)].ClassNext) {
+            for (int32_t pi = f.scene.Planes[static_cast<size_t>(c)].Frame.ClassNext; pi != c;
+                 pi = f.scene.Planes[static_cast<size_t>(pi)].Frame.ClassNext) {
                 const threed::Plane3& p = f.scene.Planes[static_cast<size_t>(pi)];
-                if (p.ActiveEdgeCount < 2) continue;
-                int32_t e = p.FirstActiveEdge;
-                for (int32_t k = 0; k + 1 < p.ActiveEdgeCount; k += 2) {
+                if (p.Frame.ActiveEdgeCount < 2) continue;
+                int32_t e = p.Frame.FirstActiveEdge;
+                for (int32_t k = 0; k + 1 < p.Frame.ActiveEdgeCount; k += 2) {
                     const int32_t next = r.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
                     const int32_t a =
                         static_cast<int32_t>(std::trunc(r.Edges.ScanEdges[static_cast<size_t>(e)].X + 0.5f));

@@ -125,7 +125,7 @@ TEST(FrameLoop, AVertexShadedSpanLeftOfTheAreaIsShadedByInterpolationAtColumnZer
     const int row = 120;
     ASSERT_TRUE(f.renderer.DrawFrame(0, row + 1).ok());
     const threed::render::Renderer& r = f.renderer;
-    const int32_t e = p.FirstActiveEdge;
+    const int32_t e = p.Frame.FirstActiveEdge;
     ASSERT_GE(e, 0);
     const int32_t g = r.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
     const double xa = std::trunc(r.Edges.ScanEdges[static_cast<size_t>(e)].X + 0.5f);

@@ -20,8 +20,8 @@ struct Axes {
 };
 
 Axes AxesOf(const threed::Plane3& p) {
-    return {{p.TexUPlane[0], p.TexUPlane[1], -p.TexUPlane[2]},
-            {p.TexVPlane[0], p.TexVPlane[1], -p.TexVPlane[2]}};
+    return {{p.Frame.TexUPlane[0], p.Frame.TexUPlane[1], -p.Frame.TexUPlane[2]},
+            {p.Frame.TexVPlane[0], p.Frame.TexVPlane[1], -p.Frame.TexVPlane[2]}};
 }
 
 TEST(PlaneMapping, TheTextureAxesOfWallsAndFloors) {
@@ -67,10 +67,10 @@ TEST(PlaneMapping, TheTexturePlanesMeasureFromTheAxisOriginInViewSpace) {
     // The model point (300, 540, 0) in view space: (290, 520, 25000 + 30).
     const double X = 290, Y = 520, Z = 25030;
     const auto at = [&](const std::array<float, 4>& t) { return t[0] * X + t[1] * Y + t[2] * Z + t[3]; };
-    EXPECT_NEAR(at(p.TexUPlane), 400 + 7, 1e-2);
-    EXPECT_NEAR(at(p.TexVPlane), -500 - 3, 1e-2);
-    EXPECT_EQ(p.TexOriginU, static_cast<int32_t>(std::floor(double(p.TexUPlane[3]) * 32768)));
-    EXPECT_EQ(p.TexOriginV, static_cast<int32_t>(std::floor(double(p.TexVPlane[3]) * 32768)));
+    EXPECT_NEAR(at(p.Frame.TexUPlane), 400 + 7, 1e-2);
+    EXPECT_NEAR(at(p.Frame.TexVPlane), -500 - 3, 1e-2);
+    EXPECT_EQ(p.Frame.TexOriginU, static_cast<int32_t>(std::floor(double(p.Frame.TexUPlane[3]) * 32768)));
+    EXPECT_EQ(p.Frame.TexOriginV, static_cast<int32_t>(std::floor(double(p.Frame.TexVPlane[3]) * 32768)));
 }
 
 TEST(PlaneMapping, PerspectiveDividesTheScreenTermsByTheFocalWidth) {
@@ -79,11 +79,11 @@ TEST(PlaneMapping, PerspectiveDividesTheScreenTermsByTheFocalWidth) {
     const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
     const threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
     ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-    EXPECT_EQ(p.TexUPlane[0], 1.0f / 800.0f);
-    EXPECT_EQ(p.TexVPlane[1], -1.0f / 800.0f);
-    EXPECT_EQ(p.TexStepU, 41943);  // floor(2^25 / 800) in single precision
-    EXPECT_EQ(p.TexStepV, 0);
-    EXPECT_EQ(p.TexStepUZ, 0);
+    EXPECT_EQ(p.Frame.TexUPlane[0], 1.0f / 800.0f);
+    EXPECT_EQ(p.Frame.TexVPlane[1], -1.0f / 800.0f);
+    EXPECT_EQ(p.Frame.TexStepU, 41943);  // floor(2^25 / 800) in single precision
+    EXPECT_EQ(p.Frame.TexStepV, 0);
+    EXPECT_EQ(p.Frame.TexStepUZ, 0);
 }
 
 TEST(PlaneMapping, TwoSidedAndGradientFreePlanesKeepTheirFixedPointFields) {
@@ -92,21 +92,21 @@ TEST(PlaneMapping, TwoSidedAndGradientFreePlanesKeepTheirFixedPointFields) {
         f.View(800, 600, {0, 0, 0});
         const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1, flag);
         threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
-        p.TexUPlane = {1, 2, 3, 4};
-        p.TexVPlane = {5, 6, 7, 8};
-        p.TexStepU = 11;
-        p.TexStepUZ = 12;
-        p.TexOriginU = 13;
-        p.TexStepV = 14;
-        p.TexOriginV = 15;
+        p.Frame.TexUPlane = {1, 2, 3, 4};
+        p.Frame.TexVPlane = {5, 6, 7, 8};
+        p.Frame.TexStepU = 11;
+        p.Frame.TexStepUZ = 12;
+        p.Frame.TexOriginU = 13;
+        p.Frame.TexStepV = 14;
+        p.Frame.TexOriginV = 15;
         ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-        EXPECT_EQ(p.TexUPlane, (std::array<float, 4>{0, 2, 0, 0})) << flag;
-        EXPECT_EQ(p.TexVPlane, (std::array<float, 4>{0, 0, 0, 0})) << flag;
-        EXPECT_EQ(p.TexStepU, 11);
-        EXPECT_EQ(p.TexStepUZ, 12);
-        EXPECT_EQ(p.TexOriginU, 13);
-        EXPECT_EQ(p.TexStepV, 14);
-        EXPECT_EQ(p.TexOriginV, 15);
+        EXPECT_EQ(p.Frame.TexUPlane, (std::array<float, 4>{0, 2, 0, 0})) << flag;
+        EXPECT_EQ(p.Frame.TexVPlane, (std::array<float, 4>{0, 0, 0, 0})) << flag;
+        EXPECT_EQ(p.Frame.TexStepU, 11);
+        EXPECT_EQ(p.Frame.TexStepUZ, 12);
+        EXPECT_EQ(p.Frame.TexOriginU, 13);
+        EXPECT_EQ(p.Frame.TexStepV, 14);
+        EXPECT_EQ(p.Frame.TexOriginV, 15);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(PlaneShading, FlatShadeOfAPlaneFacingTheViewer) {
         f.renderer.SetUpLight();
         f.renderer.ViewTransform();
         ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-        EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].FlatShade, c.shade) << c.what;
+        EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].Frame.FlatShade, c.shade) << c.what;
     }
 }
 
@@ -182,10 +182,10 @@ TEST(PlaneShading, PlanesAboveTheCountKeepTheirShade) {
     f.renderer.SetUpLight();
     const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
     f.renderer.ViewTransform();
-    f.scene.Planes[static_cast<size_t>(plane)].FlatShade = 123;
+    f.scene.Planes[static_cast<size_t>(plane)].Frame.FlatShade = 123;
     --f.scene.PlaneCount;
     ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].FlatShade, 123);
+    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].Frame.FlatShade, 123);
 }
 
 }  // namespace

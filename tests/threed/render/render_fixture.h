@@ -100,7 +100,7 @@ class RenderFixture {
         renderer.ViewTransform();
         for (int32_t i = threed::Scene::PlaneBase; i < scene.PlaneCount; ++i) {
             const threed::Plane3& p = scene.Planes[static_cast<size_t>(i)];
-            if (p.ScreenPointCount > 0 && (p.Flags & threed::Hidden) == 0) {
+            if (p.Frame.ScreenPointCount > 0 && (p.Flags & threed::Hidden) == 0) {
                 EXPECT_TRUE(renderer.MakePlaneEdges(i).ok()) << "plane " << i;
             }
         }

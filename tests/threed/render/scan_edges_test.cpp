@@ -70,14 +70,14 @@ TEST(ScanEdges, AnEdgeStepsInFixedPointFromTheCentreOfItsFirstRow) {
         f.renderer.NextScanLine(row);
         const threed::Plane3& p = f.Plane();
         if (row < 9 || row > 12) {
-            EXPECT_EQ(p.FirstActiveEdge, -1) << "row " << row;
+            EXPECT_EQ(p.Frame.FirstActiveEdge, -1) << "row " << row;
             continue;
         }
-        ASSERT_EQ(p.ActiveEdgeCount, 2) << "row " << row;
+        ASSERT_EQ(p.Frame.ActiveEdgeCount, 2) << "row " << row;
         EXPECT_FLOAT_EQ(f.renderer.Edges.ScanEdges[static_cast<size_t>(first)].X, expected[row - 9])
             << "row " << row;
         // The ring runs in ascending x: the left side first.
-        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
+        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
         EXPECT_LT(left.X, f.renderer.Edges.ScanEdges[static_cast<size_t>(left.RingNext)].X);
     }
     EXPECT_TRUE(f.BucketsEmpty());
@@ -162,19 +162,19 @@ TEST(ScanEdges, AnOpeningBoundsItsWallOnItsRows) {
         const threed::Plane3& w = f.scene.Planes[static_cast<size_t>(wall)];
         const threed::Plane3& o = f.scene.Planes[static_cast<size_t>(opening)];
         if (row == 150) {
-            ASSERT_EQ(w.ActiveEdgeCount, 4);
+            ASSERT_EQ(w.Frame.ActiveEdgeCount, 4);
             std::vector<float> xs;
-            for (int32_t e = w.FirstActiveEdge, k = 0; k < 4;
+            for (int32_t e = w.Frame.FirstActiveEdge, k = 0; k < 4;
                  ++k, e = f.renderer.Edges.ScanEdges[static_cast<size_t>(e)].RingNext)
                 xs.push_back(f.renderer.Edges.ScanEdges[static_cast<size_t>(e)].X);
             EXPECT_EQ(xs, (std::vector<float>{184, 192, 208, 216}));
-            EXPECT_EQ(o.ActiveEdgeCount, 2);
+            EXPECT_EQ(o.Frame.ActiveEdgeCount, 2);
             // Openings are drawn first: class 0; the wall in class 1.
-            EXPECT_EQ(f.scene.Planes[0].ClassNext, opening);
-            EXPECT_EQ(f.scene.Planes[1].ClassNext, wall);
+            EXPECT_EQ(f.scene.Planes[0].Frame.ClassNext, opening);
+            EXPECT_EQ(f.scene.Planes[1].Frame.ClassNext, wall);
         }
-        wallCounts.push_back(w.ActiveEdgeCount);
-        openingCounts.push_back(o.ActiveEdgeCount);
+        wallCounts.push_back(w.Frame.ActiveEdgeCount);
+        openingCounts.push_back(o.Frame.ActiveEdgeCount);
     }
     for (int32_t row = 0; row < 300; ++row) {
         const bool inWall = row >= 134 && row < 166;
@@ -182,7 +182,7 @@ TEST(ScanEdges, AnOpeningBoundsItsWallOnItsRows) {
         EXPECT_EQ(wallCounts[static_cast<size_t>(row)], inOpening ? 4 : inWall ? 2 : 0) << "row " << row;
         EXPECT_EQ(openingCounts[static_cast<size_t>(row)], inOpening ? 2 : 0) << "row " << row;
     }
-    EXPECT_EQ(f.scene.Planes[1].ClassNext, 1) << "every plane has left its list";
+    EXPECT_EQ(f.scene.Planes[1].Frame.ClassNext, 1) << "every plane has left its list";
 }
 
 // A comb of 40 teeth crosses its middle rows 80 times: the ring is sorted whole.
@@ -200,9 +200,9 @@ TEST(ScanEdges, ARingOfManyEdgesIsSortedWhole) {
     f.renderer.BeginScanLines();
     for (int32_t row = 0; row <= 20; ++row) f.renderer.NextScanLine(row);
     const threed::Plane3& p = f.Plane();
-    ASSERT_EQ(p.ActiveEdgeCount, 80);
+    ASSERT_EQ(p.Frame.ActiveEdgeCount, 80);
     float last = -1;
-    int32_t e = p.FirstActiveEdge;
+    int32_t e = p.Frame.FirstActiveEdge;
     for (int k = 0; k < 80; ++k) {
         const ScanEdge& edge = f.renderer.Edges.ScanEdges[static_cast<size_t>(e)];
         EXPECT_GT(edge.X, last) << k;
@@ -210,7 +210,7 @@ TEST(ScanEdges, ARingOfManyEdgesIsSortedWhole) {
         last = edge.X;
         e = edge.RingNext;
     }
-    EXPECT_EQ(e, p.FirstActiveEdge);
+    EXPECT_EQ(e, p.Frame.FirstActiveEdge);
 }
 
 // Edges end on the row before others of the plane begin; the plane leaves its list with its last.
@@ -221,7 +221,7 @@ TEST(ScanEdges, TheActiveEdgesFollowTheOutlineRowByRow) {
     std::vector<int32_t> counts;
     for (int32_t row = 0; row < 30; ++row) {
         f.renderer.NextScanLine(row);
-        counts.push_back(f.Plane().ActiveEdgeCount);
+        counts.push_back(f.Plane().Frame.ActiveEdgeCount);
     }
     // Rows 2-5 and 16-19 hold four edges, rows 6-15 two.
     EXPECT_EQ(counts[1], 0);
@@ -229,7 +229,7 @@ TEST(ScanEdges, TheActiveEdgesFollowTheOutlineRowByRow) {
     EXPECT_EQ(counts[10], 2);
     EXPECT_EQ(counts[17], 4);
     EXPECT_EQ(counts[20], 0);
-    EXPECT_EQ(f.scene.Planes[1].ClassNext, 1);
+    EXPECT_EQ(f.scene.Planes[1].Frame.ClassNext, 1);
 }
 
 // At its widest row a diamond's upper edges retire and its lower ones join: two edges on every row.
@@ -240,9 +240,9 @@ TEST(ScanEdges, ARowRetiresEdgesBeforeNewOnesOfThePlaneJoin) {
     for (int32_t row = 0; row < 30; ++row) {
         f.renderer.NextScanLine(row);
         const threed::Plane3& p = f.Plane();
-        EXPECT_EQ(p.ActiveEdgeCount, row >= 2 && row < 18 ? 2 : 0) << "row " << row;
-        if (p.ActiveEdgeCount != 2) continue;
-        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
+        EXPECT_EQ(p.Frame.ActiveEdgeCount, row >= 2 && row < 18 ? 2 : 0) << "row " << row;
+        if (p.Frame.ActiveEdgeCount != 2) continue;
+        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
         const ScanEdge& right = f.renderer.Edges.ScanEdges[static_cast<size_t>(left.RingNext)];
         const float half = 10.0f - std::fabs(row + 0.5f - 10.0f) * 10.0f / 8.0f;
         EXPECT_NEAR(left.X, 20 - half, 1e-3) << "row " << row;
@@ -260,8 +260,8 @@ TEST(ScanEdges, AnEdgeBeyondTheFixedPointRunsAlongItsLimit) {
         f.renderer.NextScanLine(row);
         const threed::Plane3& p = f.Plane();
         if (row < 2) continue;
-        ASSERT_EQ(p.ActiveEdgeCount, 2) << "row " << row;
-        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
+        ASSERT_EQ(p.Frame.ActiveEdgeCount, 2) << "row " << row;
+        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
         const ScanEdge& right = f.renderer.Edges.ScanEdges[static_cast<size_t>(left.RingNext)];
         EXPECT_EQ(left.X, -65535.0f) << "row " << row;
         const double trueX = -200000 + 200100 * (row + 0.5 - 2) / 10;

@@ -31,7 +31,7 @@ struct OneRow : FrameFixture {
     }
     int Drawn() {
         const threed::Plane3& p = scene.Planes[static_cast<size_t>(wall)];
-        const int32_t e = p.FirstActiveEdge;
+        const int32_t e = p.Frame.FirstActiveEdge;
         const int32_t f = renderer.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
         if (renderer.Camera.PersProjection != 0)
             renderer.SetUpPerspectiveSpan(wall, row, e, f);
@@ -69,13 +69,13 @@ TEST(SpanSetUp, ASpanWhoseTermsDoNotFitIsDropped) {
     OneRow r(-1);
     ASSERT_GT(r.Drawn(), 100);
     r.Clear();
-    r.scene.Planes[static_cast<size_t>(r.wall)].ViewPlaneD = 1e12;
+    r.scene.Planes[static_cast<size_t>(r.wall)].Frame.ViewPlaneD = 1e12;
     EXPECT_EQ(r.Drawn(), 0);
 }
 
 TEST(SpanSetUp, AnElevationDrawsNoPlaneSeenEdgeOn) {
     OneRow r(0);
-    r.scene.Planes[static_cast<size_t>(r.wall)].ViewNormalZ = 0.00009;
+    r.scene.Planes[static_cast<size_t>(r.wall)].Frame.ViewNormalZ = 0.00009;
     EXPECT_EQ(r.Drawn(), 0);
 }
 

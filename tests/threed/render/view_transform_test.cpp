@@ -143,7 +143,7 @@ TEST(ViewTransform, TheFacingTestKeepsAndDropsPlanes) {
         p.Flags = static_cast<uint16_t>(c.flags | threed::BackFacing);
         p.PlaneD = c.d;
         f.renderer.ViewTransform();
-        EXPECT_EQ(p.ScreenPointCount > 0, c.kept) << c.what;
+        EXPECT_EQ(p.Frame.ScreenPointCount > 0, c.kept) << c.what;
         if (c.kept && c.perspective != 0) {
             EXPECT_EQ((p.Flags & threed::BackFacing) != 0, c.backFacing) << c.what;
         }
@@ -168,17 +168,17 @@ TEST(ViewTransform, TheNearPlaneKeepsADepthOfOneAndCutsTheRest) {
     f.renderer.ViewTransform();
 
     const threed::Plane3& on = f.scene.Planes[static_cast<size_t>(onPlane)];
-    ASSERT_EQ(on.ScreenPointCount, 3);
+    ASSERT_EQ(on.Frame.ScreenPointCount, 3);
     EXPECT_EQ(f.renderer.Projection.ProjVertices[static_cast<size_t>(on.VertexIndices[0])].z, 1.0f);
-    for (int k = 0; k < 3; ++k) EXPECT_LT(on.ScreenPoints[static_cast<size_t>(k)], f.scene.VertexCount);
-    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(behind)].ScreenPointCount, 0);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(on.Frame.ScreenPoints[static_cast<size_t>(k)], f.scene.VertexCount);
+    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(behind)].Frame.ScreenPointCount, 0);
 
     // The triangle's third corner lies 1000 behind the eye: a quadrilateral with two new vertices.
-    ASSERT_EQ(a.ScreenPointCount, 4);
+    ASSERT_EQ(a.Frame.ScreenPointCount, 4);
     EXPECT_EQ(f.renderer.Projection.ProjVertexCount, f.scene.VertexCount + 2);
     int made = 0;
     for (int k = 0; k < 4; ++k) {
-        const int32_t v = a.ScreenPoints[static_cast<size_t>(k)];
+        const int32_t v = a.Frame.ScreenPoints[static_cast<size_t>(k)];
         if (v < f.scene.VertexCount) continue;
         ++made;
         EXPECT_EQ(f.renderer.Projection.ProjVertices[static_cast<size_t>(v)].z, 1.0f);
@@ -187,15 +187,15 @@ TEST(ViewTransform, TheNearPlaneKeepsADepthOfOneAndCutsTheRest) {
     // From (50, 0, 1000) to (0, 50, -1000) the depth 1 lies at t = 999/2000; from (0, 50, -1000) to
     // (-50, 0, 1000) at t = 1001/2000. Their normals are interpolated the same way.
     // The walk starts at the last corner: [v2-v0 crossing, v0, v1, v1-v2 crossing].
-    const threed::VertexNormal n1 = a.ScreenNormals[3];
-    const threed::VertexNormal n2 = a.ScreenNormals[0];
+    const threed::VertexNormal n1 = a.Frame.ScreenNormals[3];
+    const threed::VertexNormal n2 = a.Frame.ScreenNormals[0];
     EXPECT_NEAR(n1.NX, 500.5, 0.5);
     EXPECT_NEAR(n1.NY, 499.5, 0.5);
     EXPECT_EQ(n1.NX + n1.NY, 1000);
     EXPECT_NEAR(n2.NY, 499.5, 0.5);
     EXPECT_NEAR(n2.NZ, 500.5, 0.5);
     EXPECT_EQ(n2.NY + n2.NZ, 1000);
-    const ProjVertex p1 = f.renderer.Projection.ProjVertices[static_cast<size_t>(a.ScreenPoints[3])];
+    const ProjVertex p1 = f.renderer.Projection.ProjVertices[static_cast<size_t>(a.Frame.ScreenPoints[3])];
     EXPECT_NEAR(p1.x, 50 - 50 * 999.0 / 2000, 1e-3);
     EXPECT_NEAR(p1.y, 50 * 999.0 / 2000, 1e-3);
 }
