@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,44 @@ inline bool RoundTo32(double v, int32_t& out) {
     constexpr double kHalfEven = 6755399441055744.0;
     out = static_cast<int32_t>((v + kHalfEven) - kHalfEven);
     return true;
+}
+
+// RoundTo32 of n / d, from n times r, the reciprocal of d, where the two cannot differ: the product is
+// within a few units in the last place of the quotient, so only a product that close to a half or far
+// outside 32 bits needs the division.
+inline bool RoundQuotient(double n, double d, double r, int32_t& out) {
+    const double q = n * r;
+    if (std::abs(q) < 2.0e9) {
+        constexpr double kHalfEven = 6755399441055744.0;
+        const double rounded = (q + kHalfEven) - kHalfEven;
+        if (std::abs(std::abs(q - rounded) - 0.5) > std::abs(q) * 1.0e-15) {
+            out = static_cast<int32_t>(rounded);
+            return true;
+        }
+    }
+    return RoundTo32(n / d, out);
+}
+
+// The deepest depth of the row over columns first..last.
+int32_t DeepestOf(const int32_t* depth, int32_t first, int32_t last) {
+    int32_t deepest = std::numeric_limits<int32_t>::min();
+    for (int32_t x = first; x <= last; ++x) deepest = std::max(deepest, depth[x]);
+    return deepest;
+}
+
+// Whether the span library would leave every pixel of an opaque span as it is: the library's 1/z steps
+// linearly from the span's first column to its last, so where the sum does not wrap and keeps one sign
+// (not through 0 or -1) the depth, numerator / (1/z), is at its nearest at one of the ends; a span no
+// nearer there than the deepest pixel of the row under it wins no pixel.
+bool SpanHidden(const SpanParams& s, const int32_t* depthRow) {
+    const int64_t first = s.InvDepth;
+    const int64_t last = first + int64_t{s.StepInvDepth} * (s.XEnd - s.XStart);
+    if (last < std::numeric_limits<int32_t>::min() || last > std::numeric_limits<int32_t>::max())
+        return false;
+    const int32_t w0 = static_cast<int32_t>(first) >> 15, w1 = static_cast<int32_t>(last) >> 15;
+    if (!((w0 > 0 && w1 > 0) || (w0 < -1 && w1 < -1))) return false;
+    const int32_t nearest = std::min(s.DepthNumerator / w0, s.DepthNumerator / w1);
+    return nearest >= DeepestOf(depthRow, s.XStart, s.XEnd);
 }
 
 Columns SpanColumns(float left, float right, int32_t width) {
@@ -119,6 +158,8 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     const RastelTexture& rt = Texturing.SpanTextures[static_cast<size_t>(t)];
     if (rt.Pixels == nullptr || rt.Width <= 0 || rt.Height <= 0) return;
     if (Rastel == nullptr) return;
+    // Most spans of a deep scene lie wholly behind what the row already shows: those are not handed on.
+    if (!translucent && SpanHidden(s, s.DepthRowPtr)) return;
     if (const MapLineExFn mapLine = Rastel->MapLineEx()) mapLine(&s);
 }
 
@@ -152,31 +193,46 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
     const float ru = sy * inv * u[1] + u[3];
     const float rv = sy * inv * v[1] + v[3];
     const double divU = p.TexelSizeU, divV = p.TexelSizeV;
+    const double invU = 1 / divU, invV = 1 / divV;
     uint32_t* band = Buffers.FramePixels.data() + Buffers.BandRowOffset;
+    int32_t* const depth = Buffers.DepthRow.data();
+    int32_t* const planeRow = Buffers.PlaneRow.data();
+    int32_t* const columnPlanes = Buffers.ColumnPlanes.data();
     const size_t pixelsPerRow = static_cast<size_t>(texWidth);
     const int32_t* texels = texture.Pixels.data();
     const int32_t key = texture.KeyColor;
-    // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
+    const int32_t centreX = Projection.RenderCentreX;
     const double reciprocal = 1 / den;
+    {
+        // A span whose nearest end lies behind the deepest pixel under it wins no pixel. The margin
+        // covers the rounding of the quotients and of the running numerator.
+        const int32_t steps = cols.last - cols.first;
+        const double numLast = num - steps * a;
+        const double nearest = std::min(num / den, numLast / den);
+        const double size = std::max(std::abs(num), std::abs(numLast)) + std::abs(a);
+        const double margin = 1 + (steps + 2) * 1.0e-15 * size / std::abs(den) + std::abs(nearest) * 1.0e-15;
+        if (nearest - margin >= double(DeepestOf(depth, cols.first, cols.last))) return;
+    }
+    // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
     for (int32_t x = cols.first; x <= cols.last; ++x, num -= a) {
         const double approx = num * reciprocal;
-        if (approx < 2.0e9 && approx > double(Buffers.DepthRow[static_cast<size_t>(x)]) + 1) continue;
+        if (approx < 2.0e9 && approx > double(depth[x]) + 1) continue;
         int32_t z = 0;
-        if (!RoundTo32(num / den, z)) return;
-        if (z < Buffers.DepthRow[static_cast<size_t>(x)]) {
-            const float px = static_cast<float>((x - Projection.RenderCentreX + 0.5) * inv);
+        if (!RoundQuotient(num, den, reciprocal, z)) return;
+        if (z < depth[x]) {
+            const float px = static_cast<float>((x - centreX + 0.5) * inv);
             int32_t tu = 0, tv = 0;
-            if (!RoundTo32((double(px * u[0] + ru) + double(u[2]) * z) * 32768 / divU, tu) ||
-                !RoundTo32((double(px * v[0] + rv) + double(v[2]) * z) * 32768 / divV, tv))
+            if (!RoundQuotient((double(px * u[0] + ru) + double(u[2]) * z) * 32768, divU, invU, tu) ||
+                !RoundQuotient((double(px * v[0] + rv) + double(v[2]) * z) * 32768, divV, invV, tv))
                 return;
             const int32_t texel = texels[static_cast<size_t>(tv & (texHeight - 1)) * pixelsPerRow +
                                          static_cast<size_t>(tu & (texWidth - 1))] &
                                   0xFFFFFF;
             if (texel != key) {
                 band[x] = static_cast<uint32_t>(texel);
-                Buffers.ColumnPlanes[static_cast<size_t>(x)] = plane;
-                Buffers.PlaneRow[static_cast<size_t>(x)] = plane;
-                Buffers.DepthRow[static_cast<size_t>(x)] = z;
+                columnPlanes[x] = plane;
+                planeRow[x] = plane;
+                depth[x] = z;
             }
         }
     }
