@@ -37,6 +37,43 @@ bool DepthInFront(double k, int64_t q, int32_t d) {
     return q > 0 ? k <= (double(d) - 1) * qd : k >= (double(d) - 1) * qd;
 }
 
+// w / 32768 rounded toward zero, as the span kernel's shift of a magnitude.
+int64_t Quotient15(int64_t w) {
+    return w >= 0 ? w >> 15 : -((-w) >> 15);
+}
+
+// The columns of a block that a shadow span classifies at once.
+constexpr int32_t kShadowBlock = 32;
+
+// trunc(k / q) for |k| < 2^31 and q not 0: a double quotient of such integers never rounds across
+// an integer, and it costs a fraction of a 64-bit division.
+int64_t Quotient(int64_t k, int64_t q) {
+    return static_cast<int64_t>(static_cast<double>(k) / static_cast<double>(q));
+}
+
+struct DepthRange {
+    int32_t shallowest = 0;
+    int32_t deepest = 0;
+};
+
+// The depths of columns from..to of one block; a whole block in one fixed-length pass.
+DepthRange RangeOf(const int32_t* depth, int32_t from, int32_t to) {
+    DepthRange r{depth[from], depth[from]};
+    if (to - from + 1 == kShadowBlock) {
+        int32_t lo = depth[from], hi = depth[from];
+        for (int32_t i = 0; i < kShadowBlock; ++i) {
+            lo = std::min(lo, depth[from + i]);
+            hi = std::max(hi, depth[from + i]);
+        }
+        return {lo, hi};
+    }
+    for (int32_t x = from + 1; x <= to; ++x) {
+        r.shallowest = std::min(r.shallowest, depth[x]);
+        r.deepest = std::max(r.deepest, depth[x]);
+    }
+    return r;
+}
+
 }  // namespace
 
 bool CastsShadow(int16_t partKind) {
@@ -205,11 +242,37 @@ void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32
     if (r_.Buffers.DepthRow.size() <= static_cast<size_t>(x1)) return;
     const int32_t* depth = r_.Buffers.DepthRow.data();
     int16_t* counters = r_.Shadow.ShadowRow.data();
-    for (int32_t x = x0; x <= x1; ++x, w += step) {
-        // w / 32768 rounded toward zero, as the span kernel's shift of a magnitude.
-        const int64_t q = w >= 0 ? w >> 15 : -((-w) >> 15);
-        if (q == 0) continue;
-        if (DepthInFront(kReal, q, depth[x])) counters[x] = static_cast<int16_t>(counters[x] + count);
+    const auto countPixels = [&](int32_t from, int32_t to, int64_t wFrom) {
+        for (int32_t x = from; x <= to; ++x, wFrom += step) {
+            const int64_t q = Quotient15(wFrom);
+            if (q == 0) continue;
+            if (DepthInFront(kReal, q, depth[x])) counters[x] = static_cast<int16_t>(counters[x] + count);
+        }
+    };
+    // Column blocks where the face lies wholly in front of the surface or wholly behind it need no
+    // test per pixel. Across a block w / 32768 is monotonic; while it keeps one sign and is not 0, the
+    // face's depth trunc(k / q) is monotonic too, so its ends bound it.
+    const int64_t k = static_cast<int64_t>(kReal);
+    for (int32_t from = x0; from <= x1;) {
+        const int32_t to = std::min(x1, (from | (kShadowBlock - 1)));
+        const int64_t wTo = w + step * (to - from);
+        const int64_t qFrom = Quotient15(w), qTo = Quotient15(wTo);
+        if ((qFrom > 0 && qTo > 0) || (qFrom < 0 && qTo < 0)) {
+            const int64_t zFrom = Quotient(k, qFrom), zTo = Quotient(k, qTo);
+            const int64_t nearest = std::min(zFrom, zTo), farthest = std::max(zFrom, zTo);
+            const DepthRange range = RangeOf(depth, from, to);
+            if (nearest >= range.deepest) {
+                // Behind every pixel: counts nothing.
+            } else if (farthest < range.shallowest) {
+                for (int32_t x = from; x <= to; ++x) counters[x] = static_cast<int16_t>(counters[x] + count);
+            } else {
+                countPixels(from, to, w);
+            }
+        } else {
+            countPixels(from, to, w);
+        }
+        w = wTo + step;
+        from = to + 1;
     }
 }
 
