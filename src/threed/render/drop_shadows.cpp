@@ -9,6 +9,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/plan.h"
 #include "model/textures/texture_marks.h"
 #include "threed/model/scene_store.h"
@@ -29,7 +33,7 @@ model::Vertex3 Moved(const model::Vertex3& v, const std::array<float, 3>& d) {
 
 // Whether trunc(k / q) < d, without the division: k, q and d are integers whose products a double holds
 // exactly.
-bool DepthInFront(double k, int64_t q, int32_t d) {
+[[gnu::always_inline]] inline bool DepthInFront(double k, int64_t q, int32_t d) {
     const double qd = static_cast<double>(q);
     if (k == 0 || (k > 0) == (q > 0)) return q > 0 ? k < double(d) * qd : k > double(d) * qd;
     // A negative quotient truncates up: it is below d when d is above 0 or the quotient is at most d - 1.
@@ -45,10 +49,19 @@ int64_t Quotient15(int64_t w) {
 // The columns of a block that a shadow span classifies at once.
 constexpr int32_t kShadowBlock = 32;
 
-// trunc(k / q) for |k| < 2^31 and q not 0: a double quotient of such integers never rounds across
-// an integer, and it costs a fraction of a 64-bit division.
-int64_t Quotient(int64_t k, int64_t q) {
-    return static_cast<int64_t>(static_cast<double>(k) / static_cast<double>(q));
+// count added to counters from..to of one block, wrapping in 16 bits as one at a time would.
+void AddToCounters(int16_t* counters, int32_t from, int32_t to, int16_t count) {
+#if defined(__SSE2__)
+    if (to - from + 1 == kShadowBlock) {
+        const __m128i add = _mm_set1_epi16(count);
+        for (int32_t i = 0; i < kShadowBlock; i += 8) {
+            __m128i* at = reinterpret_cast<__m128i*>(counters + from + i);
+            _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), add));
+        }
+        return;
+    }
+#endif
+    for (int32_t x = from; x <= to; ++x) counters[x] = static_cast<int16_t>(counters[x] + count);
 }
 
 struct DepthRange {
@@ -59,14 +72,22 @@ struct DepthRange {
 // The depths of columns from..to of one block; a whole block in one fixed-length pass.
 DepthRange RangeOf(const int32_t* depth, int32_t from, int32_t to) {
     DepthRange r{depth[from], depth[from]};
+#if defined(__SSE2__)
     if (to - from + 1 == kShadowBlock) {
-        int32_t lo = depth[from], hi = depth[from];
-        for (int32_t i = 0; i < kShadowBlock; ++i) {
-            lo = std::min(lo, depth[from + i]);
-            hi = std::max(hi, depth[from + i]);
+        // Four columns a step; SSE2 has no 32-bit minimum, so each is a comparison and a select.
+        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + from)), hi = lo;
+        for (int32_t i = 4; i < kShadowBlock; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + from + i));
+            const __m128i below = _mm_cmplt_epi32(v, lo), above = _mm_cmpgt_epi32(v, hi);
+            lo = _mm_or_si128(_mm_and_si128(below, v), _mm_andnot_si128(below, lo));
+            hi = _mm_or_si128(_mm_and_si128(above, v), _mm_andnot_si128(above, hi));
         }
-        return {lo, hi};
+        alignas(16) int32_t los[4], his[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(los), lo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(his), hi);
+        return {std::min({los[0], los[1], los[2], los[3]}), std::max({his[0], his[1], his[2], his[3]})};
     }
+#endif
     for (int32_t x = from + 1; x <= to; ++x) {
         r.shallowest = std::min(r.shallowest, depth[x]);
         r.deepest = std::max(r.deepest, depth[x]);
@@ -251,20 +272,19 @@ void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32
     };
     // Column blocks where the face lies wholly in front of the surface or wholly behind it need no
     // test per pixel. Across a block w / 32768 is monotonic; while it keeps one sign and is not 0, the
-    // face's depth trunc(k / q) is monotonic too, so its ends bound it.
-    const int64_t k = static_cast<int64_t>(kReal);
+    // face's depth trunc(k / q) is monotonic too, so its ends bound it: behind the deepest pixel at
+    // both ends is behind them all, in front of the shallowest at both is in front of them all.
     for (int32_t from = x0; from <= x1;) {
         const int32_t to = std::min(x1, (from | (kShadowBlock - 1)));
         const int64_t wTo = w + step * (to - from);
         const int64_t qFrom = Quotient15(w), qTo = Quotient15(wTo);
         if ((qFrom > 0 && qTo > 0) || (qFrom < 0 && qTo < 0)) {
-            const int64_t zFrom = Quotient(k, qFrom), zTo = Quotient(k, qTo);
-            const int64_t nearest = std::min(zFrom, zTo), farthest = std::max(zFrom, zTo);
             const DepthRange range = RangeOf(depth, from, to);
-            if (nearest >= range.deepest) {
+            if (!DepthInFront(kReal, qFrom, range.deepest) && !DepthInFront(kReal, qTo, range.deepest)) {
                 // Behind every pixel: counts nothing.
-            } else if (farthest < range.shallowest) {
-                for (int32_t x = from; x <= to; ++x) counters[x] = static_cast<int16_t>(counters[x] + count);
+            } else if (DepthInFront(kReal, qFrom, range.shallowest) &&
+                       DepthInFront(kReal, qTo, range.shallowest)) {
+                AddToCounters(counters, from, to, count);
             } else {
                 countPixels(from, to, w);
             }
