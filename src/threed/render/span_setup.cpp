@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/textures/texture_list.h"
 #include "platform/numbers.h"
 #include "rastel/rastel_abi.h"
@@ -58,26 +62,35 @@ inline bool RoundQuotient(double n, double d, double r, int32_t& out) {
     return RoundTo32(n / d, out);
 }
 
-// The deepest depth of the row over columns first..last.
-int32_t DeepestOf(const int32_t* depth, int32_t first, int32_t last) {
-    int32_t deepest = std::numeric_limits<int32_t>::min();
-    for (int32_t x = first; x <= last; ++x) deepest = std::max(deepest, depth[x]);
-    return deepest;
+// Whether no depth of the row over columns first..last lies beyond limit; stops at the first that does.
+bool NoneDeeper(const int32_t* depth, int32_t first, int32_t last, int32_t limit) {
+    int32_t x = first;
+#if defined(__SSE2__)
+    const __m128i bound = _mm_set1_epi32(limit);
+    for (; x + 7 <= last; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + x + 4));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpgt_epi32(a, bound), _mm_cmpgt_epi32(b, bound))) != 0)
+            return false;
+    }
+#endif
+    for (; x <= last; ++x)
+        if (depth[x] > limit) return false;
+    return true;
 }
 
-// Whether the span library would leave every pixel of an opaque span as it is: the library's 1/z steps
-// linearly from the span's first column to its last, so where the sum does not wrap and keeps one sign
-// (not through 0 or -1) the depth, numerator / (1/z), is at its nearest at one of the ends; a span no
-// nearer there than the deepest pixel of the row under it wins no pixel.
-bool SpanHidden(const SpanParams& s, const int32_t* depthRow) {
-    const int64_t first = s.InvDepth;
-    const int64_t last = first + int64_t{s.StepInvDepth} * (s.XEnd - s.XStart);
-    if (last < std::numeric_limits<int32_t>::min() || last > std::numeric_limits<int32_t>::max())
+// Whether the span library would leave every pixel of an opaque span from column first to last as it
+// is: the library's 1/z steps linearly from the first column to the last, so where the sum does not
+// wrap and keeps one sign (not through 0 or -1) the depth, numerator / (1/z), is at its nearest at one
+// of the ends; a span no nearer there than every pixel of the row under it wins no pixel.
+bool SpanHidden(int32_t first, int32_t last, int32_t invDepth, int32_t stepInvDepth, int32_t numerator,
+                const int32_t* depthRow) {
+    const int64_t atLast = invDepth + int64_t{stepInvDepth} * (last - first);
+    if (atLast < std::numeric_limits<int32_t>::min() || atLast > std::numeric_limits<int32_t>::max())
         return false;
-    const int32_t w0 = static_cast<int32_t>(first) >> 15, w1 = static_cast<int32_t>(last) >> 15;
+    const int32_t w0 = invDepth >> 15, w1 = static_cast<int32_t>(atLast) >> 15;
     if (!((w0 > 0 && w1 > 0) || (w0 < -1 && w1 < -1))) return false;
-    const int32_t nearest = std::min(s.DepthNumerator / w0, s.DepthNumerator / w1);
-    return nearest >= DeepestOf(depthRow, s.XStart, s.XEnd);
+    return NoneDeeper(depthRow, first, last, std::min(numerator / w0, numerator / w1));
 }
 
 Columns SpanColumns(float left, float right, int32_t width) {
@@ -115,6 +128,13 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     const std::optional<int32_t> invDepth =
         Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(Projection.InvDepthScale)
                               : n * double(Projection.InvDepthScale));
+    const std::vector<int16_t>& flags = table.TextureFlags;
+    const bool translucent =
+        static_cast<size_t>(t) < flags.size() && (flags[static_cast<size_t>(t)] & kTranslucentTexture) != 0;
+    // Most spans of a deep scene lie wholly behind what the row already shows: those are not drawn.
+    if (invDepth && !translucent &&
+        SpanHidden(cols.first, cols.last, *invDepth, *stepInv, *numerator, Buffers.DepthRow.data()))
+        return;
     const std::array<float, 4>& u = p.Frame.TexUPlane;
     const std::array<float, 4>& v = p.Frame.TexVPlane;
     const std::optional<int32_t> accU =
@@ -149,17 +169,12 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     s.IdRowPtr = Buffers.PlaneRow.data();
     s.TexturesPtr = Texturing.SpanTextures.data();
     s.DepthRowPtr = Buffers.DepthRow.data();
-    const std::vector<int16_t>& flags = table.TextureFlags;
-    const bool translucent =
-        static_cast<size_t>(t) < flags.size() && (flags[static_cast<size_t>(t)] & kTranslucentTexture) != 0;
     s.Opacity = translucent ? 128 : 255;
     s.MipShift = 16;
     // A texture without pixels to read is not drawn.
     const RastelTexture& rt = Texturing.SpanTextures[static_cast<size_t>(t)];
     if (rt.Pixels == nullptr || rt.Width <= 0 || rt.Height <= 0) return;
     if (Rastel == nullptr) return;
-    // Most spans of a deep scene lie wholly behind what the row already shows: those are not handed on.
-    if (!translucent && SpanHidden(s, s.DepthRowPtr)) return;
     if (const MapLineExFn mapLine = Rastel->MapLineEx()) mapLine(&s);
 }
 
@@ -211,7 +226,10 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
         const double nearest = std::min(num / den, numLast / den);
         const double size = std::max(std::abs(num), std::abs(numLast)) + std::abs(a);
         const double margin = 1 + (steps + 2) * 1.0e-15 * size / std::abs(den) + std::abs(nearest) * 1.0e-15;
-        if (nearest - margin >= double(DeepestOf(depth, cols.first, cols.last))) return;
+        const double limit = std::floor(nearest - margin);
+        if (limit < 2147483647.0 && limit >= -2147483648.0 &&
+            NoneDeeper(depth, cols.first, cols.last, static_cast<int32_t>(limit)))
+            return;
     }
     // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
     for (int32_t x = cols.first; x <= cols.last; ++x, num -= a) {
