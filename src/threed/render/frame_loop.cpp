@@ -12,6 +12,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/textures/texture_list.h"
 #include "platform/numbers.h"
 #include "rastel/rastel_abi.h"
@@ -240,17 +244,32 @@ void Renderer::ShadeSpan(const Plane3& p, int32_t index, int32_t left, int32_t r
 
 void Renderer::DrawOutlines(int32_t width, bool firstRow) {
     uint32_t* band = Buffers.FramePixels.data() + Buffers.BandRowOffset;
-    if (firstRow) std::copy_n(Buffers.ColumnPlanes.begin(), width + 1, Buffers.ColumnMarks.begin());
-    int32_t prev = Buffers.ColumnPlanes[0];
-    for (int32_t x = 0; x <= width; ++x) {
-        const int32_t here = Buffers.ColumnPlanes[static_cast<size_t>(x)];
-        const int32_t above = Buffers.ColumnMarks[static_cast<size_t>(x)];
+    int32_t* const planes = Buffers.ColumnPlanes.data();
+    int32_t* const marks = Buffers.ColumnMarks.data();
+    const size_t columns = static_cast<size_t>(width) + 1;
+    if (firstRow) std::copy_n(planes, columns, marks);
+    const auto column = [&](int32_t x, int32_t prev) {
+        const int32_t here = planes[x], above = marks[x];
         if (prev != here && std::abs(PlaneCreaseAngle(prev, here)) >= kOutlineCrease) band[x] = 0;
         if (here != above && std::abs(PlaneCreaseAngle(here, above)) >= kOutlineCrease) band[x] = 0;
-        prev = here;
-        Buffers.ColumnMarks[static_cast<size_t>(x)] = here;
-        Buffers.ColumnPlanes[static_cast<size_t>(x)] = -1;
+    };
+    column(0, planes[0]);
+    int32_t x = 1;
+#if defined(__SSE2__)
+    // Most columns show the plane of their left neighbour and of the row above: four at a time pass.
+    for (; x + 3 <= width; x += 4) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes + x));
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes + x - 1));
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + x));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(here, left), _mm_cmpeq_epi32(here, above));
+        if (_mm_movemask_epi8(same) == 0xFFFF) continue;
+        for (int32_t k = x; k < x + 4; ++k) column(k, planes[k - 1]);
     }
+#endif
+    for (; x <= width; ++x) column(x, planes[x - 1]);
+    // This row is the next one's row above; its columns start again without a plane.
+    std::copy_n(planes, columns, marks);
+    std::fill_n(planes, columns, -1);
 }
 
 }  // namespace threed::render
