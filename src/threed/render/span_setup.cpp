@@ -46,22 +46,6 @@ inline bool RoundTo32(double v, int32_t& out) {
     return true;
 }
 
-// RoundTo32 of n / d, from n times r, the reciprocal of d, where the two cannot differ: the product is
-// within a few units in the last place of the quotient, so only a product that close to a half or far
-// outside 32 bits needs the division.
-inline bool RoundQuotient(double n, double d, double r, int32_t& out) {
-    const double q = n * r;
-    if (std::abs(q) < 2.0e9) {
-        constexpr double kHalfEven = 6755399441055744.0;
-        const double rounded = (q + kHalfEven) - kHalfEven;
-        if (std::abs(std::abs(q - rounded) - 0.5) > std::abs(q) * 1.0e-15) {
-            out = static_cast<int32_t>(rounded);
-            return true;
-        }
-    }
-    return RoundTo32(n / d, out);
-}
-
 // Whether no depth of the row over columns first..last lies beyond limit; stops at the first that does.
 bool NoneDeeper(const int32_t* depth, int32_t first, int32_t last, int32_t limit) {
     int32_t x = first;
@@ -208,7 +192,6 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
     const float ru = sy * inv * u[1] + u[3];
     const float rv = sy * inv * v[1] + v[3];
     const double divU = p.TexelSizeU, divV = p.TexelSizeV;
-    const double invU = 1 / divU, invV = 1 / divV;
     uint32_t* band = Buffers.FramePixels.data() + Buffers.BandRowOffset;
     int32_t* const depth = Buffers.DepthRow.data();
     int32_t* const planeRow = Buffers.PlaneRow.data();
@@ -236,12 +219,12 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
         const double approx = num * reciprocal;
         if (approx < 2.0e9 && approx > double(depth[x]) + 1) continue;
         int32_t z = 0;
-        if (!RoundQuotient(num, den, reciprocal, z)) return;
+        if (!RoundTo32(num / den, z)) return;
         if (z < depth[x]) {
             const float px = static_cast<float>((x - centreX + 0.5) * inv);
             int32_t tu = 0, tv = 0;
-            if (!RoundQuotient((double(px * u[0] + ru) + double(u[2]) * z) * 32768, divU, invU, tu) ||
-                !RoundQuotient((double(px * v[0] + rv) + double(v[2]) * z) * 32768, divV, invV, tv))
+            if (!RoundTo32((double(px * u[0] + ru) + double(u[2]) * z) * 32768 / divU, tu) ||
+                !RoundTo32((double(px * v[0] + rv) + double(v[2]) * z) * 32768 / divV, tv))
                 return;
             const int32_t texel = texels[static_cast<size_t>(tv & (texHeight - 1)) * pixelsPerRow +
                                          static_cast<size_t>(tu & (texWidth - 1))] &
