@@ -95,6 +95,18 @@ DepthRange RangeOf(const int32_t* depth, int32_t from, int32_t to) {
     return r;
 }
 
+// The range over the blocks that hold columns first..last, from the levels of block ranges.
+DepthRange BlocksRange(const std::vector<std::vector<int32_t>>& shallowest,
+                       const std::vector<std::vector<int32_t>>& deepest, int32_t first, int32_t last) {
+    const size_t from = static_cast<size_t>(first / kShadowBlock),
+                 to = static_cast<size_t>(last / kShadowBlock);
+    size_t k = 0;
+    while ((size_t{2} << k) <= to - from + 1) ++k;
+    const size_t other = to + 1 - (size_t{1} << k);
+    return {std::min(shallowest[k][from], shallowest[k][other]),
+            std::max(deepest[k][from], deepest[k][other])};
+}
+
 }  // namespace
 
 bool CastsShadow(int16_t partKind) {
@@ -213,6 +225,7 @@ void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
     if (r_.Shadow.ShadowRow.size() < static_cast<size_t>(right) + 1)
         r_.Shadow.ShadowRow.assign(static_cast<size_t>(right) + 2, 0);
     std::fill_n(r_.Shadow.ShadowRow.begin(), static_cast<size_t>(right) + 1, int16_t{0});
+    MakeBlockRanges(right);
     const int32_t edges = static_cast<int32_t>(r_.Edges.ScanEdges.size());
     const auto valid = [edges](int32_t e) { return e >= 0 && e < edges; };
     size_t steps = 0;
@@ -231,9 +244,39 @@ void DropShadows::DrawShadowRow(int32_t row, std::span<int16_t> shadeRow) {
             if (!valid(e) || e == p.Frame.FirstActiveEdge || e2 == p.Frame.FirstActiveEdge) break;
         }
     }
+    blockRangesValid_ = false;
     const size_t columns = std::min(static_cast<size_t>(right) + 1, shadeRow.size());
     for (size_t x = 0; x < columns; ++x)
         if (r_.Shadow.ShadowRow[x] != 0) shadeRow[x] = ShadowedShade(shadeRow[x]);
+}
+
+void DropShadows::MakeBlockRanges(int32_t right) {
+    blockRangesValid_ = false;
+    if (r_.Buffers.DepthRow.size() <= static_cast<size_t>(right)) return;
+    const size_t blocks = static_cast<size_t>(right) / kShadowBlock + 1;
+    size_t levels = 1;
+    while ((size_t{1} << levels) <= blocks) ++levels;
+    blockShallowest_.resize(levels);
+    blockDeepest_.resize(levels);
+    blockShallowest_[0].resize(blocks);
+    blockDeepest_[0].resize(blocks);
+    const int32_t* depth = r_.Buffers.DepthRow.data();
+    for (size_t b = 0; b < blocks; ++b) {
+        const int32_t from = static_cast<int32_t>(b) * kShadowBlock;
+        const DepthRange range = RangeOf(depth, from, std::min(right, from + kShadowBlock - 1));
+        blockShallowest_[0][b] = range.shallowest;
+        blockDeepest_[0][b] = range.deepest;
+    }
+    for (size_t k = 1; k < levels; ++k) {
+        const size_t half = size_t{1} << (k - 1), count = blocks - (size_t{1} << k) + 1;
+        blockShallowest_[k].resize(count);
+        blockDeepest_[k].resize(count);
+        for (size_t b = 0; b < count; ++b) {
+            blockShallowest_[k][b] = std::min(blockShallowest_[k - 1][b], blockShallowest_[k - 1][b + half]);
+            blockDeepest_[k][b] = std::max(blockDeepest_[k - 1][b], blockDeepest_[k - 1][b + half]);
+        }
+    }
+    blockRangesValid_ = true;
 }
 
 void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
@@ -274,12 +317,39 @@ void DropShadows::DrawShadowSpan(int32_t plane, int32_t row, int32_t left, int32
     // test per pixel. Across a block w / 32768 is monotonic; while it keeps one sign and is not 0, the
     // face's depth trunc(k / q) is monotonic too, so its ends bound it: behind the deepest pixel at
     // both ends is behind them all, in front of the shallowest at both is in front of them all.
+    if (blockRangesValid_) {
+        // The whole span first: behind every pixel of its blocks it counts nothing, in front of them
+        // all it counts everywhere.
+        const int64_t qFirst = Quotient15(w), qLast = Quotient15(w + step * (x1 - x0));
+        if ((qFirst > 0 && qLast > 0) || (qFirst < 0 && qLast < 0)) {
+            const DepthRange range = BlocksRange(blockShallowest_, blockDeepest_, x0, x1);
+            if (!DepthInFront(kReal, qFirst, range.deepest) && !DepthInFront(kReal, qLast, range.deepest))
+                return;
+            if (DepthInFront(kReal, qFirst, range.shallowest) &&
+                DepthInFront(kReal, qLast, range.shallowest)) {
+                for (int32_t x = x0; x <= x1; ++x) counters[x] = static_cast<int16_t>(counters[x] + count);
+                return;
+            }
+        }
+    }
     for (int32_t from = x0; from <= x1;) {
         const int32_t to = std::min(x1, (from | (kShadowBlock - 1)));
         const int64_t wTo = w + step * (to - from);
         const int64_t qFrom = Quotient15(w), qTo = Quotient15(wTo);
         if ((qFrom > 0 && qTo > 0) || (qFrom < 0 && qTo < 0)) {
-            const DepthRange range = RangeOf(depth, from, to);
+            // The whole block's range bounds a part of it too; only a part the bound leaves in doubt
+            // is looked at column by column.
+            DepthRange range{};
+            if (blockRangesValid_) {
+                const size_t b = static_cast<size_t>(from / kShadowBlock);
+                range = {blockShallowest_[0][b], blockDeepest_[0][b]};
+                const bool whole = to - from + 1 == kShadowBlock;
+                if (!whole && DepthInFront(kReal, qFrom, range.deepest) &&
+                    !DepthInFront(kReal, qFrom, range.shallowest))
+                    range = RangeOf(depth, from, to);
+            } else {
+                range = RangeOf(depth, from, to);
+            }
             if (!DepthInFront(kReal, qFrom, range.deepest) && !DepthInFront(kReal, qTo, range.deepest)) {
                 // Behind every pixel: counts nothing.
             } else if (DepthInFront(kReal, qFrom, range.shallowest) &&
