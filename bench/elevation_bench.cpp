@@ -127,11 +127,11 @@ class BenchElevations final : public print::ElevationRenderer {
         if (!renderer.AttachRenderTarget(target.get()).ok()) std::abort();
     }
     void SetEyeHeight(int32_t h) override { renderer.SetEyeHeight(h); }
-    void SetViewAngleX(double d) override { renderer.ViewAngleX = d; }
+    void SetViewAngleX(double d) override { renderer.Camera.ViewAngleX = d; }
     void SetParallelScale(double s) override { static_cast<void>(renderer.SetParallelScale(s)); }
     bool RenderModelView(int16_t angle) override {
         renderer.RenderModelView(angle);
-        return renderer.RenderStopped == 0;
+        return renderer.Status.RenderStopped == 0;
     }
 
     threed::render::Renderer renderer;
@@ -289,7 +289,7 @@ void BM_Llvmpipe1FourElevations(benchmark::State& state) {
     print::ElevationInputs in = e.Inputs();
     print::DrawRitumenToCanvas(in, printer, 0);
     const int w = e.pictures.WorkPicture->PixelWidth(), h = e.pictures.WorkPicture->PixelHeight();
-    const double scale = e.renderer.renderer.ParallelScale;
+    const double scale = e.renderer.renderer.Camera.ParallelScale;
     char self[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     double ms = -1;

@@ -119,8 +119,8 @@ struct Render {
         renderer.Shadows = &shadows;
         if (!renderer.AttachRenderTarget(&target).ok()) std::abort();
         renderer.SetShadingMode(-1);
-        renderer.LookAt = {kWidth / 2, 1500, kDepth / 2};
-        renderer.ViewAngleX = 0.3;
+        renderer.Camera.LookAt = {kWidth / 2, 1500, kDepth / 2};
+        renderer.Camera.ViewAngleX = 0.3;
     }
     threed::render::Renderer renderer;
     threed::render::RastelBinding rastel{KEST_PROGRAM_FOLDER};
@@ -131,7 +131,7 @@ struct Render {
 
 void BM_RenderHouse(benchmark::State& state) {
     static Render r;
-    r.renderer.DropShadowMode = static_cast<int16_t>(state.range(0) != 0 ? -1 : 0);
+    r.renderer.Shadow.DropShadowMode = static_cast<int16_t>(state.range(0) != 0 ? -1 : 0);
     for (auto _ : state) r.renderer.RenderModelView(30);
 }
 BENCHMARK(BM_RenderHouse)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

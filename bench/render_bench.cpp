@@ -93,9 +93,9 @@ struct Frame {
         if (planes > 0) Build(planes);
         if (!renderer.AttachRenderTarget(&target).ok()) std::abort();
         renderer.SetNaikanMode(-1);
-        renderer.LookAt = {0, kEyeHeight, 0};
-        renderer.EyeDistance = kEyeDistance;
-        renderer.ViewAngleX = kAngleX;
+        renderer.Camera.LookAt = {0, kEyeHeight, 0};
+        renderer.Camera.EyeDistance = kEyeDistance;
+        renderer.Camera.ViewAngleX = kAngleX;
         if (elevation) {
             renderer.SetParallelProjection(0);
             if (!renderer.SetParallelScale(kElevationScale).ok()) std::abort();

@@ -116,20 +116,20 @@ struct Frame {
             ++scene.PlaneCount;
         }
         threed::render::Renderer& r = renderer;
-        r.ViewLeft = 0;
-        r.ViewTop = 0;
-        r.ViewRight = kWidth;
-        r.ViewBottom = kHeight;
-        r.ViewCentreX = kWidth / 2;
-        r.ViewCentreY = kHeight / 2;
-        r.FocalWidth = kWidth;
-        r.LookAt = {0, kEyeHeight, 0};
-        r.EyeDistance = kEyeDistance;
-        r.ViewAngle = kAngle;
-        r.ViewAngleX = kAngleX;
-        r.SoftShadeMode = -1;  // the camera stays where it is put
-        r.PersProjection = -1;
-        r.ShadingOn = -1;
+        r.Viewport.ViewLeft = 0;
+        r.Viewport.ViewTop = 0;
+        r.Viewport.ViewRight = kWidth;
+        r.Viewport.ViewBottom = kHeight;
+        r.Viewport.ViewCentreX = kWidth / 2;
+        r.Viewport.ViewCentreY = kHeight / 2;
+        r.Viewport.FocalWidth = kWidth;
+        r.Camera.LookAt = {0, kEyeHeight, 0};
+        r.Camera.EyeDistance = kEyeDistance;
+        r.Camera.ViewAngle = kAngle;
+        r.Camera.ViewAngleX = kAngleX;
+        r.Effects.SoftShadeMode = -1;  // the camera stays where it is put
+        r.Camera.PersProjection = -1;
+        r.Effects.ShadingOn = -1;
     }
 
     void Draw() {
@@ -138,20 +138,20 @@ struct Frame {
         renderer.ViewTransform();
         visible = 0;
         for (int32_t i = threed::Scene::PlaneBase; i < scene.PlaneCount; ++i) {
-            if (scene.Planes[static_cast<size_t>(i)].ScreenPointCount <= 0) continue;
+            if (scene.Planes[static_cast<size_t>(i)].Frame.ScreenPointCount <= 0) continue;
             ++visible;
             benchmark::DoNotOptimize(renderer.MakePlaneEdges(i).ok());
         }
-        edges = renderer.ScanEdgeCount - kHeight;
+        edges = renderer.Edges.ScanEdgeCount - kHeight;
         edgeRows = 0;
-        for (int32_t e = kHeight; e < renderer.ScanEdgeCount; ++e)
-            if (renderer.ScanEdges[static_cast<size_t>(e)].TopY < kHeight)
+        for (int32_t e = kHeight; e < renderer.Edges.ScanEdgeCount; ++e)
+            if (renderer.Edges.ScanEdges[static_cast<size_t>(e)].TopY < kHeight)
                 edgeRows += std::min<int32_t>(
-                    renderer.ScanEdges[static_cast<size_t>(e)].Rows,
-                    kHeight - static_cast<int32_t>(renderer.ScanEdges[static_cast<size_t>(e)].TopY));
+                    renderer.Edges.ScanEdges[static_cast<size_t>(e)].Rows,
+                    kHeight - static_cast<int32_t>(renderer.Edges.ScanEdges[static_cast<size_t>(e)].TopY));
         renderer.BeginScanLines();
         for (int32_t row = 0; row < kHeight; ++row) renderer.NextScanLine(row);
-        benchmark::DoNotOptimize(renderer.ScanEdges.data());
+        benchmark::DoNotOptimize(renderer.Edges.ScanEdges.data());
     }
 };
 
@@ -168,7 +168,7 @@ void BM_ViewGeometry(benchmark::State& state) {
     state.counters["visible_planes"] = static_cast<double>(frame.visible);
     state.counters["edges"] = static_cast<double>(frame.edges);
     state.counters["edge_rows"] = static_cast<double>(frame.edgeRows);
-    state.counters["clip_vertices"] = frame.renderer.ProjVertexCount - frame.scene.VertexCount;
+    state.counters["clip_vertices"] = frame.renderer.Projection.ProjVertexCount - frame.scene.VertexCount;
 }
 BENCHMARK(BM_ViewGeometry)->Unit(benchmark::kMillisecond);
 
@@ -178,7 +178,7 @@ void BM_ViewTransformOnly(benchmark::State& state) {
     frame.Draw();
     for (auto _ : state) {
         frame.renderer.ViewTransform();
-        benchmark::DoNotOptimize(frame.renderer.ProjVertices.data());
+        benchmark::DoNotOptimize(frame.renderer.Projection.ProjVertices.data());
     }
 }
 BENCHMARK(BM_ViewTransformOnly)->Unit(benchmark::kMillisecond);
@@ -189,7 +189,7 @@ void BM_EdgeSetUpOnly(benchmark::State& state) {
     for (auto _ : state) {
         frame.renderer.ResetScanEdgeHeads();
         for (int32_t i = threed::Scene::PlaneBase; i < frame.scene.PlaneCount; ++i)
-            if (frame.scene.Planes[static_cast<size_t>(i)].ScreenPointCount > 0)
+            if (frame.scene.Planes[static_cast<size_t>(i)].Frame.ScreenPointCount > 0)
                 benchmark::DoNotOptimize(frame.renderer.MakePlaneEdges(i).ok());
     }
 }

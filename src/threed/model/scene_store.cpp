@@ -37,8 +37,8 @@ void Scene::Reset3DScene() {
     PlaneCount = PlaneBase;
     PlaneCapacity = kPlaneCapacityAfterReset;
     Planes.assign(static_cast<size_t>(PlaneCapacity) + 1, Plane3{});
-    Planes[0].ClassNext = 0;
-    Planes[0].ClassPrev = 0;
+    Planes[0].Frame.ClassNext = 0;
+    Planes[0].Frame.ClassPrev = 0;
     ResetSceneBounds();
     plan_.wide.Model3DReady = 0;
     MirrorPlaneCount();

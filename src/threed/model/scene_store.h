@@ -30,7 +30,32 @@ enum PlaneFlag : uint16_t {
     ShadowCaster = 0x4000,
 };
 
-// One face. Fields marked renderer are per-frame scratch of the renderer; the store only clears them.
+// A face's scratch of the renderer for the current frame: its outline on the screen, its plane in view
+// space, its texture planes and steps, its flat shade and its place in the active edge lists. The store
+// only clears it.
+struct PlaneFrame {
+    int16_t ScreenPointCount = 0;
+    std::vector<int32_t> ScreenPoints;
+    std::vector<VertexNormal> ScreenNormals;
+    double ViewNormalX = 0;
+    double ViewNormalY = 0;
+    double ViewNormalZ = 0;
+    double ViewPlaneD = 0;
+    std::array<float, 4> TexUPlane{};
+    std::array<float, 4> TexVPlane{};
+    int32_t TexStepU = 0;
+    int32_t TexStepUZ = 0;
+    int32_t TexOriginU = 0;
+    int32_t TexStepV = 0;
+    int32_t TexOriginV = 0;
+    int16_t FlatShade = 0;
+    int32_t FirstActiveEdge = 0;
+    int32_t ActiveEdgeCount = 0;
+    int32_t ClassNext = 0;
+    int32_t ClassPrev = 0;
+};
+
+// One face.
 struct Plane3 {
     uint16_t Flags = 0;
     int16_t CornerCount = 0;
@@ -38,20 +63,7 @@ struct Plane3 {
     double NormalX = 0;
     double NormalY = 0;
     double NormalZ = 0;
-    double PlaneD = 0;                  // NormalX·X + NormalY·Y + NormalZ·Z + PlaneD = 0
-    int16_t ScreenPointCount = 0;       // renderer
-    std::vector<int32_t> ScreenPoints;  // renderer
-    double ViewNormalX = 0;             // renderer
-    double ViewNormalY = 0;
-    double ViewNormalZ = 0;
-    double ViewPlaneD = 0;
-    std::array<float, 4> TexUPlane{};  // renderer
-    std::array<float, 4> TexVPlane{};  // renderer
-    int32_t TexStepU = 0;              // renderer
-    int32_t TexStepUZ = 0;
-    int32_t TexOriginU = 0;
-    int32_t TexStepV = 0;
-    int32_t TexOriginV = 0;
+    double PlaneD = 0;        // NormalX·X + NormalY·Y + NormalZ·Z + PlaneD = 0
     int32_t ParentPlane = 0;  // the outer plane of a hole; its own index otherwise
     int32_t NextHole = 0;     // first hole (outer plane) or next sibling hole (hole); -1 none
     int16_t TextureIndex = 0;
@@ -62,17 +74,12 @@ struct Plane3 {
     int32_t TexelSizeU = 0;  // mm per texel, 15 fraction bits
     int32_t TexelSizeV = 0;
     int16_t MarkIndex = 0;  // texture mark, -1 none
-    int16_t FlatShade = 0;  // renderer
     float ProjectX = 0;     // texture projection, with ProjectedTexture
     float ProjectY = 0;
     float ProjectZ = 0;
-    int32_t FirstActiveEdge = 0;  // renderer
-    int32_t ActiveEdgeCount = 0;  // renderer
     int16_t HasVertexNormals = 0;
     std::vector<VertexNormal> VertexNormals;
-    std::vector<VertexNormal> ScreenNormals;  // renderer
-    int32_t ClassNext = 0;                    // renderer
-    int32_t ClassPrev = 0;                    // renderer
+    PlaneFrame Frame;
 };
 
 struct VertexHashLink {

@@ -4,6 +4,7 @@
 // the visible surface per column; a column whose count is not 0 lies in shadow.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "threed/render/render_hooks.h"
 
@@ -31,7 +32,13 @@ class DropShadows final : public DropShadowPass {
 
   private:
     void MarkCasters();
+    // The depth row's range per block of columns, made at a row's start for its spans.
+    void MakeBlockRanges(int32_t right);
+
     Renderer& r_;
+    // Level k holds the range of 2^k blocks from each block on: a run of blocks is two look-ups.
+    std::vector<std::vector<int32_t>> blockShallowest_, blockDeepest_;
+    bool blockRangesValid_ = false;
 };
 
 }  // namespace threed::render

@@ -43,8 +43,8 @@ int32_t Pixel(float v) {
 }  // namespace
 
 void Renderer::DrawMarkedPlanes() {
-    if (Target == nullptr) return;
-    platform::Canvas* canvas = Target->DrawingCanvas();
+    if (Buffers.Target == nullptr) return;
+    platform::Canvas* canvas = Buffers.Target->DrawingCanvas();
     if (canvas == nullptr) return;
     {
         CanvasStateGuard guard(*canvas);
@@ -59,14 +59,14 @@ void Renderer::DrawMarkedPlanes() {
         // The shadow volumes above the count are never drawn.
         for (int32_t i = Scene::PlaneBase; i < scene_.PlaneCount; ++i) {
             const Plane3& p = scene_.Planes[static_cast<size_t>(i)];
-            if (p.ScreenPointCount <= 0 || (p.Flags & Marked) == 0) continue;
+            if (p.Frame.ScreenPointCount <= 0 || (p.Flags & Marked) == 0) continue;
             const auto at = [this, &p](int32_t k) -> const ProjVertex* {
-                const int32_t v = p.ScreenPoints[static_cast<size_t>(k)];
-                if (v < 0 || v >= static_cast<int32_t>(ProjVertices.size())) return nullptr;
-                return &ProjVertices[static_cast<size_t>(v)];
+                const int32_t v = p.Frame.ScreenPoints[static_cast<size_t>(k)];
+                if (v < 0 || v >= static_cast<int32_t>(Projection.ProjVertices.size())) return nullptr;
+                return &Projection.ProjVertices[static_cast<size_t>(v)];
             };
-            const int32_t n =
-                std::min<int32_t>(p.ScreenPointCount, static_cast<int32_t>(p.ScreenPoints.size()));
+            const int32_t n = std::min<int32_t>(p.Frame.ScreenPointCount,
+                                                static_cast<int32_t>(p.Frame.ScreenPoints.size()));
             if (n <= 0) continue;
             const ProjVertex* lastPoint = at(n - 1);
             if (lastPoint == nullptr) continue;
@@ -79,7 +79,7 @@ void Renderer::DrawMarkedPlanes() {
             canvas->StrokeAndFillPath();
         }
     }
-    Target->Refresh();
+    Buffers.Target->Refresh();
 }
 
 float Renderer::PlaneCreaseAngle(int32_t a, int32_t b) const {

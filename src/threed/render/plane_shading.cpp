@@ -44,13 +44,15 @@ struct Axis {
 }  // namespace
 
 void Renderer::SetUpLight() {
-    if (ShadingOn == 0) return;
-    if (SoftShadeMode != 0) LightVector = {0, 1, 1};
-    const double length = std::sqrt(LightVector[0] * LightVector[0] + LightVector[1] * LightVector[1] +
-                                    LightVector[2] * LightVector[2]);
+    if (Effects.ShadingOn == 0) return;
+    if (Effects.SoftShadeMode != 0) Effects.LightVector = {0, 1, 1};
+    const double length = std::sqrt(Effects.LightVector[0] * Effects.LightVector[0] +
+                                    Effects.LightVector[1] * Effects.LightVector[1] +
+                                    Effects.LightVector[2] * Effects.LightVector[2]);
     // A light of no length has no direction: the last one stays.
     if (length == 0) return;
-    RotatedLight = {LightVector[0] / length, LightVector[1] / length, -LightVector[2] / length};
+    Effects.RotatedLight = {Effects.LightVector[0] / length, Effects.LightVector[1] / length,
+                            -Effects.LightVector[2] / length};
 }
 
 int16_t Renderer::TextureFlagsOf(const Plane3& plane) const {
@@ -118,58 +120,61 @@ void Renderer::MapPlane(int32_t index) {
 
     if ((p.Flags & (TwoSided | NoTextureGrad)) == 0) {
         const auto planeOf = [&](const Axis& T, int16_t offset) {
-            const double a = T.x * ViewCos + T.z * ViewSin;
-            const double g = T.x * ViewSin - T.z * ViewCos;
-            const double bb = ViewSinX * g + ViewCosX * T.y;
-            const double c = ViewCosX * g - ViewSinX * T.y;
-            const double d = -(T.x * (double(o.x) - LookAt.x) + T.y * (double(o.height) - LookAt.y) +
-                               T.z * (double(o.z) - LookAt.z)) -
-                             c * EyeDistance + offset;
+            const double a = T.x * Projection.ViewCos + T.z * Projection.ViewSin;
+            const double g = T.x * Projection.ViewSin - T.z * Projection.ViewCos;
+            const double bb = Projection.ViewSinX * g + Projection.ViewCosX * T.y;
+            const double c = Projection.ViewCosX * g - Projection.ViewSinX * T.y;
+            const double d =
+                -(T.x * (double(o.x) - Camera.LookAt.x) + T.y * (double(o.height) - Camera.LookAt.y) +
+                  T.z * (double(o.z) - Camera.LookAt.z)) -
+                c * Camera.EyeDistance + offset;
             std::array<float, 4> plane{static_cast<float>(a), static_cast<float>(bb), static_cast<float>(c),
                                        static_cast<float>(d)};
-            if (PersProjection != 0) {
-                plane[0] = plane[0] / static_cast<float>(FocalWidth);
-                plane[1] = plane[1] / static_cast<float>(FocalWidth);
+            if (Camera.PersProjection != 0) {
+                plane[0] = plane[0] / static_cast<float>(Viewport.FocalWidth);
+                plane[1] = plane[1] / static_cast<float>(Viewport.FocalWidth);
             }
             return plane;
         };
-        p.TexUPlane = planeOf(U, p.TextureOffsetU);
-        p.TexVPlane = planeOf(V, p.TextureOffsetV);
-        p.TexStepU = Floor32(double(p.TexUPlane[0]) * 33554432.0);
-        p.TexStepUZ = Floor32(double(p.TexUPlane[2]) * 33554432.0);
-        p.TexOriginU = Floor32(double(p.TexUPlane[3]) * 32768.0);
-        p.TexStepV = Floor32(double(p.TexVPlane[0]) * 33554432.0);
-        p.TexOriginV = Floor32(double(p.TexVPlane[3]) * 32768.0);
+        p.Frame.TexUPlane = planeOf(U, p.TextureOffsetU);
+        p.Frame.TexVPlane = planeOf(V, p.TextureOffsetV);
+        p.Frame.TexStepU = Floor32(double(p.Frame.TexUPlane[0]) * 33554432.0);
+        p.Frame.TexStepUZ = Floor32(double(p.Frame.TexUPlane[2]) * 33554432.0);
+        p.Frame.TexOriginU = Floor32(double(p.Frame.TexUPlane[3]) * 32768.0);
+        p.Frame.TexStepV = Floor32(double(p.Frame.TexVPlane[0]) * 33554432.0);
+        p.Frame.TexOriginV = Floor32(double(p.Frame.TexVPlane[3]) * 32768.0);
     } else {
         // Shadow volumes and planes without gradients keep b of u and the fixed-point fields.
-        p.TexUPlane[0] = 0;
-        p.TexUPlane[2] = 0;
-        p.TexUPlane[3] = 0;
-        p.TexVPlane = {0, 0, 0, 0};
+        p.Frame.TexUPlane[0] = 0;
+        p.Frame.TexUPlane[2] = 0;
+        p.Frame.TexUPlane[3] = 0;
+        p.Frame.TexVPlane = {0, 0, 0, 0};
     }
 
-    if (ShadingOn == 0 || index >= scene_.PlaneCount) return;
-    const double nx = p.ViewNormalX, ny = p.ViewNormalY, nz = p.ViewNormalZ;
-    const std::array<double, 3>& L = RotatedLight;
+    if (Effects.ShadingOn == 0 || index >= scene_.PlaneCount) return;
+    const double nx = p.Frame.ViewNormalX, ny = p.Frame.ViewNormalY, nz = p.Frame.ViewNormalZ;
+    const std::array<double, 3>& L = Effects.RotatedLight;
     double v = 0;
     if ((TextureFlagsOf(p) & kTranslucentTexture) != 0)
         v = std::pow(nx * L[0] + ny * L[1] + nz * L[2], 60);
-    else if (SoftShadeMode != 0)
+    else if (Effects.SoftShadeMode != 0)
         v = nx * L[0] + ny * L[1] + std::fabs(nz) * L[2];
     else
         v = nx * L[0] + ny * L[1] + nz * L[2];
-    p.FlatShade = Shade16(SoftShadeMode != 0 ? 0.85 + 0.15 * std::fabs(v) : Intensity(v));
+    p.Frame.FlatShade = Shade16(Effects.SoftShadeMode != 0 ? 0.85 + 0.15 * std::fabs(v) : Intensity(v));
 }
 
 std::optional<int16_t> Renderer::CalcVertexShade(const VertexNormal& normal, int16_t textureFlags) const {
     const double x = normal.NX, y = normal.NY, z = normal.NZ;
-    const double rx = ViewSin * z + ViewCos * x;
-    const double ry = ViewSin * x * ViewSinX + ViewCosX * y - ViewCos * z * ViewSinX;
-    const double rz = ViewSin * x * ViewCosX - ViewSinX * y - ViewCos * z * ViewCosX;
-    const std::array<double, 3>& L = RotatedLight;
+    const double rx = Projection.ViewSin * z + Projection.ViewCos * x;
+    const double ry = Projection.ViewSin * x * Projection.ViewSinX + Projection.ViewCosX * y -
+                      Projection.ViewCos * z * Projection.ViewSinX;
+    const double rz = Projection.ViewSin * x * Projection.ViewCosX - Projection.ViewSinX * y -
+                      Projection.ViewCos * z * Projection.ViewCosX;
+    const std::array<double, 3>& L = Effects.RotatedLight;
     double v = (rx * L[0] + ry * L[1] + rz * L[2]) / 1000;
     if ((textureFlags & kTranslucentTexture) != 0) v = std::pow(v, 60);
-    const double intensity = SoftShadeMode != 0 ? 0.6 + 0.4 * std::fabs(v) : Intensity(v);
+    const double intensity = Effects.SoftShadeMode != 0 ? 0.6 + 0.4 * std::fabs(v) : Intensity(v);
     return platform::ToInt16(intensity * 1024);
 }
 

@@ -24,8 +24,6 @@ class RastelBinding {
     VEffectFn VEffect() { return reinterpret_cast<VEffectFn>(Bound(vEffect_)); }
     VFillLineFn VFillLine() { return reinterpret_cast<VFillLineFn>(Bound(vFillLine_)); }
 
-    const std::filesystem::path& LibraryPath() const { return path_; }
-
   private:
     struct Slot {
         const char* name;

@@ -64,57 +64,57 @@ void Renderer::PrepareFrameLight() {
 }
 
 void Renderer::RenderModelView(int16_t angleDegrees) {
-    if (Target == nullptr) return;
+    if (Buffers.Target == nullptr) return;
     BusyPointer busy(Pointer);
     PrepareRender(angleDegrees);
-    (void)DrawFrame(0, ViewBottom);
-    if (RenderStopped == 0) DrawMarkedPlanes();
+    (void)DrawFrame(0, Viewport.ViewBottom);
+    if (Status.RenderStopped == 0) DrawMarkedPlanes();
     if (DebugMode) DrawDebugOverlay();
-    if (PersProjection == 0) {
-        ColumnPlanes.assign(1, 0);
-        ColumnMarks.assign(1, 0);
+    if (Camera.PersProjection == 0) {
+        Buffers.ColumnPlanes.assign(1, 0);
+        Buffers.ColumnMarks.assign(1, 0);
     }
 }
 
 void Renderer::PrepareRender(int16_t angleDegrees) {
-    ViewAngle = angleDegrees * 3.1415927 / 180;
-    ViewCos = std::cos(ViewAngle);
-    ViewSin = std::sin(ViewAngle);
-    ViewCosX = std::cos(ViewAngleX);
-    ViewSinX = std::sin(ViewAngleX);
+    Camera.ViewAngle = angleDegrees * 3.1415927 / 180;
+    Projection.ViewCos = std::cos(Camera.ViewAngle);
+    Projection.ViewSin = std::sin(Camera.ViewAngle);
+    Projection.ViewCosX = std::cos(Camera.ViewAngleX);
+    Projection.ViewSinX = std::sin(Camera.ViewAngleX);
     PrepareFrameLight();
 
     Scene& s = scene_;
     const int32_t planeCount = s.PlaneCount;
     const int32_t vertexCount = s.VertexCount;
-    RenderPlaneCount = planeCount;
-    if (DropShadowMode != 0 && ShadingOn != 0) {
-        if (SoftShadeMode == 0) {
-            LookAt.x = HalfSum(s.ModelMinX, s.ModelMaxX);
-            LookAt.z = HalfSum(s.ModelMinZ, s.ModelMaxZ);
+    Projection.RenderPlaneCount = planeCount;
+    if (Shadow.DropShadowMode != 0 && Effects.ShadingOn != 0) {
+        if (Effects.SoftShadeMode == 0) {
+            Camera.LookAt.x = HalfSum(s.ModelMinX, s.ModelMaxX);
+            Camera.LookAt.z = HalfSum(s.ModelMinZ, s.ModelMaxZ);
         }
         if (Shadows != nullptr) Shadows->MakeShadowVolumes();
-        RenderPlaneCount = s.PlaneCount;
+        Projection.RenderPlaneCount = s.PlaneCount;
     }
-    ShadowPassActive = DropShadowMode == -1 ? -1 : 0;
+    Shadow.ShadowPassActive = Shadow.DropShadowMode == -1 ? -1 : 0;
     ViewTransform();
     // The shadow volumes stay only as records above the count.
     s.PlaneCount = planeCount;
-    for (int32_t i = 0; i < RenderPlaneCount && static_cast<size_t>(i) < s.Planes.size(); ++i) {
+    for (int32_t i = 0; i < Projection.RenderPlaneCount && static_cast<size_t>(i) < s.Planes.size(); ++i) {
         const Plane3& p = s.Planes[static_cast<size_t>(i)];
-        if (p.ScreenPointCount > 0 && (p.Flags & Hidden) == 0) (void)MakePlaneEdges(i);
+        if (p.Frame.ScreenPointCount > 0 && (p.Flags & Hidden) == 0) (void)MakePlaneEdges(i);
     }
-    const bool parallel = PersProjection == 0;
+    const bool parallel = Camera.PersProjection == 0;
     if (parallel) {
-        const size_t columns = static_cast<size_t>(std::max(ViewRight - ViewLeft, 0)) + 1;
-        ColumnPlanes.assign(columns, -1);
-        ColumnMarks.assign(columns, -1);
+        const size_t columns = static_cast<size_t>(std::max(Viewport.ViewRight - Viewport.ViewLeft, 0)) + 1;
+        Buffers.ColumnPlanes.assign(columns, -1);
+        Buffers.ColumnMarks.assign(columns, -1);
     }
-    RenderRight = ViewRight;
-    RenderBottom = ViewBottom;
-    RenderCentreX = ViewCentreX;
-    RenderCentreY = ViewCentreY;
-    FocalDistance = FocalWidth;
+    Projection.RenderRight = Viewport.ViewRight;
+    Projection.RenderBottom = Viewport.ViewBottom;
+    Projection.RenderCentreX = Viewport.ViewCentreX;
+    Projection.RenderCentreY = Viewport.ViewCentreY;
+    Projection.FocalDistance = Viewport.FocalWidth;
     s.VertexCount = vertexCount;
 }
 
@@ -122,18 +122,20 @@ std::optional<bool> Renderer::PlaneFacesEye(int32_t plane) const {
     if (plane < 0 || static_cast<size_t>(plane) >= scene_.Planes.size()) return std::nullopt;
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
     if ((p.Flags & Hidden) != 0 || p.CornerCount <= 0) return std::nullopt;
-    const float sine = static_cast<float>(ViewSin), cosine = static_cast<float>(ViewCos);
+    const float sine = static_cast<float>(Projection.ViewSin),
+                cosine = static_cast<float>(Projection.ViewCos);
     const float nx = static_cast<float>(p.NormalX), ny = static_cast<float>(p.NormalY);
     const float nz = static_cast<float>(p.NormalZ);
-    if (PersProjection == 0) return sine * nx - cosine * nz <= 0;
-    const float w = FocalWidth, d = static_cast<float>(p.PlaneD);
-    const float lookAtN = float(LookAt.x) * nx + float(LookAt.y) * ny + float(LookAt.z) * nz;
+    if (Camera.PersProjection == 0) return sine * nx - cosine * nz <= 0;
+    const float w = Viewport.FocalWidth, d = static_cast<float>(p.PlaneD);
+    const float lookAtN =
+        float(Camera.LookAt.x) * nx + float(Camera.LookAt.y) * ny + float(Camera.LookAt.z) * nz;
     return std::abs(sine * (nx * (w - 2 * d)) + cosine * (nz * (2 * d - w)) + 2 * (d + lookAtN)) >= 0.1f;
 }
 
 void Renderer::DrawDebugOverlay() {
-    if (Target == nullptr) return;
-    platform::Canvas* canvas = Target->DrawingCanvas();
+    if (Buffers.Target == nullptr) return;
+    platform::Canvas* canvas = Buffers.Target->DrawingCanvas();
     if (canvas == nullptr) return;
     int32_t found = -1, passing = 0;
     for (int32_t i = Scene::PlaneBase; i < scene_.PlaneCount; ++i) {
@@ -146,8 +148,8 @@ void Renderer::DrawDebugOverlay() {
     if (passing != 1) return;
     const Plane3& p = scene_.Planes[static_cast<size_t>(found)];
     const auto projected = [this](int32_t v) -> std::optional<ProjVertex> {
-        if (v < 0 || static_cast<size_t>(v) >= ProjVertices.size()) return std::nullopt;
-        return ProjVertices[static_cast<size_t>(v)];
+        if (v < 0 || static_cast<size_t>(v) >= Projection.ProjVertices.size()) return std::nullopt;
+        return Projection.ProjVertices[static_cast<size_t>(v)];
     };
     TextStateGuard guard(*canvas);
     canvas->SetScaleMode(platform::ScaleUnits::Pixels);
@@ -173,7 +175,7 @@ void Renderer::DrawDebugOverlay() {
     const std::optional<ProjVertex> end = projected(p.AxisEnd);
     if (origin && end) canvas->Line(origin->x, origin->y, end->x, end->y, platform::Rgb(0, 0, 255));
     if (origin) canvas->Circle(origin->x, origin->y, 4, platform::Rgb(255, 0, 0));
-    Target->Refresh();
+    Buffers.Target->Refresh();
 }
 
 }  // namespace threed::render

@@ -38,14 +38,23 @@ Renderer::~Renderer() {
     scene_.SetRenderState(nullptr);
 }
 
-void Renderer::ResetForNewScene() {
+void RenderEffects::ResetForNewScene() {
     BackPictureMode = 0;
-    ScanEdgeCapacity = kScanEdgeCapacityAfterReset;
-    ScanEdges.assign(static_cast<size_t>(ScanEdgeCapacity) + 1, ScanEdge{});
-    ScanEdgeExtras.assign(static_cast<size_t>(ScanEdgeCapacity) + 1, ScanEdgeExtra{});
-    ScanEdgeCount = 0;
     SkyColors = {100, 150, 200, 50, 200, 150};
     LightVector = {-2, 3, 3};
+}
+
+void RenderViewport::Fill(int16_t width, int16_t height) {
+    ViewLeft = 0;
+    ViewTop = 0;
+    ViewRight = width;
+    ViewBottom = height;
+    ViewCentreX = static_cast<int16_t>((ViewRight + ViewLeft) / 2);
+    ViewCentreY = static_cast<int16_t>((ViewBottom + ViewTop) / 2);
+    FocalWidth = static_cast<int16_t>(ViewRight - ViewLeft);
+}
+
+void FrameBuffers::ResetRows() {
     DepthRow.assign(1, 0);
     PlaneRow.assign(1, 0);
     ColumnPlanes.assign(1, 0);
@@ -53,71 +62,23 @@ void Renderer::ResetForNewScene() {
     FramePixels.assign(1, 0);
 }
 
-platform::Status Renderer::AttachRenderTarget(RenderTarget* target) {
-    if (target == nullptr) return platform::Error("no render target");
-    const std::optional<QSize> size = TargetSize(*target);
-    if (!size) return TooLarge(target->PixelSize());
-    Target = target;
-    ViewLeft = 0;
-    ViewTop = 0;
-    ViewRight = static_cast<int16_t>(size->width());
-    ViewBottom = static_cast<int16_t>(size->height());
-    ViewCentreX = static_cast<int16_t>((ViewRight + ViewLeft) / 2);
-    ViewCentreY = static_cast<int16_t>((ViewBottom + ViewTop) / 2);
-    FocalWidth = static_cast<int16_t>(ViewRight - ViewLeft);
-    LookAt = {Centre(scene_.ModelMinX, scene_.ModelMaxX), kEyeHeightAfterAttach,
-              Centre(scene_.ModelMinZ, scene_.ModelMaxZ)};
-    ViewAngle = 0;
-    EyeDistance = kEyeDistanceAfterAttach;
-    DepthRow.assign(static_cast<size_t>(FocalWidth) + 2, 0);
-    PlaneRow.assign(static_cast<size_t>(FocalWidth) + 2, 0);
-    TargetWidth = size->width();
-    TargetHeight = size->height();
-    SetupBandOutput();
-    return {};
+void FrameBuffers::SizeRows(int32_t width, int32_t planeExtra) {
+    const size_t columns = static_cast<size_t>(std::max<int32_t>(width, -1));
+    DepthRow.assign(columns + 2, 0);
+    PlaneRow.assign(columns + static_cast<size_t>(planeExtra), 0);
 }
 
-platform::Status Renderer::ResizeRenderTarget(RenderTarget* target) {
-    if (target == nullptr) return platform::Error("no render target");
-    const std::optional<QSize> size = TargetSize(*target);
-    if (!size) return TooLarge(target->PixelSize());
-    const int32_t oldWidth = ViewRight - ViewLeft;
-    const int32_t oldHeight = ViewBottom - ViewTop;
-    if (oldWidth == 0 || oldHeight == 0)
-        return platform::Error("a view of no width or height cannot be resized");
-    const double kx = double(size->width()) / oldWidth;
-    const double ky = double(size->height()) / oldHeight;
-    const std::optional<int16_t> centreX = platform::ToInt16(ViewCentreX * kx);
-    const std::optional<int16_t> focal = platform::ToInt16(kx * FocalWidth);
-    const std::optional<int16_t> centreY = platform::ToInt16(ViewCentreY * ky);
-    if (!centreX || !focal || !centreY) return platform::Error("the resized view does not fit 16 bits");
-    Target = target;
-    ViewLeft = 0;
-    ViewTop = 0;
-    ViewRight = static_cast<int16_t>(size->width());
-    ViewBottom = static_cast<int16_t>(size->height());
-    ViewCentreX = *centreX;
-    FocalWidth = *focal;
-    ViewCentreY = *centreY;
-    DepthRow.assign(static_cast<size_t>(std::max<int32_t>(FocalWidth, -1)) + 2, 0);
-    PlaneRow.assign(static_cast<size_t>(std::max<int32_t>(FocalWidth, -1)) + 2, 0);
-    TargetWidth = size->width();
-    TargetHeight = size->height();
-    SetupBandOutput();
-    return {};
-}
-
-void Renderer::SetupBandOutput() {
+void FrameBuffers::SetupBands(bool dropShadows) {
     // Every row offset inside a band stays below 32000 (the span kernels' 16-bit offset), yet a
     // band always holds a row.
     BandRows = std::clamp(32000 / (std::max(TargetWidth, 0) + 1), 1, 100);
-    if (DropShadowMode != 0) BandRows = std::min(BandRows, 10);
+    if (dropShadows) BandRows = std::min(BandRows, 10);
     BandStride = TargetWidth;
     BandRowOffset = 0;
     Band = BandHeader{TargetWidth, -BandRows};
 }
 
-void Renderer::OutputBand(int32_t left, int32_t lastRow, int32_t rows) {
+void FrameBuffers::OutputBand(int32_t left, int32_t lastRow, int32_t rows) {
     Band.Height = -rows;
     if (Target == nullptr || rows <= 0 || left < 0 || left >= TargetWidth) return;
     // The band holds `rows` rows of TargetWidth pixels from its start; a shorter buffer sends nothing.
@@ -126,8 +87,76 @@ void Renderer::OutputBand(int32_t left, int32_t lastRow, int32_t rows) {
                      FramePixels.data() + left);
 }
 
+void ScanEdgeTable::Reset(int32_t capacity) {
+    ScanEdgeCapacity = capacity;
+    ScanEdges.assign(static_cast<size_t>(ScanEdgeCapacity) + 1, ScanEdge{});
+    ScanEdgeExtras.assign(static_cast<size_t>(ScanEdgeCapacity) + 1, ScanEdgeExtra{});
+    ScanEdgeCount = 0;
+}
+
+void Renderer::ResetForNewScene() {
+    Effects.ResetForNewScene();
+    Edges.Reset(kScanEdgeCapacityAfterReset);
+    Buffers.ResetRows();
+}
+
+platform::Status Renderer::AttachRenderTarget(RenderTarget* target) {
+    if (target == nullptr) return platform::Error("no render target");
+    const std::optional<QSize> size = TargetSize(*target);
+    if (!size) return TooLarge(target->PixelSize());
+    Buffers.Target = target;
+    Viewport.Fill(static_cast<int16_t>(size->width()), static_cast<int16_t>(size->height()));
+    Camera.LookAt = {Centre(scene_.ModelMinX, scene_.ModelMaxX), kEyeHeightAfterAttach,
+                     Centre(scene_.ModelMinZ, scene_.ModelMaxZ)};
+    Camera.ViewAngle = 0;
+    Camera.EyeDistance = kEyeDistanceAfterAttach;
+    Buffers.SizeRows(Viewport.FocalWidth, 2);
+    Buffers.TargetWidth = size->width();
+    Buffers.TargetHeight = size->height();
+    SetupBandOutput();
+    return {};
+}
+
+platform::Status Renderer::ResizeRenderTarget(RenderTarget* target) {
+    if (target == nullptr) return platform::Error("no render target");
+    const std::optional<QSize> size = TargetSize(*target);
+    if (!size) return TooLarge(target->PixelSize());
+    const int32_t oldWidth = Viewport.ViewRight - Viewport.ViewLeft;
+    const int32_t oldHeight = Viewport.ViewBottom - Viewport.ViewTop;
+    if (oldWidth == 0 || oldHeight == 0)
+        return platform::Error("a view of no width or height cannot be resized");
+    const double kx = double(size->width()) / oldWidth;
+    const double ky = double(size->height()) / oldHeight;
+    const std::optional<int16_t> centreX = platform::ToInt16(Viewport.ViewCentreX * kx);
+    const std::optional<int16_t> focal = platform::ToInt16(kx * Viewport.FocalWidth);
+    const std::optional<int16_t> centreY = platform::ToInt16(Viewport.ViewCentreY * ky);
+    if (!centreX || !focal || !centreY) return platform::Error("the resized view does not fit 16 bits");
+    Buffers.Target = target;
+    Viewport.ViewLeft = 0;
+    Viewport.ViewTop = 0;
+    Viewport.ViewRight = static_cast<int16_t>(size->width());
+    Viewport.ViewBottom = static_cast<int16_t>(size->height());
+    Viewport.ViewCentreX = *centreX;
+    Viewport.FocalWidth = *focal;
+    Viewport.ViewCentreY = *centreY;
+    Buffers.DepthRow.assign(static_cast<size_t>(std::max<int32_t>(Viewport.FocalWidth, -1)) + 2, 0);
+    Buffers.PlaneRow.assign(static_cast<size_t>(std::max<int32_t>(Viewport.FocalWidth, -1)) + 2, 0);
+    Buffers.TargetWidth = size->width();
+    Buffers.TargetHeight = size->height();
+    SetupBandOutput();
+    return {};
+}
+
+void Renderer::SetupBandOutput() {
+    Buffers.SetupBands(Shadow.DropShadowMode != 0);
+}
+
+void Renderer::OutputBand(int32_t left, int32_t lastRow, int32_t rows) {
+    Buffers.OutputBand(left, lastRow, rows);
+}
+
 void Renderer::StopRendering() {
-    if (RenderDepth != 0) StopLevel = RenderDepth;
+    Status.Stop();
 }
 
 }  // namespace threed::render

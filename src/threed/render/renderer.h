@@ -1,7 +1,8 @@
 #pragma once
-// The renderer of the run: its render target, camera, viewport and effect settings, the projected
-// vertices of the frame, the scan-edge table and the row and band buffers, all held here for the run
-// beside the one scene. The scene's reset reaches it through SceneRenderState.
+// The renderer of the run, beside the one scene, in parts that it owns: the camera, the viewport, the
+// effects, the shadow state, the frame buffers (target, rows, band), the frame's projection, the
+// scan-edge table, the span texturing and the render status. The scene's reset reaches it through
+// SceneRenderState.
 //
 // Files by subject: render_target_state.cpp (attach, resize, bands, stop), view_settings.cpp (setters
 // and saved views), view_transform.cpp (rotation, clipping, projection), plane_shading.cpp (light,
@@ -62,6 +63,120 @@ inline constexpr int32_t kScanEdgeCapacityAfterReset = 10000;
 inline constexpr int32_t kEyeDistanceAfterAttach = 25000;
 inline constexpr int32_t kEyeHeightAfterAttach = 500;
 
+// Where the eye stands and how it projects.
+struct RenderCamera {
+    LookAtPoint LookAt;
+    double ViewAngle = 0;   // radians
+    double ViewAngleX = 0;  // elevation of the eye, radians
+    int32_t EyeDistance = 0;
+    int16_t PersProjection = -1;
+    double ParallelScale = 1, ParallelScaleInv = 1;
+
+    // A scale of 0 is refused; the scale stays as it was.
+    platform::Status SetParallelScale(double scale);
+};
+
+// The rectangle of the target that the view fills, its centre and focal width.
+struct RenderViewport {
+    int16_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;
+    int16_t ViewCentreX = 0, ViewCentreY = 0;
+    int16_t FocalWidth = 0;
+
+    // The whole of a target of the size, centred, focal width its width.
+    void Fill(int16_t width, int16_t height);
+    int32_t Width() const { return ViewRight - ViewLeft; }
+    int32_t Height() const { return ViewBottom - ViewTop; }
+};
+
+// Light, shading, depth cueing and the background of the frame.
+struct RenderEffects {
+    int16_t DepthEffectOn = 0;
+    int32_t DepthBegin = 5000, DepthDistance = 5000;
+    int16_t ShadingOn = 0;
+    std::array<double, 3> LightVector{-2, 3, 3};
+    std::array<double, 3> RotatedLight{};
+    int16_t SoftShadeMode = 0;
+    int16_t BackPictureMode = 0;
+    int16_t RidgeFlag = 0;
+    std::array<int16_t, 6> SkyColors{};  // red, green, blue at the top, then at the horizon
+
+    // Background mode, sky and light as after a scene reset.
+    void ResetForNewScene();
+};
+
+// The drop shadows' switch, whether this frame draws them, and the row they count into.
+struct ShadowState {
+    int16_t DropShadowMode = 0;
+    int16_t ShadowPassActive = 0;
+    std::vector<int16_t> ShadowRow;  // columns 0..width+1, with drop shadows
+};
+
+// The render target and the rows and band the frame is drawn into.
+struct FrameBuffers {
+    RenderTarget* Target = nullptr;
+    int32_t TargetWidth = 0, TargetHeight = 0;
+    std::vector<int32_t> DepthRow, PlaneRow;         // columns 0..width+1
+    std::vector<int32_t> ColumnPlanes, ColumnMarks;  // parallel renders only
+    std::vector<uint32_t> FramePixels;               // the band, 0x00RRGGBB
+    std::vector<int16_t> ShadeRow;                   // columns 0..width, zeroed for each frame
+    int32_t BandRows = 0, BandStride = 0, BandRowOffset = 0;
+    BandHeader Band;
+
+    // Row buffers of one entry, as after a scene reset.
+    void ResetRows();
+    // Depth and plane rows for a view `width` wide (at least -1), zeroed.
+    void SizeRows(int32_t width, int32_t planeExtra);
+    // The band's rows for the target's width; fewer with drop shadows.
+    void SetupBands(bool dropShadows);
+    // The band's first `rows` rows onto the target, its last row at `lastRow`.
+    void OutputBand(int32_t left, int32_t lastRow, int32_t rows);
+};
+
+// The frame's view: the rotation, the depth scale, the projected vertices and the render area.
+struct FrameProjection {
+    double ViewCos = 1, ViewSin = 0, ViewCosX = 1, ViewSinX = 0;
+    int32_t DepthScale = 512;
+    float InvDepthScale = 0;
+    float ViewPrescale = 1;                // of the last transform
+    std::vector<ProjVertex> ProjVertices;  // ProjVertexCapacity entries
+    int32_t ProjVertexCount = 0;
+    int32_t ProjVertexCapacity = 0;
+    int16_t RenderRight = 0, RenderBottom = 0, RenderCentreX = 0, RenderCentreY = 0;
+    int16_t FocalDistance = 0;
+    int32_t RenderPlaneCount = 0;
+
+    // Room for `room` more projected vertices.
+    void EnsureFree(int32_t room);
+};
+
+// The scan edges of the frame: one head record per row, then the planes' edges.
+struct ScanEdgeTable {
+    std::vector<ScanEdge> ScanEdges;  // 0..ScanEdgeCapacity, records 0..ViewBottom-1 the row heads
+    std::vector<ScanEdgeExtra> ScanEdgeExtras;
+    int32_t ScanEdgeCount = 0;
+    int32_t ScanEdgeCapacity = 0;
+
+    // Room for `capacity` edges, none stored.
+    void Reset(int32_t capacity);
+    // The edge stored as a ring of its own; its index.
+    int32_t Store(const ScanEdge& edge, const ScanEdgeExtra& extra);
+};
+
+// What the span library is handed: the span block and the frame's copy of the textures.
+struct SpanTexturing {
+    SpanParams Span{};
+    std::vector<RastelTexture> SpanTextures;
+};
+
+// How deep the render is and whether it was asked to stop.
+struct RenderStatus {
+    int16_t RenderDepth = 0, StopLevel = 0, RenderStopped = 0;
+
+    void Stop() {
+        if (RenderDepth != 0) StopLevel = RenderDepth;
+    }
+};
+
 class Renderer final : public SceneRenderState {
   public:
     explicit Renderer(Scene& scene);
@@ -86,14 +201,14 @@ class Renderer final : public SceneRenderState {
     void StopRendering();
 
     // ---- View settings ---------------------------------------------------------------------------
-    void SetEyeHeight(int32_t height) { LookAt.y = height; }
+    void SetEyeHeight(int32_t height) { Camera.LookAt.y = height; }
     void SetDepthEffect(int16_t on, int32_t begin, int32_t distance);
-    void SetParallelProjection(int16_t perspective) { PersProjection = perspective; }
+    void SetParallelProjection(int16_t perspective) { Camera.PersProjection = perspective; }
     // A scale of 0 is refused; the settings stay as they were.
     platform::Status SetParallelScale(double scale);
     // Each returns the mode in force before the call.
     int16_t SetNaikanMode(int16_t mode);
-    void SetShadingMode(int16_t on) { ShadingOn = on; }
+    void SetShadingMode(int16_t on) { Effects.ShadingOn = on; }
     int16_t SetBackgroundPictureMode(int16_t mode);
     SceneBounds GetSceneBounds() const;
     void SaveRenderView(RenderView& view) const;
@@ -159,61 +274,16 @@ class Renderer final : public SceneRenderState {
     DropShadowPass* Shadows = nullptr;  // none: shadows draw nothing
     bool DebugMode = false;
 
-    // ---- Render target state ---------------------------------------------------------------------
-    RenderTarget* Target = nullptr;
-    int16_t ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;
-    int16_t ViewCentreX = 0, ViewCentreY = 0;
-    int16_t FocalWidth = 0;
-    LookAtPoint LookAt;
-    double ViewAngle = 0;   // radians
-    double ViewAngleX = 0;  // elevation of the eye, radians
-    int32_t EyeDistance = 0;
-    int32_t TargetWidth = 0, TargetHeight = 0;
-    std::vector<int32_t> DepthRow, PlaneRow;         // columns 0..width+1
-    std::vector<int32_t> ColumnPlanes, ColumnMarks;  // parallel renders only
-    std::vector<uint32_t> FramePixels;               // the band, 0x00RRGGBB
-    int32_t BandRows = 0, BandStride = 0, BandRowOffset = 0;
-    BandHeader Band;
-    int16_t RenderDepth = 0, StopLevel = 0, RenderStopped = 0;
-
-    // ---- The frame's render area and span block --------------------------------------------------
-    int16_t RenderRight = 0, RenderBottom = 0, RenderCentreX = 0, RenderCentreY = 0;
-    int16_t FocalDistance = 0;
-    int32_t RenderPlaneCount = 0;
-    SpanParams Span{};
-    std::vector<int16_t> ShadeRow;   // columns 0..width, zeroed for each frame
-    std::vector<int16_t> ShadowRow;  // columns 0..width+1, with drop shadows
-    std::vector<RastelTexture> SpanTextures;
-
-    // ---- View settings ---------------------------------------------------------------------------
-    int16_t PersProjection = -1;
-    double ParallelScale = 1, ParallelScaleInv = 1;
-    int16_t DepthEffectOn = 0;
-    int32_t DepthBegin = 5000, DepthDistance = 5000;
-    int16_t ShadingOn = 0;
-    std::array<double, 3> LightVector{-2, 3, 3};
-    std::array<double, 3> RotatedLight{};
-    int16_t SoftShadeMode = 0;
-    int16_t BackPictureMode = 0;
-    int16_t DropShadowMode = 0;
-    int16_t ShadowPassActive = 0;
-    int16_t RidgeFlag = 0;
-    std::array<int16_t, 6> SkyColors{};  // red, green, blue at the top, then at the horizon
-
-    // ---- The frame's view ------------------------------------------------------------------------
-    double ViewCos = 1, ViewSin = 0, ViewCosX = 1, ViewSinX = 0;
-    int32_t DepthScale = 512;
-    float InvDepthScale = 0;
-    float ViewPrescale = 1;                // of the last transform
-    std::vector<ProjVertex> ProjVertices;  // ProjVertexCapacity entries
-    int32_t ProjVertexCount = 0;
-    int32_t ProjVertexCapacity = 0;
-
-    // ---- Scan edges ------------------------------------------------------------------------------
-    std::vector<ScanEdge> ScanEdges;  // 0..ScanEdgeCapacity, records 0..ViewBottom-1 the row heads
-    std::vector<ScanEdgeExtra> ScanEdgeExtras;
-    int32_t ScanEdgeCount = 0;
-    int32_t ScanEdgeCapacity = 0;
+    // ---- The parts of the renderer, each with its own operations ------------------------------
+    RenderCamera Camera;
+    RenderViewport Viewport;
+    RenderEffects Effects;
+    ShadowState Shadow;
+    FrameBuffers Buffers;
+    FrameProjection Projection;
+    ScanEdgeTable Edges;
+    SpanTexturing Texturing;
+    RenderStatus Status;
 
   private:
     // The transform's steps.
@@ -223,13 +293,11 @@ class Renderer final : public SceneRenderState {
     bool ClipToNearPlane(Plane3& plane);
     void ClipToGuardBand();
     void Project();
-    void EnsureFreeProjVertices(int32_t room);
     // The plane's edges; throws platform::RunTimeError on a fault.
     void AddEdges(std::span<const int32_t> outline, int32_t count, int32_t plane, int32_t parent,
                   bool cutParent, std::span<const VertexNormal> normals);
     void MapPlane(int32_t plane);
     int16_t TextureFlagsOf(const Plane3& plane) const;
-    int32_t StoreEdge(const ScanEdge& edge, const ScanEdgeExtra& extra);
     void StepRetireAndUnlink();
     void Activate(int32_t row);
     void SortRing(Plane3& plane);

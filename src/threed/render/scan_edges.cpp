@@ -73,40 +73,41 @@ int32_t Wrapped(int32_t a, int32_t b) {
 }  // namespace
 
 void Renderer::ResetScanEdgeHeads() {
-    const int32_t rows = std::max<int32_t>(ViewBottom, 0);
-    if (ScanEdgeCapacity < rows) {
-        ScanEdgeCapacity = rows;
-        ScanEdges.assign(static_cast<size_t>(ScanEdgeCapacity) + 1, ScanEdge{});
-        ScanEdgeExtras.assign(static_cast<size_t>(ScanEdgeCapacity) + 1, ScanEdgeExtra{});
+    const int32_t rows = std::max<int32_t>(Viewport.ViewBottom, 0);
+    if (Edges.ScanEdgeCapacity < rows) {
+        Edges.ScanEdgeCapacity = rows;
+        Edges.ScanEdges.assign(static_cast<size_t>(Edges.ScanEdgeCapacity) + 1, ScanEdge{});
+        Edges.ScanEdgeExtras.assign(static_cast<size_t>(Edges.ScanEdgeCapacity) + 1, ScanEdgeExtra{});
     }
     for (int32_t r = 0; r < rows; ++r) {
-        ScanEdge& head = ScanEdges[static_cast<size_t>(r)];
+        ScanEdge& head = Edges.ScanEdges[static_cast<size_t>(r)];
         head = ScanEdge{};
         head.TopX = head.TopY = head.BottomX = head.BottomY = head.X = kHeadValue;
         head.PlaneIndex = -1;
         head.BucketNext = head.BucketPrev = head.RingPrev = head.RingNext = r;
     }
-    ScanEdgeCount = rows;
+    Edges.ScanEdgeCount = rows;
 }
 
 void Renderer::UnlinkScanEdgeRing(int32_t edge) {
-    const ScanEdge& e = ScanEdges[static_cast<size_t>(edge)];
-    ScanEdges[static_cast<size_t>(e.RingPrev)].RingNext = e.RingNext;
-    ScanEdges[static_cast<size_t>(e.RingNext)].RingPrev = e.RingPrev;
+    const ScanEdge& e = Edges.ScanEdges[static_cast<size_t>(edge)];
+    Edges.ScanEdges[static_cast<size_t>(e.RingPrev)].RingNext = e.RingNext;
+    Edges.ScanEdges[static_cast<size_t>(e.RingNext)].RingPrev = e.RingPrev;
 }
 
 void Renderer::UnlinkScanEdgeBucket(int32_t edge) {
-    const ScanEdge& e = ScanEdges[static_cast<size_t>(edge)];
-    ScanEdges[static_cast<size_t>(e.BucketPrev)].BucketNext = e.BucketNext;
-    ScanEdges[static_cast<size_t>(e.BucketNext)].BucketPrev = e.BucketPrev;
+    const ScanEdge& e = Edges.ScanEdges[static_cast<size_t>(edge)];
+    Edges.ScanEdges[static_cast<size_t>(e.BucketPrev)].BucketNext = e.BucketNext;
+    Edges.ScanEdges[static_cast<size_t>(e.BucketNext)].BucketPrev = e.BucketPrev;
 }
 
 platform::Status Renderer::MakePlaneEdges(int32_t plane) {
     KEST_TRY(MakePlaneMapping(plane));
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
-    const int32_t count = std::min<int32_t>(p.ScreenPointCount, static_cast<int32_t>(p.ScreenPoints.size()));
-    return AddPlaneEdges(p.ScreenPoints, count, plane, p.ParentPlane, (p.Flags & Opening) != 0,
-                         p.ScreenNormals);
+    const int32_t count =
+        std::min<int32_t>(p.Frame.ScreenPointCount, static_cast<int32_t>(p.Frame.ScreenPoints.size()));
+    return AddPlaneEdges(p.Frame.ScreenPoints, count, plane, p.ParentPlane, (p.Flags & Opening) != 0,
+                         p.Frame.ScreenNormals);
 }
 
 platform::Status Renderer::AddPlaneEdges(std::span<const int32_t> outline, int32_t count, int32_t plane,
@@ -120,7 +121,7 @@ platform::Status Renderer::AddPlaneEdges(std::span<const int32_t> outline, int32
     return {};
 }
 
-int32_t Renderer::StoreEdge(const ScanEdge& edge, const ScanEdgeExtra& extra) {
+int32_t ScanEdgeTable::Store(const ScanEdge& edge, const ScanEdgeExtra& extra) {
     if (ScanEdgeCount >= ScanEdgeCapacity) {
         KEST_CHECK(ScanEdgeCapacity <= std::numeric_limits<int32_t>::max() - 101);
         ScanEdgeCapacity += 100;
@@ -145,7 +146,7 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
     for (int32_t k = 0; k < count; ++k) {
         const int32_t v = outline[static_cast<size_t>(k)];
-        if (v < 0 || v >= ProjVertexCount)
+        if (v < 0 || v >= Projection.ProjVertexCount)
             throw platform::RunTimeError(platform::RunTimeCode::Subscript, "outline vertex");
     }
     const bool vertexShades = p.HasVertexNormals != 0;
@@ -153,7 +154,7 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
         throw platform::RunTimeError(platform::RunTimeCode::Subscript, "outline normals");
     const int16_t textureFlags = TextureFlagsOf(p);
     const auto shadeAt = [&](int32_t k) -> int16_t {
-        if (!vertexShades) return p.FlatShade;
+        if (!vertexShades) return p.Frame.FlatShade;
         const std::optional<int16_t> s = CalcVertexShade(normals[static_cast<size_t>(k)], textureFlags);
         if (!s) Overflow("vertex intensity");
         return *s;
@@ -168,12 +169,12 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
 
     planeEdges_.clear();
     if (planeEdges_.capacity() < static_cast<size_t>(count)) planeEdges_.reserve(static_cast<size_t>(count));
-    ProjVertex prev = ProjVertices[static_cast<size_t>(outline[static_cast<size_t>(count - 1)])];
+    ProjVertex prev = Projection.ProjVertices[static_cast<size_t>(outline[static_cast<size_t>(count - 1)])];
     int64_t minX = Column(prev.x);
     int64_t maxX = minX;
     int16_t prevShade = shadeAt(count - 1);
-    const float viewTop = ViewTop;
-    const float viewBottom = ViewBottom;
+    const float viewTop = Viewport.ViewTop;
+    const float viewBottom = Viewport.ViewBottom;
     // One edge from its upper to its lower end, each with its intensity.
     const auto addEdge = [&](const ProjVertex& upper, const ProjVertex& lower, int16_t st, int16_t sb) {
         ScanEdge e;
@@ -205,12 +206,12 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
         e.RowsLeft = 0;
         e.EdgeClass = edgeClass;
         e.PlaneIndex = plane;
-        planeEdges_.push_back(StoreEdge(e, extra));
+        planeEdges_.push_back(Edges.Store(e, extra));
         minX = std::min({minX, Column(e.TopX), Column(e.BottomX)});
         maxX = std::max({maxX, Column(e.TopX), Column(e.BottomX)});
     };
     for (int32_t k = 0; k < count; ++k) {
-        const ProjVertex cur = ProjVertices[static_cast<size_t>(outline[static_cast<size_t>(k)])];
+        const ProjVertex cur = Projection.ProjVertices[static_cast<size_t>(outline[static_cast<size_t>(k)])];
         const int16_t curShade = shadeAt(k);
         const ProjVertex before = prev;
         const int16_t beforeShade = prevShade;
@@ -252,17 +253,17 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
             addEdge(pieceEnd(a), pieceEnd(b), i == 0 ? st : shadeOf(a), i + 1 == cutCount ? sb : shadeOf(b));
         }
     }
-    if (planeEdges_.empty() || minX >= ViewRight || maxX <= ViewLeft) return;
-    const int32_t heads = std::max<int32_t>(ViewBottom, 0);
+    if (planeEdges_.empty() || minX >= Viewport.ViewRight || maxX <= Viewport.ViewLeft) return;
+    const int32_t heads = std::max<int32_t>(Viewport.ViewBottom, 0);
     for (const int32_t at : planeEdges_) {
-        ScanEdge& e = ScanEdges[static_cast<size_t>(at)];
+        ScanEdge& e = Edges.ScanEdges[static_cast<size_t>(at)];
         if (!(e.TopY < viewBottom) || e.TopY < 0) continue;
         const int32_t row = static_cast<int32_t>(e.TopY);
         if (row >= heads) continue;
-        ScanEdge& head = ScanEdges[static_cast<size_t>(row)];
+        ScanEdge& head = Edges.ScanEdges[static_cast<size_t>(row)];
         e.BucketPrev = head.BucketPrev;
         e.BucketNext = row;
-        ScanEdges[static_cast<size_t>(head.BucketPrev)].BucketNext = at;
+        Edges.ScanEdges[static_cast<size_t>(head.BucketPrev)].BucketNext = at;
         head.BucketPrev = at;
     }
     if (cutParent) AddEdges(outline, count, parent, parent, false, normals);
@@ -271,12 +272,12 @@ void Renderer::AddEdges(std::span<const int32_t> outline, int32_t count, int32_t
 void Renderer::BeginScanLines() {
     Scene& s = scene_;
     for (int32_t c = 0; c < Scene::PlaneBase && static_cast<size_t>(c) < s.Planes.size(); ++c) {
-        s.Planes[static_cast<size_t>(c)].ClassNext = c;
-        s.Planes[static_cast<size_t>(c)].ClassPrev = c;
+        s.Planes[static_cast<size_t>(c)].Frame.ClassNext = c;
+        s.Planes[static_cast<size_t>(c)].Frame.ClassPrev = c;
     }
     for (size_t i = Scene::PlaneBase; i < s.Planes.size(); ++i) {
-        s.Planes[i].FirstActiveEdge = -1;
-        s.Planes[i].ActiveEdgeCount = 0;
+        s.Planes[i].Frame.FirstActiveEdge = -1;
+        s.Planes[i].Frame.ActiveEdgeCount = 0;
     }
 }
 
@@ -292,17 +293,17 @@ void Renderer::NextScanLine(int32_t row) {
 void Renderer::StepRetireAndUnlink() {
     std::vector<Plane3>& planes = scene_.Planes;
     for (int32_t c = 0; c < Scene::PlaneBase; ++c) {
-        int32_t pi = planes[static_cast<size_t>(c)].ClassNext;
+        int32_t pi = planes[static_cast<size_t>(c)].Frame.ClassNext;
         while (pi != c) {
             Plane3& p = planes[static_cast<size_t>(pi)];
-            const int32_t nextPlane = p.ClassNext;
+            const int32_t nextPlane = p.Frame.ClassNext;
             // The ring once round; retiring edges are noted and taken out afterwards.
             ring_.clear();
-            const int32_t first = p.FirstActiveEdge;
+            const int32_t first = p.Frame.FirstActiveEdge;
             const bool vertexShades = p.HasVertexNormals != 0;
             int32_t e = first;
-            for (int32_t steps = 0; steps < p.ActiveEdgeCount; ++steps) {
-                ScanEdge& edge = ScanEdges[static_cast<size_t>(e)];
+            for (int32_t steps = 0; steps < p.Frame.ActiveEdgeCount; ++steps) {
+                ScanEdge& edge = Edges.ScanEdges[static_cast<size_t>(e)];
                 --edge.RowsLeft;
                 if (edge.RowsLeft > 0) {
                     const int64_t x = int64_t{edge.XAcc} + edge.XStep;
@@ -310,7 +311,7 @@ void Renderer::StepRetireAndUnlink() {
                     edge.X = static_cast<float>(edge.XAcc) / 32768.0f;
                     // A plane without vertex normals has one intensity along every edge: its step is 0.
                     if (vertexShades) {
-                        ScanEdgeExtra& extra = ScanEdgeExtras[static_cast<size_t>(e)];
+                        ScanEdgeExtra& extra = Edges.ScanEdgeExtras[static_cast<size_t>(e)];
                         extra.ShadeAcc = Wrapped(extra.ShadeAcc, extra.ShadeStep);
                         extra.Shade = static_cast<int16_t>(extra.ShadeAcc / 32768);
                     }
@@ -320,17 +321,17 @@ void Renderer::StepRetireAndUnlink() {
                 e = edge.RingNext;
                 if (e == first) break;
             }
-            p.ActiveEdgeCount -= static_cast<int32_t>(ring_.size());
+            p.Frame.ActiveEdgeCount -= static_cast<int32_t>(ring_.size());
             for (const int32_t gone : ring_) {
-                if (p.FirstActiveEdge == gone)
-                    p.FirstActiveEdge = ScanEdges[static_cast<size_t>(gone)].RingNext;
+                if (p.Frame.FirstActiveEdge == gone)
+                    p.Frame.FirstActiveEdge = Edges.ScanEdges[static_cast<size_t>(gone)].RingNext;
                 UnlinkScanEdgeRing(gone);
             }
-            if (p.ActiveEdgeCount <= 0) {
-                p.ActiveEdgeCount = 0;
-                p.FirstActiveEdge = -1;
-                planes[static_cast<size_t>(p.ClassPrev)].ClassNext = p.ClassNext;
-                planes[static_cast<size_t>(p.ClassNext)].ClassPrev = p.ClassPrev;
+            if (p.Frame.ActiveEdgeCount <= 0) {
+                p.Frame.ActiveEdgeCount = 0;
+                p.Frame.FirstActiveEdge = -1;
+                planes[static_cast<size_t>(p.Frame.ClassPrev)].Frame.ClassNext = p.Frame.ClassNext;
+                planes[static_cast<size_t>(p.Frame.ClassNext)].Frame.ClassPrev = p.Frame.ClassPrev;
             } else if (joinMark_[static_cast<size_t>(pi)] != joinStamp_) {
                 SortRing(p);
             }
@@ -340,30 +341,30 @@ void Renderer::StepRetireAndUnlink() {
 }
 
 void Renderer::Activate(int32_t row) {
-    if (row < 0 || row >= std::min<int32_t>(ViewBottom, ScanEdgeCount)) return;
+    if (row < 0 || row >= std::min<int32_t>(Viewport.ViewBottom, Edges.ScanEdgeCount)) return;
     std::vector<Plane3>& planes = scene_.Planes;
-    int32_t e = ScanEdges[static_cast<size_t>(row)].BucketPrev;
+    int32_t e = Edges.ScanEdges[static_cast<size_t>(row)].BucketPrev;
     while (e != row) {
-        ScanEdge& edge = ScanEdges[static_cast<size_t>(e)];
+        ScanEdge& edge = Edges.ScanEdges[static_cast<size_t>(e)];
         if (edge.TopY != static_cast<float>(row)) break;
         const int32_t before = edge.BucketPrev;
         edge.RowsLeft = edge.Rows;
         Plane3& p = planes[static_cast<size_t>(edge.PlaneIndex)];
-        if (p.FirstActiveEdge == -1) {
+        if (p.Frame.FirstActiveEdge == -1) {
             Plane3& head = planes[static_cast<size_t>(edge.EdgeClass)];
-            p.ClassNext = head.ClassNext;
-            p.ClassPrev = edge.EdgeClass;
-            planes[static_cast<size_t>(head.ClassNext)].ClassPrev = edge.PlaneIndex;
-            head.ClassNext = edge.PlaneIndex;
-            p.ActiveEdgeCount = 1;
-            p.FirstActiveEdge = e;
+            p.Frame.ClassNext = head.Frame.ClassNext;
+            p.Frame.ClassPrev = edge.EdgeClass;
+            planes[static_cast<size_t>(head.Frame.ClassNext)].Frame.ClassPrev = edge.PlaneIndex;
+            head.Frame.ClassNext = edge.PlaneIndex;
+            p.Frame.ActiveEdgeCount = 1;
+            p.Frame.FirstActiveEdge = e;
             edge.RingNext = edge.RingPrev = e;
         } else {
-            ++p.ActiveEdgeCount;
-            ScanEdge& first = ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
-            edge.RingNext = p.FirstActiveEdge;
+            ++p.Frame.ActiveEdgeCount;
+            ScanEdge& first = Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
+            edge.RingNext = p.Frame.FirstActiveEdge;
             edge.RingPrev = first.RingPrev;
-            ScanEdges[static_cast<size_t>(first.RingPrev)].RingNext = e;
+            Edges.ScanEdges[static_cast<size_t>(first.RingPrev)].RingNext = e;
             first.RingPrev = e;
         }
         UnlinkScanEdgeBucket(e);
@@ -373,33 +374,34 @@ void Renderer::Activate(int32_t row) {
 
 // The plane's ring in ascending x: the usual pair by one comparison, more by a selection sort.
 void Renderer::SortRing(Plane3& p) {
-    const int32_t n = p.ActiveEdgeCount;
+    const int32_t n = p.Frame.ActiveEdgeCount;
     if (n <= 1) return;
     if (n == 2) {
-        const int32_t a = p.FirstActiveEdge;
-        const int32_t b = ScanEdges[static_cast<size_t>(a)].RingNext;
-        if (ScanEdges[static_cast<size_t>(a)].X > ScanEdges[static_cast<size_t>(b)].X) p.FirstActiveEdge = b;
+        const int32_t a = p.Frame.FirstActiveEdge;
+        const int32_t b = Edges.ScanEdges[static_cast<size_t>(a)].RingNext;
+        if (Edges.ScanEdges[static_cast<size_t>(a)].X > Edges.ScanEdges[static_cast<size_t>(b)].X)
+            p.Frame.FirstActiveEdge = b;
         return;
     }
     ring_.clear();
-    for (int32_t e = p.FirstActiveEdge, k = 0; k < n; ++k) {
+    for (int32_t e = p.Frame.FirstActiveEdge, k = 0; k < n; ++k) {
         ring_.push_back(e);
-        e = ScanEdges[static_cast<size_t>(e)].RingNext;
+        e = Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
     }
     for (int32_t i = 0; i + 1 < n; ++i) {
         int32_t best = i;
         for (int32_t j = i + 1; j < n; ++j)
-            if (ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(j)])].X <
-                ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(best)])].X)
+            if (Edges.ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(j)])].X <
+                Edges.ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(best)])].X)
                 best = j;
         std::swap(ring_[static_cast<size_t>(i)], ring_[static_cast<size_t>(best)]);
     }
     for (int32_t i = 0; i < n; ++i) {
-        ScanEdge& e = ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(i)])];
+        ScanEdge& e = Edges.ScanEdges[static_cast<size_t>(ring_[static_cast<size_t>(i)])];
         e.RingNext = ring_[static_cast<size_t>((i + 1) % n)];
         e.RingPrev = ring_[static_cast<size_t>((i + n - 1) % n)];
     }
-    p.FirstActiveEdge = ring_[0];
+    p.Frame.FirstActiveEdge = ring_[0];
 }
 
 void Renderer::MarkJoiningPlanes(int32_t row) {
@@ -409,9 +411,9 @@ void Renderer::MarkJoiningPlanes(int32_t row) {
         joinStamp_ = 1;
     }
     if (joinMark_.size() < scene_.Planes.size()) joinMark_.resize(scene_.Planes.size(), 0u);
-    if (row < 0 || row >= std::min<int32_t>(ViewBottom, ScanEdgeCount)) return;
-    for (int32_t e = ScanEdges[static_cast<size_t>(row)].BucketPrev; e != row;) {
-        const ScanEdge& edge = ScanEdges[static_cast<size_t>(e)];
+    if (row < 0 || row >= std::min<int32_t>(Viewport.ViewBottom, Edges.ScanEdgeCount)) return;
+    for (int32_t e = Edges.ScanEdges[static_cast<size_t>(row)].BucketPrev; e != row;) {
+        const ScanEdge& edge = Edges.ScanEdges[static_cast<size_t>(e)];
         if (edge.TopY != static_cast<float>(row)) break;
         uint32_t& mark = joinMark_[static_cast<size_t>(edge.PlaneIndex)];
         if (mark != joinStamp_) {

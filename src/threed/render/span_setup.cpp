@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/textures/texture_list.h"
 #include "platform/numbers.h"
@@ -41,6 +46,37 @@ inline bool RoundTo32(double v, int32_t& out) {
     return true;
 }
 
+// Whether no depth of the row over columns first..last lies beyond limit; stops at the first that does.
+bool NoneDeeper(const int32_t* depth, int32_t first, int32_t last, int32_t limit) {
+    int32_t x = first;
+#if defined(__SSE2__)
+    const __m128i bound = _mm_set1_epi32(limit);
+    for (; x + 7 <= last; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + x + 4));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpgt_epi32(a, bound), _mm_cmpgt_epi32(b, bound))) != 0)
+            return false;
+    }
+#endif
+    for (; x <= last; ++x)
+        if (depth[x] > limit) return false;
+    return true;
+}
+
+// Whether the span library would leave every pixel of an opaque span from column first to last as it
+// is: the library's 1/z steps linearly from the first column to the last, so where the sum does not
+// wrap and keeps one sign (not through 0 or -1) the depth, numerator / (1/z), is at its nearest at one
+// of the ends; a span no nearer there than every pixel of the row under it wins no pixel.
+bool SpanHidden(int32_t first, int32_t last, int32_t invDepth, int32_t stepInvDepth, int32_t numerator,
+                const int32_t* depthRow) {
+    const int64_t atLast = invDepth + int64_t{stepInvDepth} * (last - first);
+    if (atLast < std::numeric_limits<int32_t>::min() || atLast > std::numeric_limits<int32_t>::max())
+        return false;
+    const int32_t w0 = invDepth >> 15, w1 = static_cast<int32_t>(atLast) >> 15;
+    if (!((w0 > 0 && w1 > 0) || (w0 < -1 && w1 < -1))) return false;
+    return NoneDeeper(depthRow, first, last, std::min(numerator / w0, numerator / w1));
+}
+
 Columns SpanColumns(float left, float right, int32_t width) {
     Columns c;
     c.first = std::max(static_cast<int32_t>(std::trunc(left + 0.5f)), 0);
@@ -52,37 +88,47 @@ Columns SpanColumns(float left, float right, int32_t width) {
 
 void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
-    const Columns cols = SpanColumns(ScanEdges[static_cast<size_t>(left)].X,
-                                     ScanEdges[static_cast<size_t>(right)].X, RenderRight);
+    const Columns cols = SpanColumns(Edges.ScanEdges[static_cast<size_t>(left)].X,
+                                     Edges.ScanEdges[static_cast<size_t>(right)].X, Projection.RenderRight);
     if (cols.last < cols.first) return;
     const model::TextureTable& table = scene_.plan().textures;
     const int32_t t = p.TextureIndex;
-    if (t < 0 || static_cast<size_t>(t) >= SpanTextures.size() ||
+    if (t < 0 || static_cast<size_t>(t) >= Texturing.SpanTextures.size() ||
         static_cast<size_t>(t) >= table.TextureEntries.size())
         return;
     const model::TextureEntry& texture = table.TextureEntries[static_cast<size_t>(t)];
     if (texture.Loaded == 0) return;
 
-    const float sx = (static_cast<float>(cols.first) + 0.5f) - static_cast<float>(RenderCentreX);
-    const float sy = static_cast<float>(RenderCentreY) - (static_cast<float>(row) + 0.5f);
-    const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
-    const double focal = FocalDistance;
+    const float sx = (static_cast<float>(cols.first) + 0.5f) - static_cast<float>(Projection.RenderCentreX);
+    const float sy = static_cast<float>(Projection.RenderCentreY) - (static_cast<float>(row) + 0.5f);
+    const double a = p.Frame.ViewNormalX, b = p.Frame.ViewNormalY, c = p.Frame.ViewNormalZ,
+                 d = p.Frame.ViewPlaneD;
+    const double focal = Projection.FocalDistance;
     const double n = double(sy) * b + focal * c;
     // A term that does not fit its 32 bits drops the span: no field of the previous span is reused.
-    const std::optional<int32_t> numerator = Trunc32(-focal * d * DepthScale);
-    const std::optional<int32_t> stepInv = Trunc32(double(InvDepthScale) * a);
+    const std::optional<int32_t> numerator = Trunc32(-focal * d * Projection.DepthScale);
+    const std::optional<int32_t> stepInv = Trunc32(double(Projection.InvDepthScale) * a);
     if (!numerator || !stepInv) return;
     const std::optional<int32_t> invDepth =
-        Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(InvDepthScale) : n * double(InvDepthScale));
-    const std::array<float, 4>& u = p.TexUPlane;
-    const std::array<float, 4>& v = p.TexVPlane;
-    const std::optional<int32_t> accU = Trunc32(double(sx) * p.TexStepU + double(sy * u[1] + u[2]) * kTwo25);
+        Trunc32(*stepInv != 0 ? (double(sx) * a + n) * double(Projection.InvDepthScale)
+                              : n * double(Projection.InvDepthScale));
+    const std::vector<int16_t>& flags = table.TextureFlags;
+    const bool translucent =
+        static_cast<size_t>(t) < flags.size() && (flags[static_cast<size_t>(t)] & kTranslucentTexture) != 0;
+    // Most spans of a deep scene lie wholly behind what the row already shows: those are not drawn.
+    if (invDepth && !translucent &&
+        SpanHidden(cols.first, cols.last, *invDepth, *stepInv, *numerator, Buffers.DepthRow.data()))
+        return;
+    const std::array<float, 4>& u = p.Frame.TexUPlane;
+    const std::array<float, 4>& v = p.Frame.TexVPlane;
+    const std::optional<int32_t> accU =
+        Trunc32(double(sx) * p.Frame.TexStepU + double(sy * u[1] + u[2]) * kTwo25);
     const std::optional<int32_t> rowV = Trunc32(double(sy * v[1] + v[2]) * kTwo25);
     if (!invDepth || !accU || !rowV) return;
-    const std::optional<int32_t> accV = Trunc32(double(sx) * p.TexStepV + *rowV);
+    const std::optional<int32_t> accV = Trunc32(double(sx) * p.Frame.TexStepV + *rowV);
     if (!accV) return;
 
-    SpanParams& s = Span;
+    SpanParams& s = Texturing.Span;
     s.XStart = static_cast<int16_t>(cols.first);
     s.XEnd = static_cast<int16_t>(cols.last);
     s.TexelDivU = p.TexelSizeU;
@@ -90,10 +136,10 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     s.MaskU = texture.Width - 1;
     s.MaskV = texture.Height - 1;
     s.KeyColor = texture.KeyColor;
-    s.StepU = p.TexStepU;
-    s.OriginU = p.TexOriginU;
-    s.StepV = p.TexStepV;
-    s.OriginV = p.TexOriginV;
+    s.StepU = p.Frame.TexStepU;
+    s.OriginU = p.Frame.TexOriginU;
+    s.StepV = p.Frame.TexStepV;
+    s.OriginV = p.Frame.TexOriginV;
     s.DepthNumerator = *numerator;
     s.StepInvDepth = *stepInv;
     s.InvDepth = *invDepth;
@@ -101,19 +147,16 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
     s.AccV = *accV;
     s.TextureIndex = static_cast<int16_t>(t);
     s.PlaneId = static_cast<int16_t>(plane);
-    s.RowOffset = static_cast<int16_t>(BandRowOffset);
+    s.RowOffset = static_cast<int16_t>(Buffers.BandRowOffset);
     // The library advances the pointers: each span sets them anew.
-    s.ColorRowPtr = FramePixels.data();
-    s.IdRowPtr = PlaneRow.data();
-    s.TexturesPtr = SpanTextures.data();
-    s.DepthRowPtr = DepthRow.data();
-    const std::vector<int16_t>& flags = table.TextureFlags;
-    const bool translucent =
-        static_cast<size_t>(t) < flags.size() && (flags[static_cast<size_t>(t)] & kTranslucentTexture) != 0;
+    s.ColorRowPtr = Buffers.FramePixels.data();
+    s.IdRowPtr = Buffers.PlaneRow.data();
+    s.TexturesPtr = Texturing.SpanTextures.data();
+    s.DepthRowPtr = Buffers.DepthRow.data();
     s.Opacity = translucent ? 128 : 255;
     s.MipShift = 16;
     // A texture without pixels to read is not drawn.
-    const RastelTexture& rt = SpanTextures[static_cast<size_t>(t)];
+    const RastelTexture& rt = Texturing.SpanTextures[static_cast<size_t>(t)];
     if (rt.Pixels == nullptr || rt.Width <= 0 || rt.Height <= 0) return;
     if (Rastel == nullptr) return;
     if (const MapLineExFn mapLine = Rastel->MapLineEx()) mapLine(&s);
@@ -121,8 +164,8 @@ void Renderer::SetUpPerspectiveSpan(int32_t plane, int32_t row, int32_t left, in
 
 void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_t right) {
     const Plane3& p = scene_.Planes[static_cast<size_t>(plane)];
-    const Columns cols = SpanColumns(ScanEdges[static_cast<size_t>(left)].X,
-                                     ScanEdges[static_cast<size_t>(right)].X, RenderRight);
+    const Columns cols = SpanColumns(Edges.ScanEdges[static_cast<size_t>(left)].X,
+                                     Edges.ScanEdges[static_cast<size_t>(right)].X, Projection.RenderRight);
     if (cols.last < cols.first) return;
     const model::TextureTable& table = scene_.plan().textures;
     const int32_t t = p.TextureIndex;
@@ -134,33 +177,51 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
         return;
     if (p.TexelSizeU == 0 || p.TexelSizeV == 0) return;
     if (p.ParentPlane < 0 || static_cast<size_t>(p.ParentPlane) >= scene_.Planes.size()) return;
-    if (std::abs(scene_.Planes[static_cast<size_t>(p.ParentPlane)].ViewNormalZ) < 0.0001) return;
+    if (std::abs(scene_.Planes[static_cast<size_t>(p.ParentPlane)].Frame.ViewNormalZ) < 0.0001) return;
 
-    const double a = p.ViewNormalX, b = p.ViewNormalY, c = p.ViewNormalZ, d = p.ViewPlaneD;
-    const double scale = ParallelScale;
-    const float inv = static_cast<float>(ParallelScaleInv);
-    const float sy = static_cast<float>(RenderCentreY) - (static_cast<float>(row) + 0.5f);
+    const double a = p.Frame.ViewNormalX, b = p.Frame.ViewNormalY, c = p.Frame.ViewNormalZ,
+                 d = p.Frame.ViewPlaneD;
+    const double scale = Camera.ParallelScale;
+    const float inv = static_cast<float>(Camera.ParallelScaleInv);
+    const float sy = static_cast<float>(Projection.RenderCentreY) - (static_cast<float>(row) + 0.5f);
     const double den = scale * c;
     if (den == 0) return;
-    double num = -((cols.first - RenderCentreX + 0.5) * a + double(sy) * b + scale * d);
-    const std::array<float, 4>& u = p.TexUPlane;
-    const std::array<float, 4>& v = p.TexVPlane;
+    double num = -((cols.first - Projection.RenderCentreX + 0.5) * a + double(sy) * b + scale * d);
+    const std::array<float, 4>& u = p.Frame.TexUPlane;
+    const std::array<float, 4>& v = p.Frame.TexVPlane;
     const float ru = sy * inv * u[1] + u[3];
     const float rv = sy * inv * v[1] + v[3];
     const double divU = p.TexelSizeU, divV = p.TexelSizeV;
-    uint32_t* band = FramePixels.data() + BandRowOffset;
+    uint32_t* band = Buffers.FramePixels.data() + Buffers.BandRowOffset;
+    int32_t* const depth = Buffers.DepthRow.data();
+    int32_t* const planeRow = Buffers.PlaneRow.data();
+    int32_t* const columnPlanes = Buffers.ColumnPlanes.data();
     const size_t pixelsPerRow = static_cast<size_t>(texWidth);
     const int32_t* texels = texture.Pixels.data();
     const int32_t key = texture.KeyColor;
-    // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
+    const int32_t centreX = Projection.RenderCentreX;
     const double reciprocal = 1 / den;
+    {
+        // A span whose nearest end lies behind the deepest pixel under it wins no pixel. The margin
+        // covers the rounding of the quotients and of the running numerator.
+        const int32_t steps = cols.last - cols.first;
+        const double numLast = num - steps * a;
+        const double nearest = std::min(num / den, numLast / den);
+        const double size = std::max(std::abs(num), std::abs(numLast)) + std::abs(a);
+        const double margin = 1 + (steps + 2) * 1.0e-15 * size / std::abs(den) + std::abs(nearest) * 1.0e-15;
+        const double limit = std::floor(nearest - margin);
+        if (limit < 2147483647.0 && limit >= -2147483648.0 &&
+            NoneDeeper(depth, cols.first, cols.last, static_cast<int32_t>(limit)))
+            return;
+    }
+    // A pixel whose depth is plainly behind the row's is passed over without the exact quotient.
     for (int32_t x = cols.first; x <= cols.last; ++x, num -= a) {
         const double approx = num * reciprocal;
-        if (approx < 2.0e9 && approx > double(DepthRow[static_cast<size_t>(x)]) + 1) continue;
+        if (approx < 2.0e9 && approx > double(depth[x]) + 1) continue;
         int32_t z = 0;
         if (!RoundTo32(num / den, z)) return;
-        if (z < DepthRow[static_cast<size_t>(x)]) {
-            const float px = static_cast<float>((x - RenderCentreX + 0.5) * inv);
+        if (z < depth[x]) {
+            const float px = static_cast<float>((x - centreX + 0.5) * inv);
             int32_t tu = 0, tv = 0;
             if (!RoundTo32((double(px * u[0] + ru) + double(u[2]) * z) * 32768 / divU, tu) ||
                 !RoundTo32((double(px * v[0] + rv) + double(v[2]) * z) * 32768 / divV, tv))
@@ -170,9 +231,9 @@ void Renderer::DrawParallelSpan(int32_t plane, int32_t row, int32_t left, int32_
                                   0xFFFFFF;
             if (texel != key) {
                 band[x] = static_cast<uint32_t>(texel);
-                ColumnPlanes[static_cast<size_t>(x)] = plane;
-                PlaneRow[static_cast<size_t>(x)] = plane;
-                DepthRow[static_cast<size_t>(x)] = z;
+                columnPlanes[x] = plane;
+                planeRow[x] = plane;
+                depth[x] = z;
             }
         }
     }

@@ -8,27 +8,31 @@
 namespace threed::render {
 
 void Renderer::SetDepthEffect(int16_t on, int32_t begin, int32_t distance) {
-    DepthEffectOn = on;
-    DepthBegin = begin;
-    DepthDistance = distance;
+    Effects.DepthEffectOn = on;
+    Effects.DepthBegin = begin;
+    Effects.DepthDistance = distance;
 }
 
-platform::Status Renderer::SetParallelScale(double scale) {
+platform::Status RenderCamera::SetParallelScale(double scale) {
     if (scale == 0) return platform::Error("a parallel scale of 0 has no inverse");
     ParallelScale = scale;
     ParallelScaleInv = 1 / scale;
     return {};
 }
 
+platform::Status Renderer::SetParallelScale(double scale) {
+    return Camera.SetParallelScale(scale);
+}
+
 int16_t Renderer::SetNaikanMode(int16_t mode) {
-    const int16_t before = SoftShadeMode;
-    SoftShadeMode = mode;
+    const int16_t before = Effects.SoftShadeMode;
+    Effects.SoftShadeMode = mode;
     return before;
 }
 
 int16_t Renderer::SetBackgroundPictureMode(int16_t mode) {
-    const int16_t before = BackPictureMode;
-    BackPictureMode = mode;
+    const int16_t before = Effects.BackPictureMode;
+    Effects.BackPictureMode = mode;
     return before;
 }
 
@@ -38,73 +42,72 @@ SceneBounds Renderer::GetSceneBounds() const {
 }
 
 void Renderer::SaveRenderView(RenderView& view) const {
-    view.ViewLeft = ViewLeft;
-    view.ViewTop = ViewTop;
-    view.ViewRight = ViewRight;
-    view.ViewBottom = ViewBottom;
-    view.ViewCentreX = ViewCentreX;
-    view.ViewCentreY = ViewCentreY;
-    view.FocalWidth = FocalWidth;
-    view.LookAtX = LookAt.x;
-    view.LookAtY = LookAt.y;
-    view.LookAtZ = LookAt.z;
-    view.ViewAngle = ViewAngle;
-    view.EyeDistance = EyeDistance;
-    view.PersProjection = PersProjection;
-    view.ParallelScale = ParallelScale;
-    view.DepthEffectOn = DepthEffectOn;
-    view.DepthBegin = DepthBegin;
-    view.DepthDistance = DepthDistance;
-    view.ShadingOn = ShadingOn;
+    view.ViewLeft = Viewport.ViewLeft;
+    view.ViewTop = Viewport.ViewTop;
+    view.ViewRight = Viewport.ViewRight;
+    view.ViewBottom = Viewport.ViewBottom;
+    view.ViewCentreX = Viewport.ViewCentreX;
+    view.ViewCentreY = Viewport.ViewCentreY;
+    view.FocalWidth = Viewport.FocalWidth;
+    view.LookAtX = Camera.LookAt.x;
+    view.LookAtY = Camera.LookAt.y;
+    view.LookAtZ = Camera.LookAt.z;
+    view.ViewAngle = Camera.ViewAngle;
+    view.EyeDistance = Camera.EyeDistance;
+    view.PersProjection = Camera.PersProjection;
+    view.ParallelScale = Camera.ParallelScale;
+    view.DepthEffectOn = Effects.DepthEffectOn;
+    view.DepthBegin = Effects.DepthBegin;
+    view.DepthDistance = Effects.DepthDistance;
+    view.ShadingOn = Effects.ShadingOn;
     for (size_t i = 0; i < 3; ++i) {
-        view.LightVector[i] = LightVector[i];
-        view.RotatedLight[i] = RotatedLight[i];
+        view.LightVector[i] = Effects.LightVector[i];
+        view.RotatedLight[i] = Effects.RotatedLight[i];
     }
-    view.SoftShadeMode = SoftShadeMode;
-    SetRenderViewOption(view, "DropShadow", OptionText(ShadowPassActive != 0));
-    SetRenderViewOption(view, "NoDrawMune", OptionText(RidgeFlag != 0));
-    SetRenderViewOption(view, "AngleX", OptionText(ViewAngleX));
+    view.SoftShadeMode = Effects.SoftShadeMode;
+    SetRenderViewOption(view, "DropShadow", OptionText(Shadow.ShadowPassActive != 0));
+    SetRenderViewOption(view, "NoDrawMune", OptionText(Effects.RidgeFlag != 0));
+    SetRenderViewOption(view, "AngleX", OptionText(Camera.ViewAngleX));
 }
 
 void Renderer::RestoreRenderView(RenderTarget* target, const RenderView& view) {
-    ViewLeft = view.ViewLeft;
-    ViewTop = view.ViewTop;
-    ViewRight = view.ViewRight;
-    ViewBottom = view.ViewBottom;
-    ViewCentreX = view.ViewCentreX;
-    ViewCentreY = view.ViewCentreY;
-    FocalWidth = view.FocalWidth;
-    LookAt = {view.LookAtX, view.LookAtY, view.LookAtZ};
-    ViewAngle = view.ViewAngle;
-    EyeDistance = view.EyeDistance;
-    PersProjection = view.PersProjection;
-    ParallelScale = view.ParallelScale;
-    DepthEffectOn = view.DepthEffectOn;
-    DepthBegin = view.DepthBegin;
-    DepthDistance = view.DepthDistance;
-    ShadingOn = view.ShadingOn;
+    Viewport.ViewLeft = view.ViewLeft;
+    Viewport.ViewTop = view.ViewTop;
+    Viewport.ViewRight = view.ViewRight;
+    Viewport.ViewBottom = view.ViewBottom;
+    Viewport.ViewCentreX = view.ViewCentreX;
+    Viewport.ViewCentreY = view.ViewCentreY;
+    Viewport.FocalWidth = view.FocalWidth;
+    Camera.LookAt = {view.LookAtX, view.LookAtY, view.LookAtZ};
+    Camera.ViewAngle = view.ViewAngle;
+    Camera.EyeDistance = view.EyeDistance;
+    Camera.PersProjection = view.PersProjection;
+    Camera.ParallelScale = view.ParallelScale;
+    Effects.DepthEffectOn = view.DepthEffectOn;
+    Effects.DepthBegin = view.DepthBegin;
+    Effects.DepthDistance = view.DepthDistance;
+    Effects.ShadingOn = view.ShadingOn;
     for (size_t i = 0; i < 3; ++i) {
-        LightVector[i] = view.LightVector[i];
-        RotatedLight[i] = view.RotatedLight[i];
+        Effects.LightVector[i] = view.LightVector[i];
+        Effects.RotatedLight[i] = view.RotatedLight[i];
     }
-    SoftShadeMode = view.SoftShadeMode;
-    RidgeFlag = GetRenderViewOption(view, "NoDrawMune", "") == "True" ? -1 : 0;
-    ViewAngleX = platform::WholeNumberText(GetRenderViewOption(view, "AngleX", "0.0")).value_or(0.0);
-    Target = target;
+    Effects.SoftShadeMode = view.SoftShadeMode;
+    Effects.RidgeFlag = GetRenderViewOption(view, "NoDrawMune", "") == "True" ? -1 : 0;
+    Camera.ViewAngleX = platform::WholeNumberText(GetRenderViewOption(view, "AngleX", "0.0")).value_or(0.0);
+    Buffers.Target = target;
     // A saved scale of 0 keeps the inverse in force.
-    if (PersProjection == 0 && ParallelScale != 0) ParallelScaleInv = 1 / ParallelScale;
-    const int32_t width = std::max(ViewRight - ViewLeft, -1);
-    DepthRow.assign(static_cast<size_t>(width) + 2, 0);
-    PlaneRow.assign(static_cast<size_t>(width) + 1, 0);
+    if (Camera.PersProjection == 0 && Camera.ParallelScale != 0)
+        Camera.ParallelScaleInv = 1 / Camera.ParallelScale;
+    Buffers.SizeRows(Viewport.Width(), 1);
     if (target != nullptr) {
-        TargetWidth = target->PixelSize().width();
-        TargetHeight = target->PixelSize().height();
+        Buffers.TargetWidth = target->PixelSize().width();
+        Buffers.TargetHeight = target->PixelSize().height();
     } else {
-        TargetWidth = ViewRight;
-        TargetHeight = ViewBottom;
+        Buffers.TargetWidth = Viewport.ViewRight;
+        Buffers.TargetHeight = Viewport.ViewBottom;
     }
-    TargetWidth = std::max(TargetWidth, 1);
-    TargetHeight = std::max(TargetHeight, 1);
+    Buffers.TargetWidth = std::max(Buffers.TargetWidth, 1);
+    Buffers.TargetHeight = std::max(Buffers.TargetHeight, 1);
     SetupBandOutput();
 }
 

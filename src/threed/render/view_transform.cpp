@@ -71,11 +71,11 @@ int32_t ClipPass(std::span<const int32_t> points, std::span<const VertexNormal> 
 
 void Renderer::ViewTransform() {
     Scene& s = scene_;
-    if (ProjVertexCapacity < s.VertexCount) {
-        ProjVertexCapacity = s.VertexCount;
-        ProjVertices.resize(static_cast<size_t>(ProjVertexCapacity));
+    if (Projection.ProjVertexCapacity < s.VertexCount) {
+        Projection.ProjVertexCapacity = s.VertexCount;
+        Projection.ProjVertices.resize(static_cast<size_t>(Projection.ProjVertexCapacity));
     }
-    ProjVertexCount = s.VertexCount;
+    Projection.ProjVertexCount = s.VertexCount;
     RecentreAndAngles();
     ChooseScales();
     RotateVertices();
@@ -83,19 +83,20 @@ void Renderer::ViewTransform() {
     const int32_t end = std::min<int32_t>(s.PlaneCount, static_cast<int32_t>(s.Planes.size()));
     for (int32_t i = Scene::PlaneBase; i < end; ++i) {
         Plane3& p = s.Planes[static_cast<size_t>(i)];
-        p.ScreenPointCount = 0;
+        p.Frame.ScreenPointCount = 0;
         if (p.CornerCount < 1) continue;
-        const double t = ViewSin * p.NormalX - ViewCos * p.NormalZ;
-        p.ViewNormalX = ViewCos * p.NormalX + ViewSin * p.NormalZ;
-        p.ViewNormalY = ViewSinX * t + ViewCosX * p.NormalY;
-        p.ViewNormalZ = ViewCosX * t - ViewSinX * p.NormalY;
-        p.ViewPlaneD = -p.ViewNormalZ * EyeDistance + LookAt.x * p.NormalX + LookAt.y * p.NormalY +
-                       LookAt.z * p.NormalZ + p.PlaneD;
-        if (PersProjection != 0) {
+        const double t = Projection.ViewSin * p.NormalX - Projection.ViewCos * p.NormalZ;
+        p.Frame.ViewNormalX = Projection.ViewCos * p.NormalX + Projection.ViewSin * p.NormalZ;
+        p.Frame.ViewNormalY = Projection.ViewSinX * t + Projection.ViewCosX * p.NormalY;
+        p.Frame.ViewNormalZ = Projection.ViewCosX * t - Projection.ViewSinX * p.NormalY;
+        p.Frame.ViewPlaneD = -p.Frame.ViewNormalZ * Camera.EyeDistance + Camera.LookAt.x * p.NormalX +
+                             Camera.LookAt.y * p.NormalY + Camera.LookAt.z * p.NormalZ + p.PlaneD;
+        if (Camera.PersProjection != 0) {
             // -ViewPlaneD / FocalWidth > 0, read without dividing by a width of 0.
-            const double behind = FocalWidth != 0 ? -p.ViewPlaneD / FocalWidth : 0.0;
+            const double behind = Viewport.FocalWidth != 0 ? -p.Frame.ViewPlaneD / Viewport.FocalWidth : 0.0;
             if ((p.Flags & TwoSided) != 0) {
-                if (FocalWidth != 0 && std::fabs(p.ViewPlaneD / FocalWidth) < 0.0001) continue;
+                if (Viewport.FocalWidth != 0 && std::fabs(p.Frame.ViewPlaneD / Viewport.FocalWidth) < 0.0001)
+                    continue;
                 if (behind > 0)
                     p.Flags |= BackFacing;
                 else
@@ -104,44 +105,45 @@ void Renderer::ViewTransform() {
                 p.Flags &= static_cast<uint16_t>(~BackFacing);
                 if (behind > 0) continue;
             }
-        } else if (!(p.ViewNormalZ <= -0.0001)) {
+        } else if (!(p.Frame.ViewNormalZ <= -0.0001)) {
             continue;
         }
-        if (!ClipToNearPlane(p)) p.ScreenPointCount = 0;
+        if (!ClipToNearPlane(p)) p.Frame.ScreenPointCount = 0;
     }
-    if (ViewRight == ViewLeft) return;
-    if (PersProjection != 0 && FocalWidth != 0) ClipToGuardBand();
+    if (Viewport.ViewRight == Viewport.ViewLeft) return;
+    if (Camera.PersProjection != 0 && Viewport.FocalWidth != 0) ClipToGuardBand();
     Project();
 }
 
 void Renderer::RecentreAndAngles() {
     const Scene& s = scene_;
-    if (SoftShadeMode == 0) {
-        LookAt.x = static_cast<int32_t>(std::trunc((double(s.ModelMinX) + s.ModelMaxX) / 2));
-        LookAt.z = static_cast<int32_t>(std::trunc((double(s.ModelMinZ) + s.ModelMaxZ) / 2));
+    if (Effects.SoftShadeMode == 0) {
+        Camera.LookAt.x = static_cast<int32_t>(std::trunc((double(s.ModelMinX) + s.ModelMaxX) / 2));
+        Camera.LookAt.z = static_cast<int32_t>(std::trunc((double(s.ModelMinZ) + s.ModelMaxZ) / 2));
     }
-    ViewCos = std::cos(ViewAngle);
-    ViewSin = std::sin(ViewAngle);
-    ViewCosX = std::cos(ViewAngleX);
-    ViewSinX = std::sin(ViewAngleX);
-    if (std::fabs(ViewCos) < kSnap) {
-        ViewCos = 0;
-        ViewSin = ViewSin < 0 ? -1 : 1;
-    } else if (std::fabs(ViewSin) < kSnap) {
-        ViewSin = 0;
-        ViewCos = ViewCos < 0 ? -1 : 1;
+    Projection.ViewCos = std::cos(Camera.ViewAngle);
+    Projection.ViewSin = std::sin(Camera.ViewAngle);
+    Projection.ViewCosX = std::cos(Camera.ViewAngleX);
+    Projection.ViewSinX = std::sin(Camera.ViewAngleX);
+    if (std::fabs(Projection.ViewCos) < kSnap) {
+        Projection.ViewCos = 0;
+        Projection.ViewSin = Projection.ViewSin < 0 ? -1 : 1;
+    } else if (std::fabs(Projection.ViewSin) < kSnap) {
+        Projection.ViewSin = 0;
+        Projection.ViewCos = Projection.ViewCos < 0 ? -1 : 1;
     }
 }
 
 void Renderer::ChooseScales() {
-    const double halfBottom = ViewBottom / 2.0;
-    DepthScale = 512;
-    while (DepthScale > 0 && std::fabs(double(DepthScale) * FocalWidth + halfBottom) > 32767)
-        DepthScale = static_cast<int32_t>(platform::RoundHalfEven(DepthScale / 2.0));
-    if (DepthScale == 0) DepthScale = 1;
-    InvDepthScale = static_cast<float>(DepthScale * 32768.0);
+    const double halfBottom = Viewport.ViewBottom / 2.0;
+    Projection.DepthScale = 512;
+    while (Projection.DepthScale > 0 &&
+           std::fabs(double(Projection.DepthScale) * Viewport.FocalWidth + halfBottom) > 32767)
+        Projection.DepthScale = static_cast<int32_t>(platform::RoundHalfEven(Projection.DepthScale / 2.0));
+    if (Projection.DepthScale == 0) Projection.DepthScale = 1;
+    Projection.InvDepthScale = static_cast<float>(Projection.DepthScale * 32768.0);
 
-    const double e = std::fabs(double(EyeDistance));
+    const double e = std::fabs(double(Camera.EyeDistance));
     double s = 0;
     if (e == 0)
         s = 256;
@@ -151,31 +153,32 @@ void Renderer::ChooseScales() {
         s = 1 / std::trunc(std::log(e) / std::log(2.0));
     float prescale = static_cast<float>(s);
     if (prescale <= 0) prescale = 1;
-    if (FocalWidth > 1024) prescale = 1;
-    ViewPrescale = prescale;
+    if (Viewport.FocalWidth > 1024) prescale = 1;
+    Projection.ViewPrescale = prescale;
 }
 
 void Renderer::RotateVertices() {
     const Scene& s = scene_;
-    const float sxs = static_cast<float>(ViewSinX * ViewSin);
-    const float sxc = static_cast<float>(ViewSinX * ViewCos);
-    const float cxs = static_cast<float>(ViewCosX * ViewSin);
-    const float cxc = static_cast<float>(ViewCosX * ViewCos);
-    const float scale = ViewPrescale;
+    const float sxs = static_cast<float>(Projection.ViewSinX * Projection.ViewSin);
+    const float sxc = static_cast<float>(Projection.ViewSinX * Projection.ViewCos);
+    const float cxs = static_cast<float>(Projection.ViewCosX * Projection.ViewSin);
+    const float cxc = static_cast<float>(Projection.ViewCosX * Projection.ViewCos);
+    const float scale = Projection.ViewPrescale;
     const int32_t n = std::min<int32_t>(s.VertexCount, static_cast<int32_t>(s.Vertices.size()));
     for (int32_t i = 0; i < n; ++i) {
         const model::Vertex3& v = s.Vertices[static_cast<size_t>(i)];
-        const float dx = Difference(v.x, LookAt.x);
-        const float dy = Difference(v.height, LookAt.y);
-        const float dz = Difference(v.z, LookAt.z);
-        const float x = static_cast<float>(dx * ViewCos + dz * ViewSin);
-        const float y = static_cast<float>(double(dx) * sxs + dy * ViewCosX - double(dz) * sxc);
-        const float z = static_cast<float>(double(dx) * cxs - dy * ViewSinX - double(dz) * cxc + EyeDistance);
-        ProjVertices[static_cast<size_t>(i)] = {x * scale, y * scale, z * scale};
+        const float dx = Difference(v.x, Camera.LookAt.x);
+        const float dy = Difference(v.height, Camera.LookAt.y);
+        const float dz = Difference(v.z, Camera.LookAt.z);
+        const float x = static_cast<float>(dx * Projection.ViewCos + dz * Projection.ViewSin);
+        const float y = static_cast<float>(double(dx) * sxs + dy * Projection.ViewCosX - double(dz) * sxc);
+        const float z = static_cast<float>(double(dx) * cxs - dy * Projection.ViewSinX - double(dz) * cxc +
+                                           Camera.EyeDistance);
+        Projection.ProjVertices[static_cast<size_t>(i)] = {x * scale, y * scale, z * scale};
     }
 }
 
-void Renderer::EnsureFreeProjVertices(int32_t room) {
+void FrameProjection::EnsureFree(int32_t room) {
     if (ProjVertexCapacity - ProjVertexCount < room) {
         KEST_CHECK(ProjVertexCapacity <= std::numeric_limits<int32_t>::max() - room);
         ProjVertexCapacity += room;
@@ -192,38 +195,40 @@ bool Renderer::ClipToNearPlane(Plane3& p) {
     const std::span<const int32_t> points(p.VertexIndices.data(), static_cast<size_t>(n));
     for (const int32_t v : points)
         if (v < 0 || v >= scene_.VertexCount) return false;
-    EnsureFreeProjVertices(2 * n);
+    Projection.EnsureFree(2 * n);
     const std::span<const VertexNormal> normals =
         withNormals ? std::span<const VertexNormal>(p.VertexNormals.data(), static_cast<size_t>(n))
                     : std::span<const VertexNormal>();
-    std::vector<ProjVertex>& pv = ProjVertices;
+    std::vector<ProjVertex>& pv = Projection.ProjVertices;
     const int32_t emitted = ClipPass(
-        points, normals, withNormals, pv, p.ScreenPoints, p.ScreenNormals,
+        points, normals, withNormals, pv, p.Frame.ScreenPoints, p.Frame.ScreenNormals,
         [](const ProjVertex& v) { return v.z >= 1; },
         [this, &pv](int32_t prev, int32_t cur, int32_t& made) {
             const ProjVertex a = pv[static_cast<size_t>(prev)];
             const ProjVertex b = pv[static_cast<size_t>(cur)];
             const float t = (1 - a.z) / (b.z - a.z);
-            made = ProjVertexCount++;
+            made = Projection.ProjVertexCount++;
             pv[static_cast<size_t>(made)] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 1.0f};
             return t;
         });
     if (emitted > std::numeric_limits<int16_t>::max()) return false;
-    p.ScreenPoints.resize(static_cast<size_t>(emitted));
-    if (withNormals) p.ScreenNormals.resize(static_cast<size_t>(emitted));
-    p.ScreenPointCount = static_cast<int16_t>(emitted);
+    p.Frame.ScreenPoints.resize(static_cast<size_t>(emitted));
+    if (withNormals) p.Frame.ScreenNormals.resize(static_cast<size_t>(emitted));
+    p.Frame.ScreenPointCount = static_cast<int16_t>(emitted);
     return true;
 }
 
 void Renderer::ClipToGuardBand() {
-    const float k = static_cast<float>(ViewCentreY - ViewBottom / 2) / static_cast<float>(FocalWidth);
-    const float a = static_cast<float>(FocalWidth) / static_cast<float>(ViewRight - ViewLeft);
-    for (int32_t i = 0; i < ProjVertexCount; ++i) {
-        ProjVertex& v = ProjVertices[static_cast<size_t>(i)];
+    const float k = static_cast<float>(Viewport.ViewCentreY - Viewport.ViewBottom / 2) /
+                    static_cast<float>(Viewport.FocalWidth);
+    const float a =
+        static_cast<float>(Viewport.FocalWidth) / static_cast<float>(Viewport.ViewRight - Viewport.ViewLeft);
+    for (int32_t i = 0; i < Projection.ProjVertexCount; ++i) {
+        ProjVertex& v = Projection.ProjVertices[static_cast<size_t>(i)];
         v.x = a * v.x;
         v.y = (v.y - k * v.z) * a;
     }
-    std::vector<ProjVertex>& pv = ProjVertices;
+    std::vector<ProjVertex>& pv = Projection.ProjVertices;
     // The four sides y <= z, x >= -z, x <= z, y >= -z: s is the signed distance inside, and the
     // new vertex is put exactly on the side.
     enum Side { Top, Left, Right, Bottom };
@@ -243,26 +248,28 @@ void Renderer::ClipToGuardBand() {
     const int32_t end = std::min<int32_t>(scene_.PlaneCount, static_cast<int32_t>(scene_.Planes.size()));
     for (int32_t i = Scene::PlaneBase; i < end; ++i) {
         Plane3& p = scene_.Planes[static_cast<size_t>(i)];
-        if (p.ScreenPointCount <= 0) continue;
+        if (p.Frame.ScreenPointCount <= 0) continue;
         // An outline wholly inside the band passes all four sides as it is.
         bool inside = true;
-        for (int32_t k = 0; k < p.ScreenPointCount && inside; ++k) {
-            const ProjVertex& v = pv[static_cast<size_t>(p.ScreenPoints[static_cast<size_t>(k)])];
+        for (int32_t k = 0; k < p.Frame.ScreenPointCount && inside; ++k) {
+            const ProjVertex& v = pv[static_cast<size_t>(p.Frame.ScreenPoints[static_cast<size_t>(k)])];
             inside = distance(Top, v) >= 0 && distance(Left, v) >= 0 && distance(Right, v) >= 0 &&
                      distance(Bottom, v) >= 0;
         }
         if (inside) continue;
         const bool withNormals = p.HasVertexNormals != 0;
         int cur = 0;
-        clipPoints_[0].assign(p.ScreenPoints.begin(), p.ScreenPoints.begin() + p.ScreenPointCount);
+        clipPoints_[0].assign(p.Frame.ScreenPoints.begin(),
+                              p.Frame.ScreenPoints.begin() + p.Frame.ScreenPointCount);
         if (withNormals)
-            clipNormals_[0].assign(p.ScreenNormals.begin(), p.ScreenNormals.begin() + p.ScreenPointCount);
+            clipNormals_[0].assign(p.Frame.ScreenNormals.begin(),
+                                   p.Frame.ScreenNormals.begin() + p.Frame.ScreenPointCount);
         bool changed = false;
         for (const Side side : {Top, Left, Right, Bottom}) {
             const int32_t count = static_cast<int32_t>(clipPoints_[cur].size());
             if (count == 0) break;
-            EnsureFreeProjVertices(2 * count);
-            const int32_t before = ProjVertexCount;
+            Projection.EnsureFree(2 * count);
+            const int32_t before = Projection.ProjVertexCount;
             const int32_t emitted = ClipPass(
                 clipPoints_[cur], clipNormals_[cur], withNormals, pv, clipPoints_[1 - cur],
                 clipNormals_[1 - cur], [&](const ProjVertex& v) { return distance(side, v) >= 0; },
@@ -287,11 +294,11 @@ void Renderer::ClipToGuardBand() {
                             v.z = -v.y;
                             break;
                     }
-                    made = ProjVertexCount++;
+                    made = Projection.ProjVertexCount++;
                     pv[static_cast<size_t>(made)] = v;
                     return t;
                 });
-            if (emitted == count && ProjVertexCount == before) {
+            if (emitted == count && Projection.ProjVertexCount == before) {
                 clipPoints_[1 - cur].resize(0);
                 continue;
             }
@@ -302,34 +309,34 @@ void Renderer::ClipToGuardBand() {
         }
         if (!changed) continue;
         if (clipPoints_[cur].size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-            p.ScreenPointCount = 0;
+            p.Frame.ScreenPointCount = 0;
             continue;
         }
-        p.ScreenPoints.assign(clipPoints_[cur].begin(), clipPoints_[cur].end());
-        if (withNormals) p.ScreenNormals.assign(clipNormals_[cur].begin(), clipNormals_[cur].end());
-        p.ScreenPointCount = static_cast<int16_t>(clipPoints_[cur].size());
+        p.Frame.ScreenPoints.assign(clipPoints_[cur].begin(), clipPoints_[cur].end());
+        if (withNormals) p.Frame.ScreenNormals.assign(clipNormals_[cur].begin(), clipNormals_[cur].end());
+        p.Frame.ScreenPointCount = static_cast<int16_t>(clipPoints_[cur].size());
     }
-    for (int32_t i = 0; i < ProjVertexCount; ++i) {
-        ProjVertex& v = ProjVertices[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < Projection.ProjVertexCount; ++i) {
+        ProjVertex& v = Projection.ProjVertices[static_cast<size_t>(i)];
         v.x = v.x / a;
         v.y = k * v.z + v.y / a;
     }
 }
 
 void Renderer::Project() {
-    const float focal = FocalWidth;
-    const float cx = ViewCentreX;
-    const float cy = ViewCentreY;
-    const float scale = ViewPrescale;
-    for (int32_t i = 0; i < ProjVertexCount; ++i) {
-        ProjVertex& v = ProjVertices[static_cast<size_t>(i)];
+    const float focal = Viewport.FocalWidth;
+    const float cx = Viewport.ViewCentreX;
+    const float cy = Viewport.ViewCentreY;
+    const float scale = Projection.ViewPrescale;
+    for (int32_t i = 0; i < Projection.ProjVertexCount; ++i) {
+        ProjVertex& v = Projection.ProjVertices[static_cast<size_t>(i)];
         if (!(v.z >= 1)) continue;
-        if (PersProjection != 0) {
+        if (Camera.PersProjection != 0) {
             v.x = focal * v.x / v.z + cx;
             v.y = -focal * v.y / v.z + cy;
         } else {
-            v.x = static_cast<float>(double(v.x / scale) * ParallelScale + ViewCentreX);
-            v.y = static_cast<float>(ViewCentreY - double(v.y / scale) * ParallelScale);
+            v.x = static_cast<float>(double(v.x / scale) * Camera.ParallelScale + Viewport.ViewCentreX);
+            v.y = static_cast<float>(Viewport.ViewCentreY - double(v.y / scale) * Camera.ParallelScale);
         }
     }
 }

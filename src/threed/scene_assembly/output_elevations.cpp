@@ -55,7 +55,7 @@ void OutputElevations::SetEyeHeight(int32_t height) {
 }
 
 void OutputElevations::SetViewAngleX(double degrees) {
-    renderer_->ViewAngleX = degrees * std::numbers::pi / 180;
+    renderer_->Camera.ViewAngleX = degrees * std::numbers::pi / 180;
 }
 
 void OutputElevations::SetParallelScale(double scale) {
@@ -65,7 +65,7 @@ void OutputElevations::SetParallelScale(double scale) {
 bool OutputElevations::RenderModelView(int16_t angleDegrees) {
     if (!target_) return false;
     renderer_->RenderModelView(angleDegrees);
-    return renderer_->RenderStopped == 0;
+    return renderer_->Status.RenderStopped == 0;
 }
 
 void OutputElevations::StopRendering() {

@@ -69,7 +69,7 @@ TEST(DropShadows, OnlyMarkedFacesOfCastingKindsCast) {
                                            {3, true, true, 6}}) {
         SCOPED_TRACE(c.kind);
         ShadowScene s;
-        s.renderer.SoftShadeMode = c.soft ? 1 : 0;
+        s.renderer.Effects.SoftShadeMode = c.soft ? 1 : 0;
         s.Square(true, c.kind, c.marked);
         EXPECT_EQ(s.Volumes(), c.planes);
     }
@@ -89,35 +89,35 @@ TEST(DropShadows, AShadowedShadeMovesHalfwayToward200) {
 TEST(DropShadows, FrontAndBackFacesInFrontOfTheSurfaceCancel) {
     ShadowScene s;
     threed::render::Renderer& r = s.renderer;
-    r.RenderRight = 9;
-    r.RenderCentreX = 5;
-    r.RenderCentreY = 5;
-    r.FocalDistance = 10;
-    r.DepthScale = 512;
-    r.InvDepthScale = 32768000.0f;
-    r.DepthRow.assign(12, 0x3FFFFFFF);
-    r.ShadowRow.assign(12, 0);
-    r.ScanEdges.assign(4, {});
-    r.ScanEdges[0].X = 0;
-    r.ScanEdges[1].X = 10;
+    r.Projection.RenderRight = 9;
+    r.Projection.RenderCentreX = 5;
+    r.Projection.RenderCentreY = 5;
+    r.Projection.FocalDistance = 10;
+    r.Projection.DepthScale = 512;
+    r.Projection.InvDepthScale = 32768000.0f;
+    r.Buffers.DepthRow.assign(12, 0x3FFFFFFF);
+    r.Shadow.ShadowRow.assign(12, 0);
+    r.Edges.ScanEdges.assign(4, {});
+    r.Edges.ScanEdges[0].X = 0;
+    r.Edges.ScanEdges[1].X = 10;
     // Two faces parallel to the screen at one depth, one facing the eye and one turned away.
     s.scene.ReservePlanes(2);
     for (int32_t k = 0; k < 2; ++k) {
         threed::Plane3& p = s.scene.PlaneAt(s.scene.PlaneCount + k);
-        p.ViewNormalZ = -1;
-        p.ViewPlaneD = 1000;
+        p.Frame.ViewNormalZ = -1;
+        p.Frame.ViewPlaneD = 1000;
         p.Flags = static_cast<uint16_t>(threed::TwoSided | (k == 1 ? threed::BackFacing : 0));
     }
     const int32_t front = s.scene.PlaneCount, back = s.scene.PlaneCount + 1;
     s.scene.PlaneCount += 2;
     s.shadows.DrawShadowSpan(front, 5, 0, 1);
-    EXPECT_EQ(r.ShadowRow[3], -1);
+    EXPECT_EQ(r.Shadow.ShadowRow[3], -1);
     s.shadows.DrawShadowSpan(back, 5, 0, 1);
-    EXPECT_EQ(r.ShadowRow[3], 0);
+    EXPECT_EQ(r.Shadow.ShadowRow[3], 0);
     // Behind the visible surface a face counts nothing.
-    r.DepthRow.assign(12, 0);
+    r.Buffers.DepthRow.assign(12, 0);
     s.shadows.DrawShadowSpan(back, 5, 0, 1);
-    EXPECT_EQ(r.ShadowRow[3], 0);
+    EXPECT_EQ(r.Shadow.ShadowRow[3], 0);
 }
 
 }  // namespace

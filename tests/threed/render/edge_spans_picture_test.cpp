@@ -38,50 +38,50 @@ TEST(EdgeSpansPicture, AWallWithAWindowAFloorAndAPane) {
     threed::render::Renderer& r = f.renderer;
     ASSERT_TRUE(r.AttachRenderTarget(&target).ok());
     r.SetNaikanMode(-1);  // the camera stays on the wall
-    r.LookAt = {0, 1500, 0};
-    r.EyeDistance = 9000;
-    r.ViewAngle = 30 * 3.1415927 / 180;
+    r.Camera.LookAt = {0, 1500, 0};
+    r.Camera.EyeDistance = 9000;
+    r.Camera.ViewAngle = 30 * 3.1415927 / 180;
     f.TransformAndSetUp();
 
-    const int32_t width = r.TargetWidth;
-    r.FramePixels.assign(static_cast<size_t>(width) * r.BandRows + 1, 0);
+    const int32_t width = r.Buffers.TargetWidth;
+    r.Buffers.FramePixels.assign(static_cast<size_t>(width) * r.Buffers.BandRows + 1, 0);
     const uint32_t colours[] = {0, 0, 0, 0, 0x00C08040, 0x00FF00FF, 0x0060A060, 0x004080E0};
     std::vector<int32_t> owner(static_cast<size_t>(width));
     int32_t inBand = 0;
-    for (int32_t row = 0; row < r.ViewBottom; ++row) {
+    for (int32_t row = 0; row < r.Viewport.ViewBottom; ++row) {
         r.NextScanLine(row);
-        uint32_t* line = r.FramePixels.data() + static_cast<size_t>(inBand) * width;
+        uint32_t* line = r.Buffers.FramePixels.data() + static_cast<size_t>(inBand) * width;
         std::fill(owner.begin(), owner.end(), -1);
         for (int32_t c = 0; c < 3; ++c) {
-            for (int32_t pi = f.scene.Planes[static_cast<size_t>(c)].ClassNext; pi != c;
-                 pi = f.scene.Planes[static_cast<size_t>(pi)].ClassNext) {
+            for (int32_t pi = f.scene.Planes[static_cast<size_t>(c)].Frame.ClassNext; pi != c;
+                 pi = f.scene.Planes[static_cast<size_t>(pi)].Frame.ClassNext) {
                 const threed::Plane3& p = f.scene.Planes[static_cast<size_t>(pi)];
-                if (p.ActiveEdgeCount < 2) continue;
-                int32_t e = p.FirstActiveEdge;
-                for (int32_t k = 0; k + 1 < p.ActiveEdgeCount; k += 2) {
-                    const int32_t next = r.ScanEdges[static_cast<size_t>(e)].RingNext;
+                if (p.Frame.ActiveEdgeCount < 2) continue;
+                int32_t e = p.Frame.FirstActiveEdge;
+                for (int32_t k = 0; k + 1 < p.Frame.ActiveEdgeCount; k += 2) {
+                    const int32_t next = r.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
                     const int32_t a =
-                        static_cast<int32_t>(std::trunc(r.ScanEdges[static_cast<size_t>(e)].X + 0.5f));
-                    const int32_t b =
-                        static_cast<int32_t>(std::trunc(r.ScanEdges[static_cast<size_t>(next)].X + 0.5f));
+                        static_cast<int32_t>(std::trunc(r.Edges.ScanEdges[static_cast<size_t>(e)].X + 0.5f));
+                    const int32_t b = static_cast<int32_t>(
+                        std::trunc(r.Edges.ScanEdges[static_cast<size_t>(next)].X + 0.5f));
                     for (int32_t x = std::max(a, 0); x < std::min(b, width); ++x) {
                         if (owner[static_cast<size_t>(x)] != -1) continue;
                         owner[static_cast<size_t>(x)] = pi;
                         // The window is its wall's hole: where it wins, the sky shows.
                         line[x] = pi == window ? 0x00D0E8FF : colours[pi];
                     }
-                    e = r.ScanEdges[static_cast<size_t>(next)].RingNext;
+                    e = r.Edges.ScanEdges[static_cast<size_t>(next)].RingNext;
                 }
             }
         }
         for (int32_t x = 0; x < width; ++x)
             if (owner[static_cast<size_t>(x)] == -1) line[x] = 0x00D0E8FF;
-        if (++inBand == r.BandRows) {
+        if (++inBand == r.Buffers.BandRows) {
             r.OutputBand(0, row, inBand);
             inBand = 0;
         }
     }
-    if (inBand > 0) r.OutputBand(0, r.ViewBottom - 1, inBand);
+    if (inBand > 0) r.OutputBand(0, r.Viewport.ViewBottom - 1, inBand);
     EXPECT_TRUE(testing_support::MatchesPicture(canvas.Image(), "threed/render/pictures/edge_spans.png"));
 }
 

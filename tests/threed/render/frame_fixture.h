@@ -21,8 +21,8 @@ class FrameFixture : public RenderFixture {
         renderer.Rastel = &rastel;
         EXPECT_TRUE(renderer.AttachRenderTarget(&target).ok());
         renderer.SetNaikanMode(-1);  // the camera stays where the test puts it
-        renderer.LookAt = {0, 1500, 0};
-        renderer.EyeDistance = 9000;
+        renderer.Camera.LookAt = {0, 1500, 0};
+        renderer.Camera.EyeDistance = 9000;
     }
 
     // A 2 x 2 texture of one colour (0x00RRGGBB).

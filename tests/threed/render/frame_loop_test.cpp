@@ -119,25 +119,25 @@ TEST(FrameLoop, AVertexShadedSpanLeftOfTheAreaIsShadedByInterpolationAtColumnZer
     p.VertexNormals = {{-800, 0, -600}, {800, 0, -600}, {800, 0, -600}, {-800, 0, -600}};
     f.renderer.SetShadingMode(-1);
     f.renderer.SetNaikanMode(0);
-    f.renderer.LookAt = {0, 1500, 0};
-    f.renderer.LightVector = {-3, 0, 1};
+    f.renderer.Camera.LookAt = {0, 1500, 0};
+    f.renderer.Effects.LightVector = {-3, 0, 1};
     f.renderer.PrepareRender(0);
     const int row = 120;
     ASSERT_TRUE(f.renderer.DrawFrame(0, row + 1).ok());
     const threed::render::Renderer& r = f.renderer;
-    const int32_t e = p.FirstActiveEdge;
+    const int32_t e = p.Frame.FirstActiveEdge;
     ASSERT_GE(e, 0);
-    const int32_t g = r.ScanEdges[static_cast<size_t>(e)].RingNext;
-    const double xa = std::trunc(r.ScanEdges[static_cast<size_t>(e)].X + 0.5f);
-    const double xb = std::trunc(r.ScanEdges[static_cast<size_t>(g)].X + 0.5f);
-    const double sa = r.ScanEdgeExtras[static_cast<size_t>(e)].Shade,
-                 sb = r.ScanEdgeExtras[static_cast<size_t>(g)].Shade;
+    const int32_t g = r.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
+    const double xa = std::trunc(r.Edges.ScanEdges[static_cast<size_t>(e)].X + 0.5f);
+    const double xb = std::trunc(r.Edges.ScanEdges[static_cast<size_t>(g)].X + 0.5f);
+    const double sa = r.Edges.ScanEdgeExtras[static_cast<size_t>(e)].Shade,
+                 sb = r.Edges.ScanEdgeExtras[static_cast<size_t>(g)].Shade;
     ASSERT_LT(xa, 0);
     ASSERT_GT(xb, 0);
     ASSERT_NE(sa, sb);
     const double expected = sa + (0 - xa) * (sb - sa) / (xb - xa);
-    EXPECT_NEAR(r.ShadeRow[0], expected, 1.0);
-    EXPECT_NE(r.ShadeRow[0], sa);
+    EXPECT_NEAR(r.Buffers.ShadeRow[0], expected, 1.0);
+    EXPECT_NE(r.Buffers.ShadeRow[0], sa);
 }
 
 TEST(FrameLoop, AFirstRowBelowTheTopGivesTheSpansOfAFullFrame) {
@@ -167,8 +167,8 @@ TEST(FrameLoop, AFirstRowAtOrBelowTheEndDrawsNothing) {
         f.renderer.PrepareRender(0);
         ASSERT_TRUE(f.renderer.DrawFrame(first, 240).ok());
         EXPECT_TRUE(target.bands.empty());
-        EXPECT_EQ(f.renderer.RenderStopped, 0);
-        EXPECT_EQ(f.renderer.RenderDepth, 0);
+        EXPECT_EQ(f.renderer.Status.RenderStopped, 0);
+        EXPECT_EQ(f.renderer.Status.RenderDepth, 0);
     }
 }
 
@@ -230,18 +230,18 @@ TEST(FrameLoop, AStopDuringABandEndsTheFrameAfterThatBand) {
     c.pump.onEvents = [&c] { c.f.renderer.StopRendering(); };
     c.f.renderer.RenderModelView(0);
     ASSERT_EQ(c.target.bands.size(), 1u);
-    EXPECT_EQ(c.target.bands[0].rows, c.f.renderer.BandRows);
-    EXPECT_NE(c.f.renderer.RenderStopped, 0);
-    EXPECT_EQ(c.f.renderer.RenderDepth, 0);
-    EXPECT_EQ(c.f.renderer.StopLevel, 0);
+    EXPECT_EQ(c.target.bands[0].rows, c.f.renderer.Buffers.BandRows);
+    EXPECT_NE(c.f.renderer.Status.RenderStopped, 0);
+    EXPECT_EQ(c.f.renderer.Status.RenderDepth, 0);
+    EXPECT_EQ(c.f.renderer.Status.StopLevel, 0);
 
     // Neither a request outside a frame nor one left over stops the next frame.
     c.pump.onEvents = nullptr;
     c.target.bands.clear();
     c.f.renderer.StopRendering();
-    c.f.renderer.StopLevel = 1;
+    c.f.renderer.Status.StopLevel = 1;
     c.f.renderer.RenderModelView(0);
-    EXPECT_EQ(c.f.renderer.RenderStopped, 0);
+    EXPECT_EQ(c.f.renderer.Status.RenderStopped, 0);
     int rows = 0;
     for (const SizedTarget::Band& b : c.target.bands) rows += b.rows;
     EXPECT_EQ(rows, 480);
@@ -255,13 +255,13 @@ TEST(FrameLoop, ANestedFrameStopsTheOuterOne) {
     c.pump.onEvents = [&] {
         if (nested++ > 0) return;
         ASSERT_TRUE(c.f.renderer.DrawFrame(0, 480).ok());
-        innerStopped = c.f.renderer.RenderStopped;
+        innerStopped = c.f.renderer.Status.RenderStopped;
     };
     c.f.renderer.RenderModelView(0);
     EXPECT_EQ(innerStopped, 0);
-    EXPECT_NE(c.f.renderer.RenderStopped, 0);
-    EXPECT_EQ(c.f.renderer.RenderDepth, 0);
-    EXPECT_EQ(c.f.renderer.StopLevel, 0);
+    EXPECT_NE(c.f.renderer.Status.RenderStopped, 0);
+    EXPECT_EQ(c.f.renderer.Status.RenderDepth, 0);
+    EXPECT_EQ(c.f.renderer.Status.StopLevel, 0);
 }
 
 TEST(FrameLoop, ProgressIsTheShareOfRowsAtEveryFullBand) {
@@ -269,7 +269,7 @@ TEST(FrameLoop, ProgressIsTheShareOfRowsAtEveryFullBand) {
     Progress progress;
     c.f.renderer.StatusPanel = &progress;
     c.f.renderer.RenderModelView(0);
-    const int band = c.f.renderer.BandRows;
+    const int band = c.f.renderer.Buffers.BandRows;
     ASSERT_EQ(band, 49);
     ASSERT_EQ(progress.values.size(), size_t(480 / band));
     for (size_t k = 0; k < progress.values.size(); ++k)

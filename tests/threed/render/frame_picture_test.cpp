@@ -71,9 +71,9 @@ TEST(FramePicture, APerspectiveWithShadingAndFog) {
     FrameFixture f(QSize(320, 240));
     House(f);
     f.renderer.SetNaikanMode(0);
-    f.renderer.LookAt = {0, 1500, 0};
-    f.renderer.EyeDistance = 12000;
-    f.renderer.ViewAngleX = 0.15;
+    f.renderer.Camera.LookAt = {0, 1500, 0};
+    f.renderer.Camera.EyeDistance = 12000;
+    f.renderer.Camera.ViewAngleX = 0.15;
     f.renderer.SetShadingMode(-1);
     f.renderer.SetDepthEffect(-1, 5000, 8000);
     f.renderer.RenderModelView(215);
@@ -85,7 +85,7 @@ TEST(FramePicture, TheElevationsOfTheFourSides) {
         FrameFixture f(QSize(320, 200));
         House(f);
         f.renderer.SetNaikanMode(0);
-        f.renderer.LookAt = {0, 1800, 0};
+        f.renderer.Camera.LookAt = {0, 1800, 0};
         f.renderer.SetParallelProjection(0);
         ASSERT_TRUE(f.renderer.SetParallelScale(0.03).ok());
         f.renderer.SetShadingMode(-1);

@@ -35,8 +35,8 @@ TEST(GuardBandOracle, ClippedPolygonsKeepTheAreaInsideTheGuardSquare) {
     // A centre above the middle row and a focal width short of the viewport exercise both terms
     // of the guard space.
     f.View(800, 600, {0, 0, 0});
-    f.renderer.FocalWidth = 600;
-    f.renderer.ViewCentreY = 200;
+    f.renderer.Viewport.FocalWidth = 600;
+    f.renderer.Viewport.ViewCentreY = 200;
     const double focal = 600, cx = 400, cy = 200;
     const double width = 800, middleRow = 300;
 
@@ -100,20 +100,22 @@ TEST(GuardBandOracle, ClippedPolygonsKeepTheAreaInsideTheGuardSquare) {
         const double want = bg::area(inside);
         const threed::Plane3& p = f.scene.Planes[static_cast<size_t>(planes[static_cast<size_t>(n)])];
         double twice = 0;
-        for (int k = 0; k < p.ScreenPointCount; ++k) {
+        for (int k = 0; k < p.Frame.ScreenPointCount; ++k) {
             const auto& a =
-                f.renderer.ProjVertices[static_cast<size_t>(p.ScreenPoints[static_cast<size_t>(k)])];
-            const auto& b = f.renderer.ProjVertices[static_cast<size_t>(
-                p.ScreenPoints[static_cast<size_t>((k + 1) % p.ScreenPointCount)])];
+                f.renderer.Projection
+                    .ProjVertices[static_cast<size_t>(p.Frame.ScreenPoints[static_cast<size_t>(k)])];
+            const auto& b = f.renderer.Projection.ProjVertices[static_cast<size_t>(
+                p.Frame.ScreenPoints[static_cast<size_t>((k + 1) % p.Frame.ScreenPointCount)])];
             twice += double(a.x) * b.y - double(b.x) * a.y;
         }
         const double got = std::fabs(twice) / 2;
         if (want < bg::area(expected[static_cast<size_t>(n)]) * 0.999) ++clipped;
         if (want == 0) ++outside;
         EXPECT_NEAR(got, want, 0.001 * std::max(want, 1.0)) << "polygon " << n;
-        for (int k = 0; k < p.ScreenPointCount; ++k) {
+        for (int k = 0; k < p.Frame.ScreenPointCount; ++k) {
             const auto& v =
-                f.renderer.ProjVertices[static_cast<size_t>(p.ScreenPoints[static_cast<size_t>(k)])];
+                f.renderer.Projection
+                    .ProjVertices[static_cast<size_t>(p.Frame.ScreenPoints[static_cast<size_t>(k)])];
             EXPECT_LE(std::fabs(v.x - cx), width * 1.0001) << "polygon " << n;
             EXPECT_LE(std::fabs(v.y - middleRow), width * 1.0001) << "polygon " << n;
         }

@@ -162,9 +162,9 @@ TEST(LlvmpipeOracle, APlaneColouredSceneDiffersOnlyAtEdges) {
         p.TextureIndex = texture;
         p.TexelSizeU = p.TexelSizeV = 131072;
     }
-    f.renderer.LookAt = {0, kEyeHeight, 0};
-    f.renderer.EyeDistance = kEyeDistance;
-    f.renderer.ViewAngleX = kAngleX;
+    f.renderer.Camera.LookAt = {0, kEyeHeight, 0};
+    f.renderer.Camera.EyeDistance = kEyeDistance;
+    f.renderer.Camera.ViewAngleX = kAngleX;
     f.renderer.RenderModelView(kAngleDegrees);
 
     const std::vector<uint32_t> mesa = MesaPicture(faces);

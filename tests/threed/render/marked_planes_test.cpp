@@ -101,9 +101,9 @@ TEST(MarkedPlanes, AStoppedRenderDrawsNoOverlay) {
         uint32_t tick_ = 0;
     } pump(f.renderer);
     f.renderer.Pump = &pump;
-    ASSERT_LT(f.renderer.BandRows, 240);
+    ASSERT_LT(f.renderer.Buffers.BandRows, 240);
     f.renderer.RenderModelView(0);
-    EXPECT_NE(f.renderer.RenderStopped, 0);
+    EXPECT_NE(f.renderer.Status.RenderStopped, 0);
     EXPECT_EQ(RedPixels(f), 0);
     // The rows after the band are not drawn: the canvas's black shows.
     EXPECT_EQ(f.Pixel(160, 239), 0u);

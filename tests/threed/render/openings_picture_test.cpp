@@ -108,9 +108,9 @@ void ExpectLikeReference(const QImage& image, const std::string& name) {
 TEST(OpeningsPicture, ThePerspective) {
     OpeningsScene s(QSize(480, 300));
     s.f.renderer.SetNaikanMode(0);
-    s.f.renderer.LookAt = {7500, 1500, 5000};
-    s.f.renderer.EyeDistance = 30000;
-    s.f.renderer.ViewAngleX = 0.2;
+    s.f.renderer.Camera.LookAt = {7500, 1500, 5000};
+    s.f.renderer.Camera.EyeDistance = 30000;
+    s.f.renderer.Camera.ViewAngleX = 0.2;
     s.f.renderer.SetShadingMode(-1);
     s.f.renderer.RenderModelView(215);
     ExpectLikeReference(s.f.canvas.Image(), "openings_from_above.png");
@@ -121,7 +121,7 @@ TEST(OpeningsPicture, TheFourElevations) {
         SCOPED_TRACE(side);
         OpeningsScene s(QSize(480, 160));
         s.f.renderer.SetNaikanMode(0);
-        s.f.renderer.LookAt = {7500, 1800, 5000};
+        s.f.renderer.Camera.LookAt = {7500, 1800, 5000};
         s.f.renderer.SetParallelProjection(0);
         ASSERT_TRUE(s.f.renderer.SetParallelScale(0.028).ok());
         s.f.renderer.SetShadingMode(-1);

@@ -20,8 +20,8 @@ struct Axes {
 };
 
 Axes AxesOf(const threed::Plane3& p) {
-    return {{p.TexUPlane[0], p.TexUPlane[1], -p.TexUPlane[2]},
-            {p.TexVPlane[0], p.TexVPlane[1], -p.TexVPlane[2]}};
+    return {{p.Frame.TexUPlane[0], p.Frame.TexUPlane[1], -p.Frame.TexUPlane[2]},
+            {p.Frame.TexVPlane[0], p.Frame.TexVPlane[1], -p.Frame.TexVPlane[2]}};
 }
 
 TEST(PlaneMapping, TheTextureAxesOfWallsAndFloors) {
@@ -41,7 +41,7 @@ TEST(PlaneMapping, TheTextureAxesOfWallsAndFloors) {
          }) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.PersProjection = 0;
+        f.renderer.Camera.PersProjection = 0;
         const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, c.nx, c.ny, c.nz);
         threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
         p.AxisEnd = f.scene.AddVertexNoBound(c.axisEnd.x, c.axisEnd.y, c.axisEnd.z);
@@ -58,7 +58,7 @@ TEST(PlaneMapping, TheTextureAxesOfWallsAndFloors) {
 TEST(PlaneMapping, TheTexturePlanesMeasureFromTheAxisOriginInViewSpace) {
     RenderFixture f;
     f.View(800, 600, {10, 20, 30});
-    f.renderer.PersProjection = 0;
+    f.renderer.Camera.PersProjection = 0;
     const int32_t plane = f.Face({{-100, 40, 0}, {900, 40, 0}, {900, 1000, 0}}, 0, 0, 1);
     threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
     p.TextureOffsetU = 7;
@@ -67,10 +67,10 @@ TEST(PlaneMapping, TheTexturePlanesMeasureFromTheAxisOriginInViewSpace) {
     // The model point (300, 540, 0) in view space: (290, 520, 25000 + 30).
     const double X = 290, Y = 520, Z = 25030;
     const auto at = [&](const std::array<float, 4>& t) { return t[0] * X + t[1] * Y + t[2] * Z + t[3]; };
-    EXPECT_NEAR(at(p.TexUPlane), 400 + 7, 1e-2);
-    EXPECT_NEAR(at(p.TexVPlane), -500 - 3, 1e-2);
-    EXPECT_EQ(p.TexOriginU, static_cast<int32_t>(std::floor(double(p.TexUPlane[3]) * 32768)));
-    EXPECT_EQ(p.TexOriginV, static_cast<int32_t>(std::floor(double(p.TexVPlane[3]) * 32768)));
+    EXPECT_NEAR(at(p.Frame.TexUPlane), 400 + 7, 1e-2);
+    EXPECT_NEAR(at(p.Frame.TexVPlane), -500 - 3, 1e-2);
+    EXPECT_EQ(p.Frame.TexOriginU, static_cast<int32_t>(std::floor(double(p.Frame.TexUPlane[3]) * 32768)));
+    EXPECT_EQ(p.Frame.TexOriginV, static_cast<int32_t>(std::floor(double(p.Frame.TexVPlane[3]) * 32768)));
 }
 
 TEST(PlaneMapping, PerspectiveDividesTheScreenTermsByTheFocalWidth) {
@@ -79,11 +79,11 @@ TEST(PlaneMapping, PerspectiveDividesTheScreenTermsByTheFocalWidth) {
     const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
     const threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
     ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-    EXPECT_EQ(p.TexUPlane[0], 1.0f / 800.0f);
-    EXPECT_EQ(p.TexVPlane[1], -1.0f / 800.0f);
-    EXPECT_EQ(p.TexStepU, 41943);  // floor(2^25 / 800) in single precision
-    EXPECT_EQ(p.TexStepV, 0);
-    EXPECT_EQ(p.TexStepUZ, 0);
+    EXPECT_EQ(p.Frame.TexUPlane[0], 1.0f / 800.0f);
+    EXPECT_EQ(p.Frame.TexVPlane[1], -1.0f / 800.0f);
+    EXPECT_EQ(p.Frame.TexStepU, 41943);  // floor(2^25 / 800) in single precision
+    EXPECT_EQ(p.Frame.TexStepV, 0);
+    EXPECT_EQ(p.Frame.TexStepUZ, 0);
 }
 
 TEST(PlaneMapping, TwoSidedAndGradientFreePlanesKeepTheirFixedPointFields) {
@@ -92,21 +92,21 @@ TEST(PlaneMapping, TwoSidedAndGradientFreePlanesKeepTheirFixedPointFields) {
         f.View(800, 600, {0, 0, 0});
         const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1, flag);
         threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
-        p.TexUPlane = {1, 2, 3, 4};
-        p.TexVPlane = {5, 6, 7, 8};
-        p.TexStepU = 11;
-        p.TexStepUZ = 12;
-        p.TexOriginU = 13;
-        p.TexStepV = 14;
-        p.TexOriginV = 15;
+        p.Frame.TexUPlane = {1, 2, 3, 4};
+        p.Frame.TexVPlane = {5, 6, 7, 8};
+        p.Frame.TexStepU = 11;
+        p.Frame.TexStepUZ = 12;
+        p.Frame.TexOriginU = 13;
+        p.Frame.TexStepV = 14;
+        p.Frame.TexOriginV = 15;
         ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-        EXPECT_EQ(p.TexUPlane, (std::array<float, 4>{0, 2, 0, 0})) << flag;
-        EXPECT_EQ(p.TexVPlane, (std::array<float, 4>{0, 0, 0, 0})) << flag;
-        EXPECT_EQ(p.TexStepU, 11);
-        EXPECT_EQ(p.TexStepUZ, 12);
-        EXPECT_EQ(p.TexOriginU, 13);
-        EXPECT_EQ(p.TexStepV, 14);
-        EXPECT_EQ(p.TexOriginV, 15);
+        EXPECT_EQ(p.Frame.TexUPlane, (std::array<float, 4>{0, 2, 0, 0})) << flag;
+        EXPECT_EQ(p.Frame.TexVPlane, (std::array<float, 4>{0, 0, 0, 0})) << flag;
+        EXPECT_EQ(p.Frame.TexStepU, 11);
+        EXPECT_EQ(p.Frame.TexStepUZ, 12);
+        EXPECT_EQ(p.Frame.TexOriginU, 13);
+        EXPECT_EQ(p.Frame.TexStepV, 14);
+        EXPECT_EQ(p.Frame.TexOriginV, 15);
     }
 }
 
@@ -122,37 +122,37 @@ TEST(PlaneShading, FlatShadeOfAPlaneFacingTheViewer) {
                           Case{"interior view", -1, 0, 979}}) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.SoftShadeMode = c.interior;
-        f.renderer.ShadingOn = -1;
+        f.renderer.Effects.SoftShadeMode = c.interior;
+        f.renderer.Effects.ShadingOn = -1;
         f.plan.textures.TextureFlags[0] = c.textureFlags;
         const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
         f.renderer.SetUpLight();
         f.renderer.ViewTransform();
         ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-        EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].FlatShade, c.shade) << c.what;
+        EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].Frame.FlatShade, c.shade) << c.what;
     }
 }
 
 TEST(PlaneShading, TheLightFollowsTheViewerAndTheInteriorLightStays) {
     RenderFixture f;
-    f.renderer.ShadingOn = -1;
+    f.renderer.Effects.ShadingOn = -1;
     f.renderer.SetUpLight();
     const double n = std::sqrt(22.0);
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[0], -2 / n);
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[1], 3 / n);
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[2], -3 / n);
-    f.renderer.SoftShadeMode = -1;
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[0], -2 / n);
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[1], 3 / n);
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[2], -3 / n);
+    f.renderer.Effects.SoftShadeMode = -1;
     f.renderer.SetUpLight();
-    f.renderer.SoftShadeMode = 0;
-    EXPECT_EQ(f.renderer.LightVector, (std::array<double, 3>{0, 1, 1}));
+    f.renderer.Effects.SoftShadeMode = 0;
+    EXPECT_EQ(f.renderer.Effects.LightVector, (std::array<double, 3>{0, 1, 1}));
     // Without shading the light is left as it was.
-    f.renderer.ShadingOn = 0;
-    f.renderer.LightVector = {1, 0, 0};
+    f.renderer.Effects.ShadingOn = 0;
+    f.renderer.Effects.LightVector = {1, 0, 0};
     f.renderer.SetUpLight();
-    EXPECT_DOUBLE_EQ(f.renderer.RotatedLight[2], -std::sqrt(0.5));
+    EXPECT_DOUBLE_EQ(f.renderer.Effects.RotatedLight[2], -std::sqrt(0.5));
     // A new scene brings the default light back.
     f.scene.Reset3DScene();
-    EXPECT_EQ(f.renderer.LightVector, (std::array<double, 3>{-2, 3, 3}));
+    EXPECT_EQ(f.renderer.Effects.LightVector, (std::array<double, 3>{-2, 3, 3}));
 }
 
 TEST(PlaneShading, VertexShadeOfANormalTowardsTheEye) {
@@ -166,8 +166,8 @@ TEST(PlaneShading, VertexShadeOfANormalTowardsTheEye) {
                           Case{0, {0, 0, -1000}, 0, 447}, Case{0, {0, 0, 1000}, 1, 512}}) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.ShadingOn = -1;
-        f.renderer.SoftShadeMode = c.interior;
+        f.renderer.Effects.ShadingOn = -1;
+        f.renderer.Effects.SoftShadeMode = c.interior;
         f.renderer.SetUpLight();
         f.renderer.ViewTransform();
         EXPECT_EQ(f.renderer.CalcVertexShade(c.normal, c.flags), c.shade) << c.interior << " " << c.normal.NZ;
@@ -178,14 +178,14 @@ TEST(PlaneShading, VertexShadeOfANormalTowardsTheEye) {
 TEST(PlaneShading, PlanesAboveTheCountKeepTheirShade) {
     RenderFixture f;
     f.View(800, 600, {0, 0, 0});
-    f.renderer.ShadingOn = -1;
+    f.renderer.Effects.ShadingOn = -1;
     f.renderer.SetUpLight();
     const int32_t plane = f.Face({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, 0, 0, 1);
     f.renderer.ViewTransform();
-    f.scene.Planes[static_cast<size_t>(plane)].FlatShade = 123;
+    f.scene.Planes[static_cast<size_t>(plane)].Frame.FlatShade = 123;
     --f.scene.PlaneCount;
     ASSERT_TRUE(f.renderer.MakePlaneMapping(plane).ok());
-    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].FlatShade, 123);
+    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(plane)].Frame.FlatShade, 123);
 }
 
 }  // namespace

@@ -52,19 +52,19 @@ class RenderFixture {
     void View(int16_t width, int16_t height, threed::render::LookAtPoint lookAt = {0, 500, 0},
               int32_t distance = 25000) {
         threed::render::Renderer& r = renderer;
-        r.ViewLeft = 0;
-        r.ViewTop = 0;
-        r.ViewRight = width;
-        r.ViewBottom = height;
-        r.ViewCentreX = static_cast<int16_t>(width / 2);
-        r.ViewCentreY = static_cast<int16_t>(height / 2);
-        r.FocalWidth = width;
-        r.LookAt = lookAt;
-        r.EyeDistance = distance;
-        r.ViewAngle = 0;
-        r.ViewAngleX = 0;
-        r.SoftShadeMode = -1;
-        r.PersProjection = -1;
+        r.Viewport.ViewLeft = 0;
+        r.Viewport.ViewTop = 0;
+        r.Viewport.ViewRight = width;
+        r.Viewport.ViewBottom = height;
+        r.Viewport.ViewCentreX = static_cast<int16_t>(width / 2);
+        r.Viewport.ViewCentreY = static_cast<int16_t>(height / 2);
+        r.Viewport.FocalWidth = width;
+        r.Camera.LookAt = lookAt;
+        r.Camera.EyeDistance = distance;
+        r.Camera.ViewAngle = 0;
+        r.Camera.ViewAngleX = 0;
+        r.Effects.SoftShadeMode = -1;
+        r.Camera.PersProjection = -1;
     }
 
     // A face through the corners with the given unit normal; its texture axis runs from the first
@@ -100,7 +100,7 @@ class RenderFixture {
         renderer.ViewTransform();
         for (int32_t i = threed::Scene::PlaneBase; i < scene.PlaneCount; ++i) {
             const threed::Plane3& p = scene.Planes[static_cast<size_t>(i)];
-            if (p.ScreenPointCount > 0 && (p.Flags & threed::Hidden) == 0) {
+            if (p.Frame.ScreenPointCount > 0 && (p.Flags & threed::Hidden) == 0) {
                 EXPECT_TRUE(renderer.MakePlaneEdges(i).ok()) << "plane " << i;
             }
         }

@@ -28,23 +28,23 @@ TEST(RenderTarget, AttachingCentresTheCameraOnTheScene) {
     SizedTarget target(QSize(641, 480));
     ASSERT_TRUE(f.renderer.AttachRenderTarget(&target).ok());
     const threed::render::Renderer& r = f.renderer;
-    EXPECT_EQ(r.Target, &target);
-    EXPECT_EQ(r.ViewLeft, 0);
-    EXPECT_EQ(r.ViewTop, 0);
-    EXPECT_EQ(r.ViewRight, 641);
-    EXPECT_EQ(r.ViewBottom, 480);
-    EXPECT_EQ(r.ViewCentreX, 320);
-    EXPECT_EQ(r.ViewCentreY, 240);
-    EXPECT_EQ(r.FocalWidth, 641);
-    EXPECT_EQ(r.LookAt.x, 999);
-    EXPECT_EQ(r.LookAt.y, 500);
-    EXPECT_EQ(r.LookAt.z, 4600);
-    EXPECT_EQ(r.ViewAngle, 0);
-    EXPECT_EQ(r.EyeDistance, 25000);
-    EXPECT_EQ(r.DepthRow.size(), 643u);
-    EXPECT_EQ(r.PlaneRow.size(), 643u);
-    EXPECT_EQ(r.TargetWidth, 641);
-    EXPECT_EQ(r.TargetHeight, 480);
+    EXPECT_EQ(r.Buffers.Target, &target);
+    EXPECT_EQ(r.Viewport.ViewLeft, 0);
+    EXPECT_EQ(r.Viewport.ViewTop, 0);
+    EXPECT_EQ(r.Viewport.ViewRight, 641);
+    EXPECT_EQ(r.Viewport.ViewBottom, 480);
+    EXPECT_EQ(r.Viewport.ViewCentreX, 320);
+    EXPECT_EQ(r.Viewport.ViewCentreY, 240);
+    EXPECT_EQ(r.Viewport.FocalWidth, 641);
+    EXPECT_EQ(r.Camera.LookAt.x, 999);
+    EXPECT_EQ(r.Camera.LookAt.y, 500);
+    EXPECT_EQ(r.Camera.LookAt.z, 4600);
+    EXPECT_EQ(r.Camera.ViewAngle, 0);
+    EXPECT_EQ(r.Camera.EyeDistance, 25000);
+    EXPECT_EQ(r.Buffers.DepthRow.size(), 643u);
+    EXPECT_EQ(r.Buffers.PlaneRow.size(), 643u);
+    EXPECT_EQ(r.Buffers.TargetWidth, 641);
+    EXPECT_EQ(r.Buffers.TargetHeight, 480);
 }
 
 TEST(RenderTarget, TheBandHoldsFewerThan32000Pixels) {
@@ -56,13 +56,13 @@ TEST(RenderTarget, TheBandHoldsFewerThan32000Pixels) {
     for (const Case& c : {Case{640, 0, 49}, Case{200, 0, 100}, Case{640, -1, 10}, Case{200, -1, 10},
                           Case{3199, 0, 10}, Case{32000, 0, 1}, Case{32767, -1, 1}}) {
         RenderFixture f;
-        f.renderer.DropShadowMode = c.shadows;
+        f.renderer.Shadow.DropShadowMode = c.shadows;
         SizedTarget target(QSize(c.width, 10));
         ASSERT_TRUE(f.renderer.AttachRenderTarget(&target).ok());
-        EXPECT_EQ(f.renderer.BandRows, c.rows) << c.width;
-        EXPECT_EQ(f.renderer.BandStride, c.width);
-        EXPECT_EQ(f.renderer.Band.Width, c.width);
-        EXPECT_EQ(f.renderer.Band.Height, -c.rows);
+        EXPECT_EQ(f.renderer.Buffers.BandRows, c.rows) << c.width;
+        EXPECT_EQ(f.renderer.Buffers.BandStride, c.width);
+        EXPECT_EQ(f.renderer.Buffers.Band.Width, c.width);
+        EXPECT_EQ(f.renderer.Buffers.Band.Height, -c.rows);
     }
 }
 
@@ -70,26 +70,26 @@ TEST(RenderTarget, AResizeScalesTheCentreAndTheFocalWidth) {
     RenderFixture f;
     SizedTarget target(QSize(400, 300));
     ASSERT_TRUE(f.renderer.AttachRenderTarget(&target).ok());
-    f.renderer.LookAt = {1, 2, 3};
-    f.renderer.EyeDistance = 12345;
-    f.renderer.ViewAngle = 0.5;
+    f.renderer.Camera.LookAt = {1, 2, 3};
+    f.renderer.Camera.EyeDistance = 12345;
+    f.renderer.Camera.ViewAngle = 0.5;
     SizedTarget wider(QSize(800, 300));
     ASSERT_TRUE(f.renderer.ResizeRenderTarget(&wider).ok());
-    EXPECT_EQ(f.renderer.Target, &wider);
-    EXPECT_EQ(f.renderer.ViewRight, 800);
-    EXPECT_EQ(f.renderer.FocalWidth, 800);
-    EXPECT_EQ(f.renderer.ViewCentreX, 400);
-    EXPECT_EQ(f.renderer.ViewCentreY, 150);
-    EXPECT_EQ(f.renderer.LookAt.z, 3);
-    EXPECT_EQ(f.renderer.EyeDistance, 12345);
-    EXPECT_EQ(f.renderer.ViewAngle, 0.5);
-    EXPECT_EQ(f.renderer.TargetWidth, 800);
+    EXPECT_EQ(f.renderer.Buffers.Target, &wider);
+    EXPECT_EQ(f.renderer.Viewport.ViewRight, 800);
+    EXPECT_EQ(f.renderer.Viewport.FocalWidth, 800);
+    EXPECT_EQ(f.renderer.Viewport.ViewCentreX, 400);
+    EXPECT_EQ(f.renderer.Viewport.ViewCentreY, 150);
+    EXPECT_EQ(f.renderer.Camera.LookAt.z, 3);
+    EXPECT_EQ(f.renderer.Camera.EyeDistance, 12345);
+    EXPECT_EQ(f.renderer.Camera.ViewAngle, 0.5);
+    EXPECT_EQ(f.renderer.Buffers.TargetWidth, 800);
     // Halves round to even: 400 · 801 / 800 = 400.5, 150 · 301 / 300 = 150.5.
     SizedTarget odd(QSize(801, 301));
     ASSERT_TRUE(f.renderer.ResizeRenderTarget(&odd).ok());
-    EXPECT_EQ(f.renderer.ViewCentreX, 400);
-    EXPECT_EQ(f.renderer.FocalWidth, 801);
-    EXPECT_EQ(f.renderer.ViewCentreY, 150);
+    EXPECT_EQ(f.renderer.Viewport.ViewCentreX, 400);
+    EXPECT_EQ(f.renderer.Viewport.FocalWidth, 801);
+    EXPECT_EQ(f.renderer.Viewport.ViewCentreY, 150);
 }
 
 TEST(RenderTarget, AViewOfNoSizeIsNotResizedAndATooLargeTargetIsRefused) {
@@ -98,14 +98,14 @@ TEST(RenderTarget, AViewOfNoSizeIsNotResizedAndATooLargeTargetIsRefused) {
     ASSERT_TRUE(f.renderer.AttachRenderTarget(&empty).ok());
     SizedTarget next(QSize(800, 600));
     EXPECT_FALSE(f.renderer.ResizeRenderTarget(&next).ok());
-    EXPECT_EQ(f.renderer.Target, &empty);
-    EXPECT_EQ(f.renderer.ViewRight, 0);
-    EXPECT_EQ(f.renderer.ViewBottom, 300);
+    EXPECT_EQ(f.renderer.Buffers.Target, &empty);
+    EXPECT_EQ(f.renderer.Viewport.ViewRight, 0);
+    EXPECT_EQ(f.renderer.Viewport.ViewBottom, 300);
 
     SizedTarget huge(QSize(40000, 10));
     EXPECT_FALSE(f.renderer.AttachRenderTarget(&huge).ok());
     EXPECT_FALSE(f.renderer.ResizeRenderTarget(&huge).ok());
-    EXPECT_EQ(f.renderer.Target, &empty);
+    EXPECT_EQ(f.renderer.Buffers.Target, &empty);
 }
 
 // Rows 0-1 of the band are rows 4-5 of the picture; the left column stays where it was.
@@ -114,11 +114,11 @@ TEST(RenderTarget, ABandLandsOnItsRowsOfTheImageCanvas) {
     platform::ImageCanvas canvas(QSize(4, 8), 0x000000);
     threed::render::ImageCanvasTarget target(canvas);
     ASSERT_TRUE(f.renderer.AttachRenderTarget(&target).ok());
-    f.renderer.FramePixels.assign(4 * f.renderer.BandRows + 1, 0);
-    for (int i = 0; i < 8; ++i) f.renderer.FramePixels[static_cast<size_t>(i)] = 0x00102030u + i;
+    f.renderer.Buffers.FramePixels.assign(4 * f.renderer.Buffers.BandRows + 1, 0);
+    for (int i = 0; i < 8; ++i) f.renderer.Buffers.FramePixels[static_cast<size_t>(i)] = 0x00102030u + i;
     f.renderer.OutputBand(0, 5, 2);
     f.renderer.OutputBand(1, 7, 1);
-    EXPECT_EQ(f.renderer.Band.Height, -1);
+    EXPECT_EQ(f.renderer.Buffers.Band.Height, -1);
     const QImage& image = canvas.Image();
     ASSERT_EQ(image.format(), QImage::Format_RGB32);
     for (int y = 0; y < 8; ++y) {
@@ -141,11 +141,11 @@ TEST(RenderTarget, AWidgetPictureTakesBandsAndShowsWhetherItIsVisible) {
     EXPECT_TRUE(target.Visible());
     RenderFixture f;
     ASSERT_TRUE(f.renderer.AttachRenderTarget(&target).ok());
-    EXPECT_EQ(f.renderer.TargetWidth, widget.Canvas().PixelWidth());
-    ASSERT_EQ(f.renderer.TargetHeight, widget.Canvas().PixelHeight());
-    ASSERT_GT(f.renderer.TargetHeight, 1);
-    f.renderer.FramePixels.assign(static_cast<size_t>(f.renderer.TargetWidth) * f.renderer.BandRows + 1,
-                                  0x00FF0000u);
+    EXPECT_EQ(f.renderer.Buffers.TargetWidth, widget.Canvas().PixelWidth());
+    ASSERT_EQ(f.renderer.Buffers.TargetHeight, widget.Canvas().PixelHeight());
+    ASSERT_GT(f.renderer.Buffers.TargetHeight, 1);
+    f.renderer.Buffers.FramePixels.assign(
+        static_cast<size_t>(f.renderer.Buffers.TargetWidth) * f.renderer.Buffers.BandRows + 1, 0x00FF0000u);
     f.renderer.OutputBand(0, 0, 1);
     target.Refresh();
     EXPECT_EQ(widget.Canvas().Image().pixel(0, 0), 0xFFFF0000u);
@@ -157,10 +157,10 @@ TEST(RenderTarget, AWidgetPictureTakesBandsAndShowsWhetherItIsVisible) {
 TEST(RenderTarget, AStopIsAskedOnlyOfARunningFrame) {
     RenderFixture f;
     f.renderer.StopRendering();
-    EXPECT_EQ(f.renderer.StopLevel, 0);
-    f.renderer.RenderDepth = 2;
+    EXPECT_EQ(f.renderer.Status.StopLevel, 0);
+    f.renderer.Status.RenderDepth = 2;
     f.renderer.StopRendering();
-    EXPECT_EQ(f.renderer.StopLevel, 2);
+    EXPECT_EQ(f.renderer.Status.StopLevel, 2);
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ TEST(RenderView, SavingTwiceKeepsThreeOptionsAndACallersOwn) {
     RenderFixture f;
     RenderView view;
     SetRenderViewOption(view, "Mine", "7");
-    f.renderer.ShadowPassActive = -1;
-    f.renderer.ViewAngleX = 0.25;
+    f.renderer.Shadow.ShadowPassActive = -1;
+    f.renderer.Camera.ViewAngleX = 0.25;
     f.renderer.SaveRenderView(view);
-    f.renderer.ShadowPassActive = 0;
-    f.renderer.RidgeFlag = -1;
-    f.renderer.ViewAngleX = -1.5;
+    f.renderer.Shadow.ShadowPassActive = 0;
+    f.renderer.Effects.RidgeFlag = -1;
+    f.renderer.Camera.ViewAngleX = -1.5;
     f.renderer.SaveRenderView(view);
     EXPECT_EQ(view.OptionCount, 4);
     RenderView plain;
@@ -58,22 +58,22 @@ TEST(RenderView, OptionsAreFoundByTheKeyBeforeTheirFirstEquals) {
 
 TEST(RenderView, ARecordWithoutOptionsRestoresTheirDefaults) {
     RenderFixture f;
-    f.renderer.RidgeFlag = -1;
-    f.renderer.ViewAngleX = 0.7;
+    f.renderer.Effects.RidgeFlag = -1;
+    f.renderer.Camera.ViewAngleX = 0.7;
     RenderView view;
     view.ViewRight = 300;
     view.ViewBottom = 200;
     view.FocalWidth = 300;
     f.renderer.RestoreRenderView(nullptr, view);
-    EXPECT_EQ(f.renderer.RidgeFlag, 0);
-    EXPECT_EQ(f.renderer.ViewAngleX, 0);
+    EXPECT_EQ(f.renderer.Effects.RidgeFlag, 0);
+    EXPECT_EQ(f.renderer.Camera.ViewAngleX, 0);
     // Without a target the bands follow the view's own viewport.
-    EXPECT_EQ(f.renderer.Target, nullptr);
-    EXPECT_EQ(f.renderer.TargetWidth, 300);
-    EXPECT_EQ(f.renderer.TargetHeight, 200);
-    EXPECT_EQ(f.renderer.BandRows, 100);
-    EXPECT_EQ(f.renderer.DepthRow.size(), 302u);
-    EXPECT_EQ(f.renderer.PlaneRow.size(), 301u);
+    EXPECT_EQ(f.renderer.Buffers.Target, nullptr);
+    EXPECT_EQ(f.renderer.Buffers.TargetWidth, 300);
+    EXPECT_EQ(f.renderer.Buffers.TargetHeight, 200);
+    EXPECT_EQ(f.renderer.Buffers.BandRows, 100);
+    EXPECT_EQ(f.renderer.Buffers.DepthRow.size(), 302u);
+    EXPECT_EQ(f.renderer.Buffers.PlaneRow.size(), 301u);
 }
 
 TEST(RenderView, ARestoreRightAfterASaveChangesNothing) {
@@ -87,11 +87,11 @@ TEST(RenderView, ARestoreRightAfterASaveChangesNothing) {
     r.SetParallelProjection(0);
     ASSERT_TRUE(r.SetParallelScale(0.05).ok());
     r.SetShadingMode(-1);
-    r.LightVector = {1, 2, 3};
-    r.RotatedLight = {0.5, 0.25, 0.125};
+    r.Effects.LightVector = {1, 2, 3};
+    r.Effects.RotatedLight = {0.5, 0.25, 0.125};
     r.SetNaikanMode(-1);
-    r.RidgeFlag = -1;
-    r.ViewAngleX = 0.1;
+    r.Effects.RidgeFlag = -1;
+    r.Camera.ViewAngleX = 0.1;
     RenderView first;
     r.SaveRenderView(first);
     r.RestoreRenderView(&target, first);
@@ -103,12 +103,12 @@ TEST(RenderView, ARestoreRightAfterASaveChangesNothing) {
     EXPECT_EQ(std::vector<double>(second.LightVector.begin(), second.LightVector.end()),
               std::vector<double>(first.LightVector.begin(), first.LightVector.end()));
     EXPECT_EQ(second.RotatedLight, first.RotatedLight);
-    EXPECT_EQ(r.ParallelScaleInv, 1 / 0.05);
-    EXPECT_EQ(r.RidgeFlag, -1);
-    EXPECT_EQ(r.ViewAngleX, 0.1);
-    EXPECT_EQ(r.DepthBegin, 3000);
-    EXPECT_EQ(r.SoftShadeMode, -1);
-    EXPECT_EQ(r.BandRows, 49);
+    EXPECT_EQ(r.Camera.ParallelScaleInv, 1 / 0.05);
+    EXPECT_EQ(r.Effects.RidgeFlag, -1);
+    EXPECT_EQ(r.Camera.ViewAngleX, 0.1);
+    EXPECT_EQ(r.Effects.DepthBegin, 3000);
+    EXPECT_EQ(r.Effects.SoftShadeMode, -1);
+    EXPECT_EQ(r.Buffers.BandRows, 49);
 }
 
 TEST(RenderView, TheSettersHandBackTheModeBefore) {
@@ -120,15 +120,15 @@ TEST(RenderView, TheSettersHandBackTheModeBefore) {
     // A new scene turns the background-picture mode off.
     f.renderer.SetBackgroundPictureMode(-1);
     f.scene.Reset3DScene();
-    EXPECT_EQ(f.renderer.BackPictureMode, 0);
+    EXPECT_EQ(f.renderer.Effects.BackPictureMode, 0);
 }
 
 TEST(RenderView, AParallelScaleOfZeroIsRefused) {
     RenderFixture f;
     ASSERT_TRUE(f.renderer.SetParallelScale(0.5).ok());
     EXPECT_FALSE(f.renderer.SetParallelScale(0).ok());
-    EXPECT_EQ(f.renderer.ParallelScale, 0.5);
-    EXPECT_EQ(f.renderer.ParallelScaleInv, 2);
+    EXPECT_EQ(f.renderer.Camera.ParallelScale, 0.5);
+    EXPECT_EQ(f.renderer.Camera.ParallelScaleInv, 2);
 }
 
 TEST(RenderView, TheSceneBoundsAreTheStoresBox) {

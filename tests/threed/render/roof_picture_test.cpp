@@ -74,9 +74,9 @@ TEST(RoofPicture, FlatAndGableRoofsOfEachForm) {
     Show(house, f);
     // From the eaves' height, so that the fascias, boards and soffits show along the front.
     f.renderer.SetNaikanMode(0);
-    f.renderer.LookAt = {0, 3900, 0};
-    f.renderer.EyeDistance = 16000;
-    f.renderer.ViewAngleX = 0.1;
+    f.renderer.Camera.LookAt = {0, 3900, 0};
+    f.renderer.Camera.EyeDistance = 16000;
+    f.renderer.Camera.ViewAngleX = 0.1;
     f.renderer.SetShadingMode(-1);
     f.renderer.RenderModelView(330);
     EXPECT_TRUE(testing_support::MatchesPicture(f.canvas.Image(), "threed/render/pictures/roof_forms.png"));
@@ -96,10 +96,10 @@ TEST(RoofPicture, AFaceOfFortyEdgesWithSteppedEaves) {
     FrameFixture f(QSize(400, 240));
     SlotColours(f);
     Show(house, f);
-    f.renderer.LookAt = {0, 300, 0};
+    f.renderer.Camera.LookAt = {0, 300, 0};
     f.renderer.SetNaikanMode(0);
-    f.renderer.EyeDistance = 11000;
-    f.renderer.ViewAngleX = 0.3;
+    f.renderer.Camera.EyeDistance = 11000;
+    f.renderer.Camera.ViewAngleX = 0.3;
     f.renderer.SetShadingMode(-1);
     f.renderer.RenderModelView(160);
     EXPECT_TRUE(

@@ -21,11 +21,11 @@ using threed::render::ScanEdge;
 struct EdgeFixture : RenderFixture {
     EdgeFixture(int16_t width, int16_t height, std::vector<ProjVertex> points) {
         View(width, height);
-        renderer.ProjVertices = points;
-        renderer.ProjVertexCount = static_cast<int32_t>(points.size());
-        renderer.ProjVertexCapacity = renderer.ProjVertexCount;
+        renderer.Projection.ProjVertices = points;
+        renderer.Projection.ProjVertexCount = static_cast<int32_t>(points.size());
+        renderer.Projection.ProjVertexCapacity = renderer.Projection.ProjVertexCount;
         plane = Face({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, 0, 0, 1);
-        for (int32_t i = 0; i < renderer.ProjVertexCount; ++i) outline.push_back(i);
+        for (int32_t i = 0; i < renderer.Projection.ProjVertexCount; ++i) outline.push_back(i);
         renderer.ResetScanEdgeHeads();
     }
     threed::Plane3& Plane() { return scene.Planes[static_cast<size_t>(plane)]; }
@@ -35,12 +35,12 @@ struct EdgeFixture : RenderFixture {
     }
     // The edges stored after the row heads.
     std::vector<ScanEdge> Edges() const {
-        return {renderer.ScanEdges.begin() + renderer.ViewBottom,
-                renderer.ScanEdges.begin() + renderer.ScanEdgeCount};
+        return {renderer.Edges.ScanEdges.begin() + renderer.Viewport.ViewBottom,
+                renderer.Edges.ScanEdges.begin() + renderer.Edges.ScanEdgeCount};
     }
     bool BucketsEmpty() const {
-        for (int32_t r = 0; r < renderer.ViewBottom; ++r)
-            if (renderer.ScanEdges[static_cast<size_t>(r)].BucketNext != r) return false;
+        for (int32_t r = 0; r < renderer.Viewport.ViewBottom; ++r)
+            if (renderer.Edges.ScanEdges[static_cast<size_t>(r)].BucketNext != r) return false;
         return true;
     }
     int32_t plane = 0;
@@ -64,21 +64,21 @@ TEST(ScanEdges, AnEdgeStepsInFixedPointFromTheCentreOfItsFirstRow) {
     EXPECT_EQ(e.EdgeClass, 1);
 
     f.renderer.BeginScanLines();
-    const int32_t first = f.renderer.ViewBottom;  // the edge's record
+    const int32_t first = f.renderer.Viewport.ViewBottom;  // the edge's record
     const float expected[] = {100.09998f, 101.09995f, 102.09991f, 103.09988f};
     for (int32_t row = 0; row < 20; ++row) {
         f.renderer.NextScanLine(row);
         const threed::Plane3& p = f.Plane();
         if (row < 9 || row > 12) {
-            EXPECT_EQ(p.FirstActiveEdge, -1) << "row " << row;
+            EXPECT_EQ(p.Frame.FirstActiveEdge, -1) << "row " << row;
             continue;
         }
-        ASSERT_EQ(p.ActiveEdgeCount, 2) << "row " << row;
-        EXPECT_FLOAT_EQ(f.renderer.ScanEdges[static_cast<size_t>(first)].X, expected[row - 9])
+        ASSERT_EQ(p.Frame.ActiveEdgeCount, 2) << "row " << row;
+        EXPECT_FLOAT_EQ(f.renderer.Edges.ScanEdges[static_cast<size_t>(first)].X, expected[row - 9])
             << "row " << row;
         // The ring runs in ascending x: the left side first.
-        const ScanEdge& left = f.renderer.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
-        EXPECT_LT(left.X, f.renderer.ScanEdges[static_cast<size_t>(left.RingNext)].X);
+        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
+        EXPECT_LT(left.X, f.renderer.Edges.ScanEdges[static_cast<size_t>(left.RingNext)].X);
     }
     EXPECT_TRUE(f.BucketsEmpty());
 }
@@ -86,7 +86,7 @@ TEST(ScanEdges, AnEdgeStepsInFixedPointFromTheCentreOfItsFirstRow) {
 TEST(ScanEdges, AnEdgeFromAboveTheViewportStartsOnRowZero) {
     EdgeFixture f(200, 40, {{30, 20, 5}, {0, 20, 5}, {10, -20, 5}});
     f.Plane().HasVertexNormals = 1;
-    f.renderer.ShadingOn = -1;
+    f.renderer.Effects.ShadingOn = -1;
     f.renderer.SetUpLight();
     // Full light above, dim below: the upper shade moves down to row 0.
     const std::vector<threed::VertexNormal> normals = {{0, 0, -1000}, {0, 0, -1000}, {0, 0, 1000}};
@@ -100,7 +100,7 @@ TEST(ScanEdges, AnEdgeFromAboveTheViewportStartsOnRowZero) {
     // Rows before the clip: trunc(20.5) - trunc(-19.5) = 39.
     const float st = std::nearbyint(20.0f * float(bottom - top) / 39.0f + float(top));
     const float sslope = float(bottom - st) / 20.0f;
-    EXPECT_EQ(f.renderer.ScanEdgeExtras[static_cast<size_t>(f.renderer.ViewBottom)].ShadeAcc,
+    EXPECT_EQ(f.renderer.Edges.ScanEdgeExtras[static_cast<size_t>(f.renderer.Viewport.ViewBottom)].ShadeAcc,
               static_cast<int32_t>((0.5f * sslope + st) * 32768.0f));
 }
 
@@ -162,19 +162,19 @@ TEST(ScanEdges, AnOpeningBoundsItsWallOnItsRows) {
         const threed::Plane3& w = f.scene.Planes[static_cast<size_t>(wall)];
         const threed::Plane3& o = f.scene.Planes[static_cast<size_t>(opening)];
         if (row == 150) {
-            ASSERT_EQ(w.ActiveEdgeCount, 4);
+            ASSERT_EQ(w.Frame.ActiveEdgeCount, 4);
             std::vector<float> xs;
-            for (int32_t e = w.FirstActiveEdge, k = 0; k < 4;
-                 ++k, e = f.renderer.ScanEdges[static_cast<size_t>(e)].RingNext)
-                xs.push_back(f.renderer.ScanEdges[static_cast<size_t>(e)].X);
+            for (int32_t e = w.Frame.FirstActiveEdge, k = 0; k < 4;
+                 ++k, e = f.renderer.Edges.ScanEdges[static_cast<size_t>(e)].RingNext)
+                xs.push_back(f.renderer.Edges.ScanEdges[static_cast<size_t>(e)].X);
             EXPECT_EQ(xs, (std::vector<float>{184, 192, 208, 216}));
-            EXPECT_EQ(o.ActiveEdgeCount, 2);
+            EXPECT_EQ(o.Frame.ActiveEdgeCount, 2);
             // Openings are drawn first: class 0; the wall in class 1.
-            EXPECT_EQ(f.scene.Planes[0].ClassNext, opening);
-            EXPECT_EQ(f.scene.Planes[1].ClassNext, wall);
+            EXPECT_EQ(f.scene.Planes[0].Frame.ClassNext, opening);
+            EXPECT_EQ(f.scene.Planes[1].Frame.ClassNext, wall);
         }
-        wallCounts.push_back(w.ActiveEdgeCount);
-        openingCounts.push_back(o.ActiveEdgeCount);
+        wallCounts.push_back(w.Frame.ActiveEdgeCount);
+        openingCounts.push_back(o.Frame.ActiveEdgeCount);
     }
     for (int32_t row = 0; row < 300; ++row) {
         const bool inWall = row >= 134 && row < 166;
@@ -182,7 +182,7 @@ TEST(ScanEdges, AnOpeningBoundsItsWallOnItsRows) {
         EXPECT_EQ(wallCounts[static_cast<size_t>(row)], inOpening ? 4 : inWall ? 2 : 0) << "row " << row;
         EXPECT_EQ(openingCounts[static_cast<size_t>(row)], inOpening ? 2 : 0) << "row " << row;
     }
-    EXPECT_EQ(f.scene.Planes[1].ClassNext, 1) << "every plane has left its list";
+    EXPECT_EQ(f.scene.Planes[1].Frame.ClassNext, 1) << "every plane has left its list";
 }
 
 // A comb of 40 teeth crosses its middle rows 80 times: the ring is sorted whole.
@@ -200,17 +200,17 @@ TEST(ScanEdges, ARingOfManyEdgesIsSortedWhole) {
     f.renderer.BeginScanLines();
     for (int32_t row = 0; row <= 20; ++row) f.renderer.NextScanLine(row);
     const threed::Plane3& p = f.Plane();
-    ASSERT_EQ(p.ActiveEdgeCount, 80);
+    ASSERT_EQ(p.Frame.ActiveEdgeCount, 80);
     float last = -1;
-    int32_t e = p.FirstActiveEdge;
+    int32_t e = p.Frame.FirstActiveEdge;
     for (int k = 0; k < 80; ++k) {
-        const ScanEdge& edge = f.renderer.ScanEdges[static_cast<size_t>(e)];
+        const ScanEdge& edge = f.renderer.Edges.ScanEdges[static_cast<size_t>(e)];
         EXPECT_GT(edge.X, last) << k;
-        EXPECT_EQ(f.renderer.ScanEdges[static_cast<size_t>(edge.RingNext)].RingPrev, e);
+        EXPECT_EQ(f.renderer.Edges.ScanEdges[static_cast<size_t>(edge.RingNext)].RingPrev, e);
         last = edge.X;
         e = edge.RingNext;
     }
-    EXPECT_EQ(e, p.FirstActiveEdge);
+    EXPECT_EQ(e, p.Frame.FirstActiveEdge);
 }
 
 // Edges end on the row before others of the plane begin; the plane leaves its list with its last.
@@ -221,7 +221,7 @@ TEST(ScanEdges, TheActiveEdgesFollowTheOutlineRowByRow) {
     std::vector<int32_t> counts;
     for (int32_t row = 0; row < 30; ++row) {
         f.renderer.NextScanLine(row);
-        counts.push_back(f.Plane().ActiveEdgeCount);
+        counts.push_back(f.Plane().Frame.ActiveEdgeCount);
     }
     // Rows 2-5 and 16-19 hold four edges, rows 6-15 two.
     EXPECT_EQ(counts[1], 0);
@@ -229,7 +229,7 @@ TEST(ScanEdges, TheActiveEdgesFollowTheOutlineRowByRow) {
     EXPECT_EQ(counts[10], 2);
     EXPECT_EQ(counts[17], 4);
     EXPECT_EQ(counts[20], 0);
-    EXPECT_EQ(f.scene.Planes[1].ClassNext, 1);
+    EXPECT_EQ(f.scene.Planes[1].Frame.ClassNext, 1);
 }
 
 // At its widest row a diamond's upper edges retire and its lower ones join: two edges on every row.
@@ -240,10 +240,10 @@ TEST(ScanEdges, ARowRetiresEdgesBeforeNewOnesOfThePlaneJoin) {
     for (int32_t row = 0; row < 30; ++row) {
         f.renderer.NextScanLine(row);
         const threed::Plane3& p = f.Plane();
-        EXPECT_EQ(p.ActiveEdgeCount, row >= 2 && row < 18 ? 2 : 0) << "row " << row;
-        if (p.ActiveEdgeCount != 2) continue;
-        const ScanEdge& left = f.renderer.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
-        const ScanEdge& right = f.renderer.ScanEdges[static_cast<size_t>(left.RingNext)];
+        EXPECT_EQ(p.Frame.ActiveEdgeCount, row >= 2 && row < 18 ? 2 : 0) << "row " << row;
+        if (p.Frame.ActiveEdgeCount != 2) continue;
+        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
+        const ScanEdge& right = f.renderer.Edges.ScanEdges[static_cast<size_t>(left.RingNext)];
         const float half = 10.0f - std::fabs(row + 0.5f - 10.0f) * 10.0f / 8.0f;
         EXPECT_NEAR(left.X, 20 - half, 1e-3) << "row " << row;
         EXPECT_NEAR(right.X, 20 + half, 1e-3) << "row " << row;
@@ -260,9 +260,9 @@ TEST(ScanEdges, AnEdgeBeyondTheFixedPointRunsAlongItsLimit) {
         f.renderer.NextScanLine(row);
         const threed::Plane3& p = f.Plane();
         if (row < 2) continue;
-        ASSERT_EQ(p.ActiveEdgeCount, 2) << "row " << row;
-        const ScanEdge& left = f.renderer.ScanEdges[static_cast<size_t>(p.FirstActiveEdge)];
-        const ScanEdge& right = f.renderer.ScanEdges[static_cast<size_t>(left.RingNext)];
+        ASSERT_EQ(p.Frame.ActiveEdgeCount, 2) << "row " << row;
+        const ScanEdge& left = f.renderer.Edges.ScanEdges[static_cast<size_t>(p.Frame.FirstActiveEdge)];
+        const ScanEdge& right = f.renderer.Edges.ScanEdges[static_cast<size_t>(left.RingNext)];
         EXPECT_EQ(left.X, -65535.0f) << "row " << row;
         const double trueX = -200000 + 200100 * (row + 0.5 - 2) / 10;
         EXPECT_NEAR(right.X, std::max(trueX, -65535.0), 0.01) << "row " << row;
@@ -271,16 +271,16 @@ TEST(ScanEdges, AnEdgeBeyondTheFixedPointRunsAlongItsLimit) {
 
 TEST(ScanEdges, TheTableGrowsByAHundredAndTheHeadsAreReset) {
     EdgeFixture f(200, 20, {{10, 2, 5}, {40, 12, 5}, {0, 12, 5}});
-    EXPECT_EQ(f.renderer.ScanEdgeCapacity, 10000);
-    EXPECT_EQ(f.renderer.ScanEdgeCount, 20);
-    f.renderer.ScanEdgeCount = f.renderer.ScanEdgeCapacity;
+    EXPECT_EQ(f.renderer.Edges.ScanEdgeCapacity, 10000);
+    EXPECT_EQ(f.renderer.Edges.ScanEdgeCount, 20);
+    f.renderer.Edges.ScanEdgeCount = f.renderer.Edges.ScanEdgeCapacity;
     ASSERT_TRUE(f.Add().ok());
-    EXPECT_EQ(f.renderer.ScanEdgeCapacity, 10100);
-    EXPECT_EQ(f.renderer.ScanEdgeExtras.size(), f.renderer.ScanEdges.size());
+    EXPECT_EQ(f.renderer.Edges.ScanEdgeCapacity, 10100);
+    EXPECT_EQ(f.renderer.Edges.ScanEdgeExtras.size(), f.renderer.Edges.ScanEdges.size());
     f.renderer.ResetScanEdgeHeads();
-    EXPECT_EQ(f.renderer.ScanEdgeCount, 20);
-    EXPECT_EQ(f.renderer.ScanEdges[7].PlaneIndex, -1);
-    EXPECT_EQ(f.renderer.ScanEdges[7].TopY, 2147483648.0f);
+    EXPECT_EQ(f.renderer.Edges.ScanEdgeCount, 20);
+    EXPECT_EQ(f.renderer.Edges.ScanEdges[7].PlaneIndex, -1);
+    EXPECT_EQ(f.renderer.Edges.ScanEdges[7].TopY, 2147483648.0f);
     EXPECT_TRUE(f.BucketsEmpty());
 }
 

@@ -25,19 +25,20 @@ struct OneRow : FrameFixture {
         Clear();
     }
     void Clear() {
-        std::fill(renderer.DepthRow.begin(), renderer.DepthRow.end(), RASTEL_FAR_DEPTH);
-        std::fill(renderer.FramePixels.begin(), renderer.FramePixels.end(), 0u);
-        renderer.BandRowOffset = 0;
+        std::fill(renderer.Buffers.DepthRow.begin(), renderer.Buffers.DepthRow.end(), RASTEL_FAR_DEPTH);
+        std::fill(renderer.Buffers.FramePixels.begin(), renderer.Buffers.FramePixels.end(), 0u);
+        renderer.Buffers.BandRowOffset = 0;
     }
     int Drawn() {
         const threed::Plane3& p = scene.Planes[static_cast<size_t>(wall)];
-        const int32_t e = p.FirstActiveEdge;
-        const int32_t f = renderer.ScanEdges[static_cast<size_t>(e)].RingNext;
-        if (renderer.PersProjection != 0)
+        const int32_t e = p.Frame.FirstActiveEdge;
+        const int32_t f = renderer.Edges.ScanEdges[static_cast<size_t>(e)].RingNext;
+        if (renderer.Camera.PersProjection != 0)
             renderer.SetUpPerspectiveSpan(wall, row, e, f);
         else
             renderer.DrawParallelSpan(wall, row, e, f);
-        return static_cast<int>(std::count_if(renderer.DepthRow.begin(), renderer.DepthRow.end(),
+        return static_cast<int>(std::count_if(renderer.Buffers.DepthRow.begin(),
+                                              renderer.Buffers.DepthRow.end(),
                                               [](int32_t d) { return d != RASTEL_FAR_DEPTH; }));
     }
 };
@@ -46,8 +47,8 @@ TEST(SpanSetUp, DrawsTheSpanInBothProjections) {
     for (const int16_t perspective : {int16_t{-1}, int16_t{0}}) {
         OneRow r(perspective);
         EXPECT_GT(r.Drawn(), 100) << perspective;
-        EXPECT_EQ(r.renderer.FramePixels[160], 0xC04040u);
-        EXPECT_EQ(r.renderer.PlaneRow[160], r.wall);
+        EXPECT_EQ(r.renderer.Buffers.FramePixels[160], 0xC04040u);
+        EXPECT_EQ(r.renderer.Buffers.PlaneRow[160], r.wall);
     }
 }
 
@@ -56,7 +57,7 @@ TEST(SpanSetUp, ATexelOfTheKeyColourOrATextureNotLoadedLeavesThePixels) {
         OneRow keyed(perspective);
         keyed.plan.textures.TextureEntries[0].KeyColor = 0xC04040;
         keyed.Drawn();
-        EXPECT_EQ(keyed.renderer.FramePixels[160], 0u) << perspective;
+        EXPECT_EQ(keyed.renderer.Buffers.FramePixels[160], 0u) << perspective;
     }
     OneRow notLoaded(-1);
     notLoaded.plan.textures.TextureEntries[0].Loaded = 0;
@@ -68,13 +69,13 @@ TEST(SpanSetUp, ASpanWhoseTermsDoNotFitIsDropped) {
     OneRow r(-1);
     ASSERT_GT(r.Drawn(), 100);
     r.Clear();
-    r.scene.Planes[static_cast<size_t>(r.wall)].ViewPlaneD = 1e12;
+    r.scene.Planes[static_cast<size_t>(r.wall)].Frame.ViewPlaneD = 1e12;
     EXPECT_EQ(r.Drawn(), 0);
 }
 
 TEST(SpanSetUp, AnElevationDrawsNoPlaneSeenEdgeOn) {
     OneRow r(0);
-    r.scene.Planes[static_cast<size_t>(r.wall)].ViewNormalZ = 0.00009;
+    r.scene.Planes[static_cast<size_t>(r.wall)].Frame.ViewNormalZ = 0.00009;
     EXPECT_EQ(r.Drawn(), 0);
 }
 

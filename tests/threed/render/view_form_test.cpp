@@ -21,8 +21,8 @@ TEST(ViewForm, Picture1TakesARenderAtItsSize) {
     threed::render::RastelBinding rastel(KEST_PROGRAM_FOLDER);
     f.renderer.Rastel = &rastel;
     ASSERT_TRUE(f.renderer.AttachRenderTarget(&form.Picture1()).ok());
-    EXPECT_EQ(f.renderer.ViewRight, 640);
-    EXPECT_EQ(f.renderer.ViewBottom, 480);
+    EXPECT_EQ(f.renderer.Viewport.ViewRight, 640);
+    EXPECT_EQ(f.renderer.Viewport.ViewBottom, 480);
     f.renderer.RenderModelView(0);
     const QImage& image = form.Picture1Canvas().Image();
     ASSERT_EQ(image.size(), QSize(640, 480));

@@ -44,16 +44,16 @@ TEST(ViewTransformOracle, RandomCamerasPutEveryVertexWhereTheScriptSays) {
         }
         threed::render::Renderer& r = f.renderer;
         f.View(static_cast<int16_t>(width), static_cast<int16_t>(height), {lx, ly, lz}, distance);
-        r.FocalWidth = static_cast<int16_t>(focal);
-        r.ViewCentreX = static_cast<int16_t>(cx);
-        r.ViewCentreY = static_cast<int16_t>(cy);
-        r.ViewAngle = degrees * 3.1415927 / 180;
-        r.ViewAngleX = angleX;
-        r.PersProjection = perspective != 0 ? -1 : 0;
+        r.Viewport.FocalWidth = static_cast<int16_t>(focal);
+        r.Viewport.ViewCentreX = static_cast<int16_t>(cx);
+        r.Viewport.ViewCentreY = static_cast<int16_t>(cy);
+        r.Camera.ViewAngle = degrees * 3.1415927 / 180;
+        r.Camera.ViewAngleX = angleX;
+        r.Camera.PersProjection = perspective != 0 ? -1 : 0;
         ASSERT_TRUE(r.SetParallelScale(scale).ok());
         r.ViewTransform();
         for (int k = 0; k < count; ++k) {
-            const threed::render::ProjVertex& v = r.ProjVertices[static_cast<size_t>(k)];
+            const threed::render::ProjVertex& v = r.Projection.ProjVertices[static_cast<size_t>(k)];
             // Singles carry about seven digits of the prescaled view coordinates.
             const double error = std::max(std::fabs(v.x - want[static_cast<size_t>(2 * k)]),
                                           std::fabs(v.y - want[static_cast<size_t>(2 * k + 1)]));

@@ -19,10 +19,10 @@ TEST(ViewTransform, TheWorkedExampleBeforeAndAfterProjection) {
     f.scene.AddVertex(1000, 1500, 0);
     f.View(800, 600);
     // A viewport of no width ends the transform before the projection.
-    f.renderer.ViewRight = 0;
+    f.renderer.Viewport.ViewRight = 0;
     f.renderer.ViewTransform();
-    const ProjVertex before = f.renderer.ProjVertices[0];
-    EXPECT_FLOAT_EQ(f.renderer.ViewPrescale, 2.0f);
+    const ProjVertex before = f.renderer.Projection.ProjVertices[0];
+    EXPECT_FLOAT_EQ(f.renderer.Projection.ViewPrescale, 2.0f);
     EXPECT_EQ(before.x, 2000.0f);
     EXPECT_EQ(before.y, 2000.0f);
     EXPECT_EQ(before.z, 50000.0f);
@@ -34,13 +34,13 @@ TEST(ViewTransform, TheWorkedExampleBeforeAndAfterProjection) {
     };
     for (const Case& c : {Case{-1, 1, 432, 268}, Case{0, 0.1, 500, 200}}) {
         f.View(800, 600);
-        f.renderer.PersProjection = c.perspective;
+        f.renderer.Camera.PersProjection = c.perspective;
         ASSERT_TRUE(f.renderer.SetParallelScale(c.scale).ok());
         f.renderer.ViewTransform();
-        EXPECT_FLOAT_EQ(f.renderer.ProjVertices[0].x, c.x) << c.perspective;
-        EXPECT_FLOAT_EQ(f.renderer.ProjVertices[0].y, c.y) << c.perspective;
-        EXPECT_EQ(f.renderer.ProjVertices[0].z, 50000.0f);
-        EXPECT_EQ(f.renderer.LookAt.x, 0) << "no recentring in the interior mode";
+        EXPECT_FLOAT_EQ(f.renderer.Projection.ProjVertices[0].x, c.x) << c.perspective;
+        EXPECT_FLOAT_EQ(f.renderer.Projection.ProjVertices[0].y, c.y) << c.perspective;
+        EXPECT_EQ(f.renderer.Projection.ProjVertices[0].z, 50000.0f);
+        EXPECT_EQ(f.renderer.Camera.LookAt.x, 0) << "no recentring in the interior mode";
     }
 }
 
@@ -49,11 +49,11 @@ TEST(ViewTransform, RecentringMovesTheLookAtPointButNotItsHeight) {
     f.scene.AddVertex(-1001, 0, 10);
     f.scene.AddVertex(4000, 3000, 20001);
     f.View(800, 600, {7, 1234, 9});
-    f.renderer.SoftShadeMode = 0;
+    f.renderer.Effects.SoftShadeMode = 0;
     f.renderer.ViewTransform();
-    EXPECT_EQ(f.renderer.LookAt.x, 1499);
-    EXPECT_EQ(f.renderer.LookAt.y, 1234);
-    EXPECT_EQ(f.renderer.LookAt.z, 10005);
+    EXPECT_EQ(f.renderer.Camera.LookAt.x, 1499);
+    EXPECT_EQ(f.renderer.Camera.LookAt.y, 1234);
+    EXPECT_EQ(f.renderer.Camera.LookAt.z, 10005);
 }
 
 TEST(ViewTransform, DepthScaleIsThePowerOfTwoTheWidthLeavesRoomFor) {
@@ -66,8 +66,8 @@ TEST(ViewTransform, DepthScaleIsThePowerOfTwoTheWidthLeavesRoomFor) {
         RenderFixture f;
         f.View(c.focal, c.bottom);
         f.renderer.ViewTransform();
-        EXPECT_EQ(f.renderer.DepthScale, c.depthScale) << c.focal << " x " << c.bottom;
-        EXPECT_EQ(f.renderer.InvDepthScale, static_cast<float>(c.depthScale * 32768.0));
+        EXPECT_EQ(f.renderer.Projection.DepthScale, c.depthScale) << c.focal << " x " << c.bottom;
+        EXPECT_EQ(f.renderer.Projection.InvDepthScale, static_cast<float>(c.depthScale * 32768.0));
     }
 }
 
@@ -84,7 +84,7 @@ TEST(ViewTransform, ViewPrescaleFollowsTheEyeDistance) {
         RenderFixture f;
         f.View(c.focal, 600, {0, 0, 0}, c.distance);
         f.renderer.ViewTransform();
-        EXPECT_EQ(f.renderer.ViewPrescale, c.prescale) << c.distance << " at " << c.focal;
+        EXPECT_EQ(f.renderer.Projection.ViewPrescale, c.prescale) << c.distance << " at " << c.focal;
     }
 }
 
@@ -98,18 +98,18 @@ TEST(ViewTransform, TheHorizontalAngleSnapsToTheAxes) {
                           Case{0, 1, 0, true}, Case{45, 0, 0, false}}) {
         RenderFixture f;
         f.View(800, 600);
-        f.renderer.ViewAngle = c.degrees * 3.1415927 / 180;
-        f.renderer.ViewAngleX = 90 * 3.1415927 / 180;
+        f.renderer.Camera.ViewAngle = c.degrees * 3.1415927 / 180;
+        f.renderer.Camera.ViewAngleX = 90 * 3.1415927 / 180;
         f.renderer.ViewTransform();
         if (c.snapped) {
-            EXPECT_EQ(f.renderer.ViewCos, c.cos) << c.degrees;
-            EXPECT_EQ(f.renderer.ViewSin, c.sin) << c.degrees;
+            EXPECT_EQ(f.renderer.Projection.ViewCos, c.cos) << c.degrees;
+            EXPECT_EQ(f.renderer.Projection.ViewSin, c.sin) << c.degrees;
         } else {
-            EXPECT_EQ(f.renderer.ViewCos, std::cos(f.renderer.ViewAngle)) << c.degrees;
-            EXPECT_EQ(f.renderer.ViewSin, std::sin(f.renderer.ViewAngle)) << c.degrees;
+            EXPECT_EQ(f.renderer.Projection.ViewCos, std::cos(f.renderer.Camera.ViewAngle)) << c.degrees;
+            EXPECT_EQ(f.renderer.Projection.ViewSin, std::sin(f.renderer.Camera.ViewAngle)) << c.degrees;
         }
         // The elevation's pair is never snapped.
-        EXPECT_EQ(f.renderer.ViewCosX, std::cos(f.renderer.ViewAngleX));
+        EXPECT_EQ(f.renderer.Projection.ViewCosX, std::cos(f.renderer.Camera.ViewAngleX));
     }
 }
 
@@ -137,13 +137,13 @@ TEST(ViewTransform, TheFacingTestKeepsAndDropsPlanes) {
          }) {
         RenderFixture f;
         f.View(800, 600, {0, 0, 0});
-        f.renderer.PersProjection = c.perspective;
+        f.renderer.Camera.PersProjection = c.perspective;
         const int32_t plane = f.Face({{-100, -100, 0}, {100, -100, 0}, {0, 100, 0}}, c.nx, 0, c.nz);
         threed::Plane3& p = f.scene.Planes[static_cast<size_t>(plane)];
         p.Flags = static_cast<uint16_t>(c.flags | threed::BackFacing);
         p.PlaneD = c.d;
         f.renderer.ViewTransform();
-        EXPECT_EQ(p.ScreenPointCount > 0, c.kept) << c.what;
+        EXPECT_EQ(p.Frame.ScreenPointCount > 0, c.kept) << c.what;
         if (c.kept && c.perspective != 0) {
             EXPECT_EQ((p.Flags & threed::BackFacing) != 0, c.backFacing) << c.what;
         }
@@ -164,38 +164,38 @@ TEST(ViewTransform, TheNearPlaneKeepsADepthOfOneAndCutsTheRest) {
     a.HasVertexNormals = 1;
     a.VertexNormals = {{0, 0, 1000}, {1000, 0, 0}, {0, 1000, 0}};
     for (const int32_t p : {onPlane, behind, across}) f.scene.Planes[static_cast<size_t>(p)].PlaneD = -20000;
-    f.renderer.ViewRight = 0;  // stop before the projection: depths stay prescaled view depths
+    f.renderer.Viewport.ViewRight = 0;  // stop before the projection: depths stay prescaled view depths
     f.renderer.ViewTransform();
 
     const threed::Plane3& on = f.scene.Planes[static_cast<size_t>(onPlane)];
-    ASSERT_EQ(on.ScreenPointCount, 3);
-    EXPECT_EQ(f.renderer.ProjVertices[static_cast<size_t>(on.VertexIndices[0])].z, 1.0f);
-    for (int k = 0; k < 3; ++k) EXPECT_LT(on.ScreenPoints[static_cast<size_t>(k)], f.scene.VertexCount);
-    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(behind)].ScreenPointCount, 0);
+    ASSERT_EQ(on.Frame.ScreenPointCount, 3);
+    EXPECT_EQ(f.renderer.Projection.ProjVertices[static_cast<size_t>(on.VertexIndices[0])].z, 1.0f);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(on.Frame.ScreenPoints[static_cast<size_t>(k)], f.scene.VertexCount);
+    EXPECT_EQ(f.scene.Planes[static_cast<size_t>(behind)].Frame.ScreenPointCount, 0);
 
     // The triangle's third corner lies 1000 behind the eye: a quadrilateral with two new vertices.
-    ASSERT_EQ(a.ScreenPointCount, 4);
-    EXPECT_EQ(f.renderer.ProjVertexCount, f.scene.VertexCount + 2);
+    ASSERT_EQ(a.Frame.ScreenPointCount, 4);
+    EXPECT_EQ(f.renderer.Projection.ProjVertexCount, f.scene.VertexCount + 2);
     int made = 0;
     for (int k = 0; k < 4; ++k) {
-        const int32_t v = a.ScreenPoints[static_cast<size_t>(k)];
+        const int32_t v = a.Frame.ScreenPoints[static_cast<size_t>(k)];
         if (v < f.scene.VertexCount) continue;
         ++made;
-        EXPECT_EQ(f.renderer.ProjVertices[static_cast<size_t>(v)].z, 1.0f);
+        EXPECT_EQ(f.renderer.Projection.ProjVertices[static_cast<size_t>(v)].z, 1.0f);
     }
     EXPECT_EQ(made, 2);
     // From (50, 0, 1000) to (0, 50, -1000) the depth 1 lies at t = 999/2000; from (0, 50, -1000) to
     // (-50, 0, 1000) at t = 1001/2000. Their normals are interpolated the same way.
     // The walk starts at the last corner: [v2-v0 crossing, v0, v1, v1-v2 crossing].
-    const threed::VertexNormal n1 = a.ScreenNormals[3];
-    const threed::VertexNormal n2 = a.ScreenNormals[0];
+    const threed::VertexNormal n1 = a.Frame.ScreenNormals[3];
+    const threed::VertexNormal n2 = a.Frame.ScreenNormals[0];
     EXPECT_NEAR(n1.NX, 500.5, 0.5);
     EXPECT_NEAR(n1.NY, 499.5, 0.5);
     EXPECT_EQ(n1.NX + n1.NY, 1000);
     EXPECT_NEAR(n2.NY, 499.5, 0.5);
     EXPECT_NEAR(n2.NZ, 500.5, 0.5);
     EXPECT_EQ(n2.NY + n2.NZ, 1000);
-    const ProjVertex p1 = f.renderer.ProjVertices[static_cast<size_t>(a.ScreenPoints[3])];
+    const ProjVertex p1 = f.renderer.Projection.ProjVertices[static_cast<size_t>(a.Frame.ScreenPoints[3])];
     EXPECT_NEAR(p1.x, 50 - 50 * 999.0 / 2000, 1e-3);
     EXPECT_NEAR(p1.y, 50 * 999.0 / 2000, 1e-3);
 }
@@ -206,13 +206,13 @@ TEST(ViewTransform, ProjectedVerticesGrowOnlyAndAreRefilledEachFrame) {
     f.View(800, 600, {0, 0, 0});
     f.Face({{-50, 0, 0}, {50, 0, 0}, {0, 50, 30000}}, 0, 0, 1);
     f.renderer.ViewTransform();
-    const int32_t capacity = f.renderer.ProjVertexCapacity;
-    const int32_t count = f.renderer.ProjVertexCount;
+    const int32_t capacity = f.renderer.Projection.ProjVertexCapacity;
+    const int32_t count = f.renderer.Projection.ProjVertexCount;
     EXPECT_GE(capacity, f.scene.VertexCount + 6);
     EXPECT_GT(count, f.scene.VertexCount);
     f.renderer.ViewTransform();
-    EXPECT_EQ(f.renderer.ProjVertexCapacity, capacity);
-    EXPECT_EQ(f.renderer.ProjVertexCount, count);
+    EXPECT_EQ(f.renderer.Projection.ProjVertexCapacity, capacity);
+    EXPECT_EQ(f.renderer.Projection.ProjVertexCount, count);
 }
 
 }  // namespace

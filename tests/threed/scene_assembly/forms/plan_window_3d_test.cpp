@@ -140,14 +140,14 @@ TEST(PlanWindow3D, ThePerspectiveButtonBuildsTheHouseThatRendersWithAndWithoutSh
     ASSERT_TRUE(renderer.AttachRenderTarget(&view.Picture1()).ok());
     renderer.SetNaikanMode(0);
     renderer.SetShadingMode(-1);
-    renderer.EyeDistance = 30000;
-    renderer.LookAt.x = (scene.ModelMinX + scene.ModelMaxX) / 2;
-    renderer.LookAt.z = (scene.ModelMinZ + scene.ModelMaxZ) / 2;
-    renderer.LookAt.y = 1500;
-    renderer.ViewAngleX = 0.35;
+    renderer.Camera.EyeDistance = 30000;
+    renderer.Camera.LookAt.x = (scene.ModelMinX + scene.ModelMaxX) / 2;
+    renderer.Camera.LookAt.z = (scene.ModelMinZ + scene.ModelMaxZ) / 2;
+    renderer.Camera.LookAt.y = 1500;
+    renderer.Camera.ViewAngleX = 0.35;
     std::vector<QImage> pictures;
     for (const int16_t mode : {int16_t{0}, int16_t{-1}}) {
-        renderer.DropShadowMode = mode;
+        renderer.Shadow.DropShadowMode = mode;
         renderer.RenderModelView(30);
         pictures.push_back(view.Picture1Canvas().Image().copy());
     }
