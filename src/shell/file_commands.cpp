@@ -12,7 +12,6 @@
 #include "editor/commands/floor_switch.h"
 #include "editor/plugins.h"
 #include "editor/services/grid_window.h"
-#include "editor/services/plan_image_export.h"
 #include "editor/services/underlay_window.h"
 #include "model/change_stamps.h"
 #include "model/file_utils.h"
@@ -87,7 +86,7 @@ void ApplyDefaultSheetTable(PlanWindow& w) {
 void AfterRead(PlanWindow& w) {
     CheckVersion(w);
     ApplyDefaultSheetTable(w);
-    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
+    RunPlanEvent(w.run, editor::PlanEvent::Read);
 }
 
 // A damaged file opened with what it held: the plan goes on as a new one, so that no save overwrites
@@ -96,12 +95,12 @@ void AfterDamagedRead(PlanWindow& w) {
     w.view.SetCaption("新規（" + FileNameAsStored(w.planPath) + "）");
     w.planPath.clear();
     ApplyDefaultSheetTable(w);
-    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
+    RunPlanEvent(w.run, editor::PlanEvent::Read);
 }
 
 void AfterFailedRead(PlanWindow& w) {
     w.planPath.clear();
-    RunPlanStep(w.run, editor::keys::kRefreshSekkeiGaiyo);
+    RunPlanEvent(w.run, editor::PlanEvent::NotRead);
     w.view.SetCaption("新規");
 }
 
@@ -165,7 +164,7 @@ void CmdNewFile(PlanWindow& w) {
     w.view.SetCaption("新規");
     // In link mode the new plan is the link folder's.
     w.planPath = LinkPlanPath(run);
-    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kResetDesignSummary));
+    RunPlanEvent(run, editor::PlanEvent::Renewed);
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
     static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kWriteMensekiTable));
@@ -224,8 +223,8 @@ bool CmdFileSave(PlanWindow& w) {
     const bool written = WritePlan(w, w.planPath) == 0;
     if (written) {
         NoteSavedPlan(w, w.planPath);
-        // The link image shows what was saved: nothing new when the write failed.
-        static_cast<void>(editor::RunPlugged(w.editor, editor::kExportLinkImage));
+        // What follows the file (the link image) shows what was saved: nothing new when the write failed.
+        RunPlanEvent(w.run, editor::PlanEvent::SavedInPlace);
     }
     NoUndoPoint(w);
     DrawZumen(w);
