@@ -10,6 +10,9 @@ void Register(editor::Plugins& plugins) {
     plugins.AddPlanEventStep(editor::PlanEvent::Renewed, [&plugins](model::App& app, model::Plan& plan) {
         ResetDesignSummary(app, plan, plugins);
     });
+    plugins.AddPlanEventStep(editor::PlanEvent::Read, [&plugins](model::App&, model::Plan& plan) {
+        ApplyDefaultSheets(plan, plugins);
+    });
     plugins.AddPlanEventStep(editor::PlanEvent::NotRead, [&plugins](model::App& app, model::Plan& plan) {
         RefreshSekkeiGaiyo(app, plan, plugins);
     });

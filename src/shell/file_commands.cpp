@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "editor/command_keys.h"
 #include "editor/commands/backup_file.h"
@@ -29,7 +28,6 @@
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
-#include "summary/db_field_helpers.h"
 
 namespace shell {
 namespace {
@@ -64,28 +62,8 @@ void NoteSavedPlan(PlanWindow& w, std::string_view path) {
     static_cast<void>(WriteLauncherRecord(w.run.app.programFolder, path));
 }
 
-// The plan's default sheets go into the engine database's room, fixture and item lists.
-void ApplyDefaultSheetTable(PlanWindow& w) {
-    struct Entry {
-        int16_t EntryType;
-        int16_t ItemId;
-        int16_t SheetId;
-        std::string_view ItemName;
-        std::string_view SheetName;
-    };
-    const model::KouhouRecord& kouhou = w.run.plan.wide.Kouhou;
-    std::vector<Entry> entries;
-    for (const model::DefaultSheetEntry& e : kouhou.DefaultSheetTable)
-        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
-    if (entries.empty() || w.run.engine.EngineDbPath.empty()) return;
-    // Rows whose names no longer match are skipped by design; a database that cannot be reached leaves
-    // the lists as they were, as with no entries.
-    static_cast<void>(summary::ApplyDefaultSheetTable(w.run.engine.EngineDbPath, entries));
-}
-
 void AfterRead(PlanWindow& w) {
     CheckVersion(w);
-    ApplyDefaultSheetTable(w);
     RunPlanEvent(w.run, editor::PlanEvent::Read);
 }
 
@@ -94,7 +72,6 @@ void AfterRead(PlanWindow& w) {
 void AfterDamagedRead(PlanWindow& w) {
     w.view.SetCaption("新規（" + FileNameAsStored(w.planPath) + "）");
     w.planPath.clear();
-    ApplyDefaultSheetTable(w);
     RunPlanEvent(w.run, editor::PlanEvent::Read);
 }
 

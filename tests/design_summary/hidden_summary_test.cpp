@@ -78,4 +78,20 @@ TEST(HiddenSummary, ANewPlanTakesTheDefaultsWithoutTheOkPath) {
     EXPECT_FALSE(std::filesystem::exists(summary::PreferencePath(run.dir.path())));
 }
 
+// A plan read in brings its construction method's default sheets into the fixture and item lists, by
+// id; a plan without them leaves the lists as the database holds them.
+TEST(HiddenSummary, AReadPlanSetsTheDefaultSheetsOfItsFixturesAndItems) {
+    const char* const lists =
+        "SELECT (SELECT group_concat(備品ID || '=' || デフォルト) FROM 備品リスト WHERE 備品ID IN (100, "
+        "101)) "
+        "|| ' ' || (SELECT group_concat(項目ID || '=' || デフォルト) FROM その他リスト WHERE 項目ID IN (1, "
+        "2))";
+    HiddenRun run;
+    editor::RunPlanEvent(run.plugins, editor::PlanEvent::Read, run.app, run.plan);
+    EXPECT_EQ(run.Sql(lists), "100=1,101=2 1=1,2=2\n");
+    run.plan.wide.Kouhou.DefaultSheetTable = {{4, 101, 7, "", ""}, {5, 1, 9, "", ""}, {3, 100, 8, "", ""}};
+    editor::RunPlanEvent(run.plugins, editor::PlanEvent::Read, run.app, run.plan);
+    EXPECT_EQ(run.Sql(lists), "100=1,101=7 1=9,2=2\n");
+}
+
 }  // namespace
