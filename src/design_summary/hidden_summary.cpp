@@ -1,11 +1,14 @@
 #include "design_summary/hidden_summary.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/commands/menseki_table.h"
 #include "platform/log.h"
 #include "platform/prompt.h"
+#include "summary/db_field_helpers.h"
 #include "summary/design_summary_dialog.h"
 #include "summary/engine_db.h"
 #include "summary/summary_log.h"
@@ -57,6 +60,24 @@ void RefreshSekkeiGaiyo(model::App& app, model::Plan& plan, const editor::Plugin
         const platform::Status written = db ? editor::WriteMensekiTable(plan, *db.value()) : db.error();
         if (!written) platform::LogRefusal(summary::LogCategory(), "area table", written.error());
     });
+}
+
+void ApplyDefaultSheets(const model::Plan& plan, const editor::Plugins& plugins) {
+    struct Entry {
+        int16_t EntryType;
+        int16_t ItemId;
+        int16_t SheetId;
+        std::string_view ItemName;
+        std::string_view SheetName;
+    };
+    const summary::EngineDatabase* engine = plugins.Lent<summary::EngineDatabase>();
+    std::vector<Entry> entries;
+    for (const model::DefaultSheetEntry& e : plan.wide.Kouhou.DefaultSheetTable)
+        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
+    if (entries.empty() || engine == nullptr || engine->EngineDbPath.empty()) return;
+    // Rows whose names no longer match are skipped by design; a database that cannot be reached leaves
+    // the lists as they were, as with no entries.
+    static_cast<void>(summary::ApplyDefaultSheetTable(engine->EngineDbPath, entries));
 }
 
 }  // namespace design_summary

@@ -10,5 +10,8 @@ namespace design_summary {
 void ResetDesignSummary(model::App& app, model::Plan& plan, const editor::Plugins& plugins);
 // As the reset, then the OK path, and the plan's areas written to the engine database's area table.
 void RefreshSekkeiGaiyo(model::App& app, model::Plan& plan, const editor::Plugins& plugins);
+// A plan that was read: its construction method's default sheets go into the engine database's room,
+// fixture and item lists.
+void ApplyDefaultSheets(const model::Plan& plan, const editor::Plugins& plugins);
 
 }  // namespace design_summary

@@ -46,8 +46,6 @@ inline constexpr std::string_view kHideGaikou3D = "HideGaikou3D";
 // Registered or answered by design_summary/.
 inline constexpr std::string_view kMnuSaveBukkenSheet = "mnuSaveBukkenSheet";
 inline constexpr std::string_view kMnuSekkeiGaiyou = "mnuSekkeiGaiyou";
-inline constexpr std::string_view kRefreshSekkeiGaiyo = "RefreshSekkeiGaiyo";
-inline constexpr std::string_view kResetDesignSummary = "ResetDesignSummary";
 inline constexpr std::string_view kShowDesignSummary = "ShowDesignSummary";
 
 // Registered or answered by elements/annotations/.

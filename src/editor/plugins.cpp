@@ -55,6 +55,14 @@ void Plugins::AddStartWindowStep(StartWindowStep step) {
     startWindowSteps_.push_back(std::move(step));
 }
 
+void Plugins::AddPlanEventStep(PlanEvent event, PlanStep step) {
+    planEventSteps_.at(static_cast<size_t>(event)).push_back(std::move(step));
+}
+
+const std::vector<Plugins::PlanStep>& Plugins::PlanEventSteps(PlanEvent event) const {
+    return planEventSteps_.at(static_cast<size_t>(event));
+}
+
 void Plugins::AddWindowStep(WindowStep step) {
     windowSteps_.push_back(std::move(step));
 }
@@ -213,6 +221,10 @@ bool RunPlugged(Editor& e, std::string_view key) {
     if (command == nullptr) return false;
     (*command)(e);
     return true;
+}
+
+void RunPlanEvent(const Plugins& plugins, PlanEvent event, model::App& app, model::Plan& plan) {
+    for (const Plugins::PlanStep& step : plugins.PlanEventSteps(event)) step(app, plan);
 }
 
 void ShowPalettesOf(Editor& e, EditorState state) {

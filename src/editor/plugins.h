@@ -3,6 +3,9 @@
 // program fills it once at start-up: the core arms first, then each subsystem's Register from the one
 // wiring file of the shell. The editor, the plan view and the shell look rows up here and never name
 // a subsystem. Rows of a state or key registered twice: the later one wins.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -130,6 +133,19 @@ struct StartSwitches {
     int16_t gridModule = 1000;
 };
 
+// What befell the run's plan, for the subsystems whose state follows it; each has its own steps.
+enum class PlanEvent : uint8_t {
+    // A plan file was read into the run, whole or damaged.
+    Read,
+    // No plan could be given (the start named none, or its read failed): the run goes on with a new one.
+    NotRead,
+    // The user began a new plan.
+    Renewed,
+    // The plan was written again to the file it is known by (a save under a new name is not).
+    SavedInPlace,
+};
+inline constexpr size_t kPlanEventCount = static_cast<size_t>(PlanEvent::SavedInPlace) + 1;
+
 // What the environment dialog's OK compares with the settings read after it.
 struct EnvironmentBefore {
     std::string HeyaZokuseiFile;
@@ -182,6 +198,8 @@ class Plugins {
     // A menu item, toolbar button or named step of the plan window, by its key.
     void AddCommand(std::string_view key, Command command);
     void AddPlanStep(std::string_view key, PlanStep step);
+    // A step run on the run's plan whenever the event befalls it, in registration order.
+    void AddPlanEventStep(PlanEvent event, PlanStep step);
     void AddPalette(PaletteRow row);
     void AddSidePalette(SidePaletteRow row);
     void AddRecordingPalette(RecordingPaletteRow row);
@@ -211,6 +229,7 @@ class Plugins {
     const PopupItemRow* FindPopupItem(std::string_view name) const;
     const Command* FindCommand(std::string_view key) const;
     const PlanStep* FindPlanStep(std::string_view key) const;
+    const std::vector<PlanStep>& PlanEventSteps(PlanEvent event) const;
     const PaletteRow* FindPalette(std::string_view name) const;
     const std::vector<PaletteRow>& Palettes() const { return palettes_; }
     // The palette registered for the window; none when nobody registered one.
@@ -264,6 +283,7 @@ class Plugins {
     std::vector<PopupItemRow> popupItems_;
     std::map<std::string, Command, std::less<>> commands_;
     std::map<std::string, PlanStep, std::less<>> planSteps_;
+    std::array<std::vector<PlanStep>, kPlanEventCount> planEventSteps_;
     std::vector<PaletteRow> palettes_;
     std::vector<SidePaletteRow> sidePalettes_;
     std::vector<RecordingPaletteRow> recordingPalettes_;
@@ -302,6 +322,8 @@ class WindowParts {
 
 // Runs the key's registered command; false when no subsystem registered it.
 bool RunPlugged(Editor& e, std::string_view key);
+// Runs the event's steps on the plan.
+void RunPlanEvent(const Plugins& plugins, PlanEvent event, model::App& app, model::Plan& plan);
 // Shows the palettes of the state and hides those of other states that are shown.
 void ShowPalettesOf(Editor& e, EditorState state);
 // A command change: the shown palettes that `next` does not share are hidden.

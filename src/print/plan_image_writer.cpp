@@ -81,11 +81,11 @@ std::optional<std::filesystem::path> LinkImagePath(const std::string& linkFolder
 }
 
 // After a save in link mode: the image of what was saved, then Changed for the caller.
-void ExportLinkImage(editor::Editor& e, editor::Plugins& plugins) {
+void ExportLinkImage(model::App& app, const model::Plan& plan, editor::Plugins& plugins) {
     const editor::LinkSettings* link = plugins.Lent<editor::LinkSettings>();
     editor::PlanImageExport* writer = editor::PlanImageExportOf(plugins);
     if (link == nullptr || !link->LinkWithEmf || writer == nullptr) return;
-    const std::filesystem::path ini = e.app.programFolder / "link.ini";
+    const std::filesystem::path ini = app.programFolder / "link.ini";
     const std::string named =
         model::ReadIniString("Output", "ImageFile", link->LinkOutputPath + "\\image01.img", ini);
     const std::optional<std::filesystem::path> image = LinkImagePath(link->LinkOutputPath, named);
@@ -97,7 +97,7 @@ void ExportLinkImage(editor::Editor& e, editor::Plugins& plugins) {
     request.kind = editor::PlanImageKind::Link;
     request.width = model::WholeNumber32Or(model::ReadIniString("Output", "Width", "5000", ini), 5000);
     request.height = model::WholeNumber32Or(model::ReadIniString("Output", "Height", "5000", ini), 5000);
-    const platform::Status written = writer->ExportPlanImage(e.plan, e.app, request, *image);
+    const platform::Status written = writer->ExportPlanImage(plan, app, request, *image);
     if (!written) {
         platform::LogRefusal(LogCategory(), "writing the link image", written.error());
         return;
@@ -164,8 +164,9 @@ void RegisterPlanImageExport(editor::Plugins& plugins) {
     PlanImageWriter& writer = plugins.Keep<PlanImageWriter>();
     writer.Attach(&plugins);
     plugins.Lend<editor::PlanImageExport>(&writer);
-    plugins.AddCommand(editor::kExportLinkImage,
-                       [&plugins](editor::Editor& e) { ExportLinkImage(e, plugins); });
+    plugins.AddPlanEventStep(editor::PlanEvent::SavedInPlace, [&plugins](model::App& app, model::Plan& plan) {
+        ExportLinkImage(app, plan, plugins);
+    });
 }
 
 }  // namespace print

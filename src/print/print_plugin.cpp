@@ -34,7 +34,11 @@ void Register(editor::Plugins& plugins) {
     source.Attach(&plugins, &run);
     plugins.Lend<sheet::FigureSource>(&source);
     plugins.AddWindowStep([&source](editor::Editor& e) { return std::make_shared<LentPlan>(source, e); });
-    // After reads and before the 3-D views, which build the model only when a floor holds a drawing.
+    // After reads, and by key before the 3-D views, which build the model only when a floor holds a
+    // drawing.
+    plugins.AddPlanEventStep(editor::PlanEvent::Read, [&plugins, &run](model::App& app, model::Plan& plan) {
+        CalcZumenExtents(plan, plugins.PlanPainters(app), run.FigureSettings);
+    });
     plugins.AddCommand(editor::keys::kCalcZumenExtents, [&plugins, &run](editor::Editor& e) {
         CalcZumenExtents(e.plan, plugins.PlanPainters(e.app), run.FigureSettings);
     });

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "editor/command_keys.h"
 #include "editor/commands/backup_file.h"
@@ -12,7 +11,6 @@
 #include "editor/commands/floor_switch.h"
 #include "editor/plugins.h"
 #include "editor/services/grid_window.h"
-#include "editor/services/plan_image_export.h"
 #include "editor/services/underlay_window.h"
 #include "model/change_stamps.h"
 #include "model/file_utils.h"
@@ -30,7 +28,6 @@
 #include "shell/toolbar_dispatch.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
-#include "summary/db_field_helpers.h"
 
 namespace shell {
 namespace {
@@ -65,29 +62,9 @@ void NoteSavedPlan(PlanWindow& w, std::string_view path) {
     static_cast<void>(WriteLauncherRecord(w.run.app.programFolder, path));
 }
 
-// The plan's default sheets go into the engine database's room, fixture and item lists.
-void ApplyDefaultSheetTable(PlanWindow& w) {
-    struct Entry {
-        int16_t EntryType;
-        int16_t ItemId;
-        int16_t SheetId;
-        std::string_view ItemName;
-        std::string_view SheetName;
-    };
-    const model::KouhouRecord& kouhou = w.run.plan.wide.Kouhou;
-    std::vector<Entry> entries;
-    for (const model::DefaultSheetEntry& e : kouhou.DefaultSheetTable)
-        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
-    if (entries.empty() || w.run.engine.EngineDbPath.empty()) return;
-    // Rows whose names no longer match are skipped by design; a database that cannot be reached leaves
-    // the lists as they were, as with no entries.
-    static_cast<void>(summary::ApplyDefaultSheetTable(w.run.engine.EngineDbPath, entries));
-}
-
 void AfterRead(PlanWindow& w) {
     CheckVersion(w);
-    ApplyDefaultSheetTable(w);
-    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
+    RunPlanEvent(w.run, editor::PlanEvent::Read);
 }
 
 // A damaged file opened with what it held: the plan goes on as a new one, so that no save overwrites
@@ -95,13 +72,12 @@ void AfterRead(PlanWindow& w) {
 void AfterDamagedRead(PlanWindow& w) {
     w.view.SetCaption("新規（" + FileNameAsStored(w.planPath) + "）");
     w.planPath.clear();
-    ApplyDefaultSheetTable(w);
-    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kCalcZumenExtents));
+    RunPlanEvent(w.run, editor::PlanEvent::Read);
 }
 
 void AfterFailedRead(PlanWindow& w) {
     w.planPath.clear();
-    RunPlanStep(w.run, editor::keys::kRefreshSekkeiGaiyo);
+    RunPlanEvent(w.run, editor::PlanEvent::NotRead);
     w.view.SetCaption("新規");
 }
 
@@ -165,7 +141,7 @@ void CmdNewFile(PlanWindow& w) {
     w.view.SetCaption("新規");
     // In link mode the new plan is the link folder's.
     w.planPath = LinkPlanPath(run);
-    static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kResetDesignSummary));
+    RunPlanEvent(run, editor::PlanEvent::Renewed);
     model::InitUndoRing(run.undo, run.plan, run.undoLayers);
     UndoPoint(w);
     static_cast<void>(editor::RunPlugged(w.editor, editor::keys::kWriteMensekiTable));
@@ -224,8 +200,8 @@ bool CmdFileSave(PlanWindow& w) {
     const bool written = WritePlan(w, w.planPath) == 0;
     if (written) {
         NoteSavedPlan(w, w.planPath);
-        // The link image shows what was saved: nothing new when the write failed.
-        static_cast<void>(editor::RunPlugged(w.editor, editor::kExportLinkImage));
+        // What follows the file (the link image) shows what was saved: nothing new when the write failed.
+        RunPlanEvent(w.run, editor::PlanEvent::SavedInPlace);
     }
     NoUndoPoint(w);
     DrawZumen(w);

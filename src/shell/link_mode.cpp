@@ -56,7 +56,7 @@ void OpenLinkPlan(EditorRun& run, PlanWindow& w, const std::string& folder) {
         RunPlanStep(run, editor::keys::kLoadBihinIni);
     }
     if (!read) {
-        RefreshSekkeiGaiyo(run);
+        RunPlanEvent(run, editor::PlanEvent::NotRead);
         w.view.SetCaption("新規");
         ShowGridChooser(w, 1000);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "shell/heimen_startup.h"
+#include "shell/plan_steps.h"
 #include "shell/startup_steps.h"
 
 namespace shell {
@@ -31,7 +32,7 @@ StartOutcome Main(EditorRun& run, std::string_view commandLine, StartupWindows& 
         LoadPlanWindowHidden(run, windows);
         windows.SetupStartMenus(run.commandLine);
     }
-    if (run.commandLine.StartPlanPath.empty()) RefreshSekkeiGaiyo(run);
+    if (run.commandLine.StartPlanPath.empty()) RunPlanEvent(run, editor::PlanEvent::NotRead);
     if (batch) {
         return RunBatchImageExport(run, windows) ? StartOutcome::Ended : StartOutcome::EndedWithFailure;
     }

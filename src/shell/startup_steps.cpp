@@ -49,7 +49,7 @@ void OpenUnnamedExpansion(EditorRun& run, StartupWindows& windows) {
         model::ReadPlanFile(run.app, run.plan, run.unnamedPlanSource, run.sheetServices, run.sheetRows).ok();
     // The plan's fixture table, read or left empty, takes in the installed catalogue.
     RunPlanStep(run, editor::keys::kLoadBihinIni);
-    if (!read) RefreshSekkeiGaiyo(run);
+    if (!read) RunPlanEvent(run, editor::PlanEvent::NotRead);
     std::error_code ec;
     std::filesystem::remove(run.unnamedPlanSource, ec);
     run.unnamedPlanSource.clear();
@@ -151,11 +151,6 @@ void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows) {
         windows.SetPlanFileName(path);
         windows.SetPlanCaption("平面図");
     }
-}
-
-// The design summary's defaults for a plan the start could not give: its OK path run unshown.
-void RefreshSekkeiGaiyo(EditorRun& run) {
-    RunPlanStep(run, editor::keys::kRefreshSekkeiGaiyo);
 }
 
 bool RunBatchImageExport(EditorRun& run, StartupWindows& windows) {

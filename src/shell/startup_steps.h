@@ -26,7 +26,6 @@ void PrepareGridAndTextures(EditorRun& run);
 // True when TaskList.txt holds tasks for the batch image export.
 bool ReadTaskList(EditorRun& run);
 void LoadPlanWindowHidden(EditorRun& run, StartupWindows& windows);
-void RefreshSekkeiGaiyo(EditorRun& run);
 // True when every task wrote its image.
 bool RunBatchImageExport(EditorRun& run, StartupWindows& windows);
 // True when a plan was named (or expanded unnamed) and has been opened.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design_summary/design_summary_plugin.h"
-#include "editor/command_keys.h"
+#include "editor/plugins.h"
 #include "model/app.h"
 #include "platform/settings_store.h"
 #include "summary/design_summary_defaults.h"
@@ -47,9 +47,7 @@ TEST(HiddenSummary, TheStartWithoutAPlanRunsOkUnshownAndWritesTheAreaTable) {
     ASSERT_EQ(run.Sql("UPDATE 面積表 SET 面積 = 5, DispFlag = 1; SELECT count(*) FROM 面積表 WHERE 面積 = 5"),
               "10\n");
     run.plan.BukkenData.Texts[0] = "前の図面";
-    const editor::Plugins::PlanStep* step = run.plugins.FindPlanStep(editor::keys::kRefreshSekkeiGaiyo);
-    ASSERT_NE(step, nullptr);
-    (*step)(run.app, run.plan);
+    editor::RunPlanEvent(run.plugins, editor::PlanEvent::NotRead, run.app, run.plan);
     EXPECT_EQ(run.Sql("SELECT group_concat(printf('%.2f', 面積) || '/' || DispFlag, ',') FROM 面積表"),
               "0.00/0,0.00/0,0.00/0,0.00/0,0.00/0,0.00/0,0.00/0,0.00/0,0.00/0,0.00/0\n");
     EXPECT_EQ(run.plan.BukkenData.Texts[0], "");
@@ -71,14 +69,29 @@ TEST(HiddenSummary, ANewPlanTakesTheDefaultsWithoutTheOkPath) {
         "1\n");
     run.plan.wide.BukkenSheetDirty = -1;
     run.plan.BukkenData.Texts[0] = "前の図面";
-    design_summary::ResetDesignSummary(run.app, run.plan, run.plugins);
+    editor::RunPlanEvent(run.plugins, editor::PlanEvent::Renewed, run.app, run.plan);
     EXPECT_EQ(run.Sql("SELECT count(*) FROM 物件シート"), "0\n");
     EXPECT_EQ(run.plan.wide.BukkenSheetDirty, 0);
     EXPECT_EQ(run.plan.BukkenData.Texts[0], "");
     EXPECT_EQ(run.plan.BukkenData.Koubai, 4.0f);
     EXPECT_EQ(run.plan.wide.Kouhou.KouhouMethod, 1);
     EXPECT_FALSE(std::filesystem::exists(summary::PreferencePath(run.dir.path())));
-    EXPECT_NE(run.plugins.FindCommand(editor::keys::kResetDesignSummary), nullptr);
+}
+
+// A plan read in brings its construction method's default sheets into the fixture and item lists, by
+// id; a plan without them leaves the lists as the database holds them.
+TEST(HiddenSummary, AReadPlanSetsTheDefaultSheetsOfItsFixturesAndItems) {
+    const char* const lists =
+        "SELECT (SELECT group_concat(備品ID || '=' || デフォルト) FROM 備品リスト WHERE 備品ID IN (100, "
+        "101)) "
+        "|| ' ' || (SELECT group_concat(項目ID || '=' || デフォルト) FROM その他リスト WHERE 項目ID IN (1, "
+        "2))";
+    HiddenRun run;
+    editor::RunPlanEvent(run.plugins, editor::PlanEvent::Read, run.app, run.plan);
+    EXPECT_EQ(run.Sql(lists), "100=1,101=2 1=1,2=2\n");
+    run.plan.wide.Kouhou.DefaultSheetTable = {{4, 101, 7, "", ""}, {5, 1, 9, "", ""}, {3, 100, 8, "", ""}};
+    editor::RunPlanEvent(run.plugins, editor::PlanEvent::Read, run.app, run.plan);
+    EXPECT_EQ(run.Sql(lists), "100=1,101=7 1=9,2=2\n");
 }
 
 }  // namespace

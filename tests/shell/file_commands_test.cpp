@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
+#include "editor/plugins.h"
 #include "model/change_stamps.h"
 #include "model/plan_file/plan_file.h"
 #include "plan_window_fixture.h"
@@ -270,6 +273,61 @@ TEST(OpenDamaged, AFileWithNoPlanIsRefusedAndLeavesAnEmptyPlan) {
         ASSERT_TRUE(model::ReadPlanFile(f.run.app, saved, chosen, f.run.sheetServices, f.run.sheetRows));
         EXPECT_EQ(saved.records.RoomRecords.Header.Count, 0);
         EXPECT_EQ(saved.elements.LayerHeads[model::LayerRoom1].Head, model::kNoElement);
+    }
+}
+
+// The subsystems whose state follows the plan (its floors' extents, the design summary, the link image)
+// hear of a read, a plan that could not be given, a new plan and a save in place, and of nothing else:
+// no save under a new name, no failed or cancelled save.
+TEST(PlanEvents, EachFileCommandRaisesOnlyItsOwnEvent) {
+    using editor::PlanEvent;
+    PlanWindowFixture f;
+    std::vector<PlanEvent> heard;
+    for (const PlanEvent event :
+         {PlanEvent::Read, PlanEvent::NotRead, PlanEvent::Renewed, PlanEvent::SavedInPlace})
+        f.run.plugins.AddPlanEventStep(
+            event, [&heard, event](model::App&, model::Plan&) { heard.push_back(event); });
+    const fs::path sample = fs::path(KEST_SOURCE_DIR) / "data" / "物件" / "サンプル住宅" / "サンプル住宅.jxz";
+    const fs::path empty = f.dir / "物件" / "空.jxz";
+    const fs::path kept = f.dir / "物件" / "邸.jxz";
+    testing_support::WriteFile(empty, "");
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        std::vector<PlanEvent> heard;
+    };
+    const Step steps[] = {
+        {"open a plan", [&] { shell::CmdOpenFile(f.window, sample.string()); }, {PlanEvent::Read}},
+        {"open a file with no plan",
+         [&] {
+             f.prompt.answers.push_back(PromptAnswer::Ok);
+             shell::CmdOpenFile(f.window, empty.string());
+         },
+         {PlanEvent::NotRead}},
+        {"save as",
+         [&] {
+             f.prompt.chosenPaths.push_back(kept.string());
+             EXPECT_EQ(shell::CmdFileSaveAs(f.window), 0);
+         },
+         {}},
+        {"save in place", [&] { EXPECT_TRUE(shell::CmdFileSave(f.window)); }, {PlanEvent::SavedInPlace}},
+        {"a cancelled save as",
+         [&] { EXPECT_EQ(shell::CmdFileSaveAs(f.window), shell::kSaveChooserCancelled); },
+         {}},
+        {"a failed save",
+         [&] {
+             f.window.planPath = (f.dir / "none" / "x.jxz").string();
+             f.prompt.answers.push_back(PromptAnswer::Ok);
+             EXPECT_FALSE(shell::CmdFileSave(f.window));
+         },
+         {}},
+        {"a new plan", [&] { shell::CmdNewFile(f.window); }, {PlanEvent::Renewed}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        heard.clear();
+        s.run();
+        EXPECT_EQ(heard, s.heard);
     }
 }
 

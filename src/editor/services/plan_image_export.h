@@ -46,7 +46,4 @@ inline PlanImageExport* PlanImageExportOf(const Plugins& plugins) {
     return plugins.Lent<PlanImageExport>();
 }
 
-// The command the export subsystem registers for the link image after a save.
-inline constexpr std::string_view kExportLinkImage = "ExportLinkImage";
-
 }  // namespace editor
