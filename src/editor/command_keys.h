@@ -113,6 +113,8 @@ inline constexpr std::string_view kPreview = "kPreview";
 
 // Registered or answered by threed/scene_assembly/: the perspective build, which kPers runs.
 inline constexpr std::string_view kMake3DScene = "Make3DScene";
+// The Option menu's "ﾃｸｽﾁｬ設定": the initial-textures dialog.
+inline constexpr std::string_view kMnuPersSetting = "mnuPersSetting";
 
 // Registered or answered by underlay/: the Edit menu's items, the underlay editor's start commands.
 inline constexpr std::string_view kMnuEdit_Shitaes_0 = "mnuEdit_Shitaes_0";

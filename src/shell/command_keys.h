@@ -123,7 +123,6 @@ inline constexpr std::string_view kMnuNokiChange = "mnuNokiChange";
 inline constexpr std::string_view kMnuOpenFile = "mnuOpenFile";
 inline constexpr std::string_view kMnuOption = "mnuOption";
 inline constexpr std::string_view kMnuOption_Env = "mnuOption_Env";
-inline constexpr std::string_view kMnuPersSetting = "mnuPersSetting";
 inline constexpr std::string_view kMnuPlusYouInput = "mnuPlusYouInput";
 inline constexpr std::string_view kMnuPointMove = "mnuPointMove";
 inline constexpr std::string_view kMnuPopupBihinEdit = "mnuPopupBihinEdit";

@@ -116,7 +116,7 @@ constexpr DesignedMenuItem kDesign[] = {
     {keys::kMnuInput, keys::kMnuHouiInput, "方位", {}, true},
 
     {"", keys::kMnuOption, "ｵﾌﾟｼｮﾝ(&O)"},
-    {keys::kMnuOption, keys::kMnuPersSetting, "ﾃｸｽﾁｬ設定"},
+    {keys::kMnuOption, editor::keys::kMnuPersSetting, "ﾃｸｽﾁｬ設定"},
     {keys::kMnuOption, keys::kMnuNaikanPersSetting, "内観用ﾃｸｽﾁｬ設定", {}, true},
     {keys::kMnuOption, keys::kMnuDummy1000, "-"},
     {keys::kMnuOption, editor::keys::kMnuSekkeiGaiyou, "設計概要", {}, true},

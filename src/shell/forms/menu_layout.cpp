@@ -56,7 +56,7 @@ void LayOutMenus(ZumenForm& zumen) {
               {keys::kMnuInputHojyosen, keys::kMnuPointMove, keys::kMnuPrinterConf, keys::kMnuPrint,
                keys::kMnuDummy02},
               true);
-    ShowItems(zumen, {keys::kMnuPersSetting, keys::kMnuDummy1000}, false);
+    ShowItems(zumen, {editor::keys::kMnuPersSetting, keys::kMnuDummy1000}, false);
     ShowItems(zumen, {keys::kMnuBMPWrite}, true);
     Caption(zumen, keys::kMnuBMPWrite, "画像形式で保存");
     ShowItems(zumen, {keys::kMnuDummy01, keys::kMnuAllMove}, true);

@@ -7,8 +7,6 @@
 
 namespace threed {
 
-inline constexpr std::string_view kTextureSettingCommand = "mnuPersSetting";
-
 // The texture browser the dialogs choose with; the program sets it.
 struct ThreedTextureBrowser {
     TextureChooser choose;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "editor/editor_fixture.h"
 #include "forms_app.h"
 #include "model/textures/texture_marks.h"
@@ -187,7 +188,7 @@ TEST(SetTextureForm, TheMenuItemOpensItOverThePlan) {
     e.plugins.Keep<threed::ThreedTextureBrowser>().choose = [](QWidget*, const std::string&) {
         return std::optional<std::string>("picked.bmp");
     };
-    const editor::Plugins::Command* command = e.plugins.FindCommand(threed::kTextureSettingCommand);
+    const editor::Plugins::Command* command = e.plugins.FindCommand(editor::keys::kMnuPersSetting);
     ASSERT_NE(command, nullptr);
     bool opened = false;
     WhenModal<SetTextureForm>([&](SetTextureForm& form) {
