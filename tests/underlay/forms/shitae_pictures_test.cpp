@@ -77,7 +77,7 @@ TEST(DlgShitaeHosei, ChecksOnOkAndKeepsTheTextOnARefusal) {
     EXPECT_EQ(dialog.lblTani->text(), "mm");
     EXPECT_TRUE(dialog.Command1_1->isDefault());
     EXPECT_TRUE(dialog.Cancel());
-    dialog.CheckMode("Integer");
+    dialog.CheckMode(underlay::ValueCheck::Integer);
     dialog.show();
     dialog.Text1->setFocus();
     QApplication::processEvents();
