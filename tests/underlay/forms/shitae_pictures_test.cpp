@@ -221,7 +221,7 @@ TEST(UnderlayPictures, AnEditLoadsTurnsScalesPlacesSavesAndFillsTheSlot) {
         w.mnuFile_SaveAs->trigger();
         QTest::mouseClick(w.SSRibbon1[ButtonDone], Qt::LeftButton);
     });
-    EXPECT_TRUE(editor::UnderlayWindowOf(e.plugins).cmdShitae("", 2));
+    EXPECT_TRUE(editor::UnderlayWindowOf(e.plugins).cmdShitae(editor::ShitaeStart::Open, 2));
     EXPECT_TRUE(ran);
     const planview::UnderlaySlot& slot = area.Screen().Shitae[2];
     ASSERT_FALSE(slot.picture.isNull());
