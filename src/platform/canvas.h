@@ -251,7 +251,9 @@ class Canvas {
     void PolylineToImpl(const std::vector<DevicePoint>& points);
     void PolyPolylineImpl(const std::vector<DevicePoint>& points, std::span<const int32_t> counts);
     void PolyPolygonImpl(const std::vector<DevicePoint>& points, std::span<const int32_t> counts);
-    void ArcFigure(const char* name, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
+    // An open arc, the arc closed by its chord, or the arc closed through the centre.
+    enum class ArcKind { Arc, Chord, Pie };
+    void ArcFigure(ArcKind kind, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
                    int32_t ys, int32_t xe, int32_t ye);
 
     // Outlines with the selected pen and fills with the selected brush, or adds to the open path.
