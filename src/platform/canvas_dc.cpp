@@ -378,14 +378,6 @@ void Canvas::ArcFigure(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b,
     }
 }
 
-void Canvas::SetPixel(int32_t x, int32_t y, Color color) {
-    if (Recording()) Record((LogLine("SetPixel") << DevicePoint{x, y} << LogHex{color}).Take());
-    QPainterPath dot;
-    dot.addRect(QRectF(x - 0.5, y - 0.5, 1, 1));
-    // Setting a pixel ignores the raster op.
-    device_.FillPath(dot, CreateSolidBrush(color), BkMode::Transparent, 0, RasterOp::CopyPen);
-}
-
 // ---- Paths ---------------------------------------------------------------------------------------
 
 void Canvas::BeginPath() {
