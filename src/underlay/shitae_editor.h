@@ -24,8 +24,6 @@ class ShitaeEditor {
 
     ShitaeState& State() { return s_; }
     const ShitaeState& State() const { return s_; }
-    ShitaeView& View() { return view_; }
-    platform::Prompt& Prompt() { return prompt_; }
 
     // ---- Public members, as the plan window calls them ----
     bool Cancel() const { return s_.cancelled; }
