@@ -119,8 +119,6 @@ inline constexpr std::string_view kMnuPersSetting = "mnuPersSetting";
 // Registered or answered by underlay/: the Edit menu's items, the underlay editor's start commands.
 inline constexpr std::string_view kMnuEdit_Shitaes_0 = "mnuEdit_Shitaes_0";
 inline constexpr std::string_view kMnuEdit_Shitaes_1 = "mnuEdit_Shitaes_1";
-inline constexpr std::string_view kShitaeLoad = "Load";
-inline constexpr std::string_view kShitaeScan = "Scan";
 
 // Named by the palettes of more than one subsystem.
 inline constexpr std::string_view kSelectMode = "select";

@@ -146,7 +146,6 @@ class Canvas {
     // The device font for a Font object: its size in points as pixels of this device.
     DeviceFont DeviceFontFor(const CanvasFont& font, int32_t escapement) const;
     float SetMiterLimit(float limit);
-    float MiterLimit() const { return miterLimit_; }
     ArcDirection SetArcDirection(ArcDirection direction);
     PolyFillMode SetPolyFillMode(PolyFillMode mode);
     TextAlign SetTextAlign(TextAlign align);
@@ -176,10 +175,6 @@ class Canvas {
     void Polygon(const R& points) {
         PolyPolygonImpl(ToPoints(points), {});
     }
-    template <PointRange R>
-    void PolyPolygon(const R& points, std::span<const int32_t> counts) {
-        PolyPolygonImpl(ToPoints(points), counts);
-    }
     // Boxes exclude their right and bottom edges.
     void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
@@ -191,7 +186,6 @@ class Canvas {
                int32_t ye);
     void Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs, int32_t ys, int32_t xe,
              int32_t ye);
-    void SetPixel(int32_t x, int32_t y, Color color);
 
     // ---- Device context: paths ---------------------------------------------------------------
     // Between BeginPath and EndPath the drawing calls add figures instead of drawing.
@@ -207,7 +201,6 @@ class Canvas {
 
     // ---- Device context: regions and clipping ------------------------------------------------
     void FillRgn(const CanvasRegion& region, const Brush& brush);
-    void PaintRgn(const CanvasRegion& region);
     // No region removes the clip.
     void SelectClipRgn(const CanvasRegion* region);
     void ExtSelectClipRgn(const CanvasRegion* region, RegionCombine mode);
@@ -251,7 +244,9 @@ class Canvas {
     void PolylineToImpl(const std::vector<DevicePoint>& points);
     void PolyPolylineImpl(const std::vector<DevicePoint>& points, std::span<const int32_t> counts);
     void PolyPolygonImpl(const std::vector<DevicePoint>& points, std::span<const int32_t> counts);
-    void ArcFigure(const char* name, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
+    // An open arc, the arc closed by its chord, or the arc closed through the centre.
+    enum class ArcKind { Arc, Chord, Pie };
+    void ArcFigure(ArcKind kind, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
                    int32_t ys, int32_t xe, int32_t ye);
 
     // Outlines with the selected pen and fills with the selected brush, or adds to the open path.

@@ -26,11 +26,6 @@ void Canvas::FillRgn(const CanvasRegion& region, const Brush& brush) {
     FillWith(region.Path(), brush);
 }
 
-void Canvas::PaintRgn(const CanvasRegion& region) {
-    if (Recording()) Record("PaintRgn");
-    FillWith(region.Path(), brush_);
-}
-
 void Canvas::SelectClipRgn(const CanvasRegion* region) {
     if (Recording()) Record(region ? "SelectClipRgn region" : "SelectClipRgn none");
     if (region) {

@@ -326,22 +326,24 @@ void Canvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 }
 
 void Canvas::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
-    ArcFigure("Arc", l, t, r, b, xs, ys, xe, ye);
+    ArcFigure(ArcKind::Arc, l, t, r, b, xs, ys, xe, ye);
 }
 
 void Canvas::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe,
                    int32_t ye) {
-    ArcFigure("Chord", l, t, r, b, xs, ys, xe, ye);
+    ArcFigure(ArcKind::Chord, l, t, r, b, xs, ys, xe, ye);
 }
 
 void Canvas::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
-    ArcFigure("Pie", l, t, r, b, xs, ys, xe, ye);
+    ArcFigure(ArcKind::Pie, l, t, r, b, xs, ys, xe, ye);
 }
 
-void Canvas::ArcFigure(const char* name, int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys,
+void Canvas::ArcFigure(ArcKind kind, int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys,
                        int32_t xe, int32_t ye) {
     if (Recording()) {
-        LogLine line(name);
+        // The log names the figure by the call that drew it.
+        constexpr const char* kNames[] = {"Arc", "Chord", "Pie"};
+        LogLine line(kNames[static_cast<int>(kind)]);
         AddBox(line, l, t, r, b);
         Record((line << DevicePoint{xs, ys} << DevicePoint{xe, ye}).Take());
     }
@@ -360,29 +362,20 @@ void Canvas::ArcFigure(const char* name, int32_t l, int32_t t, int32_t r, int32_
             break;
     }
     QPainterPath figure;
-    std::string_view kind(name);
-    if (kind == "Pie") {
+    if (kind == ArcKind::Pie) {
         figure.moveTo(box.center());
         figure.arcTo(box, start, sweep);
         figure.closeSubpath();
     } else {
         figure.arcMoveTo(box, start);
         figure.arcTo(box, start, sweep);
-        if (kind == "Chord") figure.closeSubpath();
+        if (kind == ArcKind::Chord) figure.closeSubpath();
     }
-    if (kind == "Arc") {
+    if (kind == ArcKind::Arc) {
         AddOpenFigure(figure);
     } else {
         AddClosedFigure(figure, figure);
     }
-}
-
-void Canvas::SetPixel(int32_t x, int32_t y, Color color) {
-    if (Recording()) Record((LogLine("SetPixel") << DevicePoint{x, y} << LogHex{color}).Take());
-    QPainterPath dot;
-    dot.addRect(QRectF(x - 0.5, y - 0.5, 1, 1));
-    // Setting a pixel ignores the raster op.
-    device_.FillPath(dot, CreateSolidBrush(color), BkMode::Transparent, 0, RasterOp::CopyPen);
 }
 
 // ---- Paths ---------------------------------------------------------------------------------------

@@ -23,10 +23,8 @@ struct LogXY {
 class LogLine {
   public:
     explicit LogLine(std::string_view name) : line_(name) {}
-    LogLine& operator<<(std::string_view word) { return Word(word); }
     LogLine& operator<<(const char* word) { return Word(word); }
     LogLine& operator<<(int32_t v) { return Word(std::to_string(v)); }
-    LogLine& operator<<(int64_t v) { return Word(std::to_string(v)); }
     LogLine& operator<<(double v);
     LogLine& operator<<(float v);
     LogLine& operator<<(LogHex c);

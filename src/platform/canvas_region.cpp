@@ -48,11 +48,6 @@ bool CanvasRegion::Contains(int32_t x, int32_t y) const {
     return path_.contains(QPointF(x + 1.0 / 64, y + 1.0 / 64));
 }
 
-bool CanvasRegion::IsEmpty() const {
-    QRectF r = path_.boundingRect();
-    return path_.isEmpty() || r.width() <= 0 || r.height() <= 0;
-}
-
 QRect CanvasRegion::BoundingRect() const {
     QRectF r = path_.boundingRect();
     int left = static_cast<int>(std::floor(r.left()));
@@ -60,10 +55,6 @@ QRect CanvasRegion::BoundingRect() const {
     int right = static_cast<int>(std::ceil(r.right()));
     int bottom = static_cast<int>(std::ceil(r.bottom()));
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
-void CanvasRegion::Offset(int32_t dx, int32_t dy) {
-    path_.translate(dx, dy);
 }
 
 }  // namespace platform

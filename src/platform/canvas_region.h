@@ -29,9 +29,7 @@ class CanvasRegion {
 
     // Pixel (x, y) lies in the region: left and top edges inside, right and bottom outside.
     bool Contains(int32_t x, int32_t y) const;
-    bool IsEmpty() const;
     QRect BoundingRect() const;
-    void Offset(int32_t dx, int32_t dy);
 
     const QPainterPath& Path() const { return path_; }
 

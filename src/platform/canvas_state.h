@@ -59,18 +59,6 @@ class SelectedFont {
     DeviceFont previous_;
 };
 
-class TextAlignment {
-  public:
-    TextAlignment(Canvas& canvas, TextAlign align) : canvas_(canvas), previous_(canvas.SetTextAlign(align)) {}
-    ~TextAlignment() { canvas_.SetTextAlign(previous_); }
-    TextAlignment(const TextAlignment&) = delete;
-    TextAlignment& operator=(const TextAlignment&) = delete;
-
-  private:
-    Canvas& canvas_;
-    TextAlign previous_;
-};
-
 // The colour of the picture-box methods and of text.
 class ForeColour {
   public:

@@ -160,7 +160,7 @@ void EmfDevice::Grow(const Bounds& b) {
 }
 
 void EmfDevice::SelectPen(const Pen& pen) {
-    if (pen_ == pen && !nullPen_) return;
+    if (pen_ == pen) return;
     const uint32_t slot = NextSlot(penSlot_, kFirstPen);
     size_t s = Begin(Rec::ExtCreatePen);
     Put32(slot);
@@ -179,13 +179,6 @@ void EmfDevice::SelectPen(const Pen& pen) {
     if (penSlot_ != kNoHandle) Simple(Rec::DeleteObject, penSlot_);
     penSlot_ = slot;
     pen_ = pen;
-    nullPen_ = false;
-}
-
-void EmfDevice::SelectNullPen() {
-    if (nullPen_) return;
-    Simple(Rec::SelectObject, emf::kStockNullPen);
-    nullPen_ = true;
 }
 
 void EmfDevice::SelectBrush(const Brush& brush) {

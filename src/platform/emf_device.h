@@ -51,7 +51,6 @@ class EmfDevice final : public CanvasDevice {
     // Closes the recording once and returns the metafile; later calls return the same bytes and
     // drawing after it records nothing.
     const std::string& Finish();
-    bool Finished() const { return finished_; }
 
   private:
     struct Bounds {
@@ -69,7 +68,6 @@ class EmfDevice final : public CanvasDevice {
     void Grow(const Bounds& b);
     Bounds BoundsOf(const QRectF& r) const;
     void SelectPen(const Pen& pen);
-    void SelectNullPen();
     void SelectBrush(const Brush& brush);
     void SelectFont(const DeviceFont& font);
     void SetRop(RasterOp op);
@@ -90,7 +88,6 @@ class EmfDevice final : public CanvasDevice {
     // deleted; 0 means the stock object is selected.
     uint32_t penSlot_ = 0, brushSlot_ = 0, fontSlot_ = 0;
     std::optional<Pen> pen_;
-    bool nullPen_ = false;
     std::optional<Brush> brush_;
     std::optional<DeviceFont> font_;
     std::optional<RasterOp> rop_;

@@ -48,9 +48,4 @@ Status SettingsStore::Delete(std::string_view app, std::string_view section, std
     return IniSet(file_, GroupName(app, section), key, std::nullopt);
 }
 
-Status SettingsStore::DeleteSection(std::string_view app, std::string_view section) {
-    if (file_.empty()) return NoStore();
-    return IniDeleteSection(file_, GroupName(app, section));
-}
-
 }  // namespace platform

@@ -20,7 +20,6 @@ class SettingsStore {
                     std::string_view fallback) const;
     Status Save(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
     Status Delete(std::string_view app, std::string_view section, std::string_view key);
-    Status DeleteSection(std::string_view app, std::string_view section);
 
     const std::filesystem::path& file() const { return file_; }
 

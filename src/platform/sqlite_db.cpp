@@ -438,9 +438,6 @@ Result<std::vector<SqliteColumn>> SqliteDb::Columns(std::string_view table, std:
     return columns;
 }
 
-int64_t SqliteDb::Changes() const {
-    return sqlite3_changes64(db_);
-}
 int64_t SqliteDb::LastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_);
 }

@@ -167,7 +167,6 @@ class SqliteDb {
     Status RenameTable(std::string_view from, std::string_view to);
     Result<std::vector<SqliteColumn>> Columns(std::string_view table, std::string_view schema = "main");
 
-    int64_t Changes() const;
     int64_t LastInsertRowId() const;
     bool InTransaction() const;
     const std::filesystem::path& path() const { return path_; }

@@ -2,7 +2,7 @@
 
 namespace underlay {
 
-bool EditShitaeSlot(ShitaeDialog& dialog, planview::UnderlaySlot& slot, std::string_view command,
+bool EditShitaeSlot(ShitaeDialog& dialog, planview::UnderlaySlot& slot, editor::ShitaeStart command,
                     int16_t kind) {
     dialog.ShitaeType(kind);
     dialog.PostMsg(command);

@@ -4,8 +4,8 @@
 // finished picture and rectangle unless the user cancelled.
 #include <QImage>
 #include <cstdint>
-#include <string_view>
 
+#include "editor/services/underlay_window.h"
 #include "planview/plan_screen.h"
 
 namespace underlay {
@@ -15,7 +15,7 @@ class ShitaeDialog {
   public:
     virtual ~ShitaeDialog() = default;
     virtual void ShitaeType(int16_t kind) = 0;
-    virtual void PostMsg(std::string_view command) = 0;
+    virtual void PostMsg(editor::ShitaeStart command) = 0;
     virtual void SetPicture(const QImage& picture, int32_t left, int32_t top) = 0;
     // Shows the window modally; returns when it is hidden or closed.
     virtual void ShowModal() = 0;
@@ -25,7 +25,7 @@ class ShitaeDialog {
 };
 
 // True when the user finished and the slot holds the result; a cancel leaves the slot as it was.
-bool EditShitaeSlot(ShitaeDialog& dialog, planview::UnderlaySlot& slot, std::string_view command,
+bool EditShitaeSlot(ShitaeDialog& dialog, planview::UnderlaySlot& slot, editor::ShitaeStart command,
                     int16_t kind);
 
 }  // namespace underlay

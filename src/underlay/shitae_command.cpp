@@ -6,7 +6,7 @@
 
 namespace underlay {
 
-void cmdShitae(editor::Editor& e, std::string_view command, int16_t slot) {
+void cmdShitae(editor::Editor& e, editor::ShitaeStart command, int16_t slot) {
     if (editor::UnderlayWindowOf(*e.plugins).cmdShitae(command, slot)) {
         editor::UnderlayDisplay& display = editor::UnderlayDisplayOf(*e.plugins);
         display.ShowUnderlay();
@@ -22,7 +22,7 @@ void StartUnderlay(editor::Editor& e, editor::StartSwitches& switches) {
     const bool load = switches.shitaeLoad;
     bool& request = load ? switches.shitaeLoad : switches.shitaeScan;
     if (!request) return;
-    cmdShitae(e, load ? editor::keys::kShitaeLoad : editor::keys::kShitaeScan, switches.shitaeSlot);
+    cmdShitae(e, load ? editor::ShitaeStart::Load : editor::ShitaeStart::Scan, switches.shitaeSlot);
     request = false;
     switches.gridModule = 910;
 }

@@ -44,8 +44,8 @@ std::string AngleText(float degrees) {
     return text == "-0.00" ? "0.00" : text;
 }
 
-bool CheckValue(std::string& text, const std::string& checkMode, platform::Prompt& prompt) {
-    if (checkMode != texts::kCheckInteger) return true;
+bool CheckValue(std::string& text, ValueCheck check, platform::Prompt& prompt) {
+    if (check != ValueCheck::Integer) return true;
     const std::string s = Without(Without(platform::ToHalfWidth(text), "\r\n"), "\t");
     const std::optional<double> value = platform::DecimalNumberText(s);
     if (!value || !std::isfinite(*value)) {

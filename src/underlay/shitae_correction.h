@@ -15,10 +15,13 @@ float GetLineAngle(model::Point p1, model::Point p2);
 // The angle as the dialog shows it, "0.00".
 std::string AngleText(float degrees);
 
-// The correction dialog's OK check: with check mode "Integer" the text is made half-width with its
+// What the correction dialog's OK checks in the value box.
+enum class ValueCheck { None, Integer };
+
+// The correction dialog's OK check: with `ValueCheck::Integer` the text is made half-width with its
 // CR LF pairs and tabs removed and must be a number from 0 to 32000; `text` then holds that form.
 // A refusal is told through the prompt.
-bool CheckValue(std::string& text, const std::string& checkMode, platform::Prompt& prompt);
+bool CheckValue(std::string& text, ValueCheck check, platform::Prompt& prompt);
 
 // The reference line must be at least this long, in underlay units.
 inline constexpr double kMinScaleLine = 500.0;

@@ -79,12 +79,15 @@ void ShitaeEditor::Form_Activate() {
         v.viewTop = platform::Round32(-v.viewHeight) / 2;
         DrawShitae();
     }
-    if (s_.startCommand.empty()) return;
-    const std::string command = std::exchange(s_.startCommand, {});
-    if (command == "Load") {
-        SetRibbon(ButtonLoad, true);
-    } else if (command == "Scan") {
-        SetRibbon(ButtonScan, true);
+    switch (std::exchange(s_.startCommand, editor::ShitaeStart::Open)) {
+        case editor::ShitaeStart::Open:
+            break;
+        case editor::ShitaeStart::Load:
+            SetRibbon(ButtonLoad, true);
+            break;
+        case editor::ShitaeStart::Scan:
+            SetRibbon(ButtonScan, true);
+            break;
     }
 }
 

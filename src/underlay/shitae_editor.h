@@ -24,8 +24,6 @@ class ShitaeEditor {
 
     ShitaeState& State() { return s_; }
     const ShitaeState& State() const { return s_; }
-    ShitaeView& View() { return view_; }
-    platform::Prompt& Prompt() { return prompt_; }
 
     // ---- Public members, as the plan window calls them ----
     bool Cancel() const { return s_.cancelled; }
@@ -33,7 +31,7 @@ class ShitaeEditor {
     QImage GetPicture() const;
     // The base offset and the image's natural size in underlay units (0 x 0 without an image).
     void GetRect(int32_t& left, int32_t& top, int32_t& width, int32_t& height) const;
-    void PostMsg(std::string_view command) { s_.startCommand = command; }
+    void PostMsg(editor::ShitaeStart command) { s_.startCommand = command; }
     // Takes an existing underlay: the window opens with the correction tools, in the rotation mode.
     void SetPicture(const QImage& picture, int32_t left, int32_t top);
     void ShitaeType(int16_t kind) { s_.ShitaeType = kind; }

@@ -143,7 +143,7 @@ void ShitaeImaging::ScanShitae(ShitaeEditor& e) {
 void ShitaeImaging::RotateShitae(ShitaeEditor& e) {
     ShitaeState& s = e.State();
     HoseiRequest request{std::string(texts::kRotateMessage), std::string(texts::kRotateUnit),
-                         AngleText(GetLineAngle(s.P1, s.P2)), true, ""};
+                         AngleText(GetLineAngle(s.P1, s.P2)), true, ValueCheck::None};
     const std::optional<std::string> value = setup_.hosei.ShowHosei(request);
     if (!value) return;
     const Hourglass hourglass;
@@ -168,7 +168,7 @@ void ShitaeImaging::ResizeShitae(ShitaeEditor& e) {
         return;
     }
     HoseiRequest request{std::string(texts::kResizeMessage), std::string(texts::kResizeUnit), "1000", false,
-                         std::string(texts::kCheckInteger)};
+                         ValueCheck::Integer};
     const std::optional<std::string> value = setup_.hosei.ShowHosei(request);
     if (!value) return;
     const Hourglass hourglass;

@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "underlay/imaging.h"
 #include "underlay/scanner.h"
+#include "underlay/shitae_correction.h"
 #include "underlay/shitae_image_work.h"
 
 namespace underlay {
@@ -20,7 +21,7 @@ struct HoseiRequest {
     std::string unit;     // lblTani
     std::string value;    // Text1
     bool locked = false;  // Text1 read-only
-    std::string checkMode;
+    ValueCheck check = ValueCheck::None;
 };
 
 class HoseiDialog {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/services/underlay_window.h"
 #include "model/point.h"
 
 namespace underlay {
@@ -96,10 +97,10 @@ struct ShitaeState {
     int16_t step = 0;              // 0 waits for the first point, 1 holds it
     int16_t savedMode = ModeNone;  // in force when the area zoom began
     int16_t savedStep = 0;
-    model::Point P1, P2;       // the picked line; P1 also the picked base point
-    model::Point A1, A2;       // the area-zoom corners
-    std::string startCommand;  // "Load", "Scan" or ""
-    int16_t ShitaeType = 0;    // 0 site plan, 1 to 3 a floor
+    model::Point P1, P2;  // the picked line; P1 also the picked base point
+    model::Point A1, A2;  // the area-zoom corners
+    editor::ShitaeStart startCommand = editor::ShitaeStart::Open;
+    int16_t ShitaeType = 0;  // 0 site plan, 1 to 3 a floor
     ShitaeViewState view;
     ShitaePalette palette;
     ShitaeShapes shapes;

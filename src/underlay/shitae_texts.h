@@ -68,7 +68,6 @@ inline constexpr std::string_view kRotateMessage = "次の角度で回転しま�
 inline constexpr std::string_view kRotateUnit = "度";
 inline constexpr std::string_view kResizeMessage = "入力した基準線の長さを指定して下さい。";
 inline constexpr std::string_view kResizeUnit = "mm";
-inline constexpr std::string_view kCheckInteger = "Integer";
 inline constexpr std::string_view kTooClose = "指定した２点が近すぎます。";
 // The slips of 入宇力 and 指定し治 are the messages as users know them.
 inline constexpr std::string_view kBadSize = "指定サイズが不正です。\r\n基準線を指定し治して下さい。";

@@ -143,8 +143,10 @@ class FakePlanWindowView : public shell::PlanWindowView,
     void InitGridButton() override { Log("grid buttons"); }
     void NextSnapButton() override { Log("next snap"); }
     void ClearShitaePictures() override { Log("underlays cleared"); }
-    bool cmdShitae(std::string_view command, int16_t slot) override {
-        Log("underlay editor '" + std::string(command) + "' " + std::to_string(slot));
+    bool cmdShitae(editor::ShitaeStart command, int16_t slot) override {
+        const char* const names[] = {"", "Load", "Scan"};  // in the order of editor::ShitaeStart
+        Log("underlay editor '" + std::string(names[static_cast<int>(command)]) + "' " +
+            std::to_string(slot));
         return underlayFinished;
     }
     // What the underlay editor's user does: finish (true) or cancel.

@@ -61,7 +61,7 @@ TEST(CheckValue, TakesNumbersFromZeroTo32000InEitherWidth) {
     for (const Case& c : cases) {
         testing_support::ScriptedPrompt prompt;
         std::string text = c.typed;
-        EXPECT_EQ(CheckValue(text, "Integer", prompt), c.passes) << c.typed;
+        EXPECT_EQ(CheckValue(text, ValueCheck::Integer, prompt), c.passes) << c.typed;
         if (c.passes) {
             EXPECT_EQ(text, c.kept);
             EXPECT_TRUE(prompt.shown.empty());
@@ -74,7 +74,7 @@ TEST(CheckValue, TakesNumbersFromZeroTo32000InEitherWidth) {
     }
     testing_support::ScriptedPrompt prompt;
     std::string anything = "abc";
-    EXPECT_TRUE(CheckValue(anything, "", prompt));
+    EXPECT_TRUE(CheckValue(anything, ValueCheck::None, prompt));
 }
 
 TEST(ResizeShitae, ScalesSoThePickedLineMeasuresTheEnteredLength) {
@@ -87,7 +87,7 @@ TEST(ResizeShitae, ScalesSoThePickedLineMeasuresTheEnteredLength) {
     EXPECT_EQ(f.hosei.requests[0].message, texts::kResizeMessage);
     EXPECT_EQ(f.hosei.requests[0].unit, "mm");
     EXPECT_EQ(f.hosei.requests[0].value, "1000");
-    EXPECT_EQ(f.hosei.requests[0].checkMode, "Integer");
+    EXPECT_EQ(f.hosei.requests[0].check, ValueCheck::Integer);
     EXPECT_FALSE(f.hosei.requests[0].locked);
     EXPECT_EQ(f.S().image.size(), QSize(1365, 910));
     EXPECT_TRUE(f.prompt.shown.empty());

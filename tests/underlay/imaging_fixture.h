@@ -27,7 +27,7 @@ class ScriptedHosei final : public underlay::HoseiDialog {
         answers.pop_front();
         if (!typed) return std::nullopt;
         std::string text = typed->empty() ? request.value : *typed;
-        if (!underlay::CheckValue(text, request.checkMode, prompt_)) return std::nullopt;
+        if (!underlay::CheckValue(text, request.check, prompt_)) return std::nullopt;
         return text;
     }
 

@@ -14,10 +14,23 @@
 
 namespace {
 
+// The start command as the log shows it.
+std::string StartName(editor::ShitaeStart command) {
+    switch (command) {
+        case editor::ShitaeStart::Load:
+            return "Load";
+        case editor::ShitaeStart::Scan:
+            return "Scan";
+        case editor::ShitaeStart::Open:
+            break;
+    }
+    return "";
+}
+
 // The lent underlay editor and the plan window's part of a finished edit, one log.
 struct Logged : editor::UnderlayWindow, editor::UnderlayDisplay {
-    bool cmdShitae(std::string_view command, int16_t slot) override {
-        log.push_back("editor '" + std::string(command) + "' " + std::to_string(slot));
+    bool cmdShitae(editor::ShitaeStart command, int16_t slot) override {
+        log.push_back("editor '" + StartName(command) + "' " + std::to_string(slot));
         return finished;
     }
     void ShowUnderlay() override { log.push_back("underlay shown"); }
@@ -58,7 +71,7 @@ TEST(CmdShitae, AFinishedEditShowsTheUnderlayAndTheSitePlanGoesOnToExteriorBoxes
     for (const Case& c : cases) {
         ShitaeFixture f;
         f.logged.finished = c.finished;
-        underlay::cmdShitae(f.editor, "", c.slot);
+        underlay::cmdShitae(f.editor, editor::ShitaeStart::Open, c.slot);
         EXPECT_EQ(f.logged.log, c.log) << c.name;
         EXPECT_TRUE(f.Redrawn()) << c.name;
     }

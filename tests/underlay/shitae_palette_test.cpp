@@ -90,18 +90,21 @@ TEST(ShitaePalette, AnImageThatArrivesOpensTheTools) {
 
 TEST(ShitaePalette, TheStartCommandRunsOnceAfterTheFirstActivation) {
     struct Case {
-        const char* command;
+        editor::ShitaeStart command;
         std::vector<std::string> work;
     };
-    const Case cases[] = {{"Load", {"LoadShitaeFile"}}, {"Scan", {"ScanShitae"}}, {"", {}}, {"Other", {}}};
+    const Case cases[] = {{editor::ShitaeStart::Load, {"LoadShitaeFile"}},
+                          {editor::ShitaeStart::Scan, {"ScanShitae"}},
+                          {editor::ShitaeStart::Open, {}}};
     for (const Case& c : cases) {
+        const int at = static_cast<int>(c.command);
         ShitaeFixture f(QSize(800, 600), false);
         f.editor.PostMsg(c.command);
         f.editor.Form_Activate();
-        EXPECT_TRUE(f.S().view.viewInitialised) << c.command;
+        EXPECT_TRUE(f.S().view.viewInitialised) << at;
         f.editor.Form_Activate();
-        EXPECT_EQ(f.work.log, c.work) << c.command;
-        EXPECT_TRUE(f.S().startCommand.empty()) << c.command;
+        EXPECT_EQ(f.work.log, c.work) << at;
+        EXPECT_EQ(f.S().startCommand, editor::ShitaeStart::Open) << at;
     }
 }
 
@@ -155,7 +158,9 @@ TEST(ShitaeProtocol, TheResultIsThePictureAtItsNaturalSizeAndCancelOrCloseKeepIt
 class FakeDialog final : public ShitaeDialog {
   public:
     void ShitaeType(int16_t kind) override { log.push_back("type " + std::to_string(kind)); }
-    void PostMsg(std::string_view command) override { log.push_back("post '" + std::string(command) + "'"); }
+    void PostMsg(editor::ShitaeStart command) override {
+        log.push_back(command == editor::ShitaeStart::Load ? "post Load" : "post other");
+    }
     void SetPicture(const QImage& picture, int32_t left, int32_t top) override {
         log.push_back("picture " + std::to_string(picture.width()) + " " + std::to_string(left) + " " +
                       std::to_string(top));
@@ -183,10 +188,10 @@ TEST(ShitaeCall, TheSlotsPictureGoesInWithItsPlaceAndOnlyAFinishedEditComesBack)
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"empty slot, cancelled", false, true, {"type 2", "post 'Load'", "show"}},
-        {"held slot, cancelled", true, true, {"type 2", "post 'Load'", "picture 4 -30 -40", "show"}},
-        {"held slot, finished", true, false, {"type 2", "post 'Load'", "picture 4 -30 -40", "show"}},
-        {"empty slot, finished", false, false, {"type 2", "post 'Load'", "show"}},
+        {"empty slot, cancelled", false, true, {"type 2", "post Load", "show"}},
+        {"held slot, cancelled", true, true, {"type 2", "post Load", "picture 4 -30 -40", "show"}},
+        {"held slot, finished", true, false, {"type 2", "post Load", "picture 4 -30 -40", "show"}},
+        {"empty slot, finished", false, false, {"type 2", "post Load", "show"}},
     };
     for (const Case& c : cases) {
         planview::UnderlaySlot slot;
@@ -195,7 +200,7 @@ TEST(ShitaeCall, TheSlotsPictureGoesInWithItsPlaceAndOnlyAFinishedEditComesBack)
         FakeDialog dialog;
         dialog.cancelled = c.cancelled;
         dialog.result = ShitaeFixture::Picture(6, 5);
-        EXPECT_EQ(EditShitaeSlot(dialog, slot, "Load", 2), !c.cancelled) << c.name;
+        EXPECT_EQ(EditShitaeSlot(dialog, slot, editor::ShitaeStart::Load, 2), !c.cancelled) << c.name;
         EXPECT_EQ(dialog.log, c.log) << c.name;
         if (c.cancelled) {
             EXPECT_EQ(slot.picture.size(), before.picture.size()) << c.name;

@@ -152,7 +152,7 @@ void RedrawRenewals::MakeRoomNameMark(Editor& e, model::ElementIndex room) {
     editor::MakeRoomNameMark(e, room);
 }
 void RedrawRenewals::TextInputRedraw(Editor& e) {
-    e.services.texts->Text_SetInput(e, "Redraw");
+    e.services.texts->Text_SetInput(e, TextInputMode::Redraw);
 }
 
 RedrawRenewals& DefaultRedrawRenewals() {

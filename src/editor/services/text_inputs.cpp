@@ -2,7 +2,7 @@
 
 namespace editor {
 
-void TextInputs::Text_SetInput(Editor&, std::string_view) {}
+void TextInputs::Text_SetInput(Editor&, TextInputMode) {}
 void TextInputs::TextChanged(Editor&) {}
 void TextInputs::AddTextElement(Editor&) {}
 void TextInputs::BeginTextEdit(Editor&, model::ElementIndex) {}

@@ -9,11 +9,13 @@ namespace editor {
 
 struct Editor;
 
+// A new text editor at FirstPoint, or the open one laid out again after a redraw.
+enum class TextInputMode { Open, Redraw };
+
 class TextInputs {
   public:
     virtual ~TextInputs() = default;
-    // Opens a new editor at FirstPoint (empty mode) or lays the open one out again ("Redraw").
-    virtual void Text_SetInput(Editor& e, std::string_view mode);
+    virtual void Text_SetInput(Editor& e, TextInputMode mode);
     // The editor's text changed: grows the editor and its box.
     virtual void TextChanged(Editor& e);
     // Makes a text element of the editor's text and hides the editor.

@@ -2,21 +2,23 @@
 // The underlay pictures the plan window shows and the editor that prepares them, which the underlay
 // subsystem lends once it registers; and what the plan window does once an edit finished.
 #include <cstdint>
-#include <string_view>
 
 #include "editor/plugins.h"
 
 namespace editor {
+
+// What the underlay editor does once it first shows: nothing more, or the image load or the scan.
+enum class ShitaeStart { Open, Load, Scan };
 
 class UnderlayWindow {
   public:
     virtual ~UnderlayWindow() = default;
     // Empties the four underlay pictures.
     virtual void ClearShitaePictures() {}
-    // The underlay editor on slot 0 (site plan) or 1 to 3 (floors), started by `command` ("" to open
-    // it, "Load" or "Scan"): true when the user finished and the slot holds the picture and its
-    // rectangle; false when cancelled, and while nobody lends one.
-    virtual bool cmdShitae(std::string_view command, int16_t slot) {
+    // The underlay editor on slot 0 (site plan) or 1 to 3 (floors), started by `command`: true when
+    // the user finished and the slot holds the picture and its rectangle; false when cancelled, and
+    // while nobody lends one.
+    virtual bool cmdShitae(ShitaeStart command, int16_t slot) {
         static_cast<void>(command);
         static_cast<void>(slot);
         return false;

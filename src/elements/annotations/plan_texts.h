@@ -8,7 +8,7 @@ namespace annotations {
 
 class PlanTexts final : public editor::TextInputs {
   public:
-    void Text_SetInput(editor::Editor& e, std::string_view mode) override;
+    void Text_SetInput(editor::Editor& e, editor::TextInputMode mode) override;
     void TextChanged(editor::Editor& e) override;
     void AddTextElement(editor::Editor& e) override;
     void BeginTextEdit(editor::Editor& e, model::ElementIndex element) override;

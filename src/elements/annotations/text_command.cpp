@@ -22,7 +22,7 @@ void PressText(editor::Editor& e, const editor::PointerEvent& event) {
     }
     if (box.Visible) e.services.texts->AddTextElement(e);
     e.FirstPoint = editor::SnapPoint(e, event.x, event.y);
-    e.services.texts->Text_SetInput(e, "");
+    e.services.texts->Text_SetInput(e, editor::TextInputMode::Open);
     editor::ShowPointMark(e, e.FirstPoint);
 }
 

@@ -31,11 +31,11 @@ void PlaceTextEditor(planview::OverlayTextBox& box) {
 
 }  // namespace
 
-void PlanTexts::Text_SetInput(editor::Editor& e, std::string_view mode) {
+void PlanTexts::Text_SetInput(editor::Editor& e, editor::TextInputMode mode) {
     planview::OverlayTextBox& box = e.view.Overlay().txtInput;
     platform::Canvas& canvas = e.view.PlanCanvas();
     TextPalette& palette = TextPaletteOf(e.windows);
-    if (mode.empty()) {
+    if (mode == editor::TextInputMode::Open) {
         box.Text.clear();
         box.Tag.clear();
         box.Corners[0] = e.FirstPoint;
@@ -54,7 +54,7 @@ void PlanTexts::Text_SetInput(editor::Editor& e, std::string_view mode) {
         PaintTextBox(canvas, box, e.app.env.EnvTextBackColor);
         box.Enabled = true;
         box.Visible = true;
-    } else if (mode == "Redraw") {
+    } else if (mode == editor::TextInputMode::Redraw) {
         const float points = palette.GetFontSize();
         box.Font.size = planview::ScaleFontSize(canvas, points);
         platform::CanvasFont font = canvas.Font();

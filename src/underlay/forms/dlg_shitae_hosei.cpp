@@ -66,7 +66,7 @@ void dlgShitaeHosei::SetValue(const std::string& text) {
 void dlgShitaeHosei::Command1_Click(int index) {
     if (index == 1) {
         std::string value = Value();
-        if (!CheckValue(value, checkMode_, prompt_)) return;
+        if (!CheckValue(value, check_, prompt_)) return;
         SetValue(value);
         cancelled_ = false;
     }
@@ -112,7 +112,7 @@ std::optional<std::string> QtHoseiDialog::ShowHosei(const HoseiRequest& request)
         dialog.Text1->setPalette(palette);
     }
     dialog.SetValue(request.value);
-    dialog.CheckMode(request.checkMode);
+    dialog.CheckMode(request.check);
     dialog.exec();
     if (dialog.Cancel()) return std::nullopt;
     return dialog.Value();

@@ -20,7 +20,7 @@ class dlgShitaeHosei final : public QDialog {
     dlgShitaeHosei(platform::Prompt& prompt, QWidget* owner = nullptr);
 
     bool Cancel() const { return cancelled_; }
-    void CheckMode(std::string mode) { checkMode_ = std::move(mode); }
+    void CheckMode(ValueCheck check) { check_ = check; }
     // The value box's text with its line breaks as CR LF.
     std::string Value() const;
     void SetValue(const std::string& text);
@@ -40,7 +40,7 @@ class dlgShitaeHosei final : public QDialog {
 
     platform::Prompt& prompt_;
     bool cancelled_ = true;
-    std::string checkMode_;
+    ValueCheck check_ = ValueCheck::None;
 };
 
 // The window's correction dialog: a fresh one for every question.

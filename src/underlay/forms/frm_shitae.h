@@ -46,7 +46,7 @@ class frmShitae final : public QDialog, public ShitaeView, public ShitaeDialog {
 
     // ShitaeDialog: the public members.
     void ShitaeType(int16_t kind) override { editor_.ShitaeType(kind); }
-    void PostMsg(std::string_view command) override { editor_.PostMsg(command); }
+    void PostMsg(editor::ShitaeStart command) override { editor_.PostMsg(command); }
     void SetPicture(const QImage& picture, int32_t left, int32_t top) override {
         editor_.SetPicture(picture, left, top);
     }

@@ -31,7 +31,7 @@ class QtUnderlayWindow final : public editor::UnderlayWindow {
         if (editor::PlanCanvasArea* area = Area()) planview::ClearShitaePictures(area->Screen());
     }
 
-    bool cmdShitae(std::string_view command, int16_t slot) override {
+    bool cmdShitae(editor::ShitaeStart command, int16_t slot) override {
         editor::PlanCanvasArea* area = Area();
         editor::Editor* e = editorOf_ ? editorOf_() : nullptr;
         if (area == nullptr || e == nullptr || slot < 0 || slot >= planview::kUnderlaySlots) return false;

@@ -209,10 +209,10 @@ TEST(UnderlayWindow, AFinishedEditFillsThePlanScreensSlotAndThePlanPaintsIt) {
         });
     };
     finish(false);
-    EXPECT_FALSE(editor::UnderlayWindowOf(e.plugins).cmdShitae("", 1));
+    EXPECT_FALSE(editor::UnderlayWindowOf(e.plugins).cmdShitae(editor::ShitaeStart::Open, 1));
     EXPECT_TRUE(area.Screen().Shitae[1].picture.isNull());
     finish(true);
-    EXPECT_TRUE(editor::UnderlayWindowOf(e.plugins).cmdShitae("", 1));
+    EXPECT_TRUE(editor::UnderlayWindowOf(e.plugins).cmdShitae(editor::ShitaeStart::Open, 1));
     EXPECT_EQ(shown, 2);
     const planview::UnderlaySlot& slot = area.Screen().Shitae[1];
     EXPECT_EQ(slot.picture.size(), QSize(300, 400));

@@ -77,7 +77,7 @@ TEST(DlgShitaeHosei, ChecksOnOkAndKeepsTheTextOnARefusal) {
     EXPECT_EQ(dialog.lblTani->text(), "mm");
     EXPECT_TRUE(dialog.Command1_1->isDefault());
     EXPECT_TRUE(dialog.Cancel());
-    dialog.CheckMode("Integer");
+    dialog.CheckMode(underlay::ValueCheck::Integer);
     dialog.show();
     dialog.Text1->setFocus();
     QApplication::processEvents();
@@ -221,7 +221,7 @@ TEST(UnderlayPictures, AnEditLoadsTurnsScalesPlacesSavesAndFillsTheSlot) {
         w.mnuFile_SaveAs->trigger();
         QTest::mouseClick(w.SSRibbon1[ButtonDone], Qt::LeftButton);
     });
-    EXPECT_TRUE(editor::UnderlayWindowOf(e.plugins).cmdShitae("", 2));
+    EXPECT_TRUE(editor::UnderlayWindowOf(e.plugins).cmdShitae(editor::ShitaeStart::Open, 2));
     EXPECT_TRUE(ran);
     const planview::UnderlaySlot& slot = area.Screen().Shitae[2];
     ASSERT_FALSE(slot.picture.isNull());

@@ -31,7 +31,9 @@ namespace {
 // The plan window's texts, with every property the palette sends written down as "name value".
 class RecordingTexts final : public editor::TextInputs {
   public:
-    void Text_SetInput(editor::Editor& e, std::string_view mode) override { inner.Text_SetInput(e, mode); }
+    void Text_SetInput(editor::Editor& e, editor::TextInputMode mode) override {
+        inner.Text_SetInput(e, mode);
+    }
     void TextChanged(editor::Editor& e) override { inner.TextChanged(e); }
     void AddTextElement(editor::Editor& e) override { inner.AddTextElement(e); }
     void BeginTextEdit(editor::Editor& e, model::ElementIndex el) override { inner.BeginTextEdit(e, el); }
