@@ -59,9 +59,6 @@ class ConsoleWindows {
     virtual void LetEventsThrough() = 0;
 };
 
-// UTF-16 units of a UTF-8 text.
-int32_t Utf16Length(std::string_view text);
-
 // tempForm.AddString: the cap applied, the text put at the end, then pending events run.
 void AddString(ConsoleView& view, std::string_view text);
 
