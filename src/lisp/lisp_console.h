@@ -89,8 +89,6 @@ class LispSession final : public LispConsole, private HostDesk, private LispInte
     // Esc in the console, or its close, while an evaluation runs: the evaluation ends at its next look
     // at the events, and the rest of the input is not read. Nothing while none runs.
     void RequestStop() { stopRequested_ = running_; }
-    // Made by the first host call.
-    bool HasHost() const { return host_.has_value(); }
 
     // LispConsole.
     void Write(std::string_view text) override;

@@ -34,7 +34,6 @@ class ConvertLog {
     platform::Status Close(const fs::path& programFolder);
 
     const std::string& WindowText() const { return window_; }
-    bool IsOpen() const { return open_; }
 
   private:
     std::string file_;  // CP932
