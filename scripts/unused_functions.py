@@ -42,6 +42,10 @@ FUNCTION_KINDS = {
     "conversion-func",
 }
 
+# A constructor called through a template (std::make_unique, emplace_back) is invisible to the
+# indexer; its class named outside its own files stands for the call.
+CLASS_KINDS = {"struct", "c++-class", "c++-class-template", "struct-template", "union"}
+
 FIELD = re.compile(r"(\w[\w+-]*(?: [\w+-]+)*): (.*)")
 
 
@@ -112,7 +116,7 @@ def index_one(entry, root):
             body = line[len("[indexEntityReference]: ") :]
             head, _, parent = body.partition(" | <parent>:: ")
             f = parse_fields(head)
-            if f.get("kind") not in FUNCTION_KINDS or "loc" not in f:
+            if (f.get("kind") not in FUNCTION_KINDS and f.get("kind") not in CLASS_KINDS) or "loc" not in f:
                 continue
             path, ln = loc_file(f["loc"], main)
             if not path.startswith(prefix):
@@ -144,14 +148,7 @@ def caller_group(rel):
     return top if top in ("tests", "bench", "fuzz") else "src"
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--build", default="build/each")
-    ap.add_argument("--jobs", type=int, default=3)
-    ap.add_argument("--out", default="-")
-    args = ap.parse_args()
-    root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
-    build = os.path.realpath(args.build)
+def index_tree(root, build, jobs):
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as fh:
         entries = json.load(fh)
     seen = set()
@@ -159,24 +156,19 @@ def main():
     for e in entries:
         path = os.path.realpath(os.path.join(e["directory"], e["file"]))
         rel = os.path.relpath(path, root)
-        if rel.startswith("build") or rel.split("/", 1)[0] not in ("src", "tests", "bench", "fuzz"):
+        if rel.split("/", 1)[0] not in ("src", "tests", "bench", "fuzz"):
             continue  # moc output and other generated sources are the build's
         if path in seen:
             continue
         seen.add(path)
         todo.append(e)
-
-    decl_sites = defaultdict(set)  # usr -> {(path, line, isDef)}
-    names = {}
-    kinds = {}
+    decls = defaultdict(list)  # usr -> [(name, kind, path, line, isDef)]
     refs = defaultdict(set)  # usr -> {(path, line)}
     done = 0
-    with ThreadPoolExecutor(args.jobs) as pool:
-        for decls, rs in pool.map(lambda e: index_one(e, root), todo):
-            for usr, name, kind, path, ln, is_def in decls:
-                decl_sites[usr].add((path, ln, is_def))
-                names[usr] = name
-                kinds[usr] = kind
+    with ThreadPoolExecutor(jobs) as pool:
+        for ds, rs in pool.map(lambda e: index_one(e, root), todo):
+            for usr, name, kind, path, ln, is_def in ds:
+                decls[usr].append((name, kind, path, ln, is_def))
             for usr, path, ln, parent in rs:
                 if parent == usr:
                     continue  # a function mentioning itself
@@ -184,82 +176,130 @@ def main():
             done += 1
             if done % 100 == 0:
                 print(f"unused_functions: {done}/{len(todo)} sources", file=sys.stderr)
+    return {"decls": {u: sorted(set(map(tuple, v))) for u, v in decls.items()},
+            "refs": {u: sorted(v) for u, v in refs.items()}}
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default="build/each")
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--out", default="-")
+    ap.add_argument("--reuse", action="store_true",
+                    help="classify the index the last run kept in the build folder, without indexing again")
+    args = ap.parse_args()
+    root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+    build = os.path.realpath(args.build)
+    kept = os.path.join(build, "unused_functions_index.json")
+    if args.reuse:
+        with open(kept, encoding="utf-8") as fh:
+            index = json.load(fh)
+    else:
+        index = index_tree(root, build, args.jobs)
+        with open(kept, "w", encoding="utf-8") as fh:
+            json.dump(index, fh)
+    decl_sites = index["decls"]
+    refs = index["refs"]
 
     src = os.path.join(root, "src") + os.sep
-    uncalled = []
-    test_only = []
+    rows = {"uncalled": [], "test_only": []}
     for usr, sites in decl_sites.items():
-        headers = sorted(s for s in sites if s[0].startswith(src) and s[0].endswith(".h"))
+        headers = sorted(s for s in sites if s[2].startswith(src) and s[2].endswith(".h"))
         if not headers:
             continue
-        kind = kinds[usr]
-        name = names[usr]
+        name, kind, hpath, hline, _ = headers[0]
         if name.startswith("~"):
             continue
-        hpath, hline, _ = headers[0]
         text = declaration_text(hpath, hline)
+        # Members a macro declares (Q_OBJECT's metaObject, tr, ...) are the macro's business.
+        if not re.search(r"\b" + re.escape(name.split(" ")[0]) + r"\b", text):
+            continue
         if re.search(r"\b(override|final)\b", text) or re.search(r"=\s*(default|delete)\s*;", text):
             continue
-        own = {(p, l) for p, l, _ in sites}
-        callers = {r for r in refs.get(usr, ()) if r not in own}
+        own_files = {p for _, _, p, _, _ in sites}
+        own_files |= {re.sub(r"\.h$", ".cpp", p) for p in own_files}
+        own = {(p, l) for _, _, p, l, _ in sites}
+        callers = {tuple(r) for r in refs.get(usr, ()) if tuple(r) not in own}
+        if not callers and kind.startswith("constructor") and "@F@" in usr:
+            cls = usr.rsplit("@F@", 1)[0]
+            callers = {tuple(r) for r in refs.get(cls, ()) if r[0] not in own_files}
         groups = sorted({caller_group(os.path.relpath(p, root)) for p, _ in callers})
-        rel_h = os.path.relpath(hpath, root)
-        row = (os.path.dirname(rel_h), rel_h, hline, name, kind, groups, usr, sites)
+        row = (os.path.dirname(os.path.relpath(hpath, root)), os.path.relpath(hpath, root), hline, name, kind,
+               groups, own_files)
         if not callers:
-            uncalled.append(row)
+            rows["uncalled"].append(row)
         elif "src" not in groups:
-            test_only.append(row)
+            rows["test_only"].append(row)
 
-    # Word check for the indexer's blind spot (calls inside template bodies).
-    words = {r[3] for r in uncalled + test_only if re.fullmatch(r"\w+", r[3])}
+    # The indexer's blind spot: a call inside a template body that resolves only at instantiation, an
+    # implicit call (range-for's begin and end, an operator a library template applies). An entry whose
+    # name is written outside its own files, or that is an operator, goes to a list of its own.
+    words = {r[3] for v in rows.values() for r in v if re.fullmatch(r"\w+", r[3])}
     written = defaultdict(set)
     if words:
         pattern = "|".join(sorted(words))
-        grep = subprocess.run(
-            ["git", "grep", "-nwE", pattern, "--", "src", "tests", "bench", "fuzz"],
-            cwd=root,
-            capture_output=True,
-            text=True,
-        )
+        grep = subprocess.run(["git", "grep", "-nwE", pattern, "--"]
+                              + [f"{top}/*.{ext}" for top in ("src", "tests", "bench", "fuzz") for ext in ("h", "cpp", "c")],
+                              cwd=root, capture_output=True, text=True)
         word = re.compile(r"\b(" + pattern + r")\b")
         for line in grep.stdout.splitlines():
             path, _, rest = line.partition(":")
             _, _, code = rest.partition(":")
             for w in set(word.findall(code)):
-                written[w].add(path)
+                written[w].add(os.path.join(root, path))
 
-    def entry(row, with_callers):
-        folder, rel_h, hline, name, kind, groups, usr, sites = row
-        own = {os.path.relpath(p, root) for p, _, _ in sites}
-        own |= {re.sub(r"\.h$", ".cpp", rel_h)}
-        others = sorted(p for p in written.get(name, ()) if p not in own)
+    def elsewhere(row, where):
+        name, own_files = row[3], row[6]
+        return sorted(os.path.relpath(p, root) for p in written.get(name, ())
+                      if p not in own_files and caller_group(os.path.relpath(p, root)) in where)
+
+    uncalled, uncertain, test_only, test_uncertain = [], [], [], []
+    for r in rows["uncalled"]:
+        if not re.fullmatch(r"\w+", r[3]) or elsewhere(r, ("src", "tests", "bench", "fuzz")):
+            uncertain.append(r)
+        else:
+            uncalled.append(r)
+    for r in rows["test_only"]:
+        if not re.fullmatch(r"\w+", r[3]) or elsewhere(r, ("src",)):
+            test_uncertain.append(r)
+        else:
+            test_only.append(r)
+
+    def entry(row, with_callers, show_written):
+        folder, rel_h, hline, name, kind, groups, own_files = row
         label = f"- `{name}` ({rel_h}:{hline})"
         if with_callers:
             label += " — called from " + ", ".join(groups)
-        if others and not with_callers:
-            label += " (name also written in " + ", ".join(others[:3]) + (", …" if len(others) > 3 else "") + ")"
+        if show_written:
+            others = elsewhere(row, ("src",) if with_callers else ("src", "tests", "bench", "fuzz"))
+            if others:
+                label += "; name also in " + ", ".join(others[:3]) + (", …" if len(others) > 3 else "")
         return label
 
     out = []
-    out.append(f"## Called nowhere ({len(uncalled)})\n")
-    for folder in sorted({r[0] for r in uncalled}):
-        out.append(f"### {folder}\n")
-        for r in sorted(x for x in uncalled if x[0] == folder):
-            out.append(entry(r, False))
-        out.append("")
-    out.append(f"## Called only from tests, benchmarks or fuzzers ({len(test_only)})\n")
-    for folder in sorted({r[0] for r in test_only}):
-        out.append(f"### {folder}\n")
-        for r in sorted(x for x in test_only if x[0] == folder):
-            out.append(entry(r, True))
-        out.append("")
+
+    def section(title, items, with_callers, show_written):
+        out.append(f"## {title} ({len(items)})\n")
+        for folder in sorted({r[0] for r in items}):
+            out.append(f"### {folder}\n")
+            for r in sorted((x for x in items if x[0] == folder), key=lambda x: (x[1], x[2], x[3])):
+                out.append(entry(r, with_callers, show_written))
+            out.append("")
+
+    section("Called nowhere", uncalled, False, False)
+    section("Called only from tests, benchmarks or fuzzers", test_only, True, False)
+    section("Not seen called, but the name is written elsewhere (a template body, an implicit call or a "
+            "namesake): check by hand", uncertain, False, True)
+    section("Seen called only from tests, but the name is written in src (a template body or a namesake): "
+            "check by hand", test_uncertain, True, True)
     text = "\n".join(out) + "\n"
     if args.out == "-":
         sys.stdout.write(text)
     else:
         with open(args.out, "w", encoding="utf-8") as fh:
             fh.write(text)
-    print(f"unused_functions: {len(uncalled)} called nowhere, {len(test_only)} only from tests", file=sys.stderr)
+    print(f"unused_functions: {len(uncalled)} called nowhere, {len(test_only)} only from tests; "
+          f"{len(uncertain)} and {len(test_uncertain)} to check by hand", file=sys.stderr)
 
 
 if __name__ == "__main__":
