@@ -43,7 +43,7 @@ FUNCTION_KINDS = {
 }
 
 # A constructor called through a template (std::make_unique, emplace_back) is invisible to the
-# indexer; its class named outside its own files stands for the call.
+# indexer; its class named outside its header stands for the call.
 CLASS_KINDS = {"struct", "c++-class", "c++-class-template", "struct-template", "union"}
 
 FIELD = re.compile(r"(\w[\w+-]*(?: [\w+-]+)*): (.*)")
@@ -222,7 +222,7 @@ def main():
         callers = {tuple(r) for r in refs.get(usr, ()) if tuple(r) not in own}
         if not callers and kind.startswith("constructor") and "@F@" in usr:
             cls = usr.rsplit("@F@", 1)[0]
-            callers = {tuple(r) for r in refs.get(cls, ()) if r[0] not in own_files}
+            callers = {tuple(r) for r in refs.get(cls, ()) if r[0] != hpath}
         groups = sorted({caller_group(os.path.relpath(p, root)) for p, _ in callers})
         row = (os.path.dirname(os.path.relpath(hpath, root)), os.path.relpath(hpath, root), hline, name, kind,
                groups, own_files)
