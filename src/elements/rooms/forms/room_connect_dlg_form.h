@@ -44,7 +44,6 @@ class RoomConnectDlgForm : public QDialog, public RoomConnectDialog {
 
   private:
     void Confirm();
-    void ShowList(int index);
     QListWidget* ChosenList() const;
 
     QListWidget* selectList_;
