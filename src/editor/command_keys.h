@@ -62,6 +62,7 @@ inline constexpr std::string_view kInputTategu = "kInputTategu";
 inline constexpr std::string_view kModifyTategu = "ModifyTategu";
 
 // Registered or answered by elements/placed_parts/.
+inline constexpr std::string_view kCmdChangeBihin = "CmdChangeBihin";
 inline constexpr std::string_view kCmdGaikouBoxInput = "CmdGaikouBoxInput";
 inline constexpr std::string_view kGaikou = "kGaikou";
 inline constexpr std::string_view kInitBihinCatalog = "InitBihinCatalog";

@@ -6,6 +6,7 @@
 #include "lisp/lisp_load.h"
 #include "lisp/lisp_reader.h"
 #include "platform/prompt.h"
+#include "platform/text_codec.h"
 
 namespace lisp {
 namespace {
@@ -24,20 +25,9 @@ class RunningScope {
 
 }  // namespace
 
-int32_t Utf16Length(std::string_view text) {
-    int32_t units = 0;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b & 0xC0) == 0x80) continue;
-        // A four-byte sequence is a surrogate pair.
-        units += b >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 void AddString(ConsoleView& view, std::string_view text) {
     const int32_t n = view.LogLength();
-    const int32_t excess = n + Utf16Length(text) - kConsoleLogCap;
+    const int32_t excess = n + static_cast<int32_t>(platform::Utf16Length(text)) - kConsoleLogCap;
     if (excess > 0) view.RemoveLogFront(std::min(n, excess + kConsoleTrimExtra));
     view.AppendLog(text);
     view.LetEventsThrough();

@@ -59,9 +59,6 @@ class ConsoleWindows {
     virtual void LetEventsThrough() = 0;
 };
 
-// UTF-16 units of a UTF-8 text.
-int32_t Utf16Length(std::string_view text);
-
 // tempForm.AddString: the cap applied, the text put at the end, then pending events run.
 void AddString(ConsoleView& view, std::string_view text);
 
@@ -92,8 +89,6 @@ class LispSession final : public LispConsole, private HostDesk, private LispInte
     // Esc in the console, or its close, while an evaluation runs: the evaluation ends at its next look
     // at the events, and the rest of the input is not read. Nothing while none runs.
     void RequestStop() { stopRequested_ = running_; }
-    // Made by the first host call.
-    bool HasHost() const { return host_.has_value(); }
 
     // LispConsole.
     void Write(std::string_view text) override;

@@ -222,7 +222,7 @@ LispValue ClosureV(LispMachine& m, LispValue def, LispValue args) {
     return result;
 }
 
-// LispApply of a symbol: its "fbody" property alone.
+// The application of a symbol: its "fbody" property alone.
 LispValue ApplyNamedV(LispMachine& m, LispValue f, LispValue args) {
     const int16_t top = m.saveTop;
     KEST_LISP_VALUE(def, PropV(m, f, kLispFbody));
@@ -400,11 +400,6 @@ LispValue LispEvlisV(LispMachine& m, LispValue list) {
     return result;
 }
 
-LispResult<LispValue> LispEvlis(LispMachine& m, LispValue list) {
-    const LispValue v = LispEvlisV(m, list);
-    return Out(m, !Failed(v), v);
-}
-
 LispValue LispApplyV(LispMachine& m, LispValue f, LispValue args) {
     if (LispIsNumber(m, f)) return CallNumberedV(m, f, args);
     if (LispIsAtom(f)) return ApplyNamedV(m, f, args);
@@ -421,16 +416,6 @@ LispValue LispApplyV(LispMachine& m, LispValue f, LispValue args) {
     return SendV(m, f, args);
 }
 
-LispResult<LispValue> LispApply(LispMachine& m, LispValue f, LispValue args) {
-    const LispValue v = LispApplyV(m, f, args);
-    return Out(m, !Failed(v), v);
-}
-
-LispResult<LispValue> LispApplyLambda(LispMachine& m, LispValue def, LispValue args) {
-    const LispValue v = ApplyLambdaV(m, def, args);
-    return Out(m, !Failed(v), v);
-}
-
 LispValue LispPrognV(LispMachine& m, LispValue list) {
     LispValue result = kLispNil;
     for (LispValue p = list; LispIsCell(p); p = m.cells[p].cdr) {
@@ -439,22 +424,6 @@ LispValue LispPrognV(LispMachine& m, LispValue list) {
         if (Failed(result)) return kLispFailed;
     }
     return result;
-}
-
-LispResult<LispValue> LispProgn(LispMachine& m, LispValue list) {
-    const LispValue v = LispPrognV(m, list);
-    return Out(m, !Failed(v), v);
-}
-
-LispResult<LispValue> LispCallBuiltin(LispMachine& m, int32_t n, LispValue args) {
-    const LispValue v = LispCallBuiltinV(m, n, args);
-    return Out(m, !Failed(v), v);
-}
-
-LispResult<LispBinding> LispBindParams(LispMachine& m, LispValue params, LispValue args) {
-    LispBinding binding;
-    const bool ok = BindV(m, params, args, binding);
-    return Out(m, ok, binding);
 }
 
 void LispUnbindParams(LispMachine& m, const LispBinding& binding) {

@@ -60,22 +60,12 @@ LispResult<LispValue> LispEval(LispMachine& m, LispValue x);
 // LispEval for a top-level evaluation: after an error, nil, the save stack and the trace depth as
 // they were before it.
 LispValue LispEvalSafe(LispMachine& m, LispValue x);
-// A new list of the values of the elements (a dotted tail dropped); of an atom, its value.
-LispResult<LispValue> LispEvlis(LispMachine& m, LispValue list);
-LispResult<LispValue> LispApply(LispMachine& m, LispValue f, LispValue args);
-// def is (params . body).
-LispResult<LispValue> LispApplyLambda(LispMachine& m, LispValue def, LispValue args);
-LispResult<LispValue> LispProgn(LispMachine& m, LispValue list);
-LispResult<LispValue> LispCallBuiltin(LispMachine& m, int32_t n, LispValue args);
 
 // The record of one binding on the save stack: from `first` up, pairs of a symbol and its old value.
 struct LispBinding {
     int16_t first = 0;
     int16_t pairs = 0;
 };
-// Gives the parameter symbols the arguments: nil and list entries skip theirs, a dotted or lone
-// symbol takes the rest, missing arguments give nil, extra ones are ignored.
-LispResult<LispBinding> LispBindParams(LispMachine& m, LispValue params, LispValue args);
 // Gives every bound symbol its old value back, newest first, and pops the record and all above it.
 void LispUnbindParams(LispMachine& m, const LispBinding& binding);
 

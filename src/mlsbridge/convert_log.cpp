@@ -5,15 +5,7 @@
 
 namespace mlsbridge {
 
-std::size_t Utf16Length(std::string_view utf8) {
-    std::size_t n = 0;
-    for (const char c : utf8) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b & 0xC0) == 0x80) continue;  // continuation bytes belong to the character before
-        n += b >= 0xF0 ? 2 : 1;
-    }
-    return n;
-}
+using platform::Utf16Length;
 
 void AppendToWindowText(std::string& windowText, std::string_view line) {
     const std::size_t lineLength = Utf16Length(line);

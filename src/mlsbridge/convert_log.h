@@ -16,9 +16,6 @@ inline constexpr std::string_view kConvertLogName = "Convert.log";
 // The window's text stays below this many characters (UTF-16 units, as the box counts them).
 inline constexpr std::size_t kLogWindowLimit = 16384;
 
-// Length of a UTF-8 text in UTF-16 units.
-std::size_t Utf16Length(std::string_view utf8);
-
 // Appends line to the window text, first dropping whole lines from its front while the two together
 // would reach the limit.
 void AppendToWindowText(std::string& windowText, std::string_view line);
@@ -37,7 +34,6 @@ class ConvertLog {
     platform::Status Close(const fs::path& programFolder);
 
     const std::string& WindowText() const { return window_; }
-    bool IsOpen() const { return open_; }
 
   private:
     std::string file_;  // CP932

@@ -68,21 +68,12 @@ std::string AnsiBufferToString(const char* bytes, std::size_t length) {
     return platform::FromCp932(raw.substr(0, raw.find('\0')));
 }
 
-std::string TempFolderPath() {
-    std::error_code ec;
-    return std::filesystem::temp_directory_path(ec).string();
-}
-
 std::string MakeTempFileName(std::string_view folder, std::string_view prefix) {
     return platform::MakeTempFile(std::filesystem::path(folder), prefix).string();
 }
 
 platform::Status DeleteToRecycleBin(std::string_view path) {
     return platform::MoveToTrash(std::filesystem::path(path));
-}
-
-std::string BrowseForFolder(platform::Prompt& prompt, std::string_view title) {
-    return prompt.ChooseFolder(title, "");
 }
 
 bool CheckFileNameChars(std::string_view name, platform::Prompt& prompt) {
@@ -94,10 +85,6 @@ bool CheckFileNameChars(std::string_view name, platform::Prompt& prompt) {
         return false;
     }
     return true;
-}
-
-std::string FindAssociatedProgram(std::string_view extension) {
-    return platform::DefaultApplicationFor(extension);
 }
 
 std::vector<std::string> FillFontList(App& app, bool includeVertical) {

@@ -22,19 +22,14 @@ bool FileExists(std::string_view path);                   // files and folders
 // CP932 bytes to text, cut at the first NUL.
 std::string AnsiBufferToString(const char* bytes, std::size_t length);
 
-std::string TempFolderPath();
 // Creates an empty, uniquely named file in folder; "" on failure.
 std::string MakeTempFileName(std::string_view folder, std::string_view prefix);
 
 // The error says why the file or folder is not in the trash; it then stays where it was.
 platform::Status DeleteToRecycleBin(std::string_view path);
-std::string BrowseForFolder(platform::Prompt& prompt, std::string_view title);
 
 // False, after telling the user which characters are refused, when name holds one of \/:,;*?"<>|.
 bool CheckFileNameChars(std::string_view name, platform::Prompt& prompt);
-
-// The program the desktop opens files of this extension with; "" when none.
-std::string FindAssociatedProgram(std::string_view extension);
 
 // The font names for font boxes, read once per run; "@" (vertical) names only when asked for.
 std::vector<std::string> FillFontList(App& app, bool includeVertical);

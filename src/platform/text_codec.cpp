@@ -333,6 +333,17 @@ std::size_t Cp932Length(std::string_view utf8) {
     return ToCp932(utf8).size();
 }
 
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) == 0x80) continue;  // continuation bytes belong to the character before
+        // A four-byte sequence is a surrogate pair.
+        n += b >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
 std::string_view CutCp932(std::string_view cp932, std::size_t n) {
     if (n >= cp932.size()) return cp932;
     size_t i = 0;

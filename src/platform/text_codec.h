@@ -14,6 +14,8 @@ std::string ToCp932(std::string_view utf8);
 std::string FromCp932(std::string_view cp932);
 // Length of a UTF-8 text once written in CP932, in bytes.
 std::size_t Cp932Length(std::string_view utf8);
+// Length of a UTF-8 text in UTF-16 units, as a text box counts it (a character past U+FFFF is two).
+std::size_t Utf16Length(std::string_view utf8);
 // The first n bytes of a CP932 text, never splitting a double-byte character.
 std::string_view CutCp932(std::string_view cp932, std::size_t n);
 // True when every byte is below 0x80: such a text is the same in CP932 and UTF-8. Inline, as most

@@ -103,8 +103,9 @@ void PlanPopupCommands::ModifyTategu() {
     static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kModifyTategu));
 }
 
-// The fixture change waits for the fixtures.
-void PlanPopupCommands::CmdChangeBihin() {}
+void PlanPopupCommands::CmdChangeBihin() {
+    static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kCmdChangeBihin));
+}
 // The stairs dialog is the stairs subsystem's; it edits the one stairs selected on the floor.
 void PlanPopupCommands::EditKaidan(int16_t stairs) {
     if (stairs >= 0) static_cast<void>(editor::RunPlugged(w_.editor, editor::keys::kEditKaidan));

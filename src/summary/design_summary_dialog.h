@@ -118,7 +118,6 @@ class GaiyouDialog {
     // The unload: Temp物件シート dropped.
     void Unload();
 
-    int16_t chosenKey() const { return chosenKey_; }
     const SummarySnapshot& snapshot() const { return snapshot_; }
 
     GaiyouControls c;

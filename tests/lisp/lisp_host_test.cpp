@@ -12,6 +12,7 @@
 #include "lisp/lisp_console.h"
 #include "model/sheet_layer_slots.h"
 #include "model/sheet_store.h"
+#include "platform/text_codec.h"
 #include "sheet/engine/sheet_books.h"
 #include "support/scripted_prompt.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 class RecordedConsole : public lisp::ConsoleView {
   public:
-    int32_t LogLength() const override { return lisp::Utf16Length(log); }
+    int32_t LogLength() const override { return static_cast<int32_t>(platform::Utf16Length(log)); }
     void AppendLog(std::string_view text) override { log += text; }
     void RemoveLogFront(int32_t units) override { log.erase(0, static_cast<size_t>(units)); }
     std::string InputText() const override { return input; }

@@ -12,6 +12,7 @@
 
 #include "jxre_fixture.h"
 #include "mlsbridge/converter_run.h"
+#include "platform/text_codec.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -113,8 +114,8 @@ TEST(ConvertLog, TheWindowKeepsUnderItsLimitWhileTheFileKeepsEveryEntry) {
     log.Open();
     const std::string entry(90, 'x');
     for (int i = 0; i < 400; ++i) log.Append(entry + std::to_string(1000 + i) + "ぁ");
-    EXPECT_LT(mlsbridge::Utf16Length(log.WindowText()), mlsbridge::kLogWindowLimit);
-    EXPECT_GT(mlsbridge::Utf16Length(log.WindowText()), mlsbridge::kLogWindowLimit - 200);
+    EXPECT_LT(platform::Utf16Length(log.WindowText()), mlsbridge::kLogWindowLimit);
+    EXPECT_GT(platform::Utf16Length(log.WindowText()), mlsbridge::kLogWindowLimit - 200);
     // Whole lines only were dropped: the text starts with an entry and ends with the last.
     EXPECT_EQ(log.WindowText().rfind(entry, 0), 0u);
     EXPECT_TRUE(log.WindowText().ends_with(entry + "1399ぁ\r\n"));
@@ -130,9 +131,6 @@ TEST(ConvertLog, WindowLinesAreCutAtTheLimitCountedInUtf16Units) {
     mlsbridge::AppendToWindowText(text, "ab\r\n");
     mlsbridge::AppendToWindowText(text, std::string(16378, 'c') + "\r\n");  // 4 + 16380 reaches the limit
     EXPECT_EQ(text, std::string(16378, 'c') + "\r\n");
-    EXPECT_EQ(mlsbridge::Utf16Length("a\xF0\x9F\x98\x80"
-                                     "あ"),
-              4u);
 }
 
 TEST(PathText, ShowsBytesThatAreNoUtf8AndCharactersCp932LacksAsQuestionMarks) {

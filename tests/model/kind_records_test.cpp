@@ -194,7 +194,7 @@ TEST(KindRecords, APartSymbolLayerGoesWhenNoPlacedPartUsesIt) {
     // The part being deleted does not keep its own symbol, and a hidden part matches no kind.
     EXPECT_TRUE(DeleteElement(plan, rows, second).ok());
     EXPECT_EQ(FindSheetLayer(plan.sheet, ":x庭木.jxp"), model::kNoSheetLayer);
-    EXPECT_FALSE(IsGaikouSymbolUsed(plan, layer));
+    EXPECT_FALSE(IsGaikouSymbolUsedBesides(plan, layer, model::kNoRecord));
 }
 
 TEST(KindRecords, DeletingAnExteriorAreaReleasesItsRecordAndRows) {

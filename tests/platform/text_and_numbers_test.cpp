@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QString>
 #include <cstdio>
 
 #include "platform/numbers.h"
@@ -19,6 +20,20 @@ TEST(TextCodec, RoundTripsJapaneseAndCountsBytes) {
     EXPECT_EQ(FromCp932(sjis), text);
     EXPECT_EQ(Cp932Length("日本a"), 5u);
     EXPECT_EQ(ToCp932("ａ"), "\x82\x81");
+}
+
+TEST(TextCodec, CountsUtf16UnitsAsQtDoes) {
+    // ASCII, two- and three-byte characters, half-width katakana, and a character past U+FFFF that
+    // takes a surrogate pair.
+    const struct {
+        const char* text;
+        std::size_t units;
+    } cases[] = {{"", 0}, {"abc", 3}, {"é", 1}, {"和室", 2}, {"ｶﾞ", 2}, {"a\xF0\x9F\x98\x80あ", 4}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::Utf16Length(c.text), c.units) << c.text;
+        EXPECT_EQ(platform::Utf16Length(c.text), static_cast<std::size_t>(QString::fromUtf8(c.text).size()))
+            << c.text;
+    }
 }
 
 TEST(TextCodec, AgreesWithIconvCommand) {

@@ -70,8 +70,6 @@ void CmdHojyoAuto(editor::Editor& e) {
     if (palette.ToolPressed(keys::kAutoMode)) palette.SetToolPressed(keys::kAutoMode, false);
 }
 
-void CmdMoveHojyosen(editor::Editor&) {}
-
 void LeaveHojyoState(editor::Editor& e, EditorState next) {
     e.view.SetSnapToggleEnabled(true);
     model::ClearHojyoSelect(e.plan.hojyo);

@@ -14,8 +14,6 @@ void CmdHojyoInput2(editor::Editor& e);
 void CmdHojyoOffset(editor::Editor& e);
 // One ordinary line of the current floor along every stretch of room edge; the state stays.
 void CmdHojyoAuto(editor::Editor& e);
-// The move entry of the auxiliary-line popup does nothing.
-void CmdMoveHojyosen(editor::Editor& e);
 // Leaving one of the three states for `next`: the selection is emptied; inside the family points keep
 // snapping to the lines with the toggle locked, leaving it gives snapping back to the toggle, which the
 // commands pressed when they started, and unloads the palette.

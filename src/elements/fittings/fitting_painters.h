@@ -11,7 +11,6 @@ class FittingPainters final : public planview::PainterLayer {
     explicit FittingPainters(planview::PlanPainters& others, WallSettings wall = {})
         : PainterLayer(others), wall_(wall) {}
 
-    void SetWallSettings(const WallSettings& wall) { wall_ = wall; }
     const WallSettings& Wall() const { return wall_; }
 
     void DrawTateguSymbol(planview::DrawContext& ctx, const planview::TateguSymbol& symbol,

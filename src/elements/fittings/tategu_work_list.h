@@ -32,7 +32,6 @@ class TateguWorkList {
     // Replaces every row of 建具リスト by the work copy's, in one transaction: on a failure the
     // catalogue stays as it was.
     platform::Status CommitTempList();
-    platform::SqliteDb& Db() { return db_; }
 
   private:
     explicit TateguWorkList(platform::SqliteDb db) : db_(std::move(db)) {}

@@ -1,17 +1,11 @@
 #include "elements/placed_parts/bihin_commands.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <optional>
 #include <string>
-#include <system_error>
 
 #include "editor/command_keys.h"
 #include "editor/commands/command_entry.h"
 #include "editor/redraw/preview_drawing.h"
 #include "editor/selection/overlay_upkeep.h"
-#include "editor/selection/snapping.h"
 #include "elements/placed_parts/bihin_palette.h"
 #include "elements/placed_parts/bihin_preview.h"
 #include "elements/placed_parts/fixtures_run.h"
@@ -20,7 +14,6 @@
 #include "model/floor_levels.h"
 #include "model/records/bihin_table.h"
 #include "model/records/kind_record_types.h"
-#include "platform/prompt.h"
 
 namespace fixtures {
 namespace {
@@ -32,7 +25,6 @@ using enum editor::EditorState;
 using enum editor::EditStep;
 
 constexpr int16_t kBihinSnapButton = 4;
-constexpr std::string_view kHeightTitle = "高さの指定";
 
 // The one selected fixture of the layer; none when the layer holds another selection.
 model::ElementIndex SoleSelectedBihin(const Editor& e, model::LayerIndex layer) {
@@ -52,25 +44,6 @@ uint32_t BihinPreviewSteps(const Editor& e) {
     if (e.CurState == StateBihinInput) return StepBit(StepIdle) | StepBit(1);
     if (e.CurState == StateSelect) return StepBit(StepBihinChange);
     return 0;
-}
-
-// A number the way a single joins a text: no blank, no trailing zeros.
-std::string SingleText(float v) {
-    std::array<char, 32> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 7);
-    return std::string(buf.data(), r.ptr);
-}
-
-// The answer as a number, blanks around it allowed; none when it holds anything else.
-std::optional<float> NumberOf(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return static_cast<float>(v);
 }
 
 }  // namespace
@@ -155,41 +128,6 @@ void ChangeBihin(Editor& e) {
     }
     e.view.UndoPoint();
     editor::DrawZumen(e);
-}
-
-void CmdGetBihinH(Editor& e, bool mode) {
-    RunOf(e).BihinHMode = mode;
-}
-
-std::string InputHeight(Editor& e, std::string_view prompt, float min, float max) {
-    if (e.dialogs == nullptr) return {};
-    for (;;) {
-        std::string answer = e.dialogs->InputBox(prompt, kHeightTitle);
-        if (answer.empty()) return answer;
-        const std::optional<float> v = NumberOf(answer);
-        if (!v) {
-            e.app.prompt.Message("数値を入力してください", platform::PromptIcon::None);
-            continue;
-        }
-        if (*v >= min && *v <= max) return answer;
-        e.app.prompt.Message("値の範囲は(" + SingleText(min) + "～" + SingleText(max) + ")です",
-                             platform::PromptIcon::None);
-    }
-}
-
-model::ElementIndex MakeLineElement(Editor& e, const model::PointList& points, bool flag) {
-    const model::ElementIndex element = model::NewElement(e.plan, model::KaiToRoomLayer(e.CurKai));
-    if (element == model::kNoElement) return element;
-    e.plan.elements.WritePoints(element) = points;
-    model::PlanElement& el = e.plan.elements.At(element);
-    el.Flags = model::KindCode(model::KindLine);
-    el.Count = static_cast<int16_t>(points.size());
-    el.SubType = flag ? 1 : 0;
-    return element;
-}
-
-model::Point SnapPointSingle(Editor& e, float x, float y) {
-    return editor::SnapPoint(e, x, y);
 }
 
 }  // namespace fixtures

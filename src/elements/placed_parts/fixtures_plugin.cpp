@@ -64,6 +64,7 @@ void Register(editor::Plugins& plugins) {
     for (const editor::MoveEcho& echo : BaseLineEchoes()) plugins.AddEcho(echo);
     plugins.AddCommand(editor::keys::kInputBihin, cmdInputBihin);
     plugins.AddCommand(editor::keys::kGaikou, CmdGaikouInput);
+    plugins.AddCommand(editor::keys::kCmdChangeBihin, CmdChangeBihin);
     plugins.AddCommand(editor::keys::kInputHoui, [&state](editor::Editor& e) { CmdHoui(e, state); });
     plugins.AddCommand(keys::kCmdGaikouInput, CmdGaikouInput);
     plugins.AddCommand(keys::kCmdGaikouSelect, CmdGaikouSelect);

@@ -358,13 +358,4 @@ void ApplyPendingYane(editor::Editor& e) {
     e.EditElement = model::kNoElement;
 }
 
-int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, model::FloorIndex floor) {
-    const auto heightAt = [&](model::Point at) {
-        const ElementIndex face = FindYaneFaceAt(e.plan, at, floor);
-        return face == model::kNoElement ? model::GetKaiLevel(e.plan, floor)
-                                         : model::YaneFaceHeightAt(e.plan, at, face);
-    };
-    return std::min(heightAt(p), heightAt(q));
-}
-
 }  // namespace roofs

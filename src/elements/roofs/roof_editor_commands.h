@@ -45,7 +45,4 @@ void ChangeYaneInfo(editor::Editor& e);
 // by the window's change mode (1 eaves base, 2 roof face) once, and the element under change forgotten.
 void ApplyPendingYane(editor::Editor& e);
 
-// The lower of the roof heights of the floor at two points; the floor's eaves level where no face is.
-int32_t GetMinRoofHeight(const editor::Editor& e, model::Point p, model::Point q, model::FloorIndex floor);
-
 }  // namespace roofs

@@ -2,13 +2,6 @@
 
 namespace roofs {
 
-void ClearYaneWork(YaneWork& work) {
-    work.vertices.clear();
-    work.polygons.clear();
-    work.planes.clear();
-    work.strips.clear();
-}
-
 int32_t NewYaneWorkPolygon(YaneWork& work, int16_t n) {
     YaneWorkPolygon p;
     p.First = static_cast<int32_t>(work.vertices.size());

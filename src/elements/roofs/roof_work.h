@@ -87,7 +87,6 @@ class YaneGenerationError : public platform::RunTimeError {
         : platform::RunTimeError(platform::RunTimeCode::Overflow, what) {}
 };
 
-void ClearYaneWork(YaneWork& work);
 // Appends a polygon of n zeroed vertices; returns its index.
 int32_t NewYaneWorkPolygon(YaneWork& work, int16_t n);
 // Appends a polygon at the height whose vertices take the points, the height and the slope.

@@ -35,8 +35,6 @@ class HeyaZokuseiEdit {
     WorkRecordset& Data1() { return data1_; }
     // The work room types in table order.
     WorkRecordset& Data2() { return data2_; }
-    // The fixture fields of the work room list in display order.
-    WorkRecordset& Data3() { return data3_; }
 
     int CurrentRow() const;  // of Data1; -1 when the list is empty
     void SetCurrentRow(int row);

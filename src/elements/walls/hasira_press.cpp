@@ -78,22 +78,6 @@ model::ElementIndex MakeHasiraData(Editor& e, int16_t kind, model::FloorIndex fl
     return w;
 }
 
-void RemoveHasiraAt(Editor& e, model::Point p, model::FloorIndex floor) {
-    const int32_t half = e.app.heimen.KabeHalfWidth;
-    switch (WallInputsOf(e).GetHasiraType()) {
-        case model::KabeTypeToosiHasira2:
-            column_press::DeleteColumnNear(e, p, floor, half);
-            column_press::DeleteColumnNear(e, p, model::FloorAbove(floor), half);
-            return;
-        case model::KabeTypeToosiHasira3:
-            for (model::FloorIndex f : model::kStoreys) column_press::DeleteColumnNear(e, p, f, half);
-            return;
-        default:
-            column_press::DeleteColumnNear(e, p, e.CurKai, half);
-            return;
-    }
-}
-
 std::span<const editor::PressArm> HasiraPresses() {
     return column_press::kPresses;
 }

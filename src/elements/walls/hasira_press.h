@@ -11,8 +11,4 @@ namespace walls {
 // a full pool.
 model::ElementIndex MakeHasiraData(editor::Editor& e, int16_t kind, model::FloorIndex floor);
 
-// Deletes the first column within KabeHalfWidth of p on the floors the palette's kind reaches: the
-// start floor and the next for kind 5, floors 1-3 for kind 9, else the current floor.
-void RemoveHasiraAt(editor::Editor& e, model::Point p, model::FloorIndex floor);
-
 }  // namespace walls

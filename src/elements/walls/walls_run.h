@@ -38,8 +38,6 @@ struct WallsRun {
     // The wall button's tag: the ribbon the wall palette presses as it loads (1 grey lines, 3 columns,
     // else black lines); the wall-thickness palette sets it when it sends the user back.
     int16_t KabeButtonTag = 0;
-    // The foundation type of foundation lines; stored only.
-    int16_t KisoType = 0;
 };
 
 }  // namespace walls

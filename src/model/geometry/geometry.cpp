@@ -61,11 +61,6 @@ int CountPointOccurrences(std::span<const Point> polygon, Point p) {
     return static_cast<int>(std::count(polygon.begin(), polygon.end(), p));
 }
 
-void CopyPoints(std::span<const Point> source, std::span<Point> destination) {
-    KEST_CHECK(destination.size() >= source.size());
-    std::copy(source.begin(), source.end(), destination.begin());
-}
-
 double CrossProduct(Vector u, Vector v) {
     return u.dx * v.dy - u.dy * v.dx;
 }

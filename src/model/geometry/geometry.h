@@ -20,8 +20,6 @@ int32_t ManhattanDistance(Point p, Point q);
 Point Midpoint(Point p, Point q);
 bool PointsEqual(Point p, Point q);
 int CountPointOccurrences(std::span<const Point> polygon, Point p);
-// The destination must hold the source's points.
-void CopyPoints(std::span<const Point> source, std::span<Point> destination);
 
 double CrossProduct(Vector u, Vector v);
 double DotProduct(Vector u, Vector v);

@@ -211,10 +211,6 @@ platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex ind
     return {};
 }
 
-bool IsGaikouSymbolUsed(const Plan& plan, SheetLayerIndex sheetLayer) {
-    return IsGaikouSymbolUsedBesides(plan, sheetLayer, kNoRecord);
-}
-
 bool IsGaikouSymbolUsedBesides(const Plan& plan, SheetLayerIndex sheetLayer, RecordIndex record) {
     const ElementStore& s = plan.elements;
     for (ElementIndex i : LayerElements(plan, LayerGaikou)) {

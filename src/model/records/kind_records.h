@@ -70,9 +70,8 @@ platform::Status FreeGaikouAreaRecord(Plan& plan, SheetRowStore& rows, RecordInd
 // fails; the failure is returned.
 platform::Status FreeKindRecord(Plan& plan, SheetRowStore& rows, RecordIndex index, ElementKind kind);
 
-// True when a placed part of the exterior layer has its symbol on the sheet layer.
-bool IsGaikouSymbolUsed(const Plan& plan, SheetLayerIndex sheetLayer);
-// The same, passing over the part whose record is `record`.
+// True when a placed part of the exterior layer has its symbol on the sheet layer, passing over the
+// part whose record is `record` (kNoRecord: none).
 bool IsGaikouSymbolUsedBesides(const Plan& plan, SheetLayerIndex sheetLayer, RecordIndex record);
 
 }  // namespace model

@@ -173,10 +173,6 @@ void frmroomroster::AttachOwner() {
     if (owner_ && windowHandle()) windowHandle()->setTransientParent(owner_);
 }
 
-platform::Status frmroomroster::mfnCreateBackupTables() {
-    return session_->CreateBackupTables();
-}
-
 void frmroomroster::Report(const platform::Status& status) {
     if (!status)
         prompt_.MessageWithDetail("データベースに書き込めませんでした。", status.error().message,

@@ -28,7 +28,6 @@ class frmroomroster : public QDialog {
                                                  platform::Prompt& prompt);
     ~frmroomroster() override;
 
-    platform::Status mfnCreateBackupTables();
     void LoadCategoryList();
     void AddCategory();
     void mfnEditBunrui();

@@ -1,5 +1,5 @@
 // The fixture commands on the fake view and palettes: entering the fixture input, starting and applying
-// the change of one placed fixture, the height box and the line element.
+// the change of one placed fixture.
 #include "elements/placed_parts/bihin_commands.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_keys.h"
 #include "editor/editor_fixture.h"
+#include "editor/plugins.h"
 #include "editor/selection/selection.h"
 #include "editor/selection_fixture.h"
 #include "elements/placed_parts/fixtures_run.h"
@@ -97,7 +99,8 @@ TEST(CmdChangeBihin, ActsOnlyOnOneSelectedFixtureOfTheRoomsLayerElseOfTheExterio
         if (c.symbolSelected) f.Select(symbol);
         f.windows.log.lines.clear();
 
-        fixtures::CmdChangeBihin(f.editor);
+        // As the plan window's popup item runs it.
+        ASSERT_TRUE(editor::RunPlugged(f.editor, editor::keys::kCmdChangeBihin));
 
         const model::ElementIndex changed =
             c.changesSymbol ? symbol : (c.changesRoomFixture ? fixtures.front() : model::kNoElement);
@@ -168,58 +171,6 @@ class ScriptedBoxes final : public editor::PlanDialogs {
     std::deque<std::string> answers;
     std::vector<std::string> asked;
 };
-
-TEST(InputHeight, AsksAgainUntilANumberInRangeOrNothing) {
-    struct Case {
-        std::deque<std::string> answers;
-        std::string returned;
-        std::vector<std::string> messages;
-    } cases[] = {
-        {{"abc", "6000", "5000"}, "5000", {"数値を入力してください", "値の範囲は(0～5000)です"}},
-        {{""}, "", {}},
-        {{" 0 "}, " 0 ", {}},
-        {{"-1", ""}, "", {"値の範囲は(0～5000)です"}},
-    };
-    for (const Case& c : cases) {
-        BihinFixture f;
-        ScriptedBoxes boxes;
-        boxes.answers = c.answers;
-        f.editor.dialogs = &boxes;
-        EXPECT_EQ(fixtures::InputHeight(f.editor, "天井高", 0, 5000), c.returned);
-        std::vector<std::string> messages;
-        for (const testing_support::ShownMessage& m : f.prompt.shown) {
-            messages.push_back(m.text);
-            EXPECT_EQ(m.icon, platform::PromptIcon::None);
-        }
-        EXPECT_EQ(messages, c.messages) << c.returned;
-        EXPECT_EQ(boxes.asked.front(), "天井高|高さの指定");
-    }
-}
-
-TEST(InputHeight, TheRangeMessageWritesFractionsWithoutTrailingZeros) {
-    BihinFixture f;
-    ScriptedBoxes boxes;
-    boxes.answers = {"2000", ""};
-    f.editor.dialogs = &boxes;
-    EXPECT_EQ(fixtures::InputHeight(f.editor, "h", 1000.5f, 1500), "");
-    ASSERT_EQ(f.prompt.shown.size(), 1u);
-    EXPECT_EQ(f.prompt.shown[0].text, "値の範囲は(1000.5～1500)です");
-}
-
-TEST(MakeLineElement, MakesALineOfTheCurrentFloorWithTheFlagAsSubtype) {
-    BihinFixture f;
-    f.editor.CurKai = model::kFloor2;
-    const model::PointList points{{0, 0}, {910, 0}, {910, 910}};
-    const model::ElementIndex line = fixtures::MakeLineElement(f.editor, points, true);
-    ASSERT_NE(line, model::kNoElement);
-    const model::PlanElement& el = f.plan.elements.At(line);
-    EXPECT_EQ(el.Layer, model::LayerRoom2);
-    EXPECT_EQ(el.Kind(), model::KindLine);
-    EXPECT_EQ(el.Count, 3);
-    EXPECT_EQ(el.SubType, 1);
-    EXPECT_EQ(el.Points[2], (model::Point{910, 910}));
-    EXPECT_EQ(el.KindIndex, model::kNoRecord);
-}
 
 TEST(SetCurBihinType, ReplacesThePreviewOnlyWhileAFixtureIsPlacedOrChanged) {
     struct Case {

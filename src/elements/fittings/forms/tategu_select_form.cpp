@@ -292,10 +292,6 @@ void TateguSelectForm::LockPanel(bool locked) {
     LockSize(locked);
 }
 
-void TateguSelectForm::InitTategu() {
-    SetupTypeOptions(editor_.CurTategu().Type);
-}
-
 void TateguSelectForm::SetTateguButton(int16_t type) {
     if (type >= 0 && type < kTateguTypes) typeButtons_[size_t(type)]->setChecked(true);
 }
@@ -349,17 +345,6 @@ void TateguSelectForm::SetKinzoku(bool metal) {
 
 void TateguSelectForm::SetKousi(bool state) {
     SetRibbon(2, state);
-}
-
-int16_t TateguSelectForm::TypeToButtonIndex(int16_t type) const {
-    return type >= 0 && type < kTateguTypes ? static_cast<int16_t>(type + 1) : int16_t{0};
-}
-
-int16_t TateguSelectForm::ButtonSelectedIndex(const QToolBar* toolbar) const {
-    const QList<QAction*> actions = toolbar->actions();
-    for (int i = 0; i < actions.size(); ++i)
-        if (actions[i]->isChecked()) return static_cast<int16_t>(i + 1);
-    return static_cast<int16_t>(actions.size() + 1);
 }
 
 void TateguSelectForm::ReLoad() {

@@ -57,16 +57,13 @@ class TateguSelectForm : public QWidget {
     std::optional<int16_t> GetMaisu() const;
     bool IsKinzoku(int16_t type, int16_t leaves);
     bool IsMoku(int16_t type, int16_t leaves);
-    void SetupBottons(int16_t) {}
     void ButtonOnlyControl(int16_t type);
     void SetWidthOfMaisu(int16_t leaves);
     void LockSize(bool locked);
     void buttonState(QToolBar* toolbar, bool enabled);
     void ClearTateguView();
     void LockPanel(bool locked);
-    void InitTategu();
     void InputMode(int16_t mode);
-    void SetTateguSelectButton() {}
     void SetTateguButton(int16_t type);
     void SetTateguMaisu(int16_t leaves);
     void SetTateguWidth(int16_t width);
@@ -89,8 +86,6 @@ class TateguSelectForm : public QWidget {
     void SetUwaba(int32_t headHeight);
     double GetHight() const;
     std::string GetUwaba() const;
-    int16_t TypeToButtonIndex(int16_t type) const;
-    int16_t ButtonSelectedIndex(const QToolBar* toolbar) const;
     void ReLoad();
 
     // ---- Window events the palette window passes on ----

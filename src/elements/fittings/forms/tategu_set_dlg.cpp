@@ -312,13 +312,6 @@ void TateguSetDlg::Command3_Click() {
     command3_->setEnabled(false);
 }
 
-void TateguSetDlg::SetThresholdArea(float area) {
-    thresholdArea_ = area;
-    settingArea_ = true;
-    areaText_->setText(QString::fromStdString(AreaShown(area)));
-    settingArea_ = false;
-}
-
 void TateguSetDlg::LoadSaveSettings(int mode) {
     platform::SettingsStore& store = context_.settings;
     if (mode == 1) {

@@ -66,7 +66,6 @@ class TateguSetDlg : public QDialog {
     const platform::Status& OpenStatus() const { return openStatus_; }
     bool Cancel() const { return cancel_; }
     float ThresholdArea() const { return thresholdArea_; }
-    void SetThresholdArea(float area);
 
     // ---- Procedures and handlers ----
     void SetupTateguTree();

@@ -52,7 +52,6 @@ class SumbnailControl : public QWidget {
     int32_t GetHeight();
     // 0 the grid, any other value the list of names.
     void SetDispStyle(int16_t style);
-    int16_t DispStyle() const { return dispStyle_; }
     void SetBackColor(const QColor& colour);
     void SetDragEnabled(bool on) { dragEnabled_ = on; }
     // Takes effect at the next layout: set it before the path.
@@ -62,7 +61,6 @@ class SumbnailControl : public QWidget {
     void SetListIndex(int32_t index);
     int32_t ListIndex() const { return listIndex_; }
     QString FileName(int32_t position) const;
-    void SetDebugMode(bool on) { debugMode_ = on; }
 
     // For tests and hosts.
     const SumbnailGrid& Grid() const { return grid_; }

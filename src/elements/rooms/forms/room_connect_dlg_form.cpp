@@ -95,10 +95,6 @@ void RoomConnectDlgForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void RoomConnectDlgForm::SetSelectList(const std::string& name, int16_t id) {
-    NewEntry(selectList_, QString::fromStdString(name), id);
-}
-
 void RoomConnectDlgForm::SetSelectListByListID(int16_t id) {
     for (int i = 0; i < allList_->count(); ++i) {
         const QListWidgetItem* item = allList_->item(i);

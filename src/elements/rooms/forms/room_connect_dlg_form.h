@@ -22,7 +22,6 @@ class RoomConnectDlgForm : public QDialog, public RoomConnectDialog {
   public:
     explicit RoomConnectDlgForm(QWidget* parent = nullptr);
 
-    void SetSelectList(const std::string& name, int16_t id);
     void SetSelectListByListID(int16_t id) override;
     void SetAllList(const std::string& name, int16_t id);
     bool GetOK() const { return confirmed_; }
@@ -45,7 +44,6 @@ class RoomConnectDlgForm : public QDialog, public RoomConnectDialog {
 
   private:
     void Confirm();
-    void ShowList(int index);
     QListWidget* ChosenList() const;
 
     QListWidget* selectList_;

@@ -36,7 +36,6 @@ class RoomNameForm : public QDialog, public RoomNameDialog {
     bool OK() const { return tag_ == "OK"; }
     void SetFont(const platform::CanvasFont& font, platform::Color colour) override;
     const platform::CanvasFont& GetFont() const { return font_; }
-    platform::Color GetFontColor() const { return colour_; }
     bool ShowModal() override;
 
     QPlainTextEdit* NameBox() const { return text_; }

@@ -335,11 +335,6 @@ platform::Status RoomSelectForm::ReLoad() {
     return {};
 }
 
-void RoomSelectForm::SetBackOffset(int pixels) {
-    backOffset_ = pixels;
-    update();
-}
-
 QImage RoomSelectForm::PreviewImage() const {
     return preview_->Canvas().Image();
 }

@@ -56,9 +56,6 @@ class RoomSelectForm : public QWidget {
     // Reads the categories again and shows the list afresh.
     platform::Status ReLoad();
 
-    // The frame's back picture height, by which the palette's background picture is moved up.
-    void SetBackOffset(int pixels);
-
     // ---- Controls for the frame and for tests ----
     RibbonButton* ShapeRibbon(int index) const { return shapeRibbons_[static_cast<std::size_t>(index)]; }
     RibbonButton* ViewRibbon(int index) const { return viewRibbons_[static_cast<std::size_t>(index)]; }
