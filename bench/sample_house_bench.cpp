@@ -145,9 +145,9 @@ struct Frame {
     explicit Frame(House& h) : renderer(h.Scene()), canvas(kFrame), target(canvas) {
         renderer.Rastel = &rastel;
         if (!renderer.AttachRenderTarget(&target).ok()) std::abort();
-        renderer.LookAt.y = kEyeHeight;
-        renderer.EyeDistance = kEyeDistance;
-        renderer.ViewAngleX = kFrameAngleX;
+        renderer.Camera.LookAt.y = kEyeHeight;
+        renderer.Camera.EyeDistance = kEyeDistance;
+        renderer.Camera.ViewAngleX = kFrameAngleX;
     }
     // The share of the picture the faces cover.
     double Covered(uint32_t sky) {
@@ -228,8 +228,8 @@ struct PrintPage {
           view(QSize(800, 600)),
           w{h.plan, state, view, run, sheet_editor::SheetServicesOf(h.plugins, h.app, h.plan, prompt), {}} {
         book = sheet::FindSheetBook(h.plan.sheet, "平面図");
-        state.FormMode = sheet_editor::kModeHeimenPreview;
-        state.WorkLayer = model::FindSheetLayer(h.plan.sheet, "平面図:ページ1");
+        state.job.FormMode = sheet_editor::kModeHeimenPreview;
+        state.job.WorkLayer = model::FindSheetLayer(h.plan.sheet, "平面図:ページ1");
         QPrinter& printer = access.Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString((PictureFolder() / "print.pdf").string()));
@@ -336,7 +336,7 @@ struct PlainFrame {
     }
     void Render() {
         threed::render::Renderer& r = frame.renderer;
-        r.SkyColors = {kSky[0], kSky[1], kSky[2], kSky[0], kSky[1], kSky[2]};
+        r.Effects.SkyColors = {kSky[0], kSky[1], kSky[2], kSky[0], kSky[1], kSky[2]};
         r.RenderModelView(kFrameAngle);
     }
     Camera Seen() const {
@@ -344,15 +344,15 @@ struct PlainFrame {
         Camera c;
         c.width = kFrame.width();
         c.height = kFrame.height();
-        c.focal = r.FocalWidth;
-        c.centreX = r.ViewCentreX;
-        c.centreY = r.ViewCentreY;
-        c.lookX = r.LookAt.x;
-        c.lookY = r.LookAt.y;
-        c.lookZ = r.LookAt.z;
-        c.eyeDistance = r.EyeDistance;
-        c.angle = r.ViewAngle;
-        c.angleX = r.ViewAngleX;
+        c.focal = r.Viewport.FocalWidth;
+        c.centreX = r.Viewport.ViewCentreX;
+        c.centreY = r.Viewport.ViewCentreY;
+        c.lookX = r.Camera.LookAt.x;
+        c.lookY = r.Camera.LookAt.y;
+        c.lookZ = r.Camera.LookAt.z;
+        c.eyeDistance = r.Camera.EyeDistance;
+        c.angle = r.Camera.ViewAngle;
+        c.angleX = r.Camera.ViewAngleX;
         return c;
     }
     Frame frame;
@@ -456,7 +456,7 @@ void BM_Llvmpipe1FourElevations(benchmark::State& state) {
     c.width = *std::max_element(c.sideWidths.begin(), c.sideWidths.end());
     c.height = *std::max_element(c.sideHeights.begin(), c.sideHeights.end());
     // Pixels a mm, as the sides were rendered; the eye at half the height, as they look.
-    c.focal = elevations->Current()->ParallelScale;
+    c.focal = elevations->Current()->Camera.ParallelScale;
     c.lookX = (double(scene.ModelMinX) + scene.ModelMaxX) / 2;
     c.lookY = double(scene.ModelMaxY) / 2;
     c.lookZ = (double(scene.ModelMinZ) + scene.ModelMaxZ) / 2;
