@@ -63,21 +63,13 @@ void RefreshSekkeiGaiyo(model::App& app, model::Plan& plan, const editor::Plugin
 }
 
 void ApplyDefaultSheets(const model::Plan& plan, const editor::Plugins& plugins) {
-    struct Entry {
-        int16_t EntryType;
-        int16_t ItemId;
-        int16_t SheetId;
-        std::string_view ItemName;
-        std::string_view SheetName;
-    };
     const summary::EngineDatabase* engine = plugins.Lent<summary::EngineDatabase>();
-    std::vector<Entry> entries;
-    for (const model::DefaultSheetEntry& e : plan.wide.Kouhou.DefaultSheetTable)
-        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
-    if (entries.empty() || engine == nullptr || engine->EngineDbPath.empty()) return;
+    const std::vector<model::DefaultSheetEntry>& table = plan.wide.Kouhou.DefaultSheetTable;
+    if (table.empty() || engine == nullptr || engine->EngineDbPath.empty()) return;
     // Rows whose names no longer match are skipped by design; a database that cannot be reached leaves
     // the lists as they were, as with no entries.
-    static_cast<void>(summary::ApplyDefaultSheetTable(engine->EngineDbPath, entries));
+    platform::Discard(summary::ApplyPlanDefaultSheets(engine->EngineDbPath, table),
+                      "the lists stay as they were");
 }
 
 }  // namespace design_summary

@@ -115,4 +115,20 @@ Status ApplyDefaultSheetEntry(platform::SqliteDb& db, int16_t entryType, int16_t
     return {};
 }
 
+Status ApplyPlanDefaultSheets(const std::filesystem::path& engineDbPath,
+                              const std::vector<model::DefaultSheetEntry>& table) {
+    struct Entry {
+        int16_t EntryType;
+        int16_t ItemId;
+        int16_t SheetId;
+        std::string_view ItemName;
+        std::string_view SheetName;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(table.size());
+    for (const model::DefaultSheetEntry& e : table)
+        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
+    return ApplyDefaultSheetTable(engineDbPath, entries);
+}
+
 }  // namespace summary

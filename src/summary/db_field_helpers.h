@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/records/plan_wide_records.h"
 #include "platform/result.h"
 #include "platform/sqlite_db.h"
 
@@ -44,5 +46,9 @@ platform::Status ApplyDefaultSheetTable(const std::filesystem::path& engineDbPat
             return s;
     return tx.value().Commit();
 }
+
+// The same for the plan's own table, as its construction set holds it.
+platform::Status ApplyPlanDefaultSheets(const std::filesystem::path& engineDbPath,
+                                        const std::vector<model::DefaultSheetEntry>& table);
 
 }  // namespace summary

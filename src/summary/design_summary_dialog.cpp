@@ -291,19 +291,10 @@ void GaiyouDialog::StoreIntoRecords() {
 }
 
 void GaiyouDialog::ApplyDefaults() {
-    struct Entry {
-        int16_t EntryType;
-        int16_t ItemId;
-        int16_t SheetId;
-        std::string_view ItemName;
-        std::string_view SheetName;
-    };
-    std::vector<Entry> entries;
-    for (const model::DefaultSheetEntry& e : x_.plan.wide.Kouhou.DefaultSheetTable)
-        entries.push_back({e.EntryType, e.Id, e.SheetID, e.Name, e.SheetName});
-    if (entries.empty() || x_.db.EngineDbPath.empty()) return;
+    const std::vector<model::DefaultSheetEntry>& table = x_.plan.wide.Kouhou.DefaultSheetTable;
+    if (table.empty() || x_.db.EngineDbPath.empty()) return;
     // Rows whose names no longer match are skipped by design, as after a plan read.
-    if (Status s = ApplyDefaultSheetTable(x_.db.EngineDbPath, entries); !s)
+    if (Status s = ApplyPlanDefaultSheets(x_.db.EngineDbPath, table); !s)
         platform::LogRefusal(LogCategory(), "default sheets", s.error());
 }
 
