@@ -17,22 +17,10 @@ namespace {
 
 using render_testing::FrameFixture;
 
-int16_t FineChequer(FrameFixture& f, uint32_t a, uint32_t b, int16_t flags = 0) {
-    const int16_t t = f.Texture(a, flags);
-    model::TextureEntry& e = f.plan.textures.TextureEntries[static_cast<size_t>(t)];
-    e.Width = 8;
-    e.Height = 8;
-    e.Pixels.resize(64);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            e.Pixels[size_t(y * 8 + x)] = static_cast<int32_t>(((x / 2 + y / 2) % 2) ? b : a);
-    return t;
-}
-
 void DeepScene(FrameFixture& f) {
-    const int16_t textures[] = {FineChequer(f, 0xB05030, 0xD08060), FineChequer(f, 0x304080, 0x6080C0),
-                                FineChequer(f, 0x40A040, 0x208020), FineChequer(f, 0xE0E0D0, 0x909080),
-                                FineChequer(f, 0x80C0FF, 0xFFFFFF, threed::render::kTranslucentTexture)};
+    const int16_t textures[] = {f.Chequer(0xB05030, 0xD08060, 2), f.Chequer(0x304080, 0x6080C0, 2),
+                                f.Chequer(0x40A040, 0x208020, 2), f.Chequer(0xE0E0D0, 0x909080, 2),
+                                f.Chequer(0x80C0FF, 0xFFFFFF, 2, threed::render::kTranslucentTexture)};
     std::mt19937 engine(20261228);
     const auto between = [&](double lo, double hi) { return lo + (hi - lo) * (engine() / 4294967296.0); };
     constexpr int kQuads = 400;

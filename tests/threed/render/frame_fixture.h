@@ -46,6 +46,19 @@ class FrameFixture : public RenderFixture {
         return index;
     }
 
+    // An 8 x 8 texture of squares `cell` texels wide, a and b in turn.
+    int16_t Chequer(uint32_t a, uint32_t b, int cell, int16_t flags = 0) {
+        const int16_t t = Texture(a, flags);
+        model::TextureEntry& e = plan.textures.TextureEntries[static_cast<size_t>(t)];
+        e.Width = 8;
+        e.Height = 8;
+        e.Pixels.resize(64);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                e.Pixels[size_t(y * 8 + x)] = static_cast<int32_t>(((x / cell + y / cell) % 2) ? b : a);
+        return t;
+    }
+
     // The face with its texture, 4 mm per texel.
     int32_t Textured(std::initializer_list<Corner> corners, double nx, double ny, double nz, int16_t texture,
                      uint16_t flags = 0) {

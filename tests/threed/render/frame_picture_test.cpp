@@ -16,18 +16,6 @@ namespace {
 
 using render_testing::FrameFixture;
 
-int16_t Checker(FrameFixture& f, uint32_t a, uint32_t b, int16_t flags = 0) {
-    const int16_t t = f.Texture(a, flags);
-    model::TextureEntry& e = f.plan.textures.TextureEntries[static_cast<size_t>(t)];
-    e.Width = 8;
-    e.Height = 8;
-    e.Pixels.resize(64);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            e.Pixels[size_t(y * 8 + x)] = static_cast<int32_t>(((x / 4 + y / 4) % 2) ? b : a);
-    return t;
-}
-
 // The face with its texture at 100 mm per texel, so that the chequers read at these sizes.
 int32_t Coarse(FrameFixture& f, std::initializer_list<render_testing::Corner> corners, double nx, double ny,
                double nz, int16_t texture, uint16_t flags = 0) {
@@ -38,9 +26,9 @@ int32_t Coarse(FrameFixture& f, std::initializer_list<render_testing::Corner> co
 }
 
 void House(FrameFixture& f) {
-    const int16_t brick = Checker(f, 0xB05030, 0xD08060);
-    const int16_t plaster = Checker(f, 0xE0E0D0, 0xC8C8B8);
-    const int16_t roof = Checker(f, 0x404858, 0x586070);
+    const int16_t brick = f.Chequer(0xB05030, 0xD08060, 4);
+    const int16_t plaster = f.Chequer(0xE0E0D0, 0xC8C8B8, 4);
+    const int16_t roof = f.Chequer(0x404858, 0x586070, 4);
     const int16_t grass = f.Texture(0x50A040);
     const int16_t glass = f.Texture(0x80C0FF, threed::render::kTranslucentTexture);
     const int16_t door = f.Texture(0x604020);
