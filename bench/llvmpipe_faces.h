@@ -262,12 +262,7 @@ inline int RunPeer(const std::filesystem::path& file, const std::filesystem::pat
             gl.Finish();
         }
     };
-    for (int i = 0; i < 3; ++i) draw();
-    constexpr int frames = 20;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) draw();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = MeanFrameMs(draw);
     if (!elevations) {
         draw();
         std::ofstream out(pixels, std::ios::binary);
@@ -275,7 +270,7 @@ inline int RunPeer(const std::filesystem::path& file, const std::filesystem::pat
             out.write(reinterpret_cast<const char*>(&buffer[size_t(y) * size_t(camera.width)]),
                       std::streamsize(camera.width) * 4);
     }
-    std::printf("%.4f\n", ms / frames);
+    std::printf("%.4f\n", ms);
     OSMesaDestroyContext(context);
     return 0;
 }

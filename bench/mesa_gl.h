@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 
+#include <chrono>
+
 struct MesaGl {
     template <typename F>
     static F Get(const char* name) {
@@ -41,3 +43,14 @@ struct MesaGl {
     KEST_GL(GetString);
 #undef KEST_GL
 };
+
+// A peer's milliseconds a frame: the mean of 20 frames after 3 that warm its caches and shaders up.
+template <typename Draw>
+double MeanFrameMs(Draw&& draw) {
+    for (int i = 0; i < 3; ++i) draw();
+    constexpr int frames = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           frames;
+}

@@ -260,13 +260,8 @@ int RunPeer(bool elevation, int planes) {
         }
         gl.Finish();
     };
-    for (int i = 0; i < 3; ++i) draw();
-    constexpr int frames = 20;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) draw();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.4f\n", ms / frames);
+    const double ms = MeanFrameMs(draw);
+    std::printf("%.4f\n", ms);
     OSMesaDestroyContext(context);
     return 0;
 }
