@@ -17,6 +17,7 @@
 #include "model/textures/texture_marks.h"
 #include "platform/canvas_painter.h"
 #include "support/boost_geometry.h"
+#include "support/kind_scene_builds.h"
 #include "threed/model/fitting_cut.h"
 #include "threed/model/scene_builds.h"
 #include "threed/model/texture_mark_apply.h"
@@ -86,6 +87,7 @@ struct House : editor_testing::EditorFixture {
             plan.records.RoomRecords[plan.elements.At(room).KindIndex].YukaHeight = 150;
         }
         home.Bind(nullptr, &pictures);
+        testing_support::AddKindSceneBuilds(plugins);
     }
     model::ElementIndex Add(model::LayerIndex layer, model::ElementKind kind,
                             const std::vector<Point>& points) {

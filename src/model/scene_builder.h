@@ -15,12 +15,27 @@
 namespace model {
 
 // Where a kind's rows run in the 3-D build, in the build's order; rows of one stage run in the order
-// they were registered.
+// they were registered. The build's progress points follow the stages from RoofFaces to
+// RoofAttachments (1 to 10) and Exterior (the last).
 enum class SceneStage : int8_t {
     RoofsRemade,      // first, before the scene has a face: the roofs made again from their bases
-    HandrailsPlaced,  // then the automatic handrails placed on the plan
-    RoofAttachments,  // after every floor's walls: the parts standing on the roof faces
-    Stairs,           // after the ridge caps
+    HandrailsPlaced,  // then the automatic handrails placed on the plan; the texture marks are purged
+    OpeningsReady,    // the doors and windows that cut the walls, readied for this build
+    RoofFaces,
+    RoofSideWalls,
+    Porches,
+    Floor2Balconies,
+    Floor3Balconies,
+    Foundation,
+    Floor1Walls,
+    Floor2Walls,
+    Floor3Walls,
+    RoofAttachments,  // the parts standing on the roof faces
+    RidgeCaps,
+    Stairs,
+    Exterior,     // placed parts and exterior areas
+    Ground,       // the ground, after everything standing on it
+    FittingsCut,  // last: the fitting faces cut out of the wall faces
 };
 
 // A scene point: plan x, height, plan y, in mm.

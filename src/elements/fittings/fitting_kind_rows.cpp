@@ -9,6 +9,7 @@
 #include "editor/plugins.h"
 #include "editor/services/fitting_labels.h"
 #include "editor/transform_matrix.h"
+#include "elements/fittings/fitting_scene_rows.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
@@ -77,6 +78,7 @@ void AddFittingKindRows(editor::Plugins& plugins) {
         PlaceKosyouIfShown(e, element);
     };
     plugins.SetKindBehaviour(model::KindTategu, tategu);
+    AddFittingSceneBuilds(plugins);
 }
 
 void PlaceTateguKosyou(editor::Editor& e, model::ElementIndex element) {

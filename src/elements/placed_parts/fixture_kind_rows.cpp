@@ -9,6 +9,7 @@
 #include "editor/handles/release_walk.h"
 #include "editor/transform_matrix.h"
 #include "editor/transform_services.h"
+#include "elements/placed_parts/fixture_scene_rows.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
 #include "model/records/bihin_table.h"
@@ -88,6 +89,7 @@ void AddFixtureKindRows(editor::Plugins& plugins) {
     part.box = PartBox;
     part.sized = SizePart;
     plugins.SetKindBehaviour(model::KindGaikouPart, part);
+    AddFixtureSceneBuilds(plugins);
 }
 
 }  // namespace fixtures

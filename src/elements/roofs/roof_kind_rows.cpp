@@ -12,11 +12,13 @@
 #include "editor/transforms/transform_points.h"
 #include "elements/roofs/roof_3d.h"
 #include "elements/roofs/roof_commands.h"
+#include "elements/roofs/roof_scene_rows.h"
 #include "model/app.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"
 #include "model/records/kind_records.h"
+#include "model/scene_builder.h"
 #include "platform/numbers.h"
 #include "platform/result.h"
 
@@ -96,18 +98,14 @@ void AddRoofKindRows(editor::Plugins& plugins) {
     keraba.released = editor::ReleaseBaseSegment;
     plugins.SetKindBehaviour(model::KindKeraba, keraba);
 
-    // The 3-D build: the roofs made again before any face, what fails logged and the rest built; the
-    // dormers, chimneys and roof windows once the walls stand.
+    // The 3-D build: the roofs made again before any face (what fails is logged and the rest built),
+    // then the roofs' faces.
     plugins.AddSceneBuild(
         {model::SceneStage::RoofsRemade, "roofs", [](editor::Editor& e, model::SceneBuilder&) {
              RemakeAllYaneFor3D(e);
              return platform::Status{};
          }});
-    plugins.AddSceneBuild(
-        {model::SceneStage::RoofAttachments, "roof parts", [](editor::Editor& e, model::SceneBuilder& scene) {
-             MakeYaneParts3D(e.plan, {scene, e.app.aboSwitch});
-             return platform::Status{};
-         }});
+    AddRoofSceneBuilds(plugins);
 }
 
 }  // namespace roofs

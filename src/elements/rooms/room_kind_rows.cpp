@@ -7,6 +7,7 @@
 #include "editor/handles/release_walk.h"
 #include "editor/room_services.h"
 #include "editor/transforms/transform_points.h"
+#include "elements/rooms/room_scene_rows.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/geometry/geometry.h"
@@ -44,6 +45,7 @@ void AddRoomKindRows(editor::Plugins& plugins) {
         e.roomServices->UpdateRoomInfo(element);
     };
     plugins.SetKindBehaviour(model::KindRoom, room);
+    AddRoomSceneBuilds(plugins);
 }
 
 }  // namespace rooms

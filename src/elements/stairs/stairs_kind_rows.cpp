@@ -1,11 +1,10 @@
 #include "elements/stairs/stairs_kind_rows.h"
 
 #include "editor/editor.h"
-#include "elements/stairs/kaidan_3d.h"
+#include "elements/stairs/stairs_scene_rows.h"
 #include "model/app.h"
 #include "model/element_chain.h"
 #include "model/plan.h"
-#include "model/scene_builder.h"
 
 namespace stairs {
 namespace {
@@ -26,12 +25,7 @@ void AddStairsKindRows(editor::Plugins& plugins) {
     kaidan.transformed = editor::KeepVertexOrder;
     kaidan.mirrored = NegateCutAngle;
     plugins.SetKindBehaviour(model::KindKaidan, kaidan);
-    // The 3-D build: the stairs once the ridge caps are built.
-    plugins.AddSceneBuild(
-        {model::SceneStage::Stairs, "stairs", [](editor::Editor& e, model::SceneBuilder& scene) {
-             MakeKaidan3DAll(e.plan, {scene, static_cast<int16_t>(e.app.heimen.KabeWidth / 2)});
-             return platform::Status{};
-         }});
+    AddStairsSceneBuilds(plugins);
 }
 
 }  // namespace stairs

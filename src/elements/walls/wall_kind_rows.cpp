@@ -4,6 +4,7 @@
 #include "editor/element_access.h"
 #include "editor/handles/release_walk.h"
 #include "elements/walls/tesuri_auto.h"
+#include "elements/walls/wall_scene_rows.h"
 #include "model/change_stamps.h"
 #include "model/element_chain.h"
 #include "model/plan_file/block_tags.h"
@@ -37,13 +38,14 @@ void AddWallKindRows(editor::Plugins& plugins) {
     editor::KindBehaviour kabeatu;
     kabeatu.released = editor::ReleaseBaseSegment;
     plugins.SetKindBehaviour(model::KindKabeatu, kabeatu);
-
-    // The 3-D build: the automatic handrails placed once the roofs are made again, before any face.
+    // The 3-D build: the automatic handrails placed once the roofs are made again, before any face;
+    // then the walls' faces.
     plugins.AddSceneBuild(
         {model::SceneStage::HandrailsPlaced, "handrails", [](editor::Editor& e, model::SceneBuilder&) {
              AutoTesuriFor3D(e);
              return platform::Status{};
          }});
+    AddWallSceneBuilds(plugins);
 }
 
 }  // namespace walls

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "threed/model/plane_builders.h"
+#include "threed/model/scene_build_context.h"
 #include "threed/model/texture_mark_apply.h"
 
 namespace threed {
@@ -146,6 +147,13 @@ int32_t SceneBuilds::ApplyTextureMark(model::ElementIndex source, int16_t partKi
     if (plane != -1 && !Holds(plane)) return -1;
     return threed::ApplyTextureMark(scene_, textures_, source.value(), partKind, static_cast<int16_t>(serial),
                                     plane);
+}
+
+platform::Result<SceneBuildContext*> BuildContextOf(model::SceneBuilder& builder) {
+    auto* builds = dynamic_cast<SceneBuilds*>(&builder);
+    if (builds == nullptr || builds->Context() == nullptr)
+        return platform::Error("the row builds only inside a 3-D build of the scene");
+    return builds->Context();
 }
 
 }  // namespace threed

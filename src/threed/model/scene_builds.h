@@ -13,6 +13,8 @@
 
 namespace threed {
 
+struct SceneBuildContext;
+
 // A builder's face that failed (a texel size beyond 32 bits) is not added: its index is -1, and the
 // setters ignore planes the table does not hold.
 class SceneBuilds final : public model::SceneBuilder {
@@ -42,6 +44,10 @@ class SceneBuilds final : public model::SceneBuilder {
     int32_t ApplyTextureMark(model::ElementIndex source, int16_t partKind, int32_t serial,
                              int32_t plane) override;
 
+    // The build this store serves while one runs (scene_build_context.h); null between builds.
+    void SetContext(SceneBuildContext* context) { context_ = context; }
+    SceneBuildContext* Context() const { return context_; }
+
   private:
     bool Holds(int32_t plane) const;
 
@@ -49,6 +55,7 @@ class SceneBuilds final : public model::SceneBuilder {
     TextureLoader& textures_;
     model::ElementIndex source_;
     int16_t serial_ = 0;
+    SceneBuildContext* context_ = nullptr;
 };
 
 }  // namespace threed

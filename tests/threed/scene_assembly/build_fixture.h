@@ -18,6 +18,7 @@
 #include "model/scene_builder.h"
 #include "model/textures/texture_marks.h"
 #include "platform/result.h"
+#include "support/kind_scene_builds.h"
 #include "support/slot_number_textures.h"
 #include "threed/scene_assembly/build_home.h"
 
@@ -48,6 +49,7 @@ struct BuildFixture : editor_testing::EditorFixture {
         plan.BukkenData.Noki3 = 9000;
         home.Bind(nullptr, &textures);
         plugins.Lend<editor::WaitWindow>(&wait);
+        testing_support::AddKindSceneBuilds(plugins);
     }
 
     model::ElementIndex AddElement(model::LayerIndex layer, model::ElementKind kind, int16_t subType,

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "build_fixture.h"
+#include "elements/rooms/room_scene_rows.h"
 #include "model/floor_levels.h"
 #include "model/indices.h"
 #include "model/scene_builder.h"
 #include "platform/log.h"
 #include "threed/model/fitting_cut.h"
+#include "threed/model/model_files.h"
+#include "threed/model/model_import.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/roof_planes.h"
+#include "threed/model/scene_build_context.h"
 #include "threed/model/texture_mark_apply.h"
 #include "threed/model/wall_faces.h"
 #include "threed/scene_assembly/make_3d_scene.h"
@@ -51,7 +55,7 @@ TEST(BuildSteps, OutdoorFloorsBuildTheirSlabs) {
         int16_t topTexture;  // -1: no slab
     };
     const std::vector<Case> cases{
-        {"a porch", model::kFloor1, 1, 0x80, 0, BuildEntry::Scene, threed::build::kPorchTextureSlot},
+        {"a porch", model::kFloor1, 1, 0x80, 0, BuildEntry::Scene, rooms::kPorchTextureSlot},
         {"a selected outdoor room", model::kFloor1, 0x21, 0x80, 0, BuildEntry::Scene, -1},
         {"an indoor room", model::kFloor1, 1, 0, 0, BuildEntry::Scene, -1},
         {"bit 0x200: no slab", model::kFloor1, 1, 0x280, 0, BuildEntry::Scene, -1},
@@ -60,7 +64,7 @@ TEST(BuildSteps, OutdoorFloorsBuildTheirSlabs) {
         {"floor 3 above the band", model::kFloor3, 1, 0x80, 5000, BuildEntry::Scene, threed::kGaiheki2Slot},
         {"floor 3 below the band", model::kFloor3, 1, 0x80, 7000, BuildEntry::Scene, threed::kGaiheki1Slot},
         {"a sheet build's balcony", model::kFloor2, 1, 0x80, 5000, BuildEntry::AllData,
-         threed::build::kVerandaTextureSlot},
+         rooms::kVerandaTextureSlot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,11 +240,35 @@ TEST(BuildSteps, AboCutsNothing) {
         };
         const int32_t wall = face(0, 0, 4000, 2400, 5, threed::PartKindKabeFace);
         face(1000, 900, 2000, 1800, 6, threed::PartKindFittingFace);
-        threed::build::BuildRun run{
-            f.editor, scene, builds, f.textures, threed::build::VariantOf(BuildEntry::AllData), {}};
-        ASSERT_TRUE(threed::build::CutFittings(run).ok());
+        threed::ModelImport import;
+        threed::PartFiles files{scene, f.textures, import, f.app.prompt, {}, {}};
+        threed::PartReading reading{scene, f.textures, import, {}, {}};
+        threed::SceneBuildContext context{
+            scene, f.textures, builds, threed::build::VariantOf(BuildEntry::AllData).scene,
+            files, reading,    {}};
+        builds.SetContext(&context);
+        for (const editor::SceneBuildRow* row : f.plugins.SceneBuildsOf(model::SceneStage::FittingsCut))
+            EXPECT_TRUE(row->build(f.editor, builds).ok());
+        builds.SetContext(nullptr);
         EXPECT_EQ(scene.PlaneAt(wall).NextHole == -1, abo);
     }
+}
+
+// A row that needs the build's scene refuses a builder outside a build, naming why, and builds nothing.
+TEST(BuildSteps, ContextRowsRefuseOutsideABuild) {
+    BuildFixture f;
+    f.AddOutline(model::kFloor1);
+    const threed::Scene& scene = f.home.SceneOf(f.plan);
+    threed::SceneBuilds& builds = f.home.Builder();
+    for (const model::SceneStage stage : {model::SceneStage::Foundation, model::SceneStage::Floor1Walls,
+                                          model::SceneStage::RoofFaces, model::SceneStage::Ground}) {
+        for (const editor::SceneBuildRow* row : f.plugins.SceneBuildsOf(stage)) {
+            const platform::Status built = row->build(f.editor, builds);
+            ASSERT_FALSE(built.ok()) << row->name;
+            EXPECT_NE(built.error().message.find("3-D build"), std::string::npos) << row->name;
+        }
+    }
+    EXPECT_EQ(scene.PlaneCount, threed::Scene::PlaneBase);
 }
 
 // A roof face cut into two model faces (as a wall above it would cut it): both build under the roof
