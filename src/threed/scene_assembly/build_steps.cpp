@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/plugins.h"
+#include "elements/fittings/fitting_cut.h"
+#include "elements/fittings/kabe_kaikou.h"
 #include "model/element_chain.h"
 #include "model/floor_height_at.h"
 #include "model/floor_levels.h"
@@ -19,8 +21,6 @@
 #include "platform/check.h"
 #include "summary/engine_db.h"
 #include "threed/model/exterior_parts.h"
-#include "threed/model/fitting_cut.h"
-#include "threed/model/kabe_kaikou.h"
 #include "threed/model/model_files.h"
 #include "threed/model/model_import.h"
 #include "threed/model/outline_walls.h"
@@ -269,7 +269,7 @@ void LayGround(BuildRun& run) {
 
 platform::Status CutFittings(BuildRun& run) {
     if (!run.variant.cutsFittings || run.e.app.aboSwitch) return {};
-    return CutFittingFaces({run.scene, run.textures, run.e.app.heimen.KabeHalfWidth});
+    return fittings::CutFittingFaces({run.scene, run.textures, run.e.app.heimen.KabeHalfWidth});
 }
 
 platform::Status RunBuildSteps(BuildRun& run) {
@@ -280,8 +280,9 @@ platform::Status RunBuildSteps(BuildRun& run) {
     // Without the engine database the catalogue names nothing: openings take the type's picture.
     summary::EngineDatabase noCatalogue;
     summary::EngineDatabase* lent = run.e.plugins->Lent<summary::EngineDatabase>();
-    KabeKaikou openings(OpeningBuildEnv{run.scene, run.builds, files, lent != nullptr ? *lent : noCatalogue,
-                                        app.heimen.KabeHalfWidth, app.heimen.KabeWidth, app.aboSwitch});
+    fittings::KabeKaikou openings(
+        fittings::OpeningBuildEnv{run.scene, run.builds, files, lent != nullptr ? *lent : noCatalogue,
+                                  app.heimen.KabeHalfWidth, app.heimen.KabeWidth, app.aboSwitch});
     run.openings = &openings;
     run.parts = &reading;
     try {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "build_fixture.h"
+#include "elements/fittings/fitting_cut.h"
 #include "model/floor_levels.h"
 #include "model/indices.h"
 #include "model/scene_builder.h"
 #include "platform/log.h"
-#include "threed/model/fitting_cut.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/roof_planes.h"
 #include "threed/model/texture_mark_apply.h"
@@ -235,7 +235,7 @@ TEST(BuildSteps, AboCutsNothing) {
             return plane;
         };
         const int32_t wall = face(0, 0, 4000, 2400, 5, threed::PartKindKabeFace);
-        face(1000, 900, 2000, 1800, 6, threed::PartKindFittingFace);
+        face(1000, 900, 2000, 1800, 6, fittings::PartKindFittingFace);
         threed::build::BuildRun run{
             f.editor, scene, builds, f.textures, threed::build::VariantOf(BuildEntry::AllData), {}};
         ASSERT_TRUE(threed::build::CutFittings(run).ok());
