@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
+#include "elements/fittings/fitting_cut.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/kabe_types.h"
@@ -18,7 +19,6 @@
 #include "platform/canvas_painter.h"
 #include "support/boost_geometry.h"
 #include "support/kind_scene_builds.h"
-#include "threed/model/fitting_cut.h"
 #include "threed/model/scene_builds.h"
 #include "threed/model/texture_mark_apply.h"
 #include "threed/model/wall_faces.h"
@@ -164,7 +164,7 @@ struct CutScene {
         model::PurgeTextureMarks(scene.plan());
         int16_t source = 0;
         for (const Rect& r : walls) Face(scene, builds, r, source++, threed::PartKindKabeFace);
-        for (const Rect& r : fittings) Face(scene, builds, r, source++, threed::PartKindFittingFace);
+        for (const Rect& r : fittings) Face(scene, builds, r, source++, fittings::PartKindFittingFace);
     }
     static BPolygon Box(const Rect& r) {
         BPolygon p;
@@ -190,7 +190,7 @@ void BM_CutFittingFaces(benchmark::State& state) {
         state.PauseTiming();
         cut.Build(scene, builds);
         state.ResumeTiming();
-        if (!threed::CutFittingFaces({scene, cut.pictures, 60}).ok()) std::abort();
+        if (!fittings::CutFittingFaces({scene, cut.pictures, 60}).ok()) std::abort();
     }
     state.counters["planes"] = scene.PlaneCount;
 }

@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "elements/fittings/kabe_kaikou.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "platform/prompt.h"
 #include "summary/engine_db.h"
-#include "threed/model/kabe_kaikou.h"
 #include "threed/model/model_files.h"
 #include "threed/model/plane_builders.h"
 #include "threed/model/scene_builds.h"
@@ -121,7 +121,7 @@ struct House {
     platform::SilentPrompt prompt;
     threed::PartFiles files{scene, textures, import, prompt, {}, {}};
     summary::EngineDatabase db;  // not open: no catalogue names
-    threed::OpeningBuildEnv env{scene, builds, files, db, kHalf, 2 * kHalf, false};
+    fittings::OpeningBuildEnv env{scene, builds, files, db, kHalf, 2 * kHalf, false};
     std::vector<Face> faces;
     std::vector<model::ElementIndex> fittings;
     bgi::rtree<Midpoint, bgi::quadratic<16>> tree;
@@ -136,7 +136,7 @@ void BM_OpeningsWalk(benchmark::State& state) {
     House& h = TheHouse();
     for (auto _ : state) {
         const std::vector<int32_t> planes = h.WallFaces();
-        threed::KabeKaikou openings(h.env);
+        fittings::KabeKaikou openings(h.env);
         for (size_t i = 0; i < h.faces.size(); ++i)
             openings.BuildKabeKaikou(model::kFloor1, h.faces[i].p, h.faces[i].q, planes[i], 0);
         benchmark::DoNotOptimize(h.scene.PlaneCount);
@@ -150,7 +150,7 @@ void BM_OpeningsRtree(benchmark::State& state) {
     std::vector<model::ElementIndex> candidates;
     for (auto _ : state) {
         const std::vector<int32_t> planes = h.WallFaces();
-        threed::KabeKaikou openings(h.env);
+        fittings::KabeKaikou openings(h.env);
         for (size_t i = 0; i < h.faces.size(); ++i) {
             const Face& f = h.faces[i];
             const double reach = kHalf + 3;

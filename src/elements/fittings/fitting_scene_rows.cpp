@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "editor/editor.h"
+#include "elements/fittings/fitting_cut.h"
+#include "elements/fittings/kabe_kaikou.h"
+#include "elements/fittings/opening_env.h"
 #include "model/scene_builder.h"
 #include "summary/engine_db.h"
-#include "threed/model/fitting_cut.h"
-#include "threed/model/kabe_kaikou.h"
-#include "threed/model/opening_env.h"
 #include "threed/model/scene_build_context.h"
 
 namespace fittings {
@@ -28,7 +28,7 @@ class CatalogueOpenings final : public threed::WallOpenings {
 
   private:
     summary::EngineDatabase noCatalogue_;
-    threed::KabeKaikou openings_;
+    KabeKaikou openings_;
 };
 
 }  // namespace
@@ -49,7 +49,7 @@ void AddFittingSceneBuilds(editor::Plugins& plugins) {
              if (!context.ok()) return platform::Status(platform::Error(context.error()));
              const threed::SceneBuildContext& c = *context.value();
              if (!c.variant.cutsFittings || e.app.aboSwitch) return platform::Status{};
-             return threed::CutFittingFaces({c.scene, c.textures, e.app.heimen.KabeHalfWidth});
+             return CutFittingFaces({c.scene, c.textures, e.app.heimen.KabeHalfWidth});
          }});
 }
 

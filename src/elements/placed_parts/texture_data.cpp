@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/fittings/kabe_kaikou.h"
+#include "elements/fittings/opening_env.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
-#include "threed/model/kabe_kaikou.h"
-#include "threed/model/opening_env.h"
 #include "threed/model/texture_files.h"
 
 namespace fixtures {
@@ -278,9 +278,9 @@ platform::Status WriteTextureData(const std::filesystem::path& programFolder,
     for (const threed::ColourTexture& c : threed::kColourTextures)
         KEST_TRY(SavePicture(programFolder, c.name, PlainPicture(c.rgb)));
     for (const TexturePicture& p : TexturePictures()) KEST_TRY(WritePicture(textureRoot, p));
-    for (const std::string& name : threed::TateguTypePictureNames())
+    for (const std::string& name : fittings::TateguTypePictureNames())
         KEST_TRY(SavePicture(textureRoot, name, FittingPicture(name)));
-    KEST_TRY(SavePicture(textureRoot, threed::kKaikouPicture, FittingPicture(threed::kKaikouPicture)));
+    KEST_TRY(SavePicture(textureRoot, fittings::kKaikouPicture, FittingPicture(fittings::kKaikouPicture)));
     // The form the initial-textures dialog writes: one quoted name a line.
     std::string set;
     for (std::string_view name : kInitialSurfaceTextures) set += "\"" + std::string(name) + "\"\r\n";

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "elements/fittings/kabe_kaikou.h"
+#include "elements/fittings/opening_env.h"
 #include "fixtures_test_env.h"
 #include "platform/paths.h"
-#include "threed/model/kabe_kaikou.h"
-#include "threed/model/opening_env.h"
 #include "threed/model/texture_files.h"
 #include "threed/model/texture_loading.h"
 #include "threed/model/texture_names.h"
@@ -74,8 +74,8 @@ TEST(ProgramTextures, ThePlaceholderThePartTextureAndTheSevenColoursAreBmpSquare
 
 TEST(ProgramTextures, EveryFittingPictureTheOpeningsNameIsShippedUnderTheTextureRoot) {
     Written w;
-    std::vector<std::string> names = threed::TateguTypePictureNames();
-    names.push_back(threed::kKaikouPicture);
+    std::vector<std::string> names = fittings::TateguTypePictureNames();
+    names.push_back(fittings::kKaikouPicture);
     ASSERT_GT(names.size(), 20u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -9,13 +9,14 @@
 #include <map>
 #include <string>
 
+#include "elements/fittings/opening_env.h"
 #include "frame_fixture.h"
 #include "model/floor_levels.h"
+#include "support/openings_plan.h"
 #include "support/run_program.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 #include "threed/model/model_files.h"
-#include "threed/model/openings_plan.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/scene_builds.h"
 #include "threed/render/renderer.h"
@@ -89,7 +90,7 @@ struct OpeningsScene {
     testing_support::TempDir dir;
     threed::PartFiles files{f.scene, textures, import, prompt, dir.path(), dir.path()};
     summary::EngineDatabase db;
-    threed::OpeningBuildEnv env{f.scene, builds, files, db, 60, 120, false};
+    fittings::OpeningBuildEnv env{f.scene, builds, files, db, 60, 120, false};
 };
 
 // The absolute error of compare over the reference; the picture is left beside the build for a look.

@@ -10,11 +10,11 @@
 
 #include "build_fixture.h"
 #include "elements/rooms/room_scene_rows.h"
+#include "elements/fittings/fitting_cut.h"
 #include "model/floor_levels.h"
 #include "model/indices.h"
 #include "model/scene_builder.h"
 #include "platform/log.h"
-#include "threed/model/fitting_cut.h"
 #include "threed/model/model_files.h"
 #include "threed/model/model_import.h"
 #include "threed/model/part_builders.h"
@@ -239,7 +239,7 @@ TEST(BuildSteps, AboCutsNothing) {
             return plane;
         };
         const int32_t wall = face(0, 0, 4000, 2400, 5, threed::PartKindKabeFace);
-        face(1000, 900, 2000, 1800, 6, threed::PartKindFittingFace);
+        face(1000, 900, 2000, 1800, 6, fittings::PartKindFittingFace);
         threed::ModelImport import;
         threed::PartFiles files{scene, f.textures, import, f.app.prompt, {}, {}};
         threed::PartReading reading{scene, f.textures, import, {}, {}};

@@ -1,6 +1,6 @@
 // Bay windows: the depths and rings of the shapes, the fits of their panes, the -abo variant, the
 // shapes that build nothing, and the wing of a corner bay window.
-#include "threed/model/demado.h"
+#include "elements/fittings/demado.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ bool HasKey(const OpeningHouse& f, int16_t kind, int16_t serial) {
 // A bay window along +x from the origin, its panes out toward +z.
 model::ElementIndex Bay(OpeningHouse& f, int16_t shape, int32_t len, int32_t wall = -1, int16_t flags = 0) {
     const model::ElementIndex w = f.AddFitting({0, 0}, {len, 0}, 2, shape, 1000, 0, 2000, flags);
-    threed::BuildDemado(f.env, w, {0, 0}, {len, 0}, {0, 0}, 0, f.textures.LoadTexture("glass.bmp", f.folder),
-                        wall);
+    fittings::BuildDemado(f.env, w, {0, 0}, {len, 0}, {0, 0}, 0,
+                          f.textures.LoadTexture("glass.bmp", f.folder), wall);
     return w;
 }
 
@@ -41,7 +41,7 @@ TEST(BuildDemado, TheTriangularBayIsHalfAsDeepAsWideUpTo600) {
         Bay(f, 1, len);
         const int32_t pane = threed::Scene::PlaneBase;
         EXPECT_EQ(f.Corners(pane)[1], (Vertex3{platform::Round32(len / 2.0), 0, depth}));
-        EXPECT_EQ(f.MarkOf(pane).PartKind, threed::PartKindOpening);
+        EXPECT_EQ(f.MarkOf(pane).PartKind, fittings::PartKindOpening);
         // The eave of no hood sits on the glass.
         EXPECT_EQ(Deepest(f), depth);
     }
@@ -88,10 +88,10 @@ TEST(BuildDemado, ShapesTheWallOpeningAndTheAboSwitch) {
         OpeningHouse f;
         f.env.AboSwitch = c.abo;
         const int32_t wall = f.WallFace({0, 0}, {1800, 0});
-        Bay(f, c.shape, 1800, wall, threed::kTateguHisashiBit);
+        Bay(f, c.shape, 1800, wall, fittings::kTateguHisashiBit);
         EXPECT_EQ(Deepest(f), c.deepest);
         const int16_t soffitSerial = c.shape == 1 ? 3 : 4;
-        EXPECT_EQ(HasKey(f, threed::PartKindBayEave, soffitSerial), c.soffit);
+        EXPECT_EQ(HasKey(f, fittings::PartKindBayEave, soffitSerial), c.soffit);
         // The hole: the last face, unkeyed, flagged, the first hole of the wall.
         const int32_t hole = f.scene.PlaneCount - 1;
         EXPECT_FALSE(f.Keyed(hole));
@@ -114,10 +114,10 @@ TEST(BuildCornerDemado, TheWingRunsPastTheFarEndAndKeepsItsEaveWithTheAboSwitch)
         OpeningHouse f;
         f.env.AboSwitch = abo;
         const model::ElementIndex w = f.AddFitting({0, 0}, {1000, 0}, 3, 1, 1000, 0, 2000);
-        threed::BuildCornerDemado(f.env, w, {0, 0}, {1000, 0}, {0, 0}, 0, false,
-                                  f.textures.LoadTexture("glass.bmp", f.folder));
+        fittings::BuildCornerDemado(f.env, w, {0, 0}, {1000, 0}, {0, 0}, 0, false,
+                                    f.textures.LoadTexture("glass.bmp", f.folder));
         EXPECT_EQ(Deepest(f), 500);
-        EXPECT_EQ(HasKey(f, threed::PartKindBayBottom, 3), !abo) << "the soffit";
+        EXPECT_EQ(HasKey(f, fittings::PartKindBayBottom, 3), !abo) << "the soffit";
         // The front pane over len + 400.
         EXPECT_EQ(f.Corners(threed::Scene::PlaneBase + 1)[1], (Vertex3{1400, 0, 400}));
         EXPECT_EQ(f.scene.PlaneAt(threed::Scene::PlaneBase + 1).TexelSizeU, 1400 * 32768 / 64);

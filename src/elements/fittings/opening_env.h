@@ -14,7 +14,7 @@
 #include "threed/model/model_files.h"
 #include "threed/model/scene_store.h"
 
-namespace threed {
+namespace fittings {
 
 inline constexpr int16_t PartKindBayBottom = 12;
 inline constexpr int16_t PartKindOpening = 20;
@@ -51,9 +51,9 @@ inline constexpr int16_t kTateguShutterBit = 16;
 inline constexpr int16_t kTateguKousiBit = 32;
 
 struct OpeningBuildEnv {
-    Scene& scene;                 // the plan is the scene's
+    threed::Scene& scene;         // the plan is the scene's
     model::SceneBuilder& builds;  // textures and marks
-    PartFiles& files;             // fitting models: their bounds, their reading and the data folder
+    threed::PartFiles& files;     // fitting models: their bounds, their reading and the data folder
     summary::EngineDatabase& db;  // the fitting catalogue
     int16_t KabeHalfWidth = 60;
     int16_t KabeWidth = 120;
@@ -75,4 +75,4 @@ int16_t OpeningSlotTexture(const OpeningBuildEnv& env, int16_t slot);
 std::vector<model::Vertex3> PlaceLocalPoints(std::vector<model::ScenePoint> local, double ux, double uy,
                                              model::Point origin, int32_t base);
 
-}  // namespace threed
+}  // namespace fittings

@@ -4,11 +4,11 @@
 // names; and one wing of a corner bay window. Placed along the opening's ends, out of the face.
 #include <cstdint>
 
+#include "elements/fittings/opening_env.h"
 #include "model/indices.h"
 #include "model/point.h"
-#include "threed/model/opening_env.h"
 
-namespace threed {
+namespace fittings {
 
 // Shapes 1 (triangular), 2 (box), 3 and 7 (trapezoid), 4 (arched); any other builds nothing, not even
 // the hole, which is cut into wallFace unless it is negative.
@@ -19,4 +19,4 @@ void BuildCornerDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, 
                        model::Point r, model::Point origin, int32_t sill, bool cornerAtStart,
                        int16_t picture);
 
-}  // namespace threed
+}  // namespace fittings

@@ -1,6 +1,6 @@
 // Hoods, storm-shutter boxes, shutter boxes and lattices: their faces, flat with the -abo switch, and
 // the box beside the opening as wide as one leaf.
-#include "threed/model/tategu_accessories.h"
+#include "elements/fittings/tategu_accessories.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +29,21 @@ std::pair<int32_t, int32_t> Heights(const OpeningHouse& f, int32_t plane) {
 TEST(OpeningAccessories, FacesAndTheAboSwitch) {
     struct Case {
         const char* what;
-        void (*build)(const threed::OpeningBuildEnv&, model::ElementIndex);
+        void (*build)(const fittings::OpeningBuildEnv&, model::ElementIndex);
         bool abo;
         Keys keys;
     };
-    const auto hood = [](const threed::OpeningBuildEnv& e, model::ElementIndex w) {
-        threed::BuildHisashi(e, {60, 60}, {1630, 60}, 2400, w);
+    const auto hood = [](const fittings::OpeningBuildEnv& e, model::ElementIndex w) {
+        fittings::BuildHisashi(e, {60, 60}, {1630, 60}, 2400, w);
     };
-    const auto amado = [](const threed::OpeningBuildEnv& e, model::ElementIndex w) {
-        threed::BuildAmado(e, {60, 60}, {1630, 60}, 2400, w, false);
+    const auto amado = [](const fittings::OpeningBuildEnv& e, model::ElementIndex w) {
+        fittings::BuildAmado(e, {60, 60}, {1630, 60}, 2400, w, false);
     };
-    const auto shutter = [](const threed::OpeningBuildEnv& e, model::ElementIndex w) {
-        threed::BuildShutterAmado(e, {60, 60}, {1630, 60}, 2400, w);
+    const auto shutter = [](const fittings::OpeningBuildEnv& e, model::ElementIndex w) {
+        fittings::BuildShutterAmado(e, {60, 60}, {1630, 60}, 2400, w);
     };
-    const auto lattice = [](const threed::OpeningBuildEnv& e, model::ElementIndex w) {
-        threed::BuildMenKousi(e, {60, 60}, {1630, 60}, 2400, w);
+    const auto lattice = [](const fittings::OpeningBuildEnv& e, model::ElementIndex w) {
+        fittings::BuildMenKousi(e, {60, 60}, {1630, 60}, 2400, w);
     };
     const std::vector<Case> cases{
         {"hood", hood, false, {{22, 0}, {22, 1}, {22, 2}, {22, 3}, {22, 4}}},
@@ -71,10 +71,10 @@ TEST(OpeningAccessories, FlatBoxesLieOnTheWallInTheirBands) {
     OpeningHouse f;
     f.env.AboSwitch = true;
     const model::ElementIndex w = f.AddFitting({0, 0}, {1690, 0}, 0, 4, 1000, 0, 2000);
-    threed::BuildHisashi(f.env, {60, 60}, {1630, 60}, 2400, w);
+    fittings::BuildHisashi(f.env, {60, 60}, {1630, 60}, 2400, w);
     EXPECT_EQ(Heights(f, threed::Scene::PlaneBase), std::pair(2400, 2500));
     EXPECT_EQ(Heights(f, threed::Scene::PlaneBase + 1), std::pair(2500, 2600));
-    threed::BuildShutterAmado(f.env, {60, 60}, {1630, 60}, 2400, w);
+    fittings::BuildShutterAmado(f.env, {60, 60}, {1630, 60}, 2400, w);
     EXPECT_EQ(Heights(f, threed::Scene::PlaneBase + 2), std::pair(2400, 2570));
     for (int32_t v = 0; v < f.scene.VertexCount; ++v) EXPECT_EQ(f.scene.VertexAt(v).z, 60);
 }
@@ -89,7 +89,7 @@ TEST(OpeningAccessories, TheStormShutterBoxIsOneLeafWideOnTheSideItsCodeNames) {
         SCOPED_TRACE(c.side);
         OpeningHouse f;
         const model::ElementIndex w = f.AddFitting({0, 0}, {3640, 0}, 0, 4, 1000, c.side, 2000);
-        threed::BuildAmado(f.env, {60, 60}, {3700, 60}, 2400, w, false);
+        fittings::BuildAmado(f.env, {60, 60}, {3700, 60}, 2400, w, false);
         const std::vector<Vertex3> front = f.Corners(threed::Scene::PlaneBase);
         EXPECT_EQ(std::min(front[0].x, front[1].x), c.from);
         EXPECT_EQ(std::max(front[0].x, front[1].x), c.to);

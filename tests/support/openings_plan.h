@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "elements/fittings/kabe_kaikou.h"
+#include "elements/fittings/opening_env.h"
 #include "model/element_store.h"
 #include "model/records/kind_records.h"
-#include "threed/model/kabe_kaikou.h"
-#include "threed/model/opening_env.h"
 #include "threed/model/wall_faces.h"
 #include "threed/model/wall_solids.h"
 
@@ -21,7 +21,7 @@ struct OpeningsPlanFitting {
 };
 
 inline const std::vector<OpeningsPlanFitting> kOpeningsPlanFittings{
-    {0, 2, threed::kTateguHisashiBit | threed::kTateguAmadoBit | threed::kTateguKousiBit},
+    {0, 2, fittings::kTateguHisashiBit | fittings::kTateguAmadoBit | fittings::kTateguKousiBit},
     {1, 2},
     {2, 1},
     {2, 2},
@@ -35,7 +35,7 @@ inline const std::vector<OpeningsPlanFitting> kOpeningsPlanFittings{
     {7, 2},
     {8, 5},
     {9, 2},
-    {10, 1, threed::kTateguAmadoBit | threed::kTateguShutterBit},
+    {10, 1, fittings::kTateguAmadoBit | fittings::kTateguShutterBit},
     {11, 1},
     {12, 1},
     {13, 1},
@@ -68,8 +68,8 @@ std::vector<model::ElementIndex> LayOpeningsPlan(Add add) {
 }
 
 // The walls of the house with their openings, into the scene of the env.
-inline void BuildOpeningsPlanWalls(const threed::OpeningBuildEnv& env) {
-    threed::KabeKaikou openings(env);
+inline void BuildOpeningsPlanWalls(const fittings::OpeningBuildEnv& env) {
+    fittings::KabeKaikou openings(env);
     threed::WallBuildEnv walls{env.scene, env.builds, env.KabeHalfWidth, env.AboSwitch, &openings};
     env.builds.SetPartSource(model::kNoElement);
     for (const auto& [p, q] : kOpeningsPlanWalls)

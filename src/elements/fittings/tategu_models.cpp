@@ -1,4 +1,4 @@
-#include "threed/model/tategu_models.h"
+#include "elements/fittings/tategu_models.h"
 
 #include <cmath>
 #include <optional>
@@ -13,7 +13,7 @@
 #include "summary/catalogue_lookups.h"
 #include "threed/model/tdd_model.h"
 
-namespace threed {
+namespace fittings {
 
 namespace {
 
@@ -58,9 +58,9 @@ void LoadTateguModel(const OpeningBuildEnv& env, model::ElementIndex fitting, mo
     const std::optional<std::filesystem::path> path =
         platform::ResolveUnderNoCase(env.files.dataFolder, name);
     if (!path) return;
-    const platform::Result<ModelBound> bound = Get3DModelFileBound(env.files, *path);
+    const platform::Result<threed::ModelBound> bound = threed::Get3DModelFileBound(env.files, *path);
     if (!bound.ok()) return;
-    const ModelBound& m = bound.value();
+    const threed::ModelBound& m = bound.value();
     const double extentX = double(m[3]) - m[0], extentY = double(m[4]) - m[1];
     // A flat model cannot be stretched over the opening; the hole stays plain.
     if (extentX == 0 || extentY == 0) return;
@@ -68,7 +68,7 @@ void LoadTateguModel(const OpeningBuildEnv& env, model::ElementIndex fitting, mo
     const int32_t len = platform::Round32(std::sqrt(dx * dx + dy * dy));
     if (len == 0) return;
     const model::Point origin = side == 1 ? b : a;
-    TddPlacement at;
+    threed::TddPlacement at;
     at.source = fitting.value();
     at.position = {origin.x, model::GetKaiFloorLevel(plan, floor) + OpeningTop(*r) - r->Height, origin.y};
     at.angle = static_cast<float>(model::AngleOfVector(dx / len, dy / len));
@@ -79,11 +79,11 @@ void LoadTateguModel(const OpeningBuildEnv& env, model::ElementIndex fitting, mo
     at.scaleZ = 1.0f;
     const platform::Result<std::string> text = platform::ReadCappedFile(*path, kFittingModelCap);
     if (!text.ok()) return;
-    ResetModelImport(env.scene, env.files.import);
-    PartReading reading{env.files.scene, env.files.textures, env.files.import, env.files.dataFolder,
-                        env.files.programFolder};
-    platform::Discard(ReadTddFittingModel(reading, text.value(), at, side),
+    threed::ResetModelImport(env.scene, env.files.import);
+    threed::PartReading reading{env.files.scene, env.files.textures, env.files.import, env.files.dataFolder,
+                                env.files.programFolder};
+    platform::Discard(threed::ReadTddFittingModel(reading, text.value(), at, side),
                       "a model that breaks off keeps the faces read before");
 }
 
-}  // namespace threed
+}  // namespace fittings

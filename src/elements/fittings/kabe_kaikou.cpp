@@ -1,4 +1,4 @@
-#include "threed/model/kabe_kaikou.h"
+#include "elements/fittings/kabe_kaikou.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "elements/fittings/demado.h"
+#include "elements/fittings/tategu_accessories.h"
+#include "elements/fittings/tategu_models.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
@@ -16,12 +19,9 @@
 #include "model/plan.h"
 #include "platform/numbers.h"
 #include "summary/catalogue_lookups.h"
-#include "threed/model/demado.h"
 #include "threed/model/plane_builders.h"
-#include "threed/model/tategu_accessories.h"
-#include "threed/model/tategu_models.h"
 
-namespace threed {
+namespace fittings {
 
 namespace {
 
@@ -91,7 +91,7 @@ int32_t Fitted(const OpeningBuildEnv& env, std::span<const Vertex3> corners, int
                int32_t sizeU, int32_t sizeV) {
     auto count = static_cast<int16_t>(corners.size());
     const platform::Result<int32_t> r =
-        AddFittedPlane(env.scene, corners, count, parent, texture, sizeU, sizeV, 1);
+        threed::AddFittedPlane(env.scene, corners, count, parent, texture, sizeU, sizeV, 1);
     return r.ok() ? r.value() : -1;
 }
 
@@ -100,7 +100,7 @@ void KeyFace(const OpeningBuildEnv& env, ElementIndex source, int16_t kind, int3
 }
 
 void MarkOpening(const OpeningBuildEnv& env, int32_t plane) {
-    if (plane >= 0) env.scene.PlaneAt(plane).Flags |= Opening;
+    if (plane >= 0) env.scene.PlaneAt(plane).Flags |= threed::Opening;
 }
 
 int16_t SignOf(int64_t v) {
@@ -197,12 +197,12 @@ std::optional<int16_t> LoadTateguTexture(const OpeningBuildEnv& env, ElementInde
 }
 
 int32_t MakeKariKaikouFace(const OpeningBuildEnv& env, ElementIndex source, int32_t plane, int16_t serial) {
-    Scene& scene = env.scene;
-    if (plane < Scene::PlaneBase || plane >= scene.PlaneCount) return -1;
+    threed::Scene& scene = env.scene;
+    if (plane < threed::Scene::PlaneBase || plane >= scene.PlaneCount) return -1;
     std::vector<Vertex3> moved;
     std::vector<int16_t> order;
     {
-        const Plane3& p = scene.PlaneAt(plane);
+        const threed::Plane3& p = scene.PlaneAt(plane);
         for (int16_t k = 0; k < p.CornerCount; ++k) {
             const Vertex3& v = scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]);
             moved.push_back({platform::Round32(v.x - kBackDepth * p.NormalX),
@@ -213,7 +213,7 @@ int32_t MakeKariKaikouFace(const OpeningBuildEnv& env, ElementIndex source, int3
     }
     const int16_t texture = OpeningSlotTexture(env, kKariKaikouSlot);
     const platform::Result<int32_t> r =
-        AddPolygonPlane(scene, moved, order, static_cast<int16_t>(order.size()), texture);
+        threed::AddPolygonPlane(scene, moved, order, static_cast<int16_t>(order.size()), texture);
     if (!r.ok() || r.value() >= scene.PlaneCount) return -1;
     env.builds.ApplyTextureMark(source, PartKindOpeningBack, serial, r.value());
     return r.value();
@@ -306,14 +306,14 @@ void KabeKaikou::Ordinary(model::FloorIndex floor, ElementIndex fitting, Point f
                 const double mx = h * dy / len, my = -h * dx / len;
                 const std::array<Vertex3, 4> inner =
                     Upright(Shifted(c0, mx, my), Shifted(c1, mx, my), sill, top);
-                const bool wall = wallFace >= Scene::PlaneBase && wallFace < env_.scene.PlaneCount;
+                const bool wall = wallFace >= threed::Scene::PlaneBase && wallFace < env_.scene.PlaneCount;
                 const int16_t texture = wall ? env_.scene.PlaneAt(wallFace).TextureIndex : int16_t{0};
                 const int32_t back =
                     Fitted(env_, inner, wallFace, texture, RoundedDistance(c0, c1), r.Height);
                 KeyFace(env_, fitting, PartKindSidePanel, back);
                 if (back >= 0 && wall) {
-                    const Plane3& wf = env_.scene.PlaneAt(wallFace);
-                    Plane3& bp = env_.scene.PlaneAt(back);
+                    const threed::Plane3& wf = env_.scene.PlaneAt(wallFace);
+                    threed::Plane3& bp = env_.scene.PlaneAt(back);
                     bp.AxisOrigin = wf.AxisOrigin;
                     bp.AxisEnd = wf.AxisEnd;
                     bp.TexelSizeU = wf.TexelSizeU;
@@ -426,4 +426,4 @@ void KabeKaikou::CornerBay(model::FloorIndex floor, ElementIndex fitting, Point 
     LoadTateguModel(env_, fitting, floor, f1, f2, modelName, side);
 }
 
-}  // namespace threed
+}  // namespace fittings

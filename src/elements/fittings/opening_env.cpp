@@ -1,10 +1,10 @@
-#include "threed/model/opening_env.h"
+#include "elements/fittings/opening_env.h"
 
 #include "model/element_store.h"
 #include "model/geometry/rotate_points_3d.h"
 #include "model/plan.h"
 
-namespace threed {
+namespace fittings {
 
 const model::TateguRecord* TateguOf(const model::Plan& plan, model::ElementIndex fitting) {
     if (!plan.elements.Holds(fitting)) return nullptr;
@@ -32,4 +32,4 @@ std::vector<model::Vertex3> PlaceLocalPoints(std::vector<model::ScenePoint> loca
     return placed;
 }
 
-}  // namespace threed
+}  // namespace fittings

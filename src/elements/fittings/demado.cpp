@@ -1,4 +1,4 @@
-#include "threed/model/demado.h"
+#include "elements/fittings/demado.h"
 
 #include <cmath>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "threed/model/plane_builders.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace fittings {
 
 namespace {
 
@@ -33,32 +33,34 @@ struct BayFaces {
     }
     void Quad(int16_t i0, int16_t i1, int16_t i2, int16_t i3, int16_t texture, int16_t kind,
               int16_t serial) const {
-        Key(AddQuadPlane(env.scene, p, i0, i1, i2, i3, texture, false), kind, serial);
+        Key(threed::AddQuadPlane(env.scene, p, i0, i1, i2, i3, texture, false), kind, serial);
     }
     void Triangle(int16_t i0, int16_t i1, int16_t i2, int16_t texture, int16_t kind, int16_t serial) const {
-        Key(AddTrianglePlane(env.scene, p, i0, i1, i2, texture), kind, serial);
+        Key(threed::AddTrianglePlane(env.scene, p, i0, i1, i2, texture), kind, serial);
     }
     void Polygon(const std::vector<int16_t>& indices, int16_t texture, int16_t kind, int16_t serial) const {
         const platform::Result<int32_t> r =
-            AddPolygonPlane(env.scene, p, indices, static_cast<int16_t>(indices.size()), texture);
+            threed::AddPolygonPlane(env.scene, p, indices, static_cast<int16_t>(indices.size()), texture);
         // A polygon the store did not count keys nothing.
         if (r.ok() && r.value() < env.scene.PlaneCount) Key(r, kind, serial);
     }
     // A pane of the picture, stretched once over its extent by the height.
     void Glass(int16_t i0, int16_t i1, int16_t i2, int16_t i3, int32_t extentU, int16_t serial) const {
-        const platform::Result<int32_t> r = AddQuadPlane(env.scene, p, i0, i1, i2, i3, picture, false);
+        const platform::Result<int32_t> r =
+            threed::AddQuadPlane(env.scene, p, i0, i1, i2, i3, picture, false);
         if (!r.ok()) return;
-        platform::Discard(FitPlaneTextureUV(env.scene, r.value(), extentU, height),
+        platform::Discard(threed::FitPlaneTextureUV(env.scene, r.value(), extentU, height),
                           "a failed fit keeps the pane's default texels");
         Key(r, PartKindOpening, serial);
     }
     void Hole(int16_t i0, int16_t i1, int16_t i2, int16_t i3, int32_t wallFace) const {
         if (wallFace < 0) return;
         const int16_t texture = static_cast<int16_t>(env.builds.LoadTexture(kBayKaikouPicture, ""));
-        const platform::Result<int32_t> r = AddQuadPlane(env.scene, p, i0, i1, i2, i3, texture, false);
+        const platform::Result<int32_t> r =
+            threed::AddQuadPlane(env.scene, p, i0, i1, i2, i3, texture, false);
         if (!r.ok()) return;
-        env.scene.PlaneAt(r.value()).Flags |= Opening;
-        AddPlaneHole(env.scene, wallFace, r.value());
+        env.scene.PlaneAt(r.value()).Flags |= threed::Opening;
+        threed::AddPlaneHole(env.scene, wallFace, r.value());
     }
 };
 
@@ -83,7 +85,7 @@ void BuildDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, model:
     BayFaces b{env, fitting, {}, picture, h};
     std::vector<ScenePoint> l;
     const auto place = [&] { b.p = PlaceLocalPoints(l, ux, uy, origin, sill); };
-    const int16_t gaiheki = b.Slot(kGaiheki1Slot);
+    const int16_t gaiheki = b.Slot(threed::kGaiheki1Slot);
     if (shape == 1) {
         const int32_t d = len > 600 ? 500 : Mm(len / 2);
         const int32_t s = Mm(std::sqrt((len / 2) * (len / 2) + double(d) * d));
@@ -101,7 +103,7 @@ void BuildDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, model:
         b.Glass(0, 1, 4, 3, s, 0);
         b.Glass(1, 2, 5, 4, s, 1);
         b.Triangle(2, 1, 0, gaiheki, PartKindBayBottom, 2);
-        if (!env.AboSwitch) b.Triangle(6, 8, 7, b.Slot(kNokiuraSlot), PartKindBayEave, 3);
+        if (!env.AboSwitch) b.Triangle(6, 8, 7, b.Slot(threed::kNokiuraSlot), PartKindBayEave, 3);
         b.Quad(6, 7, 10, 9, b.Slot(kBayFasciaSlot), PartKindBayEave, 4);
         b.Quad(7, 8, 11, 10, b.Slot(kBayFasciaSlot), PartKindBayEave, 5);
         b.Triangle(9, 10, 12, b.Slot(kBayRoofSlot), PartKindBayEave, 6);
@@ -135,7 +137,7 @@ void BuildDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, model:
         b.Glass(1, 2, 6, 5, static_cast<int32_t>(std::trunc(len)), 1);
         b.Glass(2, 3, 7, 6, 400, 2);
         b.Quad(0, 3, 2, 1, gaiheki, PartKindBayBottom, 3);
-        if (!env.AboSwitch) b.Quad(8, 11, 10, 9, b.Slot(kNokiuraSlot), PartKindBayEave, 4);
+        if (!env.AboSwitch) b.Quad(8, 11, 10, 9, b.Slot(threed::kNokiuraSlot), PartKindBayEave, 4);
         b.Quad(8, 9, 13, 12, b.Slot(kBayFasciaSlot), PartKindBayEave, 5);
         b.Quad(9, 10, 14, 13, b.Slot(kBayFasciaSlot), PartKindBayEave, 6);
         b.Quad(10, 11, 15, 14, b.Slot(kBayFasciaSlot), PartKindBayEave, 7);
@@ -161,7 +163,7 @@ void BuildDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, model:
         b.Glass(1, 2, 6, 5, static_cast<int32_t>(std::trunc(len - 600)), 1);
         b.Glass(2, 3, 7, 6, kSlant, 2);
         b.Quad(0, 3, 2, 1, gaiheki, PartKindBayBottom, 3);
-        if (!env.AboSwitch) b.Quad(10, 9, 8, 11, b.Slot(kNokiuraSlot), PartKindBayEave, 4);
+        if (!env.AboSwitch) b.Quad(10, 9, 8, 11, b.Slot(threed::kNokiuraSlot), PartKindBayEave, 4);
         for (int16_t k = 0; k < 3; ++k)
             b.Quad(static_cast<int16_t>(8 + k), static_cast<int16_t>(9 + k), static_cast<int16_t>(13 + k),
                    static_cast<int16_t>(12 + k), b.Slot(kBayFasciaSlot), PartKindBayEave,
@@ -254,8 +256,8 @@ void BuildCornerDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, 
         b.Glass(0, 1, 5, 4, 400, 0);
     }
     b.Glass(1, 2, 6, 5, static_cast<int32_t>(std::trunc(len + 400)), 1);
-    b.Quad(0, 3, 2, 1, b.Slot(kGaiheki1Slot), PartKindBayBottom, 2);
-    if (!env.AboSwitch) b.Quad(10, 9, 8, 11, b.Slot(kNokiuraSlot), PartKindBayBottom, 3);
+    b.Quad(0, 3, 2, 1, b.Slot(threed::kGaiheki1Slot), PartKindBayBottom, 2);
+    if (!env.AboSwitch) b.Quad(10, 9, 8, 11, b.Slot(threed::kNokiuraSlot), PartKindBayBottom, 3);
     const int16_t g = cornerAtStart ? 1 : 0;
     b.Quad(static_cast<int16_t>(8 + g), static_cast<int16_t>(9 + g), static_cast<int16_t>(13 + g),
            static_cast<int16_t>(12 + g), b.Slot(kBayFasciaSlot), PartKindBayEave, 4);
@@ -264,4 +266,4 @@ void BuildCornerDemado(const OpeningBuildEnv& env, model::ElementIndex fitting, 
     b.Quad(13, 14, 15, 12, b.Slot(kBayRoofSlot), PartKindBayEave, 6);
 }
 
-}  // namespace threed
+}  // namespace fittings

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "elements/fittings/kabe_kaikou.h"
+#include "elements/fittings/opening_env.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -19,8 +21,6 @@
 #include "support/scripted_prompt.h"
 #include "support/slot_number_textures.h"
 #include "support/temp_dir.h"
-#include "threed/model/kabe_kaikou.h"
-#include "threed/model/opening_env.h"
 #include "threed/model/part_file_fixture.h"
 #include "threed/model/plane_builders.h"
 #include "threed/model/scene_builds.h"
@@ -116,7 +116,7 @@ struct OpeningHouse {
     TempDir dir;
     threed::PartFiles files{scene, textures, import, prompt, dir.path(), dir.path()};
     summary::EngineDatabase db;
-    threed::OpeningBuildEnv env{scene, builds, files, db, 60, 120, false};
+    fittings::OpeningBuildEnv env{scene, builds, files, db, 60, 120, false};
     std::string folder;
 };
 

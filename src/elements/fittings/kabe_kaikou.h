@@ -10,12 +10,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "elements/fittings/opening_env.h"
 #include "model/indices.h"
 #include "model/point.h"
-#include "threed/model/opening_env.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace fittings {
 
 // The fitting pictures by type, under the folder of fitting pictures.
 inline constexpr const char* kTateguPictureFolder = "建具\\";
@@ -36,7 +36,7 @@ int32_t MakeKariKaikouFace(const OpeningBuildEnv& env, model::ElementIndex sourc
                            int16_t serial);
 
 // One build's cut of wall faces: a new one for each build, as it counts what the build has made.
-class KabeKaikou final : public WallOpenings {
+class KabeKaikou final : public threed::WallOpenings {
   public:
     explicit KabeKaikou(const OpeningBuildEnv& env) : env_(env) {}
 
@@ -62,4 +62,4 @@ class KabeKaikou final : public WallOpenings {
     std::unordered_set<int16_t> cornerWings_;
 };
 
-}  // namespace threed
+}  // namespace fittings

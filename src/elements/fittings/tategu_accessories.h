@@ -4,11 +4,11 @@
 // opening's ends on the face and points out of that face; with the -abo switch the boxes lie flat.
 #include <cstdint>
 
+#include "elements/fittings/opening_env.h"
 #include "model/indices.h"
 #include "model/point.h"
-#include "threed/model/opening_env.h"
 
-namespace threed {
+namespace fittings {
 
 // level: the top of the opening.
 void BuildHisashi(const OpeningBuildEnv& env, model::Point f1, model::Point f2, int32_t level,
@@ -21,4 +21,4 @@ void BuildShutterAmado(const OpeningBuildEnv& env, model::Point f1, model::Point
 void BuildMenKousi(const OpeningBuildEnv& env, model::Point f1, model::Point f2, int32_t level,
                    model::ElementIndex fitting);
 
-}  // namespace threed
+}  // namespace fittings

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "elements/fittings/opening_env.h"
 #include "model/indices.h"
 #include "model/point.h"
-#include "threed/model/opening_env.h"
 
-namespace threed {
+namespace fittings {
 
 // The catalogue name of the fitting (of the first fitting of a pair placed by one input) when it ends
 // in "tdd" in any case; else "".
@@ -21,4 +21,4 @@ std::string GetTateguModelName(const OpeningBuildEnv& env, model::ElementIndex f
 void LoadTateguModel(const OpeningBuildEnv& env, model::ElementIndex fitting, model::FloorIndex floor,
                      model::Point a, model::Point b, std::string_view name, int16_t side);
 
-}  // namespace threed
+}  // namespace fittings

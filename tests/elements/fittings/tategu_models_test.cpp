@@ -1,6 +1,6 @@
 // Fitting models from the catalogue: which names are models, the model stretched over the clear
 // opening from the opening's sill, and the models that add nothing.
-#include "threed/model/tategu_models.h"
+#include "elements/fittings/tategu_models.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(GetTateguModelName, ANameEndingInTddInAnyCase) {
         OpeningHouse f;
         f.Catalogue(30001, c.texture);
         const model::ElementIndex w = f.AddFitting({0, 0}, {1690, 0}, 6, 1, 2000, 0, 2000, 0, 30001);
-        EXPECT_EQ(threed::GetTateguModelName(f.env, w), c.model);
+        EXPECT_EQ(fittings::GetTateguModelName(f.env, w), c.model);
     }
     // The second wing of a pair takes the first's row; a user's group does not stand in.
     OpeningHouse f;
@@ -62,14 +62,14 @@ TEST(GetTateguModelName, ANameEndingInTddInAnyCase) {
     const model::ElementIndex first = f.AddFitting({0, 0}, {1000, 0}, 3, 1, 1000, 0, 2000, 0, 30001);
     const model::ElementIndex second = f.AddFitting({1000, 0}, {1000, 1000}, 3, 1, 1000);
     f.plan.elements.At(second).GroupParent = first;
-    EXPECT_EQ(threed::GetTateguModelName(f.env, second), "wing.tdd");
+    EXPECT_EQ(fittings::GetTateguModelName(f.env, second), "wing.tdd");
     const model::ElementIndex group = model::NewElement(f.plan, model::KaiToTateguLayer(model::kFloor1));
     f.plan.elements.At(group).Flags = model::KindCode(model::KindGroup);
     f.plan.elements.At(second).GroupParent = group;
-    EXPECT_EQ(threed::GetTateguModelName(f.env, second), "");
+    EXPECT_EQ(fittings::GetTateguModelName(f.env, second), "");
     // No catalogue to read: no model.
     f.db.mainConnection.reset();
-    EXPECT_EQ(threed::GetTateguModelName(f.env, first), "");
+    EXPECT_EQ(fittings::GetTateguModelName(f.env, first), "");
 }
 
 TEST(LoadTateguModel, TheModelFillsTheClearOpeningFromItsSill) {
@@ -80,9 +80,9 @@ TEST(LoadTateguModel, TheModelFillsTheClearOpeningFromItsSill) {
         f.Catalogue(30001, "door.tdd");
         // Clear opening 60 to 1560: 1500 wide, so 1.5 times the model's width.
         const model::ElementIndex w = f.AddFitting({0, 0}, {1620, 0}, 6, 1, 1000, 0, uwaba, 0, 30001);
-        threed::KabeKaikou k(f.env);
+        fittings::KabeKaikou k(f.env);
         k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
-        const Span hole = SpanOf(f, w.value(), threed::PartKindOpening);
+        const Span hole = SpanOf(f, w.value(), fittings::PartKindOpening);
         // The wall face, the opening face, its backing face, then the model.
         ASSERT_EQ(f.scene.PlaneCount, threed::Scene::PlaneBase + 4);
         const int32_t modelFace = f.scene.PlaneCount - 1;
@@ -125,7 +125,7 @@ TEST(LoadTateguModel, ModelsThatAddNothing) {
         }
         const model::ElementIndex w = f.AddFitting({0, 0}, {1620, 0}, 6, 1, 1000, 0, 2000);
         const int32_t before = f.scene.PlaneCount;
-        threed::LoadTateguModel(f.env, w, model::kFloor1, {60, 60}, {1560, 60}, c.name, 0);
+        fittings::LoadTateguModel(f.env, w, model::kFloor1, {60, 60}, {1560, 60}, c.name, 0);
         EXPECT_EQ(f.scene.PlaneCount, before);
     }
 }

@@ -1,6 +1,6 @@
 // Openings cut into wall faces: where a fitting is found, the opening face and its picture, the side
 // panel of sliding doors, heights, backing faces and their keys, and the pictures by type.
-#include "threed/model/kabe_kaikou.h"
+#include "elements/fittings/kabe_kaikou.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ TEST(BuildKabeKaikou, TheOpeningOfAWindowOnTheFaceAlongItsWall) {
     OpeningHouse f;
     const model::ElementIndex w = f.AddFitting({0, 0}, {1690, 0}, 0, 2, 1100, 0, 2000);
     const int32_t wall = f.WallFace({-1000, 60}, {3000, 60});
-    threed::KabeKaikou k(f.env);
+    fittings::KabeKaikou k(f.env);
     k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, wall, 0);
-    const int32_t face = FaceOf(f, w, threed::PartKindOpening);
+    const int32_t face = FaceOf(f, w, fittings::PartKindOpening);
     ASSERT_NE(face, -1);
     const int32_t top = f.FloorLevel() + 2000, sill = top - 1100;
     EXPECT_EQ(f.Corners(face),
@@ -54,7 +54,7 @@ TEST(BuildKabeKaikou, TheOpeningOfAWindowOnTheFaceAlongItsWall) {
     EXPECT_NE(p.Flags & threed::Opening, 0);
     EXPECT_EQ(f.TextureOf(face), "建具\\高窓2.bmp");
     // The backing face 20 behind it, out of the wall, keyed by its place among the fitting's own.
-    const int32_t back = FaceOf(f, w, threed::PartKindOpeningBack);
+    const int32_t back = FaceOf(f, w, fittings::PartKindOpeningBack);
     ASSERT_NE(back, -1);
     EXPECT_EQ(f.MarkOf(back).PartSerial, 1);
     EXPECT_EQ(f.TextureOf(back), "26");
@@ -68,9 +68,9 @@ TEST(BuildKabeKaikou, TheOpeningOfAWindowOnTheFaceAlongItsWall) {
     OpeningHouse g;
     const model::ElementIndex back2 = g.AddFitting({1690, 0}, {0, 0}, 0, 2, 1100, 0, 2000);
     const int32_t wall2 = g.WallFace({-1000, 60}, {3000, 60});
-    threed::KabeKaikou k2(g.env);
+    fittings::KabeKaikou k2(g.env);
     k2.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, wall2, 0);
-    const int32_t face2 = FaceOf(g, back2, threed::PartKindOpening);
+    const int32_t face2 = FaceOf(g, back2, fittings::PartKindOpening);
     ASSERT_NE(face2, -1);
     EXPECT_GT(g.scene.PlaneAt(face2).TexelSizeU, 0);
     EXPECT_EQ(g.Corners(face2)[0], (Vertex3{60, sill, 60}));
@@ -100,14 +100,14 @@ TEST(BuildKabeKaikou, WhichFittingsAFaceMeets) {
         OpeningHouse f;
         const model::ElementIndex w = f.AddFitting(c.a, c.b, c.type, 2, 1100, 0, 2000);
         const int32_t wall = f.WallFace(c.p, c.q);
-        threed::KabeKaikou k(f.env);
+        fittings::KabeKaikou k(f.env);
         k.BuildKabeKaikou(model::kFloor1, c.p, c.q, wall, c.skip);
         EXPECT_EQ(KeysOf(f, w).size(), c.faces);
     }
     // A floor of its own, and floors or lines that cut nothing.
     OpeningHouse f;
     f.AddFitting({0, 0}, {1690, 0}, 0, 2, 1100, 0, 2000, 0, 0, model::kFloor2);
-    threed::KabeKaikou k(f.env);
+    fittings::KabeKaikou k(f.env);
     k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, -1, 0);
     k.BuildKabeKaikou(model::FloorIndex{4}, {-1000, 60}, {3000, 60}, -1, 0);
     k.BuildKabeKaikou(model::kFloor2, {5, 60}, {5, 60}, -1, 0);
@@ -126,9 +126,9 @@ TEST(BuildKabeKaikou, TheTopOfTheOpening) {
         SCOPED_TRACE(c.height);
         OpeningHouse f;
         const model::ElementIndex w = f.AddFitting({0, 0}, {1690, 0}, 0, 2, c.height, 0, c.uwaba);
-        threed::KabeKaikou k(f.env);
+        fittings::KabeKaikou k(f.env);
         k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
-        const std::vector<Vertex3> v = f.Corners(FaceOf(f, w, threed::PartKindOpening));
+        const std::vector<Vertex3> v = f.Corners(FaceOf(f, w, fittings::PartKindOpening));
         EXPECT_EQ(v[2].height, f.FloorLevel() + c.top);
         EXPECT_EQ(v[0].height, f.FloorLevel() + c.top - c.height);
     }
@@ -150,10 +150,10 @@ TEST(BuildKabeKaikou, TheSidePanelOfASlidingDoor) {
         SCOPED_TRACE(testing::Message() << c.maisu << " " << c.side);
         OpeningHouse f;
         const model::ElementIndex d = f.AddFitting({0, 0}, {1690, 0}, 8, c.maisu, 2000, c.side, 2000);
-        threed::KabeKaikou k(f.env);
+        fittings::KabeKaikou k(f.env);
         const int32_t wall = f.WallFace({-1000, 60}, {3000, 60});
         k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, wall, 0);
-        const int32_t panel = FaceOf(f, d, threed::PartKindSidePanel);
+        const int32_t panel = FaceOf(f, d, fittings::PartKindSidePanel);
         ASSERT_EQ(panel != -1, c.panel);
         if (!c.panel) continue;
         const std::vector<Vertex3> v = f.Corners(panel);
@@ -163,7 +163,7 @@ TEST(BuildKabeKaikou, TheSidePanelOfASlidingDoor) {
         EXPECT_EQ(f.scene.PlaneAt(panel).ParentPlane, wall);
         EXPECT_EQ(f.TextureOf(panel), "建具\\mado" + std::to_string(((c.maisu - 1) & 3) + 1) + ".bmp");
         // The panel comes before the opening face.
-        EXPECT_EQ(KeysOf(f, d).front().first, threed::PartKindSidePanel);
+        EXPECT_EQ(KeysOf(f, d).front().first, fittings::PartKindSidePanel);
     }
 }
 
@@ -171,23 +171,23 @@ TEST(BuildKabeKaikou, BackingFacesCountWithinTheBuildAndANarrowFittingGetsNone) 
     // An interior wall: both faces take the opening, the backing faces 1 and 2.
     OpeningHouse f;
     const model::ElementIndex w =
-        f.AddFitting({0, 0}, {1690, 0}, 0, 2, 1100, 0, 2000, threed::kTateguHisashiBit);
-    threed::KabeKaikou k(f.env);
+        f.AddFitting({0, 0}, {1690, 0}, 0, 2, 1100, 0, 2000, fittings::kTateguHisashiBit);
+    fittings::KabeKaikou k(f.env);
     k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
     k.BuildKabeKaikou(model::kFloor1, {3000, -60}, {-1000, -60}, f.WallFace({3000, -60}, {-1000, -60}), 0);
     std::vector<int16_t> backs;
     for (const auto& [kind, serial] : KeysOf(f, w))
-        if (kind == threed::PartKindOpeningBack) backs.push_back(serial);
+        if (kind == fittings::PartKindOpeningBack) backs.push_back(serial);
     EXPECT_EQ(backs, (std::vector<int16_t>{1, 2}));
     // Each face's hood points out of its own face.
-    const int32_t h1 = FaceOf(f, w, threed::PartKindHisashi, 1),
-                  h2 = FaceOf(f, w, threed::PartKindHisashi, 6);
+    const int32_t h1 = FaceOf(f, w, fittings::PartKindHisashi, 1),
+                  h2 = FaceOf(f, w, fittings::PartKindHisashi, 6);
     EXPECT_GT(f.Corners(h1)[0].z, 60);
     EXPECT_LT(f.Corners(h2)[0].z, -60);
     // A second build keys the same.
     const auto first = f.Keys();
     f.scene.Reset3DScene();
-    threed::KabeKaikou again(f.env);
+    fittings::KabeKaikou again(f.env);
     again.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
     again.BuildKabeKaikou(model::kFloor1, {3000, -60}, {-1000, -60}, f.WallFace({3000, -60}, {-1000, -60}),
                           0);
@@ -195,7 +195,7 @@ TEST(BuildKabeKaikou, BackingFacesCountWithinTheBuildAndANarrowFittingGetsNone) 
 
     OpeningHouse g;
     const model::ElementIndex narrow = g.AddFitting({0, 0}, {110, 0}, 0, 1, 1100, 0, 2000, 4);
-    threed::KabeKaikou n(g.env);
+    fittings::KabeKaikou n(g.env);
     n.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, g.WallFace({-1000, 60}, {3000, 60}), 0);
     EXPECT_TRUE(KeysOf(g, narrow).empty());
 }
@@ -205,7 +205,7 @@ TEST(BuildKabeKaikou, ACornerBayWindowWingIsBuiltAtItsFirstFaceOnly) {
         SCOPED_TRACE(side);
         OpeningHouse f;
         const model::ElementIndex w = f.AddFitting({0, 0}, {1000, 0}, 3, 1, 1000, side, 2000);
-        threed::KabeKaikou k(f.env);
+        fittings::KabeKaikou k(f.env);
         k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
         const size_t once = KeysOf(f, w).size();
         k.BuildKabeKaikou(model::kFloor1, {3000, -60}, {-1000, -60}, f.WallFace({3000, -60}, {-1000, -60}),
@@ -213,7 +213,7 @@ TEST(BuildKabeKaikou, ACornerBayWindowWingIsBuiltAtItsFirstFaceOnly) {
         EXPECT_EQ(once, 7u);
         EXPECT_EQ(KeysOf(f, w).size(), once);
         // Moved by the half wall toward the end and onto the side the code names.
-        const std::vector<Vertex3> end = f.Corners(FaceOf(f, w, threed::PartKindOpening));
+        const std::vector<Vertex3> end = f.Corners(FaceOf(f, w, fittings::PartKindOpening));
         const int32_t out = side <= 1 ? 60 : -60;
         EXPECT_TRUE(std::all_of(end.begin(), end.end(),
                                 [&](const Vertex3& v) { return side <= 1 ? v.z >= out : v.z <= out; }));
@@ -253,9 +253,9 @@ TEST(LoadTateguTexture, ThePictureOfEachType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.maisu);
-        EXPECT_EQ(threed::TateguTypePicture(c.type, c.maisu).value_or(""), c.name);
+        EXPECT_EQ(fittings::TateguTypePicture(c.type, c.maisu).value_or(""), c.name);
     }
-    const std::vector<std::string> all = threed::TateguTypePictureNames();
+    const std::vector<std::string> all = fittings::TateguTypePictureNames();
     for (const Case& c : cases)
         if (*c.name != 0) {
             EXPECT_NE(std::find(all.begin(), all.end(), c.name), all.end()) << c.name;
@@ -269,14 +269,14 @@ TEST(LoadTateguTexture, ThePictureOfEachType) {
     const model::ElementIndex b = f.AddFitting({0, 0}, {1690, 0}, 0, 2, 1100);
     f.Record(b).Texture = "own.bmp";
     const model::ElementIndex c = f.AddFitting({0, 0}, {1690, 0}, 7, 4, 2000);
-    EXPECT_EQ(threed::TateguTextureName(f.env, a).value(), "建具\\cat.bmp");
-    EXPECT_EQ(threed::TateguTextureName(f.env, b).value(), "own.bmp");
-    EXPECT_FALSE(threed::LoadTateguTexture(f.env, c));
+    EXPECT_EQ(fittings::TateguTextureName(f.env, a).value(), "建具\\cat.bmp");
+    EXPECT_EQ(fittings::TateguTextureName(f.env, b).value(), "own.bmp");
+    EXPECT_FALSE(fittings::LoadTateguTexture(f.env, c));
     f.plan.elements.At(a).Flags = f.plan.elements.At(a).Flags | model::FlagHidden;
     f.plan.elements.At(b).Flags = f.plan.elements.At(b).Flags | model::FlagHidden;
-    threed::KabeKaikou k(f.env);
+    fittings::KabeKaikou k(f.env);
     k.BuildKabeKaikou(model::kFloor1, {-1000, 60}, {3000, 60}, f.WallFace({-1000, 60}, {3000, 60}), 0);
-    EXPECT_EQ(f.scene.PlaneAt(FaceOf(f, c, threed::PartKindOpening)).TextureIndex, 0);
+    EXPECT_EQ(f.scene.PlaneAt(FaceOf(f, c, fittings::PartKindOpening)).TextureIndex, 0);
 }
 
 // A face across x (the wall line running along y at x 500), whichever way it faces: its backing face
@@ -289,10 +289,10 @@ TEST(MakeKariKaikouFace, ABackingFaceAlongXLiesTwentyBehind) {
         const int32_t face = f.WallFace(p, q);
         const double nx = f.scene.PlaneAt(face).NormalX;
         ASSERT_EQ(nx * nx, 1.0);
-        const int32_t back = threed::MakeKariKaikouFace(f.env, w, face, 2);
+        const int32_t back = fittings::MakeKariKaikouFace(f.env, w, face, 2);
         ASSERT_NE(back, -1);
         for (const Vertex3& v : f.Corners(back)) EXPECT_EQ(v.x, 500 - static_cast<int32_t>(20 * nx));
-        EXPECT_EQ(f.MarkOf(back).PartKind, threed::PartKindOpeningBack);
+        EXPECT_EQ(f.MarkOf(back).PartKind, fittings::PartKindOpeningBack);
         EXPECT_EQ(f.MarkOf(back).PartSerial, 2);
     }
 }

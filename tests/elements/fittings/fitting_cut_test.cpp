@@ -1,6 +1,6 @@
 // Doors and windows cut out of the wall faces in their plane, with the fragments' areas held to
 // Boost.Geometry's difference of the same outlines.
-#include "threed/model/fitting_cut.h"
+#include "elements/fittings/fitting_cut.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ class CutFixture {
         }
         return std::abs(twice) / 2;
     }
-    platform::Status Cut() { return threed::CutFittingFaces({scene, textures, 60}); }
+    platform::Status Cut() { return fittings::CutFittingFaces({scene, textures, 60}); }
 
     model::Plan plan;
     threed::Scene scene{plan};
@@ -74,7 +74,7 @@ constexpr Rect kWall{0, 0, 4000, 2400};
 TEST(CutFittingFaces, AWindowInsideAWallBecomesItsFirstHole) {
     CutFixture f;
     const int32_t wall = f.Face(kWall, 5, 12);
-    const int32_t window = f.Face({1000, 900, 2000, 1800}, 6, threed::PartKindFittingFace);
+    const int32_t window = f.Face({1000, 900, 2000, 1800}, 6, fittings::PartKindFittingFace);
     ASSERT_TRUE(f.Cut().ok());
     EXPECT_EQ(f.scene.PlaneAt(wall).NextHole, window);
     EXPECT_EQ(f.scene.PlaneAt(window).ParentPlane, wall);
@@ -101,7 +101,7 @@ TEST(CutFittingFaces, FittingsOnAWallEdgeSplitItIntoFragmentsOfTheDifference) {
         const int32_t wall = f.Face(kWall, 5, 12);
         std::vector<int32_t> doors;
         int16_t source = 20;
-        for (const Rect& r : c.fittings) doors.push_back(f.Face(r, source++, threed::PartKindFittingFace));
+        for (const Rect& r : c.fittings) doors.push_back(f.Face(r, source++, fittings::PartKindFittingFace));
         const int32_t before = f.scene.PlaneCount;
         ASSERT_TRUE(f.Cut().ok());
         EXPECT_EQ(f.scene.PlaneCount - before + 1, c.fragments);
@@ -129,7 +129,7 @@ TEST(CutFittingFaces, FittingsOnAWallEdgeSplitItIntoFragmentsOfTheDifference) {
             const model::TextureMark& mark = f.plan.textureMarks.TextureMarks[static_cast<size_t>(m)];
             EXPECT_EQ(mark.PartSource, 5);
             EXPECT_EQ(mark.PartKind, 12);
-            EXPECT_GE(mark.PartSerial, threed::kFragmentSerialBase);
+            EXPECT_GE(mark.PartSerial, fittings::kFragmentSerialBase);
             EXPECT_EQ(mark.PlaneIndex, t);
         }
     }
@@ -138,7 +138,7 @@ TEST(CutFittingFaces, FittingsOnAWallEdgeSplitItIntoFragmentsOfTheDifference) {
 TEST(CutFittingFaces, AFormerHoleThatNowCrossesIsUnlinkedThenSplits) {
     CutFixture f;
     const int32_t wall = f.Face(kWall, 5, 12);
-    const int32_t door = f.Face({1000, 0, 1800, 2000}, 6, threed::PartKindFittingFace);
+    const int32_t door = f.Face({1000, 0, 1800, 2000}, 6, fittings::PartKindFittingFace);
     f.scene.PlaneAt(door).ParentPlane = wall;
     f.scene.PlaneAt(wall).NextHole = door;
     f.scene.PlaneAt(door).NextHole = -1;
@@ -153,12 +153,12 @@ TEST(CutFittingFaces, AFormerHoleThatNowCrossesIsUnlinkedThenSplits) {
 TEST(CutFittingFaces, TheFarSideAndASlopedFittingAreNeverCut) {
     CutFixture f;
     const int32_t far = f.Face(kWall, 5, 12, true);
-    f.Face({1000, 0, 1800, 2000}, 6, threed::PartKindFittingFace);
+    f.Face({1000, 0, 1800, 2000}, 6, fittings::PartKindFittingFace);
     // A roof window: sloped, so not vertical.
     const std::vector<model::ScenePoint> sloped{
         {1000, 900, 0}, {1000, 1800, 300}, {2000, 1800, 300}, {2000, 900, 0}};
     const int32_t roofWindow = f.builds.AddPolygonFace(sloped, 1);
-    threed::ApplyTextureMark(f.scene, f.textures, 7, threed::PartKindFittingFace, 1, roofWindow);
+    threed::ApplyTextureMark(f.scene, f.textures, 7, fittings::PartKindFittingFace, 1, roofWindow);
     const int32_t count = f.scene.PlaneCount;
     ASSERT_TRUE(f.Cut().ok());
     EXPECT_EQ(f.scene.PlaneCount, count);
@@ -174,7 +174,7 @@ TEST(CutFittingFaces, TwentyBuildsKeepTheMarkCount) {
         f.scene.Reset3DScene();
         model::PurgeTextureMarks(f.plan);
         f.Face(kWall, 5, 12);
-        f.Face({1000, 0, 1800, 2400}, 6, threed::PartKindFittingFace);
+        f.Face({1000, 0, 1800, 2400}, 6, fittings::PartKindFittingFace);
         ASSERT_TRUE(f.Cut().ok());
         if (build == 0) marks = f.plan.textureMarks.TextureMarkCount;
         EXPECT_EQ(f.plan.textureMarks.TextureMarkCount, marks);
@@ -186,7 +186,7 @@ TEST(CutFittingFaces, TwentyBuildsKeepTheMarkCount) {
     f.scene.Reset3DScene();
     model::PurgeTextureMarks(f.plan);
     f.Face(kWall, 5, 12);
-    f.Face({1000, 0, 1800, 2400}, 6, threed::PartKindFittingFace);
+    f.Face({1000, 0, 1800, 2400}, 6, fittings::PartKindFittingFace);
     ASSERT_TRUE(f.Cut().ok());
     EXPECT_EQ(f.scene.PlaneAt(f.scene.PlaneCount - 1).TextureIndex, 9);
     EXPECT_EQ(f.plan.textureMarks.TextureMarkCount, marks);
@@ -195,14 +195,14 @@ TEST(CutFittingFaces, TwentyBuildsKeepTheMarkCount) {
 TEST(CutFittingFaces, HelpersOfTheCut) {
     const std::vector<model::Point> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
     EXPECT_TRUE(
-        threed::IsPolygonInside(std::vector<model::Point>{{10, 10}, {90, 10}, {90, 90}, {10, 90}}, square));
-    EXPECT_TRUE(threed::IsPolygonInside(square, square));
-    EXPECT_FALSE(
-        threed::IsPolygonInside(std::vector<model::Point>{{50, 50}, {150, 50}, {150, 90}, {50, 90}}, square));
-    EXPECT_TRUE(threed::BoxesOverlap({0, 0}, {10, 10}, {13, 0}, {20, 10}, 3));
-    EXPECT_FALSE(threed::BoxesOverlap({0, 0}, {10, 10}, {14, 0}, {20, 10}, 3));
+        fittings::IsPolygonInside(std::vector<model::Point>{{10, 10}, {90, 10}, {90, 90}, {10, 90}}, square));
+    EXPECT_TRUE(fittings::IsPolygonInside(square, square));
+    EXPECT_FALSE(fittings::IsPolygonInside(
+        std::vector<model::Point>{{50, 50}, {150, 50}, {150, 90}, {50, 90}}, square));
+    EXPECT_TRUE(fittings::BoxesOverlap({0, 0}, {10, 10}, {13, 0}, {20, 10}, 3));
+    EXPECT_FALSE(fittings::BoxesOverlap({0, 0}, {10, 10}, {14, 0}, {20, 10}, 3));
     CutFixture f;
-    EXPECT_TRUE(threed::GetPlaneHoles(f.scene, -1).empty());
+    EXPECT_TRUE(fittings::GetPlaneHoles(f.scene, -1).empty());
 }
 
 }  // namespace

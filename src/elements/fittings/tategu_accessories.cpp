@@ -1,4 +1,4 @@
-#include "threed/model/tategu_accessories.h"
+#include "elements/fittings/tategu_accessories.h"
 
 #include <cmath>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "threed/model/plane_builders.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace fittings {
 
 namespace {
 
@@ -47,14 +47,14 @@ struct Faces {
     void Quad(int16_t i0, int16_t i1, int16_t i2, int16_t i3, int16_t slot, int16_t serial,
               std::optional<int32_t> fitU, std::optional<int32_t> fitV) const {
         const platform::Result<int32_t> r =
-            AddQuadPlane(env.scene, points, i0, i1, i2, i3, OpeningSlotTexture(env, slot), false);
+            threed::AddQuadPlane(env.scene, points, i0, i1, i2, i3, OpeningSlotTexture(env, slot), false);
         if (!r.ok()) return;
         const int32_t plane = r.value();
         if (fitU && fitV) {
-            platform::Discard(FitPlaneTextureUV(env.scene, plane, *fitU, *fitV),
+            platform::Discard(threed::FitPlaneTextureUV(env.scene, plane, *fitU, *fitV),
                               "a failed fit keeps the face's default texels");
         } else if (fitV) {
-            platform::Discard(FitPlaneTextureV(env.scene, plane, *fitV),
+            platform::Discard(threed::FitPlaneTextureV(env.scene, plane, *fitV),
                               "a failed fit keeps the default texels");
         }
         env.builds.ApplyTextureMark(fitting, kind, serial, plane);
@@ -82,7 +82,7 @@ void BuildHisashi(const OpeningBuildEnv& env, model::Point f1, model::Point f2, 
     f.Quad(1, 2, 6, 5, kHisashiFasciaSlot, 1, kNoFit, 100);
     if (!env.AboSwitch) {
         f.Quad(2, 3, 7, 6, kHisashiFasciaSlot, 2, kNoFit, 200);
-        f.Quad(0, 3, 2, 1, kNokiuraSlot, 3, kNoFit, kNoFit);
+        f.Quad(0, 3, 2, 1, threed::kNokiuraSlot, 3, kNoFit, kNoFit);
     }
     f.Quad(5, 6, 7, 4, kHisashiRoofSlot, 4, kNoFit, kNoFit);
 }
@@ -147,4 +147,4 @@ void BuildMenKousi(const OpeningBuildEnv& env, model::Point f1, model::Point f2,
     f.Quad(3, 7, 6, 2, kMenKousiSideSlot, 6, 40, h);
 }
 
-}  // namespace threed
+}  // namespace fittings

@@ -1,4 +1,4 @@
-#include "threed/model/fitting_cut.h"
+#include "elements/fittings/fitting_cut.h"
 
 #include <cmath>
 #include <cstddef>
@@ -19,7 +19,7 @@
 #include "threed/model/plane_frames.h"
 #include "threed/model/texture_mark_apply.h"
 
-namespace threed {
+namespace fittings {
 
 namespace {
 
@@ -31,25 +31,25 @@ constexpr int32_t kApartTolerance = 32;
 constexpr int16_t kInsideMargin = 3;
 constexpr int32_t kFragmentSerialLast = 32000;
 
-const model::TextureMark& MarkAt(const Scene& scene, int16_t m) {
+const model::TextureMark& MarkAt(const threed::Scene& scene, int16_t m) {
     return scene.plan().textureMarks.TextureMarks[static_cast<size_t>(m)];
 }
 
-bool Live(const Scene& scene, int32_t plane) {
+bool Live(const threed::Scene& scene, int32_t plane) {
     return plane >= 0 && plane < scene.PlaneCount;
 }
 
 // The plane's vertices in p's frame, reversed: the positive outline the polygon operations take.
-std::vector<model::Point> FrameOutline(const Scene& scene, int32_t p, int32_t plane) {
+std::vector<model::Point> FrameOutline(const threed::Scene& scene, int32_t p, int32_t plane) {
     std::vector<model::Point> out;
-    for (const PlanePoint& q : WorldToPlanePoints(scene, p, plane)) out.push_back({q.u, q.v});
+    for (const threed::PlanePoint& q : threed::WorldToPlanePoints(scene, p, plane)) out.push_back({q.u, q.v});
     model::ReversePoints(out);
     return out;
 }
 
 // The wall faces in p's plane, in mark order.
 std::vector<int32_t> Candidates(const FittingCutEnv& env, int32_t p) {
-    const Scene& scene = env.scene;
+    const threed::Scene& scene = env.scene;
     const model::TextureMarkTable& t = scene.plan().textureMarks;
     std::vector<int32_t> found;
     for (int16_t j = 0; j < t.TextureMarkCount; ++j) {
@@ -57,7 +57,7 @@ std::vector<int32_t> Candidates(const FittingCutEnv& env, int32_t p) {
         if (m.InUse == 0 || (m.PartKind != kKabeFaceKind && m.PartKind != kBorderFaceKind)) continue;
         const int32_t q = m.PlaneIndex;
         if (q == p || !Live(scene, q)) continue;
-        const Plane3& plane = scene.PlaneAt(q);
+        const threed::Plane3& plane = scene.PlaneAt(q);
         if (plane.MarkIndex != j || plane.ParentPlane == p) continue;
         if (IsSamePlane(scene, p, q, env.KabeHalfWidth)) found.push_back(q);
     }
@@ -65,7 +65,7 @@ std::vector<int32_t> Candidates(const FittingCutEnv& env, int32_t p) {
 }
 
 // Whether a mark of the key is already the mark of a face of this scene.
-bool KeyTaken(const Scene& scene, int16_t source, int16_t kind, int16_t serial) {
+bool KeyTaken(const threed::Scene& scene, int16_t source, int16_t kind, int16_t serial) {
     const int16_t m = model::FindTextureMark(scene.plan(), source, kind, serial);
     if (m < 0) return false;
     const int32_t plane = MarkAt(scene, m).PlaneIndex;
@@ -74,7 +74,7 @@ bool KeyTaken(const Scene& scene, int16_t source, int16_t kind, int16_t serial) 
 
 // The fragment's serial follows from its parent's and its number, so that each build keys it the same
 // and the user's texture on it comes back.
-int16_t FragmentSerial(const Scene& scene, const model::TextureMark& parent, int32_t k) {
+int16_t FragmentSerial(const threed::Scene& scene, const model::TextureMark& parent, int32_t k) {
     const int32_t span = kFragmentSerialLast - kFragmentSerialBase + 1;
     int32_t serial = kFragmentSerialBase + (((int32_t{parent.PartSerial} * 16 + k) % span) + span) % span;
     for (int32_t tries = 0; tries < span; ++tries) {
@@ -85,10 +85,10 @@ int16_t FragmentSerial(const Scene& scene, const model::TextureMark& parent, int
 }
 
 // A new plane copied from q, without holes and without q's mark.
-int32_t CopyPlane(Scene& scene, int32_t q) {
+int32_t CopyPlane(threed::Scene& scene, int32_t q) {
     scene.ReservePlanes(1);
     const int32_t t = scene.PlaneCount;
-    Plane3 copy = scene.PlaneAt(q);
+    threed::Plane3 copy = scene.PlaneAt(q);
     copy.ParentPlane = t;
     copy.NextHole = -1;
     copy.MarkIndex = -1;
@@ -100,12 +100,12 @@ int32_t CopyPlane(Scene& scene, int32_t q) {
 // q replaced by the fragments of Q less P that the set holds; the holes each fragment does not take go
 // on to the next.
 platform::Status SplitWallFace(const FittingCutEnv& env, int32_t p, int32_t q, model::GaisyuSet& set) {
-    Scene& scene = env.scene;
+    threed::Scene& scene = env.scene;
     if (scene.PlaneAt(p).ParentPlane == q) {
-        RemovePlaneHole(scene, q, p);
-        scene.PlaneAt(p).Flags = static_cast<uint16_t>(scene.PlaneAt(p).Flags & ~Opening);
+        threed::RemovePlaneHole(scene, q, p);
+        scene.PlaneAt(p).Flags = static_cast<uint16_t>(scene.PlaneAt(p).Flags & ~threed::Opening);
     }
-    const int16_t m = GetPlaneTextureMark(scene, q);
+    const int16_t m = threed::GetPlaneTextureMark(scene, q);
     const model::TextureMark parent = m >= 0 ? MarkAt(scene, m) : model::TextureMark{};
     std::vector<int32_t> holes = GetPlaneHoles(scene, scene.PlaneAt(q).NextHole);
     int32_t k = 0;
@@ -123,7 +123,7 @@ platform::Status SplitWallFace(const FittingCutEnv& env, int32_t p, int32_t q, m
         ReattachPlaneHoles(scene, t, fragment, holes);
         if (k > 0 && m >= 0) {
             const int16_t serial = FragmentSerial(scene, parent, k);
-            ApplyTextureMark(scene, env.textures, parent.PartSource, parent.PartKind, serial, t);
+            threed::ApplyTextureMark(scene, env.textures, parent.PartSource, parent.PartKind, serial, t);
         }
         ++k;
     }
@@ -144,8 +144,8 @@ platform::Status CutFittingFaces(const FittingCutEnv& env) {
 }
 
 platform::Status CutFittingFace(const FittingCutEnv& env, int32_t p) {
-    Scene& scene = env.scene;
-    const Plane3& fitting = scene.PlaneAt(p);
+    threed::Scene& scene = env.scene;
+    const threed::Plane3& fitting = scene.PlaneAt(p);
     if (fitting.CornerCount <= 0 || std::abs(fitting.NormalY) > 1e-6) return {};
     const std::vector<int32_t> candidates = Candidates(env, p);
     if (candidates.empty()) return {};
@@ -169,24 +169,24 @@ platform::Status CutFittingFace(const FittingCutEnv& env, int32_t p) {
         } else if (model::GetGaisyuCount(set) > 0 && IsPolygonInside(outlineP, outlineQ) &&
                    scene.PlaneAt(p).ParentPlane != q) {
             const int32_t parent = scene.PlaneAt(p).ParentPlane;
-            if (parent != p && Live(scene, parent)) RemovePlaneHole(scene, parent, p);
-            AddPlaneHole(scene, q, p);
-            scene.PlaneAt(p).Flags = static_cast<uint16_t>(scene.PlaneAt(p).Flags | Opening);
+            if (parent != p && Live(scene, parent)) threed::RemovePlaneHole(scene, parent, p);
+            threed::AddPlaneHole(scene, q, p);
+            scene.PlaneAt(p).Flags = static_cast<uint16_t>(scene.PlaneAt(p).Flags | threed::Opening);
         }
         model::EraseGaisyu(set);
     }
     return {};
 }
 
-bool IsSamePlane(const Scene& scene, int32_t a, int32_t b, int16_t kabeHalfWidth) {
-    const Plane3& pa = scene.PlaneAt(a);
-    const Plane3& pb = scene.PlaneAt(b);
+bool IsSamePlane(const threed::Scene& scene, int32_t a, int32_t b, int16_t kabeHalfWidth) {
+    const threed::Plane3& pa = scene.PlaneAt(a);
+    const threed::Plane3& pb = scene.PlaneAt(b);
     return std::abs(pa.NormalX - pb.NormalX) < 0.001 && std::abs(pa.NormalZ - pb.NormalZ) < 0.001 &&
            std::abs(pa.NormalY - pb.NormalY) < 0.001 &&
            std::abs(pa.PlaneD - pb.PlaneD) < static_cast<double>(kabeHalfWidth) / 2;
 }
 
-std::vector<int32_t> GetPlaneHoles(const Scene& scene, int32_t first) {
+std::vector<int32_t> GetPlaneHoles(const threed::Scene& scene, int32_t first) {
     std::vector<int32_t> holes;
     // A chain longer than the table has a loop; it ends there.
     for (int32_t at = first; at != -1 && holes.size() <= scene.Planes.size(); at = scene.PlaneAt(at).NextHole)
@@ -194,7 +194,7 @@ std::vector<int32_t> GetPlaneHoles(const Scene& scene, int32_t first) {
     return holes;
 }
 
-void ReattachPlaneHoles(Scene& scene, int32_t p, std::span<const model::Point> outline,
+void ReattachPlaneHoles(threed::Scene& scene, int32_t p, std::span<const model::Point> outline,
                         std::vector<int32_t>& holes) {
     scene.PlaneAt(p).ParentPlane = p;
     scene.PlaneAt(p).NextHole = -1;
@@ -205,7 +205,8 @@ void ReattachPlaneHoles(Scene& scene, int32_t p, std::span<const model::Point> o
     while (i < holes.size()) {
         const int32_t h = holes[i];
         std::vector<model::Point> hole;
-        for (const PlanePoint& q : WorldToPlanePoints(scene, p, h)) hole.push_back({q.u, q.v});
+        for (const threed::PlanePoint& q : threed::WorldToPlanePoints(scene, p, h))
+            hole.push_back({q.u, q.v});
         bool inside = false;
         if (!hole.empty()) {
             model::BoundingBox hb;
@@ -217,7 +218,7 @@ void ReattachPlaneHoles(Scene& scene, int32_t p, std::span<const model::Point> o
             ++i;
             continue;
         }
-        AddPlaneHole(scene, p, h);
+        threed::AddPlaneHole(scene, p, h);
         holes[i] = holes.back();
         holes.pop_back();
     }
@@ -238,19 +239,19 @@ bool IsPolygonInside(std::span<const model::Point> a, std::span<const model::Poi
     return true;
 }
 
-void SetPlaneOutline2D(Scene& scene, int32_t p, std::span<const model::Point> outline) {
-    std::vector<PlanePoint> points;
+void SetPlaneOutline2D(threed::Scene& scene, int32_t p, std::span<const model::Point> outline) {
+    std::vector<threed::PlanePoint> points;
     points.reserve(outline.size());
     for (const model::Point& q : outline) points.push_back({q.x, q.y});
     std::vector<model::Vertex3> world(points.size());
     const int32_t count = static_cast<int32_t>(points.size());
-    PlaneToWorldPoints(scene, p, points, world, count);
+    threed::PlaneToWorldPoints(scene, p, points, world, count);
     std::vector<int32_t> indices(points.size());
     for (int32_t i = 0; i < count; ++i)
         indices[static_cast<size_t>(count - 1 - i)] =
             scene.AddVertex(world[static_cast<size_t>(i)].x, world[static_cast<size_t>(i)].height,
                             world[static_cast<size_t>(i)].z);
-    Plane3& plane = scene.PlaneAt(p);
+    threed::Plane3& plane = scene.PlaneAt(p);
     plane.VertexIndices = std::move(indices);
     plane.CornerCount = static_cast<int16_t>(count);
 }
@@ -261,4 +262,4 @@ bool BoxesOverlap(model::Point min1, model::Point max1, model::Point min2, model
            max2.y >= min1.y - tolerance;
 }
 
-}  // namespace threed
+}  // namespace fittings

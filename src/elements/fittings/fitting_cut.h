@@ -11,15 +11,15 @@
 #include "threed/model/scene_store.h"
 #include "threed/model/texture_loader.h"
 
-namespace threed {
+namespace fittings {
 
 inline constexpr int16_t PartKindFittingFace = 20;
 // The first serial of the extra fragments of a cut wall face.
 inline constexpr int16_t kFragmentSerialBase = 10000;
 
 struct FittingCutEnv {
-    Scene& scene;
-    TextureLoader& textures;  // the fragments' marks
+    threed::Scene& scene;
+    threed::TextureLoader& textures;  // the fragments' marks
     int16_t KabeHalfWidth = 60;
 };
 
@@ -28,17 +28,17 @@ platform::Status CutFittingFaces(const FittingCutEnv& env);
 // The fitting face p cut out of the wall faces in its plane.
 platform::Status CutFittingFace(const FittingCutEnv& env, int32_t p);
 // One plane within a thousandth in each normal component and less than a quarter wall apart.
-bool IsSamePlane(const Scene& scene, int32_t a, int32_t b, int16_t kabeHalfWidth);
+bool IsSamePlane(const threed::Scene& scene, int32_t a, int32_t b, int16_t kabeHalfWidth);
 // The planes met from `first` along NextHole, `first` included; empty for -1.
-std::vector<int32_t> GetPlaneHoles(const Scene& scene, int32_t first);
+std::vector<int32_t> GetPlaneHoles(const threed::Scene& scene, int32_t first);
 // p loses its holes and takes those of the list inside the outline (p's frame); the list keeps the rest.
-void ReattachPlaneHoles(Scene& scene, int32_t p, std::span<const model::Point> outline,
+void ReattachPlaneHoles(threed::Scene& scene, int32_t p, std::span<const model::Point> outline,
                         std::vector<int32_t>& holes);
 // Every edge midpoint of a inside b grown by 3.
 bool IsPolygonInside(std::span<const model::Point> a, std::span<const model::Point> b);
 // The vertices of p become the outline's points (p's frame), in the reverse order.
-void SetPlaneOutline2D(Scene& scene, int32_t p, std::span<const model::Point> outline);
+void SetPlaneOutline2D(threed::Scene& scene, int32_t p, std::span<const model::Point> outline);
 bool BoxesOverlap(model::Point min1, model::Point max1, model::Point min2, model::Point max2,
                   int32_t tolerance);
 
-}  // namespace threed
+}  // namespace fittings

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "opening_fixture.h"
-#include "openings_plan.h"
+#include "support/openings_plan.h"
 
 namespace {
 
