@@ -98,6 +98,7 @@ inline constexpr std::string_view kInputKabe = "kInputKabe";
 inline constexpr std::string_view kKabeatu = "kKabeatu";
 
 // Registered or answered by peers/.
+inline constexpr std::string_view kKibiroi = "kKibiroi";
 inline constexpr std::string_view kMneHelpMokuji = "mneHelpMokuji";
 inline constexpr std::string_view kMnuHelpCmd = "mnuHelpCmd";
 inline constexpr std::string_view kMnuHelpKeyword = "mnuHelpKeyword";

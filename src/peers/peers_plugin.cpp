@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "editor/plugins.h"
 #include "peers/help_menu.h"
+#include "peers/lumber_take_off.h"
 
 namespace peers {
 
@@ -15,6 +16,7 @@ void Register(editor::Plugins& plugins) {
     plugins.AddCommand(editor::keys::kMnuHelpKeyword,
                        [](editor::Editor& e) { mnuHelpKeyword_Click(e.app.programFolder); });
     plugins.AddCommand(editor::keys::kMnuToTavrinHome, [](editor::Editor&) { mnuToTavrinHome_Click(); });
+    plugins.AddCommand(editor::keys::kKibiroi, HandOverToLumberTakeOff);
 }
 
 }  // namespace peers

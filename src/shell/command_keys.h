@@ -22,7 +22,6 @@ inline constexpr std::string_view kInputSeinou = "kInputSeinou";
 inline constexpr std::string_view kKabeChange = "kKabeChange";
 inline constexpr std::string_view kKabeHaichi = "kKabeHaichi";
 inline constexpr std::string_view kKanniSekisan = "kKanniSekisan";
-inline constexpr std::string_view kKibiroi = "kKibiroi";
 inline constexpr std::string_view kMainMenu = "kMainMenu";
 inline constexpr std::string_view kMitumori = "kMitumori";
 inline constexpr std::string_view kMnuAllMove = "mnuAllMove";

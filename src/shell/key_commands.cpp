@@ -12,7 +12,6 @@
 #include "platform/desktop.h"
 #include "shell/command_keys.h"
 #include "shell/file_commands.h"
-#include "shell/lumber_handover.h"
 #include "shell/plugged_commands.h"
 #include "shell/undo_points.h"
 #include "shell/waiting_commands.h"
@@ -98,10 +97,10 @@ DispatchEnd EndEditor(PlanWindow& w) {
 }
 
 // The subsystems' keys are not here: the rooms, the fittings, walls, fixtures, roofs, exterior, texts,
-// compass, auxiliary lines, the wall change, the design summary, printing and pictures run what their
-// subsystem registered (RunPluggedKey), and nothing while none did. kInputKiso's command is empty; kDummy,
-// kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou, kDispRoomSpec, kAllDelete, kAllMove, kMainMenu,
-// kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
+// compass, auxiliary lines, the wall change, the design summary, printing, pictures and the lumber
+// take-off run what their subsystem registered (RunPluggedKey), and nothing while none did. kInputKiso's
+// command is empty; kDummy, kInputPlusYou, kKabeHaichi, kDispRoomInfo, kInputSeinou, kDispRoomSpec,
+// kAllDelete, kAllMove, kMainMenu, kMitumori, kBuzai, kSdMitumori and kKanniSekisan have none.
 constexpr KeyCommand kKeyCommands[] = {
     {keys::kNewFile, Plan<CmdNewFile>},
     {keys::kOpenFile, OpenWithChooser},
@@ -124,7 +123,6 @@ constexpr KeyCommand kKeyCommands[] = {
     {editor::keys::kPers, Plan<PersShow>},
     {keys::kNaikan, Plan<NaikanShow>},
     {keys::kPTool, StartPresentationTool},
-    {keys::kKibiroi, HandOverToLumberTakeOff},
     {editor::keys::kEnd, EndEditor},
 };
 
@@ -134,7 +132,7 @@ DispatchEnd RunKeyCommand(PlanWindow& w, std::string_view key) {
     for (const KeyCommand& command : kKeyCommands)
         if (command.key == key) return command.run(w);
     RunPluggedKey(w, key);
-    return DispatchEnd::Normal;
+    return w.windowClosed ? DispatchEnd::WindowClosed : DispatchEnd::Normal;
 }
 
 void PersShow(PlanWindow& w) {

@@ -46,6 +46,9 @@ struct PlanWindow {
     int16_t ChosenBihinKind = -1;
     // The sheet-name label drawn opaque, -1 none.
     int16_t HighlightedSheetLabel = -1;
+    // A subsystem's command closed the window (the lumber take-off's hand-over): the dispatch that ran
+    // it ends at once.
+    bool windowClosed = false;
 };
 
 // The editor's redraw, for the commands here.

@@ -8,11 +8,17 @@ namespace shell {
 namespace {
 
 constexpr PluggedCommand kPluggedCommands[] = {
-    {editor::keys::kInputTategu, keys::kMnuInputTategu}, {editor::keys::kInputKabe, keys::kMnuInputKabe},
-    {editor::keys::kInputBihin, keys::kMnuInputBihin},   {editor::keys::kInputYane, keys::kMnuInputYane},
-    {editor::keys::kGaikou, editor::keys::kMnuShikichi}, {editor::keys::kText, ""},
-    {editor::keys::kInputHoui, keys::kMnuHouiInput},     {editor::keys::kHojyosen, keys::kMnuInputHojyosen},
-    {editor::keys::kPreview, keys::kMnuPrintHeimen},     {editor::keys::kBitmap, keys::kMnuBMPWrite},
+    {editor::keys::kInputTategu, keys::kMnuInputTategu},
+    {editor::keys::kInputKabe, keys::kMnuInputKabe},
+    {editor::keys::kInputBihin, keys::kMnuInputBihin},
+    {editor::keys::kInputYane, keys::kMnuInputYane},
+    {editor::keys::kGaikou, editor::keys::kMnuShikichi},
+    {editor::keys::kText, ""},
+    {editor::keys::kInputHoui, keys::kMnuHouiInput},
+    {editor::keys::kHojyosen, keys::kMnuInputHojyosen},
+    {editor::keys::kPreview, keys::kMnuPrintHeimen},
+    {editor::keys::kBitmap, keys::kMnuBMPWrite},
+    {editor::keys::kKibiroi, ""},
 };
 
 // Toolbar keys whose command its subsystem registers under another name.

@@ -59,7 +59,7 @@ constexpr DesignedButton kToolbarDesign[] = {
     {keys::kSdMitumori, "", "シート別見積書"},
     {keys::kPTool, "", "プレゼンツール", Plain, Hidden},
     {keys::kKanniSekisan, "", "簡易見積", Plain, Hidden},
-    {keys::kKibiroi, "", "木拾い"},
+    {editor::keys::kKibiroi, "", "木拾い"},
     {keys::kSep6, "", "", Separator},
     {editor::keys::kEnd, "", "終了", Plain, HiddenDisabled},
 };

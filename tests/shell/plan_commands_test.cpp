@@ -340,6 +340,7 @@ TEST(EditMenu, EnablesItsItemsFromTheSelectionTheCompassAndTheState) {
 
 TEST(LumberTakeOff, SavesThePlanAndNamesTheProgramAndThePlanInChainDat) {
     PlanWindowFixture f;
+    f.editor.plugins = &f.run.plugins;  // the command is the peers'
     ASSERT_TRUE(
         model::ReadPlanFile(f.run.app, f.run.plan, kSamplePlan, f.run.sheetServices, f.run.sheetRows));
     fs::create_directories(f.dir / "物件" / "家");
@@ -389,11 +390,13 @@ TEST(LumberTakeOff, TheHandedPlanKeepsTheUsersSelectedEavesBase) {
 
 TEST(LumberTakeOff, WithoutRoomsOrConfirmationNothingIsHandedOver) {
     PlanWindowFixture empty;
+    empty.editor.plugins = &empty.run.plugins;
     empty.window.planPath = (empty.dir / "house.jxz").string();
     shell::SSPanelTop_ButtonClick(empty.window, "kKibiroi");
     EXPECT_TRUE(empty.prompt.shown.empty());
 
     PlanWindowFixture cancelled;
+    cancelled.editor.plugins = &cancelled.run.plugins;
     ASSERT_TRUE(model::ReadPlanFile(cancelled.run.app, cancelled.run.plan, kSamplePlan,
                                     cancelled.run.sheetServices, cancelled.run.sheetRows));
     cancelled.window.planPath = (cancelled.dir / "house.jxz").string();
@@ -405,6 +408,27 @@ TEST(LumberTakeOff, WithoutRoomsOrConfirmationNothingIsHandedOver) {
         EXPECT_FALSE(fs::exists(f->dir / "chain.dat"));
         EXPECT_FALSE(fs::exists(f->dir / "house.jxz"));
         EXPECT_FALSE(f->planView.Logged("close hidden"));
+        EXPECT_TRUE(f->planView.Logged("toolbar on"));
+    }
+}
+
+// Without chain.dat the saved plan's window closes as the user closes it; the dispatch ends with the
+// window, and goes on as after any command when the close was refused.
+TEST(LumberTakeOff, AChainFileThatCannotBeWrittenClosesTheWindowTheNormalWay) {
+    for (const bool closes : {true, false}) {
+        PlanWindowFixture f;
+        f.editor.plugins = &f.run.plugins;
+        ASSERT_TRUE(
+            model::ReadPlanFile(f.run.app, f.run.plan, kSamplePlan, f.run.sheetServices, f.run.sheetRows));
+        f.window.planPath = (f.dir / "house.jxz").string();
+        fs::create_directory(f.dir / "chain.dat");  // no file can take its place
+        f.planView.closes = closes;
+        f.prompt.answers.push_back(PromptAnswer::Ok);
+        shell::SSPanelTop_ButtonClick(f.window, "kKibiroi");
+        EXPECT_TRUE(fs::exists(f.dir / "house.jxz")) << closes;
+        EXPECT_TRUE(f.planView.Logged("close asking")) << closes;
+        EXPECT_FALSE(f.planView.Logged("close hidden")) << closes;
+        EXPECT_EQ(f.planView.Logged("toolbar on"), !closes) << closes;
     }
 }
 

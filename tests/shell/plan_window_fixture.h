@@ -1,8 +1,8 @@
 #pragma once
 // A plan window without widgets: a run in a temporary program folder with an engine database, an
 // editor on a recording view, a view that keeps the toolbar and menu states in tables and logs the
-// rest, a room palette that logs, and a clock the test sets.
-#include <cstdio>
+// rest, a room palette that logs, a clock the test sets, and the window's hand-over lent the run's
+// registry (an editor on that registry reaches the subsystems' commands).
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,9 +20,11 @@
 #include "model/new_plan.h"
 #include "platform/settings_store.h"
 #include "shell/plan_window.h"
+#include "shell/program_hand_over.h"
 #include "shell/undo_points.h"
 #include "summary/engine_db.h"
 #include "summary/engine_template.h"
+#include "support/cp932_file.h"
 #include "support/gui_app.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -198,15 +200,7 @@ class PlanEditorView : public editor_testing::FakeEditorView {
     shell::PlanWindow* window = nullptr;
 };
 
-// A file's bytes as UTF-8 by iconv, which reads CP932 independently of our codec.
-inline std::string Cp932FileText(const std::filesystem::path& file) {
-    const std::string command = "iconv -f CP932 -t UTF-8 '" + file.string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
-}
+using testing_support::Cp932FileText;
 
 struct PlanWindowFixture {
     PlanWindowFixture() : settings(dir / "settings.ini"), run(prompt, settings) {
@@ -228,6 +222,7 @@ struct PlanWindowFixture {
                                      "kKibiroi", "kPTool", "kDispFit", "kZoomUp", "kAreaZoom"})
             planView.buttons[std::string(key)] = {};
         planView.LendTo(run.plugins);
+        run.plugins.Lend<editor::ProgramHandOver>(&handOver);
         windows.UseRegistered(run.plugins);
     }
 
@@ -246,6 +241,7 @@ struct PlanWindowFixture {
     FakeRoomPalette roomPalette;
     float now = 0;
     shell::PlanWindow window{run, editor, planView, roomPalette, [this] { return now; }};
+    shell::PlanProgramHandOver handOver{window};
 };
 
 }  // namespace shell_test

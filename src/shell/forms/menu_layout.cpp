@@ -139,7 +139,7 @@ void SetupStartMenus(ZumenForm& zumen, const CommandLine& commandLine, model::Ap
     app.sheetMenusHidden = true;
     ShowButtons(zumen,
                 {keys::kInputSeinou, keys::kInputKiso, keys::kDispRoomInfo, keys::kMitumori,
-                 keys::kSdMitumori, editor::keys::kPreview, keys::kKibiroi},
+                 keys::kSdMitumori, editor::keys::kPreview, editor::keys::kKibiroi},
                 false);
     SetupMenuToolbar(zumen);
     if (commandLine.DebugMode) ShowItems(zumen, {keys::kMnuDispKonkyo, keys::kMnuDebugCad}, true);

@@ -139,6 +139,8 @@ PlanWindowHost::PlanWindowHost(EditorRun& run, ZumenForm& zumen, mdiMainForm* fr
     run.plugins.Lend<editor::WaitWindow>(&wait_);
     underlayDisplay_ = std::make_unique<PlanUnderlayDisplay>(*window_);
     run.plugins.Lend<editor::UnderlayDisplay>(underlayDisplay_.get());
+    handOver_ = std::make_unique<PlanProgramHandOver>(*window_);
+    run.plugins.Lend<editor::ProgramHandOver>(handOver_.get());
     run.plugins.Keep<editor::PlanDocument>().path = [this] {
         return std::filesystem::path(window_->planPath);
     };
@@ -179,6 +181,9 @@ PlanWindowHost::~PlanWindowHost() {
     if (run_.plugins.Lent<editor::UnderlayDisplay>() == underlayDisplay_.get())
         run_.plugins.Lend<editor::UnderlayDisplay>(nullptr);
     underlayDisplay_.reset();
+    if (run_.plugins.Lent<editor::ProgramHandOver>() == handOver_.get())
+        run_.plugins.Lend<editor::ProgramHandOver>(nullptr);
+    handOver_.reset();
     window_.reset();
     parts_.Release();
     if (run_.plugins.Lent<editor::PlanCanvasArea>() == zumen_.canvasArea)

@@ -22,6 +22,7 @@
 #include "shell/plan_catalogue_lookups.h"
 #include "shell/plan_popups.h"
 #include "shell/plan_window.h"
+#include "shell/program_hand_over.h"
 #include "shell/selection_transforms.h"
 
 namespace shell {
@@ -69,6 +70,7 @@ class PlanWindowHost : public QObject, public editor::EnvironmentWindow {
     editor::WindowParts parts_;
     std::unique_ptr<PlanWindow> window_;
     std::unique_ptr<PlanUnderlayDisplay> underlayDisplay_;
+    std::unique_ptr<PlanProgramHandOver> handOver_;
     QtPopupDialogs popupDialogs_;
     std::unique_ptr<PlanPopupCommands> popupCommands_;
     QtPlanDialogs planDialogs_;
