@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "elements/roofs/roof_rebuild.h"
+#include "elements/roofs/roof_solids.h"
 #include "model/element_chain.h"
 #include "model/outline/floor_outline.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "model/sheet_row_store.h"
 #include "summary/area_fixture.h"
-#include "threed/model/roof_solids.h"
 #include "threed/model/scene_builds.h"
 
 namespace {
@@ -168,7 +168,7 @@ void BM_MakeYane3D(benchmark::State& state) {
         built = 0;
         for (model::ElementIndex face : f.faces) {
             builds.SetPartSource(f.plan.elements.At(face).Link);
-            built += threed::MakeYane3D(env, face) != 0 ? 1 : 0;
+            built += roofs::MakeYane3D(env, face) != 0 ? 1 : 0;
         }
         benchmark::DoNotOptimize(scene.PlaneCount);
     }

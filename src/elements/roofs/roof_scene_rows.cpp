@@ -3,11 +3,11 @@
 #include <span>
 
 #include "editor/editor.h"
+#include "elements/roofs/ridge_caps.h"
 #include "elements/roofs/roof_3d.h"
+#include "elements/roofs/roof_solids.h"
 #include "model/element_chain.h"
 #include "model/scene_builder.h"
-#include "threed/model/ridge_caps.h"
-#include "threed/model/roof_solids.h"
 #include "threed/model/scene_build_context.h"
 #include "threed/model/wall_solids.h"
 
@@ -34,7 +34,7 @@ void BuildRoofFaces(editor::Editor& e, SceneBuildContext& c) {
         auto& faces = plan.records.YaneFaceRecords;
         if (!faces.Holds(record)) continue;
         static_cast<void>(c.builds.SetPartSource(face));
-        faces[record].PlaneIndex = static_cast<int16_t>(threed::MakeYane3D(env, i));
+        faces[record].PlaneIndex = static_cast<int16_t>(MakeYane3D(env, i));
     }
 }
 
@@ -70,7 +70,7 @@ void AddRoofSceneBuilds(editor::Plugins& plugins) {
          }});
     plugins.AddSceneBuild(
         RoofRow(model::SceneStage::RidgeCaps, "ridge caps",
-                [](editor::Editor& e, SceneBuildContext& c) { threed::BuildMuneCaps(WallEnv(e, c)); }));
+                [](editor::Editor& e, SceneBuildContext& c) { BuildMuneCaps(WallEnv(e, c)); }));
 }
 
 }  // namespace roofs

@@ -10,7 +10,7 @@
 
 #include "frame_fixture.h"
 #include "support/picture_check.h"
-#include "threed/model/roof_house_fixture.h"
+#include "support/roof_house_fixture.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_fixture.h"
+#include "elements/roofs/roof_planes.h"
 #include "elements/rooms/room_scene_rows.h"
 #include "elements/fittings/fitting_cut.h"
 #include "model/floor_levels.h"
@@ -18,7 +19,6 @@
 #include "threed/model/model_files.h"
 #include "threed/model/model_import.h"
 #include "threed/model/part_builders.h"
-#include "threed/model/roof_planes.h"
 #include "threed/model/scene_build_context.h"
 #include "threed/model/texture_mark_apply.h"
 #include "threed/model/wall_faces.h"
@@ -301,7 +301,7 @@ TEST(BuildSteps, ModelRoofFacesOfOneRoofFaceShareKeys) {
         const int32_t m = scene.PlaneAt(p).MarkIndex;
         if (m < 0) continue;
         const model::TextureMark& mark = marks.TextureMarks[static_cast<size_t>(m)];
-        if (mark.PartSource == roof.value() && mark.PartKind == threed::PartKindYaneTop) tops.push_back(p);
+        if (mark.PartSource == roof.value() && mark.PartKind == roofs::PartKindYaneTop) tops.push_back(p);
     }
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(scene.PlaneAt(tops[0]).MarkIndex, scene.PlaneAt(tops[1]).MarkIndex);

@@ -1,4 +1,4 @@
-#include "threed/model/roof_solids.h"
+#include "elements/roofs/roof_solids.h"
 
 #include <algorithm>
 #include <array>
@@ -7,16 +7,16 @@
 #include <limits>
 #include <vector>
 
+#include "elements/roofs/roof_edge_parts.h"
+#include "elements/roofs/roof_planes.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
-#include "threed/model/roof_edge_parts.h"
-#include "threed/model/roof_planes.h"
 
-namespace threed {
+namespace roofs {
 
 namespace {
 
@@ -65,9 +65,9 @@ std::vector<int32_t> SquareCutShifts(const YaneFaceBuild& f, double x0, double z
     return shifts;
 }
 
-void BuildSlopedSoffit(const WallBuildEnv& env, const YaneFaceBuild& f, std::array<double, 3> normal,
+void BuildSlopedSoffit(const threed::WallBuildEnv& env, const YaneFaceBuild& f, std::array<double, 3> normal,
                        double x0, double z0) {
-    Scene& scene = env.scene;
+    threed::Scene& scene = env.scene;
     const size_t n = f.size();
     std::vector<Point> soffit = f.points;
     try {
@@ -86,8 +86,8 @@ void BuildSlopedSoffit(const WallBuildEnv& env, const YaneFaceBuild& f, std::arr
                                    : f.tops[i] - platform::Round32(f.V);
         under[i] = scene.AddVertex(soffit[i].x, height, soffit[i].y);
     }
-    EmitRoofPlane(env, under, kRoofSurfaceFlag, kNokiuraSlot, under[0], n > 1 ? under[1] : under[0],
-                  PartKindUnderside);
+    EmitRoofPlane(env, under, kRoofSurfaceFlag, threed::kNokiuraSlot, under[0], n > 1 ? under[1] : under[0],
+                  threed::PartKindUnderside);
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
         const std::array<int32_t, 4> side{under[i], f.topVertices[i], f.topVertices[j], under[j]};
@@ -95,15 +95,15 @@ void BuildSlopedSoffit(const WallBuildEnv& env, const YaneFaceBuild& f, std::arr
     }
 }
 
-void BuildLevelSoffit(const WallBuildEnv& env, YaneFaceBuild& f, const model::YaneFaceRecord& r,
+void BuildLevelSoffit(const threed::WallBuildEnv& env, YaneFaceBuild& f, const model::YaneFaceRecord& r,
                       int16_t kabeHalfWidth) {
-    Scene& scene = env.scene;
+    threed::Scene& scene = env.scene;
     const size_t n = f.size();
     std::vector<int32_t> under(n);
     for (size_t i = 0; i < n; ++i)
         under[i] = scene.AddVertex(f.points[i].x, platform::Round32(f.tops[i] - f.V), f.points[i].y);
-    EmitRoofPlane(env, under, kRoofSurfaceFlag, kNokiuraSlot, under[0], n > 1 ? under[1] : under[0],
-                  PartKindUnderside);
+    EmitRoofPlane(env, under, kRoofSurfaceFlag, threed::kNokiuraSlot, under[0], n > 1 ? under[1] : under[0],
+                  threed::PartKindUnderside);
     const auto [low, high] = std::minmax_element(f.tops.begin(), f.tops.end());
     f.rise = platform::Round32(*high - f.V) - platform::Round32(*low - f.V);
     const model::DirectionAndLength base = model::UnitVectorAndLength(r.BaseLine[0], r.BaseLine[1]);
@@ -115,8 +115,8 @@ void BuildLevelSoffit(const WallBuildEnv& env, YaneFaceBuild& f, const model::Ya
 
 }  // namespace
 
-int32_t MakeYane3D(const WallBuildEnv& env, model::ElementIndex modelFace) {
-    Scene& scene = env.scene;
+int32_t MakeYane3D(const threed::WallBuildEnv& env, model::ElementIndex modelFace) {
+    threed::Scene& scene = env.scene;
     const model::Plan& plan = scene.plan();
     if (!plan.elements.Holds(modelFace)) return 0;
     const model::PlanElement& el = plan.elements.At(modelFace);
@@ -174,4 +174,4 @@ int32_t MakeYane3D(const WallBuildEnv& env, model::ElementIndex modelFace) {
     return top;
 }
 
-}  // namespace threed
+}  // namespace roofs

@@ -1,4 +1,4 @@
-#include "threed/model/roof_edge_parts.h"
+#include "elements/roofs/roof_edge_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <limits>
 
+#include "elements/roofs/eaves_slab.h"
+#include "elements/roofs/roof_planes.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/polygon_offset.h"
 #include "model/geometry/rotate_points_3d.h"
 #include "model/plan.h"
 #include "platform/numbers.h"
-#include "threed/model/eaves_slab.h"
 #include "threed/model/plane_builders.h"
-#include "threed/model/roof_planes.h"
 
-namespace threed {
+namespace roofs {
 
 namespace {
 
@@ -38,7 +38,7 @@ EdgeClass Classify(const YaneFaceBuild& f, size_t i) {
                                                                       : EdgeClass::Concave;
 }
 
-void VergeBoard(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i, bool rising) {
+void VergeBoard(const threed::WallBuildEnv& env, const YaneFaceBuild& f, size_t i, bool rising) {
     const size_t j = (i + 1) % f.size();
     const model::DirectionAndLength e = model::UnitVectorAndLength(f.points[i], f.points[j]);
     const double s = std::abs(f.Xb * e.dy - e.dx * f.Zb);
@@ -54,7 +54,7 @@ void VergeBoard(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i, bool 
                          thick, f.A);
 }
 
-void Fascia(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
+void Fascia(const threed::WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
     const size_t j = (i + 1) % f.size();
     const double dz =
         std::abs(f.tops[i] - f.tops[j]) <= kSquareFascia ? -f.A : -f.T * std::sqrt(f.k * f.k + 1);
@@ -65,7 +65,7 @@ void Fascia(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
 
 // The strip under the overhang of an eaves edge and the face closing its inner side up to the sloped
 // underside; the corners go to the mitre point where the adjacent edge's line leaves the walls.
-void LevelSoffitStrip(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
+void LevelSoffitStrip(const threed::WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
     const size_t n = f.size(), j = (i + 1) % n, prev = (i + n - 1) % n, next = (j + 1) % n;
     const Point pi = f.points[i], pj = f.points[j];
     Point c0 = model::OffsetCornerPoint(pi, f.points[prev], pj, 0, f.O);
@@ -75,19 +75,21 @@ void LevelSoffitStrip(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i)
     if (!model::PointInRegion(f.wallRegion, c1.x, c1.y))
         c1 = model::OffsetCornerPoint(pj, pi, f.points[next], f.O, f.O);
     if (!(f.level + f.HeightAt(c0.x, c0.y) + f.V > f.tops[i])) return;
-    Scene& scene = env.scene;
+    threed::Scene& scene = env.scene;
     const int32_t hi = platform::Round32(f.tops[i] - f.V), hj = platform::Round32(f.tops[j] - f.V);
     scene.ReservePlanes(2);
     const std::array<int32_t, 4> strip{scene.AddVertex(pi.x, hi, pi.y), scene.AddVertex(pj.x, hj, pj.y),
                                        scene.AddVertex(c1.x, hj, c1.y), scene.AddVertex(c0.x, hi, c0.y)};
-    EmitRoofPlane(env, strip, kRoofSurfaceFlag, kNokiuraSlot, strip[0], strip[1], PartKindUnderside);
+    EmitRoofPlane(env, strip, kRoofSurfaceFlag, threed::kNokiuraSlot, strip[0], strip[1],
+                  threed::PartKindUnderside);
     const std::array<int32_t, 4> closing{
         strip[3], strip[2], scene.AddVertex(c1.x, platform::Round32(f.level + f.HeightAt(c1.x, c1.y)), c1.y),
         scene.AddVertex(c0.x, platform::Round32(f.level + f.HeightAt(c0.x, c0.y)), c0.y)};
-    EmitRoofPlane(env, closing, kRoofSurfaceFlag, kNokiuraSlot, closing[0], closing[1], PartKindUnderside);
+    EmitRoofPlane(env, closing, kRoofSurfaceFlag, threed::kNokiuraSlot, closing[0], closing[1],
+                  threed::PartKindUnderside);
 }
 
-void EavesSlab(const WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
+void EavesSlab(const threed::WallBuildEnv& env, const YaneFaceBuild& f, size_t i) {
     const size_t n = f.size(), j = (i + 1) % n, prev = (i + n - 1) % n, next = (j + 1) % n;
     const Point pi = f.points[i], pj = f.points[j];
     const Point c0 = model::OffsetCornerPoint(pi, f.points[prev], pj, 0, f.O + kSlabReach);
@@ -106,12 +108,12 @@ float CornerCross(Point p, Point a, Point b) {
     return static_cast<float>(u.dx * v.dy - u.dy * v.dx);
 }
 
-int32_t RaiseVertex3(Scene& scene, int32_t vertex, double dz) {
+int32_t RaiseVertex3(threed::Scene& scene, int32_t vertex, double dz) {
     const model::Vertex3 v = scene.VertexAt(vertex);
     return scene.AddVertex(v.x, platform::Round32(v.height + dz), v.z);
 }
 
-void MakeHafu3D(const WallBuildEnv& env, Point start, Point end, int32_t startTop, int32_t endTop,
+void MakeHafu3D(const threed::WallBuildEnv& env, Point start, Point end, int32_t startTop, int32_t endTop,
                 bool forward, int16_t width, double thick, int32_t foot) {
     static_cast<void>(thick);
     const double dx = double(end.x) - start.x, dy = double(end.y) - start.y, dh = double(endTop) - startTop;
@@ -136,15 +138,15 @@ void MakeHafu3D(const WallBuildEnv& env, Point start, Point end, int32_t startTo
     for (size_t k = 0; k < points.size(); ++k)
         placed[k] = {points[k].x + start.x, points[k].height + startTop, points[k].y + start.y};
     static constexpr std::array<int16_t, 6> kOrder{0, 1, 2, 3, 4, 5};
-    const auto texture = static_cast<int16_t>(SlotTexture(env, kHanakakusiSlot));
-    const platform::Result<int32_t> plane = AddPolygonPlane(env.scene, placed, kOrder, 6, texture);
+    const auto texture = static_cast<int16_t>(threed::SlotTexture(env, kHanakakusiSlot));
+    const platform::Result<int32_t> plane = threed::AddPolygonPlane(env.scene, placed, kOrder, 6, texture);
     // The serial is taken even when the store drops the board.
     const int32_t serial = env.builds.NextPartSerial();
     if (plane.ok())
         env.builds.ApplyTextureMark(env.builds.GetPartSource(), PartKindKeraba, serial, plane.value());
 }
 
-void BuildYaneEdgeParts(const WallBuildEnv& env, YaneFaceBuild& f) {
+void BuildYaneEdgeParts(const threed::WallBuildEnv& env, YaneFaceBuild& f) {
     for (size_t i = 0; i < f.size(); ++i) {
         const EdgeClass kind = Classify(f, i);
         if (kind == EdgeClass::Rising || kind == EdgeClass::Falling) {
@@ -161,4 +163,4 @@ void BuildYaneEdgeParts(const WallBuildEnv& env, YaneFaceBuild& f) {
     }
 }
 
-}  // namespace threed
+}  // namespace roofs

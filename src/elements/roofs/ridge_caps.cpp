@@ -1,17 +1,17 @@
-#include "threed/model/ridge_caps.h"
+#include "elements/roofs/ridge_caps.h"
 
 #include <array>
 #include <cmath>
 
+#include "elements/roofs/roof_planes.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry_planes.h"
 #include "model/plan.h"
 #include "platform/numbers.h"
 #include "threed/model/plane_builders.h"
-#include "threed/model/roof_planes.h"
 
-namespace threed {
+namespace roofs {
 
 namespace {
 
@@ -32,7 +32,7 @@ void RotateMuneCapPoints(std::span<model::Vertex3> points, double sinPitch, doub
     }
 }
 
-void BuildMuneCap(const WallBuildEnv& env, model::Point p, model::Point q, model::ElementIndex face,
+void BuildMuneCap(const threed::WallBuildEnv& env, model::Point p, model::Point q, model::ElementIndex face,
                   int32_t level) {
     const model::Plan& plan = env.scene.plan();
     if (!plan.elements.Holds(face)) return;
@@ -71,7 +71,7 @@ void BuildMuneCap(const WallBuildEnv& env, model::Point p, model::Point q, model
         v.height += h - kCapSink;
         v.z += p.y;
     }
-    const int32_t texture = SlotTexture(env, kYaneSlot);
+    const int32_t texture = threed::SlotTexture(env, kYaneSlot);
     static constexpr std::array<std::array<int16_t, 4>, 5> kFaces{{
         {4, 0, 1, 5},  // side
         {7, 4, 5, 6},  // top
@@ -82,14 +82,14 @@ void BuildMuneCap(const WallBuildEnv& env, model::Point p, model::Point q, model
     for (size_t serial = 0; serial < kFaces.size(); ++serial) {
         const auto& f = kFaces[serial];
         const platform::Result<int32_t> plane3 =
-            AddQuadPlane(env.scene, points, f[0], f[1], f[2], f[3], texture, false);
+            threed::AddQuadPlane(env.scene, points, f[0], f[1], f[2], f[3], texture, false);
         if (plane3.ok())
             env.builds.ApplyTextureMark(env.builds.GetPartSource(), PartKindMuneCap,
                                         static_cast<int32_t>(serial), plane3.value());
     }
 }
 
-void BuildMuneCaps(const WallBuildEnv& env) {
+void BuildMuneCaps(const threed::WallBuildEnv& env) {
     const model::Plan& plan = env.scene.plan();
     for (model::ElementIndex i : model::LayerElements(plan, model::LayerYaneModel)) {
         const model::PlanElement& e = plan.elements.At(i);
@@ -101,4 +101,4 @@ void BuildMuneCaps(const WallBuildEnv& env) {
     }
 }
 
-}  // namespace threed
+}  // namespace roofs

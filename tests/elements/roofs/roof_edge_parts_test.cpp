@@ -1,15 +1,15 @@
 // The edge parts of level-soffit roof faces: fascia, level soffit strip and closing face at the eaves,
 // verge boards, the mitred corner, the fascia depth by the rise along an edge, valleys, the overhang of
 // small faces, and the eaves slab and four-point board of the other option values.
-#include "threed/model/roof_edge_parts.h"
+#include "elements/roofs/roof_edge_parts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "roof_house_fixture.h"
-#include "threed/model/roof_planes.h"
+#include "elements/roofs/roof_planes.h"
+#include "support/roof_house_fixture.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(YaneEdgeParts, AFasciaHangsTheFacesThicknessOnlyWhereItsEndsAreLevel) {
                                                 {5000, 0}, 0.4, {0, 3000}, 1, 150);
         const std::vector<Vertex3> fascia = f.Corners(f.Build(face) + 2);
         EXPECT_EQ(fascia[1].height - fascia[0].height, platform::Round32(c.depth));
-        EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + 2).PartKind, threed::PartKindHanakakusi);
+        EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + 2).PartKind, roofs::PartKindHanakakusi);
     }
 }
 
@@ -117,9 +117,9 @@ TEST(YaneEdgeParts, OtherOptionValuesTakeTheEavesSlabAndTheFourPointBoard) {
 }
 
 TEST(CornerCross, CoincidentPointsCountAsConvex) {
-    EXPECT_EQ(threed::CornerCross({0, 0}, {0, 0}, {100, 0}), 0.0f);
-    EXPECT_GT(threed::CornerCross({0, 0}, {100, 0}, {0, 100}), 0.0f);  // clockwise on the screen
-    EXPECT_LT(threed::CornerCross({0, 0}, {0, 100}, {100, 0}), 0.0f);
+    EXPECT_EQ(roofs::CornerCross({0, 0}, {0, 0}, {100, 0}), 0.0f);
+    EXPECT_GT(roofs::CornerCross({0, 0}, {100, 0}, {0, 100}), 0.0f);  // clockwise on the screen
+    EXPECT_LT(roofs::CornerCross({0, 0}, {0, 100}, {100, 0}), 0.0f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The roof slab of one model face: its thickness and form by slope, option and switch, the square cut of
 // its underside, its overhang, the texture axis of its top and when it builds nothing; beside Boost.Geometry,
 // the tops of a hip roof cover its outline and lie their thickness above their planes.
-#include "threed/model/roof_solids.h"
+#include "elements/roofs/roof_solids.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "roof_house_fixture.h"
+#include "elements/roofs/roof_planes.h"
 #include "support/boost_geometry.h"
-#include "threed/model/roof_planes.h"
+#include "support/roof_house_fixture.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(MakeYane3D, ThicknessAndFormFollowSlopeOptionAndSwitch) {
         EXPECT_EQ(corners[3], (Vertex3{0, platform::Round32(testing_support::kRoofLevel + c.v), 0}));
         EXPECT_EQ(corners[1].height, platform::Round32(testing_support::kRoofLevel + c.k * 2000 + c.v));
         EXPECT_GT(f.scene.PlaneAt(top).NormalY, 0);
-        EXPECT_EQ(f.scene.PlaneAt(top).Flags, threed::kRoofSurfaceFlag);
+        EXPECT_EQ(f.scene.PlaneAt(top).Flags, roofs::kRoofSurfaceFlag);
         // The underside lies V below the top (the level-soffit form) or square to the slope below it.
         const std::vector<Vertex3> under = f.Corners(top + 1);
         EXPECT_EQ(under[2].height, platform::Round32(testing_support::kRoofLevel + c.k * 2000));
@@ -251,7 +251,7 @@ TEST(MakeYane3D, EveryFaceTakesTheNextSerialOfItsSourceAndARebuildTheSameKeys) {
         }
         EXPECT_EQ(last.size(), faces.size());
         // Every face starts with its top and underside.
-        EXPECT_EQ(std::get<1>(first[0]), threed::PartKindYaneTop);
+        EXPECT_EQ(std::get<1>(first[0]), roofs::PartKindYaneTop);
         EXPECT_EQ(std::get<1>(first[1]), threed::PartKindUnderside);
     }
 }

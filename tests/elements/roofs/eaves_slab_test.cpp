@@ -1,6 +1,6 @@
 // The eaves slab cut back to the floor outline, with its serial order and the side left out along the
 // eaves, the faces closing it up to the sloped underside along the wall, and the verge board's order.
-#include "threed/model/eaves_slab.h"
+#include "elements/roofs/eaves_slab.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "roof_house_fixture.h"
-#include "threed/model/roof_planes.h"
+#include "elements/roofs/roof_planes.h"
+#include "support/roof_house_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct SlabHouse : RoofHouse {
         builds.SetPartSource(origin);
     }
     void Slab(int32_t inner) {
-        threed::BuildNokiuraSlab(
+        roofs::BuildNokiuraSlab(
             env, model::kFloor1, plan.elements.At(origin).KindIndex,
             {Point{-600, -600}, Point{9700, -600}, Point{9700, inner}, Point{-600, inner}}, 3550, 150);
     }
@@ -41,14 +41,14 @@ TEST(BuildNokiuraSlab, AStripOutsideTheOutlineKeepsItsCornersAndAllSidesButTheEa
     ASSERT_EQ(c.size(), 4u);
     for (const Vertex3& v : c) EXPECT_EQ(v.height, 3400);
     EXPECT_EQ(f.scene.PlaneAt(under).TextureIndex, threed::kNokiuraSlot);
-    EXPECT_EQ(f.scene.PlaneAt(under + 1).TextureIndex, threed::kYaneSlot);
+    EXPECT_EQ(f.scene.PlaneAt(under + 1).TextureIndex, roofs::kYaneSlot);
     EXPECT_GT(f.scene.PlaneAt(under + 1).NormalY, 0);
     for (const Vertex3& v : f.Corners(under + 1)) EXPECT_EQ(v.height, 3550);
     // No side runs along the eaves edge y = -600.
     for (int32_t side = under + 2; side < under + 5; ++side) {
         const std::vector<Vertex3> s = f.Corners(side);
         EXPECT_FALSE(s[0].z == -600 && s[3].z == -600);
-        EXPECT_EQ(f.scene.PlaneAt(side).TextureIndex, threed::kHanakakusiSlot);
+        EXPECT_EQ(f.scene.PlaneAt(side).TextureIndex, roofs::kHanakakusiSlot);
     }
     for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(f.MarkOf(under + i).PartSerial, i + 1);
 }
@@ -89,10 +89,10 @@ TEST(BuildKerabaBoard, ForwardReversesTheBoard) {
     for (const bool forward : {true, false}) {
         RoofHouse f;
         f.builds.SetPartSource(model::ElementIndex{3});
-        threed::BuildKerabaBoard(f.env, {0, 0}, {0, 2000}, 3550, 4350, forward, 600, 200 * std::sqrt(1.16),
-                                 150);
+        roofs::BuildKerabaBoard(f.env, {0, 0}, {0, 2000}, 3550, 4350, forward, 600, 200 * std::sqrt(1.16),
+                                150);
         ASSERT_EQ(f.Faces(), 1);
-        EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase).PartKind, threed::PartKindKeraba);
+        EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase).PartKind, roofs::PartKindKeraba);
         boards[forward ? 0 : 1] = f.Corners(threed::Scene::PlaneBase);
     }
     ASSERT_EQ(boards[0].size(), 4u);

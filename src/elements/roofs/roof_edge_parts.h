@@ -12,7 +12,7 @@
 #include "platform/polygon_region.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace roofs {
 
 // One roof face while MakeYane3D builds it; nothing of it outlives the call.
 struct YaneFaceBuild {
@@ -41,15 +41,15 @@ struct YaneFaceBuild {
 // The cross product of the unit directions from P to A and from P to B; 0 for coincident points.
 float CornerCross(model::Point p, model::Point a, model::Point b);
 // The scene vertex of `vertex` moved up by dz (rounded).
-int32_t RaiseVertex3(Scene& scene, int32_t vertex, double dz);
+int32_t RaiseVertex3(threed::Scene& scene, int32_t vertex, double dz);
 
 // The six-point verge board under the edge from start (its lower end) to end, in the edge's vertical
 // plane: the roof top along the edge, the thickness T below it square to the slope, and a foot `width`
 // long and `foot` deep under the lower end. forward chooses the vertex order. thick is not read.
-void MakeHafu3D(const WallBuildEnv& env, model::Point start, model::Point end, int32_t startTop,
+void MakeHafu3D(const threed::WallBuildEnv& env, model::Point start, model::Point end, int32_t startTop,
                 int32_t endTop, bool forward, int16_t width, double thick, int32_t foot);
 
 // The parts of every edge of the face in edge order (edge i from point i to i+1).
-void BuildYaneEdgeParts(const WallBuildEnv& env, YaneFaceBuild& face);
+void BuildYaneEdgeParts(const threed::WallBuildEnv& env, YaneFaceBuild& face);
 
-}  // namespace threed
+}  // namespace roofs

@@ -8,19 +8,19 @@
 #include "model/indices.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace roofs {
 
 inline constexpr int16_t PartKindMuneCap = 21;
 
 // Every ridge or hip line of the model roof in list order, each under its own part source.
-void BuildMuneCaps(const WallBuildEnv& env);
+void BuildMuneCaps(const threed::WallBuildEnv& env);
 // The cap from p to q on the plane of the roof face (a face with a roof-face record); level is the
 // storey's eaves level. Five faces keyed with the fixed serials 0-4; none for a line of zero plan length.
-void BuildMuneCap(const WallBuildEnv& env, model::Point p, model::Point q, model::ElementIndex face,
+void BuildMuneCap(const threed::WallBuildEnv& env, model::Point p, model::Point q, model::ElementIndex face,
                   int32_t level);
 // Local points (x along the line, y up square to it, z across it) into model axes, rounded: c and s are
 // the plan direction's x and minus its y.
 void RotateMuneCapPoints(std::span<model::Vertex3> points, double sinPitch, double cosPitch, double s,
                          double c);
 
-}  // namespace threed
+}  // namespace roofs

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "elements/roofs/roof_solids.h"
 #include "model/records/roof_thickness_records.h"
 #include "platform/numbers.h"
-#include "threed/model/roof_solids.h"
-#include "wall_house_fixture.h"
+#include "threed/model/wall_house_fixture.h"
 
 namespace testing_support {
 
@@ -73,7 +73,7 @@ struct RoofHouse : WallHouse {
     }
     int32_t Build(model::ElementIndex modelFace) {
         builds.SetPartSource(plan.elements.At(modelFace).Link);
-        return threed::MakeYane3D(env, modelFace);
+        return roofs::MakeYane3D(env, modelFace);
     }
     std::vector<FaceKey> Keys() const {
         std::vector<FaceKey> keys;

@@ -1,11 +1,11 @@
-#include "threed/model/roof_planes.h"
+#include "elements/roofs/roof_planes.h"
 
 #include <limits>
 
 #include "platform/numbers.h"
 #include "threed/model/plane_builders.h"
 
-namespace threed {
+namespace roofs {
 
 int16_t ClampToInt16(double v) {
     if (!(v > std::numeric_limits<int16_t>::min())) return std::numeric_limits<int16_t>::min();
@@ -13,20 +13,20 @@ int16_t ClampToInt16(double v) {
     return static_cast<int16_t>(platform::RoundHalfEven(v));
 }
 
-bool WriteRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags, int16_t slot,
-                    int32_t axisOrigin, int32_t axisEnd) {
-    Scene& scene = env.scene;
+bool WriteRoofPlane(const threed::WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags,
+                    int16_t slot, int32_t axisOrigin, int32_t axisEnd) {
+    threed::Scene& scene = env.scene;
     scene.ReservePlanes(1);
     const int32_t index = scene.PlaneCount;
-    Plane3& p = scene.PlaneAt(index);
+    threed::Plane3& p = scene.PlaneAt(index);
     p.VertexIndices.assign(vertices.begin(), vertices.end());
     p.ParentPlane = index;
     p.NextHole = -1;
-    p.TextureIndex = static_cast<int16_t>(SlotTexture(env, slot));
+    p.TextureIndex = static_cast<int16_t>(threed::SlotTexture(env, slot));
     p.TextureOffsetU = 0;
     p.TextureOffsetV = 0;
     // A texture whose own size overflows the texels keeps the builder's.
-    if (!SetPlaneTexelSize(scene, index, kRoofTexelSize, kRoofTexelSize).ok()) {
+    if (!threed::SetPlaneTexelSize(scene, index, kRoofTexelSize, kRoofTexelSize).ok()) {
         p.TexelSizeU = kRoofTexelSize;
         p.TexelSizeV = kRoofTexelSize;
     }
@@ -40,17 +40,17 @@ bool WriteRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, 
     return count >= 3;
 }
 
-int32_t CountRoofPlane(const WallBuildEnv& env, int16_t partKind) {
+int32_t CountRoofPlane(const threed::WallBuildEnv& env, int16_t partKind) {
     const int32_t index = env.scene.PlaneCount++;
     const int32_t serial = env.builds.NextPartSerial();
     env.builds.ApplyTextureMark(env.builds.GetPartSource(), partKind, serial, index);
     return index;
 }
 
-int32_t EmitRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags,
+int32_t EmitRoofPlane(const threed::WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags,
                       int16_t slot, int32_t axisOrigin, int32_t axisEnd, int16_t partKind) {
     WriteRoofPlane(env, vertices, flags, slot, axisOrigin, axisEnd);
     return CountRoofPlane(env, partKind);
 }
 
-}  // namespace threed
+}  // namespace roofs

@@ -7,7 +7,7 @@
 
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace roofs {
 
 inline constexpr int16_t PartKindYaneTop = 15;
 inline constexpr int16_t PartKindHanakakusi = 16;  // fascia, and the sides of roof slabs
@@ -26,12 +26,12 @@ int16_t ClampToInt16(double v);
 // Writes the face through the scene vertices in their order into the next plane record, its texture u
 // axis from axisOrigin to axisEnd, without counting it; false when its normal is degenerate or it has fewer
 // than three corners.
-bool WriteRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags, int16_t slot,
-                    int32_t axisOrigin, int32_t axisEnd);
+bool WriteRoofPlane(const threed::WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags,
+                    int16_t slot, int32_t axisOrigin, int32_t axisEnd);
 // Counts the written face and keys it; its index.
-int32_t CountRoofPlane(const WallBuildEnv& env, int16_t partKind);
+int32_t CountRoofPlane(const threed::WallBuildEnv& env, int16_t partKind);
 // Both: a face whose normal is degenerate is still counted and keyed, so that the serials stay in order.
-int32_t EmitRoofPlane(const WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags,
+int32_t EmitRoofPlane(const threed::WallBuildEnv& env, std::span<const int32_t> vertices, uint16_t flags,
                       int16_t slot, int32_t axisOrigin, int32_t axisEnd, int16_t partKind);
 
-}  // namespace threed
+}  // namespace roofs

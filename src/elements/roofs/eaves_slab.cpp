@@ -1,9 +1,10 @@
-#include "threed/model/eaves_slab.h"
+#include "elements/roofs/eaves_slab.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "elements/roofs/roof_planes.h"
 #include "model/floor_levels.h"
 #include "model/geometry/geometry.h"
 #include "model/geometry/geometry_planes.h"
@@ -17,9 +18,8 @@
 #include "model/plan.h"
 #include "platform/numbers.h"
 #include "threed/model/plane_builders.h"
-#include "threed/model/roof_planes.h"
 
-namespace threed {
+namespace roofs {
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<Point> OutsideOutline(const model::Plan& plan, model::FloorIndex flo
 
 // Triangles closing the gap between the slab's top and the sloped underside along the outer wall of the
 // face's eaves base, where a downhill wall line crosses the line on which the underside meets the top.
-void ClosingFaces(const WallBuildEnv& env, model::FloorIndex floor, model::RecordIndex faceRecord,
+void ClosingFaces(const threed::WallBuildEnv& env, model::FloorIndex floor, model::RecordIndex faceRecord,
                   const std::array<Point, 4>& strip, int32_t top, double thickness) {
     const model::Plan& plan = env.scene.plan();
     const model::YaneFaceRecord& r = plan.records.YaneFaceRecords[faceRecord];
@@ -85,19 +85,19 @@ void ClosingFaces(const WallBuildEnv& env, model::FloorIndex floor, model::Recor
             if (!model::IntersectLines(s, e, l0, l1, x) || !model::PointOnSegment(x, l0, l1, kOnLine))
                 continue;
             const int32_t under = platform::Round32(model::PlaneZAt(plane, e) + level);
-            WallPolygon triangle = pass == 0
-                                       ? WallPolygon{{e.x, top, e.y}, {e.x, under, e.y}, {x.x, top, x.y}}
-                                       : WallPolygon{{x.x, top, x.y}, {e.x, under, e.y}, {e.x, top, e.y}};
-            EmitKabeFace(env, floor, triangle);
+            threed::WallPolygon triangle =
+                pass == 0 ? threed::WallPolygon{{e.x, top, e.y}, {e.x, under, e.y}, {x.x, top, x.y}}
+                          : threed::WallPolygon{{x.x, top, x.y}, {e.x, under, e.y}, {e.x, top, e.y}};
+            threed::EmitKabeFace(env, floor, triangle);
         }
     }
 }
 
 }  // namespace
 
-void BuildNokiuraSlab(const WallBuildEnv& env, model::FloorIndex floor, model::RecordIndex faceRecord,
+void BuildNokiuraSlab(const threed::WallBuildEnv& env, model::FloorIndex floor, model::RecordIndex faceRecord,
                       const std::array<Point, 4>& strip, int32_t top, double thickness) {
-    Scene& scene = env.scene;
+    threed::Scene& scene = env.scene;
     const model::Plan& plan = scene.plan();
     if (!plan.records.YaneFaceRecords.Holds(faceRecord)) return;
     std::vector<Point> c;
@@ -117,13 +117,13 @@ void BuildNokiuraSlab(const WallBuildEnv& env, model::FloorIndex floor, model::R
         if (m == n && model::PointsEqual(c[i], strip[0])) m = i;
     }
     const int32_t axisHeight = platform::Round32(top + thickness);
-    EmitRoofPlane(env, bottom, kRoofSurfaceFlag, kNokiuraSlot,
+    EmitRoofPlane(env, bottom, kRoofSurfaceFlag, threed::kNokiuraSlot,
                   scene.AddVertex(strip[0].x, axisHeight, strip[0].y),
-                  scene.AddVertex(strip[1].x, axisHeight, strip[1].y), PartKindUnderside);
+                  scene.AddVertex(strip[1].x, axisHeight, strip[1].y), threed::PartKindUnderside);
     for (size_t i = 0; i < n; ++i) upper[i] = scene.AddVertex(c[i].x, top, c[i].y);
     const std::vector<int32_t> topFace(upper.rbegin(), upper.rend());
     EmitRoofPlane(env, topFace, kRoofSurfaceFlag, kYaneSlot, scene.AddVertex(strip[1].x, top, strip[1].y),
-                  scene.AddVertex(strip[2].x, top, strip[2].y), PartKindUnderside);
+                  scene.AddVertex(strip[2].x, top, strip[2].y), threed::PartKindUnderside);
     for (size_t i = 0; i < n; ++i) {
         if (i == m) continue;
         const size_t j = (i + 1) % n;
@@ -137,7 +137,7 @@ void BuildNokiuraSlab(const WallBuildEnv& env, model::FloorIndex floor, model::R
     }
 }
 
-void BuildKerabaBoard(const WallBuildEnv& env, Point p, Point q, int32_t hp, int32_t hq, bool forward,
+void BuildKerabaBoard(const threed::WallBuildEnv& env, Point p, Point q, int32_t hp, int32_t hq, bool forward,
                       int16_t width, double thickness, int32_t foot) {
     static_cast<void>(width);
     static_cast<void>(foot);
@@ -161,11 +161,11 @@ void BuildKerabaBoard(const WallBuildEnv& env, Point p, Point q, int32_t hp, int
     for (size_t k = 0; k < points.size(); ++k)
         placed[k] = {points[k].x + p.x, points[k].height + hp, points[k].y + p.y};
     static constexpr std::array<int16_t, 4> kOrder{0, 1, 2, 3};
-    const auto texture = static_cast<int16_t>(SlotTexture(env, kHanakakusiSlot));
-    const platform::Result<int32_t> plane = AddPolygonPlane(env.scene, placed, kOrder, 4, texture);
+    const auto texture = static_cast<int16_t>(threed::SlotTexture(env, kHanakakusiSlot));
+    const platform::Result<int32_t> plane = threed::AddPolygonPlane(env.scene, placed, kOrder, 4, texture);
     const int32_t serial = env.builds.NextPartSerial();
     if (plane.ok())
         env.builds.ApplyTextureMark(env.builds.GetPartSource(), PartKindKeraba, serial, plane.value());
 }
 
-}  // namespace threed
+}  // namespace roofs

@@ -1,6 +1,6 @@
 // Ridge caps: a level ridge and a rising hip, the five faces with their fixed serials, the thickness they
 // sit on, and the walk over the model roof's lines, each its own part source.
-#include "threed/model/ridge_caps.h"
+#include "elements/roofs/ridge_caps.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "model/geometry/geometry_planes.h"
 #include "model/outline/mune_line.h"
-#include "roof_house_fixture.h"
+#include "support/roof_house_fixture.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ TEST(BuildMuneCap, ALevelRidgeGetsACapOfItsLengthWhoseTopLies70AboveTheRoof) {
         RoofHouse f;
         f.Face({{0, 0}, {6000, 0}, {6000, 2000}, {0, 2000}}, {0, 0}, {6000, 0}, 0.4, {0, 2000}, option, 120);
         f.builds.SetPartSource(model::ElementIndex{9});
-        threed::BuildMuneCap(f.env, {0, 2000}, {6000, 2000}, f.origin, testing_support::kRoofLevel);
+        roofs::BuildMuneCap(f.env, {0, 2000}, {6000, 2000}, f.origin, testing_support::kRoofLevel);
         ASSERT_EQ(f.Faces(), 5);
         for (int32_t i = 0; i < 5; ++i) {
-            EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + i).PartKind, threed::PartKindMuneCap);
+            EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + i).PartKind, roofs::PartKindMuneCap);
             EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + i).PartSerial, i);
             EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase + i).PartSource, 9);
         }
@@ -53,7 +53,7 @@ TEST(BuildMuneCap, AHipRisingFollowsItsSlope) {
     // A face rising along x by 0.5: the hip from (0, 0) to (3000, 0) rises 1500.
     f.Face({{0, -1000}, {3000, -1000}, {3000, 1000}, {0, 1000}}, {0, 1000}, {0, -1000}, 0.5, {3000, 0});
     f.builds.SetPartSource(model::ElementIndex{4});
-    threed::BuildMuneCap(f.env, {0, 0}, {3000, 0}, f.origin, testing_support::kRoofLevel);
+    roofs::BuildMuneCap(f.env, {0, 0}, {3000, 0}, f.origin, testing_support::kRoofLevel);
     const std::vector<Vertex3> p = CapPoints(f);
     const double dx = p[1].x - p[0].x, dh = p[1].height - p[0].height, dz = p[1].z - p[0].z;
     EXPECT_NEAR(std::sqrt(dx * dx + dh * dh + dz * dz), 3354, 1);
@@ -67,7 +67,7 @@ TEST(BuildMuneCap, AHipRisingFollowsItsSlope) {
 TEST(BuildMuneCap, ALineWithoutPlanLengthGetsNoCap) {
     RoofHouse f;
     f.Face({{0, 0}, {6000, 0}, {6000, 2000}, {0, 2000}}, {0, 0}, {6000, 0}, 0.4, {0, 2000});
-    threed::BuildMuneCap(f.env, {100, 2000}, {100, 2000}, f.origin, testing_support::kRoofLevel);
+    roofs::BuildMuneCap(f.env, {100, 2000}, {100, 2000}, f.origin, testing_support::kRoofLevel);
     EXPECT_EQ(f.Faces(), 0);
 }
 
@@ -84,7 +84,7 @@ TEST(BuildMuneCaps, EveryLineOfTheModelRoofIsItsOwnSource) {
     EXPECT_EQ(model::MakeMuneLine(f.plan, {0, 0}, {6000, 0}, northOrigin, f.origin, model::kFloor1),
               model::kNoElement);
     ASSERT_NE(ridge, model::kNoElement);
-    threed::BuildMuneCaps(f.env);
+    roofs::BuildMuneCaps(f.env);
     ASSERT_EQ(f.Faces(), 5);
     EXPECT_EQ(f.MarkOf(threed::Scene::PlaneBase).PartSource, ridge.value());
     EXPECT_EQ(CapPoints(f)[1].x - CapPoints(f)[0].x, 6000);
