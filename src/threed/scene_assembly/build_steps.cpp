@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "editor/plugins.h"
+#include "elements/placed_parts/exterior_parts.h"
+#include "elements/placed_parts/ground_3d.h"
+#include "elements/rooms/room_slab_3d.h"
+#include "elements/walls/outline_walls.h"
+#include "elements/walls/wall_parts_3d.h"
+#include "elements/walls/wall_solids.h"
 #include "model/element_chain.h"
 #include "model/floor_height_at.h"
 #include "model/floor_levels.h"
@@ -18,16 +24,13 @@
 #include "model/textures/texture_marks.h"
 #include "platform/check.h"
 #include "summary/engine_db.h"
-#include "threed/model/exterior_parts.h"
 #include "threed/model/fitting_cut.h"
 #include "threed/model/kabe_kaikou.h"
 #include "threed/model/model_files.h"
 #include "threed/model/model_import.h"
-#include "threed/model/outline_walls.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/ridge_caps.h"
 #include "threed/model/roof_solids.h"
-#include "threed/model/wall_solids.h"
 
 namespace threed::build {
 
@@ -75,7 +78,7 @@ void BuildSlabs(BuildRun& run, model::FloorIndex floor, int32_t base, int16_t sl
         if (!IsOutdoorFloorRoom(e)) continue;
         Source(run, i);
         const std::vector<model::Point> points = PointsOf(plan, i);
-        MakeRoomSlab3D(plan, PartEnv(run), points, base, YukaHeightOf(plan, e), texture, smallOffset);
+        rooms::MakeRoomSlab3D(plan, PartEnv(run), points, base, YukaHeightOf(plan, e), texture, smallOffset);
     }
 }
 
@@ -90,30 +93,32 @@ void BuildWallLine(BuildRun& run, model::FloorIndex floor, model::ElementIndex i
     const bool first = floor == model::kFloor1;
     const bool outsideTested = kabe->Type == model::KabeTypeWall || kabe->Type == model::KabeTypeTesuri ||
                                kabe->Type == model::KabeTypeSagarikabe;
-    if (outsideTested && run.variant.wallsOutsideOnly && !IsKabeOutsideRegion(region, plan, i)) return;
+    if (outsideTested && run.variant.wallsOutsideOnly && !walls::IsKabeOutsideRegion(region, plan, i)) return;
     const WallBuildEnv env = WallEnv(run);
     switch (kabe->Type) {
         case model::KabeTypeTesuri: {
             if (!first) {
-                BuildTesuriPanel(env, p, q, model::GetKaiFloorLevel(plan, floor), kabe->Height);
+                walls::BuildTesuriPanel(env, p, q, model::GetKaiFloorLevel(plan, floor), kabe->Height);
             } else if (run.variant.tesuri == Floor1Tesuri::FromFloorSurface) {
                 model::ElementIndex room;
                 const int32_t base = model::GetYukaHeightAt(plan, model::Midpoint(p, q),
                                                             model::KaiToRoomLayer(floor), floor, room);
-                BuildTesuriPanel(env, p, q, base, kabe->Height);
+                walls::BuildTesuriPanel(env, p, q, base, kabe->Height);
             } else {
-                BuildTesuriPanel(env, p, q, 0, model::GetKaiFloorLevel(plan, model::kFloor1) + kabe->Height);
+                walls::BuildTesuriPanel(env, p, q, 0,
+                                        model::GetKaiFloorLevel(plan, model::kFloor1) + kabe->Height);
             }
             break;
         }
         case model::KabeTypePorchHasira:
-            if (first) MakePorchHasira3D(plan, PartEnv(run), p);
+            if (first) walls::MakePorchHasira3D(plan, PartEnv(run), p);
             break;
         case model::KabeTypeSagarikabe:
-            BuildSagarikabe(env, floor, p, q, kabe->Height);
+            walls::BuildSagarikabe(env, floor, p, q, kabe->Height);
             break;
         case model::KabeTypeWall:
-            BuildKabeSolid(env, floor, p, q, kabe->Height, first ? kabe->Height2 - kabe->Height : 0, 0, -1);
+            walls::BuildKabeSolid(env, floor, p, q, kabe->Height, first ? kabe->Height2 - kabe->Height : 0, 0,
+                                  -1);
             break;
         default:
             break;
@@ -175,7 +180,7 @@ void BuildRoofSideWalls(BuildRun& run) {
         const std::vector<model::Point> points = PointsOf(plan, i);
         if (points.size() < 2) continue;
         Source(run, i);
-        BuildYaneSideKabe(WallEnv(run), e.SubTypeFloor(), points[0], points[1]);
+        walls::BuildYaneSideKabe(WallEnv(run), e.SubTypeFloor(), points[0], points[1]);
     }
 }
 
@@ -204,7 +209,7 @@ void BuildFoundation(BuildRun& run) {
         }
         if (!foundation) continue;
         const std::vector<model::Point> points = PointsOf(plan, i);
-        MakeKiso3D(plan, PartEnv(run), points);
+        walls::MakeKiso3D(plan, PartEnv(run), points);
     }
 }
 
@@ -222,13 +227,15 @@ void BuildFloorWalls(BuildRun& run, model::FloorIndex floor) {
     if (run.variant.outlinesFirst) {
         for (const model::ElementIndex i : model::LayerElements(plan, layer)) {
             Source(run, i);
-            if (plan.elements.At(i).Kind() == model::KindGaisyu) BuildGaisyuKabe(WallEnv(run), floor, i);
+            if (plan.elements.At(i).Kind() == model::KindGaisyu)
+                walls::BuildGaisyuKabe(WallEnv(run), floor, i);
         }
     }
     for (const model::ElementIndex i : model::LayerElements(plan, layer)) {
         Source(run, i);
         const model::ElementKind kind = plan.elements.At(i).Kind();
-        if (kind == model::KindGaisyu && !run.variant.outlinesFirst) BuildGaisyuKabe(WallEnv(run), floor, i);
+        if (kind == model::KindGaisyu && !run.variant.outlinesFirst)
+            walls::BuildGaisyuKabe(WallEnv(run), floor, i);
         if (kind == model::KindKabe) BuildWallLine(run, floor, i, inside);
     }
 }
@@ -249,22 +256,23 @@ void BuildExterior(BuildRun& run) {
     if (!run.variant.buildsGaikou) return;
     const model::Plan& plan = run.e.plan;
     KEST_CHECK(run.parts != nullptr);
-    const GaikouBuildEnv env{run.scene, run.builds, *run.parts, run.e.app.aboSwitch};
+    const fixtures::GaikouBuildEnv env{run.scene, run.builds, *run.parts, run.e.app.aboSwitch};
     for (const model::ElementIndex i : model::LayerElements(plan, model::LayerGaikou)) {
         const model::ElementKind kind = plan.elements.At(i).Kind();
         if (kind == model::KindGaikouPart) {
             Source(run, i);
-            platform::Discard(BuildGaikouPart(env, i), "a part that does not read builds what it read");
+            platform::Discard(fixtures::BuildGaikouPart(env, i),
+                              "a part that does not read builds what it read");
         } else if (kind == model::KindGaikouArea) {
             Source(run, i);
-            BuildGaikouArea(env, i);
+            fixtures::BuildGaikouArea(env, i);
             run.exteriorAreaBuilt = true;
         }
     }
 }
 
 void LayGround(BuildRun& run) {
-    if (run.variant.groundAlways || !run.exteriorAreaBuilt) MakeGround3D(PartEnv(run));
+    if (run.variant.groundAlways || !run.exteriorAreaBuilt) fixtures::MakeGround3D(PartEnv(run));
 }
 
 platform::Status CutFittings(BuildRun& run) {

@@ -9,8 +9,8 @@
 
 #include "model/records/roof_thickness_records.h"
 #include "platform/numbers.h"
+#include "support/wall_house_fixture.h"
 #include "threed/model/roof_solids.h"
-#include "wall_house_fixture.h"
 
 namespace testing_support {
 

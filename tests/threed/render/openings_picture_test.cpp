@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "elements/placed_parts/ground_3d.h"
 #include "frame_fixture.h"
 #include "model/floor_levels.h"
 #include "support/run_program.h"
@@ -78,7 +79,7 @@ struct OpeningsScene {
             return i;
         });
         testing_support::BuildOpeningsPlanWalls(env);
-        threed::MakeGround3D(threed::PartBuildEnv{builds, 60, false});
+        fixtures::MakeGround3D(threed::PartBuildEnv{builds, 60, false});
     }
 
     FrameFixture f;
