@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "elements/walls/outline_walls.h"
+#include "elements/walls/wall_solids.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
 #include "model/plan.h"
 #include "model/records/kind_records.h"
 #include "model/textures/texture_list.h"
 #include "model/yane_face_at.h"
-#include "threed/model/outline_walls.h"
 #include "threed/model/scene_builds.h"
-#include "threed/model/wall_solids.h"
 
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
@@ -120,10 +120,10 @@ void BM_WallBuild(benchmark::State& state) {
         for (const model::FloorIndex f : model::kStoreys) {
             for (const auto& w : house.walls) {
                 builds.SetPartSource(model::ElementIndex{++source});
-                threed::BuildKabeSolid(env, f, w[0], w[1], 0, 0, 0, -1);
+                walls::BuildKabeSolid(env, f, w[0], w[1], 0, 0, 0, -1);
             }
             builds.SetPartSource(house.outlines[f.slot() - 1]);
-            threed::BuildGaisyuKabe(env, f, house.outlines[f.slot() - 1]);
+            walls::BuildGaisyuKabe(env, f, house.outlines[f.slot() - 1]);
         }
         benchmark::DoNotOptimize(scene.PlaneCount);
     }

@@ -7,10 +7,10 @@
 
 #include "elements/fittings/kabe_kaikou.h"
 #include "elements/fittings/opening_env.h"
+#include "elements/walls/wall_solids.h"
 #include "model/element_store.h"
 #include "model/records/kind_records.h"
 #include "threed/model/wall_faces.h"
-#include "threed/model/wall_solids.h"
 
 namespace testing_support {
 
@@ -73,7 +73,7 @@ inline void BuildOpeningsPlanWalls(const fittings::OpeningBuildEnv& env) {
     threed::WallBuildEnv walls{env.scene, env.builds, env.KabeHalfWidth, env.AboSwitch, &openings};
     env.builds.SetPartSource(model::kNoElement);
     for (const auto& [p, q] : kOpeningsPlanWalls)
-        threed::BuildKabeSolid(walls, model::kFloor1, p, q, 2800, 0, 0, 0);
+        walls::BuildKabeSolid(walls, model::kFloor1, p, q, 2800, 0, 0, 0);
 }
 
 }  // namespace testing_support

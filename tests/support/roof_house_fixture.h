@@ -10,7 +10,7 @@
 #include "elements/roofs/roof_solids.h"
 #include "model/records/roof_thickness_records.h"
 #include "platform/numbers.h"
-#include "threed/model/wall_house_fixture.h"
+#include "support/wall_house_fixture.h"
 
 namespace testing_support {
 

@@ -1,9 +1,10 @@
 #include "elements/placed_parts/fixture_scene_rows.h"
 
 #include "editor/editor.h"
+#include "elements/placed_parts/exterior_parts.h"
+#include "elements/placed_parts/ground_3d.h"
 #include "model/element_chain.h"
 #include "model/scene_builder.h"
-#include "threed/model/exterior_parts.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/scene_build_context.h"
 
@@ -13,16 +14,15 @@ namespace {
 void BuildExterior(const editor::Editor& e, threed::SceneBuildContext& c) {
     if (!c.variant.buildsGaikou) return;
     const model::Plan& plan = e.plan;
-    const threed::GaikouBuildEnv env{c.scene, c.builds, c.parts, e.app.aboSwitch};
+    const GaikouBuildEnv env{c.scene, c.builds, c.parts, e.app.aboSwitch};
     for (const model::ElementIndex i : model::LayerElements(plan, model::LayerGaikou)) {
         const model::ElementKind kind = plan.elements.At(i).Kind();
         if (kind == model::KindGaikouPart) {
             static_cast<void>(c.builds.SetPartSource(i));
-            platform::Discard(threed::BuildGaikouPart(env, i),
-                              "a part that does not read builds what it read");
+            platform::Discard(BuildGaikouPart(env, i), "a part that does not read builds what it read");
         } else if (kind == model::KindGaikouArea) {
             static_cast<void>(c.builds.SetPartSource(i));
-            threed::BuildGaikouArea(env, i);
+            BuildGaikouArea(env, i);
             c.exteriorAreaBuilt = true;
         }
     }
@@ -30,7 +30,7 @@ void BuildExterior(const editor::Editor& e, threed::SceneBuildContext& c) {
 
 void LayGround(const editor::Editor& e, threed::SceneBuildContext& c) {
     if (c.variant.groundAlways || !c.exteriorAreaBuilt)
-        threed::MakeGround3D({c.builds, e.app.heimen.KabeHalfWidth, e.app.aboSwitch});
+        MakeGround3D({c.builds, e.app.heimen.KabeHalfWidth, e.app.aboSwitch});
 }
 
 template <typename Build>

@@ -6,10 +6,10 @@
 #include "elements/roofs/ridge_caps.h"
 #include "elements/roofs/roof_3d.h"
 #include "elements/roofs/roof_solids.h"
+#include "elements/walls/wall_solids.h"
 #include "model/element_chain.h"
 #include "model/scene_builder.h"
 #include "threed/model/scene_build_context.h"
-#include "threed/model/wall_solids.h"
 
 namespace roofs {
 namespace {
@@ -46,7 +46,7 @@ void BuildRoofSideWalls(editor::Editor& e, SceneBuildContext& c) {
         const std::span<const model::Point> points = model::ElementVertices(el);
         if (points.size() < 2) continue;
         static_cast<void>(c.builds.SetPartSource(i));
-        threed::BuildYaneSideKabe(WallEnv(e, c), el.SubTypeFloor(), points[0], points[1]);
+        walls::BuildYaneSideKabe(WallEnv(e, c), el.SubTypeFloor(), points[0], points[1]);
     }
 }
 

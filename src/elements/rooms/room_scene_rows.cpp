@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "elements/rooms/room_slab_3d.h"
 #include "model/element_chain.h"
 #include "model/floor_levels.h"
 #include "model/records/kind_records.h"
@@ -38,7 +39,7 @@ void BuildSlabs(const editor::Editor& e, threed::SceneBuildContext& c, model::Fl
         static_cast<void>(c.builds.SetPartSource(i));
         const std::span<const model::Point> corners = model::ElementVertices(el);
         const std::vector<model::Point> points(corners.begin(), corners.end());
-        threed::MakeRoomSlab3D(plan, env, points, base, YukaHeightOf(plan, el), texture, smallOffset);
+        MakeRoomSlab3D(plan, env, points, base, YukaHeightOf(plan, el), texture, smallOffset);
     }
 }
 

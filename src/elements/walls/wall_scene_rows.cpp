@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "elements/walls/outline_walls.h"
+#include "elements/walls/wall_parts_3d.h"
+#include "elements/walls/wall_solids.h"
 #include "model/element_chain.h"
 #include "model/floor_height_at.h"
 #include "model/floor_levels.h"
@@ -15,10 +18,8 @@
 #include "model/records/kabe_types.h"
 #include "model/records/kind_records.h"
 #include "model/scene_builder.h"
-#include "threed/model/outline_walls.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/scene_build_context.h"
-#include "threed/model/wall_solids.h"
 
 namespace walls {
 namespace {
@@ -59,7 +60,7 @@ void BuildFoundation(const WallRun& run) {
         }
         if (!foundation) continue;
         const std::vector<model::Point> points = PointsOf(plan, i);
-        threed::MakeKiso3D(plan, run.PartEnv(), points);
+        MakeKiso3D(plan, run.PartEnv(), points);
     }
 }
 
@@ -75,32 +76,30 @@ void BuildWallLine(const WallRun& run, model::FloorIndex floor, model::ElementIn
     const bool first = floor == model::kFloor1;
     const bool outsideTested = kabe->Type == model::KabeTypeWall || kabe->Type == model::KabeTypeTesuri ||
                                kabe->Type == model::KabeTypeSagarikabe;
-    if (outsideTested && variant.wallsOutsideOnly && !threed::IsKabeOutsideRegion(region, plan, i)) return;
+    if (outsideTested && variant.wallsOutsideOnly && !IsKabeOutsideRegion(region, plan, i)) return;
     const threed::WallBuildEnv env = run.WallEnv();
     switch (kabe->Type) {
         case model::KabeTypeTesuri: {
             if (!first) {
-                threed::BuildTesuriPanel(env, p, q, model::GetKaiFloorLevel(plan, floor), kabe->Height);
+                BuildTesuriPanel(env, p, q, model::GetKaiFloorLevel(plan, floor), kabe->Height);
             } else if (variant.tesuri == threed::Floor1Tesuri::FromFloorSurface) {
                 model::ElementIndex room;
                 const int32_t base = model::GetYukaHeightAt(plan, model::Midpoint(p, q),
                                                             model::KaiToRoomLayer(floor), floor, room);
-                threed::BuildTesuriPanel(env, p, q, base, kabe->Height);
+                BuildTesuriPanel(env, p, q, base, kabe->Height);
             } else {
-                threed::BuildTesuriPanel(env, p, q, 0,
-                                         model::GetKaiFloorLevel(plan, model::kFloor1) + kabe->Height);
+                BuildTesuriPanel(env, p, q, 0, model::GetKaiFloorLevel(plan, model::kFloor1) + kabe->Height);
             }
             break;
         }
         case model::KabeTypePorchHasira:
-            if (first) threed::MakePorchHasira3D(plan, run.PartEnv(), p);
+            if (first) MakePorchHasira3D(plan, run.PartEnv(), p);
             break;
         case model::KabeTypeSagarikabe:
-            threed::BuildSagarikabe(env, floor, p, q, kabe->Height);
+            BuildSagarikabe(env, floor, p, q, kabe->Height);
             break;
         case model::KabeTypeWall:
-            threed::BuildKabeSolid(env, floor, p, q, kabe->Height, first ? kabe->Height2 - kabe->Height : 0,
-                                   0, -1);
+            BuildKabeSolid(env, floor, p, q, kabe->Height, first ? kabe->Height2 - kabe->Height : 0, 0, -1);
             break;
         default:
             break;
@@ -122,15 +121,13 @@ void BuildFloorWalls(const WallRun& run, model::FloorIndex floor) {
     if (variant.outlinesFirst) {
         for (const model::ElementIndex i : model::LayerElements(plan, layer)) {
             run.Source(i);
-            if (plan.elements.At(i).Kind() == model::KindGaisyu)
-                threed::BuildGaisyuKabe(run.WallEnv(), floor, i);
+            if (plan.elements.At(i).Kind() == model::KindGaisyu) BuildGaisyuKabe(run.WallEnv(), floor, i);
         }
     }
     for (const model::ElementIndex i : model::LayerElements(plan, layer)) {
         run.Source(i);
         const model::ElementKind kind = plan.elements.At(i).Kind();
-        if (kind == model::KindGaisyu && !variant.outlinesFirst)
-            threed::BuildGaisyuKabe(run.WallEnv(), floor, i);
+        if (kind == model::KindGaisyu && !variant.outlinesFirst) BuildGaisyuKabe(run.WallEnv(), floor, i);
         if (kind == model::KindKabe) BuildWallLine(run, floor, i, inside);
     }
 }

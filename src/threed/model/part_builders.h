@@ -1,11 +1,12 @@
 #pragma once
-// Small pieces of the plan as 3-D faces: the ground around the whole model, square posts, raised slabs
-// of outdoor floors and foundation strips. Every face is keyed for its texture mark.
+// The kit of the small 3-D parts the kinds build (the ground, porch posts, outdoor slabs, foundation
+// strips): their part kinds and surface slots, the builder they work on, square boxes, and the keyed
+// faces and rings of points they are made of. Every face is keyed for its texture mark.
+#include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
+#include <vector>
 
-#include "model/plan.h"
 #include "model/point.h"
 #include "model/scene_builder.h"
 
@@ -32,20 +33,24 @@ struct PartBuildEnv {
     bool AboSwitch = false;
 };
 
-// 1500 mm beyond the scene's box on every side, at height 0; nothing on an empty scene.
-void MakeGround3D(const PartBuildEnv& env);
+// The surface slot's texture.
+int32_t SlotTexture(const PartBuildEnv& env, int16_t slot);
+// The face, its texels (0: the builder's own), and its mark under the current source.
+void KeyedFace(const PartBuildEnv& env, std::span<const model::ScenePoint> corners, int32_t texture,
+               int16_t kind, int32_t texel);
+
+// Rings of points at two heights.
+struct PartRings {
+    std::vector<model::ScenePoint> bottom;
+    std::vector<model::ScenePoint> top;
+};
+// The points walked backwards, at low and high.
+PartRings RingsBackwards(std::span<const model::Point> points, int32_t low, int32_t high);
+// The side from corner i to the next, bottom first.
+std::array<model::ScenePoint, 4> RingSide(const PartRings& r, size_t i);
+
 // The four sides of a box standing on the plan point, from bottom to top.
 void MakeBoxSides3D(const PartBuildEnv& env, model::Point centre, int16_t width, int16_t depth,
                     int32_t bottom, int32_t top, int16_t slot);
-// A 110 mm post from the foundation top up to 20 mm above the lowest roof face over it (else the eaves),
-// on a foundation block of its own.
-void MakePorchHasira3D(const model::Plan& plan, const PartBuildEnv& env, model::Point point);
-// An outdoor floor's outline raised from base by thickness; nothing when the current source has bit
-// 0x200 in its sub type.
-void MakeRoomSlab3D(const model::Plan& plan, const PartBuildEnv& env, std::span<const model::Point> points,
-                    int32_t base, int16_t thickness, std::string_view textureName, bool smallOffset);
-// The foundation strip of a wall line (two points) or of an outline (three or more) up to the foundation
-// top.
-void MakeKiso3D(const model::Plan& plan, const PartBuildEnv& env, std::span<const model::Point> points);
 
 }  // namespace threed

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "editor/pointer_fixture.h"
+#include "elements/placed_parts/exterior_parts.h"
 #include "elements/placed_parts/plugged_fixtures.h"
 #include "support/slot_number_textures.h"
-#include "threed/model/exterior_parts.h"
 #include "threed/model/scene_builds.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(BuildGaikouArea, APaletteAreaStandsOnItsGLHeightAsThickAsItsHeight) {
     threed::ModelImport import;
     threed::PartReading reading{scene, textures, import, "/data", "/program"};
     builds.SetPartSource(area);
-    threed::BuildGaikouArea({scene, builds, reading, false}, area);
+    fixtures::BuildGaikouArea({scene, builds, reading, false}, area);
     ASSERT_EQ(scene.PlaneCount - threed::Scene::PlaneBase, 6);
     std::vector<int32_t> heights;
     for (int32_t i = threed::Scene::PlaneBase; i < scene.PlaneCount; ++i)

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "wall_house_fixture.h"
+#include "support/wall_house_fixture.h"
 
 namespace {
 

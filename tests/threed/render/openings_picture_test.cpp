@@ -10,6 +10,7 @@
 #include <string>
 
 #include "elements/fittings/opening_env.h"
+#include "elements/placed_parts/ground_3d.h"
 #include "frame_fixture.h"
 #include "model/floor_levels.h"
 #include "support/openings_plan.h"
@@ -79,7 +80,7 @@ struct OpeningsScene {
             return i;
         });
         testing_support::BuildOpeningsPlanWalls(env);
-        threed::MakeGround3D(threed::PartBuildEnv{builds, 60, false});
+        fixtures::MakeGround3D(threed::PartBuildEnv{builds, 60, false});
     }
 
     FrameFixture f;

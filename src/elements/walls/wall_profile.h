@@ -10,7 +10,7 @@
 #include "model/point.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace walls {
 
 // The spans of the wall line being profiled, in order along the split segment.
 struct WallSpans {
@@ -36,12 +36,15 @@ bool SplitWallAtUpperRooms(const model::Plan& plan, WallSpans& spans, model::Ele
 
 // The face from start to end at the base height, its top under the highest (or lowest) roof face over
 // each span. The spans start afresh.
-WallPolygon MakeWallProfile(const WallBuildEnv& env, WallSpans& spans, model::FloorIndex floor,
-                            model::Point start, model::Point end, int32_t base, bool highest);
-WallPolygon MakeWallProfileHighest(const WallBuildEnv& env, WallSpans& spans, model::FloorIndex floor,
-                                   model::Point start, model::Point end, int32_t base);
+threed::WallPolygon MakeWallProfile(const threed::WallBuildEnv& env, WallSpans& spans,
+                                    model::FloorIndex floor, model::Point start, model::Point end,
+                                    int32_t base, bool highest);
+threed::WallPolygon MakeWallProfileHighest(const threed::WallBuildEnv& env, WallSpans& spans,
+                                           model::FloorIndex floor, model::Point start, model::Point end,
+                                           int32_t base);
 // The profile from spans already split, which run from end back to start.
-WallPolygon MakeWallProfileFromSpans(const WallBuildEnv& env, const WallSpans& spans, model::FloorIndex floor,
-                                     model::Point start, model::Point end, int32_t base, bool highest);
+threed::WallPolygon MakeWallProfileFromSpans(const threed::WallBuildEnv& env, const WallSpans& spans,
+                                             model::FloorIndex floor, model::Point start, model::Point end,
+                                             int32_t base, bool highest);
 
-}  // namespace threed
+}  // namespace walls

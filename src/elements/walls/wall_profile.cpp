@@ -1,4 +1,4 @@
-#include "threed/model/wall_profile.h"
+#include "elements/walls/wall_profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,10 @@
 #include "model/yane_face_at.h"
 #include "platform/numbers.h"
 
-namespace threed {
+namespace walls {
+
+using threed::WallBuildEnv;
+using threed::WallPolygon;
 
 namespace {
 
@@ -227,4 +230,4 @@ WallPolygon MakeWallProfileFromSpans(const WallBuildEnv& env, const WallSpans& s
     return profile;
 }
 
-}  // namespace threed
+}  // namespace walls

@@ -1,4 +1,4 @@
-#include "threed/model/exterior_parts.h"
+#include "elements/placed_parts/exterior_parts.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,12 @@
 #include "threed/model/quarnel_model.h"
 #include "threed/model/tdd_model.h"
 
-namespace threed {
+namespace fixtures {
+
+using threed::kJimenSlot;
+using threed::kSlabTexelSize;
+using threed::Plane3;
+using threed::Scene;
 
 namespace {
 
@@ -147,4 +152,4 @@ void BuildGaikouArea(const GaikouBuildEnv& env, model::ElementIndex element) {
     AreaFace(env, under, texture, PartKindGaikouBottom, env.builds.NextPartSerial());
 }
 
-}  // namespace threed
+}  // namespace fixtures

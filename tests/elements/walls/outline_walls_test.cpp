@@ -1,4 +1,4 @@
-#include "threed/model/outline_walls.h"
+#include "elements/walls/outline_walls.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/boost_geometry.h"
-#include "wall_house_fixture.h"
+#include "support/wall_house_fixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct BandedHouse : WallHouse {
         t.SizeY = 300;
         builds.SetPartSource(outline);
     }
-    void Build() { threed::BuildGaisyuKabe(env, model::kFloor1, outline); }
+    void Build() { walls::BuildGaisyuKabe(env, model::kFloor1, outline); }
     std::vector<int32_t> OfKind(int16_t kind) const {
         std::vector<int32_t> planes;
         for (int32_t p = threed::Scene::PlaneBase; p < scene.PlaneCount; ++p)
@@ -53,11 +53,12 @@ TEST(BuildGaisyuKabe, FourFacesSplitAtTheBandAndAPlateUnderEachGable) {
     for (int32_t p = threed::Scene::PlaneBase; p < f.scene.PlaneCount; ++p)
         kinds.push_back(f.MarkOf(p).PartKind);
     EXPECT_EQ(kinds, (std::vector<int16_t>{12, 13, 12, 12, 13, 12, 11, 12, 13, 12, 12, 13, 12, 11}));
-    std::vector<int16_t> slots;
+    std::vector<int16_t> faceSlots;
     for (int32_t p = threed::Scene::PlaneBase; p < f.scene.PlaneCount; ++p)
-        if (f.MarkOf(p).PartKind != threed::PartKindYagiri) slots.push_back(f.scene.PlaneAt(p).TextureIndex);
-    for (size_t k = 0; k < slots.size(); k += 3)
-        EXPECT_EQ((std::vector<int16_t>{slots[k], slots[k + 1], slots[k + 2]}),
+        if (f.MarkOf(p).PartKind != threed::PartKindYagiri)
+            faceSlots.push_back(f.scene.PlaneAt(p).TextureIndex);
+    for (size_t k = 0; k < faceSlots.size(); k += 3)
+        EXPECT_EQ((std::vector<int16_t>{faceSlots[k], faceSlots[k + 1], faceSlots[k + 2]}),
                   (std::vector<int16_t>{threed::kGaiheki1Slot, threed::kBorderSlot, threed::kGaiheki2Slot}));
     // The gables' upper faces are pentagons under the ridge; the eaves' stop at the eaves.
     EXPECT_EQ(f.Corners(threed::Scene::PlaneBase + 5).size(), 5u);

@@ -5,8 +5,8 @@
 #include "model/indices.h"
 #include "threed/model/wall_faces.h"
 
-namespace threed {
+namespace walls {
 
-void BuildGaisyuKabe(const WallBuildEnv& env, model::FloorIndex floor, model::ElementIndex outline);
+void BuildGaisyuKabe(const threed::WallBuildEnv& env, model::FloorIndex floor, model::ElementIndex outline);
 
-}  // namespace threed
+}  // namespace walls

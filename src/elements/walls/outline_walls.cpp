@@ -1,10 +1,12 @@
-#include "threed/model/outline_walls.h"
+#include "elements/walls/outline_walls.h"
 
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "elements/walls/wall_profile.h"
+#include "elements/walls/wall_solids.h"
 #include "model/element_chain.h"
 #include "model/element_store.h"
 #include "model/floor_levels.h"
@@ -16,10 +18,20 @@
 #include "model/records/kind_records.h"
 #include "platform/numbers.h"
 #include "threed/model/plane_builders.h"
-#include "threed/model/wall_profile.h"
-#include "threed/model/wall_solids.h"
 
-namespace threed {
+namespace walls {
+
+using threed::EmitKabeFace;
+using threed::HasNormal;
+using threed::kNokiuraSlot;
+using threed::PartKindUnderside;
+using threed::PartKindYagiri;
+using threed::Plane3;
+using threed::Scene;
+using threed::SlotTexture;
+using threed::SplitFaceAtHeight;
+using threed::WallBuildEnv;
+using threed::WallPolygon;
 
 namespace {
 
@@ -181,4 +193,4 @@ void BuildGaisyuKabe(const WallBuildEnv& env, FloorIndex floor, model::ElementIn
     BuildProjectingRooms(env, floor, points, upper);
 }
 
-}  // namespace threed
+}  // namespace walls

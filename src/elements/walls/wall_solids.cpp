@@ -1,4 +1,4 @@
-#include "threed/model/wall_solids.h"
+#include "elements/walls/wall_solids.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,21 @@
 #include "platform/numbers.h"
 #include "threed/model/plane_builders.h"
 
-namespace threed {
+namespace walls {
+
+using threed::EmitKabeFace;
+using threed::kGaiheki1Slot;
+using threed::kGaiheki2Slot;
+using threed::kTesuriSlot;
+using threed::kYagiriSlot;
+using threed::PartKindKabeBottom;
+using threed::PartKindKabeTop;
+using threed::PartKindSagarikabeUnder;
+using threed::PartKindTesuri;
+using threed::PartKindYagiri;
+using threed::SlotTexture;
+using threed::WallBuildEnv;
+using threed::WallPolygon;
 
 namespace {
 
@@ -229,4 +243,4 @@ bool IsKabeOutsideRegion(const platform::PolygonRegion* region, const model::Pla
     return !model::PointInRegion(*region, x, y);
 }
 
-}  // namespace threed
+}  // namespace walls

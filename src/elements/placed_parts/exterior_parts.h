@@ -9,17 +9,17 @@
 #include "platform/result.h"
 #include "threed/model/model_import.h"
 
-namespace threed {
+namespace fixtures {
 
 inline constexpr int16_t PartKindGaikouTop = 30;
 inline constexpr int16_t PartKindGaikouSide = 31;
 inline constexpr int16_t PartKindGaikouBottom = 32;
 
 struct GaikouBuildEnv {
-    Scene& scene;                 // the plan is the scene's
-    model::SceneBuilder& builds;  // textures, part identity and marks
-    PartReading& reading;         // model files resolve under its data folder
-    bool AboSwitch = false;       // area slabs have their top at height 0
+    threed::Scene& scene;          // the plan is the scene's
+    model::SceneBuilder& builds;   // textures, part identity and marks
+    threed::PartReading& reading;  // model files resolve under its data folder
+    bool AboSwitch = false;        // area slabs have their top at height 0
 };
 
 // The placed part (kind 20) by its model file's extension: jx3, tdd, 3dq (at its own coordinates);
@@ -31,4 +31,4 @@ platform::Status BuildGaikouPart(const GaikouBuildEnv& env, model::ElementIndex 
 // current source; nothing, and no serial, for an area marked as not built in 3-D.
 void BuildGaikouArea(const GaikouBuildEnv& env, model::ElementIndex element);
 
-}  // namespace threed
+}  // namespace fixtures

@@ -1,4 +1,4 @@
-#include "threed/model/wall_solids.h"
+#include "elements/walls/wall_solids.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/geometry/polygon_offset.h"
-#include "wall_house_fixture.h"
+#include "support/wall_house_fixture.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(BuildKabeSolid, AFlatCappedSolidClosesItsBoxBandSplitsIncluded) {
         f.plan.BukkenData.DouHeight = 1000;
         f.plan.BukkenData.DouSasi = sasi;
         f.builds.SetPartSource(model::ElementIndex{5});
-        threed::BuildKabeSolid(f.env, model::kFloor1, {1000, 1000}, {4000, 1000}, 2000, 0, 0, -1);
+        walls::BuildKabeSolid(f.env, model::kFloor1, {1000, 1000}, {4000, 1000}, 2000, 0, 0, -1);
         double sum = 0;
         for (int32_t p = threed::Scene::PlaneBase; p < f.scene.PlaneCount; ++p) sum += Area(f.Corners(p));
         const double length = 3000 + 120, width = 120, height = 2000;
@@ -71,7 +71,7 @@ TEST(BuildKabeSolid, WithoutAHeightTheWallFollowsTheRoofUpToTheEavesLevelOverIts
     WallHouse f;
     f.GableHouse();
     f.plan.BukkenData.DouHeight = 5000;
-    threed::BuildKabeSolid(f.env, model::kFloor1, {4000, 0}, {4000, 7280}, 0, 0, 0, -1);
+    walls::BuildKabeSolid(f.env, model::kFloor1, {4000, 0}, {4000, 7280}, 0, 0, 0, -1);
     EXPECT_EQ(Highest(f), 400 + 3400);
     // The top starts below the band: exterior wall 1.
     EXPECT_EQ(f.scene.PlaneAt(f.scene.PlaneCount - 2).TextureIndex, threed::kGaiheki1Slot);
@@ -79,14 +79,14 @@ TEST(BuildKabeSolid, WithoutAHeightTheWallFollowsTheRoofUpToTheEavesLevelOverIts
     EXPECT_TRUE(std::any_of(top.begin(), top.end(), [](const Vertex3& v) { return v.height == 3400 - 24; }));
 
     WallHouse g;
-    threed::BuildKabeSolid(g.env, model::kFloor1, {0, 0}, {0, 0}, 0, 0, 0, -1);
+    walls::BuildKabeSolid(g.env, model::kFloor1, {0, 0}, {0, 0}, 0, 0, 0, -1);
     EXPECT_EQ(g.Faces(), 0);
     EXPECT_EQ(g.builds.NextPartSerial(), 1);
 }
 
 TEST(BuildSagarikabe, AHangingWallEndsItsDepthBelowTheFloorAbove) {
     WallHouse f;
-    threed::BuildSagarikabe(f.env, model::kFloor1, {0, 0}, {2000, 0}, 400);
+    walls::BuildSagarikabe(f.env, model::kFloor1, {0, 0}, {2000, 0}, 400);
     EXPECT_EQ(Kinds(f), (std::vector<int16_t>{12, 12, 12, 12, threed::PartKindSagarikabeUnder}));
     for (int32_t v = 0; v < f.scene.VertexCount; ++v) EXPECT_GE(f.scene.VertexAt(v).height, 3400 - 400);
     const int32_t under = f.scene.PlaneCount - 1;
@@ -98,7 +98,7 @@ TEST(BuildSagarikabe, AHangingWallEndsItsDepthBelowTheFloorAbove) {
 TEST(BuildTesuriPanel, TwoFacesBackToBackAsSerialsOneAndTwo) {
     WallHouse f;
     f.builds.SetPartSource(model::ElementIndex{9});
-    threed::BuildTesuriPanel(f.env, {0, 0}, {1000, 0}, 3400, 1100);
+    walls::BuildTesuriPanel(f.env, {0, 0}, {1000, 0}, 3400, 1100);
     ASSERT_EQ(f.Faces(), 2);
     for (int k = 0; k < 2; ++k) {
         const int32_t p = threed::Scene::PlaneBase + k;
@@ -121,7 +121,7 @@ void AddNokiBase(WallHouse& f) {
 TEST(BuildYaneSideKabe, OneOuterFaceFromTheLowestEavesBaseAndItsEndsOutsideTheOutline) {
     WallHouse f;
     AddNokiBase(f);
-    threed::BuildYaneSideKabe(f.env, model::kFloor1, {0, 0}, {2000, 0});
+    walls::BuildYaneSideKabe(f.env, model::kFloor1, {0, 0}, {2000, 0});
     ASSERT_EQ(f.Faces(), 3);  // no outline: both ends
     for (const Vertex3& v : f.Corners(threed::Scene::PlaneBase))
         EXPECT_TRUE(v.height == 2500 || v.height == 3400);
@@ -130,7 +130,7 @@ TEST(BuildYaneSideKabe, OneOuterFaceFromTheLowestEavesBaseAndItsEndsOutsideTheOu
     WallHouse g;
     AddNokiBase(g);
     g.AddOutline(model::kFloor1, {{-3000, -3000}, {3000, -3000}, {3000, 3000}, {-3000, 3000}});
-    threed::BuildYaneSideKabe(g.env, model::kFloor1, {0, 0}, {2000, 0});
+    walls::BuildYaneSideKabe(g.env, model::kFloor1, {0, 0}, {2000, 0});
     EXPECT_EQ(g.Faces(), 1);
 }
 
@@ -141,16 +141,16 @@ TEST(IsKabeOutsideRegion, TheMiddleOfTheLineDecides) {
         f.AddElement(model::LayerGaisyu1, model::KindKabe, 0, {{5000, 0}, {7000, 0}});
     const std::vector<Point> square{{-100, -100}, {2000, -100}, {2000, 100}, {-100, 100}};
     const platform::PolygonRegion region = model::MakePolygonRegion(square, -60);
-    EXPECT_FALSE(threed::IsKabeOutsideRegion(&region, f.plan, in));
-    EXPECT_TRUE(threed::IsKabeOutsideRegion(&region, f.plan, out));
-    EXPECT_TRUE(threed::IsKabeOutsideRegion(nullptr, f.plan, in));
+    EXPECT_FALSE(walls::IsKabeOutsideRegion(&region, f.plan, in));
+    EXPECT_TRUE(walls::IsKabeOutsideRegion(&region, f.plan, out));
+    EXPECT_TRUE(walls::IsKabeOutsideRegion(nullptr, f.plan, in));
 }
 
 TEST(NearVertex3, FourIsNearFiveIsNot) {
-    EXPECT_TRUE(threed::NearVertex3({0, 0, 0}, {4, -4, 4}));
-    EXPECT_FALSE(threed::NearVertex3({0, 0, 0}, {0, 5, 0}));
-    EXPECT_TRUE(threed::SameXZ({1, 0, 2}, {1, 9, 2}));
-    EXPECT_FALSE(threed::SameXZ({1, 0, 2}, {1, 0, 3}));
+    EXPECT_TRUE(walls::NearVertex3({0, 0, 0}, {4, -4, 4}));
+    EXPECT_FALSE(walls::NearVertex3({0, 0, 0}, {0, 5, 0}));
+    EXPECT_TRUE(walls::SameXZ({1, 0, 2}, {1, 9, 2}));
+    EXPECT_FALSE(walls::SameXZ({1, 0, 2}, {1, 0, 3}));
 }
 
 }  // namespace

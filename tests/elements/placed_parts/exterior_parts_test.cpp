@@ -1,6 +1,6 @@
 // Placed parts by their model file's kind, size and place, and the names that leave the data folder;
 // exterior area slabs with their serials, their switch variant and the areas not built.
-#include "threed/model/exterior_parts.h"
+#include "elements/placed_parts/exterior_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/records/kind_records.h"
-#include "part_file_fixture.h"
 #include "support/temp_dir.h"
+#include "support/wall_house_fixture.h"
 #include "threed/model/part_builders.h"
+#include "threed/model/part_file_fixture.h"
 #include "threed/model/scene_builds.h"
-#include "wall_house_fixture.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ struct ExteriorHouse : WallHouse {
     threed::ModelImport import;
     testing_support::NamedTextures partTextures{plan};
     threed::PartReading reading{scene, partTextures, import, data.path(), data.path()};
-    threed::GaikouBuildEnv exterior{scene, builds, reading, false};
+    fixtures::GaikouBuildEnv exterior{scene, builds, reading, false};
 };
 
 TEST(BuildGaikouPart, ATddPartTakesItsWantedSizesAtItsPlaceAndTurn) {
@@ -103,7 +103,7 @@ TEST(BuildGaikouPart, ATddPartTakesItsWantedSizesAtItsPlaceAndTurn) {
         f.PartRecord(p).Depth = c.depth;
         f.PartRecord(p).Height = c.height;
         f.builds.SetPartSource(p);
-        ASSERT_TRUE(threed::BuildGaikouPart(f.exterior, p).ok());
+        ASSERT_TRUE(fixtures::BuildGaikouPart(f.exterior, p).ok());
         ASSERT_EQ(f.Faces(), 2);
         EXPECT_EQ(f.Box(), std::make_pair(c.lo, c.hi));
     }
@@ -115,7 +115,7 @@ TEST(BuildGaikouPart, ZeroExtentBoundsKeepScaleOne) {
     f.PartRecord(p).ModelBounds = {};
     f.PartRecord(p).High = 0;
     f.PartRecord(p).Width = f.PartRecord(p).Depth = f.PartRecord(p).Height = 700;
-    ASSERT_TRUE(threed::BuildGaikouPart(f.exterior, p).ok());
+    ASSERT_TRUE(fixtures::BuildGaikouPart(f.exterior, p).ok());
     EXPECT_EQ(f.Box(), std::make_pair(Vertex3{0, 300, 0}, Vertex3{1000, 500, 500}));
 }
 
@@ -128,7 +128,7 @@ TEST(BuildGaikouPart, NamesOutsideTheDataFolderMissingFilesAndOtherKindsBuildNot
         testing_support::WriteFile(outside / "box.tdd", kBoxTop);
         std::filesystem::create_directory_symlink(outside.path(), f.data / "link");
         const model::ElementIndex p = f.Part(name, {0, 0}, {1000, 0});
-        static_cast<void>(threed::BuildGaikouPart(f.exterior, p));
+        static_cast<void>(fixtures::BuildGaikouPart(f.exterior, p));
         EXPECT_EQ(f.Faces(), 0);
     }
 }
@@ -141,7 +141,7 @@ TEST(BuildGaikouPart, A3dqPartIsReadAtItsOwnCoordinatesWherePlaced) {
         ExteriorHouse f;
         std::filesystem::copy_file(fixture, f.data / "car.3DQ");
         const model::ElementIndex p = f.Part("car.3DQ", at, {at.x, at.y + 5000});
-        EXPECT_TRUE(threed::BuildGaikouPart(f.exterior, p).ok());
+        EXPECT_TRUE(fixtures::BuildGaikouPart(f.exterior, p).ok());
         EXPECT_GT(f.Faces(), 0);
         boxes.push_back(f.Box());
     }
@@ -170,7 +170,7 @@ TEST(BuildGaikouArea, SidesTopAndUndersideWithTheirSerials) {
         f.exterior.AboSwitch = c.abo;
         const model::ElementIndex a = f.Area(c.subType, c.underside, c.thickness);
         f.builds.SetPartSource(a);
-        threed::BuildGaikouArea(f.exterior, a);
+        fixtures::BuildGaikouArea(f.exterior, a);
         ASSERT_EQ(f.Faces(), static_cast<int32_t>(c.faces.size()));
         for (size_t i = 0; i < c.faces.size(); ++i) {
             const int32_t plane = threed::Scene::PlaneBase + static_cast<int32_t>(i);
@@ -193,7 +193,7 @@ TEST(BuildGaikouArea, AConcreteAreaTakesTheConcreteTexture) {
     threed::SceneBuilds builds{scene, textures};
     threed::ModelImport import;
     threed::PartReading reading{scene, textures, import, "/data", "/program"};
-    const threed::GaikouBuildEnv env{scene, builds, reading, false};
+    const fixtures::GaikouBuildEnv env{scene, builds, reading, false};
     const model::ElementIndex a = model::NewElement(plan, model::LayerGaikou);
     model::PlanElement& e = plan.elements.At(a);
     e.Flags = model::KindCode(model::KindGaikouArea);
@@ -202,7 +202,7 @@ TEST(BuildGaikouArea, AConcreteAreaTakesTheConcreteTexture) {
     e.Count = 3;
     e.KindIndex = model::NewGaikouAreaRecord(plan, a);
     plan.records.GaikouAreaRecords[e.KindIndex].Height = 100;
-    threed::BuildGaikouArea(env, a);
+    fixtures::BuildGaikouArea(env, a);
     ASSERT_EQ(scene.PlaneCount - threed::Scene::PlaneBase, 5);
     EXPECT_EQ(textures.asked, std::vector<std::string>{"地面\\コンクリート1.jpg"});
 }
@@ -211,7 +211,7 @@ TEST(BuildGaikouArea, AnAreaNotBuiltIn3DTakesNoSerial) {
     ExteriorHouse f;
     const model::ElementIndex a = f.Area(0x20 | 2, 0, 150);
     f.builds.SetPartSource(a);
-    threed::BuildGaikouArea(f.exterior, a);
+    fixtures::BuildGaikouArea(f.exterior, a);
     EXPECT_EQ(f.Faces(), 0);
     EXPECT_EQ(f.builds.NextPartSerial(), 1);
 }
