@@ -19,6 +19,7 @@
 #include "model/records/kind_records.h"
 #include "model/textures/texture_list.h"
 #include "model/yane_face_at.h"
+#include "support/scene_faces.h"
 #include "threed/model/scene_builds.h"
 
 #if defined(__GNUC__) && !defined(__clang__)
@@ -50,13 +51,7 @@ class NoPictures final : public threed::TextureLoader {
 
 model::ElementIndex Add(model::Plan& plan, model::LayerIndex layer, model::ElementKind kind, int16_t subType,
                         const std::vector<Point>& points) {
-    const model::ElementIndex i = model::NewElement(plan, layer);
-    model::PlanElement& e = plan.elements.At(i);
-    e.Flags = model::KindCode(kind);
-    e.SubType = subType;
-    e.Count = static_cast<int16_t>(points.size());
-    plan.elements.WritePoints(i) = points;
-    return i;
+    return testing_support::AddPlanElement(plan, layer, kind, subType, points);
 }
 
 struct House {

@@ -6,6 +6,7 @@
 
 #include "model/plan.h"
 #include "model/textures/texture_marks.h"
+#include "support/scene_faces.h"
 #include "support/slot_number_textures.h"
 #include "threed/model/part_builders.h"
 #include "threed/model/scene_builds.h"
@@ -21,17 +22,9 @@ struct PartFixture {
         plan.BukkenData.Noki1 = 2800;
         plan.BukkenData.DouHeight = 0;
     }
-    std::vector<model::Vertex3> Corners(int32_t plane) const {
-        std::vector<model::Vertex3> v;
-        const threed::Plane3& p = scene.PlaneAt(plane);
-        for (int16_t k = 0; k < p.CornerCount; ++k)
-            v.push_back(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]));
-        return v;
-    }
-    int32_t Faces() const { return scene.PlaneCount - threed::Scene::PlaneBase; }
-    const model::TextureMark& MarkOf(int32_t plane) const {
-        return plan.textureMarks.TextureMarks[static_cast<size_t>(scene.PlaneAt(plane).MarkIndex)];
-    }
+    std::vector<model::Vertex3> Corners(int32_t plane) const { return FaceCorners(scene, plane); }
+    int32_t Faces() const { return FaceCount(scene); }
+    const model::TextureMark& MarkOf(int32_t plane) const { return FaceMark(plan, scene, plane); }
     model::Plan plan;
     threed::Scene scene{plan};
     SlotNumberTextures textures;

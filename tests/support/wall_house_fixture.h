@@ -11,6 +11,7 @@
 #include "model/geometry/geometry.h"
 #include "model/records/kind_records.h"
 #include "model/textures/texture_marks.h"
+#include "support/scene_faces.h"
 #include "support/slot_number_textures.h"
 #include "threed/model/scene_builds.h"
 #include "threed/model/wall_faces.h"
@@ -31,13 +32,7 @@ struct WallHouse {
 
     model::ElementIndex AddElement(model::LayerIndex layer, model::ElementKind kind, int16_t subType,
                                    const std::vector<model::Point>& points) {
-        const model::ElementIndex i = model::NewElement(plan, layer);
-        model::PlanElement& e = plan.elements.At(i);
-        e.Flags = model::KindCode(kind);
-        e.SubType = subType;
-        e.Count = static_cast<int16_t>(points.size());
-        plan.elements.WritePoints(i) = points;
-        return i;
+        return AddPlanElement(plan, layer, kind, subType, points);
     }
     model::ElementIndex AddOutline(model::FloorIndex floor, const std::vector<model::Point>& points) {
         return AddElement(model::KaiToGaisyuLayer(floor), model::KindGaisyu, 0, points);
@@ -83,17 +78,9 @@ struct WallHouse {
                         {-600, 7280}, {9700, 7280}, 0.4, {0, 3640});
     }
 
-    std::vector<model::Vertex3> Corners(int32_t plane) const {
-        std::vector<model::Vertex3> v;
-        const threed::Plane3& p = scene.PlaneAt(plane);
-        for (int16_t k = 0; k < p.CornerCount; ++k)
-            v.push_back(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]));
-        return v;
-    }
-    int32_t Faces() const { return scene.PlaneCount - threed::Scene::PlaneBase; }
-    const model::TextureMark& MarkOf(int32_t plane) const {
-        return plan.textureMarks.TextureMarks[static_cast<size_t>(scene.PlaneAt(plane).MarkIndex)];
-    }
+    std::vector<model::Vertex3> Corners(int32_t plane) const { return FaceCorners(scene, plane); }
+    int32_t Faces() const { return FaceCount(scene); }
+    const model::TextureMark& MarkOf(int32_t plane) const { return FaceMark(plan, scene, plane); }
 
     model::Plan plan;
     threed::Scene scene{plan};

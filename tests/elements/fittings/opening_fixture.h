@@ -18,6 +18,7 @@
 #include "model/textures/texture_marks.h"
 #include "platform/numbers.h"
 #include "platform/sqlite_db.h"
+#include "support/scene_faces.h"
 #include "support/scripted_prompt.h"
 #include "support/slot_number_textures.h"
 #include "support/temp_dir.h"
@@ -85,14 +86,10 @@ struct OpeningHouse {
     }
 
     std::vector<model::Vertex3> Corners(int32_t plane) const {
-        std::vector<model::Vertex3> v;
-        const threed::Plane3& p = scene.PlaneAt(plane);
-        for (int16_t k = 0; k < p.CornerCount; ++k)
-            v.push_back(scene.VertexAt(p.VertexIndices[static_cast<size_t>(k)]));
-        return v;
+        return testing_support::FaceCorners(scene, plane);
     }
     const model::TextureMark& MarkOf(int32_t plane) const {
-        return plan.textureMarks.TextureMarks[static_cast<size_t>(scene.PlaneAt(plane).MarkIndex)];
+        return testing_support::FaceMark(plan, scene, plane);
     }
     bool Keyed(int32_t plane) const { return scene.PlaneAt(plane).MarkIndex >= 0; }
     std::string TextureOf(int32_t plane) const {

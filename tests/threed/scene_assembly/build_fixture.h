@@ -19,6 +19,7 @@
 #include "model/textures/texture_marks.h"
 #include "platform/result.h"
 #include "support/kind_scene_builds.h"
+#include "support/scene_faces.h"
 #include "support/slot_number_textures.h"
 #include "threed/scene_assembly/build_home.h"
 
@@ -54,13 +55,7 @@ struct BuildFixture : editor_testing::EditorFixture {
 
     model::ElementIndex AddElement(model::LayerIndex layer, model::ElementKind kind, int16_t subType,
                                    const std::vector<model::Point>& points) {
-        const model::ElementIndex i = model::NewElement(plan, layer);
-        model::PlanElement& e = plan.elements.At(i);
-        e.Flags = model::KindCode(kind);
-        e.SubType = subType;
-        e.Count = static_cast<int16_t>(points.size());
-        plan.elements.WritePoints(i) = points;
-        return i;
+        return testing_support::AddPlanElement(plan, layer, kind, subType, points);
     }
     model::ElementIndex AddRoom(model::FloorIndex floor, int16_t flags, int16_t subType, int16_t yuka = 150) {
         const model::ElementIndex i = AddElement(model::KaiToRoomLayer(floor), model::KindRoom, subType,

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "build_fixture.h"
+#include "elements/fittings/fitting_cut.h"
 #include "elements/roofs/roof_planes.h"
 #include "elements/rooms/room_scene_rows.h"
-#include "elements/fittings/fitting_cut.h"
 #include "model/floor_levels.h"
 #include "model/indices.h"
 #include "model/scene_builder.h"
