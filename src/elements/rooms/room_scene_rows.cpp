@@ -64,11 +64,13 @@ void AddRoomSceneBuilds(editor::Plugins& plugins) {
     const std::pair<model::SceneStage, model::FloorIndex> floors[] = {
         {model::SceneStage::Floor2Balconies, model::kFloor2},
         {model::SceneStage::Floor3Balconies, model::kFloor3}};
-    for (const auto& [stage, floor] : floors)
-        plugins.AddSceneBuild({stage, "balconies", [floor](editor::Editor& e, model::SceneBuilder& s) {
+    for (const auto& row : floors) {
+        const model::FloorIndex floor = row.second;
+        plugins.AddSceneBuild({row.first, "balconies", [floor](editor::Editor& e, model::SceneBuilder& s) {
                                    return threed::WithBuildContext(
                                        s, [&](threed::SceneBuildContext& c) { BuildBalconies(e, c, floor); });
                                }});
+    }
 }
 
 }  // namespace rooms

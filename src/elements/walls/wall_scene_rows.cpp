@@ -148,9 +148,11 @@ void AddWallSceneBuilds(editor::Plugins& plugins) {
         {model::SceneStage::Floor1Walls, model::kFloor1},
         {model::SceneStage::Floor2Walls, model::kFloor2},
         {model::SceneStage::Floor3Walls, model::kFloor3}};
-    for (const auto& [stage, floor] : floors)
+    for (const auto& row : floors) {
+        const model::FloorIndex floor = row.second;
         plugins.AddSceneBuild(
-            WallRow(stage, "walls", [floor](const WallRun& run) { BuildFloorWalls(run, floor); }));
+            WallRow(row.first, "walls", [floor](const WallRun& run) { BuildFloorWalls(run, floor); }));
+    }
 }
 
 }  // namespace walls
