@@ -10,7 +10,6 @@
 #include "editor/transform_matrix.h"
 #include "editor/transform_services.h"
 #include "editor/transforms/transform_points.h"
-#include "elements/roofs/roof_3d.h"
 #include "elements/roofs/roof_commands.h"
 #include "elements/roofs/roof_scene_rows.h"
 #include "model/app.h"
